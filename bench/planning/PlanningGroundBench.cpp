@@ -56,22 +56,27 @@ struct Database
             "K1 TEXT, D1 REAL, I1 INT, E1 INT, O1 INT, K2 TEXT, D2 REAL, I2 INT, E2 INT, O2 INT, "
             "K3 TEXT, D3 REAL, I3 INT, E3 INT, O3 INT, K4 TEXT, D4 REAL, I4 INT, E4 INT, O4 INT, "
             "K5 TEXT, D5 REAL, I5 INT, E5 INT, O5 INT";
-        exec(db, ("CREATE TABLE Stroje (EvidCislo TEXT PRIMARY KEY, Nazev TEXT, PrDenNapoc REAL, "
-                  + levels + ")")
-                     .c_str());
-        exec(db, ("CREATE TABLE Rady (EvidCislo TEXT, Rada INT, " + levels
-                  + ", PRIMARY KEY (EvidCislo, Rada))")
-                     .c_str());
-        exec(db, "CREATE TABLE Plan (EvidCisloStroje TEXT, DruhUdrzby TEXT, PC INT, Stupen INT, "
-                 "DleUdrzby TEXT, DlePC INT, DatumZmena REAL, DatumPuv REAL, RidU TEXT, "
-                 "PorHlas INT)");
+        exec(db,
+             ("CREATE TABLE Stroje (EvidCislo TEXT PRIMARY KEY, Nazev TEXT, PrDenNapoc REAL, "
+              + levels + ")")
+                 .c_str());
+        exec(db,
+             ("CREATE TABLE Rady (EvidCislo TEXT, Rada INT, " + levels
+              + ", PRIMARY KEY (EvidCislo, Rada))")
+                 .c_str());
+        exec(db,
+             "CREATE TABLE Plan (EvidCisloStroje TEXT, DruhUdrzby TEXT, PC INT, Stupen INT, "
+             "DleUdrzby TEXT, DlePC INT, DatumZmena REAL, DatumPuv REAL, RidU TEXT, "
+             "PorHlas INT)");
         exec(db, "BEGIN");
         sqlite3_stmt *machine = prepare(
-            db, "INSERT INTO Stroje VALUES (?, ?, 0, 'P1', 45000, 30, 2, 2, 'P2', 44990, 90, 20, "
-                "20, NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0)");
-        sqlite3_stmt *series = prepare(
-            db, "INSERT INTO Rady VALUES (?, ?, 'R1', 45000, 60, 0, 0, 'R2', 44900, 120, 0, 0, "
-                "NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0)");
+            db,
+            "INSERT INTO Stroje VALUES (?, ?, 0, 'P1', 45000, 30, 2, 2, 'P2', 44990, 90, 20, "
+            "20, NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0)");
+        sqlite3_stmt *series =
+            prepare(db,
+                    "INSERT INTO Rady VALUES (?, ?, 'R1', 45000, 60, 0, 0, 'R2', 44900, 120, 0, 0, "
+                    "NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0, NULL, 0, 0, 0, 0)");
         for (int m = 0; m < machines; ++m) {
             const std::string number = "M" + std::to_string(m);
             sqlite3_bind_text(machine, 1, number.c_str(), -1, SQLITE_TRANSIENT);
@@ -87,8 +92,9 @@ struct Database
         }
         sqlite3_finalize(machine);
         sqlite3_finalize(series);
-        sqlite3_stmt *plan = prepare(db, "INSERT INTO Plan VALUES ('M1', ?, ?, 1, ?, ?, ?, ?, "
-                                         "'KAL', NULL)");
+        sqlite3_stmt *plan = prepare(db,
+                                     "INSERT INTO Plan VALUES ('M1', ?, ?, 1, ?, ?, ?, ?, "
+                                     "'KAL', NULL)");
         for (int i = 0; i < items; ++i) {
             // Every hundredth item is moved; the two after it follow it.
             const bool moved = i % 100 == 0;
@@ -147,8 +153,8 @@ StepSeries readLevels(sqlite3_stmt *row, int first, int number)
     return series;
 }
 
-const std::string machineSql =
-    std::string("SELECT EvidCislo, Nazev, PrDenNapoc, ") + levelColumns + " FROM Stroje ORDER BY EvidCislo";
+const std::string machineSql = std::string("SELECT EvidCislo, Nazev, PrDenNapoc, ") + levelColumns
+    + " FROM Stroje ORDER BY EvidCislo";
 const std::string seriesSql =
     std::string("SELECT EvidCislo, Rada, ") + levelColumns + " FROM Rady ORDER BY EvidCislo, Rada";
 const char *const planSql = "SELECT EvidCisloStroje, DruhUdrzby, PC, Stupen, DleUdrzby, DlePC, "

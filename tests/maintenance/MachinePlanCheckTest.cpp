@@ -53,50 +53,73 @@ TEST(MachinePlanCheckTest, EachFindingStopsTheMachineWithItsLine)
     const Case cases[] = {
         {"sound settings", [](MachineSettings &) {}, {}, true, {}},
         {"diagnostic kind without daily increase",
-         [](MachineSettings &m) { m.diagnostics[1].kind = u"DG"_s; }, {}, false,
+         [](MachineSettings &m) { m.diagnostics[1].kind = u"DG"_s; },
+         {},
+         false,
          u"Průměrný denní nápočet : 0 !!! - "_s + who},
         {"diagnostic kind with days per period",
          [](MachineSettings &m) {
              m.diagnostics[1].kind = u"DG"_s;
              m.diagnostics[1].daysPerPeriod = 10;
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"date without kind",
-         [](MachineSettings &m) { m.own.levels[2].lastDate = day(1, 1); }, {}, false,
+         [](MachineSettings &m) { m.own.levels[2].lastDate = day(1, 1); },
+         {},
+         false,
          u"Je zadán datum, ale chybí druh údržby u stupňovité údržby stroje - "_s + who},
         {"kind without date",
-         [](MachineSettings &m) { m.own.levels[2].kind = u"P3"_s; }, {}, false,
+         [](MachineSettings &m) { m.own.levels[2].kind = u"P3"_s; },
+         {},
+         false,
          u"Není zadán datum u stupňovité údržby stroje - "_s + who},
         {"higher level later than level 1",
-         [](MachineSettings &m) { m.own.levels[1].lastDate = day(3, 2); }, {}, false,
+         [](MachineSettings &m) { m.own.levels[1].lastDate = day(3, 2); },
+         {},
+         false,
          u"Nesprávně zadané datumy posledních stupňovitých údržeb! "_s + who},
         {"interval 3 without interval 2",
          [](MachineSettings &m) {
              m.own.levels[1] = {};
              m.own.levels[2].interval = 30;
          },
-         {}, false, u"Nesprávně zadané intervaly stupňovitých údržeb! "_s + who},
+         {},
+         false,
+         u"Nesprávně zadané intervaly stupňovitých údržeb! "_s + who},
         {"interval 2 without interval 1 passes",
          [](MachineSettings &m) {
              m.own.levels = {};
              m.own.levels[1].interval = 30;
              m.kinds.push_back({u"Mazani"_s});
          },
-         {}, true, {}},
+         {},
+         true,
+         {}},
         {"a filled level with interval 0 would never end",
-         [](MachineSettings &m) { m.own.levels[1].interval = 0; }, {}, false,
+         [](MachineSettings &m) { m.own.levels[1].interval = 0; },
+         {},
+         false,
          u"Nesprávně zadané intervaly stupňovitých údržeb! "_s + who},
         {"CIP: tolerance at half of P1",
-         [](MachineSettings &m) { m.own.levels[1].toleranceEarlier = 15; }, {.planByCip = true},
-         false, u"Tolerance některého vyššího stupně je menší než 1/2 periody P1 údržby! "_s + who},
+         [](MachineSettings &m) { m.own.levels[1].toleranceEarlier = 15; },
+         {.planByCip = true},
+         false,
+         u"Tolerance některého vyššího stupně je menší než 1/2 periody P1 údržby! "_s + who},
         {"CIP: tolerance above half of P1",
          [](MachineSettings &m) {
              m.own.levels[1].toleranceEarlier = 16;
              m.own.levels[1].toleranceLater = 16;
          },
-         {.planByCip = true}, true, {}},
+         {.planByCip = true},
+         true,
+         {}},
         {"without CIP the tolerance does not matter",
-         [](MachineSettings &m) { m.own.levels[1].toleranceEarlier = 1; }, {}, true, {}},
+         [](MachineSettings &m) { m.own.levels[1].toleranceEarlier = 1; },
+         {},
+         true,
+         {}},
         {"further series without dates",
          [](MachineSettings &m) {
              m.further.push_back(furtherSeries(1));
@@ -104,28 +127,35 @@ TEST(MachinePlanCheckTest, EachFindingStopsTheMachineWithItsLine)
              empty.number = 2;
              m.further.push_back(empty);
          },
-         {}, false, u"Řada 2 další stupňovité údržby není vyplněna! Stroj - "_s + who},
+         {},
+         false,
+         u"Řada 2 další stupňovité údržby není vyplněna! Stroj - "_s + who},
         {"further series: kind without date",
          [](MachineSettings &m) {
              StepSeries s = furtherSeries(1);
              s.levels[1].kind = u"R2"_s;
              m.further.push_back(s);
          },
-         {}, false, u"Není zadán datum u stupňovité údržby stroje - "_s + who},
+         {},
+         false,
+         u"Není zadán datum u stupňovité údržby stroje - "_s + who},
         {"further series: dates out of order",
          [](MachineSettings &m) {
              StepSeries s = furtherSeries(1);
              s.levels[1] = {u"R2"_s, day(4, 1), 1, 120, 0, 0};
              m.further.push_back(s);
          },
-         {}, false, u"Nesprávně zadané datumy posledních stupňovitých údržeb! "_s + who},
+         {},
+         false,
+         u"Nesprávně zadané datumy posledních stupňovitých údržeb! "_s + who},
         {"further series: CIP tolerance against its own interval 1",
          [](MachineSettings &m) {
              StepSeries s = furtherSeries(1);
              s.levels[1] = {u"R2"_s, day(2, 1), 1, 120, 30, 29};
              m.further.push_back(s);
          },
-         {.planByCip = true}, false,
+         {.planByCip = true},
+         false,
          u"Tolerance některého vyššího stupně je menší než 1/2 periody P1 údržby! "_s + who},
         {"further series: filled level with interval 0",
          [](MachineSettings &m) {
@@ -133,7 +163,9 @@ TEST(MachinePlanCheckTest, EachFindingStopsTheMachineWithItsLine)
              s.levels[0].interval = 0;
              m.further.push_back(s);
          },
-         {}, false, u"Nesprávně zadané intervaly stupňovitých údržeb! "_s + who},
+         {},
+         false,
+         u"Nesprávně zadané intervaly stupňovitých údržeb! "_s + who},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,26 +31,28 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s,
-                      u"Hlaseni"_s, u"Pracovnici"_s, u"StrojeProf"_s, u"StrojeRadyStup"_s,
-                      u"Zarazky"_s});
+        createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"Hlaseni"_s,
+                      u"Pracovnici"_s, u"StrojeProf"_s, u"StrojeRadyStup"_s, u"Zarazky"_s});
         insertRow(u"Param"_s, {{u"JePlanDleCIP"_s, false}, {u"IsPlanNazev"_s, false}});
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mazání"_s},
-                                      {u"Interval"_s, 30},
-                                      {u"RidU"_s, u"KAL"_s},
-                                      {u"ImplHodin"_s, 2.0},
-                                      {u"Prior"_s, u"A"_s},
-                                      {u"DniPred"_s, 3},
-                                      {u"KodModul"_s, u"HYDR"_s}});
-        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Revize"_s},
-                                      {u"Interval"_s, 90},
-                                      {u"RidU"_s, u"KAL"_s},
-                                      {u"StartTime"_s, QTime(6, 30)}});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s},
-                                {u"Nazev"_s, u"Lis"_s},
-                                {u"Utvar"_s, u"U7"_s},
-                                {u"Str01"_s, u"třída A"_s},
-                                {u"ZodOsobaStroj"_s, 12}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Mazání"_s},
+                   {u"Interval"_s, 30},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"ImplHodin"_s, 2.0},
+                   {u"Prior"_s, u"A"_s},
+                   {u"DniPred"_s, 3},
+                   {u"KodModul"_s, u"HYDR"_s}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Revize"_s},
+                   {u"Interval"_s, 90},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"StartTime"_s, QTime(6, 30)}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"L-01"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"Utvar"_s, u"U7"_s},
+                   {u"Str01"_s, u"třída A"_s},
+                   {u"ZodOsobaStroj"_s, 12}});
         dm = &modules->create<TDM>();
         lookUp = &modules->create<TDMLookUp>();
         plan = &modules->create<TDMplan>();
@@ -99,7 +101,12 @@ TEST_P(PlanningDataTest, TheCursorsRulesAndTheLibraryDeriveEqualItems)
     saved[u"DatumFinish"_s] = may(4, 9);
     saved[u"Prior"_s] = u"C"_s;
     saved.post();
-    PlanItemDerivation::SavedEvent event{1, 5, 4242, u"ranní směna"_s, u"C"_s, {},
+    PlanItemDerivation::SavedEvent event{1,
+                                         5,
+                                         4242,
+                                         u"ranní směna"_s,
+                                         u"C"_s,
+                                         {},
                                          DayValue::fromDateTime(may(3)),
                                          DayValue::fromDateTime(may(3, 13)),
                                          DayValue::fromDateTime(may(4, 9))};
@@ -107,11 +114,22 @@ TEST_P(PlanningDataTest, TheCursorsRulesAndTheLibraryDeriveEqualItems)
     const DerivationCase cases[] = {
         {"kind with a usual duration", false, false, u"Nestupnovita"_s, u"Mazání"_s, may(10), {}},
         {"the same under CIP", true, false, u"Nestupnovita"_s, u"Mazání"_s, may(10), {}},
-        {"without duration, caption by name", false, true, u"Stupnovita"_s, u"Revize"_s, may(10),
+        {"without duration, caption by name",
+         false,
+         true,
+         u"Stupnovita"_s,
+         u"Revize"_s,
+         may(10),
          {}},
         {"a repair moved", false, false, u"Oprava"_s, u"Mazání"_s, may(10), may(14, 8)},
         {"saved scheduler data", false, false, u"Stupnovita"_s, u"Revize"_s, may(10), {}, 4},
-        {"saved scheduler data under CIP", true, false, u"Stupnovita"_s, u"Revize"_s, may(10), {},
+        {"saved scheduler data under CIP",
+         true,
+         false,
+         u"Stupnovita"_s,
+         u"Revize"_s,
+         may(10),
+         {},
          4},
         {"unknown kind", false, false, u"Nestupnovita"_s, u"Neznámý"_s, may(11), {}},
     };
@@ -140,11 +158,11 @@ TEST_P(PlanningDataTest, TheCursorsRulesAndTheLibraryDeriveEqualItems)
         item.name = u"Lis"_s;
         PlanItemDerivation::setKindType(item, c.kindType);
         lookUp->fftStupneUdrzbyLU.open();
-        PlanItemDerivation::setKind(
-            item, c.kind,
-            lookUp->fftStupneUdrzbyLU.findKey({c.kind}) ? row(lookUp->fftStupneUdrzbyLU)
-                                                        : QVariantMap(),
-            settings);
+        PlanItemDerivation::setKind(item, c.kind,
+                                    lookUp->fftStupneUdrzbyLU.findKey({c.kind})
+                                        ? row(lookUp->fftStupneUdrzbyLU)
+                                        : QVariantMap(),
+                                    settings);
         PlanItemDerivation::setPlanned(item, DayValue::fromDateTime(c.planned), settings);
         if (c.moved.isValid())
             PlanItemDerivation::setPlanned(item, DayValue::fromDateTime(c.moved), settings);
@@ -172,20 +190,22 @@ TEST_P(PlanningDataTest, TheCursorsRulesAndTheLibraryDeriveEqualItems)
 
 TEST_P(PlanningDataTest, TheCheckStoresItsVerdictAndListsTheFinding)
 {
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-02"_s},
-                            {u"Nazev"_s, u"Pila"_s},
-                            {u"NazevUdrzba1"_s, u"Revize"_s},
-                            {u"DatumUdrzba1"_s, may(1)},
-                            {u"Interval1"_s, 90},
-                            {u"NazevUdrzba2"_s, u"Revize"_s},
-                            {u"DatumUdrzba2"_s, may(2)},
-                            {u"Interval2"_s, 180}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-02"_s},
+               {u"Nazev"_s, u"Pila"_s},
+               {u"NazevUdrzba1"_s, u"Revize"_s},
+               {u"DatumUdrzba1"_s, may(1)},
+               {u"Interval1"_s, 90},
+               {u"NazevUdrzba2"_s, u"Revize"_s},
+               {u"DatumUdrzba2"_s, may(2)},
+               {u"Interval2"_s, 180}});
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-03"_s}, {u"Nazev"_s, u"Frézka"_s}});
-    insertRow(u"StrojeRadyStup"_s, {{u"EvidCislo"_s, u"L-03"_s},
-                                    {u"Rada"_s, 1},
-                                    {u"NazevUdrzba1"_s, u"Revize"_s},
-                                    {u"DatumUdrzba1"_s, may(1)},
-                                    {u"Interval1"_s, 60}});
+    insertRow(u"StrojeRadyStup"_s,
+              {{u"EvidCislo"_s, u"L-03"_s},
+               {u"Rada"_s, 1},
+               {u"NazevUdrzba1"_s, u"Revize"_s},
+               {u"DatumUdrzba1"_s, may(1)},
+               {u"Interval1"_s, 60}});
     plan->fftStroje.refresh();
     MachineReplanSteps steps(*modules);
     const auto check = [&](const QString &machine) {
@@ -200,32 +220,35 @@ TEST_P(PlanningDataTest, TheCheckStoresItsVerdictAndListsTheFinding)
     EXPECT_TRUE(check(u"L-03"_s)); // a further series is maintenance
     EXPECT_FALSE(steps.JeBezUdrzby());
     EXPECT_EQ(steps.PocetBezUdrzby(), 1);
-    EXPECT_EQ(listing.lines(),
-              QStringList({u"Není zadána žádná údržba stroje - L-01: Lis"_s,
-                           u"Nesprávně zadané datumy posledních stupňovitých údržeb! L-02: Pila"_s}));
+    EXPECT_EQ(
+        listing.lines(),
+        QStringList({u"Není zadána žádná údržba stroje - L-01: Lis"_s,
+                     u"Nesprávně zadané datumy posledních stupňovitých údržeb! L-02: Pila"_s}));
 }
 
 TEST_P(PlanningDataTest, StopsOfTheMachinesPlanAreStoredWithEmptyLinks)
 {
-    insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, u"L-01"_s},
-                          {u"Nazev"_s, u"Lis"_s},
-                          {u"DruhUdrzby"_s, u"Revize"_s},
-                          {u"PC"_s, 3},
-                          {u"Stupen"_s, 2},
-                          {u"RidU"_s, u"KAL"_s},
-                          {u"Datum"_s, may(5)},
-                          {u"DatumP"_s, may(9)},
-                          {u"DatumZmena"_s, may(9)},
-                          {u"DatumPuv"_s, may(5)},
-                          {u"JeVynech"_s, true}});
-    insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, u"L-01"_s},
-                          {u"Nazev"_s, u"Lis"_s},
-                          {u"DruhUdrzby"_s, u"Mazání"_s},
-                          {u"PC"_s, 7},
-                          {u"DleUdrzby"_s, u"Revize"_s},
-                          {u"DlePC"_s, 3},
-                          {u"Datum"_s, may(6)},
-                          {u"DatumP"_s, may(6)}});
+    insertRow(u"Plan"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"Revize"_s},
+               {u"PC"_s, 3},
+               {u"Stupen"_s, 2},
+               {u"RidU"_s, u"KAL"_s},
+               {u"Datum"_s, may(5)},
+               {u"DatumP"_s, may(9)},
+               {u"DatumZmena"_s, may(9)},
+               {u"DatumPuv"_s, may(5)},
+               {u"JeVynech"_s, true}});
+    insertRow(u"Plan"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"Mazání"_s},
+               {u"PC"_s, 7},
+               {u"DleUdrzby"_s, u"Revize"_s},
+               {u"DlePC"_s, 3},
+               {u"Datum"_s, may(6)},
+               {u"DatumP"_s, may(6)}});
     plan->fftPlan.setFilterText(u"[EvidCisloStroje] = 'L-01'"_s);
     plan->fftPlan.setFiltered(true);
     plan->fftPlan.open();

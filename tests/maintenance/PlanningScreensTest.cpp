@@ -49,10 +49,11 @@ protected:
 
     void addPeriod(const QString &point, const QDateTime &from, const QDateTime &to)
     {
-        insertRow(u"PlanOdstavLin"_s, {{u"BodOdstavky"_s, point},
-                                       {u"DatumOd"_s, from},
-                                       {u"DatumDo"_s, to},
-                                       {u"Pozn"_s, QString(u"revize "_s + point)}});
+        insertRow(u"PlanOdstavLin"_s,
+                  {{u"BodOdstavky"_s, point},
+                   {u"DatumOd"_s, from},
+                   {u"DatumDo"_s, to},
+                   {u"Pozn"_s, QString(u"revize "_s + point)}});
     }
 
     QStringList endsIn(const QString &table)
@@ -67,8 +68,9 @@ protected:
 
 TEST_P(PlanningScreensTest, WeekendsAreFilledOnceAndKeepTheirDescriptions)
 {
-    insertRow(u"KalVyj"_s, {{u"Datum"_s, QDateTime(QDate(2025, 1, 5), QTime(0, 0))},
-                            {u"Popis"_s, u"Tříkrálová neděle"_s}});
+    insertRow(u"KalVyj"_s,
+              {{u"Datum"_s, QDateTime(QDate(2025, 1, 5), QTime(0, 0))},
+               {u"Popis"_s, u"Tříkrálová neděle"_s}});
     fromMenu<TfrmKalVyj>(u"Kalendvjimekplnu1"_s, [&](TfrmKalVyj &days) {
         EXPECT_FALSE(days.periodFrom().isValid()); // empty at start
         days.btnNaplnClick();
@@ -183,11 +185,10 @@ TEST_P(PlanningScreensTest, ArchivingMovesThePeriodsEndedByTheMinuteAndUnfilters
         EXPECT_EQ(prompt.lastText(), u"OK!"_s);
     });
     EXPECT_EQ(endsIn(u"PlanOdstavLinA"_s), QStringList({u"A-old"_s, u"B-exact"_s}));
-    EXPECT_EQ(endsIn(u"PlanOdstavLin"_s),
-              QStringList({u"C-later"_s, u"D-open"_s, u"D-open"_s}));
-    EXPECT_EQ(db().scalar(u"SELECT Pozn FROM PlanOdstavLinA WHERE BodOdstavky = 'B-exact'"_s)
-                  .toString(),
-              u"revize B-exact"_s);
+    EXPECT_EQ(endsIn(u"PlanOdstavLin"_s), QStringList({u"C-later"_s, u"D-open"_s, u"D-open"_s}));
+    EXPECT_EQ(
+        db().scalar(u"SELECT Pozn FROM PlanOdstavLinA WHERE BodOdstavky = 'B-exact'"_s).toString(),
+        u"revize B-exact"_s);
 }
 
 TEST_P(PlanningScreensTest, AFailedArchivingMovesNothing)

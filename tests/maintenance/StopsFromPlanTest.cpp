@@ -34,7 +34,8 @@ PlanItem after(PlanItem i, const QString &kind, quint32 number)
 
 TEST(StopsFromPlanTest, APlanWithoutHandDatesLeavesNoStops)
 {
-    EXPECT_TRUE(StopsFromPlan::derive({item(u"P1"_s, 1), after(item(u"P0"_s, 3), u"P1"_s, 1)}).empty());
+    EXPECT_TRUE(
+        StopsFromPlan::derive({item(u"P1"_s, 1), after(item(u"P0"_s, 3), u"P1"_s, 1)}).empty());
 }
 
 TEST(StopsFromPlanTest, AMovedItemStopsItselfAndEachDependentOnItsDate)
@@ -49,7 +50,7 @@ TEST(StopsFromPlanTest, AMovedItemStopsItselfAndEachDependentOnItsDate)
         after(item(u"Mazani"_s, 2), u"P2"_s, 5),
         moved,
         skipped,
-        after(item(u"P1"_s, 8), u"P2"_s, 4), // another occurrence of P2
+        after(item(u"P1"_s, 8), u"P2"_s, 4),                  // another occurrence of P2
         after(item(u"Cisteni"_s, 1, day(6, 12)), u"P2"_s, 5), // dependent and moved itself
     };
     const std::vector<PlanStop> stops = StopsFromPlan::derive(plan);
@@ -73,8 +74,8 @@ TEST(StopsFromPlanTest, AMovedItemStopsItselfAndEachDependentOnItsDate)
     };
     PlanStop ownOfDependent;
     ownOfDependent.kind = ownOfDependent.byKind = u"Cisteni"_s;
-    ownOfDependent.date = ownOfDependent.earliest = ownOfDependent.latest =
-        ownOfDependent.changed = day(6, 12);
+    ownOfDependent.date = ownOfDependent.earliest = ownOfDependent.latest = ownOfDependent.changed =
+        day(6, 12);
     ownOfDependent.byNumber = ownOfDependent.formerNumber = 1;
     ownOfDependent.control = u"KAL"_s;
 
@@ -108,8 +109,9 @@ PlanStop openStop(const QString &kind, quint32 former, quint32 matched = 0)
 
 TEST(StopsFromPlanTest, ShiftingMovesOnlyTheKindsOwnOccurrencesFromTheNumberOn)
 {
-    std::vector<PlanStop> stops = {openStop(u"A"_s, 3), openStop(u"A"_s, 5), openStop(u"A"_s, 2),
-                                   openStop(u"A"_s, 4, 4), openStop(u"B"_s, 3), openStop(u"A"_s, 0)};
+    std::vector<PlanStop> stops = {openStop(u"A"_s, 3), openStop(u"A"_s, 5),
+                                   openStop(u"A"_s, 2), openStop(u"A"_s, 4, 4),
+                                   openStop(u"B"_s, 3), openStop(u"A"_s, 0)};
     std::vector<ResourceRow> resources = {
         resource(u"M1"_s, u"A"_s, 3), resource(u"M1"_s, u"A"_s, 5), resource(u"M1"_s, u"A"_s, 2),
         resource(u"M1"_s, u"B"_s, 3), resource(u"M2"_s, u"A"_s, 3), resource(u"M1"_s, u"A"_s, 3)};

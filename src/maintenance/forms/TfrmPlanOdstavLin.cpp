@@ -181,8 +181,9 @@ void TfrmPlanOdstavLin::LMDButton15Click()
     core::data::runShowingErrors(&prompt(), [&] {
         const bool found = dataset().locate(u"BodOdstavky"_s, {*text},
                                             {.caseInsensitive = true, .partialKey = true});
-        prompt().message(found ? tr("Nalezeno: %1").arg(dataset().field(u"BodOdstavky"_s).asString())
-                               : tr("\"%1\" nenalezeno.").arg(*text));
+        prompt().message(found
+                             ? tr("Nalezeno: %1").arg(dataset().field(u"BodOdstavky"_s).asString())
+                             : tr("\"%1\" nenalezeno.").arg(*text));
     });
 }
 

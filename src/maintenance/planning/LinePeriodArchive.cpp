@@ -57,9 +57,9 @@ std::optional<int> LinePeriodArchive::run(core::modules::TDM2 &dm, core::Prompt 
                                           const QDateTime &now)
 {
     dm.requirePlanOdstavekRight();
-    const std::optional<QString> text = prompt.input(
-        tr("Datum"), tr("Poslední datum, které bude přesunuto:"),
-        now.addDays(-1).toString(momentFormat));
+    const std::optional<QString> text =
+        prompt.input(tr("Datum"), tr("Poslední datum, které bude přesunuto:"),
+                     now.addDays(-1).toString(momentFormat));
     if (!text)
         return std::nullopt;
     if (!prompt.confirm(tr("Chcete opravdu přesunout do archívu vše s DatumDo <= ") + *text
@@ -67,8 +67,9 @@ std::optional<int> LinePeriodArchive::run(core::modules::TDM2 &dm, core::Prompt 
         return std::nullopt;
     const QDateTime moment = parseMoment(*text);
     if (!moment.isValid()) {
-        prompt.warning(tr("\"%1\" není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.")
-                           .arg(*text));
+        prompt.warning(
+            tr("\"%1\" není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.")
+                .arg(*text));
         return std::nullopt;
     }
     const int moved = move(dm, moment);
@@ -79,9 +80,8 @@ std::optional<int> LinePeriodArchive::run(core::modules::TDM2 &dm, core::Prompt 
 int LinePeriodArchive::move(core::modules::TDM2 &dm, const QDateTime &moment)
 {
     core::data::TableDataset &periods = dm.nxPlanOdstavLin;
-    core::data::TableDataset archive(dm.context().connection,
-                                     dm.context().table(u"PlanOdstavLinA"_s),
-                                     u"tblPlanOdstavLinA"_s);
+    core::data::TableDataset archive(
+        dm.context().connection, dm.context().table(u"PlanOdstavLinA"_s), u"tblPlanOdstavLinA"_s);
     if (!periods.isActive())
         periods.open();
     periods.checkBrowseMode();

@@ -61,7 +61,8 @@ QString MachinePlanCheck::seriesFinding(const StepSeries &series, const Options 
             if (levels[k].kind.isEmpty())
                 continue;
             if (levels[k].toleranceEarlier <= half || levels[k].toleranceLater <= half)
-                return tr("Tolerance některého vyššího stupně je menší než 1/2 periody P1 údržby! ");
+                return tr(
+                    "Tolerance některého vyššího stupně je menší než 1/2 periody P1 údržby! ");
         }
     }
     return {};
@@ -78,8 +79,8 @@ MachinePlanCheck::Verdict MachinePlanCheck::check(const MachineSettings &machine
             const QString start = machine.repairGroup == u"BPU"_s
                 ? tr("Údržba jen po poruše - ")
                 : tr("Není zadána žádná údržba stroje - ");
-            verdict.information = start + who + u";[Umístění]="_s + machine.location
-                + u";[BO]="_s + machine.shutdownPoint + u";[NS]="_s + machine.costCentre;
+            verdict.information = start + who + u";[Umístění]="_s + machine.location + u";[BO]="_s
+                + machine.shutdownPoint + u";[NS]="_s + machine.costCentre;
         } else {
             verdict.information = tr("Není zadána žádná údržba stroje - ") + who;
         }

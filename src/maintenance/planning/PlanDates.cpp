@@ -29,9 +29,7 @@ double PlanDates::StredIntervalu(double from, double to, QString *reversedText)
 
 QString PlanDates::reversedWindowText(double from, double to)
 {
-    const auto text = [](double day) {
-        return DayValue::date(day).toString(u"dd.MM.yyyy"_s);
-    };
+    const auto text = [](double day) { return DayValue::date(day).toString(u"dd.MM.yyyy"_s); };
     return tr("špatné pořadí vstupních datumů ") + text(from) + u',' + text(to);
 }
 
@@ -40,14 +38,10 @@ double PlanDates::PrunikIntervalu(int mode, double start1, double end1, double s
     if (start2 > end1 || end2 < start1)
         return 0;
     switch (mode) {
-    case 1:
-        return MaxDatum(start1, start2);
-    case 2:
-        return MinDatum(end1, end2);
-    case 3:
-        return StredIntervalu(MaxDatum(start1, start2), MinDatum(end1, end2));
-    default:
-        return 0;
+    case 1: return MaxDatum(start1, start2);
+    case 2: return MinDatum(end1, end2);
+    case 3: return StredIntervalu(MaxDatum(start1, start2), MinDatum(end1, end2));
+    default: return 0;
     }
 }
 

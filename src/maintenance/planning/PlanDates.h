@@ -23,8 +23,7 @@ public:
     static double StredIntervalu(double from, double to, QString *reversedText = nullptr);
     // Start (1), end (2) or middle (3) of the intersection of two windows; 0
     // when they do not meet or for another mode.
-    static double PrunikIntervalu(int mode, double start1, double end1, double start2,
-                                  double end2);
+    static double PrunikIntervalu(int mode, double start1, double end1, double start2, double end2);
     // Week of the month by the day number: 1-7 -> 1, ..., 29-31 -> 5.
     static int TydenVMesici(double date);
     // The day n months later (n may be negative) on the same weekday in the

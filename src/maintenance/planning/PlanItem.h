@@ -10,23 +10,23 @@ namespace maintenance::planning {
 // fields ride along by field name.
 struct PlanItem
 {
-    QString machine; // EvidCisloStroje
-    QString name;    // Nazev
-    QString kind;    // DruhUdrzby
-    quint32 number = 0; // PC
-    QString kindType;   // TypUdr
-    int level = 0;      // Stupen
-    int series = 0;     // RadaStup
-    QString afterKind;  // DleUdrzby
-    quint32 afterNumber = 0; // DlePC
-    double date = 0;         // Datum
-    double planned = 0;      // DatumP
-    double changed = 0;      // DatumZmena
-    double before = 0;       // DatumPuv
-    double notice = 0;       // DatumHlasit
-    double earliest = 0;     // DatE
-    double latest = 0;       // DatO
-    bool skipped = false;    // JeVynech
+    QString machine;             // EvidCisloStroje
+    QString name;                // Nazev
+    QString kind;                // DruhUdrzby
+    quint32 number = 0;          // PC
+    QString kindType;            // TypUdr
+    int level = 0;               // Stupen
+    int series = 0;              // RadaStup
+    QString afterKind;           // DleUdrzby
+    quint32 afterNumber = 0;     // DlePC
+    double date = 0;             // Datum
+    double planned = 0;          // DatumP
+    double changed = 0;          // DatumZmena
+    double before = 0;           // DatumPuv
+    double notice = 0;           // DatumHlasit
+    double earliest = 0;         // DatE
+    double latest = 0;           // DatO
+    bool skipped = false;        // JeVynech
     bool fixedResources = false; // JeFixObs
     QString control;             // RidU
     quint32 report = 0;          // PorHlas
@@ -48,8 +48,8 @@ struct PlanItem
 struct ResourceRow
 {
     enum class Table { Professions, Workers, Material } table = Table::Professions;
-    QString machine; // IDstroje
-    QString kind;    // IDprof
+    QString machine;   // IDstroje
+    QString kind;      // IDprof
     qint64 number = 0; // ProfPC
     bool fixed = false;
     QVariantMap values; // the other fields
@@ -59,17 +59,17 @@ struct ResourceRow
 // keep.
 struct PlanStop
 {
-    QString kind;           // IdProf
-    int level = 0;          // Stupen, 0 outside the stepped series
-    double date = 0;        // Datum
-    double earliest = 0;    // DatE
-    double latest = 0;      // DatO
-    double changed = 0;     // DatumZmena
-    double before = 0;      // DatumPuv
-    QString byKind;         // IdProfZ
-    quint32 byNumber = 0;   // PCZ
-    int byLevel = 0;        // StupenZ
-    quint32 number = 0;     // PC, 0 until matched
+    QString kind;             // IdProf
+    int level = 0;            // Stupen, 0 outside the stepped series
+    double date = 0;          // Datum
+    double earliest = 0;      // DatE
+    double latest = 0;        // DatO
+    double changed = 0;       // DatumZmena
+    double before = 0;        // DatumPuv
+    QString byKind;           // IdProfZ
+    quint32 byNumber = 0;     // PCZ
+    int byLevel = 0;          // StupenZ
+    quint32 number = 0;       // PC, 0 until matched
     quint32 formerNumber = 0; // PCPuv, 0 for a dependent stop
     QString control;          // RidU
     quint32 report = 0;       // PorHlas, 0 = empty

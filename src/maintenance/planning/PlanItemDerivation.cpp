@@ -53,9 +53,10 @@ void PlanItemDerivation::setKind(PlanItem &item, const QString &kind, const QVar
     for (const auto &[planField, kindField] : PlanItemRules::kindCopies())
         item.copies.insert(planField, kindRow.value(kindField));
     if (hours(item) > 0 && item.planned != 0)
-        writeSchedule(item, PlanItemRules::durationSchedule(DayValue::toDateTime(item.planned),
-                                                            hours(item), startTime(item),
-                                                            settings.planByCip));
+        writeSchedule(item,
+                      PlanItemRules::durationSchedule(DayValue::toDateTime(item.planned),
+                                                      hours(item), startTime(item),
+                                                      settings.planByCip));
 }
 
 void PlanItemDerivation::setPlanned(PlanItem &item, double planned, const Settings &settings)
@@ -68,15 +69,16 @@ void PlanItemDerivation::setPlanned(PlanItem &item, double planned, const Settin
     item.notice = DayValue::fromDateTime(
         PlanItemRules::noticeDate(day, item.copies.value(u"DniPred"_s).toInt()));
     if (item.start == 0) {
-        writeSchedule(item, PlanItemRules::firstSchedule(day, hours(item), startTime(item),
-                                                         settings.planByCip));
+        writeSchedule(
+            item,
+            PlanItemRules::firstSchedule(day, hours(item), startTime(item), settings.planByCip));
         return;
     }
     if (previous == 0)
         return;
-    const auto moved = PlanItemRules::movedSchedule(
-        DayValue::toDateTime(item.start), DayValue::toDateTime(item.finish),
-        DayValue::toDateTime(previous), day);
+    const auto moved = PlanItemRules::movedSchedule(DayValue::toDateTime(item.start),
+                                                    DayValue::toDateTime(item.finish),
+                                                    DayValue::toDateTime(previous), day);
     item.start = DayValue::fromDateTime(moved.start);
     item.finish = DayValue::fromDateTime(moved.finish);
 }

@@ -43,9 +43,10 @@ const std::vector<std::pair<QString, QString>> &PlanItemRules::kindCopies()
 const QStringList &PlanItemRules::machineCopies()
 {
     static const QStringList copies = {
-        u"Utvar"_s,         u"Riziko"_s,         u"AutomotiveTyp"_s, u"PripojenK"_s, u"JineEvidCislo"_s,
-        u"VyrCislo"_s,      u"Typ1"_s,           u"Typ2"_s,          u"Typ3"_s,      u"Typ4"_s,
-        u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s, u"Str01"_s,
+        u"Utvar"_s,         u"Riziko"_s,   u"AutomotiveTyp"_s, u"PripojenK"_s,
+        u"JineEvidCislo"_s, u"VyrCislo"_s, u"Typ1"_s,          u"Typ2"_s,
+        u"Typ3"_s,          u"Typ4"_s,     u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s,
+        u"Str01"_s,
     };
     return copies;
 }

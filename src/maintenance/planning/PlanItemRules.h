@@ -48,8 +48,8 @@ public:
     // the planned moment alone).
     static Schedule firstSchedule(const QDateTime &planned, double hours, const QTime &startTime,
                                   bool planByCip);
-    static Schedule durationSchedule(const QDateTime &planned, double hours,
-                                     const QTime &startTime, bool planByCip);
+    static Schedule durationSchedule(const QDateTime &planned, double hours, const QTime &startTime,
+                                     bool planByCip);
     // A moved item keeps its times of day and its duration; without a
     // previous date there is nothing to move from.
     static Schedule movedSchedule(const QDateTime &start, const QDateTime &finish,
