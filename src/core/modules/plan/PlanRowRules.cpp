@@ -64,9 +64,10 @@ bool PlanRowRules::param(const QString &name)
 
 void PlanRowRules::scheduleByDuration(Dataset &row)
 {
-    writeSchedule(row, PlanItemRules::durationSchedule(
-                           row[u"DatumP"_s].asDateTime(), row[u"ImplHodin"_s].asFloat(),
-                           row[u"StartTime"_s].asTime(), param(u"JePlanDleCIP"_s)));
+    writeSchedule(row,
+                  PlanItemRules::durationSchedule(
+                      row[u"DatumP"_s].asDateTime(), row[u"ImplHodin"_s].asFloat(),
+                      row[u"StartTime"_s].asTime(), param(u"JePlanDleCIP"_s)));
 }
 
 void PlanRowRules::writeSchedule(Dataset &row, const PlanItemRules::Schedule &schedule)
@@ -83,9 +84,10 @@ void PlanRowRules::dateChanged(Dataset &row, const QVariant &before)
     if (!day.isValid())
         return;
     if (row[u"DatumStart"_s].isNull()) {
-        writeSchedule(row, PlanItemRules::firstSchedule(day, row[u"ImplHodin"_s].asFloat(),
-                                                        row[u"StartTime"_s].asTime(),
-                                                        param(u"JePlanDleCIP"_s)));
+        writeSchedule(row,
+                      PlanItemRules::firstSchedule(day, row[u"ImplHodin"_s].asFloat(),
+                                                   row[u"StartTime"_s].asTime(),
+                                                   param(u"JePlanDleCIP"_s)));
         return;
     }
     const QDateTime previous = before.toDateTime();
@@ -102,9 +104,8 @@ void PlanRowRules::dateChanged(Dataset &row, const QVariant &before)
 void PlanRowRules::kindChanged(Dataset &row)
 {
     const QString kind = row[u"DruhUdrzby"_s].asString();
-    row[u"Caption"_s] =
-        PlanItemRules::caption(param(u"IsPlanNazev"_s), row[u"Nazev"_s].asString(),
-                               row[u"EvidCisloStroje"_s].asString(), kind);
+    row[u"Caption"_s] = PlanItemRules::caption(param(u"IsPlanNazev"_s), row[u"Nazev"_s].asString(),
+                                               row[u"EvidCisloStroje"_s].asString(), kind);
 
     auto *lookUp = m_modules.find<TDMLookUp>();
     if (!lookUp || kind.isEmpty())
