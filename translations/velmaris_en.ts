@@ -10053,6 +10053,136 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmKalVyj</name>
+    <message>
+        <source>Kalendář výjimek plánu</source>
+        <translation>Plan exception calendar</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>období pro automatické naplnění sobot a nedělí</source>
+        <translation>period for automatic filling of Saturdays and Sundays</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Naplnit</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Vymazat celý kalendář</source>
+        <translation>Clear the whole calendar</translation>
+    </message>
+    <message>
+        <source>Kalendář výjimek úspěšně naplněn.</source>
+        <translation>Exception calendar filled successfully.</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat celý kalendář výjimek plánu?</source>
+        <translation>Really clear the whole plan exception calendar?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmPlanOdstavLin</name>
+    <message>
+        <source>Pevný plán odstávek linek</source>
+        <translation>Fixed line shutdown plan</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Datum od</source>
+        <translation>Date from</translation>
+    </message>
+    <message>
+        <source>Datum do</source>
+        <translation>Date until</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in this column of the table</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Bod odstávky...</source>
+        <translation>Shutdown point...</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Archivace</source>
+        <translation>Archiving</translation>
+    </message>
+    <message>
+        <source>Přesunutí odstávek do archivu</source>
+        <translation>Move shutdowns to the archive</translation>
+    </message>
+    <message>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Žádné položky pro export!</source>
+        <translation>No items to export!</translation>
+    </message>
+    <message>
+        <source>Nalezeno: %1</source>
+        <translation>Found: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; nenalezeno.</source>
+        <translation>&quot;%1&quot; not found.</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmTypOprVazba</name>
     <message>
         <source>TypOpr1v2v3</source>
@@ -10607,6 +10737,79 @@ Do you really want to run it?</translation>
     <message>
         <source>Přidat implic. nestupň. údržbu</source>
         <translation>Add default non-stepped maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planning::LinePeriodArchive</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Poslední datum, které bude přesunuto:</source>
+        <translation>Last date to be moved:</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přesunout do archívu vše s DatumDo &lt;= </source>
+        <translation>Do you really wish to move all with DateUntil &lt;= to archive? </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
+        <translation>&quot;%1&quot; is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planning::MachinePlanCheck</name>
+    <message>
+        <source>Je zadán datum, ale chybí druh údržby u stupňovité údržby stroje - </source>
+        <translation>A date is entered but the maintenance kind is missing in the stepped maintenance of machine - </translation>
+    </message>
+    <message>
+        <source>Není zadán datum u stupňovité údržby stroje - </source>
+        <translation>No date is entered in the stepped maintenance of machine - </translation>
+    </message>
+    <message>
+        <source>Nesprávně zadané datumy posledních stupňovitých údržeb! </source>
+        <translation>Incorrect dates of the last stepped maintenances! </translation>
+    </message>
+    <message>
+        <source>Nesprávně zadané intervaly stupňovitých údržeb! </source>
+        <translation>Incorrect intervals of stepped maintenances! </translation>
+    </message>
+    <message>
+        <source>Tolerance některého vyššího stupně je menší než 1/2 periody P1 údržby! </source>
+        <translation>The tolerance of a higher level is less than 1/2 of the P1 maintenance period! </translation>
+    </message>
+    <message>
+        <source>Údržba jen po poruše - </source>
+        <translation>Maintenance only after a failure - </translation>
+    </message>
+    <message>
+        <source>Není zadána žádná údržba stroje - </source>
+        <translation>No maintenance is entered for machine - </translation>
+    </message>
+    <message>
+        <source>Průměrný denní nápočet :</source>
+        <translation>Average daily increase :</translation>
+    </message>
+    <message>
+        <source>Řada </source>
+        <translation>Series </translation>
+    </message>
+    <message>
+        <source> další stupňovité údržby není vyplněna! Stroj - </source>
+        <translation> of further stepped maintenance is not filled in! Machine - </translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planning::PlanDates</name>
+    <message>
+        <source>špatné pořadí vstupních datumů </source>
+        <translation>wrong order of input dates </translation>
     </message>
 </context>
 <context>

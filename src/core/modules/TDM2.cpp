@@ -122,4 +122,9 @@ void TDM2::narrowLevel3(const QVariant &typ1, const QVariant &typ2)
     m_repairTypes->narrowLevel3(typ1, typ2);
 }
 
+void TDM2::requirePlanOdstavekRight()
+{
+    m_workingTime->requirePlanRight();
+}
+
 } // namespace core::modules

@@ -159,6 +159,9 @@ public:
     // Line shutdown plan: any change needs the role's PlanOdstavek right.
     data::TableDataset &nxPlanOdstavLin = table(u"nxPlanOdstavLin"_s, u"PlanOdstavLin"_s);
     data::TableDataset &nxPlanOdstavLinA = table(u"nxPlanOdstavLinA"_s, u"PlanOdstavLinA"_s);
+    // The guard of the line shutdown plan, for operations that change it
+    // other than through nxPlanOdstavLin (archiving).
+    void requirePlanOdstavekRight();
 
     // ---- user settings, rights and the manual report import (tdm2::UserSettingsRules)
 

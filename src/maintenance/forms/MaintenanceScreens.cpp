@@ -9,6 +9,8 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
+#include "maintenance/forms/TfrmKalVyj.h"
+#include "maintenance/forms/TfrmPlanOdstavLin.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/forms/TfrmTypOprVazba.h"
 #include "maintenance/forms/TfrmTypyOprav.h"
@@ -131,6 +133,26 @@ void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext 
                  [&context](const core::ScreenCall &call) {
                      return new TfrmVyberRok(context.clock.now().date(), loggedUserName(context),
                                              call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmKalVyj"_s,
+                 core::ScreenKind::Dialog,
+                 u"Kalendvjimekplnu1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     DataModules &m = ui::forms::dataModules(context);
+                     auto *days = new TfrmKalVyj(m.get<TDM2>().fftKalVyj, context.connection,
+                                                 context.prompt, call.owner);
+                     days->setOpenedFromMenu(call.fromMenu);
+                     return days;
+                 },
+                 {}});
+    screens.add({u"TfrmPlanOdstavLin"_s,
+                 core::ScreenKind::Dialog,
+                 u"Plnodstveklinek1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *periods = new TfrmPlanOdstavLin(context, call.owner);
+                     periods->setOpenedFromMenu(call.fromMenu);
+                     return periods;
                  },
                  {}});
 }

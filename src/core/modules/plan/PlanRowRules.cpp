@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
+#include "maintenance/planning/PlanItemRules.h"
 
 #include <QDateTime>
 
@@ -15,43 +16,9 @@ namespace core::modules::plan {
 using namespace Qt::StringLiterals;
 using data::Dataset;
 using data::Field;
+using maintenance::planning::PlanItemRules;
 
 namespace {
-
-const QTime defaultStart(8, 0);
-
-// What a kind gives to its plan rows: plan field, kind field.
-const std::pair<QString, QString> kindDefaults[] = {
-    {u"JeVystraha"_s, u"JeVystraha"_s},
-    {u"Prior"_s, u"Prior"_s},
-    {u"Interval"_s, u"Interval"_s},
-    {u"DniPred"_s, u"DniPred"_s},
-    {u"Popis40"_s, u"Popis40"_s},
-    {u"PopisDrUDr"_s, u"Popis"_s},
-    {u"Prostoj"_s, u"Prostoj"_s},
-    {u"ImplHodin"_s, u"ImplHodin"_s},
-    {u"KodBezpListu"_s, u"KodBezpListu"_s},
-    {u"TypOpr1"_s, u"TypOpr1"_s},
-    {u"TypOpr2"_s, u"TypOpr2"_s},
-    {u"TypOpr3"_s, u"TypOpr3"_s},
-    {u"TypOpr4"_s, u"TypOpr4"_s},
-    {u"TypOpr5"_s, u"TypOpr5"_s},
-    {u"TypOpr6"_s, u"TypOpr6"_s},
-    {u"ExtNaklSum"_s, u"ExtNaklSum"_s},
-    {u"Te"_s, u"Te"_s},
-    {u"To"_s, u"To"_s},
-    {u"SpecToleranceProZapisy"_s, u"SpecToleranceProZapisy"_s},
-    {u"Partner"_s, u"Partner"_s},
-    {u"KodModul"_s, u"KodModul"_s},
-    {u"StartTime"_s, u"StartTime"_s},
-    {u"RZapDrUdr"_s, u"RZap"_s},
-};
-
-const QString machineFields[] = {
-    u"Utvar"_s,         u"Riziko"_s,         u"AutomotiveTyp"_s, u"PripojenK"_s, u"JineEvidCislo"_s,
-    u"VyrCislo"_s,      u"Typ1"_s,           u"Typ2"_s,          u"Typ3"_s,      u"Typ4"_s,
-    u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s, u"Str01"_s,
-};
 
 // Copies a value where the target cursor declares the field (a plan cursor
 // may declare only the columns it uses).
@@ -80,8 +47,8 @@ PlanRowRules::PlanRowRules(Dataset &plan, data::DataModules &modules, Options op
     plan[u"PC"_s].onChange += [this](Field &f) { numberChanged(f.dataset()); };
     plan[u"EvidCisloStroje"_s].onChange += [this](Field &f) { machineChanged(f.dataset()); };
     plan[u"TypUdr"_s].onChange += [](Field &f) {
-        if (f.asString() == u"Oprava"_s)
-            f.dataset()[u"LabelColor"_s] = repairColour;
+        if (const auto colour = PlanItemRules::labelColour(f.asString()))
+            f.dataset()[u"LabelColor"_s] = *colour;
     };
     if (options.reportModule)
         plan[u"PorHlas"_s].onChange += [this](Field &f) { reportChanged(f.dataset()); };
@@ -97,17 +64,18 @@ bool PlanRowRules::param(const QString &name)
 
 void PlanRowRules::scheduleByDuration(Dataset &row)
 {
-    const QDateTime day = row[u"DatumP"_s].asDateTime();
-    const QTime startTime = row[u"StartTime"_s].asTime();
-    const QTime dayStart =
-        startTime.isValid() && startTime > QTime(0, 0) ? startTime : defaultStart;
-    QDateTime start = day;
-    if (!param(u"JePlanDleCIP"_s))
-        start = QDateTime(day.date(), dayStart);
-    const auto duration = qint64(row[u"ImplHodin"_s].asFloat() * 3600.0 * 1000.0);
-    row[u"DatumStart"_s] = start;
-    row[u"DatumFinish"_s] = start.addMSecs(duration);
-    row[u"Options"_s] = 2;
+    writeSchedule(row,
+                  PlanItemRules::durationSchedule(
+                      row[u"DatumP"_s].asDateTime(), row[u"ImplHodin"_s].asFloat(),
+                      row[u"StartTime"_s].asTime(), param(u"JePlanDleCIP"_s)));
+}
+
+void PlanRowRules::writeSchedule(Dataset &row, const PlanItemRules::Schedule &schedule)
+{
+    row[u"DatumStart"_s] = schedule.start.isValid() ? QVariant(schedule.start) : QVariant();
+    row[u"DatumFinish"_s] = schedule.finish.isValid() ? QVariant(schedule.finish) : QVariant();
+    if (schedule.options)
+        row[u"Options"_s] = *schedule.options;
 }
 
 void PlanRowRules::dateChanged(Dataset &row, const QVariant &before)
@@ -116,32 +84,28 @@ void PlanRowRules::dateChanged(Dataset &row, const QVariant &before)
     if (!day.isValid())
         return;
     if (row[u"DatumStart"_s].isNull()) {
-        if (row[u"ImplHodin"_s].asFloat() > 0) {
-            scheduleByDuration(row);
-            return;
-        }
-        row[u"DatumStart"_s] = day;
-        row[u"DatumFinish"_s] = param(u"JePlanDleCIP"_s) ? day : day.addDays(1);
+        writeSchedule(row,
+                      PlanItemRules::firstSchedule(day, row[u"ImplHodin"_s].asFloat(),
+                                                   row[u"StartTime"_s].asTime(),
+                                                   param(u"JePlanDleCIP"_s)));
         return;
     }
-    // A moved row keeps its times of day and its duration; a row without a
-    // previous date has nothing to move from.
     const QDateTime previous = before.toDateTime();
     if (!previous.isValid())
         return;
-    const qint64 shift = previous.msecsTo(day);
-    row[u"DatumStart"_s] = row[u"DatumStart"_s].asDateTime().addMSecs(shift);
-    if (!row[u"DatumFinish"_s].isNull())
-        row[u"DatumFinish"_s] = row[u"DatumFinish"_s].asDateTime().addMSecs(shift);
+    const QVariant finish = row[u"DatumFinish"_s].value();
+    const auto moved = PlanItemRules::movedSchedule(row[u"DatumStart"_s].asDateTime(),
+                                                    finish.toDateTime(), previous, day);
+    row[u"DatumStart"_s] = moved.start;
+    if (!finish.isNull())
+        row[u"DatumFinish"_s] = moved.finish;
 }
 
 void PlanRowRules::kindChanged(Dataset &row)
 {
     const QString kind = row[u"DruhUdrzby"_s].asString();
-    const QString subject = param(u"IsPlanNazev"_s)
-        ? row[u"Nazev"_s].asString().left(captionNameSize)
-        : row[u"EvidCisloStroje"_s].asString();
-    row[u"Caption"_s] = QString(subject + u" ("_s + kind + u')').left(captionSize);
+    row[u"Caption"_s] = PlanItemRules::caption(param(u"IsPlanNazev"_s), row[u"Nazev"_s].asString(),
+                                               row[u"EvidCisloStroje"_s].asString(), kind);
 
     auto *lookUp = m_modules.find<TDMLookUp>();
     if (!lookUp || kind.isEmpty())
@@ -150,7 +114,7 @@ void PlanRowRules::kindChanged(Dataset &row)
     ensureOpen(kinds);
     if (!kinds.findKey({kind}))
         return;
-    for (const auto &[planField, kindField] : kindDefaults)
+    for (const auto &[planField, kindField] : PlanItemRules::kindCopies())
         copyInto(row, planField, kinds[kindField].value());
     if (row[u"ImplHodin"_s].asFloat() > 0 && !row[u"DatumP"_s].isNull())
         scheduleByDuration(row);
@@ -167,7 +131,8 @@ void PlanRowRules::numberChanged(Dataset &row)
                         row[u"PC"_s].value()}))
         return;
     row[u"EventType"_s] = saved[u"EventType"_s].value();
-    row[u"Options"_s] = param(u"JePlanDleCIP"_s) ? QVariant(2) : saved[u"Options"_s].value();
+    row[u"Options"_s] =
+        PlanItemRules::restoredOptions(saved[u"Options"_s].value(), param(u"JePlanDleCIP"_s));
     row[u"LabelColor"_s] = saved[u"LabelColor"_s].value();
     row[u"Message"_s] = saved[u"Message"_s].value();
     if (!saved[u"Prior"_s].isNull())
@@ -176,16 +141,13 @@ void PlanRowRules::numberChanged(Dataset &row)
         row[u"UisTiskPP"_s] = saved[u"UisTiskPP"_s].value();
 
     // Saved times are kept relative to the date they were planned for.
-    const QDateTime day = row[u"DatumP"_s].asDateTime();
-    const QDateTime reference = saved[u"DatumRef"_s].asDateTime();
-    const QDateTime start = saved[u"DatumStart"_s].asDateTime();
-    const QDateTime finish = saved[u"DatumFinish"_s].asDateTime();
-    if (!day.isValid() || !reference.isValid())
-        return;
-    if (start.isValid())
-        row[u"DatumStart"_s] = day.addMSecs(reference.msecsTo(start));
-    if (finish.isValid())
-        row[u"DatumFinish"_s] = day.addMSecs(reference.msecsTo(finish));
+    const auto restored = PlanItemRules::restoredSchedule(
+        row[u"DatumP"_s].asDateTime(), saved[u"DatumRef"_s].asDateTime(),
+        saved[u"DatumStart"_s].asDateTime(), saved[u"DatumFinish"_s].asDateTime());
+    if (restored.start.isValid())
+        row[u"DatumStart"_s] = restored.start;
+    if (restored.finish.isValid())
+        row[u"DatumFinish"_s] = restored.finish;
 }
 
 void PlanRowRules::machineChanged(Dataset &row)
@@ -205,7 +167,7 @@ void PlanRowRules::machineChanged(Dataset &row)
             return;
         machine = &planModule->fftStroje;
     }
-    for (const QString &name : machineFields)
+    for (const QString &name : PlanItemRules::machineCopies())
         copyInto(row, name, (*machine)[name].value());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/planning/PlanItemRules.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -31,9 +33,9 @@ public:
 
     PlanRowRules(data::Dataset &plan, data::DataModules &modules, Options options);
 
-    static constexpr int repairColour = 255;
-    static constexpr int captionSize = 50;
-    static constexpr int captionNameSize = 38;
+    static constexpr int repairColour = maintenance::planning::PlanItemRules::repairColour;
+    static constexpr int captionSize = maintenance::planning::PlanItemRules::captionSize;
+    static constexpr int captionNameSize = maintenance::planning::PlanItemRules::captionNameSize;
 
 private:
     void dateChanged(data::Dataset &row, const QVariant &before);
@@ -43,6 +45,8 @@ private:
     void reportChanged(data::Dataset &row);
     // Start and finish of a kind with a usual duration (ImplHodin > 0).
     void scheduleByDuration(data::Dataset &row);
+    static void writeSchedule(data::Dataset &row,
+                              const maintenance::planning::PlanItemRules::Schedule &schedule);
     bool param(const QString &name);
 
     data::DataModules &m_modules;

@@ -24,8 +24,10 @@ public:
     // The hours of a slice; an empty end, or 0:00, is the end of the day.
     static double sliceHours(const QVariant &from, const QVariant &to);
 
-private:
+    // Without the role's PlanOdstavek right: the warning, then Abort.
     void requirePlanRight();
+
+private:
 
     TDM2 &m_dm;
 };

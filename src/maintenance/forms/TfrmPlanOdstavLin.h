@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/forms/CodeListDialog.h"
+
+#include <QPointer>
+
+namespace core {
+struct AppContext;
+}
+namespace core::modules {
+class TDM2;
+}
+namespace ui::forms {
+class TDBFinderEdit;
+class TnxFilterDialog;
+} // namespace ui::forms
+
+namespace maintenance {
+
+// "Pevný plán odstávek linek": the fixed shutdown periods of production
+// lines, with the choice of the shutdown point, filter, find, export and the
+// archiving of periods that are over.
+class TfrmPlanOdstavLin : public ui::forms::CodeListDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmPlanOdstavLin(core::AppContext &context, QWidget *owner = nullptr);
+    ~TfrmPlanOdstavLin() override;
+
+    static const Definition definition;
+
+    QPushButton *filterButton() const { return m_filter; }
+    ui::forms::TDBFinderEdit *finder() const { return m_finder; }
+
+    // The shutdown point of the current row from the points' list.
+    void SMDBGrid2EditButtonClick();
+    void btnFiltrClick();
+    void BitBtn3Click();
+    void LMDButton1Click();
+    void LMDButton15Click();
+
+private:
+    ui::forms::TnxFilterDialog &filterDialog();
+
+    core::AppContext &m_context;
+    core::modules::TDM2 &m_dm;
+    QPushButton *m_filter = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QPointer<ui::forms::TnxFilterDialog> m_filterDialog;
+};
+
+} // namespace maintenance

@@ -1,0 +1,106 @@
+#include "maintenance/planning/PlanItemDerivation.h"
+
+#include "maintenance/planning/DayValue.h"
+#include "maintenance/planning/PlanItemRules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::planning {
+
+namespace {
+
+void writeSchedule(PlanItem &item, const PlanItemRules::Schedule &schedule)
+{
+    item.start = DayValue::fromDateTime(schedule.start);
+    item.finish = DayValue::fromDateTime(schedule.finish);
+    if (schedule.options)
+        item.options = *schedule.options;
+}
+
+double hours(const PlanItem &item)
+{
+    return item.copies.value(u"ImplHodin"_s).toDouble();
+}
+
+QTime startTime(const PlanItem &item)
+{
+    const QVariant value = item.copies.value(u"StartTime"_s);
+    return value.typeId() == QMetaType::QDateTime ? value.toDateTime().time() : value.toTime();
+}
+
+} // namespace
+
+void PlanItemDerivation::setMachine(PlanItem &item, const QVariantMap &machine)
+{
+    for (const QString &name : PlanItemRules::machineCopies())
+        item.copies.insert(name, machine.value(name));
+}
+
+void PlanItemDerivation::setKindType(PlanItem &item, const QString &kindType)
+{
+    item.kindType = kindType;
+    if (const auto colour = PlanItemRules::labelColour(kindType))
+        item.labelColour = *colour;
+}
+
+void PlanItemDerivation::setKind(PlanItem &item, const QString &kind, const QVariantMap &kindRow,
+                                 const Settings &settings)
+{
+    item.kind = kind;
+    item.caption = PlanItemRules::caption(settings.showName, item.name, item.machine, kind);
+    if (kind.isEmpty() || kindRow.isEmpty())
+        return;
+    for (const auto &[planField, kindField] : PlanItemRules::kindCopies())
+        item.copies.insert(planField, kindRow.value(kindField));
+    if (hours(item) > 0 && item.planned != 0)
+        writeSchedule(item,
+                      PlanItemRules::durationSchedule(DayValue::toDateTime(item.planned),
+                                                      hours(item), startTime(item),
+                                                      settings.planByCip));
+}
+
+void PlanItemDerivation::setPlanned(PlanItem &item, double planned, const Settings &settings)
+{
+    const double previous = item.planned;
+    item.planned = planned;
+    if (planned == 0)
+        return;
+    const QDateTime day = DayValue::toDateTime(planned);
+    item.notice = DayValue::fromDateTime(
+        PlanItemRules::noticeDate(day, item.copies.value(u"DniPred"_s).toInt()));
+    if (item.start == 0) {
+        writeSchedule(
+            item,
+            PlanItemRules::firstSchedule(day, hours(item), startTime(item), settings.planByCip));
+        return;
+    }
+    if (previous == 0)
+        return;
+    const auto moved = PlanItemRules::movedSchedule(DayValue::toDateTime(item.start),
+                                                    DayValue::toDateTime(item.finish),
+                                                    DayValue::toDateTime(previous), day);
+    item.start = DayValue::fromDateTime(moved.start);
+    item.finish = DayValue::fromDateTime(moved.finish);
+}
+
+void PlanItemDerivation::takeSaved(PlanItem &item, const SavedEvent &saved,
+                                   const Settings &settings)
+{
+    item.eventType = saved.eventType;
+    item.options = PlanItemRules::restoredOptions(saved.options, settings.planByCip);
+    item.labelColour = saved.labelColour;
+    item.message = saved.message;
+    if (!saved.prior.isNull())
+        item.copies.insert(u"Prior"_s, saved.prior);
+    if (!saved.uisTiskPP.isNull())
+        item.copies.insert(u"UisTiskPP"_s, saved.uisTiskPP);
+    const auto restored = PlanItemRules::restoredSchedule(
+        DayValue::toDateTime(item.planned), DayValue::toDateTime(saved.reference),
+        DayValue::toDateTime(saved.start), DayValue::toDateTime(saved.finish));
+    if (restored.start.isValid())
+        item.start = DayValue::fromDateTime(restored.start);
+    if (restored.finish.isValid())
+        item.finish = DayValue::fromDateTime(restored.finish);
+}
+
+} // namespace maintenance::planning

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace maintenance::planning {
+
+// How far ahead the plan reaches (Param.PlanovatDnu): at most three years of
+// items per machine and kind.
+struct PlanningHorizon
+{
+    static constexpr int maxDays = 1095;
+};
+
+} // namespace maintenance::planning
