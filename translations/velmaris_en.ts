@@ -2179,6 +2179,24 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisTypMod1</name>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="36"/>
+        <source>Typ modulu</source>
+        <translation>Module type</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="38"/>
+        <source>TypMod1</source>
+        <translation>TypMod1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="39"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisTypOpePozad</name>
     <message>
         <location filename="../src/purchasing/forms/PurchasingScreens.cpp" line="22"/>
@@ -4073,6 +4091,11 @@ Save a new number formula in the series.</translation>
         <source>Typy řešení hlášení</source>
         <translation>Report resolution types</translation>
     </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="71"/>
+        <source>Podnik</source>
+        <translation>Company</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrevodMeny</name>
@@ -4143,6 +4166,24 @@ Save a new number formula in the series.</translation>
         <location filename="../src/admin/directory/ServiceCodeCheck.cpp" line="22"/>
         <source>Nesprávné programátorské heslo. Kontaktujte servis.</source>
         <translation>Incorrect programming password. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRizikaUkony</name>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="28"/>
+        <source>Rizika - úkony</source>
+        <translation>Risks - tasks</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="30"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="31"/>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -4649,52 +4690,52 @@ Save a new number formula in the series.</translation>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="281"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="276"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="282"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="277"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="283"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="278"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="308"/>
         <source>RFID</source>
         <translation>RFID</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="309"/>
         <source>Doména</source>
         <translation>Domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="315"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="310"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="316"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="311"/>
         <source>Pracovník</source>
         <translation>Worker</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="317"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="312"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="318"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
         <source>pouze právo na čtení souborů</source>
         <translation>read-only access to files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="319"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
         <source>právo na vracení hlášení</source>
         <translation>may return failure reports</translation>
     </message>
@@ -7562,14 +7603,14 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="119"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="449"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="444"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="46"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="184"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="246"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="47"/>
         <source>Kód</source>
         <translation>Code</translation>
@@ -7581,7 +7622,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="186"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="49"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
@@ -7604,7 +7645,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="190"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="338"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="333"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="50"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
@@ -7620,119 +7661,119 @@ Save a new number formula in the series.</translation>
         <translation>Handova</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="249"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="244"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="262"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="257"/>
         <source>Nastavit práva na jednotlivé položky menu</source>
         <translation>Set rights to the items of the menu</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="263"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="258"/>
         <source>Záložky</source>
         <translation>Tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="264"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="259"/>
         <source>Nastavit práva na záložky</source>
         <translation>Set rights to tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="266"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="261"/>
         <source>Kopie práv na záložky</source>
         <translation>Copy of tab rights</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="303"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="298"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="304"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="484"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="299"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="479"/>
         <source>Pro kontrolu znovu</source>
         <translation>&amp;Confirm password:</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="332"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="327"/>
         <source>blokace (nepovolit přístup)</source>
         <translation>blocked (no access)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="355"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="350"/>
         <source>Práva typu uživatele</source>
         <translation>Rights of the user type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="356"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="351"/>
         <source>Nastavit práva podle vzoru</source>
         <translation>Set rights by a template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="439"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="434"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="481"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="476"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="482"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="477"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="500"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="495"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="515"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="510"/>
         <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="512"/>
         <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="521"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="516"/>
         <source>Vytvořit kopii tohoto uživatele</source>
         <translation>Create a copy of this user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="522"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
         <source>nový uživatel</source>
         <translation>new user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="523"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="518"/>
         <source>existující uživatel</source>
         <translation>existing user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="657"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="652"/>
         <source>Skutečně zkopírovat práva na záložky tohoto uživatele?</source>
         <translation>Really copy the tab rights of this user?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="659"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="654"/>
         <source>Počet vybraných uživatelů: </source>
         <translation>Number of selected users: </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="684"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="679"/>
         <source>Skutečně zkopírovat?</source>
         <translation>Really copy?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="734"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="729"/>
         <source>Skutečně vytvořit kopii tohoto uživatele?</source>
         <translation>Really create a copy of this user?</translation>
     </message>
@@ -7757,7 +7798,7 @@ Save a new number formula in the series.</translation>
         <translation>TOTAL USERS :</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="240"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
@@ -8727,63 +8768,63 @@ Save a new number formula in the series.</translation>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="183"/>
+        <location filename="../src/core/data/Dataset.cpp" line="190"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="188"/>
+        <location filename="../src/core/data/Dataset.cpp" line="195"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="194"/>
+        <location filename="../src/core/data/Dataset.cpp" line="201"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="271"/>
+        <location filename="../src/core/data/Dataset.cpp" line="290"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="296"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="284"/>
+        <location filename="../src/core/data/Dataset.cpp" line="303"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="757"/>
+        <location filename="../src/core/data/Dataset.cpp" line="775"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
+        <location filename="../src/core/data/Dataset.cpp" line="788"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="809"/>
-        <location filename="../src/core/data/Dataset.cpp" line="815"/>
+        <location filename="../src/core/data/Dataset.cpp" line="827"/>
+        <location filename="../src/core/data/Dataset.cpp" line="833"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="994"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1015"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1070"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1091"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1103"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1124"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -8848,22 +8889,22 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="67"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="117"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="398"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="411"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="415"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -10104,143 +10145,143 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::maintenance::NewHlasPage</name>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="55"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
         <source>Evid.č.</source>
         <translation>Reg.No.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="59"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="64"/>
         <source>SKEN</source>
         <translation>SCAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="58"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
         <source>Porucha</source>
         <translation>Failure</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="65"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="67"/>
         <source>teď</source>
         <translation>now</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="74"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="76"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="78"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
         <source>VIDEO</source>
         <translation>VIDEO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
         <source>FOTO</source>
         <translation>PHOTO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="81"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="83"/>
         <source>SOUBOR</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
         <source>EWO formulář</source>
         <translation>EWO form</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="86"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="101"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="103"/>
         <source>Odstaven od</source>
         <translation>Down since</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="125"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="127"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="150"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
         <source>Rozb.typ1</source>
         <translation>Anal.type1</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="151"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="153"/>
         <source>Zod.osoba</source>
         <translation>Resp.person</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="154"/>
         <source>Typ řešení</source>
         <translation>Resolution type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="163"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="165"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="186"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
         <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
         <translation>&quot;What&quot; - Which product was being processed?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="187"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
         <source>&quot;Kdy&quot;</source>
         <translation>&quot;When&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
         <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
         <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
         <source>&quot;Kdo&quot;</source>
         <translation>&quot;Who&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="192"/>
         <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
         <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="193"/>
         <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
         <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="360"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="365"/>
         <source>HLAS</source>
         <translation>VOICE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="361"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="366"/>
         <source>STOP</source>
         <translation>STOP</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="362"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="367"/>
         <source>PŘEHRÁT</source>
         <translation>PLAY</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="420"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="425"/>
         <source>Fotografie</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="421"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="426"/>
         <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
     </message>
@@ -10421,10 +10462,6 @@ Do you really want to run it?</translation>
         <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="127"/>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Dlouhým stiskem dlaždici skryjete nebo zobrazíte.</source>
-        <translation type="vanished">A long tap hides or shows a tile.</translation>
     </message>
     <message>
         <location filename="../src/handheld/shell/forms/MenuPage.cpp" line="125"/>
@@ -10834,14 +10871,83 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::CodeTreePanel</name>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="41"/>
+        <source>Přidat      položku</source>
+        <translation>Add      item</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="42"/>
+        <source>Přidat podřízenou</source>
+        <translation>Add child</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="43"/>
+        <source>Odstranit vybranou</source>
+        <translation>Delete selected</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="44"/>
+        <source>Přesunout</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="45"/>
+        <source>Umožní přesunout položky  (Drag &amp; Drop)</source>
+        <translation>Lets you move items  (Drag &amp; Drop)</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="46"/>
+        <source>Rozbalit</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="47"/>
+        <source>Sbalit</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="127"/>
+        <source>Level : </source>
+        <translation>Level : </translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="171"/>
+        <source>Chcete opravdu odstranit vybranou položku?</source>
+        <translation>Do you really want to delete the selected item?</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="172"/>
+        <source>(POZOR odstraní se tím i podřízené položky!)</source>
+        <translation>(CAUTION this also deletes the subordinate items!)</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="173"/>
+        <source>Opravdu odstranit?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/CodeTreePanel.cpp" line="209"/>
+        <source>Položku nelze přesunout ani zkopírovat pod sebe ani pod její podřízenou položku.</source>
+        <translation>An item cannot be moved or copied under itself or under one of its subordinate items.</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
-        <location filename="../src/machines/MachineTreeModel.cpp" line="239"/>
+        <location filename="../src/machines/MachineTreeModel.cpp" line="31"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/MachineTreeModel.cpp" line="262"/>
         <source>Evidenční_č.</source>
         <translation>Reg._no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/MachineTreeModel.cpp" line="239"/>
+        <location filename="../src/machines/MachineTreeModel.cpp" line="31"/>
+        <location filename="../src/machines/MachineTreeModel.cpp" line="262"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
@@ -10897,6 +11003,211 @@ Do you really want to run it?</translation>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="81"/>
         <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
         <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmCodeTree</name>
+    <message>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="59"/>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="8"/>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="9"/>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="10"/>
+        <source>Stroje s daným BO</source>
+        <translation>Machines of the shutdown point</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="11"/>
+        <source>Body odstávky - všechny stroje :  </source>
+        <translation>Shutdown points - all machines :  </translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="51"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="52"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="69"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="53"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="65"/>
+        <source>Stroje z celé struktury aktuální položky</source>
+        <translation>Machines of the whole structure of the current item</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="69"/>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="69"/>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="72"/>
+        <source>Dvojklikem lze odskočit na kartu stroje</source>
+        <translation>Double-click to jump to the machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="74"/>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="76"/>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="161"/>
+        <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
+        <translation>The form holds unconfirmed changes of data.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="162"/>
+        <source> Chcete je uložit ?</source>
+        <translation> Do you want to save them ?</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="22"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="23"/>
+        <source>Umístění</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="24"/>
+        <source>Stroje v daném místě</source>
+        <translation>Machines in the location</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="25"/>
+        <source>Umístění - všechny stroje :  </source>
+        <translation>Locations - all machines :  </translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmModuly</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="35"/>
+        <source>Moduly</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="43"/>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="45"/>
+        <source>Umožní kopírovat položky  (Drag &amp; Drop)</source>
+        <translation>Lets you copy items  (Drag &amp; Drop)</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="51"/>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="52"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="53"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="111"/>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="54"/>
+        <source>SklDil</source>
+        <translation>SklDil</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="55"/>
+        <source>SklUmist</source>
+        <translation>SklUmist</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="56"/>
+        <source>RizikoMod</source>
+        <translation>RizikoMod</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="57"/>
+        <source>TypMod1</source>
+        <translation>TypMod1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="64"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="67"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="109"/>
+        <source>Dojde ke zkopírování včetně podřízených položek.</source>
+        <translation>The items will be copied including their subordinate items.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="111"/>
+        <source>pro celou nově zkopírovanou strukturu</source>
+        <translation>for the whole newly copied structure</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmSkMod</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="22"/>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="38"/>
+        <source>Skupiny modulů</source>
+        <translation>Module groups</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="24"/>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="25"/>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="43"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="31"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="43"/>
+        <source>Evid.č</source>
+        <translation>Mach.no</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmSkMod.cpp" line="48"/>
+        <source>Stroje ve skupině</source>
+        <translation>Machines in the group</translation>
     </message>
 </context>
 <context>
@@ -11208,6 +11519,95 @@ Do you really want to run it?</translation>
         <location filename="../src/machines/forms/TfrmTypyStroje.cpp" line="84"/>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmUmisteni</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="38"/>
+        <source>Import z CSV</source>
+        <translation>Import from CSV</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="40"/>
+        <source>Hierarchii zkopírovat do strojů</source>
+        <translation>Copy the hierarchy into the machines</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="50"/>
+        <source>Importovat umístění ze souboru CSV?</source>
+        <translation>Import locations from a CSV file?</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="52"/>
+        <source>Otevřít soubor ImportP.csv</source>
+        <translation>Open the file ImportP.csv</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="73"/>
+        <source>Import se nezdařil, nic nebylo naimportováno.</source>
+        <translation>The import failed, nothing was imported.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="79"/>
+        <source>Import umístění je hotov.</source>
+        <translation>The import of locations is done.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="97"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>machines::codetrees::HierarchyCopy</name>
+    <message>
+        <location filename="../src/machines/codetrees/HierarchyCopy.cpp" line="65"/>
+        <source>V nadřízeném umístění není žádný stroj: %1</source>
+        <translation>There is no machine in the parent location: %1</translation>
+    </message>
+</context>
+<context>
+    <name>machines::codetrees::LocationImport</name>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="34"/>
+        <source>Soubor %1 nelze otevřít: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="37"/>
+        <source>Soubor %1 nelze přečíst: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="65"/>
+        <source>Řádek %1 nemá kód nadřízeného místa, kód a název oddělené středníkem.</source>
+        <translation>Line %1 lacks the parent location code, code and name separated by semicolons.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="72"/>
+        <source>Řádek %1 nemá kód nadřízeného místa.</source>
+        <translation>Line %1 has no parent location code.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="74"/>
+        <source>Řádek %1 nemá název.</source>
+        <translation>Line %1 has no name.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="77"/>
+        <source>Řádek %1: kód je delší než %2 znaků.</source>
+        <translation>Line %1: the code is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="80"/>
+        <source>Řádek %1: název je delší než %2 znaků.</source>
+        <translation>Line %1: the name is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/LocationImport.cpp" line="83"/>
+        <source>Řádek %1: kód %2 je v souboru dvakrát.</source>
+        <translation>Line %1: the code %2 is in the file twice.</translation>
     </message>
 </context>
 <context>

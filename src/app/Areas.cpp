@@ -6,6 +6,7 @@
 #include "admin/users/forms/UserScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
+#include "machines/forms/CodeTreeScreens.h"
 #include "machines/forms/MachineRegisterScreen.h"
 #include "failures/forms/FailureScreens.h"
 #include "machines/forms/MachineScreens.h"
@@ -35,6 +36,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::users::registerUserScreens(screens, context, clients, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
+    machines::registerCodeTreeScreens(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(shell, context);
     purchasing::registerPurchasingScreens(screens, context);

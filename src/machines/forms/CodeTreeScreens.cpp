@@ -1,0 +1,134 @@
+#include "machines/forms/CodeTreeScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "machines/forms/CodeTreePanel.h"
+#include "machines/forms/TfrmBO.h"
+#include "machines/forms/TfrmModuly.h"
+#include "machines/forms/TfrmSkMod.h"
+#include "machines/forms/TfrmUmisteni.h"
+#include "shell/Shell.h"
+#include "ui/forms/CodeListScreen.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+const ui::forms::CodeListDialog::Definition TfrmRizikaUkony{
+    "TfrmRizikaUkony",
+    QT_TRANSLATE_NOOP("TfrmRizikaUkony", "Rizika - úkony"),
+    u"Kod"_s,
+    {{u"Kod"_s, QT_TRANSLATE_NOOP("TfrmRizikaUkony", "Kód"), 10},
+     {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmRizikaUkony", "Popis"), 60}},
+};
+
+const ui::forms::CodeListDialog::Definition TfrmCisTypMod1{
+    "TfrmCisTypMod1",
+    QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Typ modulu"),
+    u"TypMod1"_s,
+    {{u"TypMod1"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "TypMod1"), 5},
+     {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Popis"), 50}},
+};
+
+core::modules::TDM &dm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// The machine card of a listed machine, for a user with the machine
+// register's right; a machine outside the register's filter is not found.
+TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &context)
+{
+    TfrmCodeTree::Services services;
+    if (!shell.itemEnabled(u"mniStroje"_s))
+        return services;
+    services.openMachine = [&shell, &context](const QString &number) {
+        core::data::TableDataset &machines = dm(context).fftStroje;
+        if (!machines.isActive())
+            machines.open();
+        if (!machines.locate(u"EvidCislo"_s, {number})) {
+            context.prompt.warning(QCoreApplication::translate(
+                "machines::TfrmCodeTree",
+                "Na strojích je aplikován filtr. Tento stroj je mimo filtr."));
+            return;
+        }
+        shell.screens.open(u"TfrmStroje"_s);
+    };
+    return services;
+}
+
+const QString &rootName()
+{
+    static const QString name = QCoreApplication::translate("TfrmMain", "Podnik");
+    return name;
+}
+
+} // namespace
+
+void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    using core::data::DataModules;
+    screens.add({u"TfrmSkMod"_s,
+                 core::ScreenKind::CodeList,
+                 u"Skupinymodul1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *groups = new TfrmSkMod(dm(context).nxSkMod, context.prompt, call.owner);
+                     groups->setOpenedFromMenu(call.fromMenu);
+                     return groups;
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(
+        TfrmRizikaUkony, {}, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDM2>().nxRizikaUkony; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisTypMod1, {}, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDM2>().nxCisTypMod1; }));
+    screens.add({u"TfrmModuly"_s,
+                 core::ScreenKind::CodeList,
+                 u"Moduly2"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *modules =
+                         new TfrmModuly(dm(context), context.prompt, call.fromMenu, call.owner);
+                     if (!call.fromMenu)
+                         modules->restrictToGroup(call.argument);
+                     return modules;
+                 },
+                 {}});
+    screens.add({u"TfrmBO"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"mniBodyOdst"_s,
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     core::data::TableDataset &points = dm(context).fftBodyOdstavky;
+                     codetrees::CodeTree(points, codetrees::TreeTable::shutdownPoints())
+                         .ensureRoot(rootName());
+                     return new TfrmBO(points, context.prompt, treeServices(shell, context),
+                                       call.owner);
+                 },
+                 {}});
+    screens.add(
+        {u"TfrmUmisteni"_s,
+         core::ScreenKind::EntityRegister,
+         u"mniUmisteni"_s,
+         [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+             core::data::TableDataset &locations = dm(context).fftUmisteni;
+             codetrees::CodeTree(locations, codetrees::TreeTable::locations())
+                 .ensureRoot(rootName());
+             return new TfrmUmisteni(
+                 locations, context.prompt, treeServices(shell, context),
+                 [&shell](const QString &name) { return shell.gates.ServisniProcedura(name); },
+                 call.owner);
+         },
+         {}});
+}
+
+} // namespace machines

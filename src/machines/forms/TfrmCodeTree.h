@@ -1,0 +1,83 @@
+#pragma once
+
+#include "machines/codetrees/TreeTable.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class TableDataset;
+}
+
+namespace machines {
+
+class CodeTreePanel;
+
+// The window of a plant-wide code tree the machines point to (shutdown
+// points, locations): the tree with its commands and the node's editors, and
+// a tab with the machines of the node or of its whole subtree, from which a
+// machine's card opens. Closing with an unposted change asks whether to save.
+class TfrmCodeTree : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Texts
+    {
+        const char *caption;
+        const char *treeTab;
+        const char *machinesChoice; // the machines tab and its first choice
+        const char *allMachines;    // the header of all machines
+    };
+    struct Services
+    {
+        std::function<void(const QString &number)> openMachine; // null: no right
+    };
+
+    TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable table, const Texts &texts,
+                 core::Prompt &prompt, Services services, QWidget *parent = nullptr);
+
+    CodeTreePanel *panel() const { return m_panel; }
+    QTabWidget *tabs() const { return m_tabs; }
+    QTableWidget *machineList() const { return m_machines; }
+    // Lists the machines of the current node, or of its whole subtree.
+    void showMachines(bool wholeSubtree);
+    // Opens the card of the listed machine in the row.
+    void openMachineAt(int row);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    core::Prompt &prompt() const { return m_prompt; }
+    core::data::TableDataset &nodes() const { return m_nodes; }
+    QWidget *treeTab() const { return m_treeTab; }
+
+private:
+    void refreshMachines();
+
+    core::data::TableDataset &m_nodes;
+    codetrees::TreeTable m_table;
+    Texts m_texts;
+    core::Prompt &m_prompt;
+    Services m_services;
+    CodeTreePanel *m_panel = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QWidget *m_treeTab = nullptr;
+    QLabel *m_header = nullptr;
+    QRadioButton *m_node = nullptr;
+    QRadioButton *m_subtree = nullptr;
+    QTableWidget *m_machines = nullptr;
+    QPushButton *m_card = nullptr;
+    QString m_reportCaption;
+};
+
+} // namespace machines
