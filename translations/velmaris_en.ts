@@ -11104,75 +11104,97 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmModuly</name>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="35"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="40"/>
         <source>Moduly</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="43"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="48"/>
         <source>Kopírovat</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="45"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="50"/>
         <source>Umožní kopírovat položky  (Drag &amp; Drop)</source>
         <translation>Lets you copy items  (Drag &amp; Drop)</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="51"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="59"/>
+        <source>Konzistenční procedura</source>
+        <translation>Consistency procedure</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="79"/>
+        <source>Moduly jsou uvedeny v %1 řádcích dílů a materiálu, které si kód ponechají. Přesto odstranit?</source>
+        <translation>The modules are named in %1 rows of parts and material, which keep the code. Delete anyway?</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="84"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="52"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="85"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="53"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="111"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="86"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="145"/>
         <source>Skupina modulu</source>
         <translation>Module group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="54"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="87"/>
         <source>SklDil</source>
         <translation>SklDil</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="55"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="88"/>
         <source>SklUmist</source>
         <translation>SklUmist</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="56"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="89"/>
         <source>RizikoMod</source>
         <translation>RizikoMod</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="57"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="90"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="64"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="97"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="229"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="257"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="67"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="100"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="109"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="143"/>
         <source>Dojde ke zkopírování včetně podřízených položek.</source>
         <translation>The items will be copied including their subordinate items.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="111"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="145"/>
         <source>pro celou nově zkopírovanou strukturu</source>
         <translation>for the whole newly copied structure</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="166"/>
+        <source>Tuto akci smí spustit jen administrátor.</source>
+        <translation>Only an administrator may run this action.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="180"/>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
     </message>
 </context>
 <context>
@@ -11608,6 +11630,40 @@ Do you really want to run it?</translation>
         <location filename="../src/machines/codetrees/LocationImport.cpp" line="83"/>
         <source>Řádek %1: kód %2 je v souboru dvakrát.</source>
         <translation>Line %1: the code %2 is in the file twice.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::codetrees::ModuleMaintenance</name>
+    <message>
+        <location filename="../src/machines/codetrees/ModuleMaintenance.cpp" line="73"/>
+        <source>%1. Pro ID modulu: %2 vytvořena věta SkMod s tímto SkMod: %3</source>
+        <translation>%1. For module ID: %2 a SkMod row was created with this SkMod: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/ModuleMaintenance.cpp" line="78"/>
+        <location filename="../src/machines/codetrees/ModuleMaintenance.cpp" line="115"/>
+        <source>Chyba ID modulu: %1</source>
+        <translation>Error of module ID: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/ModuleMaintenance.cpp" line="109"/>
+        <source>%1. ID modulu: %2 opraveno původní SkMod: %3 na nové SkMod: %4</source>
+        <translation>%1. Module ID: %2 corrected the original SkMod: %3 to the new SkMod: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/ModuleMaintenance.cpp" line="131"/>
+        <source>AutoInc OK</source>
+        <translation>AutoInc OK</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/ModuleMaintenance.cpp" line="135"/>
+        <source>Změna AutoInc z %1 na %2</source>
+        <translation>AutoInc changed from %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/codetrees/ModuleMaintenance.cpp" line="187"/>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
     </message>
 </context>
 <context>

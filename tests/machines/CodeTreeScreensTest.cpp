@@ -163,6 +163,13 @@ TEST_P(CodeTreeScreensTest, TheFirstModuleGroupBuildsTheTreeTheModulesScreenEdit
         const qint64 module = panel.currentId();
         EXPECT_EQ(value(u"SELECT SkMod FROM Moduly WHERE Bod_ID = ?"_s, {module}), u"A"_s);
 
+        core::data::Dataset &rows = this->template module<core::modules::TDM>().nxModuly;
+        rows.edit();
+        rows[u"RizikoMod"_s] = u"ZZ"_s;
+        EXPECT_EQ(prompt.lastText(), u"Není v číselníku!"_s);
+        EXPECT_TRUE(rows[u"RizikoMod"_s].value().isNull());
+        rows.cancel();
+
         prompt.queueInput(u"C"_s);
         EXPECT_TRUE(modules->copyNodes({module}, groupA));
         EXPECT_EQ(value(u"SELECT COUNT(*) FROM Moduly WHERE SkMod = 'C'"_s).toInt(), 1);

@@ -6,11 +6,16 @@
 #include "core/modules/TDM.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/SubtreeMembers.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM2.h"
 #include "machines/codetrees/ModuleCopy.h"
+#include "machines/codetrees/ModuleMaintenance.h"
 #include "machines/forms/CodeTreePanel.h"
 #include "ui/forms/FieldForm.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -31,7 +36,7 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::Prompt &prompt, bool fromMe
     , m_prompt(prompt)
     , m_fromMenu(fromMenu)
 {
-    setObjectName(u"frmModuly"_s);
+    setObjectName(u"TfrmModuly"_s);
     setWindowTitle(tr("Moduly"));
     core::data::TableDataset &modules = dm.nxModuly;
     if (fromMenu && (modules.isFiltered() || modules.addedFilter())) {
@@ -46,7 +51,43 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::Prompt &prompt, bool fromMe
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_panel, 1);
     if (fromMenu) {
-        layout->addWidget(copy, 0, Qt::AlignLeft);
+        auto *tools = new QHBoxLayout;
+        tools->addWidget(copy);
+        tools->addStretch();
+        const bool administrator = dm.loggedUserIsAdministrator();
+        for (auto [name, text, command] :
+             {std::tuple{u"mniKonzistence"_s, tr("Konzistenční procedura"),
+                         &TfrmModuly::runConsistency},
+              std::tuple{u"mniSetAutoInc"_s, QStringLiteral("Set AutoInc"),
+                         &TfrmModuly::setAutoInc},
+              std::tuple{u"mniDelete"_s, QStringLiteral("Delete"), &TfrmModuly::deleteStray}}) {
+            auto *button = new QPushButton(text, this);
+            button->setObjectName(name);
+            button->setEnabled(administrator);
+            tools->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+        }
+        layout->addLayout(tools);
+        m_checks.push_back(
+            modules.field(u"RizikoMod"_s).onChange.attach([this](core::data::Field &f) {
+                checkCode(f, u"RizikaUkony"_s, u"Kod"_s);
+            }));
+        m_checks.push_back(
+            modules.field(u"TypMod1"_s).onChange.attach([this](core::data::Field &f) {
+                checkCode(f, u"CisTypMod1"_s, u"TypMod1"_s);
+            }));
+        m_panel->confirmRemoval = [this](const QList<qint64> &ids) {
+            QList<qint64> all;
+            for (qint64 id : ids)
+                all += m_panel->tree().subtree(id);
+            const int named =
+                codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).rowsNaming(all);
+            return named == 0
+                || m_prompt.confirm(
+                    tr("Moduly jsou uvedeny v %1 řádcích dílů a materiálu, které si "
+                       "kód ponechají. Přesto odstranit?")
+                        .arg(named));
+        };
         layout->addWidget(new ui::forms::FieldForm(modules,
                                                    {{u"KodModul"_s, QT_TR_NOOP("Kód")},
                                                     {u"NazevModul"_s, QT_TR_NOOP("Název")},
@@ -85,6 +126,7 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::Prompt &prompt, bool fromMe
 
 TfrmModuly::~TfrmModuly()
 {
+    m_checks.clear();
     if (m_dm.nxModuly.isEditing())
         m_dm.nxModuly.cancel();
 }
@@ -119,6 +161,108 @@ bool TfrmModuly::copyNodes(const QList<qint64> &ids, qint64 target)
     }
     m_panel->reload(target);
     return created > 0;
+}
+
+} // namespace machines
+
+namespace machines {
+
+bool TfrmModuly::administratorOnly()
+{
+    if (m_dm.loggedUserIsAdministrator())
+        return true;
+    m_prompt.warning(tr("Tuto akci smí spustit jen administrátor."));
+    return false;
+}
+
+void TfrmModuly::checkCode(core::data::Field &field, const QString &list, const QString &key)
+{
+    const QString code = field.asString();
+    if (code.isEmpty())
+        return;
+    const int found = m_dm.nxModuly.connection()
+                          .scalar(u"SELECT COUNT(*) FROM %1 WHERE %2 = ?"_s.arg(list, key), {code})
+                          .toInt();
+    if (found > 0)
+        return;
+    m_prompt.warning(tr("Není v číselníku!"));
+    field.setValue(QVariant());
+}
+
+void TfrmModuly::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    codetrees::ModuleMaintenance maintenance(m_dm.nxModuly.connection());
+    if (maintenance.groupsFilled())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        maintenance.fillGroups();
+    } catch (const std::exception &error) {
+        QApplication::restoreOverrideCursor();
+        m_prompt.warning(QString::fromUtf8(error.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmModuly::keyPressEvent(QKeyEvent *event)
+{
+    if (m_running && event->key() == Qt::Key_Escape) {
+        m_stop = true;
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmModuly::runConsistency()
+{
+    if (!administratorOnly())
+        return false;
+    m_running = true;
+    m_stop = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList log;
+    try {
+        log = codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).consistency([this] {
+            QCoreApplication::processEvents();
+            return m_stop;
+        });
+    } catch (const std::exception &error) {
+        log.append(QString::fromUtf8(error.what()));
+    }
+    QApplication::restoreOverrideCursor();
+    m_running = false;
+    m_prompt.message(tr("OK"));
+    if (core::log::VypisLog *listing = m_dm.context().listing; listing && !log.isEmpty()) {
+        listing->clear();
+        for (const QString &line : std::as_const(log))
+            listing->append(line);
+        listing->showModal();
+    }
+    m_panel->reload(m_panel->currentId());
+    return true;
+}
+
+bool TfrmModuly::setAutoInc()
+{
+    if (!administratorOnly())
+        return false;
+    if (const std::optional<QString> message =
+            codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).setAutoInc())
+        m_prompt.message(*message);
+    return true;
+}
+
+bool TfrmModuly::deleteStray()
+{
+    if (!administratorOnly())
+        return false;
+    if (!codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).deleteStray(m_panel->currentId()))
+        return false;
+    m_panel->reload();
+    m_prompt.message(tr("OK"));
+    return true;
 }
 
 } // namespace machines

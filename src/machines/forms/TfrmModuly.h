@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
+
 #include <QDialog>
+
+#include <vector>
 
 namespace core {
 class Prompt;
+}
+namespace core::data {
+class Field;
 }
 namespace core::modules {
 class TDM;
@@ -35,8 +42,24 @@ public:
     // The group last entered for a copy in this program run.
     static QString &copyGroup();
 
+    // The administrator's commands; false, after telling why, for anyone else.
+    bool runConsistency();
+    bool setAutoInc();
+    bool deleteStray();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    bool administratorOnly();
+    // A typed risk or type code must be in its code list.
+    void checkCode(core::data::Field &field, const QString &list, const QString &key);
+
     core::modules::TDM &m_dm;
+    std::vector<core::data::Subscription> m_checks;
+    bool m_running = false;
+    bool m_stop = false;
     core::Prompt &m_prompt;
     bool m_fromMenu;
     CodeTreePanel *m_panel = nullptr;
