@@ -2181,17 +2181,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmCisTypMod1</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="36"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="37"/>
         <source>Typ modulu</source>
         <translation>Module type</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="38"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="39"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="39"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="40"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -4092,7 +4092,7 @@ Save a new number formula in the series.</translation>
         <translation>Report resolution types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="71"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="72"/>
         <source>Podnik</source>
         <translation>Company</translation>
     </message>
@@ -4171,17 +4171,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmRizikaUkony</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="28"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="29"/>
         <source>Rizika - úkony</source>
         <translation>Risks - tasks</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="30"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="31"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="31"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="32"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -11008,7 +11008,7 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmCodeTree</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="59"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="60"/>
         <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
         <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
     </message>
@@ -11124,77 +11124,140 @@ Do you really want to run it?</translation>
         <translation>Consistency procedure</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="79"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="87"/>
         <source>Moduly jsou uvedeny v %1 řádcích dílů a materiálu, které si kód ponechají. Přesto odstranit?</source>
         <translation>The modules are named in %1 rows of parts and material, which keep the code. Delete anyway?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="84"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="92"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="85"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="93"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="86"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="145"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="94"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="153"/>
         <source>Skupina modulu</source>
         <translation>Module group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="87"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="95"/>
         <source>SklDil</source>
         <translation>SklDil</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="88"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="96"/>
         <source>SklUmist</source>
         <translation>SklUmist</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="89"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="97"/>
         <source>RizikoMod</source>
         <translation>RizikoMod</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="90"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="98"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="97"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="229"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="257"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="105"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="236"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="264"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="100"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="108"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="143"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="151"/>
         <source>Dojde ke zkopírování včetně podřízených položek.</source>
         <translation>The items will be copied including their subordinate items.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="145"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="153"/>
         <source>pro celou nově zkopírovanou strukturu</source>
         <translation>for the whole newly copied structure</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="166"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="174"/>
         <source>Tuto akci smí spustit jen administrátor.</source>
         <translation>Only an administrator may run this action.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="180"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="188"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmPripojNastroje</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="27"/>
+        <source>Připojené nástroje</source>
+        <translation>Attached tools</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="34"/>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="35"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="36"/>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="37"/>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="38"/>
+        <source>Umístění</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="39"/>
+        <source>Jiné Evid.č.</source>
+        <translation>Other mach.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="45"/>
+        <source>Karta nástroje</source>
+        <translation>Tool card</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="47"/>
+        <source>Odskok na kartu nástroje</source>
+        <translation>Jump to the tool card</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="49"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="51"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmPripojNastroje.cpp" line="85"/>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
     </message>
 </context>
 <context>
@@ -11235,38 +11298,48 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmStroje</name>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="117"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="118"/>
         <source>Karta stroje</source>
         <translation>Machine card</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="188"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="189"/>
         <source>Evidenční číslo</source>
         <translation>Machine number</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="197"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="198"/>
         <location filename="../src/machines/MachineListColumns.cpp" line="30"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="204"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="205"/>
         <source>Posun na předchozí stroj (PgUp)</source>
         <translation>Move to the previous machine (PgUp)</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="208"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="209"/>
         <source>Posun na další stroj (PgDn)</source>
         <translation>Move to the next machine (PgDn)</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="235"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="214"/>
+        <source>Připojené nástroje</source>
+        <translation>Attached tools</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="236"/>
+        <source>Ke stroji nejsou připojeny žádné nástroje.</source>
+        <translation>No tools are attached to the machine.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="270"/>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="236"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="271"/>
         <source>Hierarchie</source>
         <translation>Hierarchy</translation>
     </message>
@@ -11301,7 +11374,7 @@ Do you really want to run it?</translation>
         <translation>Other_machine_no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="739"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="774"/>
         <source>Zkratka</source>
         <translation>Abbreviation</translation>
     </message>
@@ -11311,7 +11384,7 @@ Do you really want to run it?</translation>
         <translation>Serial_no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="740"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="775"/>
         <source>Nástroj</source>
         <translation>Tool</translation>
     </message>
@@ -11326,111 +11399,111 @@ Do you really want to run it?</translation>
         <translation>STOP?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="741"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="776"/>
         <source>Skupina číslování</source>
         <translation>Numbering group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="328"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="363"/>
         <source>Evidenční č.</source>
         <translation>Machine no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="367"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="402"/>
         <source>Přenést do 1.levelu hierarchie</source>
         <translation>Move to the first level of the hierarchy</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="370"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="405"/>
         <source>Rozbalit</source>
         <translation>Expand</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="373"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="408"/>
         <source>Sbalit</source>
         <translation>Collapse</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="541"/>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="543"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="576"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="578"/>
         <source>DETAILY UZLU</source>
         <comment>IDS_67</comment>
         <translation>NODE DETAILS</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="545"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="580"/>
         <source>deaktivace</source>
         <comment>IDS_69</comment>
         <translation>deactivate</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="647"/>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="668"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="682"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="703"/>
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="329"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="364"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="383"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="418"/>
         <source>Bez zápisu?</source>
         <translation>Without records?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="387"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="422"/>
         <source>aktuální</source>
         <translation>current</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="390"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="425"/>
         <source>označit všechny uzly</source>
         <translation>mark all nodes</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="393"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="428"/>
         <source>odznačit všechny uzly</source>
         <translation>unmark all nodes</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="342"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="377"/>
         <source>pouze NÁSTROJE</source>
         <translation>TOOLS only</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="344"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="379"/>
         <source>pouze STROJE</source>
         <translation>MACHINES only</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="192"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="193"/>
         <source>refresh</source>
         <translation>refresh</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="293"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="328"/>
         <source>První</source>
         <translation>First</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="294"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="329"/>
         <source>Předchozí</source>
         <translation>Prior</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="295"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="330"/>
         <source>Další</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="296"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="331"/>
         <source>Poslední</source>
         <translation>Last</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmStroje.cpp" line="308"/>
+        <location filename="../src/machines/forms/TfrmStroje.cpp" line="343"/>
         <source>Obnovit</source>
         <translation>Refresh</translation>
     </message>
@@ -11579,6 +11652,70 @@ Do you really want to run it?</translation>
         <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="97"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmVyberDily</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="34"/>
+        <source>Výběr dílu</source>
+        <translation>Part selection</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="40"/>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="41"/>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="53"/>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="42"/>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="43"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="44"/>
+        <source>Potřeba</source>
+        <translation>Needed</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="45"/>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="49"/>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="51"/>
+        <source>Odznačit vše</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="59"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="63"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmVyberDily.cpp" line="65"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

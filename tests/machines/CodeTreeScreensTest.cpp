@@ -8,7 +8,13 @@
 #include "machines/forms/TfrmBO.h"
 #include "machines/forms/TfrmModuly.h"
 #include "machines/forms/TfrmSkMod.h"
+#include "machines/forms/TfrmPripojNastroje.h"
+#include "machines/forms/TfrmStroje.h"
 #include "machines/forms/TfrmUmisteni.h"
+#include "machines/forms/TfrmVyberDily.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QToolButton>
 #include "shell/forms/TfrmMain.h"
 
 #include <QFile>
@@ -224,6 +230,66 @@ TEST_P(CodeTreeScreensTest, AsAPickerTheModuleTreeShowsTheCallersGroupAndADouble
         EXPECT_EQ(tree->rowCount(tree->index(0, 0)), 2);
     });
     EXPECT_FALSE(window->shell().screens.open(u"TfrmModuly"_s));
+}
+
+TEST_P(CodeTreeScreensTest, TheMachineRegisterListsAttachedToolsAndAToolOutsideItsFilterIsNotOpened)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"N1"_s},
+               {u"Nazev"_s, u"Vrták"_s},
+               {u"JeNastroj"_s, true},
+               {u"PripojenK"_s, u"M2"_s}});
+    openRegisterFromMenu(u"Kartastroje1"_s, [this](QWidget &shown) {
+        auto *machines = qobject_cast<machines::TfrmStroje *>(&shown);
+        ASSERT_TRUE(machines);
+        core::data::TableDataset &list = this->template module<core::modules::TDM>().fftStroje;
+        ASSERT_TRUE(list.locate(u"EvidCislo"_s, {u"M1"_s}));
+        auto *tools = shown.findChild<QToolButton *>(u"btnPripojNastroje"_s);
+        ASSERT_TRUE(tools);
+        prompt.clear();
+        tools->click();
+        EXPECT_EQ(prompt.lastText(), u"Ke stroji nejsou připojeny žádné nástroje."_s);
+
+        ASSERT_TRUE(list.locate(u"EvidCislo"_s, {u"M2"_s}));
+        list.setFilterText(u"EvidCislo = 'M2'"_s);
+        list.setFiltered(true);
+        whenModalShows([this](QWidget &modal) {
+            auto *attached = qobject_cast<machines::TfrmPripojNastroje *>(&modal);
+            ASSERT_TRUE(attached);
+            EXPECT_EQ(attached->tools().recordCount(), 1);
+            EXPECT_EQ(attached->tools()[u"EvidCislo"_s].asString(), u"N1"_s);
+            attached->findChild<QPushButton *>(u"btnKartaNastroje"_s)->click();
+            EXPECT_EQ(prompt.lastText(),
+                      u"Na strojích je aplikován filtr. Tento stroj je mimo filtr."_s);
+        });
+        tools->click();
+        list.setFiltered(false);
+    });
+}
+
+TEST_P(CodeTreeScreensTest, ThePartPickerHandsBackTheSelectedPartsOfOneMachine)
+{
+    for (const auto &[machine, part] :
+         {std::pair{u"S1"_s, u"D1"_s}, std::pair{u"S1"_s, u"D2"_s}, std::pair{u"S2"_s, u"D3"_s}})
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"EvidCislo"_s, part},
+                   {u"Nazev"_s, QString(u"Díl "_s + part)}});
+    whenModalShows([](QWidget &modal) {
+        auto *picker = qobject_cast<machines::TfrmVyberDily *>(&modal);
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->parts().recordCount(), 2) << "the machine's parts only";
+        EXPECT_TRUE(picker->chosenParts().isEmpty()) << "nothing selected hands back nothing";
+        picker->findChild<QPushButton *>(u"btnOznacit"_s)->click();
+        const QList<QVariantMap> chosen = picker->chosenParts();
+        ASSERT_EQ(chosen.size(), 2);
+        EXPECT_EQ(chosen[0].value(u"EvidCislo"_s), u"D1"_s);
+        picker->findChild<QPushButton *>(u"btnOdznacit"_s)->click();
+        EXPECT_TRUE(picker->chosenParts().isEmpty());
+    });
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmVyberDily"_s, u"S1"_s));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CodeTreeScreensTest);

@@ -11,6 +11,7 @@
 #include "machines/forms/TfrmModuly.h"
 #include "machines/forms/TfrmSkMod.h"
 #include "machines/forms/TfrmUmisteni.h"
+#include "machines/forms/TfrmVyberDily.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
@@ -102,6 +103,15 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
                      if (!call.fromMenu)
                          modules->restrictToGroup(call.argument);
                      return modules;
+                 },
+                 {}});
+    // The purchasing screens open it for one machine (the argument) or all.
+    screens.add({u"TfrmVyberDily"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmVyberDily(context.connection, context.prompt, call.argument,
+                                              call.fromMenu, call.owner);
                  },
                  {}});
     screens.add({u"TfrmBO"_s,
