@@ -10968,6 +10968,29 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmBO</name>
+    <message>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="41"/>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="42"/>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="43"/>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="50"/>
+        <source>Pevný plán odstávek</source>
+        <translation>Fixed shutdown plan</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmCisBezpList</name>
     <message>
         <location filename="../src/machines/forms/TfrmCisBezpList.cpp" line="26"/>
@@ -11013,18 +11036,18 @@ Do you really want to run it?</translation>
         <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmBO.cpp" line="8"/>
-        <location filename="../src/machines/forms/TfrmBO.cpp" line="9"/>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="17"/>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="18"/>
         <source>Body odstávky</source>
         <translation>Shutdown points</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmBO.cpp" line="10"/>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="19"/>
         <source>Stroje s daným BO</source>
         <translation>Machines of the shutdown point</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmBO.cpp" line="11"/>
+        <location filename="../src/machines/forms/TfrmBO.cpp" line="20"/>
         <source>Body odstávky - všechny stroje :  </source>
         <translation>Shutdown points - all machines :  </translation>
     </message>

@@ -96,6 +96,18 @@ TEST_P(CodeTreeScreensTest, ShutdownPointsStartWithTheRootAndListTheMachinesOfAS
         EXPECT_TRUE(
             value(u"SELECT BodOdstavky FROM Stroje WHERE EvidCislo = 'M2'"_s).toString().isEmpty());
         EXPECT_EQ(panel.currentId(), value(u"SELECT Bod_ID FROM BodyOdstavky"_s).toLongLong());
+
+        // The root's fixed shutdown periods: a row added on their tab carries the point.
+        form->tabs()->setCurrentIndex(2);
+        core::data::TableDataset &periods = form->periods();
+        ASSERT_TRUE(periods.isActive());
+        periods.append();
+        periods[u"DatumOd"_s] = QDateTime(QDate(2025, 7, 1), QTime());
+        periods[u"DatumDo"_s] = QDateTime(QDate(2025, 7, 14), QTime());
+        periods.post();
+        form->tabs()->setCurrentIndex(0);
+        EXPECT_FALSE(periods.isActive()) << "closed when the tab is left";
+        EXPECT_EQ(value(u"SELECT BodOdstavky FROM PlanOdstavLin"_s), u"X"_s);
     });
 }
 
