@@ -1,13 +1,12 @@
 // The module tree of 100,000 nodes read into the tree model the screens show,
 // and 10,000 locations imported from their lines in one transaction, each
 // beside its floor: the same rows read or written by raw SQLite statements.
+#include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
-#include "core/schema/DdlWriter.h"
-#include "core/schema/SchemaCatalog.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/codetrees/LocationImport.h"
@@ -32,18 +31,7 @@ struct TreeDatabase
 
     TreeDatabase()
     {
-        core::db::ConnectionParams params;
-        params.database = file();
-        connection.open(params);
-        core::schema::SchemaCatalog(connection).ensure();
-        const auto writer = core::schema::DdlWriter::create(core::db::Backend::Sqlite);
-        for (const QString &name : {u"Moduly"_s, u"Umisteni"_s}) {
-            const core::schema::TableDef &table = *core::schema::findTable(name);
-            for (const QString &sql :
-                 writer->createTable(table, table.name, core::schema::allTables()))
-                connection.exec(sql);
-            core::schema::SchemaCatalog(connection).setCounter(name, 0);
-        }
+        bench::openWithTables(connection, file(), {u"Moduly"_s, u"Umisteni"_s});
         core::db::Transaction transaction(connection);
         connection.exec(u"INSERT INTO Moduly (KodModul, NazevModul, BodParent_ID) "
                         "VALUES ('X', 'Moduly', 0)"_s);
