@@ -2181,17 +2181,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmCisTypMod1</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="37"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="38"/>
         <source>Typ modulu</source>
         <translation>Module type</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="39"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="40"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="40"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="41"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -4092,7 +4092,7 @@ Save a new number formula in the series.</translation>
         <translation>Report resolution types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="72"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="80"/>
         <source>Podnik</source>
         <translation>Company</translation>
     </message>
@@ -4171,17 +4171,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmRizikaUkony</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="29"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="30"/>
         <source>Rizika - úkony</source>
         <translation>Risks - tasks</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="31"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="32"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="32"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="33"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -11031,7 +11031,7 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmCodeTree</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="60"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="68"/>
         <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
         <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
     </message>
@@ -11057,10 +11057,27 @@ Do you really want to run it?</translation>
         <translation>Code</translation>
     </message>
     <message>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="60"/>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="74"/>
+        <source>Stroje v hierarchii</source>
+        <translation>Machines in the hierarchy</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="61"/>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="62"/>
         <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="52"/>
         <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="69"/>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="75"/>
+        <source>CELKEM STROJŮ :</source>
+        <translation>MACHINES IN TOTAL :</translation>
     </message>
     <message>
         <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="53"/>
@@ -11098,12 +11115,17 @@ Do you really want to run it?</translation>
         <translation>Jump to the machine card</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="161"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="78"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="176"/>
         <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
         <translation>The form holds unconfirmed changes of data.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="162"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="177"/>
         <source> Chcete je uložit ?</source>
         <translation> Do you want to save them ?</translation>
     </message>

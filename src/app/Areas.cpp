@@ -34,9 +34,9 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::users::RegisteredClientsSource clients = services.registeredClients;
     clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };
     admin::users::registerUserScreens(screens, context, clients, services.prints);
+    machines::registerCodeTreeScreens(shell, context, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
-    machines::registerCodeTreeScreens(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(shell, context);
     purchasing::registerPurchasingScreens(screens, context);

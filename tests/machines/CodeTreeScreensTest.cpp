@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "PdfText.h"
+
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/text/CodePage1250.h"
@@ -83,6 +85,11 @@ TEST_P(CodeTreeScreensTest, ShutdownPointsStartWithTheRootAndListTheMachinesOfAS
         EXPECT_EQ(listed(*form->machineList()), QStringList{u"M1"_s});
         form->findChild<QRadioButton *>(u"rbStruktura"_s)->setChecked(true);
         EXPECT_EQ(listed(*form->machineList()), (QStringList{u"M1"_s, u"M2"_s}));
+        button(shown, u"btnTiskStroju"_s)->click();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(u"Stroje v hierarchii"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"CELKEM STROJŮ : 2"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"M2 Stroj"_s)) << printed.toStdString();
         form->tabs()->setCurrentIndex(0);
 
         prompt.queueAnswer(Answer::Yes);

@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "machines/forms/CodeTreePanel.h"
+#include "machines/forms/MachineListPrint.h"
 #include "machines/forms/TfrmBO.h"
 #include "machines/forms/TfrmModuly.h"
 #include "machines/forms/TfrmSkMod.h"
@@ -47,9 +48,16 @@ core::modules::TDM &dm(core::AppContext &context)
 
 // The machine card of a listed machine, for a user with the machine
 // register's right; a machine outside the register's filter is not found.
-TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &context)
+TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &context,
+                                    const std::function<reporting::ReportingServices *()> &prints)
 {
     TfrmCodeTree::Services services;
+    if (prints)
+        services.print = [prints](const QString &caption, const QList<QStringList> &rows) {
+            // The print services are made again with the data modules.
+            if (reporting::ReportingServices *printing = prints())
+                MachineListPrint(*printing).print(caption, rows);
+        };
     if (!shell.itemEnabled(u"mniStroje"_s))
         return services;
     services.openMachine = [&shell, &context](const QString &number) {
@@ -75,7 +83,8 @@ const QString &rootName()
 
 } // namespace
 
-void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
+void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context,
+                             std::function<reporting::ReportingServices *()> prints)
 {
     core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
@@ -117,11 +126,11 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmBO"_s,
                  core::ScreenKind::EntityRegister,
                  u"mniBodyOdst"_s,
-                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                 [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
                      core::data::TableDataset &points = dm(context).fftBodyOdstavky;
                      codetrees::CodeTree(points, codetrees::TreeTable::shutdownPoints())
                          .ensureRoot(rootName());
-                     return new TfrmBO(points, context.prompt, treeServices(shell, context),
+                     return new TfrmBO(points, context.prompt, treeServices(shell, context, prints),
                                        call.owner);
                  },
                  {}});
@@ -129,12 +138,12 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
         {u"TfrmUmisteni"_s,
          core::ScreenKind::EntityRegister,
          u"mniUmisteni"_s,
-         [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+         [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
              core::data::TableDataset &locations = dm(context).fftUmisteni;
              codetrees::CodeTree(locations, codetrees::TreeTable::locations())
                  .ensureRoot(rootName());
              return new TfrmUmisteni(
-                 locations, context.prompt, treeServices(shell, context),
+                 locations, context.prompt, treeServices(shell, context, prints),
                  [&shell](const QString &name) { return shell.gates.ServisniProcedura(name); },
                  call.owner);
          },

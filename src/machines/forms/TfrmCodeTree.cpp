@@ -75,11 +75,15 @@ TfrmCodeTree::TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable
     m_card->setObjectName(u"btnKartaStroje"_s);
     m_card->setToolTip(tr("Odskok na kartu stroje"));
     m_card->setEnabled(bool(m_services.openMachine));
+    m_print = new QPushButton(tr("Tisk"), machinesTab);
+    m_print->setObjectName(u"btnTiskStroju"_s);
+    m_print->setEnabled(bool(m_services.print));
     auto *choices = new QHBoxLayout;
     choices->addWidget(m_node);
     choices->addWidget(m_subtree);
     choices->addStretch();
     choices->addWidget(m_card);
+    choices->addWidget(m_print);
     auto *machinesLayout = new QVBoxLayout(machinesTab);
     machinesLayout->addWidget(m_header);
     machinesLayout->addLayout(choices);
@@ -106,6 +110,7 @@ TfrmCodeTree::TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable
     });
     connect(m_card, &QPushButton::clicked, this,
             [this] { openMachineAt(m_machines->currentRow()); });
+    connect(m_print, &QPushButton::clicked, this, &TfrmCodeTree::printMachines);
     connect(m_machines, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { openMachineAt(row); });
 }
@@ -153,6 +158,16 @@ void TfrmCodeTree::openMachineAt(int row)
     if (!m_services.openMachine || row < 0 || row >= m_machines->rowCount())
         return;
     m_services.openMachine(m_machines->item(row, 0)->text());
+}
+
+void TfrmCodeTree::printMachines()
+{
+    if (!m_services.print || m_machines->rowCount() == 0)
+        return;
+    QList<QStringList> rows;
+    for (int row = 0; row < m_machines->rowCount(); ++row)
+        rows.append({m_machines->item(row, 0)->text(), m_machines->item(row, 1)->text()});
+    m_services.print(m_reportCaption, rows);
 }
 
 void TfrmCodeTree::closeEvent(QCloseEvent *event)

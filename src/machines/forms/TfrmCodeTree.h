@@ -42,6 +42,8 @@ public:
     struct Services
     {
         std::function<void(const QString &number)> openMachine; // null: no right
+        // Prints the listed machines (caption, number and name); null: no prints.
+        std::function<void(const QString &caption, const QList<QStringList> &rows)> print;
     };
 
     TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable table, const Texts &texts,
@@ -54,6 +56,8 @@ public:
     void showMachines(bool wholeSubtree);
     // Opens the card of the listed machine in the row.
     void openMachineAt(int row);
+    // Prints the machines listed, when there are any.
+    void printMachines();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,6 +81,7 @@ private:
     QRadioButton *m_subtree = nullptr;
     QTableWidget *m_machines = nullptr;
     QPushButton *m_card = nullptr;
+    QPushButton *m_print = nullptr;
     QString m_reportCaption;
 };
 
