@@ -2181,17 +2181,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmCisTypMod1</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="38"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="39"/>
         <source>Typ modulu</source>
         <translation>Module type</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="40"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="41"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="41"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="42"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -4092,7 +4092,7 @@ Save a new number formula in the series.</translation>
         <translation>Report resolution types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="80"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="82"/>
         <source>Podnik</source>
         <translation>Company</translation>
     </message>
@@ -4171,17 +4171,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmRizikaUkony</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="30"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="31"/>
         <source>Rizika - úkony</source>
         <translation>Risks - tasks</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="32"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="33"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="33"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="34"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -11031,7 +11031,7 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmCodeTree</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="68"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="70"/>
         <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
         <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
     </message>
@@ -11052,80 +11052,80 @@ Do you really want to run it?</translation>
         <translation>Shutdown points - all machines :  </translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="51"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="52"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineListPrint.cpp" line="60"/>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="62"/>
         <location filename="../src/machines/forms/MachineListPrint.cpp" line="74"/>
         <source>Stroje v hierarchii</source>
         <translation>Machines in the hierarchy</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineListPrint.cpp" line="61"/>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="63"/>
         <source>Evidenční číslo</source>
         <translation>Machine number</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineListPrint.cpp" line="62"/>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="52"/>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="69"/>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="63"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="53"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="70"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/MachineListPrint.cpp" line="75"/>
+        <location filename="../src/machines/forms/MachineListPrint.cpp" line="74"/>
         <source>CELKEM STROJŮ :</source>
         <translation>MACHINES IN TOTAL :</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="53"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="54"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="65"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="66"/>
         <source>Stroje z celé struktury aktuální položky</source>
         <translation>Machines of the whole structure of the current item</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="69"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="70"/>
         <source>Evid.č.</source>
         <translation>Mach.no.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="69"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="70"/>
         <source>Bod odstávky</source>
         <translation>Shutdown point</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="72"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="73"/>
         <source>Dvojklikem lze odskočit na kartu stroje</source>
         <translation>Double-click to jump to the machine card</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="74"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="75"/>
         <source>Karta stroje</source>
         <translation>Machine card</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="76"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="77"/>
         <source>Odskok na kartu stroje</source>
         <translation>Jump to the machine card</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="78"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="79"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="176"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="196"/>
         <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
         <translation>The form holds unconfirmed changes of data.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="177"/>
+        <location filename="../src/machines/forms/TfrmCodeTree.cpp" line="197"/>
         <source> Chcete je uložit ?</source>
         <translation> Do you want to save them ?</translation>
     </message>
@@ -11694,7 +11694,7 @@ Do you really want to run it?</translation>
         <translation>The import of locations is done.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="97"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="96"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -52,6 +53,7 @@ TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &conte
                                     const std::function<reporting::ReportingServices *()> &prints)
 {
     TfrmCodeTree::Services services;
+    services.log = dm(context).context().listing;
     if (prints)
         services.print = [prints](const QString &caption, const QList<QStringList> &rows) {
             // The print services are made again with the data modules.

@@ -4,6 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "core/log/VypisLog.h"
 #include "machines/SubtreeMembers.h"
 #include "machines/forms/CodeTreePanel.h"
 #include "ui/forms/FieldForm.h"
@@ -115,6 +116,11 @@ TfrmCodeTree::TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable
             [this](int row, int) { openMachineAt(row); });
 }
 
+void TfrmCodeTree::opened(const core::ScreenCall &)
+{
+    m_panel->reload(m_panel->currentId());
+}
+
 void TfrmCodeTree::refreshMachines()
 {
     showMachines(m_subtree->isChecked());
@@ -168,6 +174,20 @@ void TfrmCodeTree::printMachines()
     for (int row = 0; row < m_machines->rowCount(); ++row)
         rows.append({m_machines->item(row, 0)->text(), m_machines->item(row, 1)->text()});
     m_services.print(m_reportCaption, rows);
+}
+
+void TfrmCodeTree::showLog(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (!m_services.log) {
+        m_prompt.message(lines.join(u'\n'));
+        return;
+    }
+    m_services.log->clear();
+    for (const QString &line : lines)
+        m_services.log->append(line);
+    m_services.log->showModal();
 }
 
 void TfrmCodeTree::closeEvent(QCloseEvent *event)

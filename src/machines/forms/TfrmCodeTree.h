@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/ScreenRegistry.h"
 #include "machines/codetrees/TreeTable.h"
 
 #include <QWidget>
@@ -18,6 +19,9 @@ class Prompt;
 namespace core::data {
 class TableDataset;
 }
+namespace core::log {
+class VypisLog;
+}
 
 namespace machines {
 
@@ -27,7 +31,7 @@ class CodeTreePanel;
 // points, locations): the tree with its commands and the node's editors, and
 // a tab with the machines of the node or of its whole subtree, from which a
 // machine's card opens. Closing with an unposted change asks whether to save.
-class TfrmCodeTree : public QWidget
+class TfrmCodeTree : public QWidget, public core::OpenedRegister
 {
     Q_OBJECT
 
@@ -44,10 +48,15 @@ public:
         std::function<void(const QString &number)> openMachine; // null: no right
         // Prints the listed machines (caption, number and name); null: no prints.
         std::function<void(const QString &caption, const QList<QStringList> &rows)> print;
+        core::log::VypisLog *log = nullptr; // the log window's lines; null: a message
     };
 
     TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable table, const Texts &texts,
                  core::Prompt &prompt, Services services, QWidget *parent = nullptr);
+
+    // Each opening from the menu reads the tree again (other workstations
+    // may have changed it) and stays on the node.
+    void opened(const core::ScreenCall &call) override;
 
     CodeTreePanel *panel() const { return m_panel; }
     QTabWidget *tabs() const { return m_tabs; }
@@ -63,6 +72,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     core::Prompt &prompt() const { return m_prompt; }
     core::data::TableDataset &nodes() const { return m_nodes; }
+    // Shows the lines in the log window (or a message without one).
+    void showLog(const QStringList &lines);
     QWidget *treeTab() const { return m_treeTab; }
 
 private:

@@ -92,8 +92,7 @@ bool TfrmUmisteni::copyHierarchy()
         return false;
     }
     QApplication::restoreOverrideCursor();
-    if (!result.log.isEmpty())
-        prompt().message(result.log.join(u'\n'));
+    showLog(result.log);
     prompt().message(tr("OK"));
     return true;
 }
