@@ -2181,17 +2181,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmCisTypMod1</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="39"/>
+        <location filename="../src/machines/forms/ModuleCodeLists.cpp" line="17"/>
         <source>Typ modulu</source>
         <translation>Module type</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="41"/>
+        <location filename="../src/machines/forms/ModuleCodeLists.cpp" line="19"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="42"/>
+        <location filename="../src/machines/forms/ModuleCodeLists.cpp" line="20"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -4092,7 +4092,7 @@ Save a new number formula in the series.</translation>
         <translation>Report resolution types</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="82"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="67"/>
         <source>Podnik</source>
         <translation>Company</translation>
     </message>
@@ -4171,17 +4171,17 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmRizikaUkony</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="31"/>
+        <location filename="../src/machines/forms/ModuleCodeLists.cpp" line="9"/>
         <source>Rizika - úkony</source>
         <translation>Risks - tasks</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="33"/>
+        <location filename="../src/machines/forms/ModuleCodeLists.cpp" line="11"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="34"/>
+        <location filename="../src/machines/forms/ModuleCodeLists.cpp" line="12"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
@@ -11031,7 +11031,7 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmCodeTree</name>
     <message>
-        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="70"/>
+        <location filename="../src/machines/forms/CodeTreeScreens.cpp" line="55"/>
         <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
         <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
     </message>
@@ -11149,95 +11149,110 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmModuly</name>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="40"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="44"/>
         <source>Moduly</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="48"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="52"/>
         <source>Kopírovat</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="50"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="54"/>
         <source>Umožní kopírovat položky  (Drag &amp; Drop)</source>
         <translation>Lets you copy items  (Drag &amp; Drop)</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="59"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="63"/>
         <source>Konzistenční procedura</source>
         <translation>Consistency procedure</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="87"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="75"/>
+        <source>Skupina modulu...</source>
+        <translation>Module group...</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="76"/>
+        <source>Riziko...</source>
+        <translation>Risk...</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="77"/>
+        <source>Typ modulu...</source>
+        <translation>Module type...</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="100"/>
         <source>Moduly jsou uvedeny v %1 řádcích dílů a materiálu, které si kód ponechají. Přesto odstranit?</source>
         <translation>The modules are named in %1 rows of parts and material, which keep the code. Delete anyway?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="92"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="105"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="93"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="106"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="94"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="153"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="107"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="166"/>
         <source>Skupina modulu</source>
         <translation>Module group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="95"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="108"/>
         <source>SklDil</source>
         <translation>SklDil</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="96"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="109"/>
         <source>SklUmist</source>
         <translation>SklUmist</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="97"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="110"/>
         <source>RizikoMod</source>
         <translation>RizikoMod</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="98"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="111"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="105"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="236"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="264"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="118"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="249"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="325"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="108"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="121"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="151"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="164"/>
         <source>Dojde ke zkopírování včetně podřízených položek.</source>
         <translation>The items will be copied including their subordinate items.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="153"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="166"/>
         <source>pro celou nově zkopírovanou strukturu</source>
         <translation>for the whole newly copied structure</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="174"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="187"/>
         <source>Tuto akci smí spustit jen administrátor.</source>
         <translation>Only an administrator may run this action.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="188"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="201"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>

@@ -14,6 +14,7 @@
 #include "machines/forms/TfrmStroje.h"
 #include "machines/forms/TfrmUmisteni.h"
 #include "machines/forms/TfrmVyberDily.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QToolButton>
@@ -187,6 +188,17 @@ TEST_P(CodeTreeScreensTest, TheFirstModuleGroupBuildsTheTreeTheModulesScreenEdit
         button(shown, u"btnVlozPod"_s)->click();
         const qint64 module = panel.currentId();
         EXPECT_EQ(value(u"SELECT SkMod FROM Moduly WHERE Bod_ID = ?"_s, {module}), u"A"_s);
+
+        insertRow(u"RizikaUkony"_s, {{u"Kod"_s, u"R1"_s}, {u"Popis"_s, u"Pád"_s}});
+        whenModalShows([](QWidget &picker) {
+            auto *risks = qobject_cast<ui::forms::CodeListDialog *>(&picker);
+            ASSERT_TRUE(risks);
+            risks->dataset().refresh();
+            ASSERT_TRUE(risks->dataset().locate(u"Kod"_s, {u"R1"_s}));
+            risks->okButton()->click();
+        });
+        button(shown, u"btnRiziko"_s)->click();
+        EXPECT_EQ(value(u"SELECT RizikoMod FROM Moduly WHERE Bod_ID = ?"_s, {module}), u"R1"_s);
 
         core::data::Dataset &rows = this->template module<core::modules::TDM>().nxModuly;
         rows.edit();

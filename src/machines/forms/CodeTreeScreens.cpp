@@ -9,6 +9,7 @@
 #include "core/modules/TDM2.h"
 #include "machines/forms/CodeTreePanel.h"
 #include "machines/forms/MachineListPrint.h"
+#include "machines/forms/ModuleCodeLists.h"
 #include "machines/forms/TfrmBO.h"
 #include "machines/forms/TfrmModuly.h"
 #include "machines/forms/TfrmSkMod.h"
@@ -25,22 +26,6 @@ using namespace Qt::StringLiterals;
 namespace machines {
 
 namespace {
-
-const ui::forms::CodeListDialog::Definition TfrmRizikaUkony{
-    "TfrmRizikaUkony",
-    QT_TRANSLATE_NOOP("TfrmRizikaUkony", "Rizika - úkony"),
-    u"Kod"_s,
-    {{u"Kod"_s, QT_TRANSLATE_NOOP("TfrmRizikaUkony", "Kód"), 10},
-     {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmRizikaUkony", "Popis"), 60}},
-};
-
-const ui::forms::CodeListDialog::Definition TfrmCisTypMod1{
-    "TfrmCisTypMod1",
-    QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Typ modulu"),
-    u"TypMod1"_s,
-    {{u"TypMod1"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "TypMod1"), 5},
-     {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Popis"), 50}},
-};
 
 core::modules::TDM &dm(core::AppContext &context)
 {
@@ -109,8 +94,9 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context,
                  core::ScreenKind::CodeList,
                  u"Moduly2"_s,
                  [&context](const core::ScreenCall &call) {
-                     auto *modules =
-                         new TfrmModuly(dm(context), context.prompt, call.fromMenu, call.owner);
+                     auto *modules = new TfrmModuly(
+                         dm(context), ui::forms::dataModules(context).get<core::modules::TDM2>(),
+                         context.prompt, call.fromMenu, call.owner);
                      if (!call.fromMenu)
                          modules->restrictToGroup(call.argument);
                      return modules;

@@ -11,6 +11,8 @@
 #include "machines/codetrees/ModuleCopy.h"
 #include "machines/codetrees/ModuleMaintenance.h"
 #include "machines/forms/CodeTreePanel.h"
+#include "machines/forms/ModuleCodeLists.h"
+#include "machines/forms/TfrmSkMod.h"
 #include "ui/forms/FieldForm.h"
 
 #include <QApplication>
@@ -30,9 +32,11 @@ QString &TfrmModuly::copyGroup()
     return group;
 }
 
-TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::Prompt &prompt, bool fromMenu, QWidget *owner)
+TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::Prompt &prompt,
+                       bool fromMenu, QWidget *owner)
     : QDialog(owner)
     , m_dm(dm)
+    , m_dm2(dm2)
     , m_prompt(prompt)
     , m_fromMenu(fromMenu)
 {
@@ -65,6 +69,15 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::Prompt &prompt, bool fromMe
             button->setObjectName(name);
             button->setEnabled(administrator);
             tools->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+        }
+        for (auto [name, text, command] :
+             {std::tuple{u"btnSkMod"_s, tr("Skupina modulu..."), &TfrmModuly::pickGroup},
+              std::tuple{u"btnRiziko"_s, tr("Riziko..."), &TfrmModuly::pickRisk},
+              std::tuple{u"btnTypMod1"_s, tr("Typ modulu..."), &TfrmModuly::pickType}}) {
+            auto *button = new QPushButton(text, this);
+            button->setObjectName(name);
+            tools->insertWidget(tools->indexOf(copy) + 1, button);
             connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
         }
         layout->addLayout(tools);
@@ -242,6 +255,54 @@ bool TfrmModuly::runConsistency()
     }
     m_panel->reload(m_panel->currentId());
     return true;
+}
+
+bool TfrmModuly::takeChoice(QDialog &picker, core::data::Dataset &list, const QString &key,
+                            const QString &field)
+{
+    core::data::TableDataset &modules = m_dm.nxModuly;
+    if (m_panel->currentId() < 0)
+        return false;
+    const QVariant current = modules.field(field).value();
+    if (!list.isActive())
+        list.open();
+    if (current.isNull() || !list.locate(key, {current}))
+        list.first();
+    if (picker.exec() != QDialog::Accepted || list.recNo() < 0)
+        return false;
+    const QVariant chosen = list.field(key).value();
+    try {
+        modules.edit();
+        modules.field(field).setValue(chosen);
+        modules.post();
+    } catch (const std::exception &) {
+        if (modules.isEditing())
+            modules.cancel(); // the dataset has told the user why
+        return false;
+    }
+    m_panel->reload(m_panel->currentId());
+    return true;
+}
+
+bool TfrmModuly::pickGroup()
+{
+    TfrmSkMod picker(m_dm.nxSkMod, m_prompt, this);
+    picker.setOpenedFromMenu(false);
+    return takeChoice(picker, m_dm.nxSkMod, u"SkMod"_s, u"SkMod"_s);
+}
+
+bool TfrmModuly::pickRisk()
+{
+    ui::forms::CodeListDialog picker(m_dm2.nxRizikaUkony, TfrmRizikaUkony, m_prompt, this);
+    picker.setOpenedFromMenu(false);
+    return takeChoice(picker, m_dm2.nxRizikaUkony, u"Kod"_s, u"RizikoMod"_s);
+}
+
+bool TfrmModuly::pickType()
+{
+    ui::forms::CodeListDialog picker(m_dm2.nxCisTypMod1, TfrmCisTypMod1, m_prompt, this);
+    picker.setOpenedFromMenu(false);
+    return takeChoice(picker, m_dm2.nxCisTypMod1, u"TypMod1"_s, u"TypMod1"_s);
 }
 
 bool TfrmModuly::setAutoInc()

@@ -12,9 +12,13 @@ class Prompt;
 namespace core::data {
 class Field;
 }
+namespace core::data {
+class Dataset;
+}
 namespace core::modules {
 class TDM;
-}
+class TDM2;
+} // namespace core::modules
 
 namespace machines {
 
@@ -29,8 +33,8 @@ class TfrmModuly : public QDialog
     Q_OBJECT
 
 public:
-    TfrmModuly(core::modules::TDM &dm, core::Prompt &prompt, bool fromMenu,
-               QWidget *owner = nullptr);
+    TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::Prompt &prompt,
+               bool fromMenu, QWidget *owner = nullptr);
     ~TfrmModuly() override;
 
     CodeTreePanel *panel() const { return m_panel; }
@@ -46,6 +50,11 @@ public:
     bool runConsistency();
     bool setAutoInc();
     bool deleteStray();
+    // The pickers of the module's group, risk task and type: the chosen
+    // code is written into the current module and posted.
+    bool pickGroup();
+    bool pickRisk();
+    bool pickType();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -56,7 +65,12 @@ private:
     // A typed risk or type code must be in its code list.
     void checkCode(core::data::Field &field, const QString &list, const QString &key);
 
+    // Writes the picker's choice (its dataset's key) into the module's field.
+    bool takeChoice(QDialog &picker, core::data::Dataset &list, const QString &key,
+                    const QString &field);
+
     core::modules::TDM &m_dm;
+    core::modules::TDM2 &m_dm2;
     std::vector<core::data::Subscription> m_checks;
     bool m_running = false;
     bool m_stop = false;
