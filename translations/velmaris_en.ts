@@ -11149,110 +11149,138 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmModuly</name>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="44"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="52"/>
         <source>Moduly</source>
         <translation>Modules</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="52"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="60"/>
         <source>Kopírovat</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="54"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="62"/>
         <source>Umožní kopírovat položky  (Drag &amp; Drop)</source>
         <translation>Lets you copy items  (Drag &amp; Drop)</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="63"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="70"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="80"/>
         <source>Konzistenční procedura</source>
         <translation>Consistency procedure</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="75"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="92"/>
         <source>Skupina modulu...</source>
         <translation>Module group...</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="76"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="93"/>
         <source>Riziko...</source>
         <translation>Risk...</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="77"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="94"/>
         <source>Typ modulu...</source>
         <translation>Module type...</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="100"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="117"/>
         <source>Moduly jsou uvedeny v %1 řádcích dílů a materiálu, které si kód ponechají. Přesto odstranit?</source>
         <translation>The modules are named in %1 rows of parts and material, which keep the code. Delete anyway?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="105"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="122"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="213"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="224"/>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="106"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="123"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="214"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="107"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="166"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="124"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="186"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="217"/>
         <source>Skupina modulu</source>
         <translation>Module group</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="108"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="125"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="218"/>
         <source>SklDil</source>
         <translation>SklDil</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="109"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="126"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="219"/>
         <source>SklUmist</source>
         <translation>SklUmist</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="110"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="127"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="220"/>
         <source>RizikoMod</source>
         <translation>RizikoMod</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="111"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="128"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="221"/>
         <source>TypMod1</source>
         <translation>TypMod1</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="118"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="249"/>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="325"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="136"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="343"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="419"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="121"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="139"/>
         <source>Zpět</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="164"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="184"/>
         <source>Dojde ke zkopírování včetně podřízených položek.</source>
         <translation>The items will be copied including their subordinate items.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="166"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="186"/>
         <source>pro celou nově zkopírovanou strukturu</source>
         <translation>for the whole newly copied structure</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="187"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="215"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="216"/>
+        <source>Parent_ID</source>
+        <translation>Parent_ID</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="237"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="281"/>
         <source>Tuto akci smí spustit jen administrátor.</source>
         <translation>Only an administrator may run this action.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmModuly.cpp" line="201"/>
+        <location filename="../src/machines/forms/TfrmModuly.cpp" line="295"/>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>

@@ -217,6 +217,15 @@ TEST_P(CodeTreeScreensTest, TheFirstModuleGroupBuildsTheTreeTheModulesScreenEdit
                       .toInt(),
                   2);
 
+        // The flat list stands on the tree's node and sorts by the title's index.
+        panel.select(module);
+        modules->tabs()->setCurrentIndex(1);
+        ASSERT_TRUE(modules->list()->isActive());
+        EXPECT_EQ(modules->list()->field(u"Bod_ID"_s).value().toLongLong(), module);
+        modules->sortListBy(u"NazevModul"_s);
+        EXPECT_EQ(modules->list()->indexName(), u"byNazev"_s);
+        modules->tabs()->setCurrentIndex(0);
+
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         panel.select(groupA);

@@ -13,7 +13,15 @@
 #include "machines/forms/CodeTreePanel.h"
 #include "machines/forms/ModuleCodeLists.h"
 #include "machines/forms/TfrmSkMod.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/TDBFinderEdit.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -53,7 +61,16 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::P
     copy->setObjectName(u"btnCopy"_s);
     copy->setToolTip(tr("Umožní kopírovat položky  (Drag & Drop)"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_panel, 1);
+    QVBoxLayout *body = layout;
+    if (fromMenu) {
+        m_tabs = new QTabWidget(this);
+        auto *detail = new QWidget(m_tabs);
+        detail->setObjectName(u"tsDetail"_s);
+        body = new QVBoxLayout(detail);
+        m_tabs->addTab(detail, tr("Detail"));
+        layout->addWidget(m_tabs, 1);
+    }
+    body->addWidget(m_panel, 1);
     if (fromMenu) {
         auto *tools = new QHBoxLayout;
         tools->addWidget(copy);
@@ -80,7 +97,7 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::P
             tools->insertWidget(tools->indexOf(copy) + 1, button);
             connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
         }
-        layout->addLayout(tools);
+        body->addLayout(tools);
         m_checks.push_back(
             modules.field(u"RizikoMod"_s).onChange.attach([this](core::data::Field &f) {
                 checkCode(f, u"RizikaUkony"_s, u"Kod"_s);
@@ -101,15 +118,16 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::P
                        "kód ponechají. Přesto odstranit?")
                         .arg(named));
         };
-        layout->addWidget(new ui::forms::FieldForm(modules,
-                                                   {{u"KodModul"_s, QT_TR_NOOP("Kód")},
-                                                    {u"NazevModul"_s, QT_TR_NOOP("Název")},
-                                                    {u"SkMod"_s, QT_TR_NOOP("Skupina modulu")},
-                                                    {u"SklDil"_s, QT_TR_NOOP("SklDil")},
-                                                    {u"SklUmist"_s, QT_TR_NOOP("SklUmist")},
-                                                    {u"RizikoMod"_s, QT_TR_NOOP("RizikoMod")},
-                                                    {u"TypMod1"_s, QT_TR_NOOP("TypMod1")}},
-                                                   "machines::TfrmModuly", prompt, this));
+        body->addWidget(new ui::forms::FieldForm(modules,
+                                                 {{u"KodModul"_s, QT_TR_NOOP("Kód")},
+                                                  {u"NazevModul"_s, QT_TR_NOOP("Název")},
+                                                  {u"SkMod"_s, QT_TR_NOOP("Skupina modulu")},
+                                                  {u"SklDil"_s, QT_TR_NOOP("SklDil")},
+                                                  {u"SklUmist"_s, QT_TR_NOOP("SklUmist")},
+                                                  {u"RizikoMod"_s, QT_TR_NOOP("RizikoMod")},
+                                                  {u"TypMod1"_s, QT_TR_NOOP("TypMod1")}},
+                                                 "machines::TfrmModuly", prompt, this));
+        buildList();
     } else {
         copy->hide();
         for (auto *button : m_panel->findChildren<QPushButton *>())
@@ -140,6 +158,8 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::P
 TfrmModuly::~TfrmModuly()
 {
     m_checks.clear();
+    if (m_list)
+        m_list->close();
     if (m_dm.nxModuly.isEditing())
         m_dm.nxModuly.cancel();
 }
@@ -179,6 +199,80 @@ bool TfrmModuly::copyNodes(const QList<qint64> &ids, qint64 target)
 } // namespace machines
 
 namespace machines {
+
+void TfrmModuly::buildList()
+{
+    core::data::TableDataset &modules = m_dm.nxModuly;
+    m_list = std::make_unique<core::data::TableDataset>(
+        modules.connection(), *core::schema::findTable(u"Moduly"_s), u"tblModulyGrid"_s);
+    m_list->setIndexName(u"byDefault"_s);
+    auto *page = new QWidget(m_tabs);
+    page->setObjectName(u"tsSeznam"_s);
+    m_listGrid = new ui::forms::DatasetGrid(*m_list, m_prompt, page);
+    m_listGrid->setObjectName(u"SMDBGrid3"_s);
+    m_listGrid->setColumns({{u"KodModul"_s, QT_TR_NOOP("Kód"), 12},
+                            {u"NazevModul"_s, QT_TR_NOOP("Název"), 30},
+                            {u"Bod_ID"_s, QT_TR_NOOP("ID"), 6},
+                            {u"BodParent_ID"_s, QT_TR_NOOP("Parent_ID"), 6},
+                            {u"SkMod"_s, QT_TR_NOOP("Skupina modulu"), 10},
+                            {u"SklDil"_s, QT_TR_NOOP("SklDil"), 12},
+                            {u"SklUmist"_s, QT_TR_NOOP("SklUmist"), 8},
+                            {u"RizikoMod"_s, QT_TR_NOOP("RizikoMod"), 8},
+                            {u"TypMod1"_s, QT_TR_NOOP("TypMod1"), 6}},
+                           "machines::TfrmModuly");
+    m_listGrid->setReadOnly(true);
+    auto *label = new QLabel(tr("Kód"), page);
+    auto *finder = new ui::forms::TDBFinderEdit(page);
+    finder->setObjectName(u"DBFinderEdit"_s);
+    finder->setDataSource(m_list.get());
+    finder->setDataField(u"KodModul"_s);
+    label->setBuddy(finder);
+    auto *find = new QHBoxLayout;
+    find->addWidget(label);
+    find->addWidget(finder);
+    find->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_listGrid, 1);
+    layout->addLayout(find);
+    m_tabs->addTab(page, tr("Seznam"));
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, page](int) {
+        if (m_tabs->currentWidget() == page)
+            showList();
+        else if (m_list->isActive() && m_list->recNo() >= 0)
+            m_panel->select(m_list->field(u"Bod_ID"_s).value().toLongLong());
+    });
+    connect(m_listGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            [this] { m_tabs->setCurrentIndex(0); });
+    connect(m_listGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) {
+                if (const ui::grid::GridColumn *column = m_listGrid->columnAt(section))
+                    sortListBy(column->fieldName);
+            });
+}
+
+void TfrmModuly::showList()
+{
+    if (!m_list->isActive())
+        m_list->open();
+    else
+        m_list->refresh();
+    m_list->locate(u"Bod_ID"_s, {m_panel->currentId()});
+}
+
+void TfrmModuly::sortListBy(const QString &field)
+{
+    static const QHash<QString, QString> indexes{{u"KodModul"_s, u"byDefault"_s},
+                                                 {u"SkMod"_s, u"byDefault"_s},
+                                                 {u"NazevModul"_s, u"byNazev"_s},
+                                                 {u"Bod_ID"_s, u"byID"_s}};
+    const QString index = indexes.value(field);
+    if (index.isEmpty() || !m_list)
+        return;
+    m_list->setIndexName(index);
+    m_listGrid->ClearSort();
+    m_listGrid->SetSortField(field, ui::grid::SortType::Ascending);
+}
 
 bool TfrmModuly::administratorOnly()
 {

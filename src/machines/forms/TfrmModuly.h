@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
+
+class QTabWidget;
 
 namespace core {
 class Prompt;
@@ -14,6 +17,10 @@ class Field;
 }
 namespace core::data {
 class Dataset;
+class TableDataset;
+} // namespace core::data
+namespace ui::forms {
+class DatasetGrid;
 }
 namespace core::modules {
 class TDM;
@@ -38,6 +45,12 @@ public:
     ~TfrmModuly() override;
 
     CodeTreePanel *panel() const { return m_panel; }
+    // The editor's tabs "Detail" (the tree) and "Seznam" (the flat list); null in a picker.
+    QTabWidget *tabs() const { return m_tabs; }
+    core::data::TableDataset *list() const { return m_list.get(); }
+    ui::forms::DatasetGrid *listGrid() const { return m_listGrid; }
+    // A title click on the list: its order by the column's index.
+    void sortListBy(const QString &field);
     // Shows only the group's modules (empty: all of them).
     void restrictToGroup(const QString &group);
     // Copies the nodes with their subtrees under the target into a group
@@ -72,6 +85,12 @@ private:
     core::modules::TDM &m_dm;
     core::modules::TDM2 &m_dm2;
     std::vector<core::data::Subscription> m_checks;
+    void buildList();
+    void showList();
+
+    std::unique_ptr<core::data::TableDataset> m_list;
+    ui::forms::DatasetGrid *m_listGrid = nullptr;
+    QTabWidget *m_tabs = nullptr;
     bool m_running = false;
     bool m_stop = false;
     core::Prompt &m_prompt;
