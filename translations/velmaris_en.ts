@@ -11130,18 +11130,18 @@ Do you really want to run it?</translation>
         <translation> Do you want to save them ?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="22"/>
         <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="23"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="24"/>
         <source>Umístění</source>
         <translation>Locations</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="24"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="25"/>
         <source>Stroje v daném místě</source>
         <translation>Machines in the location</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="25"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="26"/>
         <source>Umístění - všechny stroje :  </source>
         <translation>Locations - all machines :  </translation>
     </message>
@@ -11707,37 +11707,63 @@ Do you really want to run it?</translation>
 <context>
     <name>machines::TfrmUmisteni</name>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="38"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="39"/>
         <source>Import z CSV</source>
         <translation>Import from CSV</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="40"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="41"/>
         <source>Hierarchii zkopírovat do strojů</source>
         <translation>Copy the hierarchy into the machines</translation>
     </message>
     <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="43"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="71"/>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="47"/>
+        <source>Kod</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="48"/>
+        <source>Nazev</source>
+        <translation>Nazev</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="49"/>
+        <source>Bod_ID</source>
+        <translation>Bod_ID</translation>
+    </message>
+    <message>
         <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="50"/>
+        <source>BodParent_ID</source>
+        <translation>BodParent_ID</translation>
+    </message>
+    <message>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="62"/>
         <source>Importovat umístění ze souboru CSV?</source>
         <translation>Import locations from a CSV file?</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="52"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="64"/>
         <source>Otevřít soubor ImportP.csv</source>
         <translation>Open the file ImportP.csv</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="73"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="91"/>
         <source>Import se nezdařil, nic nebylo naimportováno.</source>
         <translation>The import failed, nothing was imported.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="79"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="97"/>
         <source>Import umístění je hotov.</source>
         <translation>The import of locations is done.</translation>
     </message>
     <message>
-        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="96"/>
+        <location filename="../src/machines/forms/TfrmUmisteni.cpp" line="127"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

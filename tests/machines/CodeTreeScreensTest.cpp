@@ -21,6 +21,7 @@
 #include "shell/forms/TfrmMain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -148,6 +149,10 @@ TEST_P(CodeTreeScreensTest, LocationsImportACsvFileBehindTheServiceQuestion)
         EXPECT_EQ(value(u"SELECT ParentID FROM Stroje WHERE EvidCislo = 'C1'"_s),
                   value(u"SELECT ID FROM Stroje WHERE EvidCislo = 'P1'"_s));
         EXPECT_EQ(prompt.lastText(), u"OK"_s);
+
+        const QString exported = folder.filePath(u"Export.xlsx"_s);
+        EXPECT_TRUE(form->exportTo(exported));
+        EXPECT_GT(QFileInfo(exported).size(), 0);
     });
 }
 

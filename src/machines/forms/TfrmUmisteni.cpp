@@ -5,6 +5,7 @@
 #include "machines/codetrees/HierarchyCopy.h"
 #include "machines/codetrees/LocationImport.h"
 #include "machines/forms/CodeTreePanel.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -39,9 +40,20 @@ TfrmUmisteni::TfrmUmisteni(core::data::TableDataset &locations, core::Prompt &pr
     import->setObjectName(u"ImportzCSV1"_s);
     auto *copy = new QPushButton(tr("Hierarchii zkopírovat do strojů"), treeTab());
     copy->setObjectName(u"KopieHier"_s);
+    auto *exportButton = new QPushButton(tr("export"), treeTab());
+    exportButton->setObjectName(u"btnExport"_s);
+    // The grid kit's export over the shared locations, never shown.
+    m_exportGrid = new ui::forms::DatasetGrid(locations, prompt, treeTab());
+    m_exportGrid->setColumns({{u"Kod"_s, QT_TR_NOOP("Kod"), 25},
+                              {u"Nazev"_s, QT_TR_NOOP("Nazev"), 60},
+                              {u"Bod_ID"_s, QT_TR_NOOP("Bod_ID"), 8},
+                              {u"BodParent_ID"_s, QT_TR_NOOP("BodParent_ID"), 8}},
+                             "machines::TfrmUmisteni");
+    m_exportGrid->hide();
     auto *row = new QHBoxLayout;
     row->addWidget(import);
     row->addWidget(copy);
+    row->addWidget(exportButton);
     row->addStretch();
     treeTab()->layout()->addItem(row);
     connect(import, &QPushButton::clicked, this, [this] {
@@ -53,6 +65,12 @@ TfrmUmisteni::TfrmUmisteni(core::data::TableDataset &locations, core::Prompt &pr
                                                           u"ImportU.csv"_s, u"csv (*.csv)"_s);
         if (!path.isEmpty())
             importFile(path);
+    });
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("export"), u"Export.xlsx"_s, u"Excel (*.xlsx)"_s);
+        if (!path.isEmpty())
+            exportTo(path);
     });
     connect(copy, &QPushButton::clicked, this, [this] {
         if (m_serviceGate && m_serviceGate(u"FrameUmisteni.ImportzCSV1"_s))
@@ -77,6 +95,19 @@ bool TfrmUmisteni::importFile(const QString &path)
     QApplication::restoreOverrideCursor();
     panel()->reload(panel()->currentId());
     prompt().message(tr("Import umístění je hotov."));
+    return true;
+}
+
+bool TfrmUmisteni::exportTo(const QString &path)
+{
+    if (nodes().isEmpty())
+        return false;
+    try {
+        m_exportGrid->ExportToExcel(path);
+    } catch (const std::exception &error) {
+        prompt().warning(QString::fromUtf8(error.what()));
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,10 @@
 
 #include "machines/forms/TfrmCodeTree.h"
 
+namespace ui::forms {
+class DatasetGrid;
+}
+
 namespace machines {
 
 // The locations: the tree of Stroje.Umisteni codes, with the import of a
@@ -21,9 +25,13 @@ public:
     bool importFile(const QString &path);
     // "Hierarchii zkopírovat do strojů"; the log lines, when any, are shown.
     bool copyHierarchy();
+    // "export": the locations (code, name, key, parent key) into a workbook;
+    // false when there are none or it cannot be written.
+    bool exportTo(const QString &path);
 
 private:
     std::function<bool(const QString &)> m_serviceGate;
+    ui::forms::DatasetGrid *m_exportGrid = nullptr;
 };
 
 } // namespace machines
