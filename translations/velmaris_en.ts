@@ -2049,6 +2049,21 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisTypMod1</name>
+    <message>
+        <source>Typ modulu</source>
+        <translation>Module type</translation>
+    </message>
+    <message>
+        <source>TypMod1</source>
+        <translation>TypMod1</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisTypOpePozad</name>
     <message>
         <source>Typy operací</source>
@@ -3595,6 +3610,10 @@ Save a new number formula in the series.</translation>
         <source>Číselník Známky</source>
         <translation>Grade list</translation>
     </message>
+    <message>
+        <source>Podnik</source>
+        <translation>Company</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPartHod</name>
@@ -3865,6 +3884,21 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Nesprávné programátorské heslo. Kontaktujte servis.</source>
         <translation>Incorrect programming password. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRizikaUkony</name>
+    <message>
+        <source>Rizika - úkony</source>
+        <translation>Risks - tasks</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -9660,6 +9694,57 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::CodeTreePanel</name>
+    <message>
+        <source>Přidat      položku</source>
+        <translation>Add      item</translation>
+    </message>
+    <message>
+        <source>Přidat podřízenou</source>
+        <translation>Add child</translation>
+    </message>
+    <message>
+        <source>Odstranit vybranou</source>
+        <translation>Delete selected</translation>
+    </message>
+    <message>
+        <source>Přesunout</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Umožní přesunout položky  (Drag &amp; Drop)</source>
+        <translation>Lets you move items  (Drag &amp; Drop)</translation>
+    </message>
+    <message>
+        <source>Rozbalit</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Sbalit</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Level : </source>
+        <translation>Level : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odstranit vybranou položku?</source>
+        <translation>Do you really want to delete the selected item?</translation>
+    </message>
+    <message>
+        <source>(POZOR odstraní se tím i podřízené položky!)</source>
+        <translation>(CAUTION this also deletes the subordinate items!)</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Položku nelze přesunout ani zkopírovat pod sebe ani pod její podřízenou položku.</source>
+        <translation>An item cannot be moved or copied under itself or under one of its subordinate items.</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -9668,6 +9753,10 @@ Do you really want to run it?</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
@@ -9681,6 +9770,25 @@ Do you really want to run it?</translation>
         <source> / uzlů </source>
         <comment>IDS_65</comment>
         <translation> / nodes </translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmBO</name>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Pevný plán odstávek</source>
+        <translation>Fixed shutdown plan</translation>
     </message>
 </context>
 <context>
@@ -9712,6 +9820,278 @@ Do you really want to run it?</translation>
     <message>
         <source>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</source>
         <translation>Bitmaps (*.bmp);;JPG (*.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmCodeTree</name>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+    <message>
+        <source>Stroje v hierarchii</source>
+        <translation>Machines in the hierarchy</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>CELKEM STROJŮ :</source>
+        <translation>MACHINES IN TOTAL :</translation>
+    </message>
+    <message>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <source>Stroje s daným BO</source>
+        <translation>Machines of the shutdown point</translation>
+    </message>
+    <message>
+        <source>Body odstávky - všechny stroje :  </source>
+        <translation>Shutdown points - all machines :  </translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Stroje z celé struktury aktuální položky</source>
+        <translation>Machines of the whole structure of the current item</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Dvojklikem lze odskočit na kartu stroje</source>
+        <translation>Double-click to jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
+        <translation>The form holds unconfirmed changes of data.</translation>
+    </message>
+    <message>
+        <source> Chcete je uložit ?</source>
+        <translation> Do you want to save them ?</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <source>Stroje v daném místě</source>
+        <translation>Machines in the location</translation>
+    </message>
+    <message>
+        <source>Umístění - všechny stroje :  </source>
+        <translation>Locations - all machines :  </translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmModuly</name>
+    <message>
+        <source>Moduly</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Umožní kopírovat položky  (Drag &amp; Drop)</source>
+        <translation>Lets you copy items  (Drag &amp; Drop)</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Konzistenční procedura</source>
+        <translation>Consistency procedure</translation>
+    </message>
+    <message>
+        <source>Skupina modulu...</source>
+        <translation>Module group...</translation>
+    </message>
+    <message>
+        <source>Riziko...</source>
+        <translation>Risk...</translation>
+    </message>
+    <message>
+        <source>Typ modulu...</source>
+        <translation>Module type...</translation>
+    </message>
+    <message>
+        <source>Moduly jsou uvedeny v %1 řádcích dílů a materiálu, které si kód ponechají. Přesto odstranit?</source>
+        <translation>The modules are named in %1 rows of parts and material, which keep the code. Delete anyway?</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>SklDil</source>
+        <translation>SklDil</translation>
+    </message>
+    <message>
+        <source>SklUmist</source>
+        <translation>SklUmist</translation>
+    </message>
+    <message>
+        <source>RizikoMod</source>
+        <translation>RizikoMod</translation>
+    </message>
+    <message>
+        <source>TypMod1</source>
+        <translation>TypMod1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Dojde ke zkopírování včetně podřízených položek.</source>
+        <translation>The items will be copied including their subordinate items.</translation>
+    </message>
+    <message>
+        <source>pro celou nově zkopírovanou strukturu</source>
+        <translation>for the whole newly copied structure</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Parent_ID</source>
+        <translation>Parent_ID</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Tuto akci smí spustit jen administrátor.</source>
+        <translation>Only an administrator may run this action.</translation>
+    </message>
+    <message>
+        <source>Není v číselníku!</source>
+        <translation>Not in the code list!</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmPripojNastroje</name>
+    <message>
+        <source>Připojené nástroje</source>
+        <translation>Attached tools</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <source>Jiné Evid.č.</source>
+        <translation>Other mach.no.</translation>
+    </message>
+    <message>
+        <source>Karta nástroje</source>
+        <translation>Tool card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu nástroje</source>
+        <translation>Jump to the tool card</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmSkMod</name>
+    <message>
+        <source>Skupiny modulů</source>
+        <translation>Module groups</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Evid.č</source>
+        <translation>Mach.no</translation>
+    </message>
+    <message>
+        <source>Stroje ve skupině</source>
+        <translation>Machines in the group</translation>
     </message>
 </context>
 <context>
@@ -9918,6 +10298,14 @@ Do you really want to run it?</translation>
         <source>Skupina údajů</source>
         <translation>Data group</translation>
     </message>
+    <message>
+        <source>Připojené nástroje</source>
+        <translation>Attached tools</translation>
+    </message>
+    <message>
+        <source>Ke stroji nejsou připojeny žádné nástroje.</source>
+        <translation>No tools are attached to the machine.</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmTypyStroje</name>
@@ -9948,6 +10336,108 @@ Do you really want to run it?</translation>
     <message>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmUmisteni</name>
+    <message>
+        <source>Import z CSV</source>
+        <translation>Import from CSV</translation>
+    </message>
+    <message>
+        <source>Hierarchii zkopírovat do strojů</source>
+        <translation>Copy the hierarchy into the machines</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Nazev</source>
+        <translation>Nazev</translation>
+    </message>
+    <message>
+        <source>Bod_ID</source>
+        <translation>Bod_ID</translation>
+    </message>
+    <message>
+        <source>BodParent_ID</source>
+        <translation>BodParent_ID</translation>
+    </message>
+    <message>
+        <source>Importovat umístění ze souboru CSV?</source>
+        <translation>Import locations from a CSV file?</translation>
+    </message>
+    <message>
+        <source>Otevřít soubor ImportP.csv</source>
+        <translation>Open the file ImportP.csv</translation>
+    </message>
+    <message>
+        <source>Import se nezdařil, nic nebylo naimportováno.</source>
+        <translation>The import failed, nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Import umístění je hotov.</source>
+        <translation>The import of locations is done.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmVyberDily</name>
+    <message>
+        <source>Výběr dílu</source>
+        <translation>Part selection</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Mach.no.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Needed</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
     </message>
     <message>
         <source>OK</source>
@@ -10019,6 +10509,75 @@ Do you really want to run it?</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>machines::codetrees::HierarchyCopy</name>
+    <message>
+        <source>V nadřízeném umístění není žádný stroj: %1</source>
+        <translation>There is no machine in the parent location: %1</translation>
+    </message>
+</context>
+<context>
+    <name>machines::codetrees::LocationImport</name>
+    <message>
+        <source>Soubor %1 nelze otevřít: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přečíst: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Řádek %1 nemá kód nadřízeného místa, kód a název oddělené středníkem.</source>
+        <translation>Line %1 lacks the parent location code, code and name separated by semicolons.</translation>
+    </message>
+    <message>
+        <source>Řádek %1 nemá kód nadřízeného místa.</source>
+        <translation>Line %1 has no parent location code.</translation>
+    </message>
+    <message>
+        <source>Řádek %1 nemá název.</source>
+        <translation>Line %1 has no name.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: kód je delší než %2 znaků.</source>
+        <translation>Line %1: the code is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: název je delší než %2 znaků.</source>
+        <translation>Line %1: the name is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: kód %2 je v souboru dvakrát.</source>
+        <translation>Line %1: the code %2 is in the file twice.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::codetrees::ModuleMaintenance</name>
+    <message>
+        <source>%1. Pro ID modulu: %2 vytvořena věta SkMod s tímto SkMod: %3</source>
+        <translation>%1. For module ID: %2 a SkMod row was created with this SkMod: %3</translation>
+    </message>
+    <message>
+        <source>Chyba ID modulu: %1</source>
+        <translation>Error of module ID: %1</translation>
+    </message>
+    <message>
+        <source>%1. ID modulu: %2 opraveno původní SkMod: %3 na nové SkMod: %4</source>
+        <translation>%1. Module ID: %2 corrected the original SkMod: %3 to the new SkMod: %4</translation>
+    </message>
+    <message>
+        <source>AutoInc OK</source>
+        <translation>AutoInc OK</translation>
+    </message>
+    <message>
+        <source>Změna AutoInc z %1 na %2</source>
+        <translation>AutoInc changed from %1 to %2</translation>
     </message>
     <message>
         <source>čekejte prosím...</source>

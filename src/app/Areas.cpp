@@ -7,6 +7,7 @@
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "machines/forms/CodeTreeScreens.h"
 #include "machines/forms/MachineRegisterScreen.h"
 #include "failures/forms/FailureScreens.h"
 #include "machines/forms/MachineScreens.h"
@@ -35,6 +36,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::users::RegisteredClientsSource clients = services.registeredClients;
     clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };
     admin::users::registerUserScreens(screens, context, clients, services.prints);
+    machines::registerCodeTreeScreens(shell, context, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     machines::registerMachinePicker(shell, context);

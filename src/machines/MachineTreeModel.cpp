@@ -19,9 +19,28 @@ const QColor memberColour(0, 255, 255);
 
 } // namespace
 
+MachineTreeModel::Columns MachineTreeModel::codeList(const QString &code, const QString &name)
+{
+    Columns columns;
+    columns.id = u"Bod_ID"_s;
+    columns.parent = u"BodParent_ID"_s;
+    columns.number = code;
+    columns.name = name;
+    columns.outOfService.clear();
+    columns.withoutRecords.clear();
+    columns.titles = {tr("Kód"), tr("Název")};
+    return columns;
+}
+
 MachineTreeModel::MachineTreeModel(core::data::Dataset &tree, QObject *parent)
+    : MachineTreeModel(tree, Columns(), parent)
+{
+}
+
+MachineTreeModel::MachineTreeModel(core::data::Dataset &tree, Columns columns, QObject *parent)
     : QAbstractItemModel(parent)
     , m_tree(tree)
+    , m_columns(std::move(columns))
 {
 }
 
@@ -37,12 +56,14 @@ void MachineTreeModel::reload()
         m_tree.first();
         while (!m_tree.eof()) {
             Node node;
-            node.id = m_tree.field(u"ID"_s).value().toLongLong();
-            node.number = m_tree.field(u"EvidCislo"_s).asString();
-            node.name = m_tree.field(u"Nazev"_s).asString();
-            node.outOfService = m_tree.field(u"JeMimoProvoz"_s).asBool();
-            node.withoutRecords = m_tree.field(u"JeBezZapisu"_s).asBool();
-            const QVariant parentId = m_tree.field(u"ParentID"_s).value();
+            node.id = m_tree.field(m_columns.id).value().toLongLong();
+            node.number = m_tree.field(m_columns.number).asString();
+            node.name = m_tree.field(m_columns.name).asString();
+            if (!m_columns.outOfService.isEmpty())
+                node.outOfService = m_tree.field(m_columns.outOfService).asBool();
+            if (!m_columns.withoutRecords.isEmpty())
+                node.withoutRecords = m_tree.field(m_columns.withoutRecords).asBool();
+            const QVariant parentId = m_tree.field(m_columns.parent).value();
             parents.append(parentId.isNull() ? -1 : parentId.toLongLong());
             m_byId.insert(node.id, int(m_nodes.size()));
             m_nodes.append(node);
@@ -236,6 +257,8 @@ QVariant MachineTreeModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    if (section < m_columns.titles.size())
+        return m_columns.titles[section];
     return section == 0 ? tr("Evidenční_č.") : tr("Název");
 }
 

@@ -16,7 +16,9 @@ namespace machines {
 // filtered table stands at the top. Columns: number and name. Out-of-service
 // machines are drawn red, grouping nodes marked "Bez zápisu?" peach and the
 // members of a subtree view aqua. Dragged machines are dropped onto another
-// one as a request the register carries out.
+// one as a request the register carries out. The hierarchical code lists
+// (modules, shutdown points, locations: Bod_ID and BodParent_ID, code and
+// name) are shown by the same model over their own columns.
 class MachineTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -24,7 +26,22 @@ class MachineTreeModel : public QAbstractItemModel
 public:
     static inline const QString mimeType = QStringLiteral("application/x-velmaris-machine-ids");
 
+    // The fields a tree is read from; an empty flag field is not read.
+    struct Columns
+    {
+        QString id = QStringLiteral("ID");
+        QString parent = QStringLiteral("ParentID");
+        QString number = QStringLiteral("EvidCislo");
+        QString name = QStringLiteral("Nazev");
+        QString outOfService = QStringLiteral("JeMimoProvoz");
+        QString withoutRecords = QStringLiteral("JeBezZapisu");
+        QStringList titles; // empty: the machine register's
+    };
+    // The columns of a hierarchical code list with its code and name fields.
+    static Columns codeList(const QString &code, const QString &name);
+
     explicit MachineTreeModel(core::data::Dataset &tree, QObject *parent = nullptr);
+    MachineTreeModel(core::data::Dataset &tree, Columns columns, QObject *parent = nullptr);
 
     // Reads every row of the tree table again.
     void reload();
@@ -81,6 +98,7 @@ private:
     const QVector<int> &childrenOf(const QModelIndex &parent) const;
 
     core::data::Dataset &m_tree;
+    Columns m_columns;
     QVector<Node> m_nodes;
     QVector<int> m_top;
     QHash<qint64, int> m_byId;

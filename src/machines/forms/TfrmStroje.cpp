@@ -12,6 +12,7 @@
 #include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "machines/forms/TfrmPripojNastroje.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
@@ -208,6 +209,11 @@ void TfrmStroje::buildHeader()
     next->setToolTip(tr("Posun na další stroj (PgDn)"));
     row->addWidget(previous);
     row->addWidget(next);
+    auto *tools = new QToolButton(m_panel);
+    tools->setObjectName(u"btnPripojNastroje"_s);
+    tools->setText(tr("Připojené nástroje"));
+    row->addWidget(tools);
+    connect(tools, &QToolButton::clicked, this, &TfrmStroje::showAttachedTools);
     column->addWidget(m_panel);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, header);
 
@@ -218,6 +224,35 @@ void TfrmStroje::buildHeader()
     connect(up, &QShortcut::activated, this, &TfrmStroje::LMDButton42Click);
     auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(down, &QShortcut::activated, this, &TfrmStroje::LMDButton43Click);
+}
+
+void TfrmStroje::showAttachedTools()
+{
+    core::modules::TDM &dm = tdm(context());
+    if (dm.fftStroje.isEmpty())
+        return;
+    const QString machine = dm.fftStroje.field(u"EvidCislo"_s).asString();
+    if (TfrmPripojNastroje::count(context().connection, machine) == 0) {
+        context().prompt.message(tr("Ke stroji nejsou připojeny žádné nástroje."));
+        return;
+    }
+    std::function<bool(const QString &)> openCard;
+    if (m_shell.itemEnabled(u"mniStroje"_s))
+        openCard = [this](const QString &tool) { return showToolCard(tool); };
+    TfrmPripojNastroje attached(context().connection, machine, context().prompt,
+                                std::move(openCard), this);
+    attached.exec();
+}
+
+bool TfrmStroje::showToolCard(const QString &tool)
+{
+    core::modules::TDM &dm = tdm(context());
+    if (!dm.fftStroje.locate(u"EvidCislo"_s, {tool}))
+        return false;
+    if (m_treeTable->isActive())
+        LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
+    tabs()->setCurrentIndex(behaviour().indexOfTab(u"TabSheet16"_s));
+    return true;
 }
 
 void TfrmStroje::buildList()

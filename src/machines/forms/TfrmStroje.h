@@ -99,6 +99,10 @@ public:
     // and the maintenance kind of the current repair or non-stepped kind.
     core::data::TableDataset &tblUdrzbyMatAll() const { return *m_consumedParts; }
     core::data::TableDataset &tblStupneUdrzbyPodr() const { return *m_kindDetail; }
+    // "Připojené nástroje": the tools attached to the current machine, or
+    // the message that it has none; a tool's card shows on the "Diag." tab.
+    void showAttachedTools();
+    bool showToolCard(const QString &tool);
 
 protected:
     void hideEvent(QHideEvent *event) override;

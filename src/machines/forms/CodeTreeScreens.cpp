@@ -1,0 +1,141 @@
+#include "machines/forms/CodeTreeScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "machines/forms/CodeTreePanel.h"
+#include "machines/forms/MachineListPrint.h"
+#include "machines/forms/ModuleCodeLists.h"
+#include "machines/forms/TfrmBO.h"
+#include "machines/forms/TfrmModuly.h"
+#include "machines/forms/TfrmSkMod.h"
+#include "machines/forms/TfrmUmisteni.h"
+#include "machines/forms/TfrmVyberDily.h"
+#include "shell/Shell.h"
+#include "ui/forms/CodeListScreen.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+core::modules::TDM &dm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// The machine card of a listed machine, for a user with the machine
+// register's right; a machine outside the register's filter is not found.
+TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &context,
+                                    const std::function<reporting::ReportingServices *()> &prints)
+{
+    TfrmCodeTree::Services services;
+    services.log = dm(context).context().listing;
+    if (prints)
+        services.print = [prints](const QString &caption, const QList<QStringList> &rows) {
+            // The print services are made again with the data modules.
+            if (reporting::ReportingServices *printing = prints())
+                MachineListPrint(*printing).print(caption, rows);
+        };
+    if (!shell.itemEnabled(u"mniStroje"_s))
+        return services;
+    services.openMachine = [&shell, &context](const QString &number) {
+        core::data::TableDataset &machines = dm(context).fftStroje;
+        if (!machines.isActive())
+            machines.open();
+        if (!machines.locate(u"EvidCislo"_s, {number})) {
+            context.prompt.warning(QCoreApplication::translate(
+                "machines::TfrmCodeTree",
+                "Na strojích je aplikován filtr. Tento stroj je mimo filtr."));
+            return;
+        }
+        shell.screens.open(u"TfrmStroje"_s);
+    };
+    return services;
+}
+
+const QString &rootName()
+{
+    static const QString name = QCoreApplication::translate("TfrmMain", "Podnik");
+    return name;
+}
+
+} // namespace
+
+void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context,
+                             std::function<reporting::ReportingServices *()> prints)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    using core::data::DataModules;
+    screens.add({u"TfrmSkMod"_s,
+                 core::ScreenKind::CodeList,
+                 u"Skupinymodul1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *groups = new TfrmSkMod(dm(context).nxSkMod, context.prompt, call.owner);
+                     groups->setOpenedFromMenu(call.fromMenu);
+                     return groups;
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(
+        TfrmRizikaUkony, {}, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDM2>().nxRizikaUkony; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisTypMod1, {}, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDM2>().nxCisTypMod1; }));
+    screens.add({u"TfrmModuly"_s,
+                 core::ScreenKind::CodeList,
+                 u"Moduly2"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *modules = new TfrmModuly(
+                         dm(context), ui::forms::dataModules(context).get<core::modules::TDM2>(),
+                         context.prompt, call.fromMenu, call.owner);
+                     if (!call.fromMenu)
+                         modules->restrictToGroup(call.argument);
+                     return modules;
+                 },
+                 {}});
+    // The purchasing screens open it for one machine (the argument) or all.
+    screens.add({u"TfrmVyberDily"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmVyberDily(context.connection, context.prompt, call.argument,
+                                              call.fromMenu, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmBO"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"mniBodyOdst"_s,
+                 [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
+                     core::data::TableDataset &points = dm(context).fftBodyOdstavky;
+                     codetrees::CodeTree(points, codetrees::TreeTable::shutdownPoints())
+                         .ensureRoot(rootName());
+                     return new TfrmBO(points, context.prompt, treeServices(shell, context, prints),
+                                       call.owner);
+                 },
+                 {}});
+    screens.add(
+        {u"TfrmUmisteni"_s,
+         core::ScreenKind::EntityRegister,
+         u"mniUmisteni"_s,
+         [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
+             core::data::TableDataset &locations = dm(context).fftUmisteni;
+             codetrees::CodeTree(locations, codetrees::TreeTable::locations())
+                 .ensureRoot(rootName());
+             return new TfrmUmisteni(
+                 locations, context.prompt, treeServices(shell, context, prints),
+                 [&shell](const QString &name) { return shell.gates.ServisniProcedura(name); },
+                 call.owner);
+         },
+         {}});
+}
+
+} // namespace machines

@@ -1,0 +1,423 @@
+#include "machines/forms/TfrmModuly.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "machines/MachineTreeModel.h"
+#include "machines/SubtreeMembers.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM2.h"
+#include "machines/codetrees/ModuleCopy.h"
+#include "machines/codetrees/ModuleMaintenance.h"
+#include "machines/forms/CodeTreePanel.h"
+#include "machines/forms/ModuleCodeLists.h"
+#include "machines/forms/TfrmSkMod.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/TDBFinderEdit.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+QString &TfrmModuly::copyGroup()
+{
+    static QString group;
+    return group;
+}
+
+TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::Prompt &prompt,
+                       bool fromMenu, QWidget *owner)
+    : QDialog(owner)
+    , m_dm(dm)
+    , m_dm2(dm2)
+    , m_prompt(prompt)
+    , m_fromMenu(fromMenu)
+{
+    setObjectName(u"TfrmModuly"_s);
+    setWindowTitle(tr("Moduly"));
+    core::data::TableDataset &modules = dm.nxModuly;
+    if (fromMenu && (modules.isFiltered() || modules.addedFilter())) {
+        modules.setFiltered(false);
+        modules.setFilterText({});
+        modules.setAddedFilter(nullptr);
+    }
+    m_panel = new CodeTreePanel(modules, codetrees::TreeTable::modules(), prompt, this);
+    auto *copy = new QPushButton(tr("Kopírovat"), this);
+    copy->setObjectName(u"btnCopy"_s);
+    copy->setToolTip(tr("Umožní kopírovat položky  (Drag & Drop)"));
+    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *body = layout;
+    if (fromMenu) {
+        m_tabs = new QTabWidget(this);
+        auto *detail = new QWidget(m_tabs);
+        detail->setObjectName(u"tsDetail"_s);
+        body = new QVBoxLayout(detail);
+        m_tabs->addTab(detail, tr("Detail"));
+        layout->addWidget(m_tabs, 1);
+    }
+    body->addWidget(m_panel, 1);
+    if (fromMenu) {
+        auto *tools = new QHBoxLayout;
+        tools->addWidget(copy);
+        tools->addStretch();
+        const bool administrator = dm.loggedUserIsAdministrator();
+        for (auto [name, text, command] :
+             {std::tuple{u"mniKonzistence"_s, tr("Konzistenční procedura"),
+                         &TfrmModuly::runConsistency},
+              std::tuple{u"mniSetAutoInc"_s, QStringLiteral("Set AutoInc"),
+                         &TfrmModuly::setAutoInc},
+              std::tuple{u"mniDelete"_s, QStringLiteral("Delete"), &TfrmModuly::deleteStray}}) {
+            auto *button = new QPushButton(text, this);
+            button->setObjectName(name);
+            button->setEnabled(administrator);
+            tools->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+        }
+        for (auto [name, text, command] :
+             {std::tuple{u"btnSkMod"_s, tr("Skupina modulu..."), &TfrmModuly::pickGroup},
+              std::tuple{u"btnRiziko"_s, tr("Riziko..."), &TfrmModuly::pickRisk},
+              std::tuple{u"btnTypMod1"_s, tr("Typ modulu..."), &TfrmModuly::pickType}}) {
+            auto *button = new QPushButton(text, this);
+            button->setObjectName(name);
+            tools->insertWidget(tools->indexOf(copy) + 1, button);
+            connect(button, &QPushButton::clicked, this, [this, command] { (this->*command)(); });
+        }
+        body->addLayout(tools);
+        m_checks.push_back(
+            modules.field(u"RizikoMod"_s).onChange.attach([this](core::data::Field &f) {
+                checkCode(f, u"RizikaUkony"_s, u"Kod"_s);
+            }));
+        m_checks.push_back(
+            modules.field(u"TypMod1"_s).onChange.attach([this](core::data::Field &f) {
+                checkCode(f, u"CisTypMod1"_s, u"TypMod1"_s);
+            }));
+        m_panel->confirmRemoval = [this](const QList<qint64> &ids) {
+            QList<qint64> all;
+            for (qint64 id : ids)
+                all += m_panel->tree().subtree(id);
+            const int named =
+                codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).rowsNaming(all);
+            return named == 0
+                || m_prompt.confirm(
+                    tr("Moduly jsou uvedeny v %1 řádcích dílů a materiálu, které si "
+                       "kód ponechají. Přesto odstranit?")
+                        .arg(named));
+        };
+        body->addWidget(new ui::forms::FieldForm(modules,
+                                                 {{u"KodModul"_s, QT_TR_NOOP("Kód")},
+                                                  {u"NazevModul"_s, QT_TR_NOOP("Název")},
+                                                  {u"SkMod"_s, QT_TR_NOOP("Skupina modulu")},
+                                                  {u"SklDil"_s, QT_TR_NOOP("SklDil")},
+                                                  {u"SklUmist"_s, QT_TR_NOOP("SklUmist")},
+                                                  {u"RizikoMod"_s, QT_TR_NOOP("RizikoMod")},
+                                                  {u"TypMod1"_s, QT_TR_NOOP("TypMod1")}},
+                                                 "machines::TfrmModuly", prompt, this));
+        buildList();
+    } else {
+        copy->hide();
+        for (auto *button : m_panel->findChildren<QPushButton *>())
+            button->hide();
+    }
+    auto *ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(u"btnOK"_s);
+    ok->setVisible(!fromMenu);
+    auto *back = new QPushButton(tr("Zpět"), this);
+    back->setObjectName(u"btnZpet"_s);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(back);
+    layout->addLayout(buttons);
+    resize(720, 560);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    connect(copy, &QPushButton::clicked, m_panel, &CodeTreePanel::armCopy);
+    connect(m_panel, &CodeTreePanel::copyRequested, this, &TfrmModuly::copyNodes);
+    connect(m_panel->view(), &QTreeView::doubleClicked, this, [this] {
+        if (!m_fromMenu)
+            accept();
+    });
+}
+
+TfrmModuly::~TfrmModuly()
+{
+    m_checks.clear();
+    if (m_list)
+        m_list->close();
+    if (m_dm.nxModuly.isEditing())
+        m_dm.nxModuly.cancel();
+}
+
+void TfrmModuly::restrictToGroup(const QString &group)
+{
+    // The group is a bound value: whatever the caller's record holds is never read as SQL.
+    core::data::TableDataset &modules = m_dm.nxModuly;
+    if (group.isEmpty()) {
+        modules.setAddedFilter(nullptr);
+        modules.setFiltered(!modules.filterText().isEmpty());
+    } else {
+        modules.setAddedFilter(std::make_shared<SubtreeMembers>(modules.connection().dialect(),
+                                                                u"SkMod"_s, QStringList{group}));
+        modules.setFiltered(true);
+    }
+    m_panel->reload(m_panel->currentId());
+}
+
+bool TfrmModuly::copyNodes(const QList<qint64> &ids, qint64 target)
+{
+    m_prompt.message(tr("Dojde ke zkopírování včetně podřízených položek."));
+    const std::optional<QString> group = m_prompt.input(
+        tr("Skupina modulu"), tr("pro celou nově zkopírovanou strukturu"), copyGroup());
+    if (group)
+        copyGroup() = *group;
+    int created = 0;
+    try {
+        created = codetrees::ModuleCopy(m_dm).copy(ids, target, copyGroup());
+    } catch (const std::exception &error) {
+        m_prompt.warning(QString::fromUtf8(error.what()));
+    }
+    m_panel->reload(target);
+    return created > 0;
+}
+
+} // namespace machines
+
+namespace machines {
+
+void TfrmModuly::buildList()
+{
+    core::data::TableDataset &modules = m_dm.nxModuly;
+    m_list = std::make_unique<core::data::TableDataset>(
+        modules.connection(), *core::schema::findTable(u"Moduly"_s), u"tblModulyGrid"_s);
+    m_list->setIndexName(u"byDefault"_s);
+    auto *page = new QWidget(m_tabs);
+    page->setObjectName(u"tsSeznam"_s);
+    m_listGrid = new ui::forms::DatasetGrid(*m_list, m_prompt, page);
+    m_listGrid->setObjectName(u"SMDBGrid3"_s);
+    m_listGrid->setColumns({{u"KodModul"_s, QT_TR_NOOP("Kód"), 12},
+                            {u"NazevModul"_s, QT_TR_NOOP("Název"), 30},
+                            {u"Bod_ID"_s, QT_TR_NOOP("ID"), 6},
+                            {u"BodParent_ID"_s, QT_TR_NOOP("Parent_ID"), 6},
+                            {u"SkMod"_s, QT_TR_NOOP("Skupina modulu"), 10},
+                            {u"SklDil"_s, QT_TR_NOOP("SklDil"), 12},
+                            {u"SklUmist"_s, QT_TR_NOOP("SklUmist"), 8},
+                            {u"RizikoMod"_s, QT_TR_NOOP("RizikoMod"), 8},
+                            {u"TypMod1"_s, QT_TR_NOOP("TypMod1"), 6}},
+                           "machines::TfrmModuly");
+    m_listGrid->setReadOnly(true);
+    auto *label = new QLabel(tr("Kód"), page);
+    auto *finder = new ui::forms::TDBFinderEdit(page);
+    finder->setObjectName(u"DBFinderEdit"_s);
+    finder->setDataSource(m_list.get());
+    finder->setDataField(u"KodModul"_s);
+    label->setBuddy(finder);
+    auto *find = new QHBoxLayout;
+    find->addWidget(label);
+    find->addWidget(finder);
+    find->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_listGrid, 1);
+    layout->addLayout(find);
+    m_tabs->addTab(page, tr("Seznam"));
+
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, page](int) {
+        if (m_tabs->currentWidget() == page)
+            showList();
+        else if (m_list->isActive() && m_list->recNo() >= 0)
+            m_panel->select(m_list->field(u"Bod_ID"_s).value().toLongLong());
+    });
+    connect(m_listGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            [this] { m_tabs->setCurrentIndex(0); });
+    connect(m_listGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) {
+                if (const ui::grid::GridColumn *column = m_listGrid->columnAt(section))
+                    sortListBy(column->fieldName);
+            });
+}
+
+void TfrmModuly::showList()
+{
+    if (!m_list->isActive())
+        m_list->open();
+    else
+        m_list->refresh();
+    m_list->locate(u"Bod_ID"_s, {m_panel->currentId()});
+}
+
+void TfrmModuly::sortListBy(const QString &field)
+{
+    static const QHash<QString, QString> indexes{{u"KodModul"_s, u"byDefault"_s},
+                                                 {u"SkMod"_s, u"byDefault"_s},
+                                                 {u"NazevModul"_s, u"byNazev"_s},
+                                                 {u"Bod_ID"_s, u"byID"_s}};
+    const QString index = indexes.value(field);
+    if (index.isEmpty() || !m_list)
+        return;
+    m_list->setIndexName(index);
+    m_listGrid->ClearSort();
+    m_listGrid->SetSortField(field, ui::grid::SortType::Ascending);
+}
+
+bool TfrmModuly::administratorOnly()
+{
+    if (m_dm.loggedUserIsAdministrator())
+        return true;
+    m_prompt.warning(tr("Tuto akci smí spustit jen administrátor."));
+    return false;
+}
+
+void TfrmModuly::checkCode(core::data::Field &field, const QString &list, const QString &key)
+{
+    const QString code = field.asString();
+    if (code.isEmpty())
+        return;
+    const int found = m_dm.nxModuly.connection()
+                          .scalar(u"SELECT COUNT(*) FROM %1 WHERE %2 = ?"_s.arg(list, key), {code})
+                          .toInt();
+    if (found > 0)
+        return;
+    m_prompt.warning(tr("Není v číselníku!"));
+    field.setValue(QVariant());
+}
+
+void TfrmModuly::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    codetrees::ModuleMaintenance maintenance(m_dm.nxModuly.connection());
+    if (maintenance.groupsFilled())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        maintenance.fillGroups();
+    } catch (const std::exception &error) {
+        QApplication::restoreOverrideCursor();
+        m_prompt.warning(QString::fromUtf8(error.what()));
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmModuly::keyPressEvent(QKeyEvent *event)
+{
+    if (m_running && event->key() == Qt::Key_Escape) {
+        m_stop = true;
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmModuly::runConsistency()
+{
+    if (!administratorOnly())
+        return false;
+    m_running = true;
+    m_stop = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList log;
+    try {
+        log = codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).consistency([this] {
+            QCoreApplication::processEvents();
+            return m_stop;
+        });
+    } catch (const std::exception &error) {
+        log.append(QString::fromUtf8(error.what()));
+    }
+    QApplication::restoreOverrideCursor();
+    m_running = false;
+    m_prompt.message(tr("OK"));
+    if (core::log::VypisLog *listing = m_dm.context().listing; listing && !log.isEmpty()) {
+        listing->clear();
+        for (const QString &line : std::as_const(log))
+            listing->append(line);
+        listing->showModal();
+    }
+    m_panel->reload(m_panel->currentId());
+    return true;
+}
+
+bool TfrmModuly::takeChoice(QDialog &picker, core::data::Dataset &list, const QString &key,
+                            const QString &field)
+{
+    core::data::TableDataset &modules = m_dm.nxModuly;
+    if (m_panel->currentId() < 0)
+        return false;
+    const QVariant current = modules.field(field).value();
+    if (!list.isActive())
+        list.open();
+    if (current.isNull() || !list.locate(key, {current}))
+        list.first();
+    if (picker.exec() != QDialog::Accepted || list.recNo() < 0)
+        return false;
+    const QVariant chosen = list.field(key).value();
+    try {
+        modules.edit();
+        modules.field(field).setValue(chosen);
+        modules.post();
+    } catch (const std::exception &) {
+        if (modules.isEditing())
+            modules.cancel(); // the dataset has told the user why
+        return false;
+    }
+    m_panel->reload(m_panel->currentId());
+    return true;
+}
+
+bool TfrmModuly::pickGroup()
+{
+    TfrmSkMod picker(m_dm.nxSkMod, m_prompt, this);
+    picker.setOpenedFromMenu(false);
+    return takeChoice(picker, m_dm.nxSkMod, u"SkMod"_s, u"SkMod"_s);
+}
+
+bool TfrmModuly::pickRisk()
+{
+    ui::forms::CodeListDialog picker(m_dm2.nxRizikaUkony, TfrmRizikaUkony, m_prompt, this);
+    picker.setOpenedFromMenu(false);
+    return takeChoice(picker, m_dm2.nxRizikaUkony, u"Kod"_s, u"RizikoMod"_s);
+}
+
+bool TfrmModuly::pickType()
+{
+    ui::forms::CodeListDialog picker(m_dm2.nxCisTypMod1, TfrmCisTypMod1, m_prompt, this);
+    picker.setOpenedFromMenu(false);
+    return takeChoice(picker, m_dm2.nxCisTypMod1, u"TypMod1"_s, u"TypMod1"_s);
+}
+
+bool TfrmModuly::setAutoInc()
+{
+    if (!administratorOnly())
+        return false;
+    if (const std::optional<QString> message =
+            codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).setAutoInc())
+        m_prompt.message(*message);
+    return true;
+}
+
+bool TfrmModuly::deleteStray()
+{
+    if (!administratorOnly())
+        return false;
+    if (!codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).deleteStray(m_panel->currentId()))
+        return false;
+    m_panel->reload();
+    m_prompt.message(tr("OK"));
+    return true;
+}
+
+} // namespace machines
