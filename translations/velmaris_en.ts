@@ -10015,6 +10015,14 @@ Do you really want to run it?</translation>
         <source>Není v číselníku!</source>
         <translation>Not in the code list!</translation>
     </message>
+    <message>
+        <source>Nastavit AutoInc</source>
+        <translation>Set AutoInc</translation>
+    </message>
+    <message>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmPripojNastroje</name>

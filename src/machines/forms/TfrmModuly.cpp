@@ -79,9 +79,9 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::P
         for (auto [name, text, command] :
              {std::tuple{u"mniKonzistence"_s, tr("Konzistenční procedura"),
                          &TfrmModuly::runConsistency},
-              std::tuple{u"mniSetAutoInc"_s, QStringLiteral("Set AutoInc"),
+              std::tuple{u"mniSetAutoInc"_s, tr("Nastavit AutoInc"),
                          &TfrmModuly::setAutoInc},
-              std::tuple{u"mniDelete"_s, QStringLiteral("Delete"), &TfrmModuly::deleteStray}}) {
+              std::tuple{u"mniDelete"_s, tr("Smazat"), &TfrmModuly::deleteStray}}) {
             auto *button = new QPushButton(text, this);
             button->setObjectName(name);
             button->setEnabled(administrator);
