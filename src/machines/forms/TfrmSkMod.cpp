@@ -33,7 +33,8 @@ TfrmSkMod::TfrmSkMod(core::data::Dataset &groups, core::Prompt &prompt, QWidget 
     m_tabs = new QTabWidget(this);
     auto *listTab = new QWidget(m_tabs);
     auto *listLayout = new QVBoxLayout(listTab);
-    grid()->parentWidget()->layout()->replaceWidget(grid(), m_tabs);
+    // The layout hands back the grid's old item, which is ours to free.
+    delete grid()->parentWidget()->layout()->replaceWidget(grid(), m_tabs);
     listLayout->addWidget(grid());
     m_tabs->addTab(listTab, tr("Skupiny modulů"));
     auto *machinesTab = new QWidget(m_tabs);
