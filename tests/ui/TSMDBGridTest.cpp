@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/GridIndicatorCorner.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
@@ -19,6 +20,7 @@
 #include "ui/grid/FilterBarStates.h"
 #include "ui/grid/TDBGridSaver.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
 #include <QHeaderView>
@@ -774,6 +776,40 @@ TEST_P(TSMDBGridTest, IndicatorDrawsTheRowStatesAndItsCheckBoxTicksRows)
         << "the ticked row's check box is drawn checked";
     clickIndicator(3);
     EXPECT_TRUE(selectedCodes().isEmpty());
+}
+
+TEST_P(TSMDBGridTest, TheIndicatorsTitleCellShowsATriangleAndOpensTheStandardPopup)
+{
+    auto *corner = grid->findChild<ui::forms::GridIndicatorCorner *>();
+    ASSERT_TRUE(corner && corner->button());
+    QAbstractButton *button = corner->button();
+    ASSERT_TRUE(button->isVisible());
+    const auto blackPixels = [&] {
+        const QImage image = button->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(blackPixels(), 0);
+    const auto popupOnPress = [&] {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *popup = QApplication::activePopupWidget();
+            shown = qobject_cast<ui::forms::GridPopupMenu *>(popup) != nullptr;
+            if (popup)
+                popup->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    EXPECT_TRUE(popupOnPress());
+
+    grid->setExOptions(grid->exOptions() & ~TSMDBGrid::ExOptions(TSMDBGrid::eoStandardPopup));
+    EXPECT_EQ(blackPixels(), 0);
+    EXPECT_FALSE(popupOnPress());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),

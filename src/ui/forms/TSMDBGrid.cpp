@@ -13,6 +13,7 @@
 #include "ui/forms/GridFilterBox.h"
 #include "ui/forms/GridFooter.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/GridIndicatorCorner.h"
 #include "ui/forms/GridKeys.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/GridRowIndicator.h"
@@ -88,6 +89,7 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
     m_footer->hide();
     m_filterBox = new GridFilterBox(*this);
     m_popup = new GridPopupMenu(*this);
+    new GridIndicatorCorner(*this);
     m_keys = std::make_unique<GridKeys>(*this);
     m_filterBar.onFilterChanged = [this] {
         m_header->viewport()->update();
