@@ -4902,6 +4902,33 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::users::RowFindDialog</name>
+    <message>
+        <source>Hledat</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Od prvního řádku</source>
+        <translation>From the first row</translation>
+    </message>
+    <message>
+        <source>Od posledního řádku</source>
+        <translation>From the last row</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::RowFinder</name>
     <message>
         <source>Hledat</source>

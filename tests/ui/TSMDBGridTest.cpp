@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/GridIndicatorCorner.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "core/app/AppContext.h"
 #include "core/app/Texts.h"
@@ -19,6 +20,7 @@
 #include "ui/grid/FilterBarStates.h"
 #include "ui/grid/TDBGridSaver.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QApplication>
 #include <QHeaderView>
@@ -659,6 +661,155 @@ TEST_P(TSMDBGridTest, FixedColumnsStayAtTheLeftWhenTheGridScrolls)
     EXPECT_FALSE(frozen->isColumnHidden(code));
     EXPECT_TRUE(frozen->isColumnHidden(list->field(u"JMENOUIS"_s).index()));
     EXPECT_EQ(frozen->width(), grid->horizontalHeader()->sectionSize(code));
+}
+
+TEST_P(TSMDBGridTest, IndicatorWidthKeepsItsMinimumsAndMakesRoomForTheCheckBox)
+{
+    auto *indicator = grid->verticalHeader();
+    EXPECT_EQ(grid->WidthOfIndicator(), 11);
+    EXPECT_EQ(indicator->width(), 11);
+    grid->setWidthOfIndicator(5);
+    EXPECT_EQ(grid->WidthOfIndicator(), 11);
+    grid->setWidthOfIndicator(30);
+    EXPECT_EQ(indicator->width(), 30);
+    grid->setWidthOfIndicator(11);
+
+    // The check box widens an indicator at its default width, and only then
+    // narrows it again.
+    const int room = grid->indicatorCheckBoxWidth();
+    ASSERT_GT(room, 11);
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoCheckBoxSelect);
+    EXPECT_EQ(grid->WidthOfIndicator(), room);
+    EXPECT_EQ(indicator->width(), room);
+    grid->setWidthOfIndicator(12);
+    EXPECT_EQ(grid->WidthOfIndicator(), room);
+    grid->setExOptions(grid->exOptions() & ~TSMDBGrid::ExOptions(TSMDBGrid::eoCheckBoxSelect));
+    EXPECT_EQ(grid->WidthOfIndicator(), 11);
+    grid->setWidthOfIndicator(room + 10);
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoCheckBoxSelect);
+    EXPECT_EQ(grid->WidthOfIndicator(), room + 10);
+    grid->setExOptions(grid->exOptions() & ~TSMDBGrid::ExOptions(TSMDBGrid::eoCheckBoxSelect));
+    EXPECT_EQ(grid->WidthOfIndicator(), room + 10);
+
+    // Without row or column lines the box needs four pixels more.
+    grid->layout().options.rowLines = false;
+    EXPECT_EQ(grid->indicatorCheckBoxWidth(), room + 4);
+}
+
+TEST_P(TSMDBGridTest, IndicatorDrawsTheRowStatesAndItsCheckBoxTicksRows)
+{
+    using Picture = ui::grid::IndicatorPicture;
+    auto *indicator = grid->verticalHeader();
+    // The ink of the state picture at the right of a row's indicator cell.
+    const auto picture = [&](int row) {
+        QCoreApplication::processEvents();
+        const QImage image = indicator->grab().toImage();
+        const int top = indicator->sectionViewportPosition(row);
+        const int height = indicator->sectionSize(row);
+        const QColor ink = indicator->palette().color(QPalette::ButtonText);
+        QList<QPoint> points;
+        for (int y = top; y < top + height; ++y)
+            for (int x = image.width() - 10; x < image.width() - 1; ++x)
+                if (image.pixelColor(x, y) == ink)
+                    points.append({x, y - top});
+        return points;
+    };
+    list->first();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->indicatorPictureOf(0), Picture::Current);
+    EXPECT_EQ(grid->indicatorPictureOf(1), Picture::None);
+    const QList<QPoint> arrow = picture(0);
+    EXPECT_FALSE(arrow.isEmpty()) << "the current row's arrow is drawn";
+    EXPECT_TRUE(picture(1).isEmpty());
+
+    list->edit();
+    EXPECT_EQ(grid->indicatorPictureOf(0), Picture::Editing);
+    const QList<QPoint> editing = picture(0);
+    EXPECT_FALSE(editing.isEmpty());
+    EXPECT_NE(editing, arrow);
+    list->cancel();
+    list->insert();
+    const int inserted = list->recNo();
+    EXPECT_EQ(grid->indicatorPictureOf(inserted), Picture::Inserting);
+    const QList<QPoint> inserting = picture(inserted);
+    EXPECT_NE(inserting, editing);
+    EXPECT_NE(inserting, arrow);
+    list->cancel();
+
+    // Selected rows: a dot, the current one an arrow of its own; while a
+    // record is edited only the editing shows.
+    grid->setMultiSelect(true);
+    list->first();
+    grid->SelectOneClick();
+    list->moveTo(2);
+    grid->SelectOneClick();
+    list->moveTo(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->indicatorPictureOf(0), Picture::CurrentSelected);
+    EXPECT_EQ(grid->indicatorPictureOf(2), Picture::Selected);
+    EXPECT_EQ(grid->indicatorPictureOf(1), Picture::None);
+    EXPECT_FALSE(picture(2).isEmpty());
+    EXPECT_NE(picture(0), arrow);
+    list->edit();
+    EXPECT_EQ(grid->indicatorPictureOf(2), Picture::None);
+    list->cancel();
+    grid->UnSelectAllClick();
+
+    // eoCheckBoxSelect: releasing the button on a row's indicator ticks the
+    // row and makes it current; a second click unticks it.
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoCheckBoxSelect);
+    QCoreApplication::processEvents();
+    const auto clickIndicator = [&](int row) {
+        const QPoint at(indicator->width() / 2,
+                        indicator->sectionViewportPosition(row) + indicator->sectionSize(row) / 2);
+        QTest::mouseClick(indicator->viewport(), Qt::LeftButton, {}, at);
+    };
+    const QImage unticked = indicator->grab().toImage();
+    clickIndicator(3);
+    EXPECT_EQ(list->recNo(), 3);
+    EXPECT_EQ(selectedCodes(), QList<int>{4});
+    list->moveTo(1);
+    QCoreApplication::processEvents();
+    const int top = indicator->sectionViewportPosition(3);
+    const QRect box(2, top, indicator->width() - 12, indicator->sectionSize(3));
+    EXPECT_NE(indicator->grab().toImage().copy(box), unticked.copy(box))
+        << "the ticked row's check box is drawn checked";
+    clickIndicator(3);
+    EXPECT_TRUE(selectedCodes().isEmpty());
+}
+
+TEST_P(TSMDBGridTest, TheIndicatorsTitleCellShowsATriangleAndOpensTheStandardPopup)
+{
+    auto *corner = grid->findChild<ui::forms::GridIndicatorCorner *>();
+    ASSERT_TRUE(corner && corner->button());
+    QAbstractButton *button = corner->button();
+    ASSERT_TRUE(button->isVisible());
+    const auto blackPixels = [&] {
+        const QImage image = button->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(blackPixels(), 0);
+    const auto popupOnPress = [&] {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *popup = QApplication::activePopupWidget();
+            shown = qobject_cast<ui::forms::GridPopupMenu *>(popup) != nullptr;
+            if (popup)
+                popup->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return shown;
+    };
+    EXPECT_TRUE(popupOnPress());
+
+    grid->setExOptions(grid->exOptions() & ~TSMDBGrid::ExOptions(TSMDBGrid::eoStandardPopup));
+    EXPECT_EQ(blackPixels(), 0);
+    EXPECT_FALSE(popupOnPress());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, TSMDBGridTest, ::testing::Values(core::db::Backend::Sqlite),

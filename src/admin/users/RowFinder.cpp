@@ -39,18 +39,39 @@ bool RowFinder::holds(const QString &text) const
 
 bool RowFinder::find(const QString &text, bool fromStart)
 {
+    return find(text, fromStart ? Start::First : Start::AfterCurrent);
+}
+
+bool RowFinder::find(const QString &text, Start start)
+{
     m_rows.checkBrowseMode();
     if (m_rows.isEmpty())
         return false;
     const core::data::Bookmark back = m_rows.bookmark();
-    if (fromStart)
-        m_rows.first();
-    else
-        m_rows.next();
-    for (; !m_rows.eof(); m_rows.next()) {
-        if (holds(text))
-            return true;
+    const bool backwards = start == Start::Last || start == Start::BeforeCurrent;
+    bool found = false;
+    if (start == Start::First || start == Start::Last) {
+        if (start == Start::First)
+            m_rows.first();
+        else
+            m_rows.last();
+        found = holds(text);
     }
+    while (!found) {
+        // Stepping past either end leaves the dataset on the end row.
+        if (backwards) {
+            m_rows.prior();
+            if (m_rows.bof())
+                break;
+        } else {
+            m_rows.next();
+            if (m_rows.eof())
+                break;
+        }
+        found = holds(text);
+    }
+    if (found)
+        return true;
     m_rows.gotoBookmark(back);
     m_prompt.message(tr("Hledaný text \"%1\" nebyl nalezen.").arg(text));
     return false;

@@ -20,12 +20,18 @@ class RowFinder
     Q_DECLARE_TR_FUNCTIONS(admin::users::RowFinder)
 
 public:
+    // Where a search starts: the first or the last row, or beside the
+    // current one going forwards or backwards.
+    enum class Start { First, Last, AfterCurrent, BeforeCurrent };
+
     RowFinder(core::data::Dataset &rows, QStringList fields, core::Prompt &prompt);
 
     void run();
     // From the first row, or after the current one; not found: a message,
     // and the list stays where it stood.
     bool find(const QString &text, bool fromStart);
+    // From the last row or before the current one the search goes backwards.
+    bool find(const QString &text, Start start);
 
 private:
     bool holds(const QString &text) const;

@@ -300,7 +300,8 @@ void TfrmHlaseni::buildList()
     });
     m_grid->layout().options.indicator = true;
     m_grid->applyLayout();
-    m_grid->verticalHeader()->setMinimumWidth(40);
+    // The widest row picture (36 pixels) beside the state picture.
+    m_grid->setWidthOfIndicator(48);
     m_grid->setRowDecoration([this](int row) -> QVariant { return rowGlyph(row); });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (!m_picking)

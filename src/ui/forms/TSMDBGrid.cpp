@@ -13,8 +13,10 @@
 #include "ui/forms/GridFilterBox.h"
 #include "ui/forms/GridFooter.h"
 #include "ui/forms/GridHeader.h"
+#include "ui/forms/GridIndicatorCorner.h"
 #include "ui/forms/GridKeys.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/GridRowIndicator.h"
 #include "ui/forms/TColEditForm.h"
 #include "ui/forms/TFilterComboBox.h"
 #include "ui/forms/TfrmBlobEditor.h"
@@ -73,6 +75,8 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
 {
     m_header = new GridHeader(*this, this);
     setHorizontalHeader(m_header);
+    m_indicator = new GridRowIndicator(*this, this);
+    setVerticalHeader(m_indicator);
     m_delegate = new GridDelegate(*this);
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -85,6 +89,7 @@ TSMDBGrid::TSMDBGrid(QWidget *parent)
     m_footer->hide();
     m_filterBox = new GridFilterBox(*this);
     m_popup = new GridPopupMenu(*this);
+    new GridIndicatorCorner(*this);
     m_keys = std::make_unique<GridKeys>(*this);
     m_filterBar.onFilterChanged = [this] {
         m_header->viewport()->update();
@@ -124,6 +129,7 @@ TSMDBGrid::~TSMDBGrid()
     // Children outlive this part of the grid; they must not call back into it.
     const auto detach = qScopeGuard([this] {
         m_header->detach();
+        m_indicator->detach();
         delete m_frozen;
         m_frozen = nullptr;
     });
@@ -177,6 +183,9 @@ void TSMDBGrid::setDataset(core::data::Dataset *dataset)
     setModel(m_model.get());
     m_layout.columns = grid::GridColumns::forDataset(*dataset);
     connect(dataset, &core::data::Dataset::currentChanged, this, [this] { followDataset(); });
+    // The indicator shows whether the current record is being edited.
+    connect(dataset, &core::data::Dataset::stateChanged, this,
+            [this] { m_indicator->viewport()->update(); });
     // Data modules are rebuilt at a new login; a grid left on a dataset that
     // went shows no data instead of reading freed memory.
     connect(dataset, &QObject::destroyed, this, [this] {
@@ -341,7 +350,16 @@ void TSMDBGrid::captureLayout()
 
 void TSMDBGrid::setExOptions(ExOptions options)
 {
+    const bool checkBoxWas = hasExOption(eoCheckBoxSelect);
+    const int checkBoxWidth = indicatorCheckBoxWidth();
     m_exOptions = options;
+    // The check box widens an indicator left at its default width, and a
+    // width the check box had set goes back to the default without it.
+    if (hasExOption(eoCheckBoxSelect) && !checkBoxWas
+        && m_widthOfIndicator == grid::IndicatorWidth::defaultWidth)
+        m_widthOfIndicator = checkBoxWidth;
+    else if (!hasExOption(eoCheckBoxSelect) && checkBoxWas && m_widthOfIndicator == checkBoxWidth)
+        m_widthOfIndicator = grid::IndicatorWidth::defaultWidth;
     setMouseTracking(hasExOption(eoHotTrack));
     // eoAutoWidth: the columns share the client width, no horizontal scrolling.
     m_header->setSectionResizeMode(hasExOption(eoAutoWidth) ? QHeaderView::Stretch
@@ -460,6 +478,9 @@ void TSMDBGrid::scrollContentsBy(int dx, int dy)
 void TSMDBGrid::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
+    // Whatever changed the cells (the current row, the selection, a scroll)
+    // changes the indicator's pictures too.
+    m_indicator->viewport()->update();
     if (m_dataset && m_dataset->isActive())
         return;
     QPainter painter(viewport());
@@ -994,6 +1015,29 @@ void TSMDBGrid::setRowDecoration(core::data::DatasetModel::RowDecoration decorat
     m_rowDecoration = std::move(decoration);
     if (m_model)
         m_model->setRowDecoration(m_rowDecoration);
+}
+
+void TSMDBGrid::setWidthOfIndicator(int width)
+{
+    m_widthOfIndicator = grid::IndicatorWidth::stored(width, hasExOption(eoCheckBoxSelect),
+                                                      indicatorCheckBoxWidth());
+    updateGeometries();
+    m_indicator->viewport()->update();
+}
+
+int TSMDBGrid::indicatorCheckBoxWidth() const
+{
+    const grid::GridOptions &o = m_layout.options;
+    return grid::IndicatorWidth::withCheckBox(
+        style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this), o.rowLines && o.colLines);
+}
+
+grid::IndicatorPicture TSMDBGrid::indicatorPictureOf(int row) const
+{
+    if (!m_dataset || !m_dataset->isActive())
+        return grid::IndicatorPicture::None;
+    return grid::indicatorPicture(row == m_dataset->recNo(), m_dataset->state(),
+                                  isRowSelected(row));
 }
 
 void TSMDBGrid::setTitleHeight(const TitleHeight &height)

@@ -4,6 +4,7 @@
 #include "core/data/DatasetModel.h"
 #include "ui/grid/GridContext.h"
 #include "ui/grid/GridFilterBar.h"
+#include "ui/grid/GridIndicator.h"
 #include "ui/grid/GridLayout.h"
 #include "ui/grid/GridSelection.h"
 #include "ui/grid/GridStyle.h"
@@ -29,6 +30,7 @@ class GridFilterBox;
 class GridHeader;
 class GridKeys;
 class GridPopupMenu;
+class GridRowIndicator;
 class TFilterComboBox;
 
 // The data grid of every list: a table view over a dataset whose edits run the
@@ -186,6 +188,15 @@ public:
     // change of dataset.
     void setRowDecoration(core::data::DatasetModel::RowDecoration decoration);
 
+    // The indicator column's width: never under 11, and with
+    // eoCheckBoxSelect never under the room of its check box and picture
+    // (indicatorCheckBoxWidth()).
+    int WidthOfIndicator() const { return m_widthOfIndicator; }
+    void setWidthOfIndicator(int width);
+    int indicatorCheckBoxWidth() const;
+    // What the indicator of a model row shows now.
+    grid::IndicatorPicture indicatorPictureOf(int row) const;
+
     // How high the title row is: as its captions need (a "|" breaks a
     // caption), a number of text lines, or pixels (0: a data row's height).
     struct TitleHeight
@@ -264,6 +275,7 @@ private:
     friend class GridHeader;
     friend class GridFooter;
     friend class GridPopupMenu;
+    friend class GridRowIndicator;
 
     void rebuildColumnMap();
     void followDataset();
@@ -295,6 +307,7 @@ private:
     ExOptions m_exOptions;
     bool m_confirmDelete = true;
     int m_footerHeight = 0;
+    int m_widthOfIndicator = grid::IndicatorWidth::defaultWidth;
     bool m_placingFooter = false; // updateGeometries is running
     grid::GridStyle m_style;
     grid::GridSelection m_selection;
@@ -305,6 +318,7 @@ private:
     QMetaObject::Connection m_currentConnection;
 
     GridHeader *m_header = nullptr;
+    GridRowIndicator *m_indicator = nullptr;
     GridDelegate *m_delegate = nullptr;
     GridFooter *m_footer = nullptr;
     FrozenColumns *m_frozen = nullptr;

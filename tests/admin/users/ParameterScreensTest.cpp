@@ -18,12 +18,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -68,6 +70,39 @@ protected:
         ASSERT_TRUE(box);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         QCoreApplication::processEvents();
+    }
+
+    // Runs the users' find with a text from the first or the last row,
+    // answering the dialog each time it opens (opens times, the last search
+    // finding nothing); answers the users the list stood on at each
+    // reopening.
+    QList<int> findUsers(admin::users::TfrmUISparamAll &screen, const QString &text, bool fromLast,
+                         int opens)
+    {
+        QList<int> seen;
+        int answered = 0;
+        std::function<void(QWidget &)> answer = [&](QWidget &dialog) {
+            if (answered > 0)
+                seen.append(screen.parameters().users().field(u"KODUIS"_s).asInt());
+            if (++answered < opens)
+                whenModalShows(answer);
+            auto *edit = dialog.findChild<QLineEdit *>(u"FindText"_s);
+            auto *origin =
+                dialog.findChild<QRadioButton *>(fromLast ? u"FromLast"_s : u"FromFirst"_s);
+            ASSERT_TRUE(edit && origin);
+            if (answered == 1) {
+                edit->setText(text);
+                origin->setChecked(true);
+            }
+            static_cast<QDialog &>(dialog).accept();
+        };
+        whenModalShows(answer);
+        auto *find = screen.findChild<QToolButton *>(u"LMDButton15"_s);
+        EXPECT_TRUE(find);
+        if (find)
+            find->click();
+        EXPECT_EQ(answered, opens);
+        return seen;
     }
 
     QVariant param(const QString &field)
@@ -356,11 +391,7 @@ TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedU
         EXPECT_EQ(screen.parameters().users().field(u"KODUIS"_s).asInt(), 2);
         // The find asks again after each row found and goes on from it.
         ASSERT_TRUE(screen.parameters().users().locate(u"KODUIS"_s, {1}));
-        prompt.queueInput(u"bob"_s);
-        prompt.queueInput(u"bob"_s); // asked again: none after the row found
-        auto *find = screen.findChild<QToolButton *>(u"LMDButton15"_s);
-        ASSERT_TRUE(find);
-        find->click();
+        EXPECT_EQ(findUsers(screen, u"bob"_s, false, 2), QList<int>{2});
         EXPECT_EQ(screen.parameters().users().field(u"KODUIS"_s).asInt(), 2) << "stays on Bob";
         EXPECT_TRUE(prompt.lastText().contains(u"nebyl nalezen"_s)) << prompt.lastText().toStdString();
         prompt.clear();
@@ -388,6 +419,53 @@ TEST_P(ParameterScreensTest, AllUsersParametersCreateMissingRowsAndCopyToTickedU
     EXPECT_EQ(userParam(2, u"tbStroje"_s), userParam(1, u"tbStroje"_s));
     EXPECT_EQ(userParam(3, u"AutoMinim"_s).toInt(), 0);
     EXPECT_EQ(prompt.lastText(), u"OK"_s);
+}
+
+TEST_P(ParameterScreensTest, UsersAreTickedInTheIndicatorAndFoundFromEitherEnd)
+{
+    const struct
+    {
+        int code;
+        const char *login;
+        const char *name;
+    } users[] = {{2, "ADAM", "Adam Novák"}, {3, "PETR", "Petr Novák"}, {4, "ZDENA", "Zdena"}};
+    for (const auto &user : users)
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, user.code},
+                   {u"JMENOUIS"_s, QString::fromUtf8(user.login)},
+                   {u"CELEJMENO"_s, QString::fromUtf8(user.name)},
+                   {u"TypUIS"_s, 2}});
+    openFromMenu(u"Uivatelskparametry1"_s, [&](QWidget &modal) {
+        auto &screen = dynamic_cast<admin::users::TfrmUISparamAll &>(modal);
+        core::data::Dataset &list = screen.parameters().users();
+        // By full name: Adam Novák, Jana Správcová, Petr Novák, Zdena.
+        ASSERT_EQ(list.recordCount(), 4);
+
+        // The check box in the indicator ticks the user of its row.
+        QHeaderView *indicator = screen.usersGrid()->verticalHeader();
+        ASSERT_TRUE(indicator->isVisible());
+        EXPECT_GE(indicator->width(), screen.usersGrid()->indicatorCheckBoxWidth());
+        const auto tick = [&](int row) {
+            QTest::mouseClick(
+                indicator->viewport(), Qt::LeftButton, {},
+                QPoint(indicator->width() / 2,
+                       indicator->sectionViewportPosition(row) + indicator->sectionSize(row) / 2));
+        };
+        tick(2);
+        tick(0);
+        EXPECT_EQ(screen.selectedUsers(), (QList<int>{3, 2}));
+        tick(2);
+        EXPECT_EQ(screen.selectedUsers(), QList<int>{2});
+
+        // From the last row the search goes backwards and goes on backwards
+        // from each row found; from the first row forwards.
+        EXPECT_EQ(findUsers(screen, u"novák"_s, true, 3), (QList<int>{3, 2}));
+        EXPECT_EQ(list.field(u"KODUIS"_s).asInt(), 2) << "stays on the last row found";
+        EXPECT_EQ(prompt.lastText(), u"Hledaný text \"novák\" nebyl nalezen."_s);
+        EXPECT_EQ(findUsers(screen, u"novák"_s, false, 3), (QList<int>{2, 3}));
+        EXPECT_EQ(list.field(u"KODUIS"_s).asInt(), 3);
+        screen.reject();
+    });
 }
 
 } // namespace

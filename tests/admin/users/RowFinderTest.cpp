@@ -45,6 +45,25 @@ TEST_P(RowFinderTest, EachSearchGoesOnAfterTheRowFoundUntilNothingMore)
     EXPECT_EQ(prompt.shown().size(), 2); // two questions, no message
 }
 
+TEST_P(RowFinderTest, BackwardsFromTheLastRowAndBeforeTheCurrentOne)
+{
+    core::data::TableDataset users(db(), *core::schema::findTable(u"Uis"_s));
+    users.setIndexName(u"FF$PRIMARY"_s);
+    users.open();
+    using Start = RowFinder::Start;
+    RowFinder finder(users, {u"CELEJMENO"_s}, prompt);
+    const auto code = [&] { return users.field(u"KODUIS"_s).value().toInt(); };
+    ASSERT_TRUE(finder.find(u"novák"_s, Start::Last));
+    EXPECT_EQ(code(), 3);
+    ASSERT_TRUE(finder.find(u"novák"_s, Start::BeforeCurrent));
+    EXPECT_EQ(code(), 1);
+    EXPECT_FALSE(finder.find(u"novák"_s, Start::BeforeCurrent)) << "nothing before the first row";
+    EXPECT_EQ(code(), 1);
+    // The last row itself is looked at.
+    ASSERT_TRUE(finder.find(u"dana"_s, Start::Last));
+    EXPECT_EQ(code(), 4);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RowFinderTest);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "admin/users/RowFinder.h"
 
+#include "admin/users/forms/RowFindDialog.h"
 #include "admin/users/forms/UserParamTabs.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -84,10 +85,7 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
     auto *find = new QToolButton(m_body);
     find->setObjectName(u"LMDButton15"_s);
     find->setText(tr("Najít"));
-    connect(find, &QToolButton::clicked, this, [this] {
-        RowFinder(m_parameters->users(), {u"KODUIS"_s, u"CELEJMENO"_s, u"JMENOUIS"_s}, m_prompt)
-            .run();
-    });
+    connect(find, &QToolButton::clicked, this, &TfrmUISparamAll::findUsers);
     locate->addWidget(find);
     left->addLayout(locate);
     connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this,
@@ -157,6 +155,21 @@ void TfrmUISparamAll::done(int result)
     if (!core::data::runShowingErrors(&m_prompt, [&] { m_parameters->close(); }))
         return;
     QDialog::done(result);
+}
+
+void TfrmUISparamAll::findUsers()
+{
+    RowFinder finder(m_parameters->users(), {u"KODUIS"_s, u"CELEJMENO"_s, u"JMENOUIS"_s}, m_prompt);
+    RowFindDialog dialog(this);
+    bool first = true;
+    while (dialog.exec() == QDialog::Accepted && !dialog.text().isEmpty()) {
+        using Start = RowFinder::Start;
+        const Start start = dialog.fromLast() ? (first ? Start::Last : Start::BeforeCurrent)
+                                              : (first ? Start::First : Start::AfterCurrent);
+        if (!finder.find(dialog.text(), start))
+            return;
+        first = false;
+    }
 }
 
 QList<int> TfrmUISparamAll::selectedUsers() const

@@ -63,6 +63,9 @@ public:
     // The grid's menu items.
     void copyToSelected();
     void markLikeCurrent(const QString &field);
+    // The find dialog over the users, asked again after each row found: the
+    // next search goes on from that row in the direction first chosen.
+    void findUsers();
 
 protected:
     void done(int result) override;
