@@ -8,6 +8,7 @@
 #include "core/modules/CoreModules.h"
 #include "machines/forms/MachineRegisterScreen.h"
 #include "failures/forms/FailureScreens.h"
+#include "jobs/forms/JobScreens.h"
 #include "machines/forms/MachineScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/PurchasingScreens.h"
@@ -37,6 +38,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(shell, context);
+    jobs::registerJobScreens(screens, context, shell.progress);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);

@@ -1,0 +1,181 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMzak.h"
+#include "jobs/forms/TfrmRadyZak.h"
+#include "jobs/forms/TfrmVyberRadyZak.h"
+#include "jobs/forms/TfrmVzorecCisZak.h"
+#include "jobs/forms/TfrmZakazky.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using jobs::forms::TfrmZakazky;
+
+namespace {
+
+// The job screens as a user meets them: "Zakázky" and "Řady zakázek" of the
+// main menu, the administrator (user 1) logged in.
+class JobRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor, ZakUco) VALUES (?, ?)"_s, {false, u"202401"_s});
+    }
+
+    int addSeries(const QString &name, std::optional<bool> issues)
+    {
+        insertRow(u"RadyZak"_s, {{u"Nazev"_s, name}});
+        const int id = db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt();
+        if (issues)
+            insertRow(u"UisRadyZak"_s, {{u"IDradyZak"_s, id}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, *issues}});
+        return id;
+    }
+    int addJob(int series, const QString &name)
+    {
+        insertRow(u"ZakH"_s, {{u"IDradyZak"_s, series},
+                              {u"NazevZak"_s, name},
+                              {u"PocetKs"_s, 1.0},
+                              {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
+        return db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
+    }
+    core::modules::TDMzak &zak() { return module<core::modules::TDMzak>(); }
+
+    // Opens "Zakázky" and runs use on the register; chooseFirst answers the
+    // series choice when it shows.
+    void openJobs(const std::function<void(TfrmZakazky &)> &use,
+                  const std::function<void(jobs::forms::TfrmVyberRadyZak &)> &choose = {})
+    {
+        bool shown = false;
+        const auto onRegister = [&](QWidget &modal) {
+            auto *r = qobject_cast<TfrmZakazky *>(&modal);
+            ASSERT_TRUE(r) << modal.objectName().toStdString();
+            shown = true;
+            try {
+                use(*r);
+            } catch (const std::exception &error) {
+                ADD_FAILURE() << error.what() << " | " << prompt.texts().join(u'|').toStdString();
+            }
+        };
+        if (choose) {
+            openFromMenu(u"Zakzky2"_s, [&](QWidget &modal) {
+                auto *c = qobject_cast<jobs::forms::TfrmVyberRadyZak *>(&modal);
+                ASSERT_TRUE(c);
+                whenModalShows(onRegister);
+                choose(*c);
+            });
+        } else {
+            openFromMenu(u"Zakzky2"_s, onRegister);
+        }
+        EXPECT_TRUE(shown);
+    }
+};
+
+TEST_P(JobRegisterTest, OneSeriesOpensItsJobsAtOnceOnTheLastJobWithinTheRights)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int foreign = addSeries(u"Cizí"_s, std::nullopt);
+    addJob(series, u"První"_s);
+    const int last = addJob(series, u"Druhá"_s);
+    addJob(foreign, u"Nepatří"_s);
+    openJobs([&](TfrmZakazky &r) {
+        QStringList captions;
+        for (int i = 0; i < r.tabs()->count(); ++i)
+            captions.append(r.tabs()->tabText(i));
+        EXPECT_EQ(captions, (QStringList{u"Detail"_s, u"Seznam"_s, u"Dokumenty"_s, u"Poznámka"_s}));
+        EXPECT_EQ(r.tabs()->currentWidget(), r.page(u"TabSheet1"_s));
+        core::data::TableDataset &jobs = zak().fftZakH;
+        EXPECT_EQ(jobs[u"CisZak"_s].asInt(), last);
+        EXPECT_EQ(jobs.recordCount(), 2);
+        EXPECT_FALSE(jobs.isReadOnly());
+        EXPECT_EQ(zak().AktRadaZak(), series);
+
+        // A filter the user builds stays within the series, even with an OR.
+        r.filter()->applyText(u"[NazevZak] = 'Nepatří' OR [NazevZak] = 'První'"_s);
+        EXPECT_EQ(jobs.recordCount(), 1);
+        // Dropped by an administrator: back to the series, never past the rights.
+        r.filterClicked();
+        EXPECT_EQ(jobs.recordCount(), 2);
+        jobs.setFilterText({});
+        jobs.setFiltered(true);
+        EXPECT_EQ(jobs.recordCount(), 2) << "the series rights hold without any filter text";
+    });
+    EXPECT_FALSE(zak().fftZakH.isFiltered());
+}
+
+TEST_P(JobRegisterTest, TheChoiceListsOnlyTheUsersSeriesAndViewingAllIsReadOnly)
+{
+    const int issued = addSeries(u"Výroba"_s, true);
+    const int viewed = addSeries(u"Údržba"_s, false);
+    const int foreign = addSeries(u"Cizí"_s, std::nullopt);
+    addJob(issued, u"A"_s);
+    addJob(viewed, u"B"_s);
+    addJob(foreign, u"C"_s);
+    openJobs(
+        [&](TfrmZakazky &) {
+            core::data::TableDataset &jobs = zak().fftZakH;
+            EXPECT_TRUE(jobs.isReadOnly());
+            EXPECT_EQ(jobs.recordCount(), 2);
+            EXPECT_EQ(context->shellValues.FiltrZakH,
+                      u"[IDradyZak] = %1 OR [IDradyZak] = %2"_s.arg(issued).arg(viewed));
+        },
+        [&](jobs::forms::TfrmVyberRadyZak &choice) {
+            EXPECT_EQ(choice.grid()->dataset().recordCount(), 2);
+            choice.allButton()->click();
+        });
+}
+
+TEST_P(JobRegisterTest, ACheckDateOnTheDetailWritesTheNoteTextAndShowsTheNoteTab)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    addJob(series, u"A"_s);
+    openJobs([&](TfrmZakazky &r) {
+        core::data::TableDataset &jobs = zak().fftZakH;
+        jobs.edit();
+        jobs[u"DatKontr"_s] = QDateTime(QDate(2025, 1, 10), QTime(0, 0));
+        EXPECT_TRUE(r.noteInput()->toPlainText().startsWith(u"Kontrola zakázky dne "_s))
+            << r.noteInput()->toPlainText().toStdString();
+        EXPECT_EQ(r.tabs()->currentWidget(), r.page(u"TabSheet5"_s));
+        jobs.post();
+        r.noteInput()->setPlainText(u"Svary"_s);
+        prompt.queueAnswer(Answer::Yes);
+        r.appendNote();
+        EXPECT_TRUE(jobs[u"Pozn"_s].asString().endsWith(u"\r\nSvary"_s));
+        EXPECT_TRUE(r.noteInput()->toPlainText().isEmpty());
+    });
+}
+
+TEST_P(JobRegisterTest, TheSeriesRegisterSavesAFormulaThroughItsEditor)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    bool edited = false;
+    openFromMenu(u"adyzakzek1"_s, [&](QWidget &modal) {
+        auto *r = qobject_cast<jobs::forms::TfrmRadyZak *>(&modal);
+        ASSERT_TRUE(r);
+        ASSERT_TRUE(zak().fftRadyZak.locate(u"ID"_s, {series}));
+        whenModalShows([&](QWidget &editor) {
+            auto *f = qobject_cast<jobs::forms::TfrmVzorecCisZak *>(&editor);
+            ASSERT_TRUE(f);
+            edited = true;
+            prompt.queueAnswer(Answer::Yes);
+            f->save();
+        });
+        r->editFormula();
+    });
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(db().scalar(u"SELECT Vzorec FROM RadyZak WHERE ID = ?"_s, {series}).toString(),
+              u"Zak/RRRR/nnnnn"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);
+
+} // namespace
