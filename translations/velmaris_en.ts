@@ -4649,54 +4649,535 @@ Save a new number formula in the series.</translation>
         <translation>Users</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="281"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="276"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="282"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="277"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="283"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="278"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="308"/>
         <source>RFID</source>
         <translation>RFID</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="309"/>
         <source>Doména</source>
         <translation>Domain</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="315"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="310"/>
         <source>Telefon</source>
         <translation>Telephone</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="316"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="311"/>
         <source>Pracovník</source>
         <translation>Worker</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="317"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="312"/>
         <source>Skupina</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="318"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="313"/>
         <source>pouze právo na čtení souborů</source>
         <translation>read-only access to files</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="319"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="314"/>
         <source>právo na vracení hlášení</source>
         <translation>may return failure reports</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmZakazky</name>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="26"/>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="27"/>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="28"/>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="29"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="57"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="107"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="370"/>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="54"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="55"/>
+        <source>Řada zakázky</source>
+        <translation>Job order series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="56"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="356"/>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="58"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="114"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="148"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="360"/>
+        <source>Akt.termín</source>
+        <translation>Current due date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="59"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="64"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="113"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="115"/>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="60"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="110"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="170"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="387"/>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="61"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="140"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="388"/>
+        <source>Plán.hodin/ks</source>
+        <translation>Planned hours/pc</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="62"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="108"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="141"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="389"/>
+        <source>Plán.hodin celkem</source>
+        <translation>Planned hours total</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="63"/>
+        <source>Puv.Termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="65"/>
+        <source>Typ zakázky</source>
+        <translation>Job order type</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="66"/>
+        <source>Název TypZak</source>
+        <translation>Job order type name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="67"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="365"/>
+        <source>Hlášení</source>
+        <translation>Failure report</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="68"/>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="69"/>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="70"/>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="71"/>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="72"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="118"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="363"/>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="73"/>
+        <source>Zadáno</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="74"/>
+        <source>Zadal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="75"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="116"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="139"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="368"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="76"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="369"/>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="78"/>
+        <source>RozbTyp1 název</source>
+        <translation>Analysis type 1 name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="80"/>
+        <source>RozbTyp2 název</source>
+        <translation>Analysis type 2 name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="82"/>
+        <source>Název řady zakázky</source>
+        <translation>Job order series name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="83"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="109"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="142"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="390"/>
+        <source>Skut.hodin celkem</source>
+        <translation>Actual hours total</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="84"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="111"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="392"/>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="85"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="391"/>
+        <source>Skut.hodin/ks</source>
+        <translation>Actual hours/pc</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="86"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="361"/>
+        <source>Kontrola</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="87"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="377"/>
+        <source>SAP zak.</source>
+        <translation>SAP job</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="88"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="378"/>
+        <source>Č.sum.obj.</source>
+        <translation>Collective order no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="89"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="379"/>
+        <source>Č.int.obj.</source>
+        <translation>Internal order no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="96"/>
+        <source>Vyřízeno hlášení?</source>
+        <translation>Report resolved?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="97"/>
+        <source>Typ řešení hlášení</source>
+        <translation>Report resolution type</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="106"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="137"/>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="112"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="359"/>
+        <source>Pův.termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="117"/>
+        <location filename="../src/jobs/JobRegisterDeclaration.cpp" line="23"/>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="119"/>
+        <source>JePrůvodka?</source>
+        <translation>Traveller?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="120"/>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="121"/>
+        <source>Typ podsestavy</source>
+        <translation>Sub-assembly type</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="123"/>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="124"/>
+        <source>Rozb.typ</source>
+        <translation>Analysis type</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="125"/>
+        <source>RozbTyp název</source>
+        <translation>Analysis type name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="126"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="147"/>
+        <source>Rel.předstih(dny)</source>
+        <translation>Lead (days)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="133"/>
+        <source>Skut. počet ks</source>
+        <translation>Actual pieces</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="138"/>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="143"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="162"/>
+        <source>Pozn.</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="144"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="362"/>
+        <source>Ukončena?</source>
+        <translation>Finished?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="145"/>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="149"/>
+        <source>Plán.hodin(min)/ks</source>
+        <translation>Planned time/pc</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="150"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="167"/>
+        <source>V plánu?</source>
+        <translation>In plan?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="151"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="168"/>
+        <source>Prov.údržba?</source>
+        <translation>Maintenance done?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="155"/>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="156"/>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="157"/>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="160"/>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="161"/>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="169"/>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="182"/>
+        <source>CenaMJLookUp</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="186"/>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="354"/>
+        <source>Zakázka č.</source>
+        <translation>Job order no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="355"/>
+        <source>Řada zak.</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="357"/>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="358"/>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="364"/>
+        <source>Norma</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="366"/>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="367"/>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="371"/>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="375"/>
+        <source>Rozb.typ1</source>
+        <translation>Analysis type 1</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="376"/>
+        <source>Rozb.typ2</source>
+        <translation>Analysis type 2</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="380"/>
+        <source>Mat</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="381"/>
+        <source>Koop</source>
+        <translation>Coop</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="382"/>
+        <source>Vyk</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="383"/>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="384"/>
+        <source>InvZakInt</source>
+        <translation>InvZakInt</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="385"/>
+        <source>InvZakExt</source>
+        <translation>InvZakExt</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="386"/>
+        <source>Do plánu</source>
+        <translation>Into plan</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="479"/>
+        <source> Podsestava</source>
+        <translation> Sub-assembly</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="482"/>
+        <source> Materiál podsestavy</source>
+        <translation> Sub-assembly material</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="486"/>
+        <source> Operace</source>
+        <translation> Operations</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="488"/>
+        <source> Výkazy</source>
+        <translation> Work reports</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobRegisterDeclaration.cpp" line="20"/>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobRegisterDeclaration.cpp" line="21"/>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobRegisterDeclaration.cpp" line="22"/>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
     </message>
 </context>
 <context>
@@ -7562,14 +8043,14 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="119"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="449"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="444"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="46"/>
         <source>Uživatelé</source>
         <translation>Users</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="184"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="246"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="47"/>
         <source>Kód</source>
         <translation>Code</translation>
@@ -7581,7 +8062,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="186"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="49"/>
         <source>Celé jméno</source>
         <translation>Full name</translation>
@@ -7604,7 +8085,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="190"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="338"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="333"/>
         <location filename="../src/admin/users/forms/UserPrints.cpp" line="50"/>
         <source>Typ uživatele</source>
         <translation>User type</translation>
@@ -7620,119 +8101,119 @@ Save a new number formula in the series.</translation>
         <translation>Handova</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="249"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="244"/>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Enter a value to find in this column of the table</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="262"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="257"/>
         <source>Nastavit práva na jednotlivé položky menu</source>
         <translation>Set rights to the items of the menu</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="263"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="258"/>
         <source>Záložky</source>
         <translation>Tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="264"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="259"/>
         <source>Nastavit práva na záložky</source>
         <translation>Set rights to tabs</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="266"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="261"/>
         <source>Kopie práv na záložky</source>
         <translation>Copy of tab rights</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="303"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="483"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="298"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="478"/>
         <source>Heslo</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="304"/>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="484"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="299"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="479"/>
         <source>Pro kontrolu znovu</source>
         <translation>&amp;Confirm password:</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="332"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="327"/>
         <source>blokace (nepovolit přístup)</source>
         <translation>blocked (no access)</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="355"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="350"/>
         <source>Práva typu uživatele</source>
         <translation>Rights of the user type</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="356"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="351"/>
         <source>Nastavit práva podle vzoru</source>
         <translation>Set rights by a template</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="439"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="434"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="481"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="476"/>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="482"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="477"/>
         <source>Přihlašovací uživatelské jméno</source>
         <translation>Login name</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="500"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="495"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="515"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="510"/>
         <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="512"/>
         <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
         <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="521"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="516"/>
         <source>Vytvořit kopii tohoto uživatele</source>
         <translation>Create a copy of this user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="522"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="517"/>
         <source>nový uživatel</source>
         <translation>new user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="523"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="518"/>
         <source>existující uživatel</source>
         <translation>existing user</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="657"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="652"/>
         <source>Skutečně zkopírovat práva na záložky tohoto uživatele?</source>
         <translation>Really copy the tab rights of this user?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="659"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="654"/>
         <source>Počet vybraných uživatelů: </source>
         <translation>Number of selected users: </translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="684"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="679"/>
         <source>Skutečně zkopírovat?</source>
         <translation>Really copy?</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="734"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="729"/>
         <source>Skutečně vytvořit kopii tohoto uživatele?</source>
         <translation>Really create a copy of this user?</translation>
     </message>
@@ -7757,7 +8238,7 @@ Save a new number formula in the series.</translation>
         <translation>TOTAL USERS :</translation>
     </message>
     <message>
-        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="243"/>
+        <location filename="../src/admin/users/forms/TfrmUIS.cpp" line="240"/>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
@@ -8727,63 +9208,63 @@ Save a new number formula in the series.</translation>
         <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="183"/>
+        <location filename="../src/core/data/Dataset.cpp" line="190"/>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
         <translation>%1: field %2 cannot be set while calculating</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="188"/>
+        <location filename="../src/core/data/Dataset.cpp" line="195"/>
         <source>%1: záznam není v režimu editace ani vkládání</source>
         <translation>%1: not in edit or insert mode</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="194"/>
+        <location filename="../src/core/data/Dataset.cpp" line="201"/>
         <source>%1: pole %2 nelze měnit</source>
         <translation>%1: field %2 cannot be modified</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="271"/>
+        <location filename="../src/core/data/Dataset.cpp" line="290"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="277"/>
+        <location filename="../src/core/data/Dataset.cpp" line="296"/>
         <source>%1: otevřenou datovou sadu takto měnit nelze</source>
         <translation>%1: an open dataset cannot be changed this way</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="284"/>
+        <location filename="../src/core/data/Dataset.cpp" line="303"/>
         <source>%1: datovou sadu jen pro čtení nelze měnit</source>
         <translation>%1: cannot modify a read-only dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="757"/>
+        <location filename="../src/core/data/Dataset.cpp" line="775"/>
         <source>%1: záznam %2 neexistuje</source>
         <translation>%1: no record %2</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="770"/>
+        <location filename="../src/core/data/Dataset.cpp" line="788"/>
         <source>%1: %2 hodnot pro pole %3</source>
         <translation>%1: %2 values for the fields %3</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="809"/>
-        <location filename="../src/core/data/Dataset.cpp" line="815"/>
+        <location filename="../src/core/data/Dataset.cpp" line="827"/>
+        <location filename="../src/core/data/Dataset.cpp" line="833"/>
         <source>%1: datová sada nemá klíčové řazení</source>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="994"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1015"/>
         <source>Pole &apos;%1&apos; musí mít hodnotu</source>
         <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1070"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1091"/>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <location filename="../src/core/data/Dataset.cpp" line="1103"/>
+        <location filename="../src/core/data/Dataset.cpp" line="1124"/>
         <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
         <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
@@ -8848,22 +9329,22 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::TableDataset</name>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="67"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="66"/>
         <source>%1: index %2 neexistuje</source>
         <translation>%1: index %2 not found</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="117"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="116"/>
         <source>%1: rozsah má více polí než řazení</source>
         <translation>%1: the range has more fields than the order</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="398"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="402"/>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
     <message>
-        <location filename="../src/core/data/TableDataset.cpp" line="411"/>
+        <location filename="../src/core/data/TableDataset.cpp" line="415"/>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
@@ -10104,143 +10585,143 @@ Do you really want to run it?</translation>
 <context>
     <name>handheld::maintenance::NewHlasPage</name>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="55"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
         <source>Evid.č.</source>
         <translation>Reg.No.</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="57"/>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="59"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="64"/>
         <source>SKEN</source>
         <translation>SCAN</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="58"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="60"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="62"/>
         <source>Porucha</source>
         <translation>Failure</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="65"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="67"/>
         <source>teď</source>
         <translation>now</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="74"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="76"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="78"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
         <source>VIDEO</source>
         <translation>VIDEO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="80"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
         <source>FOTO</source>
         <translation>PHOTO</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="81"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="83"/>
         <source>SOUBOR</source>
         <translation>FILE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="82"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
         <source>EWO formulář</source>
         <translation>EWO form</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="84"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="86"/>
         <source>ULOŽIT</source>
         <translation>SAVE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="101"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="103"/>
         <source>Odstaven od</source>
         <translation>Down since</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="125"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="127"/>
         <source>Vymazat</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="150"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
         <source>Rozb.typ1</source>
         <translation>Anal.type1</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="151"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="153"/>
         <source>Zod.osoba</source>
         <translation>Resp.person</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="152"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="154"/>
         <source>Typ řešení</source>
         <translation>Resolution type</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="163"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="165"/>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="186"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
         <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
         <translation>&quot;What&quot; - Which product was being processed?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="187"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
         <source>&quot;Kdy&quot;</source>
         <translation>&quot;When&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="188"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
         <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
         <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="189"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
         <source>&quot;Kdo&quot;</source>
         <translation>&quot;Who&quot;</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="190"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="192"/>
         <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
         <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="191"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="193"/>
         <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
         <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="360"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="365"/>
         <source>HLAS</source>
         <translation>VOICE</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="361"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="366"/>
         <source>STOP</source>
         <translation>STOP</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="362"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="367"/>
         <source>PŘEHRÁT</source>
         <translation>PLAY</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="420"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="425"/>
         <source>Fotografie</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="421"/>
+        <location filename="../src/handheld/maintenance/forms/NewHlasPage.cpp" line="426"/>
         <source>Obrázky (*.jpg *.jpeg *.png *.bmp);;Všechny soubory (*)</source>
         <translation>Pictures (*.jpg *.jpeg *.png *.bmp);;All files (*)</translation>
     </message>
@@ -10831,6 +11312,339 @@ Do you really want to run it?</translation>
         <location filename="../src/handheld/stock/forms/StorePickerPanel.cpp" line="20"/>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::JobNote</name>
+    <message>
+        <location filename="../src/jobs/JobNote.cpp" line="37"/>
+        <source>Opravdu přidat text do poznámky?</source>
+        <translation>Really add the text to the note?</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::MassRollUp</name>
+    <message>
+        <location filename="../src/jobs/MassRollUp.cpp" line="25"/>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to start?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/MassRollUp.cpp" line="48"/>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::SeriesChoice</name>
+    <message>
+        <location filename="../src/jobs/SeriesChoice.cpp" line="67"/>
+        <source>Uživatel nenalezen!</source>
+        <translation>User not found!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::SeriesFormula</name>
+    <message>
+        <location filename="../src/jobs/SeriesFormula.cpp" line="39"/>
+        <source>Dojde ke změně nastavení dalšího interního čísla zakázek.</source>
+        <translation>The next internal job order number will change.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesFormula.cpp" line="40"/>
+        <source>z   : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesFormula.cpp" line="41"/>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesFormula.cpp" line="42"/>
+        <source>Opravdu zapsat tento vzorec číslování?</source>
+        <translation>Really save this numbering formula?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesFormula.cpp" line="48"/>
+        <source>Stejná pořadí. Nelze uložit!</source>
+        <translation>Equal positions. Cannot save!</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesFormula.cpp" line="55"/>
+        <source>Vzorec je na více jak 20 míst!</source>
+        <translation>The formula is longer than 20 characters!</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesFormula.cpp" line="56"/>
+        <source>Upravte tak, aby ve vzorci bylo max 20 znaků.</source>
+        <translation>Change it so that the formula has 20 characters at most.</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::SeriesUserCopy</name>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="26"/>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="26"/>
+        <source>Kopie z ID řady : </source>
+        <translation>Copy from series ID : </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="38"/>
+        <source>Chcete opravdu zkopírovat vše z řady ID : </source>
+        <translation>Do you really want to copy everything from series ID : </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="39"/>
+        <source> do řady ID : </source>
+        <translation> to series ID : </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="48"/>
+        <source>Řada ID : </source>
+        <translation>Series ID : </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="48"/>
+        <source> nenalezena!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="59"/>
+        <source>Uživatel %1 je již v řadě ID : %2. Nic nebylo zkopírováno.</source>
+        <translation>User %1 is already in series ID : %2. Nothing was copied.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/SeriesUserCopy.cpp" line="73"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::WorkReportLinks</name>
+    <message>
+        <location filename="../src/jobs/WorkReportLinks.cpp" line="64"/>
+        <source>Zakázka %1, podsestava %2, operace %3: výkaz propojen s operací č. %4</source>
+        <translation>Job order %1, sub-assembly %2, operation %3: work report linked to operation no. %4</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmRadyZak</name>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="54"/>
+        <source>Řady zakázek</source>
+        <translation>Job order series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="68"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="69"/>
+        <source>Vzorec pro číslování řady</source>
+        <translation>Numbering formula of the series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="70"/>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="71"/>
+        <source>Max Kč</source>
+        <translation>Max CZK</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="72"/>
+        <source>Vazba na číslovací řadu</source>
+        <translation>Link to numbering series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="73"/>
+        <source>Další interní č.</source>
+        <translation>Next internal no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="90"/>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="91"/>
+        <source>Jméno uživatele</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="92"/>
+        <source>Může vystavovat?</source>
+        <translation>May issue?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="101"/>
+        <source>Kopie z jiné řady</source>
+        <translation>Copy from another series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="103"/>
+        <source>Zkopíruje uživatelé řady z jiné řady</source>
+        <translation>Copies the users of another series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="104"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="106"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmVyberRadyZak</name>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVyberRadyZak.cpp" line="25"/>
+        <source>Výběr řady zakázek</source>
+        <translation>Job order series choice</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVyberRadyZak.cpp" line="37"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVyberRadyZak.cpp" line="39"/>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVyberRadyZak.cpp" line="43"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVyberRadyZak.cpp" line="45"/>
+        <source>Všechny řady pro prohlížení</source>
+        <translation>All series for viewing</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVyberRadyZak.cpp" line="47"/>
+        <source>Zobrazí objednávky ze všech přístupných řad pouze pro prohlížení</source>
+        <translation>Shows the job orders of all accessible series for viewing only</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVyberRadyZak.cpp" line="48"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmVzorecCisZak</name>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="28"/>
+        <source>Vzorec pro číslování zakázek</source>
+        <translation>Job order numbering formula</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="31"/>
+        <source>zahrnout do vzorce?</source>
+        <translation>include in the formula?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="41"/>
+        <source>pořadí ve vzorci</source>
+        <translation>position in the formula</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="43"/>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="52"/>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="44"/>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="53"/>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="45"/>
+        <source>číslo</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="48"/>
+        <source>proměnné</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="58"/>
+        <source>číslovat od</source>
+        <translation>number from</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="59"/>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="62"/>
+        <source>oddělovač</source>
+        <translation>separator</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="68"/>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmVzorecCisZak.cpp" line="70"/>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmZakazky</name>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="224"/>
+        <source>Zakázky</source>
+        <translation>Job orders</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="247"/>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="422"/>
+        <source>Hromadný přepočet</source>
+        <translation>Mass recalculation</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="430"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="445"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="460"/>
+        <source>Text pro přidání do poznámky</source>
+        <translation>Text to add to the note</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="466"/>
+        <source>Přidat do pozn.</source>
+        <translation>Add to note</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="600"/>
+        <source>Žádné zakázky pro export!</source>
+        <translation>No job orders to export!</translation>
     </message>
 </context>
 <context>
