@@ -4702,22 +4702,22 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmZakazky</name>
     <message>
-        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="26"/>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="51"/>
         <source>Soubor</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="27"/>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="52"/>
         <source>Cesta</source>
         <translation>Path</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="28"/>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="53"/>
         <source>Popis souboru</source>
         <translation>File description</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="29"/>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="54"/>
         <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="57"/>
         <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="107"/>
         <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="370"/>
@@ -11315,6 +11315,44 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::JobDocuments</name>
+    <message>
+        <location filename="../src/jobs/JobDocuments.cpp" line="60"/>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) to the network storage?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobDocuments.cpp" line="61"/>
+        <source>Cesta : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobDocuments.cpp" line="65"/>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobDocuments.cpp" line="66"/>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobDocuments.cpp" line="69"/>
+        <source>Nelze vytvořit adresář </source>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobDocuments.cpp" line="109"/>
+        <source>Podsestava s tímto číslem výkazu již existuje. Nezaloženo!</source>
+        <translation>A sub-assembly with this drawing number already exists. Not created!</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobDocuments.cpp" line="120"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>jobs::JobNote</name>
     <message>
         <location filename="../src/jobs/JobNote.cpp" line="37"/>
@@ -11430,6 +11468,61 @@ Do you really want to run it?</translation>
         <location filename="../src/jobs/WorkReportLinks.cpp" line="64"/>
         <source>Zakázka %1, podsestava %2, operace %3: výkaz propojen s operací č. %4</source>
         <translation>Job order %1, sub-assembly %2, operation %3: work report linked to operation no. %4</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::JobDocumentsTab</name>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="86"/>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="87"/>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="88"/>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="89"/>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="90"/>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="91"/>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="92"/>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="180"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="93"/>
+        <source>Založit podsestavu</source>
+        <translation>Create sub-assembly</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="94"/>
+        <source>Založit podsestavu podle  čísla výkresu</source>
+        <translation>Create a sub-assembly by the drawing number</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="180"/>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="183"/>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
@@ -51,7 +52,9 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                  core::ScreenKind::Picker,
                  u"Zakzky2"_s,
                  [&context, &progress](const core::ScreenCall &call) {
-                     return new forms::TfrmZakazky(context, &progress, call.fromMenu, call.owner);
+                     static core::services::DesktopServicesOpener opener;
+                     return new forms::TfrmZakazky(context, opener, &progress, call.fromMenu,
+                                                   call.owner);
                  },
                  {},
                  [&context, &screens](const core::ScreenCall &call) {

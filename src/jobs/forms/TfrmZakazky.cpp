@@ -215,8 +215,8 @@ private:
 
 } // namespace
 
-TfrmZakazky::TfrmZakazky(core::AppContext &context, shell::ProgressPanel *progress, bool fromMenu,
-                         QWidget *owner)
+TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
+                         shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
     : RegisterWindow(jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
                      context, owner)
     , m_progress(progress)
@@ -238,7 +238,7 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, shell::ProgressPanel *progre
     buildDetail();
     buildList();
     buildNote();
-    m_documents = new JobDocumentsTab(context, page(u"TabSheet3"_s));
+    m_documents = new JobDocumentsTab(context, opener, page(u"TabSheet3"_s));
     page(u"TabSheet3"_s)->layout()->addWidget(m_documents);
 
     auto *bar = new QWidget(this);

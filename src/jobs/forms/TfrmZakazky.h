@@ -13,6 +13,9 @@ class QPlainTextEdit;
 namespace core::modules {
 class TDMzak;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace shell {
 class ProgressPanel;
 }
@@ -40,8 +43,8 @@ class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmz
     Q_OBJECT
 
 public:
-    TfrmZakazky(core::AppContext &context, shell::ProgressPanel *progress, bool fromMenu,
-                QWidget *owner = nullptr);
+    TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
+                shell::ProgressPanel *progress, bool fromMenu, QWidget *owner = nullptr);
     ~TfrmZakazky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
