@@ -4718,449 +4718,449 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="54"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="57"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="107"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="370"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="59"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="109"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="376"/>
         <source>Č.výkresu</source>
         <translation>Drawing no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="54"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="56"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="55"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="57"/>
         <source>Řada zakázky</source>
         <translation>Job order series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="56"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="356"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="58"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="362"/>
         <source>Podnik.č.zak.</source>
         <translation>Company job no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="58"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="114"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="148"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="360"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="60"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="116"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="150"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="366"/>
         <source>Akt.termín</source>
         <translation>Current due date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="59"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="64"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="113"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="61"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="66"/>
         <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="115"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="117"/>
         <source>Den</source>
         <translation>Day</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="60"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="110"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="170"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="387"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="62"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="112"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="172"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="393"/>
         <source>Počet ks</source>
         <translation>Pieces</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="61"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="140"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="388"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="63"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="142"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="394"/>
         <source>Plán.hodin/ks</source>
         <translation>Planned hours/pc</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="62"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="108"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="141"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="389"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="64"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="110"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="143"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="395"/>
         <source>Plán.hodin celkem</source>
         <translation>Planned hours total</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="63"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="65"/>
         <source>Puv.Termín</source>
         <translation>Original due date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="65"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="67"/>
         <source>Typ zakázky</source>
         <translation>Job order type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="66"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="68"/>
         <source>Název TypZak</source>
         <translation>Job order type name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="67"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="365"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="69"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="371"/>
         <source>Hlášení</source>
         <translation>Failure report</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="68"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="70"/>
         <source>Zkratka hlášení</source>
         <translation>Report abbreviation</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="69"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="71"/>
         <source>Evid.č.</source>
         <translation>Reg. no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="70"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="72"/>
         <source>Nákl.středisko</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="71"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="73"/>
         <source>Ukončena</source>
         <translation>Finished</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="72"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="118"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="363"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="74"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="120"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="369"/>
         <source>Datum ukončení</source>
         <translation>End date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="73"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="75"/>
         <source>Zadáno</source>
         <translation>Entered</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="74"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="76"/>
         <source>Zadal</source>
         <translation>Entered by</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="75"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="116"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="139"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="368"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="77"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="118"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="141"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="374"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="76"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="369"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="78"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="375"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="78"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="80"/>
         <source>RozbTyp1 název</source>
         <translation>Analysis type 1 name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="80"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="82"/>
         <source>RozbTyp2 název</source>
         <translation>Analysis type 2 name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="82"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="84"/>
         <source>Název řady zakázky</source>
         <translation>Job order series name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="83"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="109"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="142"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="390"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="85"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="111"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="144"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="396"/>
         <source>Skut.hodin celkem</source>
         <translation>Actual hours total</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="84"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="111"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="392"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="86"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="113"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="398"/>
         <source>Celkem Kč</source>
         <translation>Total CZK</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="85"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="391"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="87"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="397"/>
         <source>Skut.hodin/ks</source>
         <translation>Actual hours/pc</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="86"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="361"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="88"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="367"/>
         <source>Kontrola</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="87"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="377"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="89"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="383"/>
         <source>SAP zak.</source>
         <translation>SAP job</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="88"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="378"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="90"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="384"/>
         <source>Č.sum.obj.</source>
         <translation>Collective order no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="89"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="379"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="91"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="385"/>
         <source>Č.int.obj.</source>
         <translation>Internal order no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="96"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="98"/>
         <source>Vyřízeno hlášení?</source>
         <translation>Report resolved?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="97"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="99"/>
         <source>Typ řešení hlášení</source>
         <translation>Report resolution type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="106"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="137"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="108"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="139"/>
         <source>Poř.</source>
         <translation>Seq.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="112"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="359"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="114"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="365"/>
         <source>Pův.termín</source>
         <translation>Original due date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="117"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="119"/>
         <location filename="../src/jobs/JobRegisterDeclaration.cpp" line="23"/>
         <source>Poznámka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="119"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="121"/>
         <source>JePrůvodka?</source>
         <translation>Traveller?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="120"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="122"/>
         <source>Materiál</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="121"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="123"/>
         <source>Typ podsestavy</source>
         <translation>Sub-assembly type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="123"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="125"/>
         <source>Název partnera</source>
         <translation>Partner name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="124"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="126"/>
         <source>Rozb.typ</source>
         <translation>Analysis type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="125"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="127"/>
         <source>RozbTyp název</source>
         <translation>Analysis type name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="126"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="147"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="128"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="149"/>
         <source>Rel.předstih(dny)</source>
         <translation>Lead (days)</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="133"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="135"/>
         <source>Skut. počet ks</source>
         <translation>Actual pieces</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="138"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="140"/>
         <source>Operace</source>
         <translation>Operation</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="143"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="162"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="145"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="164"/>
         <source>Pozn.</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="144"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="362"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="146"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="368"/>
         <source>Ukončena?</source>
         <translation>Finished?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="145"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="147"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="149"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="151"/>
         <source>Plán.hodin(min)/ks</source>
         <translation>Planned time/pc</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="150"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="167"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="152"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="169"/>
         <source>V plánu?</source>
         <translation>In plan?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="151"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="168"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="153"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="170"/>
         <source>Prov.údržba?</source>
         <translation>Maintenance done?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="155"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="157"/>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="156"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="158"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="157"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="159"/>
         <source>Jméno</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="160"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="162"/>
         <source>Začátek</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="161"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="163"/>
         <source>Konec</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="169"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="171"/>
         <source>Profese</source>
         <translation>Profession</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="182"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="184"/>
         <source>CenaMJLookUp</source>
         <translation>Unit price</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="186"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="188"/>
         <source>Výdejka</source>
         <translation>Issue slip</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="354"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="360"/>
         <source>Zakázka č.</source>
         <translation>Job order no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="355"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="361"/>
         <source>Řada zak.</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="357"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="363"/>
         <source>Vystavil</source>
         <translation>Issued by</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="358"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="364"/>
         <source>Kdy</source>
         <translation>When</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="364"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="370"/>
         <source>Norma</source>
         <translation>Norm</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="366"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="372"/>
         <source>Stroj</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="367"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="373"/>
         <source>Středisko</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="371"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="377"/>
         <source>Zadavatel</source>
         <translation>Orderer</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="375"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="381"/>
         <source>Rozb.typ1</source>
         <translation>Analysis type 1</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="376"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="382"/>
         <source>Rozb.typ2</source>
         <translation>Analysis type 2</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="380"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="386"/>
         <source>Mat</source>
         <translation>Mat</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="381"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="387"/>
         <source>Koop</source>
         <translation>Coop</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="382"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="388"/>
         <source>Vyk</source>
         <translation>Reports</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="383"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="389"/>
         <source>Stav</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="384"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="390"/>
         <source>InvZakInt</source>
         <translation>InvZakInt</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="385"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="391"/>
         <source>InvZakExt</source>
         <translation>InvZakExt</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="386"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="392"/>
         <source>Do plánu</source>
         <translation>Into plan</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="479"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="485"/>
         <source> Podsestava</source>
         <translation> Sub-assembly</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="482"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="488"/>
         <source> Materiál podsestavy</source>
         <translation> Sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="486"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="492"/>
         <source> Operace</source>
         <translation> Operations</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="488"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="494"/>
         <source> Výkazy</source>
         <translation> Work reports</translation>
     </message>
@@ -11361,6 +11361,234 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::JobPrintLayouts</name>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="91"/>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="96"/>
+        <source>Zakázky</source>
+        <translation>Job orders</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="97"/>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="103"/>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="103"/>
+        <source>Řada</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="103"/>
+        <source>Pod.č.zak.</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="104"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="104"/>
+        <source>Pův.termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="104"/>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="105"/>
+        <source>Plán. hod/ks</source>
+        <translation>Planned h/pc</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="105"/>
+        <source>Plán.hod Celkem</source>
+        <translation>Planned h total</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="105"/>
+        <source>Hodin celkem</source>
+        <translation>Hours total</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="106"/>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="106"/>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="212"/>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="123"/>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="139"/>
+        <source>plán.hodin:</source>
+        <translation>planned hours:</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="125"/>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="141"/>
+        <source>kapacita hodin:</source>
+        <translation>capacity hours:</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="127"/>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="143"/>
+        <source>rozdíl:</source>
+        <translation>difference:</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="129"/>
+        <source>dnů:</source>
+        <translation>days:</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="186"/>
+        <source>Průvodka</source>
+        <translation>Traveller</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="201"/>
+        <source>Výrobní průvodka - nástrojárna</source>
+        <translation>Production traveller - tool shop</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="202"/>
+        <source>int. č. zakázky :</source>
+        <translation>internal job order no. :</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="204"/>
+        <source>č. zakázky</source>
+        <translation>job order no.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="206"/>
+        <source>Pro středisko</source>
+        <translation>For cost centre</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="208"/>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="210"/>
+        <source>Číslo výkresu</source>
+        <translation>Drawing number</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="214"/>
+        <source>Termín dokončení</source>
+        <translation>Completion date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="216"/>
+        <source>Náhradní termín</source>
+        <translation>Substitute date</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="217"/>
+        <source>Vystavil (datum/podpis)</source>
+        <translation>Issued by (date/signature)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="218"/>
+        <source>Počet kusů</source>
+        <translation>Number of pieces</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="220"/>
+        <source>poznámky:</source>
+        <translation>notes:</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="223"/>
+        <source>část 1</source>
+        <translation>part 1</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="224"/>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="226"/>
+        <source>Kód  Název  Množství</source>
+        <translation>Code  Name  Quantity</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="234"/>
+        <source>část 2</source>
+        <translation>part 2</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="235"/>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="236"/>
+        <source>Postup operací</source>
+        <translation>Operation sequence</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="237"/>
+        <source>Plán.čas operací</source>
+        <translation>Planned operation time</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="238"/>
+        <source>Skut.čas operací</source>
+        <translation>Actual operation time</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="239"/>
+        <source>datum/podpis pracovníka</source>
+        <translation>date/signature of the worker</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="256"/>
+        <source>část 3</source>
+        <translation>part 3</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="257"/>
+        <source>Pozastavení výroby (zjištěná neshoda)</source>
+        <translation>Production stopped (nonconformity found)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="258"/>
+        <source>Rozhodnutí  (uvolnění výroby)</source>
+        <translation>Decision  (production released)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="259"/>
+        <source>Poznámka  (zvláštní ustanovení)</source>
+        <translation>Note  (special provisions)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="260"/>
+        <source>Číslo zakázky v SAP</source>
+        <translation>Job order number in SAP</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/JobPrintLayouts.cpp" line="261"/>
+        <source>Kontroloval, uzavřel (datum/podpis)</source>
+        <translation>Checked, closed (date/signature)</translation>
+    </message>
+</context>
+<context>
     <name>jobs::MassRollUp</name>
     <message>
         <location filename="../src/jobs/MassRollUp.cpp" line="25"/>
@@ -11523,6 +11751,19 @@ Do you really want to run it?</translation>
         <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="183"/>
         <source>Nenalezeno!</source>
         <translation>Not found!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::JobPrints</name>
+    <message>
+        <location filename="../src/jobs/forms/JobPrints.cpp" line="127"/>
+        <source>Parametr</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/JobPrints.cpp" line="127"/>
+        <source>Denní kapacita v hodinách</source>
+        <translation>Daily capacity in hours</translation>
     </message>
 </context>
 <context>
@@ -11700,42 +11941,70 @@ Do you really want to run it?</translation>
 <context>
     <name>jobs::forms::TfrmZakazky</name>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="224"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="229"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="576"/>
         <source>Zakázky</source>
         <translation>Job orders</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="247"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="252"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="422"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="428"/>
         <source>Hromadný přepočet</source>
         <translation>Mass recalculation</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="430"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="436"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="445"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="451"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="460"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="466"/>
         <source>Text pro přidání do poznámky</source>
         <translation>Text to add to the note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="466"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="472"/>
         <source>Přidat do pozn.</source>
         <translation>Add to note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="600"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="552"/>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="567"/>
+        <source>Průvodka (všechny podsestavy)</source>
+        <translation>Traveller (all sub-assemblies)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="569"/>
+        <source>Průvodka (aktuální podsestava)</source>
+        <translation>Traveller (current sub-assembly)</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="571"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="579"/>
+        <source>Editace vlastní šablony </source>
+        <translation>Edit own template </translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="573"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="581"/>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="648"/>
         <source>Žádné zakázky pro export!</source>
         <translation>No job orders to export!</translation>
     </message>

@@ -34,11 +34,11 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::users::RegisteredClientsSource clients = services.registeredClients;
     clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };
     admin::users::registerUserScreens(screens, context, clients, services.prints);
+    jobs::registerJobScreens(screens, context, shell.progress, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(shell, context);
-    jobs::registerJobScreens(screens, context, shell.progress);
     purchasing::registerPurchasingScreens(screens, context);
     stock::registerStockScreens(screens, context);
     ui::forms::registerGridScreens(screens, context);

@@ -8,6 +8,16 @@
 #include "jobs/forms/TfrmZakazky.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include "PdfQrCodes.h"
+#include "PdfText.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QMenu>
+#include <QProcess>
+
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -174,6 +184,61 @@ TEST_P(JobRegisterTest, TheSeriesRegisterSavesAFormulaThroughItsEditor)
     EXPECT_TRUE(edited);
     EXPECT_EQ(db().scalar(u"SELECT Vzorec FROM RadyZak WHERE ID = ?"_s, {series}).toString(),
               u"Zak/RRRR/nnnnn"_s);
+}
+
+TEST_P(JobRegisterTest, TheJobListPrintsTheCapacityPerDueDateAndMonth)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const auto job = [&](int day, double planned) {
+        insertRow(u"ZakH"_s, {{u"IDradyZak"_s, series},
+                              {u"NazevZak"_s, u"Rám %1"_s.arg(day)},
+                              {u"PocetKs"_s, 1.0},
+                              {u"PlanHodinSum"_s, planned},
+                              {u"AktTermin"_s, QDateTime(QDate(2025, 3, day), QTime(0, 0))}});
+    };
+    job(3, 4);
+    job(3, 6);
+    job(5, 2);
+    job(7, 1);
+    openJobs([&](TfrmZakazky &r) {
+        r.findChild<QAction *>(u"Objednvka1"_s)->trigger();
+    });
+    const QString text = reportingtest::PdfText(printFile).words();
+    const QLocale locale;
+    const auto n = [&locale](double v) { return locale.toString(v, 'f', 2); };
+    EXPECT_TRUE(text.contains(u"Zakázky"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Filtr :"_s)) << "no user filter, no filter line";
+    // 3 March: 10 planned hours against 8,5.
+    EXPECT_TRUE(text.contains(u"plán.hodin: %1 kapacita hodin: %2 rozdíl: %3"_s.arg(n(10), n(8.5), n(-1.5))))
+        << text.toStdString();
+    // The month: three due dates.
+    EXPECT_TRUE(text.contains(u"kapacita hodin: %1 rozdíl: %2 dnů: 3"_s.arg(n(25.5), n(25.5 - 13))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Rám 7"_s));
+}
+
+TEST_P(JobRegisterTest, TheTravellerPrintsAPagePerMarkedSubAssemblyWithItsQrCode)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Forma"_s);
+    for (const auto &[por, drawing, marked] :
+         {std::tuple{1, u"F-1/1"_s, true}, std::tuple{2, u"F-1/2"_s, false}, std::tuple{3, u"F-1/3"_s, true}})
+        insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, por}, {u"CisVykres"_s, drawing},
+                              {u"NazevR"_s, u"Díl %1"_s.arg(por)}, {u"JePruvodka"_s, marked}});
+    openJobs([&](TfrmZakazky &r) {
+        r.findChild<QAction *>(u"Prvodka1"_s)->trigger();
+        EXPECT_FALSE(zak().fftZakR.isFiltered()) << "the rows are unfiltered again";
+        EXPECT_EQ(zak().fftZakR.recordCount(), 3);
+    });
+    reportingtest::PdfText pdf(printFile);
+    EXPECT_EQ(pdf.pages(), 2);
+    EXPECT_TRUE(pdf.words().contains(u"Výrobní průvodka - nástrojárna"_s)) << pdf.words().toStdString();
+    EXPECT_TRUE(pdf.words(2).contains(u"F-1/3"_s));
+    EXPECT_FALSE(pdf.words().contains(u"F-1/2"_s));
+
+    QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"[1]%1[2]F-1/1"_s.arg(job), u"[1]%1[2]F-1/3"_s.arg(job)}));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+
 namespace core {
 struct AppContext;
 class ScreenRegistry;
+}
+namespace reporting {
+class ReportingServices;
 }
 namespace shell {
 class ProgressPanel;
@@ -14,6 +19,7 @@ namespace jobs {
 // choice), the series register under "Řady zakázek", the series choice and
 // the formula editor.
 void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                        shell::ProgressPanel &progress);
+                        shell::ProgressPanel &progress,
+                        std::function<reporting::ReportingServices *()> prints);
 
 } // namespace jobs

@@ -17,6 +17,8 @@
 #include "jobs/SeriesRights.h"
 #include "jobs/WorkReportLinks.h"
 #include "jobs/forms/JobDocumentsTab.h"
+#include "jobs/forms/JobPrints.h"
+#include "jobs/JobPrintLayouts.h"
 #include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -216,10 +218,13 @@ private:
 } // namespace
 
 TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                         shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
+                         shell::ProgressPanel *progress,
+                         std::function<reporting::ReportingServices *()> prints, bool fromMenu,
+                         QWidget *owner)
     : RegisterWindow(jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
                      context, owner)
     , m_progress(progress)
+    , m_prints(std::move(prints))
 {
     setWindowTitle(tr("Zakázky"));
     setMinimumSize(925, 704);
@@ -250,6 +255,7 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     row->addStretch();
     layout()->addWidget(bar);
     connect(close, &QPushButton::clicked, this, &TfrmZakazky::reject);
+    row->addWidget(buildPrintButton(bar));
     setPicker(true, fromMenu);
     applyOverrides(u"frmZakazky"_s, u"feZakazky"_s);
 
@@ -539,6 +545,48 @@ void TfrmZakazky::colourFinished(ui::forms::DatasetGrid &grid, const QString &fi
             return {};
         return role == Qt::BackgroundRole ? QVariant(finishedBackground) : QVariant(QColor(Qt::black));
     });
+}
+
+QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
+{
+    auto *print = new QPushButton(tr("Tisk"), parent);
+    print->setObjectName(u"btnTisk"_s);
+    auto *menu = new QMenu(print);
+    menu->setObjectName(u"pmTisk"_s);
+    const auto item = [this, menu](const QString &name, const QString &caption,
+                                   std::function<void(JobPrints &)> run) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, run] {
+            JobPrints prints(context(), m_prints ? m_prints() : nullptr);
+            core::data::runShowingErrors(&context().prompt, [&] { run(prints); });
+        });
+    };
+    const QString list = JobPrintLayouts::listKey;
+    const QString traveller = JobPrintLayouts::travellerKey;
+    item(u"Prvodka1"_s, tr("Průvodka (všechny podsestavy)"),
+         [](JobPrints &p) { p.printTraveller(true); });
+    item(u"Prvodkavechnypodsestavy1"_s, tr("Průvodka (aktuální podsestava)"),
+         [](JobPrints &p) { p.printTraveller(false); });
+    item(u"Editacevlastnablony1"_s, tr("Editace vlastní šablony "),
+         [traveller](JobPrints &p) { p.editTemplate(traveller); });
+    item(u"Nastavitzptpvodnablonu2"_s, tr("Nastavit zpět původní šablonu"),
+         [traveller](JobPrints &p) { p.resetTemplate(traveller); });
+    menu->addSeparator();
+    item(u"Objednvka1"_s, tr("Zakázky"), [this](JobPrints &p) {
+        p.printJobList(filter() && filter()->lit() ? filter()->text() : QString());
+    });
+    item(u"EditacevlastnablonyObjednvky4"_s, tr("Editace vlastní šablony "),
+         [list](JobPrints &p) { p.editTemplate(list); });
+    item(u"Nastavitzptpvodnablonu1"_s, tr("Nastavit zpět původní šablonu"),
+         [list](JobPrints &p) { p.resetTemplate(list); });
+    // Pending edits are saved before anything prints.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); });
+    });
+    print->setMenu(menu);
+    print->setEnabled(m_prints && m_prints());
+    return print;
 }
 
 void TfrmZakazky::showCheckNote(const QStringList &lines)

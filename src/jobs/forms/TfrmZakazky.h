@@ -9,12 +9,16 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace core::modules {
 class TDMzak;
 }
 namespace core::services {
 class DesktopOpener;
+}
+namespace reporting {
+class ReportingServices;
 }
 namespace shell {
 class ProgressPanel;
@@ -44,7 +48,9 @@ class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmz
 
 public:
     TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                shell::ProgressPanel *progress, bool fromMenu, QWidget *owner = nullptr);
+                shell::ProgressPanel *progress,
+                std::function<reporting::ReportingServices *()> prints, bool fromMenu,
+                QWidget *owner = nullptr);
     ~TfrmZakazky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
@@ -84,12 +90,14 @@ private:
     void buildList();
     void buildNote();
     QWidget *buildLowerGrids();
+    QPushButton *buildPrintButton(QWidget *parent);
     ui::forms::DatasetGrid *lowerGrid(QWidget *parent, const QString &name, const char *caption,
                                       core::data::Dataset &dataset,
                                       const std::vector<ui::kit::ListColumn> &columns);
     void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
 
     shell::ProgressPanel *m_progress;
+    std::function<reporting::ReportingServices *()> m_prints;
     core::modules::tdmzak::JobScreens *m_pluggedBefore = nullptr;
     std::shared_ptr<SeriesRights> m_rights;
     std::unique_ptr<JobGridRules> m_gridRules;
