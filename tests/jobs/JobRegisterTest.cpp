@@ -186,6 +186,40 @@ TEST_P(JobRegisterTest, TheSeriesRegisterSavesAFormulaThroughItsEditor)
               u"Zak/RRRR/nnnnn"_s);
 }
 
+TEST_P(JobRegisterTest, GridEditsSetTheLeadAndPlannedHoursAndTheMassRollUpRunsFromTheList)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"A"_s);
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A/1"_s},
+                          {u"PocetKs"_s, 2.0},
+                          {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
+    insertRow(u"ZakOp"_s, {{u"CisZak"_s, job}, {u"CisVykres"_s, u"A/1"_s}, {u"Por"_s, 1},
+                           {u"TypOp"_s, u"SVA"_s}});
+    openJobs([&](TfrmZakazky &r) {
+        core::data::TableDataset &rows = zak().fftZakR;
+        rows.edit();
+        rows[u"AktTermin"_s] = QDateTime(QDate(2025, 1, 25), QTime(0, 0));
+        EXPECT_EQ(rows[u"RelPredstih"_s].asInt(), 7) << "a week before the job's due date";
+        rows.post();
+
+        core::data::TableDataset &operations = zak().fftZakOp;
+        ASSERT_FALSE(operations.isEmpty());
+        operations.edit();
+        operations[u"PlanHodinMin"_s] = QTime(1, 30);
+        EXPECT_DOUBLE_EQ(operations[u"PlanHodin"_s].asFloat(), 1.5);
+        operations.post();
+
+        prompt.queueAnswer(Answer::Yes);
+        r.listGrid()->findChild<QAction *>(u"Hromadnprepoet1"_s)->trigger();
+        EXPECT_TRUE(prompt.texts().contains(u"Chcete opravdu spustit? [1]"_s))
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_TRUE(prompt.texts().contains(u"OK!"_s));
+        EXPECT_FALSE(zak().HromadnyPrepocetZak);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT RelPredstih FROM ZakR WHERE CisZak = ?"_s, {job}).toInt(), 7);
+}
+
 TEST_P(JobRegisterTest, TheJobListPrintsTheCapacityPerDueDateAndMonth)
 {
     const int series = addSeries(u"Výroba"_s, true);

@@ -275,6 +275,8 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
         jobs.fftZakR[u"AktTermin"_s].onChange.attach(once(&JobGridRules::rowDueDateChanged)));
     m_subscriptions.push_back(
         jobs.fftZakOp[u"PlanHodinMin"_s].onChange.attach(once(&JobGridRules::operationTimeChanged)));
+    // From the menu the user's input filter of the list applies.
+    RegisterWindow::opened(core::ScreenCall{owner, {}, fromMenu});
     core::data::runShowingErrors(&context.prompt, [&jobs] { jobs.fftZakH.last(); });
     showTab(u"TabSheet1"_s);
 }

@@ -70,12 +70,17 @@ JobNumbering::Source JobNumbering::compose(int series)
     return source;
 }
 
-bool JobNumbering::taken(const QString &number) const
+bool JobNumbering::taken(const QString &number, int series, const QVariant &counterRow) const
 {
+    // The jobs numbered from the same counter: the series', the counter
+    // series' and those of every series sharing it.
     db::Connection &connection = m_dm.context().connection;
-    return connection.exec(tdmobj::quotedSql(connection,
-                                             u"SELECT 1 FROM {ZakH} WHERE {PCisZak} = ? LIMIT 1"_s),
-                           {number})
+    return connection
+        .exec(tdmobj::quotedSql(connection,
+                                u"SELECT 1 FROM {ZakH} WHERE {PCisZak} = ? AND ({IDradyZak} = ? OR "
+                                u"{IDradyZak} IN (SELECT {ID} FROM {RadyZak} WHERE {ID} = ? OR "
+                                u"{IDcisRady} = ?)) LIMIT 1"_s),
+              {number, series, counterRow, counterRow})
         .next();
 }
 
@@ -96,8 +101,9 @@ QString JobNumbering::assign(int series)
     };
     Source source = compose(series);
     // A counter set back (a formula saved again) moves on past the numbers
-    // stored jobs already have; a number without a counter part cannot.
-    while (!source.counterRow.isNull() && !source.number.isEmpty() && taken(source.number)) {
+    // jobs of the same counter already have; a number without a counter
+    // part cannot.
+    while (!source.counterRow.isNull() && !source.number.isEmpty() && taken(source.number, series, source.counterRow)) {
         advance(source.counterRow);
         Source next = compose(series);
         if (next.number == source.number)
