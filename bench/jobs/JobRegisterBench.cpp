@@ -32,10 +32,12 @@ constexpr int gridColumns = 48;
 
 void seedJobs(const QString &file)
 {
-    bench::RawSqlite raw(file);
-    raw.exec("INSERT INTO RadyZak (Nazev) VALUES ('Výroba')");
-    raw.exec("INSERT INTO UisRadyZak (IDradyZak, Uzivatel, JeVyst) VALUES (1, 1, 1)");
-    raw.exec("UPDATE Param SET ZakUco = '202401'");
+    {
+        const bench::RawSqlite raw(file);
+        raw.exec("INSERT INTO RadyZak (Nazev) VALUES ('Výroba')");
+        raw.exec("INSERT INTO UisRadyZak (IDradyZak, Uzivatel, JeVyst) VALUES (1, 1, 1)");
+        raw.exec("UPDATE Param SET ZakUco = '202401'");
+    }
     bench::seedRows(file, "ZakH",
                     "INSERT INTO ZakH (IDradyZak, PCisZak, NazevZak, PocetKs, PlanHodinSum, "
                     "AktTermin) VALUES (1, ?, ?, 1, ?, '2025-03-03T00:00:00')",
