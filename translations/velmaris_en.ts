@@ -4718,449 +4718,449 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <location filename="../src/jobs/forms/JobDocumentsTab.cpp" line="54"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="59"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="109"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="376"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="60"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="110"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="379"/>
         <source>Č.výkresu</source>
         <translation>Drawing no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="56"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="57"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="57"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="58"/>
         <source>Řada zakázky</source>
         <translation>Job order series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="58"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="362"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="59"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="365"/>
         <source>Podnik.č.zak.</source>
         <translation>Company job no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="60"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="116"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="150"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="366"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="61"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="117"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="151"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="369"/>
         <source>Akt.termín</source>
         <translation>Current due date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="61"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="66"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="115"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="117"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="62"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="67"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="116"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="118"/>
         <source>Den</source>
         <translation>Day</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="62"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="112"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="172"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="393"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="63"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="113"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="173"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="396"/>
         <source>Počet ks</source>
         <translation>Pieces</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="63"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="142"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="394"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="64"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="143"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="397"/>
         <source>Plán.hodin/ks</source>
         <translation>Planned hours/pc</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="64"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="110"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="143"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="395"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="65"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="111"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="144"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="398"/>
         <source>Plán.hodin celkem</source>
         <translation>Planned hours total</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="65"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="66"/>
         <source>Puv.Termín</source>
         <translation>Original due date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="67"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="68"/>
         <source>Typ zakázky</source>
         <translation>Job order type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="68"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="69"/>
         <source>Název TypZak</source>
         <translation>Job order type name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="69"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="371"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="70"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="374"/>
         <source>Hlášení</source>
         <translation>Failure report</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="70"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="71"/>
         <source>Zkratka hlášení</source>
         <translation>Report abbreviation</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="71"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="72"/>
         <source>Evid.č.</source>
         <translation>Reg. no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="72"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="73"/>
         <source>Nákl.středisko</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="73"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="74"/>
         <source>Ukončena</source>
         <translation>Finished</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="74"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="120"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="369"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="75"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="121"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="372"/>
         <source>Datum ukončení</source>
         <translation>End date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="75"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="76"/>
         <source>Zadáno</source>
         <translation>Entered</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="76"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="77"/>
         <source>Zadal</source>
         <translation>Entered by</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="77"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="118"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="141"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="374"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="78"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="119"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="142"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="377"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="78"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="375"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="79"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="378"/>
         <source>Popis</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="80"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="81"/>
         <source>RozbTyp1 název</source>
         <translation>Analysis type 1 name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="82"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="83"/>
         <source>RozbTyp2 název</source>
         <translation>Analysis type 2 name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="84"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="85"/>
         <source>Název řady zakázky</source>
         <translation>Job order series name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="85"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="111"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="144"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="396"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="86"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="112"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="145"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="399"/>
         <source>Skut.hodin celkem</source>
         <translation>Actual hours total</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="86"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="113"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="398"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="87"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="114"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="401"/>
         <source>Celkem Kč</source>
         <translation>Total CZK</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="87"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="397"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="88"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="400"/>
         <source>Skut.hodin/ks</source>
         <translation>Actual hours/pc</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="88"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="367"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="89"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="370"/>
         <source>Kontrola</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="89"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="383"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="90"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="386"/>
         <source>SAP zak.</source>
         <translation>SAP job</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="90"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="384"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="91"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="387"/>
         <source>Č.sum.obj.</source>
         <translation>Collective order no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="91"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="385"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="92"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="388"/>
         <source>Č.int.obj.</source>
         <translation>Internal order no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="98"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="99"/>
         <source>Vyřízeno hlášení?</source>
         <translation>Report resolved?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="99"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="100"/>
         <source>Typ řešení hlášení</source>
         <translation>Report resolution type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="108"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="139"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="109"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="140"/>
         <source>Poř.</source>
         <translation>Seq.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="114"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="365"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="115"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="368"/>
         <source>Pův.termín</source>
         <translation>Original due date</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="119"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="120"/>
         <location filename="../src/jobs/JobRegisterDeclaration.cpp" line="23"/>
         <source>Poznámka</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="121"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="122"/>
         <source>JePrůvodka?</source>
         <translation>Traveller?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="122"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="123"/>
         <source>Materiál</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="123"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="124"/>
         <source>Typ podsestavy</source>
         <translation>Sub-assembly type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="125"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="126"/>
         <source>Název partnera</source>
         <translation>Partner name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="126"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="127"/>
         <source>Rozb.typ</source>
         <translation>Analysis type</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="127"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="128"/>
         <source>RozbTyp název</source>
         <translation>Analysis type name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="128"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="149"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="129"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="150"/>
         <source>Rel.předstih(dny)</source>
         <translation>Lead (days)</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="135"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="136"/>
         <source>Skut. počet ks</source>
         <translation>Actual pieces</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="140"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="141"/>
         <source>Operace</source>
         <translation>Operation</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="145"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="164"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="146"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="165"/>
         <source>Pozn.</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="146"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="368"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="147"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="371"/>
         <source>Ukončena?</source>
         <translation>Finished?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="147"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="148"/>
         <source>Druh údržby</source>
         <translation>Maintenance kind</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="151"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="152"/>
         <source>Plán.hodin(min)/ks</source>
         <translation>Planned time/pc</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="152"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="169"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="153"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="170"/>
         <source>V plánu?</source>
         <translation>In plan?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="153"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="170"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="154"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="171"/>
         <source>Prov.údržba?</source>
         <translation>Maintenance done?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="157"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="158"/>
         <source>Osobní č.</source>
         <translation>Personal no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="158"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="159"/>
         <source>Příjmení</source>
         <translation>Surname</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="159"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="160"/>
         <source>Jméno</source>
         <translation>First name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="162"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="163"/>
         <source>Začátek</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="163"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="164"/>
         <source>Konec</source>
         <translation>End</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="171"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="172"/>
         <source>Profese</source>
         <translation>Profession</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="184"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="185"/>
         <source>CenaMJLookUp</source>
         <translation>Unit price</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="188"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="189"/>
         <source>Výdejka</source>
         <translation>Issue slip</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="360"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="363"/>
         <source>Zakázka č.</source>
         <translation>Job order no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="361"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="364"/>
         <source>Řada zak.</source>
         <translation>Series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="363"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="366"/>
         <source>Vystavil</source>
         <translation>Issued by</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="364"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="367"/>
         <source>Kdy</source>
         <translation>When</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="370"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="373"/>
         <source>Norma</source>
         <translation>Norm</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="372"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="375"/>
         <source>Stroj</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="373"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="376"/>
         <source>Středisko</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="377"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="380"/>
         <source>Zadavatel</source>
         <translation>Orderer</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="381"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="384"/>
         <source>Rozb.typ1</source>
         <translation>Analysis type 1</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="382"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="385"/>
         <source>Rozb.typ2</source>
         <translation>Analysis type 2</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="386"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="389"/>
         <source>Mat</source>
         <translation>Mat</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="387"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="390"/>
         <source>Koop</source>
         <translation>Coop</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="388"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="391"/>
         <source>Vyk</source>
         <translation>Reports</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="389"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="392"/>
         <source>Stav</source>
         <translation>State</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="390"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="393"/>
         <source>InvZakInt</source>
         <translation>InvZakInt</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="391"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="394"/>
         <source>InvZakExt</source>
         <translation>InvZakExt</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="392"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="395"/>
         <source>Do plánu</source>
         <translation>Into plan</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="485"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="498"/>
         <source> Podsestava</source>
         <translation> Sub-assembly</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="488"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="501"/>
         <source> Materiál podsestavy</source>
         <translation> Sub-assembly material</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="492"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="505"/>
         <source> Operace</source>
         <translation> Operations</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="494"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="507"/>
         <source> Výkazy</source>
         <translation> Work reports</translation>
     </message>
@@ -11941,70 +11941,76 @@ Do you really want to run it?</translation>
 <context>
     <name>jobs::forms::TfrmZakazky</name>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="229"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="576"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="230"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="589"/>
         <source>Zakázky</source>
         <translation>Job orders</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="252"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="253"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="428"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="431"/>
         <source>Hromadný přepočet</source>
         <translation>Mass recalculation</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="436"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="439"/>
         <source>č.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="451"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="454"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="456"/>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="464"/>
         <source>Export</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="466"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="479"/>
         <source>Text pro přidání do poznámky</source>
         <translation>Text to add to the note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="472"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="485"/>
         <source>Přidat do pozn.</source>
         <translation>Add to note</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="552"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="565"/>
         <source>Tisk</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="567"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="580"/>
         <source>Průvodka (všechny podsestavy)</source>
         <translation>Traveller (all sub-assemblies)</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="569"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="582"/>
         <source>Průvodka (aktuální podsestava)</source>
         <translation>Traveller (current sub-assembly)</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="571"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="579"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="584"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="592"/>
         <source>Editace vlastní šablony </source>
         <translation>Edit own template </translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="573"/>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="581"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="586"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="594"/>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore the original template</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="648"/>
+        <location filename="../src/jobs/forms/TfrmZakazky.cpp" line="670"/>
         <source>Žádné zakázky pro export!</source>
         <translation>No job orders to export!</translation>
     </message>

@@ -109,6 +109,11 @@ TEST_P(JobRegisterTest, OneSeriesOpensItsJobsAtOnceOnTheLastJobWithinTheRights)
         EXPECT_FALSE(jobs.isReadOnly());
         EXPECT_EQ(zak().AktRadaZak(), series);
 
+        // "Najít" by the job's name; the list moves to the job found.
+        prompt.queueInput(u"první"_s);
+        r.findJob();
+        EXPECT_EQ(jobs[u"NazevZak"_s].asString(), u"První"_s);
+
         // A filter the user builds stays within the series, even with an OR.
         r.filter()->applyText(u"[NazevZak] = 'Nepatří' OR [NazevZak] = 'První'"_s);
         EXPECT_EQ(jobs.recordCount(), 1);

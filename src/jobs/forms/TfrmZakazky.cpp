@@ -28,6 +28,7 @@
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/RegisterFind.h"
 
 #include <QApplication>
 #include <QColor>
@@ -450,6 +451,16 @@ void TfrmZakazky::buildList()
     if (filterDialog())
         filterDialog()->setThisGrid(m_list);
     row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
+    auto *find = new QPushButton(tr("Najít"), bar);
+    find->setObjectName(u"btnNajit"_s);
+    find->setToolTip(tr("Najít"));
+    row->addWidget(find);
+    connect(find, &QPushButton::clicked, this, &TfrmZakazky::findJob);
+    auto *findKey = new QAction(m_list);
+    findKey->setShortcut(QKeySequence::Find);
+    findKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_list->addAction(findKey);
+    connect(findKey, &QAction::triggered, this, &TfrmZakazky::findJob);
     auto *exportButton = new QPushButton(tr("Export"), bar);
     exportButton->setObjectName(u"btnExport"_s);
     row->addWidget(exportButton);
@@ -641,6 +652,15 @@ void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
     if (m_progress)
         m_progress->ProgressPanelHide();
     QApplication::restoreOverrideCursor();
+}
+
+void TfrmZakazky::findJob()
+{
+    ui::kit::RegisterFind(dm().fftZakH, u"CisZak"_s,
+                          {u"PCisZak"_s, u"NazevZak"_s, u"PopisZak"_s, u"CisVykres"_s,
+                           u"Zadavatel"_s, u"EvidCislo"_s},
+                          context().clock, context().prompt)
+        .run();
 }
 
 void TfrmZakazky::exportList()

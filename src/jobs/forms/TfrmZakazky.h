@@ -67,6 +67,9 @@ public:
 
     // "Hromadný přepočet"; cancelled() is asked before each job (Esc held).
     void massRollUp(const std::function<bool()> &cancelled = {});
+    // "Najít" (Ctrl+F in the list): a text in the job's numbers, names,
+    // description, drawing, orderer or machine, by job number.
+    void findJob();
     // "Export": the list's columns to Excel.
     void exportList();
     // The header navigator's refresh: the current row, then the job, rolled up.
