@@ -11769,72 +11769,72 @@ Do you really want to run it?</translation>
 <context>
     <name>jobs::forms::TfrmRadyZak</name>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="54"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="58"/>
         <source>Řady zakázek</source>
         <translation>Job order series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="68"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="72"/>
         <source>Název</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="69"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="73"/>
         <source>Vzorec pro číslování řady</source>
         <translation>Numbering formula of the series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="70"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="74"/>
         <source>Středisko</source>
         <translation>Cost centre</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="71"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="75"/>
         <source>Max Kč</source>
         <translation>Max CZK</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="72"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="76"/>
         <source>Vazba na číslovací řadu</source>
         <translation>Link to numbering series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="73"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="77"/>
         <source>Další interní č.</source>
         <translation>Next internal no.</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="90"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="110"/>
         <source>Uživatel</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="91"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="111"/>
         <source>Jméno uživatele</source>
         <translation>User name</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="92"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="112"/>
         <source>Může vystavovat?</source>
         <translation>May issue?</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="101"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="121"/>
         <source>Kopie z jiné řady</source>
         <translation>Copy from another series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="103"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="123"/>
         <source>Zkopíruje uživatelé řady z jiné řady</source>
         <translation>Copies the users of another series</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="104"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="124"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="106"/>
+        <location filename="../src/jobs/forms/TfrmRadyZak.cpp" line="126"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>

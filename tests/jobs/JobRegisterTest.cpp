@@ -7,6 +7,7 @@
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/LookupDelegate.h"
 
 #include "PdfQrCodes.h"
 #include "PdfText.h"
@@ -177,6 +178,11 @@ TEST_P(JobRegisterTest, TheSeriesRegisterSavesAFormulaThroughItsEditor)
         auto *r = qobject_cast<jobs::forms::TfrmRadyZak *>(&modal);
         ASSERT_TRUE(r);
         ASSERT_TRUE(zak().fftRadyZak.locate(u"ID"_s, {series}));
+        // The cost centre and the linked series are chosen from combos.
+        for (const QString &field : {u"Stredisko"_s, u"IDcisRady"_s})
+            EXPECT_TRUE(qobject_cast<ui::forms::LookupDelegate *>(r->seriesGrid()->itemDelegateForColumn(
+                r->seriesGrid()->columnOf(field))))
+                << field.toStdString();
         whenModalShows([&](QWidget &editor) {
             auto *f = qobject_cast<jobs::forms::TfrmVzorecCisZak *>(&editor);
             ASSERT_TRUE(f);

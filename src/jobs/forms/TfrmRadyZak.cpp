@@ -9,6 +9,10 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/LookupDelegate.h"
+#include "ui/kit/FieldEditorSpec.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/data/TableDataset.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
@@ -78,6 +82,22 @@ TfrmRadyZak::TfrmRadyZak(core::AppContext &context, const core::ScreenRegistry &
     if (const int index = m_series->columns().indexOfField(u"Vzorec"_s); index >= 0)
         m_series->columns()[index].ellipsisButton = true;
     connect(m_series, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmRadyZak::editFormula);
+    const auto combo = [this, &context](std::unique_ptr<core::data::TableDataset> &list,
+                                        const QString &table, const QString &field,
+                                        const QString &key) {
+        list = std::make_unique<core::data::TableDataset>(context.connection,
+                                                          *core::schema::findTable(table));
+        list->setReadOnly(true);
+        core::data::runShowingErrors(&context.prompt, [&list] { list->open(); });
+        core::data::TableDataset &series = jobsModule(context).fftRadyZak;
+        auto *delegate = new ui::forms::LookupDelegate(
+            ui::kit::FieldEditorSpec::of(series[field]), *list, key, u"Nazev"_s, m_series);
+        delegate->setObjectName(u"cb"_s + field);
+        if (const int column = m_series->columnOf(field); column >= 0)
+            m_series->setItemDelegateForColumn(column, delegate);
+    };
+    combo(m_centres, u"NaklStrediska"_s, u"Stredisko"_s, u"Kod"_s);
+    combo(m_linkable, u"RadyZak"_s, u"IDcisRady"_s, u"ID"_s);
     split->addWidget(withNavigator(m_series, dm.fftRadyZak, context, u"DBNavigator1"_s, split));
 
     auto *description = new ui::forms::FieldEditor(dm.fftRadyZak[u"Popis"_s], context.prompt, split);
@@ -118,6 +138,7 @@ TfrmRadyZak::TfrmRadyZak(core::AppContext &context, const core::ScreenRegistry &
 
 TfrmRadyZak::~TfrmRadyZak()
 {
+    // The grids and their combos go before the lists they read.
     delete m_users;
     delete m_series;
 }

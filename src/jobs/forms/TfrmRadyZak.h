@@ -2,12 +2,18 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace core {
 struct AppContext;
 class ScreenRegistry;
 }
+namespace core::data {
+class TableDataset;
+}
 namespace ui::forms {
 class DatasetGrid;
+class LookupDelegate;
 }
 
 namespace jobs::forms {
@@ -41,6 +47,9 @@ public Q_SLOTS:
 private:
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
+    // The form's own lists behind the cost-centre and linked-series combos.
+    std::unique_ptr<core::data::TableDataset> m_centres;
+    std::unique_ptr<core::data::TableDataset> m_linkable;
     ui::forms::DatasetGrid *m_series = nullptr;
     ui::forms::DatasetGrid *m_users = nullptr;
 };
