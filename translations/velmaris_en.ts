@@ -4390,6 +4390,357 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmZakazky</name>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Řada zakázky</source>
+        <translation>Job order series</translation>
+    </message>
+    <message>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job no.</translation>
+    </message>
+    <message>
+        <source>Akt.termín</source>
+        <translation>Current due date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Plán.hodin/ks</source>
+        <translation>Planned hours/pc</translation>
+    </message>
+    <message>
+        <source>Plán.hodin celkem</source>
+        <translation>Planned hours total</translation>
+    </message>
+    <message>
+        <source>Puv.Termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Typ zakázky</source>
+        <translation>Job order type</translation>
+    </message>
+    <message>
+        <source>Název TypZak</source>
+        <translation>Job order type name</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure report</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Zadáno</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Zadal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>RozbTyp1 název</source>
+        <translation>Analysis type 1 name</translation>
+    </message>
+    <message>
+        <source>RozbTyp2 název</source>
+        <translation>Analysis type 2 name</translation>
+    </message>
+    <message>
+        <source>Název řady zakázky</source>
+        <translation>Job order series name</translation>
+    </message>
+    <message>
+        <source>Skut.hodin celkem</source>
+        <translation>Actual hours total</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Skut.hodin/ks</source>
+        <translation>Actual hours/pc</translation>
+    </message>
+    <message>
+        <source>Kontrola</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>SAP zak.</source>
+        <translation>SAP job</translation>
+    </message>
+    <message>
+        <source>Č.sum.obj.</source>
+        <translation>Collective order no.</translation>
+    </message>
+    <message>
+        <source>Č.int.obj.</source>
+        <translation>Internal order no.</translation>
+    </message>
+    <message>
+        <source>Vyřízeno hlášení?</source>
+        <translation>Report resolved?</translation>
+    </message>
+    <message>
+        <source>Typ řešení hlášení</source>
+        <translation>Report resolution type</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Pův.termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>JePrůvodka?</source>
+        <translation>Traveller?</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Typ podsestavy</source>
+        <translation>Sub-assembly type</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Rozb.typ</source>
+        <translation>Analysis type</translation>
+    </message>
+    <message>
+        <source>RozbTyp název</source>
+        <translation>Analysis type name</translation>
+    </message>
+    <message>
+        <source>Rel.předstih(dny)</source>
+        <translation>Lead (days)</translation>
+    </message>
+    <message>
+        <source>Skut. počet ks</source>
+        <translation>Actual pieces</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Pozn.</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Ukončena?</source>
+        <translation>Finished?</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Plán.hodin(min)/ks</source>
+        <translation>Planned time/pc</translation>
+    </message>
+    <message>
+        <source>V plánu?</source>
+        <translation>In plan?</translation>
+    </message>
+    <message>
+        <source>Prov.údržba?</source>
+        <translation>Maintenance done?</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>CenaMJLookUp</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <source>Zakázka č.</source>
+        <translation>Job order no.</translation>
+    </message>
+    <message>
+        <source>Řada zak.</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1</source>
+        <translation>Analysis type 1</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2</source>
+        <translation>Analysis type 2</translation>
+    </message>
+    <message>
+        <source>Mat</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>Koop</source>
+        <translation>Coop</translation>
+    </message>
+    <message>
+        <source>Vyk</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>InvZakInt</source>
+        <translation>InvZakInt</translation>
+    </message>
+    <message>
+        <source>InvZakExt</source>
+        <translation>InvZakExt</translation>
+    </message>
+    <message>
+        <source>Do plánu</source>
+        <translation>Into plan</translation>
+    </message>
+    <message>
+        <source> Podsestava</source>
+        <translation> Sub-assembly</translation>
+    </message>
+    <message>
+        <source> Materiál podsestavy</source>
+        <translation> Sub-assembly material</translation>
+    </message>
+    <message>
+        <source> Operace</source>
+        <translation> Operations</translation>
+    </message>
+    <message>
+        <source> Výkazy</source>
+        <translation> Work reports</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+</context>
+<context>
     <name>TfrmZaloha</name>
     <message>
         <source>Záloha ze dne </source>
@@ -9718,6 +10069,564 @@ Do you really want to run it?</translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::JobDocuments</name>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) to the network storage?</translation>
+    </message>
+    <message>
+        <source>Cesta : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář </source>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <source>Podsestava s tímto číslem výkazu již existuje. Nezaloženo!</source>
+        <translation>A sub-assembly with this drawing number already exists. Not created!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::JobNote</name>
+    <message>
+        <source>Opravdu přidat text do poznámky?</source>
+        <translation>Really add the text to the note?</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::JobPrintLayouts</name>
+    <message>
+        <source>Zakázky</source>
+        <translation>Job orders</translation>
+    </message>
+    <message>
+        <source>Filtr :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Řada</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Pod.č.zak.</source>
+        <translation>Company no.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pův.termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Plán. hod/ks</source>
+        <translation>Planned h/pc</translation>
+    </message>
+    <message>
+        <source>Plán.hod Celkem</source>
+        <translation>Planned h total</translation>
+    </message>
+    <message>
+        <source>Hodin celkem</source>
+        <translation>Hours total</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>plán.hodin:</source>
+        <translation>planned hours:</translation>
+    </message>
+    <message>
+        <source>kapacita hodin:</source>
+        <translation>capacity hours:</translation>
+    </message>
+    <message>
+        <source>rozdíl:</source>
+        <translation>difference:</translation>
+    </message>
+    <message>
+        <source>dnů:</source>
+        <translation>days:</translation>
+    </message>
+    <message>
+        <source>Průvodka</source>
+        <translation>Traveller</translation>
+    </message>
+    <message>
+        <source>Výrobní průvodka - nástrojárna</source>
+        <translation>Production traveller - tool shop</translation>
+    </message>
+    <message>
+        <source>int. č. zakázky :</source>
+        <translation>internal job order no. :</translation>
+    </message>
+    <message>
+        <source>č. zakázky</source>
+        <translation>job order no.</translation>
+    </message>
+    <message>
+        <source>Pro středisko</source>
+        <translation>For cost centre</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Číslo výkresu</source>
+        <translation>Drawing number</translation>
+    </message>
+    <message>
+        <source>Termín dokončení</source>
+        <translation>Completion date</translation>
+    </message>
+    <message>
+        <source>Náhradní termín</source>
+        <translation>Substitute date</translation>
+    </message>
+    <message>
+        <source>Vystavil (datum/podpis)</source>
+        <translation>Issued by (date/signature)</translation>
+    </message>
+    <message>
+        <source>Počet kusů</source>
+        <translation>Number of pieces</translation>
+    </message>
+    <message>
+        <source>poznámky:</source>
+        <translation>notes:</translation>
+    </message>
+    <message>
+        <source>část 1</source>
+        <translation>part 1</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Kód  Název  Množství</source>
+        <translation>Code  Name  Quantity</translation>
+    </message>
+    <message>
+        <source>část 2</source>
+        <translation>part 2</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Postup operací</source>
+        <translation>Operation sequence</translation>
+    </message>
+    <message>
+        <source>Plán.čas operací</source>
+        <translation>Planned operation time</translation>
+    </message>
+    <message>
+        <source>Skut.čas operací</source>
+        <translation>Actual operation time</translation>
+    </message>
+    <message>
+        <source>datum/podpis pracovníka</source>
+        <translation>date/signature of the worker</translation>
+    </message>
+    <message>
+        <source>část 3</source>
+        <translation>part 3</translation>
+    </message>
+    <message>
+        <source>Pozastavení výroby (zjištěná neshoda)</source>
+        <translation>Production stopped (nonconformity found)</translation>
+    </message>
+    <message>
+        <source>Rozhodnutí  (uvolnění výroby)</source>
+        <translation>Decision  (production released)</translation>
+    </message>
+    <message>
+        <source>Poznámka  (zvláštní ustanovení)</source>
+        <translation>Note  (special provisions)</translation>
+    </message>
+    <message>
+        <source>Číslo zakázky v SAP</source>
+        <translation>Job order number in SAP</translation>
+    </message>
+    <message>
+        <source>Kontroloval, uzavřel (datum/podpis)</source>
+        <translation>Checked, closed (date/signature)</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::MassRollUp</name>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to start?</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::SeriesChoice</name>
+    <message>
+        <source>Uživatel nenalezen!</source>
+        <translation>User not found!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::SeriesFormula</name>
+    <message>
+        <source>Dojde ke změně nastavení dalšího interního čísla zakázek.</source>
+        <translation>The next internal job order number will change.</translation>
+    </message>
+    <message>
+        <source>z   : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>Opravdu zapsat tento vzorec číslování?</source>
+        <translation>Really save this numbering formula?</translation>
+    </message>
+    <message>
+        <source>Stejná pořadí. Nelze uložit!</source>
+        <translation>Equal positions. Cannot save!</translation>
+    </message>
+    <message>
+        <source>Vzorec je na více jak 20 míst!</source>
+        <translation>The formula is longer than 20 characters!</translation>
+    </message>
+    <message>
+        <source>Upravte tak, aby ve vzorci bylo max 20 znaků.</source>
+        <translation>Change it so that the formula has 20 characters at most.</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::SeriesUserCopy</name>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Kopie z ID řady : </source>
+        <translation>Copy from series ID : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zkopírovat vše z řady ID : </source>
+        <translation>Do you really want to copy everything from series ID : </translation>
+    </message>
+    <message>
+        <source> do řady ID : </source>
+        <translation> to series ID : </translation>
+    </message>
+    <message>
+        <source>Řada ID : </source>
+        <translation>Series ID : </translation>
+    </message>
+    <message>
+        <source> nenalezena!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Uživatel %1 je již v řadě ID : %2. Nic nebylo zkopírováno.</source>
+        <translation>User %1 is already in series ID : %2. Nothing was copied.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::WorkReportLinks</name>
+    <message>
+        <source>Zakázka %1, podsestava %2, operace %3: výkaz propojen s operací č. %4</source>
+        <translation>Job order %1, sub-assembly %2, operation %3: work report linked to operation no. %4</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::JobDocumentsTab</name>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Založit podsestavu</source>
+        <translation>Create sub-assembly</translation>
+    </message>
+    <message>
+        <source>Založit podsestavu podle  čísla výkresu</source>
+        <translation>Create a sub-assembly by the drawing number</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::JobPrints</name>
+    <message>
+        <source>Parametr</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Denní kapacita v hodinách</source>
+        <translation>Daily capacity in hours</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmRadyZak</name>
+    <message>
+        <source>Řady zakázek</source>
+        <translation>Job order series</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vzorec pro číslování řady</source>
+        <translation>Numbering formula of the series</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Max Kč</source>
+        <translation>Max CZK</translation>
+    </message>
+    <message>
+        <source>Vazba na číslovací řadu</source>
+        <translation>Link to numbering series</translation>
+    </message>
+    <message>
+        <source>Další interní č.</source>
+        <translation>Next internal no.</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Jméno uživatele</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Může vystavovat?</source>
+        <translation>May issue?</translation>
+    </message>
+    <message>
+        <source>Kopie z jiné řady</source>
+        <translation>Copy from another series</translation>
+    </message>
+    <message>
+        <source>Zkopíruje uživatelé řady z jiné řady</source>
+        <translation>Copies the users of another series</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmVyberRadyZak</name>
+    <message>
+        <source>Výběr řady zakázek</source>
+        <translation>Job order series choice</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Všechny řady pro prohlížení</source>
+        <translation>All series for viewing</translation>
+    </message>
+    <message>
+        <source>Zobrazí objednávky ze všech přístupných řad pouze pro prohlížení</source>
+        <translation>Shows the job orders of all accessible series for viewing only</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmVzorecCisZak</name>
+    <message>
+        <source>Vzorec pro číslování zakázek</source>
+        <translation>Job order numbering formula</translation>
+    </message>
+    <message>
+        <source>zahrnout do vzorce?</source>
+        <translation>include in the formula?</translation>
+    </message>
+    <message>
+        <source>pořadí ve vzorci</source>
+        <translation>position in the formula</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>proměnné</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>číslovat od</source>
+        <translation>number from</translation>
+    </message>
+    <message>
+        <source>oddělovač</source>
+        <translation>separator</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmZakazky</name>
+    <message>
+        <source>Zakázky</source>
+        <translation>Job orders</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hromadný přepočet</source>
+        <translation>Mass recalculation</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Text pro přidání do poznámky</source>
+        <translation>Text to add to the note</translation>
+    </message>
+    <message>
+        <source>Přidat do pozn.</source>
+        <translation>Add to note</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Průvodka (všechny podsestavy)</source>
+        <translation>Traveller (all sub-assemblies)</translation>
+    </message>
+    <message>
+        <source>Průvodka (aktuální podsestava)</source>
+        <translation>Traveller (current sub-assembly)</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony </source>
+        <translation>Edit own template </translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore the original template</translation>
+    </message>
+    <message>
+        <source>Žádné zakázky pro export!</source>
+        <translation>No job orders to export!</translation>
     </message>
 </context>
 <context>

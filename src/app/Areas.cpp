@@ -10,6 +10,7 @@
 #include "machines/forms/CodeTreeScreens.h"
 #include "machines/forms/MachineRegisterScreen.h"
 #include "failures/forms/FailureScreens.h"
+#include "jobs/forms/JobScreens.h"
 #include "machines/forms/MachineScreens.h"
 #include "people/forms/PeopleScreens.h"
 #include "maintenance/forms/MaintenanceScreens.h"
@@ -37,6 +38,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };
     admin::users::registerUserScreens(screens, context, clients, services.prints);
     machines::registerCodeTreeScreens(shell, context, services.prints);
+    jobs::registerJobScreens(screens, context, shell.progress, services.prints);
     machines::registerMachineScreens(screens, context, std::move(services.prints));
     machines::registerMachineRegister(shell, context);
     machines::registerMachinePicker(shell, context);

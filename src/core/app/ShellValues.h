@@ -17,6 +17,7 @@ struct ShellValues
     int AktRadaObj = 0;             // the order series chosen in the series picker
     QString AktStrediskoRadyObj;    // and its cost centre
     int AktRadaZak = 0;             // the job series chosen last (series picker, templates)
+    QString FiltrZakH;              // the job list's base filter the series choice set
     bool PozadHEditZKodu = false;   // a screen edits a request header itself
     int PanelKodUIS = 0;            // the worker identified at a work panel, 0: none
     QString VybranySklad;           // a store chosen in advance for the store choice

@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <ZXing/ReadBarcode.h>
+#include "PdfQrCodes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,21 +52,7 @@ protected:
     }
 
     // The QR codes of the printed pages, as a scanner reads them.
-    QStringList scannedCodes()
-    {
-        const QString prefix = folder.filePath(u"page"_s);
-        QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"300"_s, u"-png"_s, printFile, prefix});
-        QStringList codes;
-        for (const QString &file : QDir(folder.path()).entryList({u"page*.png"_s})) {
-            const QImage page = QImage(folder.filePath(file)).convertToFormat(QImage::Format_Grayscale8);
-            const ZXing::ImageView view(page.constBits(), page.width(), page.height(),
-                                        ZXing::ImageFormat::Lum, int(page.bytesPerLine()));
-            for (const ZXing::Result &result :
-                 ZXing::ReadBarcodes(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode)))
-                codes.append(QString::fromStdWString(result.text()));
-        }
-        return codes;
-    }
+    QStringList scannedCodes() { return reportingtest::qrCodesOf(printFile, folder.path()); }
 
     bool serverAccepts(handheldtest::HandheldServer &server, const QString &scanned)
     {

@@ -52,8 +52,13 @@ QString OrderNumberPattern::counterPart(int counter, bool zeroFill, int digits)
 
 QString OrderNumberPattern::compose(const QString &counter, QDate date) const
 {
-    const QString text = JeText ? VzorText : QString();
-    const QString dated = JeDatum ? datePart(VzorDatum, date) : QString();
+    return arrange(JeText ? VzorText : QString(), JeDatum ? datePart(VzorDatum, date) : QString(),
+                   counter);
+}
+
+QString OrderNumberPattern::arrange(const QString &text, const QString &dated,
+                                    const QString &counter) const
+{
     std::array<const QString *, 3> parts{};
     for (const auto &[position, part] :
          {std::pair{PorText, &text}, std::pair{PorDatum, &dated}, std::pair{PorCisObj, &counter}}) {

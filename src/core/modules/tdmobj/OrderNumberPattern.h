@@ -38,6 +38,9 @@ struct OrderNumberPattern
     // The number with the given counter part; empty when the positions are not
     // 1, 2 and 3 in some order, or when the joined text is empty.
     QString compose(const QString &counter, QDate date) const;
+    // The three parts in the order of their positions, joined by the
+    // separators; empty when the positions are not 1, 2 and 3 in some order.
+    QString arrange(const QString &text, const QString &dated, const QString &counter) const;
 };
 
 } // namespace core::modules::tdmobj

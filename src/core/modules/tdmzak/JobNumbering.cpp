@@ -70,6 +70,20 @@ JobNumbering::Source JobNumbering::compose(int series)
     return source;
 }
 
+bool JobNumbering::taken(const QString &number, int series, const QVariant &counterRow) const
+{
+    // The jobs numbered from the same counter: the series', the counter
+    // series' and those of every series sharing it.
+    db::Connection &connection = m_dm.context().connection;
+    return connection
+        .exec(tdmobj::quotedSql(connection,
+                                u"SELECT 1 FROM {ZakH} WHERE {PCisZak} = ? AND ({IDradyZak} = ? OR "
+                                u"{IDradyZak} IN (SELECT {ID} FROM {RadyZak} WHERE {ID} = ? OR "
+                                u"{IDcisRady} = ?)) LIMIT 1"_s),
+              {number, series, counterRow, counterRow})
+        .next();
+}
+
 QString JobNumbering::assign(int series)
 {
     db::Connection &connection = m_dm.context().connection;
@@ -80,11 +94,24 @@ QString JobNumbering::assign(int series)
                         u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
                         u"OR {ID} = (SELECT {IDcisRady} FROM {RadyZak} WHERE {ID} = ?)"_s),
                     {series, series});
-    const Source source = compose(series);
-    if (!source.counterRow.isNull())
+    const auto advance = [&connection](const QVariant &row) {
         tdmobj::boundWrite(connection, u"RadyZak"_s,
                            u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s,
-                           {source.counterRow});
+                           {row});
+    };
+    Source source = compose(series);
+    // A counter set back (a formula saved again) moves on past the numbers
+    // jobs of the same counter already have; a number without a counter
+    // part cannot.
+    while (!source.counterRow.isNull() && !source.number.isEmpty() && taken(source.number, series, source.counterRow)) {
+        advance(source.counterRow);
+        Source next = compose(series);
+        if (next.number == source.number)
+            break;
+        source = std::move(next);
+    }
+    if (!source.counterRow.isNull())
+        advance(source.counterRow);
     return source.number;
 }
 

@@ -26,7 +26,8 @@ public:
     // Inside the insert transaction of a new job of the series: locks the
     // counter rows, composes the number again from the stored counter and
     // advances the counter (the shared series' when it exists, else the
-    // series' own; none for a missing series).
+    // series' own; none for a missing series). A number a stored job of the
+    // same counter has is passed over.
     QString assign(int series);
 
     static constexpr int numberSize = 20;
@@ -38,6 +39,8 @@ private:
         QVariant counterRow; // the series whose counter a saved job advances
     };
     Source compose(int series);
+    // A stored job numbered from the same counter has the number.
+    bool taken(const QString &number, int series, const QVariant &counterRow) const;
 
     TDMzak &m_dm;
 };

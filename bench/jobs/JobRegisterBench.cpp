@@ -1,0 +1,179 @@
+// The job register over 1,000,000 jobs of one series, opened through the
+// program's own wiring ("Zakázky": the user's one series taken at once, a
+// modal window on the last job), beside the floors of the same run: the rows
+// of its first screenful read straight from SQLite and a bare Qt window with
+// a table of as many rows; and the mass roll-up of 1,000 listed jobs beside
+// the same sums and writes on SQLite.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/modules/TDMzak.h"
+#include "jobs/forms/TfrmZakazky.h"
+#include "shell/forms/TfrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int jobCount = 1000000;
+constexpr int listedJobs = 1000;
+constexpr int visibleRows = 30;
+constexpr int gridColumns = 48;
+
+void seedJobs(const QString &file)
+{
+    {
+        const bench::RawSqlite raw(file);
+        raw.exec("INSERT INTO RadyZak (Nazev) VALUES ('Výroba')");
+        raw.exec("INSERT INTO UisRadyZak (IDradyZak, Uzivatel, JeVyst) VALUES (1, 1, 1)");
+        raw.exec("UPDATE Param SET ZakUco = '202401'");
+    }
+    bench::seedRows(file, "ZakH",
+                    "INSERT INTO ZakH (IDradyZak, PCisZak, NazevZak, PocetKs, PlanHodinSum, "
+                    "AktTermin) VALUES (1, ?, ?, 1, ?, '2025-03-03T00:00:00')",
+                    jobCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, "Zak/2025/" + std::to_string(i + 1));
+                        bench::bindText(insert, 2, "Zakázka " + std::to_string(i + 1));
+                        sqlite3_bind_int(insert, 3, i % 12);
+                    });
+    // The listed jobs have a row with an operation and two work reports each.
+    bench::RawSqlite rows(file);
+    rows.exec("BEGIN");
+    for (int job = 1; job <= listedJobs; ++job) {
+        const std::string j = std::to_string(job);
+        const std::string drawing = "'V" + j + "/1'";
+        rows.exec("INSERT INTO ZakR (CisZak, Por, CisVykres, PocetKs) VALUES (" + j + ", 1, "
+                  + drawing + ", 1)");
+        rows.exec("INSERT INTO ZakOp (CisZak, CisVykres, Por, TypOp, PlanHodin) VALUES (" + j
+                  + ", " + drawing + ", 1, 'SVA', 2)");
+        for (int r = 0; r < 2; ++r)
+            rows.exec("INSERT INTO ZakVyk (CisZak, CisVykres, PorOp, TypOp, OsobniCislo, Datum, "
+                      "Hodin) VALUES (" + j + ", " + drawing
+                      + ", 1, 'SVA', 11, '2025-03-01T00:00:00', 1.5)");
+    }
+    rows.exec("COMMIT");
+}
+
+bench::ScreenProgram &program()
+{
+    static bench::ScreenProgram p(seedJobs);
+    return p;
+}
+
+// Opens "Zakázky" as the user does and runs use on the register while the
+// modal window shows; the window is closed afterwards.
+bool withRegister(bench::ScreenProgram &p, const std::function<void(jobs::forms::TfrmZakazky &)> &use)
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *window = qobject_cast<jobs::forms::TfrmZakazky *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        shown = true;
+        use(*window);
+        window->close();
+    });
+    p.window().menuAction(u"Zakzky2"_s)->trigger();
+    return shown;
+}
+
+// Floor: the list's last rows, by job number, straight from SQLite.
+void BM_RawSqliteFirstScreenful(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string select =
+        "SELECT CisZak, IDradyZak, PCisZak, CisVykres, AktTermin, PocetKs, PlanHodinKs, "
+        "PlanHodinSum, PuvTermin, TypZak, PorHlas, EvidCislo, NaklStred, JeKon, NazevZak FROM ZakH "
+        "WHERE IDradyZak IN (SELECT IDradyZak FROM UisRadyZak WHERE Uzivatel = 1) "
+        "ORDER BY CisZak DESC LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+}
+BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of a million rows, shown and painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    for (auto _ : state)
+        bench::showBareTableWindow(jobCount, gridColumns, QSize(925, 704));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// The list's first screenful: "Zakázky" triggered on a program whose jobs are
+// closed, the series taken, the modal window made on the last job, its list
+// shown and painted, then closed and freed.
+void BM_JobListFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &jobs = p.module<core::modules::TDMzak>().fftZakH;
+    for (auto _ : state) {
+        state.PauseTiming();
+        jobs.close();
+        state.ResumeTiming();
+        if (!withRegister(p, [](jobs::forms::TfrmZakazky &window) {
+                window.showTab(u"TabSheet2"_s);
+                bench::paintNow(window);
+            })) {
+            state.SkipWithError("the register did not open");
+            return;
+        }
+    }
+    state.counters["jobs"] = jobCount;
+    state.counters["rows_fetched"] = jobs.fetchedCount();
+}
+BENCHMARK(BM_JobListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor of the mass roll-up: the same sums and writes for the listed jobs in
+// one SQLite transaction.
+void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec("UPDATE ZakOp SET RealHodin = (SELECT SUM(v.Hodin) FROM ZakVyk v WHERE "
+                 "v.CisZak = ZakOp.CisZak AND v.CisVykres = ZakOp.CisVykres AND v.PorOp = "
+                 "ZakOp.Por) WHERE CisZak <= " + std::to_string(listedJobs));
+        raw.exec("UPDATE ZakR SET RealHodin = (SELECT SUM(o.RealHodin) FROM ZakOp o WHERE "
+                 "o.CisZak = ZakR.CisZak AND o.CisVykres = ZakR.CisVykres) WHERE CisZak <= "
+                 + std::to_string(listedJobs));
+        raw.exec("UPDATE ZakH SET RealHodinSum = (SELECT SUM(r.RealHodin) FROM ZakR r WHERE "
+                 "r.CisZak = ZakH.CisZak) WHERE CisZak <= " + std::to_string(listedJobs));
+        raw.exec("COMMIT");
+    }
+}
+BENCHMARK(BM_RawSqliteRollUpOfListedJobs)->Unit(benchmark::kMillisecond);
+
+// "Hromadný přepočet" over 1,000 listed jobs (the user's filter on the list).
+void BM_MassRollUpOfListedJobs(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    const bool shown = withRegister(p, [&](jobs::forms::TfrmZakazky &window) {
+        window.filter()->applyText(u"[CisZak] <= %1"_s.arg(listedJobs));
+        for (auto _ : state) {
+            p.prompt().queueAnswer(core::Prompt::Answer::Yes);
+            window.massRollUp();
+        }
+    });
+    if (!shown)
+        state.SkipWithError("the register did not open");
+    state.counters["listed_jobs"] = listedJobs;
+}
+BENCHMARK(BM_MassRollUpOfListedJobs)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("jobs", std::to_string(jobCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

@@ -1,0 +1,87 @@
+#include "jobs/forms/JobScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMzak.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "jobs/SeriesChoice.h"
+#include "jobs/forms/TfrmRadyZak.h"
+#include "jobs/forms/TfrmVyberRadyZak.h"
+#include "jobs/forms/TfrmVzorecCisZak.h"
+#include "jobs/forms/TfrmZakazky.h"
+#include "ui/forms/ScreenServices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace jobs {
+
+namespace {
+
+// The menu's way into the jobs: the headers read again, then a series taken
+// (at once when the user has exactly one), else nothing opens.
+bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    auto &dm = modules.get<core::modules::TDMzak>();
+    auto &main = modules.get<core::modules::TDM>();
+    bool single = false;
+    bool taken = false;
+    if (!core::data::runShowingErrors(&context.prompt, [&] {
+            dm.fftZakH.isActive() ? dm.fftZakH.refresh() : dm.fftZakH.open();
+            SeriesChoice choice(dm, context.shellValues, context.prompt, main.loggedUserCode(),
+                                main.loggedUserReadOnly());
+            choice.open();
+            single = choice.series().recordCount() == 1;
+            if (single)
+                taken = choice.take();
+        }))
+        return false;
+    return single ? taken : screens.open(u"TfrmVyberRadyZak"_s);
+}
+
+} // namespace
+
+void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                        shell::ProgressPanel &progress,
+                        std::function<reporting::ReportingServices *()> prints)
+{
+    // Modal and made for each opening; from the menu the series is chosen first.
+    screens.add({u"TfrmZakazky"_s,
+                 core::ScreenKind::Picker,
+                 u"Zakzky2"_s,
+                 [&context, &progress, prints](const core::ScreenCall &call) {
+                     static core::services::DesktopServicesOpener opener;
+                     return new forms::TfrmZakazky(context, opener, &progress, prints,
+                                                   call.fromMenu, call.owner);
+                 },
+                 {},
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return !call.fromMenu || chooseSeries(context, screens);
+                 }});
+    screens.add({u"TfrmRadyZak"_s,
+                 core::ScreenKind::CodeList,
+                 u"adyzakzek1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new forms::TfrmRadyZak(context, screens, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmVyberRadyZak"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     return new forms::TfrmVyberRadyZak(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmVzorecCisZak"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     return new forms::TfrmVzorecCisZak(context, call.owner);
+                 },
+                 {}});
+}
+
+} // namespace jobs

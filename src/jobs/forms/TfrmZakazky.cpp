@@ -1,0 +1,716 @@
+#include "jobs/forms/TfrmZakazky.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMzak.h"
+#include "jobs/JobGridRules.h"
+#include "jobs/JobListFilter.h"
+#include "jobs/JobListOrder.h"
+#include "jobs/JobNote.h"
+#include "jobs/JobRegisterDeclaration.h"
+#include "jobs/MassRollUp.h"
+#include "jobs/SeriesRights.h"
+#include "jobs/WorkReportLinks.h"
+#include "jobs/forms/JobDocumentsTab.h"
+#include "jobs/forms/JobPrints.h"
+#include "jobs/JobPrintLayouts.h"
+#include "shell/ProgressPanel.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/RegisterFind.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace jobs::forms {
+
+namespace {
+
+using ui::kit::ListColumn;
+using Button = ui::forms::DatasetNavigator::Button;
+
+const std::vector<ListColumn> listColumns{
+    {u"CisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "č."), 8},
+    {u"IDradyZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Řada zakázky"), 6},
+    {u"PCisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Podnik.č.zak."), 16},
+    {u"CisVykres"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.výkresu"), 16},
+    {u"AktTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín"), 10},
+    {u"calcDenAkt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
+    {u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks"), 8},
+    {u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin/ks"), 8},
+    {u"PlanHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem"), 8},
+    {u"PuvTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Puv.Termín"), 10},
+    {u"calcDenPuv"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
+    {u"TypZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Typ zakázky"), 16},
+    {u"NazevTypZakLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název TypZak"), 20},
+    {u"PorHlas"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Hlášení"), 8},
+    {u"ZkratkaHlasLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zkratka hlášení"), 16},
+    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Evid.č."), 12},
+    {u"NaklStred"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Nákl.středisko"), 8},
+    {u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Ukončena"), 6},
+    {u"DatKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Datum ukončení"), 10},
+    {u"DatVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zadáno"), 10},
+    {u"KdoVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zadal"), 16},
+    {u"NazevZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název"), 24},
+    {u"PopisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Popis"), 24},
+    {u"RozbTyp1"_s, nullptr, 7},
+    {u"RozbTyp1LookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "RozbTyp1 název"), 20},
+    {u"RozbTyp2"_s, nullptr, 7},
+    {u"RozbTyp2LookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "RozbTyp2 název"), 20},
+    {u"Zadavatel"_s, nullptr, 16},
+    {u"NazevRadyZakLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název řady zakázky"), 20},
+    {u"RealHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem"), 8},
+    {u"SumKc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Celkem Kč"), 10},
+    {u"RealHodinKsCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin/ks"), 8},
+    {u"DatKontr"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Kontrola"), 10},
+    {u"SAP"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "SAP zak."), 12},
+    {u"CisSumObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.sum.obj."), 12},
+    {u"CisIntObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.int.obj."), 12},
+    {u"SumKcMat"_s, nullptr, 10},
+    {u"SumKcKoop"_s, nullptr, 10},
+    {u"ProcPlneniCalc"_s, nullptr, 8},
+    {u"StavZak"_s, nullptr, 12},
+    {u"InvZakInt"_s, nullptr, 10},
+    {u"InvZakExt"_s, nullptr, 10},
+    {u"VyrizenoHlasCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Vyřízeno hlášení?"), 6},
+    {u"TypResHlasCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Typ řešení hlášení"), 10},
+    {u"SumKcVyk"_s, nullptr, 10},
+    {u"DatStart"_s, nullptr, 10},
+    {u"UcoStart"_s, nullptr, 6},
+    {u"UcoEnd"_s, nullptr, 6},
+};
+
+const std::vector<ListColumn> rowColumns{
+    {u"CisZak"_s, nullptr, 6},
+    {u"Por"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Poř."), 4},
+    {u"CisVykres"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.výkresu"), 16},
+    {u"PlanHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem"), 8},
+    {u"RealHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem"), 8},
+    {u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks"), 8},
+    {u"SumKc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Celkem Kč"), 10},
+    {u"PuvTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pův.termín"), 10},
+    {u"calcDenPuv"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
+    {u"AktTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín"), 10},
+    {u"calcDenAkt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
+    {u"NazevR"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název"), 20},
+    {u"Pozn"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Poznámka"), 16},
+    {u"DatKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Datum ukončení"), 10},
+    {u"JePruvodka"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "JePrůvodka?"), 6},
+    {u"Material"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Materiál"), 16},
+    {u"Typ"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Typ podsestavy"), 14},
+    {u"Partner"_s, nullptr, 6},
+    {u"NazevPLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název partnera"), 20},
+    {u"RozbTyp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rozb.typ"), 7},
+    {u"RozbTypLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "RozbTyp název"), 20},
+    {u"RelPredstih"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rel.předstih(dny)"), 6},
+    {u"SumKcMat"_s, nullptr, 10},
+    {u"SumKcKoop"_s, nullptr, 10},
+    {u"Zadavatel"_s, nullptr, 16},
+    {u"CisObj"_s, nullptr, 8},
+    {u"SumKcVyk"_s, nullptr, 10},
+    {u"Zmetky"_s, nullptr, 6},
+    {u"RealPocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut. počet ks"), 8},
+};
+
+const std::vector<ListColumn> operationColumns{
+    {u"Por"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Poř."), 4},
+    {u"TypOp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Operace"), 7},
+    {u"NazevOp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název"), 20},
+    {u"PlanHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin/ks"), 8},
+    {u"PlanHodinSumCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem"), 8},
+    {u"RealHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem"), 8},
+    {u"Pozn"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pozn."), 16},
+    {u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Ukončena?"), 6},
+    {u"IDprof"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Druh údržby"), 16},
+    {u"JeSpotrMat"_s, nullptr, 6},
+    {u"RelPredstih"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rel.předstih(dny)"), 6},
+    {u"AktTerminCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín"), 10},
+    {u"PlanHodinMin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin(min)/ks"), 6},
+    {u"JePlan"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "V plánu?"), 6},
+    {u"JeUdrzba"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Prov.údržba?"), 6},
+};
+
+const std::vector<ListColumn> reportColumns{
+    {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Osobní č."), 8},
+    {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Příjmení"), 14},
+    {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Jméno"), 12},
+    {u"Datum"_s, nullptr, 10},
+    {u"Hodin"_s, nullptr, 6},
+    {u"CasStart"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Začátek"), 6},
+    {u"CasKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Konec"), 6},
+    {u"Pozn"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pozn."), 16},
+    {u"PlanHodin"_s, nullptr, 6},
+    {u"IDstroje"_s, nullptr, 12},
+    {u"IDprof"_s, nullptr, 16},
+    {u"ProfPC"_s, nullptr, 6},
+    {u"JePlan"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "V plánu?"), 6},
+    {u"JeUdrzba"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Prov.údržba?"), 6},
+    {u"KodProfsCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Profese"), 6},
+    {u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks"), 6},
+    {u"Zmetky"_s, nullptr, 6},
+};
+
+const std::vector<ListColumn> materialColumns{
+    {u"KodMat"_s, nullptr, 16},
+    {u"NazevLookUp"_s, nullptr, 20},
+    {u"Mnozstvi"_s, nullptr, 8},
+    {u"JednotkaLookUp"_s, nullptr, 6},
+    {u"Jakost"_s, nullptr, 4},
+    {u"Rozmer"_s, nullptr, 8},
+    {u"Kc"_s, nullptr, 10},
+    {u"CenaLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "CenaMJLookUp"), 10},
+    {u"JeKon"_s, nullptr, 6},
+    {u"Datkon"_s, nullptr, 10},
+    {u"JePlan"_s, nullptr, 6},
+    {u"JeVydejka"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Výdejka"), 6},
+};
+
+// Finished jobs, operations and material rows: black on lime.
+const QColor finishedBackground(0, 255, 0);
+
+// Esc pressed while the mass roll-up runs (the run processes the events
+// between jobs).
+class EscapeWatch : public QObject
+{
+public:
+    EscapeWatch() { qApp->installEventFilter(this); }
+    ~EscapeWatch() override { qApp->removeEventFilter(this); }
+    bool pressed() const { return m_pressed; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            m_pressed = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace
+
+TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
+                         shell::ProgressPanel *progress,
+                         std::function<reporting::ReportingServices *()> prints, bool fromMenu,
+                         QWidget *owner)
+    : RegisterWindow(jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
+                     context, owner)
+    , m_progress(progress)
+    , m_prints(std::move(prints))
+{
+    setWindowTitle(tr("Zakázky"));
+    setMinimumSize(925, 704);
+    core::modules::TDMzak &jobs = dm();
+    m_gridRules = std::make_unique<JobGridRules>(jobs);
+    openData();
+    repairWorkReportLinks();
+    applyFilterRights();
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(u"Splitter1"_s);
+    layout()->removeWidget(tabs());
+    split->addWidget(tabs());
+    split->addWidget(buildLowerGrids());
+    layout()->addWidget(split);
+    buildDetail();
+    buildList();
+    buildNote();
+    m_documents = new JobDocumentsTab(context, opener, page(u"TabSheet3"_s));
+    page(u"TabSheet3"_s)->layout()->addWidget(m_documents);
+
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *close = new QPushButton(tr("Zavřít"), bar);
+    close->setObjectName(u"btnZavrit"_s);
+    row->addWidget(close);
+    row->addStretch();
+    layout()->addWidget(bar);
+    connect(close, &QPushButton::clicked, this, &TfrmZakazky::reject);
+    row->addWidget(buildPrintButton(bar));
+    setPicker(true, fromMenu);
+    applyOverrides(u"frmZakazky"_s, u"feZakazky"_s);
+
+    m_pluggedBefore = &jobs.screens();
+    jobs.setScreens(this);
+    // The module's rules write the partner fields back (the date from the
+    // lead, the time from the hours): a write of ours does not start again.
+    const auto once = [this](void (JobGridRules::*rule)()) {
+        return [this, rule](core::data::Field &) {
+            if (m_writingPartner)
+                return;
+            const QScopedValueRollback<bool> writing(m_writingPartner, true);
+            (m_gridRules.get()->*rule)();
+        };
+    };
+    m_subscriptions.push_back(
+        jobs.fftZakR[u"AktTermin"_s].onChange.attach(once(&JobGridRules::rowDueDateChanged)));
+    m_subscriptions.push_back(
+        jobs.fftZakOp[u"PlanHodinMin"_s].onChange.attach(once(&JobGridRules::operationTimeChanged)));
+    // From the menu the user's input filter of the list applies.
+    RegisterWindow::opened(core::ScreenCall{owner, {}, fromMenu});
+    core::data::runShowingErrors(&context.prompt, [&jobs] { jobs.fftZakH.last(); });
+    showTab(u"TabSheet1"_s);
+}
+
+TfrmZakazky::~TfrmZakazky()
+{
+    core::modules::TDMzak &jobs = dm();
+    m_subscriptions.clear();
+    if (&jobs.screens() == this)
+        jobs.setScreens(m_pluggedBefore == &core::modules::tdmzak::JobScreens::none()
+                            ? nullptr
+                            : m_pluggedBefore);
+    // The grids leave the shared cursors before the filter goes.
+    for (ui::forms::DatasetGrid *grid : {m_list, m_rows, m_material, m_operations, m_reports})
+        delete grid;
+    delete m_documents;
+    try {
+        // The list's own filter goes; the base filter's text stays for the next opening.
+        jobs.fftZakH.setRequiredCondition(nullptr);
+        jobs.fftZakH.setFiltered(false);
+        if (jobs.fftDokumentyZak.isActive())
+            jobs.fftDokumentyZak.close();
+    } catch (const std::exception &) {
+        // The jobs are read again by their next user.
+    }
+}
+
+core::modules::TDMzak &TfrmZakazky::dm() const
+{
+    return ui::forms::dataModules(context()).get<core::modules::TDMzak>();
+}
+
+void TfrmZakazky::openData()
+{
+    core::modules::TDMzak &jobs = dm();
+    core::data::runShowingErrors(&context().prompt, [&jobs] {
+        for (core::data::TableDataset *dataset :
+             {&jobs.fftZakH, &jobs.fftZakR, &jobs.fftZakOp, &jobs.fftZakVyk, &jobs.nxZakMat,
+              &jobs.nxCisStavZak, &jobs.fftDokumentyZak})
+            dataset->isActive() ? dataset->refresh() : dataset->open();
+    });
+}
+
+void TfrmZakazky::repairWorkReportLinks()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        const QStringList filled = WorkReportLinks(context().connection).repair();
+        if (filled.isEmpty())
+            return;
+        dm().fftZakVyk.refresh();
+        if (core::log::VypisLog *log = context().modules->context().listing) {
+            for (const QString &line : filled)
+                log->append(line);
+            log->showModal();
+        }
+    });
+}
+
+void TfrmZakazky::applyFilterRights()
+{
+    core::modules::TDMzak &jobs = dm();
+    const int user = ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode();
+    m_rights = std::make_shared<SeriesRights>(context().connection, user);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (jobs.fftZakH.isEditing())
+            jobs.fftZakH.cancel();
+        jobs.fftZakH.setRequiredCondition(m_rights);
+        jobs.fftZakH.setFiltered(true);
+    });
+}
+
+void TfrmZakazky::buildDetail()
+{
+    QWidget *page = this->page(u"TabSheet1"_s);
+    auto *scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    auto *content = new QWidget(scroll);
+    auto *columns = new QHBoxLayout(content);
+    core::data::TableDataset &jobs = dm().fftZakH;
+    using Entry = ui::forms::FieldForm::Entry;
+    auto *left = new ui::forms::FieldForm(
+        jobs,
+        {Entry{u"CisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zakázka č.")},
+         Entry{u"IDradyZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Řada zak.")},
+         Entry{u"PCisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Podnik.č.zak.")},
+         Entry{u"KdoVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Vystavil")},
+         Entry{u"DatVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Kdy")},
+         Entry{u"PuvTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pův.termín")},
+         Entry{u"AktTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín")},
+         Entry{u"DatKontr"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Kontrola")},
+         Entry{u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Ukončena?")},
+         Entry{u"DatKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Datum ukončení")},
+         Entry{u"TypZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Norma")},
+         Entry{u"PorHlas"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Hlášení")},
+         Entry{u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Stroj")},
+         Entry{u"NaklStred"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Středisko")},
+         Entry{u"NazevZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název")},
+         Entry{u"PopisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Popis")},
+         Entry{u"CisVykres"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.výkresu")},
+         Entry{u"Zadavatel"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zadavatel")}},
+        "TfrmZakazky", context().prompt, content);
+    auto *right = new ui::forms::FieldForm(
+        jobs,
+        {Entry{u"RozbTyp1"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rozb.typ1")},
+         Entry{u"RozbTyp2"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rozb.typ2")},
+         Entry{u"SAP"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "SAP zak.")},
+         Entry{u"CisSumObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.sum.obj.")},
+         Entry{u"CisIntObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.int.obj.")},
+         Entry{u"SumKcMat"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Mat")},
+         Entry{u"SumKcKoop"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Koop")},
+         Entry{u"SumKcVyk"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Vyk")},
+         Entry{u"StavZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Stav")},
+         Entry{u"InvZakInt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "InvZakInt")},
+         Entry{u"InvZakExt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "InvZakExt")},
+         Entry{u"JeDoPlanu"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Do plánu")},
+         Entry{u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks")},
+         Entry{u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin/ks")},
+         Entry{u"PlanHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem")},
+         Entry{u"RealHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem")},
+         Entry{u"RealHodinKsCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin/ks")},
+         Entry{u"SumKc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Celkem Kč")}},
+        "TfrmZakazky", context().prompt, content);
+    // Finishing, the state and the plan flag have their own actions.
+    for (const QString &field : {u"JeKon"_s, u"DatKon"_s, u"StavZak"_s, u"JeDoPlanu"_s})
+        for (ui::forms::FieldForm *form : {left, right})
+            if (ui::forms::FieldEditor *editor = form->editor(field))
+                editor->setEnabled(false);
+    columns->addWidget(left);
+    columns->addWidget(right);
+    scroll->setWidget(content);
+    page->layout()->addWidget(scroll);
+
+    auto *navigator = new ui::forms::DatasetNavigator(jobs, context().prompt, page);
+    navigator->setObjectName(u"DBNavigator1"_s);
+    page->layout()->addWidget(navigator);
+    connect(navigator->button(Button::Refresh), &QToolButton::pressed, this,
+            &TfrmZakazky::rollUpJob);
+}
+
+void TfrmZakazky::buildList()
+{
+    QWidget *page = this->page(u"TabSheet2"_s);
+    m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "TfrmZakazky");
+    colourFinished(*m_list, u"JeKon"_s);
+    connect(m_list, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmZakazky::listTitleClicked);
+    connect(m_list, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
+        if (const ui::grid::GridColumn *column = m_list->columnAt(position))
+            locateBy(column->fieldName, column->title);
+    });
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *massRollUp = new QAction(tr("Hromadný přepočet"), m_list);
+    massRollUp->setObjectName(u"Hromadnprepoet1"_s);
+    m_list->addAction(massRollUp);
+    connect(massRollUp, &QAction::triggered, this, [this] { this->massRollUp(); });
+
+    auto *bar = new QWidget(page);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_finder = addLocateField(row, u"CisZak"_s, tr("č."));
+
+    core::modules::TDMzak &jobs = dm();
+    core::ShellValues &values = context().shellValues;
+    setFilter(
+        {&jobs.fftZakH},
+        [&jobs, &values](const QString &user) {
+            jobs.fftZakH.setFilterText(jobListFilter(values.FiltrZakH, user));
+            // The series rights hold also where an administrator drops his filter.
+            jobs.fftZakH.setFiltered(true);
+        },
+        {});
+    if (filterDialog())
+        filterDialog()->setThisGrid(m_list);
+    row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
+    auto *find = new QPushButton(tr("Najít"), bar);
+    find->setObjectName(u"btnNajit"_s);
+    find->setToolTip(tr("Najít"));
+    row->addWidget(find);
+    connect(find, &QPushButton::clicked, this, &TfrmZakazky::findJob);
+    auto *findKey = new QAction(m_list);
+    findKey->setShortcut(QKeySequence::Find);
+    findKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_list->addAction(findKey);
+    connect(findKey, &QAction::triggered, this, &TfrmZakazky::findJob);
+    auto *exportButton = new QPushButton(tr("Export"), bar);
+    exportButton->setObjectName(u"btnExport"_s);
+    row->addWidget(exportButton);
+    connect(exportButton, &QPushButton::clicked, this, &TfrmZakazky::exportList);
+    page->layout()->addWidget(bar);
+}
+
+void TfrmZakazky::buildNote()
+{
+    QWidget *page = this->page(u"TabSheet5"_s);
+    auto *note = new ui::forms::FieldEditor(dm().fftZakH[u"Pozn"_s], context().prompt, page);
+    note->setObjectName(u"DBRichEdit1"_s);
+    // The note grows by entries only.
+    note->setEnabled(false);
+    page->layout()->addWidget(note);
+    auto *caption = new QLabel(tr("Text pro přidání do poznámky"), page);
+    page->layout()->addWidget(caption);
+    m_noteInput = new QPlainTextEdit(page);
+    m_noteInput->setObjectName(u"Memo1"_s);
+    m_noteInput->setMaximumHeight(90);
+    page->layout()->addWidget(m_noteInput);
+    auto *add = new QPushButton(tr("Přidat do pozn."), page);
+    add->setObjectName(u"LMDButton4"_s);
+    page->layout()->addWidget(add);
+    connect(add, &QPushButton::clicked, this, &TfrmZakazky::appendNote);
+}
+
+QWidget *TfrmZakazky::buildLowerGrids()
+{
+    core::modules::TDMzak &jobs = dm();
+    auto *lower = new QWidget(this);
+    auto *column = new QVBoxLayout(lower);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QSplitter(Qt::Horizontal, lower);
+    m_rows = lowerGrid(top, u"SMDBGrid2"_s, QT_TRANSLATE_NOOP("TfrmZakazky", " Podsestava"),
+                       jobs.fftZakR, rowColumns);
+    m_material = lowerGrid(top, u"SMDBGrid5"_s,
+                           QT_TRANSLATE_NOOP("TfrmZakazky", " Materiál podsestavy"), jobs.nxZakMat,
+                           materialColumns);
+    auto *bottom = new QSplitter(Qt::Horizontal, lower);
+    bottom->setObjectName(u"cxSplitter2"_s);
+    m_operations = lowerGrid(bottom, u"SMDBGrid3"_s, QT_TRANSLATE_NOOP("TfrmZakazky", " Operace"),
+                             jobs.fftZakOp, operationColumns);
+    m_reports = lowerGrid(bottom, u"SMDBGrid4"_s, QT_TRANSLATE_NOOP("TfrmZakazky", " Výkazy"),
+                          jobs.fftZakVyk, reportColumns);
+    colourFinished(*m_operations, u"JeKon"_s);
+    colourFinished(*m_material, u"JeKon"_s);
+    column->addWidget(top);
+    column->addWidget(bottom);
+    return lower;
+}
+
+ui::forms::DatasetGrid *TfrmZakazky::lowerGrid(QWidget *parent, const QString &name,
+                                               const char *caption, core::data::Dataset &dataset,
+                                               const std::vector<ListColumn> &columns)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(QCoreApplication::translate("TfrmZakazky", caption), box);
+    layout->addWidget(title);
+    auto *grid = new ui::forms::DatasetGrid(dataset, context().prompt, box);
+    grid->setObjectName(name);
+    grid->setColumns(columns, "TfrmZakazky");
+    layout->addWidget(grid);
+    auto *bar = new QWidget(box);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *navigator = new ui::forms::DatasetNavigator(dataset, context().prompt, bar);
+    navigator->setObjectName(u"nav"_s + name);
+    row->addWidget(navigator);
+    auto *count = new QLabel(bar);
+    count->setObjectName(u"lblPocet"_s + name);
+    row->addWidget(count);
+    row->addStretch();
+    layout->addWidget(bar);
+    const auto counted = [&dataset, count] {
+        count->setText(dataset.isActive() ? QString::number(dataset.fetchedCount()) : QString());
+    };
+    connect(grid->model(), &QAbstractItemModel::modelReset, count, counted);
+    connect(grid->model(), &QAbstractItemModel::rowsInserted, count, counted);
+    connect(grid->model(), &QAbstractItemModel::rowsRemoved, count, counted);
+    counted();
+    return grid;
+}
+
+void TfrmZakazky::colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField)
+{
+    core::data::Dataset &dataset = grid.dataset();
+    const int finished = dataset.field(finishedField).index();
+    grid.setCellStyle([&dataset, finished](int row, int, int role) -> QVariant {
+        if (finished < 0 || (role != Qt::BackgroundRole && role != Qt::ForegroundRole))
+            return {};
+        if (!dataset.valueAt(row, finished).toBool())
+            return {};
+        return role == Qt::BackgroundRole ? QVariant(finishedBackground) : QVariant(QColor(Qt::black));
+    });
+}
+
+QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
+{
+    auto *print = new QPushButton(tr("Tisk"), parent);
+    print->setObjectName(u"btnTisk"_s);
+    auto *menu = new QMenu(print);
+    menu->setObjectName(u"pmTisk"_s);
+    const auto item = [this, menu](const QString &name, const QString &caption,
+                                   std::function<void(JobPrints &)> run) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, run] {
+            JobPrints prints(context(), m_prints ? m_prints() : nullptr);
+            core::data::runShowingErrors(&context().prompt, [&] { run(prints); });
+        });
+    };
+    const QString list = JobPrintLayouts::listKey;
+    const QString traveller = JobPrintLayouts::travellerKey;
+    item(u"Prvodka1"_s, tr("Průvodka (všechny podsestavy)"),
+         [](JobPrints &p) { p.printTraveller(true); });
+    item(u"Prvodkavechnypodsestavy1"_s, tr("Průvodka (aktuální podsestava)"),
+         [](JobPrints &p) { p.printTraveller(false); });
+    item(u"Editacevlastnablony1"_s, tr("Editace vlastní šablony "),
+         [traveller](JobPrints &p) { p.editTemplate(traveller); });
+    item(u"Nastavitzptpvodnablonu2"_s, tr("Nastavit zpět původní šablonu"),
+         [traveller](JobPrints &p) { p.resetTemplate(traveller); });
+    menu->addSeparator();
+    item(u"Objednvka1"_s, tr("Zakázky"), [this](JobPrints &p) {
+        p.printJobList(filter() && filter()->lit() ? filter()->text() : QString());
+    });
+    item(u"EditacevlastnablonyObjednvky4"_s, tr("Editace vlastní šablony "),
+         [list](JobPrints &p) { p.editTemplate(list); });
+    item(u"Nastavitzptpvodnablonu1"_s, tr("Nastavit zpět původní šablonu"),
+         [list](JobPrints &p) { p.resetTemplate(list); });
+    // Pending edits are saved before anything prints.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); });
+    });
+    print->setMenu(menu);
+    print->setEnabled(m_prints && m_prints());
+    return print;
+}
+
+void TfrmZakazky::showCheckNote(const QStringList &lines)
+{
+    if (m_noteInput)
+        m_noteInput->setPlainText(lines.join(u'\n'));
+    showTab(u"TabSheet5"_s);
+}
+
+void TfrmZakazky::listTitleClicked(int position)
+{
+    ui::grid::GridColumns &columns = m_list->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const ui::grid::GridColumn column = columns[position];
+    columns.clearSort();
+    const std::optional<JobListOrder> order =
+        JobListOrder::afterClick(column.fieldName, column.sortType != ui::grid::SortType::None,
+                                 column.sortType == ui::grid::SortType::Descending);
+    if (order) {
+        core::data::runShowingErrors(&context().prompt,
+                                     [&] { dm().fftZakH.setIndexName(order->index); });
+        columns.setSortField(column.fieldName, order->descending ? ui::grid::SortType::Descending
+                                                                 : ui::grid::SortType::Ascending);
+    }
+    m_list->viewport()->update();
+    m_list->horizontalHeader()->viewport()->update();
+    if (locateBy(column.fieldName, column.title))
+        m_finder->setFocus();
+}
+
+void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
+{
+    EscapeWatch escape;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_progress)
+        m_progress->ProgressPanelShow();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        MassRollUp(dm(), context().prompt)
+            .run(
+                [&] {
+                    QCoreApplication::processEvents();
+                    return escape.pressed() || (cancelled && cancelled());
+                },
+                [this](int percent) {
+                    if (m_progress)
+                        m_progress->setPosition(percent);
+                });
+    });
+    if (m_progress)
+        m_progress->ProgressPanelHide();
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmZakazky::findJob()
+{
+    ui::kit::RegisterFind(dm().fftZakH, u"CisZak"_s,
+                          {u"PCisZak"_s, u"NazevZak"_s, u"PopisZak"_s, u"CisVykres"_s,
+                           u"Zadavatel"_s, u"EvidCislo"_s},
+                          context().clock, context().prompt)
+        .run();
+}
+
+void TfrmZakazky::exportList()
+{
+    core::data::TableDataset &jobs = dm().fftZakH;
+    if (!jobs.isActive() || jobs.isEmpty()) {
+        context().prompt.message(tr("Žádné zakázky pro export!"));
+        return;
+    }
+    Q_EMIT m_list->exportRequested();
+}
+
+void TfrmZakazky::rollUpJob()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        dm().PrepocetDoRadku();
+        dm().PrepocetDoHlavicky();
+    });
+}
+
+void TfrmZakazky::appendNote()
+{
+    core::modules::TDM &main = ui::forms::dataModules(context()).get<core::modules::TDM>();
+    const QString fullName =
+        main.fftUISall.isActive() && !main.fftUISall.eof() ? main.fftUISall[u"CELEJMENO"_s].asString()
+                                                           : QString();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (JobNote(dm(), context().prompt, main.loggedUserName(), fullName)
+                .append(m_noteInput->toPlainText()))
+            m_noteInput->clear();
+    });
+}
+
+void TfrmZakazky::UlozitZmeny()
+{
+    core::modules::TDMzak &jobs = dm();
+    for (core::data::TableDataset *dataset :
+         {&jobs.fftZakH, &jobs.fftZakR, &jobs.fftZakOp, &jobs.fftZakVyk, &jobs.nxZakMat})
+        if (dataset->isEditing())
+            dataset->post();
+}
+
+void TfrmZakazky::accept()
+{
+    // Enter in the locate field finds; it does not close the register.
+    if (m_finder && m_finder->hasFocus())
+        return;
+    if (!core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); }))
+        return;
+    RegisterWindow::accept();
+}
+
+} // namespace jobs::forms

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/data/EventListeners.h"
+#include "core/modules/tdmzak/JobScreens.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace core::modules {
+class TDMzak;
+}
+namespace core::services {
+class DesktopOpener;
+}
+namespace reporting {
+class ReportingServices;
+}
+namespace shell {
+class ProgressPanel;
+}
+namespace ui::forms {
+class DatasetGrid;
+class TDBFinderEdit;
+}
+namespace jobs {
+class JobGridRules;
+class SeriesRights;
+}
+
+namespace jobs::forms {
+
+class JobDocumentsTab;
+
+// "Zakázky": the production jobs of TDMzak with their sub-assemblies,
+// material, operations and work reports, declared on the register piece and
+// shown modally, a new window for each opening, on the last job. The list
+// shows the jobs of the opener's base filter (FiltrZakH) with the user's
+// filter on top, always within the user's series rights. The window takes
+// the jobs module's check-date note.
+class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmzak::JobScreens
+{
+    Q_OBJECT
+
+public:
+    TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
+                shell::ProgressPanel *progress,
+                std::function<reporting::ReportingServices *()> prints, bool fromMenu,
+                QWidget *owner = nullptr);
+    ~TfrmZakazky() override;
+
+    ui::forms::DatasetGrid *listGrid() const { return m_list; }
+    ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
+    ui::forms::DatasetGrid *materialGrid() const { return m_material; }
+    ui::forms::DatasetGrid *operationsGrid() const { return m_operations; }
+    ui::forms::DatasetGrid *reportsGrid() const { return m_reports; }
+    QPlainTextEdit *noteInput() const { return m_noteInput; }
+    JobDocumentsTab *documentsTab() const { return m_documents; }
+
+    // tdmzak::JobScreens
+    void showCheckNote(const QStringList &lines) override;
+    void clearMaintenanceFilter() override { }
+
+    // "Hromadný přepočet"; cancelled() is asked before each job (Esc held).
+    void massRollUp(const std::function<bool()> &cancelled = {});
+    // "Najít" (Ctrl+F in the list): a text in the job's numbers, names,
+    // description, drawing, orderer or machine, by job number.
+    void findJob();
+    // "Export": the list's columns to Excel.
+    void exportList();
+    // The header navigator's refresh: the current row, then the job, rolled up.
+    void rollUpJob();
+    // "Přidat do pozn."
+    void appendNote();
+    // Posts whatever of the job is being edited, header first.
+    void UlozitZmeny();
+    // A title click on the list: the order and the locate field.
+    void listTitleClicked(int position);
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    core::modules::TDMzak &dm() const;
+    void openData();
+    void repairWorkReportLinks();
+    void applyFilterRights();
+    void buildDetail();
+    void buildList();
+    void buildNote();
+    QWidget *buildLowerGrids();
+    QPushButton *buildPrintButton(QWidget *parent);
+    ui::forms::DatasetGrid *lowerGrid(QWidget *parent, const QString &name, const char *caption,
+                                      core::data::Dataset &dataset,
+                                      const std::vector<ui::kit::ListColumn> &columns);
+    void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
+
+    shell::ProgressPanel *m_progress;
+    std::function<reporting::ReportingServices *()> m_prints;
+    core::modules::tdmzak::JobScreens *m_pluggedBefore = nullptr;
+    std::shared_ptr<SeriesRights> m_rights;
+    std::unique_ptr<JobGridRules> m_gridRules;
+    std::vector<core::data::Subscription> m_subscriptions;
+    bool m_writingPartner = false;
+    ui::forms::DatasetGrid *m_list = nullptr;
+    ui::forms::DatasetGrid *m_rows = nullptr;
+    ui::forms::DatasetGrid *m_material = nullptr;
+    ui::forms::DatasetGrid *m_operations = nullptr;
+    ui::forms::DatasetGrid *m_reports = nullptr;
+    ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QPlainTextEdit *m_noteInput = nullptr;
+    JobDocumentsTab *m_documents = nullptr;
+};
+
+} // namespace jobs::forms
