@@ -24,8 +24,10 @@ GridIndicatorCorner::GridIndicatorCorner(TSMDBGrid &grid)
         if (child->inherits("QTableCornerButton"))
             m_button = child;
     }
-    if (m_button)
+    if (m_button) {
         m_button->installEventFilter(this);
+        m_watched = m_button.data();
+    }
 }
 
 bool GridIndicatorCorner::offersPopup() const
@@ -36,7 +38,7 @@ bool GridIndicatorCorner::offersPopup() const
 
 bool GridIndicatorCorner::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_button)
+    if (watched != m_watched)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Paint && m_grid.hasExOption(TSMDBGrid::eoStandardPopup)) {
         // The button's own drawing first, the triangle over it.

@@ -29,6 +29,9 @@ protected:
 private:
     TSMDBGrid &m_grid;
     QPointer<QAbstractButton> m_button;
+    // The button as the filter is told of it; compared by address only, as
+    // its last events come while it is destroyed.
+    const QObject *m_watched = nullptr;
 };
 
 } // namespace ui::forms
