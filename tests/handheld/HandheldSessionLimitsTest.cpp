@@ -285,6 +285,11 @@ TEST_P(LoginThrottleTest, WrongPasswordsAreSlowedDownAndTheRightOneWorksAfterThe
     EXPECT_TRUE(
         waits.first().startsWith(u"Příliš mnoho neúspěšných přihlášení. Zkuste to znovu za "_s))
         << waits.first().toStdString();
+    // The wait left when the loop ended may be nearly over: the next failure
+    // that is looked at starts a full one, and the checks below run in it.
+    for (int i = 0;
+         i < 50 && !errorOf([&] { device->login(u"Novak"_s, u"Spatne"_s, {}); }).isEmpty(); ++i)
+        QThread::msleep(20);
     // The text says nothing of which part was wrong: a name nobody has waits alike.
     const QString unknown = errorOf([&] { device->login(u"Nikdo"_s, u"x"_s, {}); });
     EXPECT_TRUE(unknown.startsWith(u"Příliš mnoho neúspěšných přihlášení."_s))
