@@ -1,0 +1,21 @@
+# Linking a test or program with debug information takes about 1.3 GiB of
+# memory, 2 GiB with the sanitizers' run time; as many parallel links as cores
+# run the machine out of memory once the compiles come from the cache. Links
+# share a Ninja pool sized to the memory there is, while compiles keep every
+# core.
+cmake_host_system_information(RESULT velmaris_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+if(VELMARIS_SANITIZE)
+  set(velmaris_mib_per_link 5120)
+else()
+  set(velmaris_mib_per_link 3072)
+endif()
+math(EXPR velmaris_link_jobs "${velmaris_memory_mib} / ${velmaris_mib_per_link}")
+if(velmaris_link_jobs LESS 1)
+  set(velmaris_link_jobs 1)
+endif()
+# -DVELMARIS_LINK_JOBS=N sets the pool by hand.
+if(VELMARIS_LINK_JOBS)
+  set(velmaris_link_jobs "${VELMARIS_LINK_JOBS}")
+endif()
+set_property(GLOBAL PROPERTY JOB_POOLS velmaris_link=${velmaris_link_jobs})
+set(CMAKE_JOB_POOL_LINK velmaris_link)
