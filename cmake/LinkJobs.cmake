@@ -13,7 +13,11 @@ math(EXPR velmaris_link_jobs "${velmaris_memory_mib} / ${velmaris_mib_per_link}"
 if(velmaris_link_jobs LESS 1)
   set(velmaris_link_jobs 1)
 endif()
-# -DVELMARIS_LINK_JOBS=N sets the pool by hand.
+# -DVELMARIS_LINK_JOBS=N or the environment variable of that name sets the
+# pool by hand, e.g. for several builds sharing one machine.
+if(NOT VELMARIS_LINK_JOBS AND DEFINED ENV{VELMARIS_LINK_JOBS})
+  set(VELMARIS_LINK_JOBS "$ENV{VELMARIS_LINK_JOBS}")
+endif()
 if(VELMARIS_LINK_JOBS)
   set(velmaris_link_jobs "${VELMARIS_LINK_JOBS}")
 endif()
