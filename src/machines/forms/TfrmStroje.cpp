@@ -12,6 +12,7 @@
 #include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -135,6 +136,8 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildHeader();
     buildList();
     buildDetail();
+    m_planTab = new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(u"TabSheet6"_s));
+    page(u"TabSheet6"_s)->layout()->addWidget(m_planTab);
     buildSubtreeView();
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(

@@ -95,6 +95,9 @@ public:
     // cost centre, and asks again to go on from the machine found.
     void LMDButton23Click();
 
+    // "Plán údržeb": the plan and the write-off gate.
+    class PlanTab *planTab() const { return m_planTab; }
+
     // The register's own detail cursors: the consumed parts of the machine
     // and the maintenance kind of the current repair or non-stepped kind.
     core::data::TableDataset &tblUdrzbyMatAll() const { return *m_consumedParts; }
@@ -151,6 +154,7 @@ private:
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     std::unique_ptr<core::data::TableDataset> m_consumedParts;
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
+    class PlanTab *m_planTab = nullptr;
     // Goes before the cursors it switches.
     std::unique_ptr<SubtreeView> m_subtree;
 };
