@@ -1,8 +1,13 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
+#include "core/data/Abort.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "machines/forms/PlanPrints.h"
+#include "machines/forms/PlanResourcesTab.h"
 #include "machines/forms/PlanTab.h"
+#include "machines/plan/PlanWorkerChoice.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/plan/PlanRowColours.h"
 #include "machines/plan/WriteOffGate.h"
@@ -10,6 +15,9 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -111,6 +119,8 @@ protected:
                    {u"DatumUdrzba1"_s, QDateTime(QDate(2024, 12, 1), QTime(0, 0))}});
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}, {u"JeNastroj"_s, false}});
+        // The program's context reaches its print services (ProgramWindow).
+        context->prints = prints.get();
         auto &screens = window->shell().screens;
         screens.add(
             {u"TfrmZapisUdrzby"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
@@ -395,6 +405,135 @@ TEST_P(PlanTabTest, TheWriteButtonGoesThroughTheGate)
     ASSERT_TRUE(standOn(5));
     r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s)->click();
     EXPECT_EQ(entries, 1);
+}
+
+TEST_P(PlanTabTest, PlanPrintsShowOnlyThisMachineAndPutThePlanBack)
+{
+    planRow(u"Revize1"_s, 5, day(3), 1);
+    insertRow(u"Plan"_s,
+              {{u"EvidCisloStroje"_s, u"M2"_s},
+               {u"Nazev"_s, u"Fréza"_s},
+               {u"DruhUdrzby"_s, u"CiziDruh"_s},
+               {u"PC"_s, 1},
+               {u"DatumP"_s, day(4)},
+               {u"JeVynech"_s, false},
+               {u"RidU"_s, u"KAL"_s}});
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    QMenu *menu = r->planTab()->PopupMenu1();
+    const QStringList items{u"Pracpkaz1"_s, u"Jednodkov1"_s, u"Strun1"_s, u"Podrobn1"_s};
+    for (const QString &name : items)
+        ASSERT_TRUE(menu->findChild<QAction *>(name)) << name.toStdString();
+    struct Case
+    {
+        const char *item;
+        const char *heading;
+    };
+    for (const Case &c :
+         {Case{"Strun1", "Plán údržeb - stručný"}, Case{"Podrobn1", "Plán údržeb - podrobný"},
+          Case{"Jednodkov1", "Plán údržeb"}}) {
+        SCOPED_TRACE(c.item);
+        QFile::remove(printFile);
+        whenModalShows([](QWidget &dialog) {
+            auto *button = dialog.findChild<QPushButton *>(u"btnPlan1stroj"_s);
+            ASSERT_TRUE(button && button->isVisible());
+            button->click();
+        });
+        menu->findChild<QAction *>(QString::fromLatin1(c.item))->trigger();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.heading)))
+            << printed.toStdString() << prompt.texts().join(u"|"_s).toStdString();
+        EXPECT_TRUE(printed.contains(u"Revize1"_s));
+        EXPECT_FALSE(printed.contains(u"CiziDruh"_s)) << "only this machine's items";
+        auto &wholePlan = module<core::modules::TDM>().fftPlan;
+        EXPECT_EQ(wholePlan.filterText(), u"JeVynech = false"_s);
+        EXPECT_TRUE(wholePlan.isFiltered());
+        EXPECT_EQ(wholePlan.indexName(), u"byDatum"_s);
+    }
+}
+
+TEST_P(PlanTabTest, TheWorkOrderIsMarkedPrintedOnlyWhenAskedAndAnsweredYes)
+{
+    planRow(u"Revize1"_s, 5, day(3), 1);
+    // A stored layout that cannot be read: the built-in one prints.
+    insertRow(u"Template"_s,
+              {{u"Report"_s, u"PracPrikaz"_s},
+               {u"Name"_s, u"Jiny"_s},
+               {u"Template"_s, QByteArray("no layout")}});
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(standOn(5));
+    machines::PlanPrints &prints = r->planTab()->prints();
+    prints.Pracpkaz1Click();
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "no question with PrintedPP off";
+    EXPECT_TRUE(planValue(u"UisTiskPP"_s, 5).isNull());
+    const QString printed = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(printed.contains(u"Pracovní příkaz"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"Revize1"_s));
+
+    db().exec(u"UPDATE Param SET PrintedPP = ?"_s, {true});
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    prints.Pracpkaz1Click();
+    EXPECT_EQ(prompt.lastText(), u"Chcete prac.příkaz označit jako vytisknutý?"_s);
+    EXPECT_TRUE(planValue(u"UisTiskPP"_s, 5).isNull()) << "No leaves it";
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prints.Pracpkaz1Click();
+    EXPECT_EQ(planValue(u"UisTiskPP"_s, 5).toInt(), 1);
+}
+
+TEST_P(PlanTabTest, ResourcesMoveMinutesWithHoursAndTakeTickedWorkers)
+{
+    planRow(u"Revize1"_s, 5, day(3), 1);
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"EL"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    for (int worker : {11, 12, 13})
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Prijmeni"_s, QString(u"P"_s + QString::number(worker))},
+                   {u"Jmeno"_s, u"Jan"_s},
+                   {u"KodProfs"_s, u"EL"_s}});
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(standOn(5));
+    machines::PlanTab &tab = *r->planTab();
+    tab.setCurrentIndex(1);
+    auto &dm = module<core::modules::TDM>();
+    ASSERT_TRUE(dm.fftPlanProfsForm.isActive()) << "open while the sub-tab shows";
+    EXPECT_TRUE(dm.fftPlanProfsForm.isEmpty());
+    EXPECT_THROW(dm.fftPlanPracForm.append(), core::data::Abort)
+        << "no worker without a profession";
+
+    machines::plan::PlanWorkerChoice::take(
+        {dm.fftPlanDetail, dm.fftPlanProfsForm, dm.fftPlanPracForm}, {11, 12, 13},
+        [](quint32) { return u"EL"_s; });
+    EXPECT_EQ(count(u"PlanProfs"_s), 1);
+    EXPECT_EQ(count(u"PlanPrac"_s), 3);
+
+    struct Case
+    {
+        double hours;
+        int minutes;
+    };
+    for (const Case c : {Case{1.5, 90}, Case{0.025, 2}, Case{0.0375, 2}, Case{0.0125, 1}}) {
+        SCOPED_TRACE(c.hours);
+        dm.fftPlanProfsForm.edit();
+        dm.fftPlanProfsForm[u"Hodiny"_s].setValue(c.hours);
+        EXPECT_EQ(dm.fftPlanProfsForm[u"Minuty"_s].asInt(), c.minutes) << "halves to even";
+        dm.fftPlanProfsForm.post();
+    }
+
+    // A responsible worker becomes the plan row's.
+    ASSERT_TRUE(dm.fftPlanPracForm.locate(u"OsobniCislo"_s, {12}));
+    dm.fftPlanPracForm.edit();
+    dm.fftPlanPracForm[u"ZodOsoba"_s].setValue(true);
+    dm.fftPlanPracForm.post();
+    machines::plan::PlanWorkerChoice::take(
+        {dm.fftPlanDetail, dm.fftPlanProfsForm, dm.fftPlanPracForm}, {13},
+        [](quint32) { return u"EL"_s; });
+    dm.fftPlanPracForm.post();
+    EXPECT_EQ(planValue(u"ZodOsoba"_s, 5).toInt(), 13);
+
+    tab.setCurrentIndex(0);
+    EXPECT_FALSE(dm.fftPlanProfsForm.isActive()) << "closed when the sub-tab goes";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanTabTest);

@@ -11,6 +11,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanMaterialTab.h"
+#include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/plan/PlanDateUnfix.h"
 #include "machines/plan/WriteAccess.h"
@@ -114,12 +115,44 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
             while (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
     };
+    // The plan's record filter works on the whole plan.
+    if (!m_shell.filters.lists.plan)
+        m_shell.filters.lists.plan = &dm().fftPlan;
+    buildPrintMenu();
     m_gate = std::make_unique<plan::WriteOffGate>(modules, context.prompt, *m_lift,
                                                   plan::WriteOffSettings::read(context.registry),
                                                   std::move(hooks));
 }
 
-PlanTab::~PlanTab() = default;
+PlanTab::~PlanTab()
+{
+    if (m_shell.filters.lists.plan == &dm().fftPlan)
+        m_shell.filters.lists.plan = nullptr;
+}
+
+void PlanTab::buildPrintMenu()
+{
+    m_prints = std::make_unique<PlanPrints>(m_context, m_shell);
+    const auto item = [this](const QString &name, const QString &caption,
+                             void (PlanPrints::*print)()) {
+        QAction *action = m_printMenu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, print] { (m_prints.get()->*print)(); });
+        return action;
+    };
+    item(u"Pracpkaz1"_s, tr("Prac.příkaz"), &PlanPrints::Pracpkaz1Click);
+    QAction *separator = m_printMenu->addSeparator();
+    const QList<QAction *> plans{
+        separator, item(u"Jednodkov1"_s, tr("Jednořádkový"), &PlanPrints::Jednodkov1Click),
+        item(u"Strun1"_s, tr("Stručný"), &PlanPrints::Strun1Click),
+        item(u"Podrobn1"_s, tr("Podrobný"), &PlanPrints::Podrobn1Click)};
+    // A subtree's rows are of several machines: no plan of one machine.
+    connect(m_printMenu, &QMenu::aboutToShow, this, [this, plans] {
+        const bool subtree = m_host.subtreeShown && m_host.subtreeShown();
+        for (QAction *action : plans)
+            action->setVisible(!subtree);
+    });
+}
 
 core::modules::TDM &PlanTab::dm() const
 {

@@ -30,6 +30,7 @@ class FieldDelegate;
 
 namespace machines {
 
+class PlanPrints;
 class PlanResourcesTab;
 class PlanMaterialTab;
 
@@ -57,6 +58,8 @@ public:
 
     ui::forms::DatasetGrid *SMDBGrid1() const { return m_grid; }
     plan::WriteOffGate &gate() { return *m_gate; }
+    PlanPrints &prints() { return *m_prints; }
+    QMenu *PopupMenu1() const { return m_printMenu; }
 
     // Handlers of the tab's buttons and menus.
     void btnSestavPlan1Click();
@@ -80,6 +83,7 @@ protected:
 
 private:
     void buildPlanPage(QWidget *page);
+    void buildPrintMenu();
     void readSettings();
     void updateButtons();
     void setPlanCaption();
@@ -108,6 +112,7 @@ private:
     bool m_changeDates = false;
     std::unique_ptr<plan::ReadOnlyLift> m_lift;
     std::unique_ptr<plan::WriteOffGate> m_gate;
+    std::unique_ptr<PlanPrints> m_prints;
 };
 
 } // namespace machines
