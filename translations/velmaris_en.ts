@@ -10696,6 +10696,333 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::PlanMaterialTab</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source> Materiál</source>
+        <translation> Material</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Množství na skladu</source>
+        <translation>Quantity in stock</translation>
+    </message>
+    <message>
+        <source>Rozdíl</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanPrints</name>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <source>Evid.číslo</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tolerance od</source>
+        <translation>Tolerance from</translation>
+    </message>
+    <message>
+        <source>Tolerance do</source>
+        <translation>Tolerance to</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - stručný</source>
+        <translation>Maintenance plan  - brief</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - podrobný</source>
+        <translation>Maintenance plan  - detailed</translation>
+    </message>
+    <message>
+        <source>Pracovní příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Chcete prac.příkaz označit jako vytisknutý?</source>
+        <translation>Do you wish to mark work order as printed?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanResourceList</name>
+    <message>
+        <source>Druh údržby :</source>
+        <translation>Maintenance kind :</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanResourcesTab</name>
+    <message>
+        <source> Profese</source>
+        <translation> Professions</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty celkem</source>
+        <translation>&lt;=&gt; Minutes in total</translation>
+    </message>
+    <message>
+        <source> Pracovníci pod profesí</source>
+        <translation> Workers of the profession</translation>
+    </message>
+    <message>
+        <source>Osobní_č.</source>
+        <translation>Personal_no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty</source>
+        <translation>&lt;=&gt; Minutes</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanTab</name>
+    <message>
+        <source>   Plán   </source>
+        <translation>   Plan   </translation>
+    </message>
+    <message>
+        <source>Profese/Prac. </source>
+        <translation>Professions/Workers </translation>
+    </message>
+    <message>
+        <source> Materiál </source>
+        <translation> Material </translation>
+    </message>
+    <message>
+        <source>Prac.příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Jednořádkový</source>
+        <translation>One-line</translation>
+    </message>
+    <message>
+        <source>Stručný</source>
+        <translation>Brief</translation>
+    </message>
+    <message>
+        <source>Podrobný</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Druh_údržby</source>
+        <translation>Maintenance_kind</translation>
+    </message>
+    <message>
+        <source>Dní_do</source>
+        <translation>Days_to</translation>
+    </message>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Změn.datum</source>
+        <translation>Chg.date</translation>
+    </message>
+    <message>
+        <source>Pův.datum</source>
+        <translation>Orig.date</translation>
+    </message>
+    <message>
+        <source>JeFixObsah</source>
+        <translation>Fixed content</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>Poř.pohybu</source>
+        <translation>Movement no.</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Plán.stavDg</source>
+        <translation>Plan.stateDg</translation>
+    </message>
+    <message>
+        <source>Zpráva</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Odfixuj datum pro tento druh údržby</source>
+        <translation>Unfix date for this maintenance kind</translation>
+    </message>
+    <message>
+        <source>Popis údržby - zkrácený</source>
+        <translation>Maintenance description - short</translation>
+    </message>
+    <message>
+        <source>SOP/SMP</source>
+        <translation>SOP/SMP</translation>
+    </message>
+    <message>
+        <source>Ukaž pohyb</source>
+        <translation>Show movement</translation>
+    </message>
+    <message>
+        <source>Odskok na pohyb nástroje spojené s položkou plánu</source>
+        <translation>Jump to the tool movement of the plan item</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Celkový plán</source>
+        <translation>Total plan</translation>
+    </message>
+    <message>
+        <source>Odskok na celkový plán údržeb</source>
+        <translation>Jump to the total maintenance plan</translation>
+    </message>
+    <message>
+        <source>Zapsat údržbu</source>
+        <translation>Record maintenance</translation>
+    </message>
+    <message>
+        <source>Plánovat</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>(posled. : </source>
+        <translation>(Last. : </translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Tento stroj je mimo provoz. Nelze plánovat.</source>
+        <translation>This machine is out of order. Cannot plan.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Plánování</source>
+        <translation>You do not have the right : Planning</translation>
+    </message>
+</context>
+<context>
     <name>machines::SubtreeView</name>
     <message>
         <source> [strojů </source>
@@ -11526,6 +11853,130 @@ Do you really want to run it?</translation>
     <message>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>machines::plan::PlanDateUnfix</name>
+    <message>
+        <source>Odfixuj datum pro tento druh údržby : </source>
+        <translation>Unfix date for this maintenance kind : </translation>
+    </message>
+</context>
+<context>
+    <name>machines::plan::WriteOffGate</name>
+    <message>
+        <source>Tuto  údržbu nelze zapsat!</source>
+        <translation>This maintenance cannot be recorded!</translation>
+    </message>
+    <message>
+        <source>Nejste zadaný jako pracovník!</source>
+        <translation>You are not entered as a worker!</translation>
+    </message>
+    <message>
+        <source>Máte započatou jinou nedokončenou práci. Nelze.<byte value="xd"/>
+Stroj: </source>
+        <translation>You have started another unfinished work. Cannot.<byte value="xd"/>
+Machine: </translation>
+    </message>
+    <message>
+        <source>Údržba:</source>
+        <translation>Maintenance:</translation>
+    </message>
+    <message>
+        <source>Začátek práce:</source>
+        <translation>Start of work:</translation>
+    </message>
+    <message>
+        <source>Prevenci může odepsat jen uživatel typu MASTER!</source>
+        <translation>Prevention can be written off only by a MASTER user!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+    <message>
+        <source>Údržba je již někým z plánu odepisována!</source>
+        <translation>The maintenance is already being written off from the plan by someone!</translation>
+    </message>
+    <message>
+        <source>Přesto vstoupit?</source>
+        <translation>Enter anyway?</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zapsat údržbu, která teprve bude?</source>
+        <translation>Do you really want to record maintenance that is still to come?</translation>
+    </message>
+    <message>
+        <source> [PC </source>
+        <translation>[S.No.</translation>
+    </message>
+    <message>
+        <source>Údržba s tímto PC již existuje v prov.údržbách!</source>
+        <translation>Maintenance with this S.No.already exists in performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Pravděpodobně se jedná o neočekávaný výpadek při předchozím zápisu údržby.</source>
+        <translation>Probably this was an unexpected failure during previous maintenance record.</translation>
+    </message>
+    <message>
+        <source>Poslední editace: </source>
+        <translation>Last edit: </translation>
+    </message>
+    <message>
+        <source>Chcete odstranit?</source>
+        <translation>Do you wish to delete?</translation>
+    </message>
+    <message>
+        <source>Údržba s tímto PC již existuje v prov.údržbách. Nelze zapsat!</source>
+        <translation>Maintenance with this S.No.already exists in performed maintenance! Cannot be recorded!</translation>
+    </message>
+    <message>
+        <source>Přeplánujte stroj.</source>
+        <translation>Replan machine.</translation>
+    </message>
+    <message>
+        <source> - změna PC z [</source>
+        <translation>- Change of seriál number of maintenance from [</translation>
+    </message>
+    <message>
+        <source>] na [</source>
+        <translation>] on [</translation>
+    </message>
+    <message>
+        <source>Přeplánujte stroj a údržbu zapište znovu.</source>
+        <translation>Replan machine and entry maintenance again.</translation>
+    </message>
+    <message>
+        <source>Datum a čas zápisu poslední diagnostiky je pozdější jak datum přeplánování!</source>
+        <translation>Date and time of the last diagnostics record is later than the date of replanning!</translation>
+    </message>
+    <message>
+        <source>Nejprve spusťte plán.</source>
+        <translation>Run the plan first.</translation>
+    </message>
+    <message>
+        <source>Datum údržby je starší nebo stejné jak datum posl.zapsané údržby!</source>
+        <translation>Maintenance date is older than or equal to the date of the last recorded maintenance!</translation>
+    </message>
+    <message>
+        <source>V plánu je dřívější dosud nezapsaná údržba!</source>
+        <translation>There is an earlier maintenance not yet recorded in the plan!</translation>
+    </message>
+    <message>
+        <source>V plánu je dřívější dosud nezapsaná údržba nižšího stupně!</source>
+        <translation>There is an earlier maintenance of a lower level not yet recorded in the plan!</translation>
     </message>
 </context>
 <context>
