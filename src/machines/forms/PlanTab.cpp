@@ -101,7 +101,8 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     hooks.subtreeShown = [this] { return m_host.subtreeShown && m_host.subtreeShown(); };
     hooks.openEntry = [this] {
         // The entry takes the plan row current in fftPlanDetail.
-        m_shell.screens.open(u"TfrmZapisUdrzby"_s);
+        if (registered(u"TfrmZapisUdrzby"_s))
+            m_shell.screens.open(u"TfrmZapisUdrzby"_s);
     };
     hooks.closeFailureReports = [] {
         for (QWidget *window : QApplication::topLevelWidgets())
