@@ -10870,6 +10870,10 @@ Do you really want to run it?</translation>
         <source>Typ práce</source>
         <translation>Work type</translation>
     </message>
+    <message>
+        <source>Přiřazený prac.výkaz</source>
+        <translation>Assigned work report</translation>
+    </message>
 </context>
 <context>
     <name>machines::PlanTab</name>

@@ -4,6 +4,8 @@
 #include "core/data/Abort.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "machines/forms/PlanHoursDelegate.h"
 #include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/forms/PlanTab.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimeEdit>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -521,6 +524,27 @@ TEST_P(PlanTabTest, ResourcesMoveMinutesWithHoursAndTakeTickedWorkers)
         dm.fftPlanProfsForm.post();
     }
 
+    // Hours up to a day are edited as a time, above it as a number.
+    EXPECT_TRUE(machines::PlanHoursDelegate::byTime(24.0));
+    EXPECT_FALSE(machines::PlanHoursDelegate::byTime(24.5));
+    EXPECT_TRUE(machines::PlanHoursDelegate::byTime(QVariant()));
+    ui::forms::DatasetGrid *professions =
+        tab.findChild<machines::PlanResourcesTab *>()->RxDBGrid3();
+    const QModelIndex hours = professions->model()->index(0, professions->columnOf(u"Hodiny"_s));
+    auto *delegate = qobject_cast<machines::PlanHoursDelegate *>(
+        professions->itemDelegateForColumn(hours.column()));
+    ASSERT_TRUE(delegate);
+    QWidget *editor = delegate->createEditor(professions->viewport(), {}, hours);
+    auto *time = qobject_cast<QTimeEdit *>(editor);
+    ASSERT_TRUE(time) << "0.0125 hours: the time editor";
+    delegate->setEditorData(time, hours);
+    time->setTime(QTime(1, 30));
+    delegate->setModelData(time, professions->model(), hours);
+    delete editor;
+    EXPECT_FALSE(dm.fftPlanProfsForm.isEditing()) << "posted when left";
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodiny FROM PlanProfs"_s).toDouble(), 1.5);
+    EXPECT_EQ(db().scalar(u"SELECT Minuty FROM PlanProfs"_s).toInt(), 90);
+
     // A responsible worker becomes the plan row's.
     ASSERT_TRUE(dm.fftPlanPracForm.locate(u"OsobniCislo"_s, {12}));
     dm.fftPlanPracForm.edit();
@@ -534,6 +558,26 @@ TEST_P(PlanTabTest, ResourcesMoveMinutesWithHoursAndTakeTickedWorkers)
 
     tab.setCurrentIndex(0);
     EXPECT_FALSE(dm.fftPlanProfsForm.isActive()) << "closed when the sub-tab goes";
+}
+
+TEST_P(PlanTabTest, TheFailureReportOfARowShowsAmongTheMachinesReportsOnly)
+{
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"PorHlas"_s, 7}});
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"PorHlas"_s, 8}});
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"M1' OR 'x' = 'x"_s}, {u"PorHlas"_s, 9}});
+    planRow(u"Oprava"_s, 1, day(3), 0, {{u"TypUdr"_s, u"Oprava"_s}, {u"PorHlas"_s, 8}});
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(standOn(1, u"Oprava"_s));
+    r->planTab()->SMDBGrid1EditButtonClick(u"PorHlas"_s);
+    auto &reports = module<core::modules::TDMdiag>().fftHlaseniAll;
+    EXPECT_EQ(reports[u"PorHlas"_s].asInt(), 8);
+    EXPECT_EQ(reports.recordCount(), 1) << "only the machine's reports";
+    QWidget *shown = window->windowHost().openRegister(u"TfrmHlaseni"_s);
+    ASSERT_TRUE(shown);
+    shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(reports.requiredCondition()) << "the condition goes with the window";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanTabTest);

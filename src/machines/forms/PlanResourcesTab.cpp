@@ -12,6 +12,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/plan/HoursToMinutes.h"
+#include "machines/forms/PlanHoursDelegate.h"
 #include "machines/forms/PlanResourceList.h"
 #include "machines/plan/PlanWorkerChoice.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -22,6 +23,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +88,13 @@ PlanResourcesTab::PlanResourcesTab(core::AppContext &context, shell::Shell &shel
                                  {u"ZodOsoba"_s, QT_TR_NOOP("Zod.osoba"), 0},
                                  {u"TypPrace"_s, QT_TR_NOOP("Typ práce"), 10}},
                                 "machines::PlanResourcesTab", context.prompt);
+    // The daily work reports of the planned worker, once their screen exists.
+    auto *reports = new QPushButton(tr("Přiřazený prac.výkaz"), m_body);
+    reports->setObjectName(u"LMDButton14"_s);
+    reports->setStyleSheet(u"background-color: lime"_s);
+    body->addWidget(reports);
+    connect(reports, &QPushButton::clicked, this, &PlanResourcesTab::LMDButton32Click);
+    m_reports = reports;
     column->addWidget(m_body, 1);
 
     for (auto [grid, fields] : {std::pair{m_professions, QStringList{u"KodProfs"_s}},
@@ -95,6 +104,12 @@ PlanResourcesTab::PlanResourcesTab(core::AppContext &context, shell::Shell &shel
                 grid->columns()[index].ellipsisButton = true;
     if (const int index = m_professions->columns().indexOfField(u"NazevProfsLookUp"_s); index >= 0)
         m_professions->columns()[index].designReadOnly = true;
+    // Hours up to a day as a time, above it as a number; posted when left.
+    for (auto [grid, rows] : {std::pair{m_professions, &dm.fftPlanProfsForm},
+                              std::pair{m_workers, &dm.fftPlanPracForm}})
+        if (const int column = grid->columnOf(u"Hodiny"_s); column >= 0)
+            grid->setItemDelegateForColumn(
+                column, new PlanHoursDelegate((*rows)[u"Hodiny"_s], context.prompt, grid));
     connect(m_professions, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &PlanResourcesTab::RxDBGrid3EditButtonClick);
     connect(m_workers, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
@@ -109,12 +124,25 @@ void PlanResourcesTab::showEvent(QShowEvent *event)
     core::modules::TDM &dm = tdm(m_context);
     const bool row = dm.fftPlanDetail.isActive() && !dm.fftPlanDetail.isEmpty();
     m_body->setEnabled(row);
+    m_reports->setEnabled(m_shell.screens.contains(u"TfrmZplanDoDenVyk"_s));
     if (!row)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         for (core::data::Dataset *d : {&dm.fftPlanProfsForm, &dm.fftPlanPracForm})
             if (!d->isActive())
                 d->open();
+    });
+}
+
+void PlanResourcesTab::LMDButton32Click()
+{
+    core::modules::TDM &dm = tdm(m_context);
+    if (!m_shell.screens.contains(u"TfrmZplanDoDenVyk"_s) || !dm.fftPlanPracForm.isActive()
+        || dm.fftPlanPracForm.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        // The dialog's plan mode: the reports of this planned worker row.
+        m_shell.screens.open(u"TfrmZplanDoDenVyk"_s, u"plan"_s);
     });
 }
 

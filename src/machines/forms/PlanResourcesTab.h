@@ -30,6 +30,8 @@ public:
 
     void RxDBGrid3EditButtonClick();
     void SMDBGrid10EditButtonClick(const QString &field);
+    // "Přiřazený prac.výkaz": the planned worker's daily work reports.
+    void LMDButton32Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,6 +43,7 @@ private:
     ui::forms::DatasetGrid *m_professions = nullptr;
     ui::forms::DatasetGrid *m_workers = nullptr;
     QWidget *m_body = nullptr;
+    QWidget *m_reports = nullptr;
 };
 
 } // namespace machines

@@ -10,6 +10,9 @@
 #include "core/data/TableDataset.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "core/db/Connection.h"
+#include "machines/SubtreeMembers.h"
 #include "machines/forms/PlanMaterialTab.h"
 #include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
@@ -25,6 +28,7 @@
 #include "ui/kit/FieldEditorSpec.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -512,9 +516,44 @@ void PlanTab::SMDBGrid1EditButtonClick(const QString &field)
     } else if (field.compare(u"PorHlas"_s, Qt::CaseInsensitive) == 0) {
         if (p[u"PorHlas"_s].isNull() || !registered(u"TfrmHlaseni"_s))
             return;
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            m_shell.screens.open(u"TfrmHlaseni"_s, p[u"PorHlas"_s].asString());
-        });
+        core::data::runShowingErrors(&m_context.prompt, [&] { showFailureReport(); });
+    }
+}
+
+void PlanTab::showFailureReport()
+{
+    core::modules::TDM &m = dm();
+    core::data::TableDataset &plan = m.fftPlanDetail;
+    core::data::TableDataset &reports =
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftHlaseniAll;
+    if (!reports.isActive())
+        reports.open();
+    // The machine is a bound value beside the user's own report filter.
+    const auto machine =
+        std::make_shared<SubtreeMembers>(m_context.connection.dialect(), u"EvidCislo"_s,
+                                         QStringList{plan[u"EvidCisloStroje"_s].asString()});
+    const bool wasFiltered = reports.isFiltered();
+    reports.setRequiredCondition(machine);
+    reports.setFiltered(true);
+    if (reports.isEmpty()) {
+        reports.setRequiredCondition(nullptr);
+        reports.setFiltered(wasFiltered);
+    }
+    reports.locate(u"PorHlas"_s, {plan[u"PorHlas"_s].value()});
+    m_shell.screens.open(u"TfrmHlaseni"_s);
+    // The condition goes with the failure report register's window.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (!dialog || window->objectName() != u"TfrmHlaseni"_s)
+            continue;
+        const auto drop = [&reports, machine, wasFiltered] {
+            if (reports.requiredCondition() == machine) {
+                reports.setRequiredCondition(nullptr);
+                reports.setFiltered(wasFiltered);
+            }
+        };
+        connect(dialog, &QDialog::finished, &reports, drop, Qt::SingleShotConnection);
+        connect(dialog, &QObject::destroyed, &reports, drop, Qt::SingleShotConnection);
     }
 }
 

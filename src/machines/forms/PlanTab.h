@@ -70,6 +70,8 @@ public:
     void SMDBGrid1EditButtonClick(const QString &field);
     void btnUkazPohClick();
     void btnSolvanesopClick();
+    // The row's failure report in the failure report register.
+    void showFailureReport();
 
     // What a row looks like (SMDBGrid1GetCellParams).
     plan::PlanRowLook rowLook(int row) const;
