@@ -219,7 +219,8 @@ TEST_P(PlanTabTest, TheTabShowsTheMachinesPlanWithItsColoursAndButtons)
 TEST_P(PlanTabTest, DatesMoveOnlyWithTheRightAndUnfixingTakesBackOneKindThenPlans)
 {
     planRow(u"Revize1"_s, 5, day(10), 1, {{u"DatumZmena"_s, day(12)}, {u"DatumPuv"_s, day(10)}});
-    planRow(u"Revize1"_s, 6, day(20), 1, {{u"DatumPuv"_s, day(18)}});
+    planRow(u"Revize1"_s, 6, day(20), 1);
+    planRow(u"Revize1"_s, 7, day(25), 1, {{u"DatumPuv"_s, day(18)}});
     planRow(
         u"Mazání"_s, 1, day(15), 0,
         {{u"DatumZmena"_s, day(15)}, {u"DatumPuv"_s, day(11)}, {u"TypUdr"_s, u"Nestupnovita"_s}});
@@ -238,6 +239,15 @@ TEST_P(PlanTabTest, DatesMoveOnlyWithTheRightAndUnfixingTakesBackOneKindThenPlan
     EXPECT_TRUE(tab.mayChangeDates());
     EXPECT_FALSE(tab.SMDBGrid1()->columns()[date].isReadOnly());
 
+    // A date typed by hand keeps the planned one.
+    ASSERT_TRUE(standOn(6));
+    const QModelIndex changed =
+        tab.SMDBGrid1()->model()->index(plan().recNo(), tab.SMDBGrid1()->columnOf(u"DatumZmena"_s));
+    ASSERT_TRUE(tab.SMDBGrid1()->model()->setData(changed, day(22)));
+    plan().post();
+    EXPECT_EQ(planValue(u"DatumP"_s, 6).toDateTime(), day(22));
+    EXPECT_EQ(planValue(u"DatumPuv"_s, 6).toDateTime(), day(20));
+
     ASSERT_TRUE(standOn(5));
     tab.pmPlanPopup();
     EXPECT_EQ(tab.unfixAction()->text(), u"Odfixuj datum pro tento druh údržby : Revize1"_s);
@@ -246,8 +256,9 @@ TEST_P(PlanTabTest, DatesMoveOnlyWithTheRightAndUnfixingTakesBackOneKindThenPlan
     EXPECT_EQ(planValue(u"DatumP"_s, 5).toDateTime(), day(10));
     EXPECT_TRUE(planValue(u"DatumZmena"_s, 5).isNull());
     EXPECT_TRUE(planValue(u"DatumPuv"_s, 5).isNull());
-    EXPECT_EQ(planValue(u"DatumPuv"_s, 6).toDateTime(), day(18)) << "no changed date: untouched";
+    EXPECT_EQ(planValue(u"DatumP"_s, 6).toDateTime(), day(20)) << "the kind's other moved row";
     EXPECT_EQ(planValue(u"DatumZmena"_s, 1, u"Mazání"_s).toDateTime(), day(15)) << "other kind";
+    EXPECT_EQ(planValue(u"DatumPuv"_s, 7).toDateTime(), day(18)) << "no changed date: untouched";
     EXPECT_EQ(plannedMachines, QStringList{u"M1"_s}) << "then the machine is planned";
 }
 
