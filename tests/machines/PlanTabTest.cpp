@@ -131,6 +131,10 @@ protected:
                  markedAtEntry = db().scalar(u"SELECT JeZapis FROM Plan WHERE PC = 5"_s).toBool();
                  return true;
              }});
+        screens.add({u"TfrmPlan"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
+                         ++planViews;
+                         return true;
+                     }});
         screens.add({u"TfrmDialogPlan"_s,
                      core::ScreenKind::Command,
                      {},
@@ -195,6 +199,7 @@ protected:
     }
 
     int entries = 0;
+    int planViews = 0;
     bool markedAtEntry = false;
     QStringList plannedMachines;
 };
@@ -589,6 +594,58 @@ TEST_P(PlanTabTest, TheFailureReportOfARowShowsAmongTheMachinesReportsOnly)
     shown->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(reports.requiredCondition()) << "the condition goes with the window";
+}
+
+TEST_P(PlanTabTest, TheInstallationsChecksComeFirstAndTheWholePlanOpensWithItsRight)
+{
+    using Outcome = machines::plan::WriteOffGate::Outcome;
+    planRow(u"Revize1"_s, 5, day(3), 1);
+    db().exec(u"UPDATE Param SET AdrKod = 'X1'"_s);
+    registry->setValue(u"WriteOffUnfinishedWorkInstallations"_s, u"X1"_s);
+    registry->setValue(u"WriteOffMasterOnlyInstallations"_s, u"Y2, X1"_s);
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    const machines::plan::WriteOffRequest request{u"M1"_s, u"Revize1"_s, 5, {}, false};
+
+    EXPECT_EQ(gate.run(request), Outcome::Refused);
+    EXPECT_EQ(prompt.lastText(), u"Nejste zadaný jako pracovník!"_s);
+    db().exec(u"UPDATE Uis SET OsCis = 5"_s);
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"M2"_s},
+               {u"IDprof"_s, u"Mazání"_s},
+               {u"ProfPC"_s, 3},
+               {u"OsobniCislo"_s, 5},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"Datum"_s, day(2)},
+               {u"CasOd"_s, QTime(7, 30)}});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    EXPECT_EQ(gate.run(request), Outcome::Refused);
+    EXPECT_TRUE(prompt.lastText().startsWith(
+        u"Máte započatou jinou nedokončenou práci. Nelze.\r\nStroj: M2\r\nÚdržba: Mazání/3"_s))
+        << prompt.lastText().toStdString();
+    // The personal repair skips it; a preventive row needs a MASTER user.
+    db().exec(u"UPDATE Uis SET TypUIS = 2"_s);
+    module<core::modules::TDM>().copyLoggedUser(1);
+    EXPECT_EQ(gate.run({u"M1"_s, u"Revize1"_s, 5, {}, true}), Outcome::Refused);
+    EXPECT_EQ(prompt.lastText(), u"Prevenci může odepsat jen uživatel typu MASTER!"_s);
+    EXPECT_FALSE(planValue(u"JeZapis"_s, 5).toBool());
+    EXPECT_EQ(entries, 0);
+    db().exec(u"UPDATE Uis SET TypUIS = 1"_s);
+    module<core::modules::TDM>().copyLoggedUser(1);
+
+    setRight(u"mniPlanovani"_s, false);
+    r->planTab()->LMDButton16Click();
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Nemáte přiděleno právo : Plánování\n\rPožádejte správce programu o přidělení práva."_s);
+    EXPECT_EQ(planViews, 0);
+    setRight(u"mniPlanovani"_s, true);
+    r->planTab()->LMDButton16Click();
+    EXPECT_EQ(planViews, 1);
+    auto &wholePlan = module<core::modules::TDM>().fftPlan;
+    EXPECT_EQ(wholePlan.filterText(), u"JeVynech = false"_s);
+    EXPECT_EQ(wholePlan[u"PC"_s].asInt(), 5) << "on the tab's row";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanTabTest);
