@@ -129,6 +129,7 @@ protected:
             {u"TfrmZapisUdrzby"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
                  ++entries;
                  markedAtEntry = db().scalar(u"SELECT JeZapis FROM Plan WHERE PC = 5"_s).toBool();
+                 writableAtEntry = !module<core::modules::TDM>().fftStroje.isReadOnly();
                  return true;
              }});
         screens.add({u"TfrmPlan"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
@@ -201,6 +202,7 @@ protected:
     int entries = 0;
     int planViews = 0;
     bool markedAtEntry = false;
+    bool writableAtEntry = false;
     QStringList plannedMachines;
 };
 
@@ -646,6 +648,38 @@ TEST_P(PlanTabTest, TheInstallationsChecksComeFirstAndTheWholePlanOpensWithItsRi
     auto &wholePlan = module<core::modules::TDM>().fftPlan;
     EXPECT_EQ(wholePlan.filterText(), u"JeVynech = false"_s);
     EXPECT_EQ(wholePlan[u"PC"_s].asInt(), 5) << "on the tab's row";
+}
+
+TEST_P(PlanTabTest, AReadOnlyUserWritesOnlyWhileTheGateAndTheEntryRun)
+{
+    using Outcome = machines::plan::WriteOffGate::Outcome;
+    planRow(u"Revize1"_s, 5, day(3), 1);
+    planRow(u"Budouci"_s, 1, day(10), 0, {{u"TypUdr"_s, u"Nestupnovita"_s}});
+    db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    auto &machinesTable = module<core::modules::TDM>().fftStroje;
+
+    // A writable machine table: written off without a mark.
+    EXPECT_EQ(gate.run({u"M1"_s, u"Revize1"_s, 5, {}, false}), Outcome::Entered);
+    EXPECT_FALSE(markedAtEntry);
+
+    // Read-only tables: writable for the mark and the entry, read-only again after.
+    machinesTable.close();
+    machinesTable.setReadOnly(true);
+    machinesTable.open();
+    EXPECT_EQ(gate.run({u"M1"_s, u"Revize1"_s, 5, {}, false}), Outcome::Entered);
+    EXPECT_TRUE(markedAtEntry);
+    EXPECT_TRUE(writableAtEntry);
+    EXPECT_TRUE(machinesTable.isReadOnly()) << "read-only again when the entry closed";
+
+    // A refusal after the mark ends the permission too and takes the mark back.
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    EXPECT_EQ(gate.run({u"M1"_s, u"Budouci"_s, 1, {}, false}), Outcome::Refused);
+    EXPECT_TRUE(machinesTable.isReadOnly());
+    EXPECT_FALSE(planValue(u"JeZapis"_s, 1, u"Budouci"_s).toBool());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanTabTest);
