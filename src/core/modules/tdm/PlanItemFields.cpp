@@ -73,7 +73,8 @@ void PlanItemFields::setUpPlan()
         if (!day.isValid())
             days.clear();
         else if (days.type() == FieldType::Float)
-            days = double(today.startOfDay().msecsTo(row[u"DatumP"_s].asDateTime())) / 86'400'000.0;
+            days = double(today.startOfDay().msecsTo(row[u"DatumP"_s].asDateTime()))
+                / 86'400'000.0;
         else
             days = today.daysTo(day);
         row[u"calcDen"_s] = day.isValid() ? QLocale().toString(day, u"ddd"_s) : QString();
