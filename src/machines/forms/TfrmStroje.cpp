@@ -12,6 +12,7 @@
 #include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -135,6 +136,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildHeader();
     buildList();
     buildDetail();
+    buildDiagnostics();
     buildSubtreeView();
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
@@ -253,6 +255,36 @@ bool TfrmStroje::showToolCard(const QString &tool)
         LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
     tabs()->setCurrentIndex(behaviour().indexOfTab(u"TabSheet16"_s));
     return true;
+}
+
+void TfrmStroje::buildDiagnostics()
+{
+    QWidget *diag = page(u"TabSheet16"_s);
+    MachineDiagnosticsTab::Card card;
+    card.showMachine = [this](const QString &number) { return showToolCard(number); };
+    card.showTab = [this](const QString &tab) {
+        tabs()->setCurrentIndex(behaviour().indexOfTab(tab));
+    };
+    card.filteredMachines = [this] { return filteredMachines(); };
+    card.showAttachedTools = [this] { showAttachedTools(); };
+    card.serviceGate = [this](const QString &origin) {
+        return m_shellAlive && m_shell.gates.ServisniProcedura(origin);
+    };
+    m_diagnostics = new MachineDiagnosticsTab(context(), m_shell.screens, std::move(card), diag);
+    diag->layout()->addWidget(m_diagnostics);
+}
+
+QStringList TfrmStroje::filteredMachines() const
+{
+    QStringList numbers;
+    if (!filter()->lit())
+        return numbers;
+    core::data::TableDataset &machines = tdm(context()).fftStroje;
+    const core::data::Bookmark place = machines.bookmark();
+    for (machines.first(); !machines.eof(); machines.next())
+        numbers << machines[u"EvidCislo"_s].asString();
+    machines.gotoBookmark(place);
+    return numbers;
 }
 
 void TfrmStroje::buildList()

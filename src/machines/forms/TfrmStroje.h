@@ -114,6 +114,9 @@ private:
     void buildList();
     void buildTree(QWidget *page);
     void buildDetail();
+    void buildDiagnostics();
+    // The list's machines while its filter is on.
+    QStringList filteredMachines() const;
     void showHeader();
     void showTree();
     void treeMachineChosen();
@@ -132,6 +135,7 @@ private:
     QPointer<shell::Shell> m_shellAlive;
     MachineNumbering m_numbers;
     RepairKindCleanup m_repairs;
+    class MachineDiagnosticsTab *m_diagnostics = nullptr;
     QLabel *m_caption = nullptr;
     QFrame *m_panel = nullptr;
     QLabel *m_count = nullptr;

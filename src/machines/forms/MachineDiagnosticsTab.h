@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+
+namespace core {
+class ScreenRegistry;
+struct AppContext;
+} // namespace core
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+class ListFilterButtons;
+} // namespace ui::forms
+
+namespace machines::diagnostics {
+class DiagnosticSlots;
+class DiaryTools;
+class ReadingEntry;
+} // namespace machines::diagnostics
+
+namespace machines {
+
+// The machine card's "Diag." tab: the machine's reading type, tool state and
+// attachment, implicit repair kind and three diagnostic slots above; below,
+// the reading diary with its tools, the tool movements, the three tool links
+// and the other diagnostics. Readings and movements are written by their own
+// forms (TfrmDenikDg, TfrmDenikDgO, TfrmPohNastr): the tab inserts the row
+// they complete and opens them through the registry; their buttons stay off
+// while no such form is registered.
+class MachineDiagnosticsTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Card
+    {
+        // Makes a machine the register's current one (also in its tree).
+        std::function<bool(const QString &number)> showMachine;
+        // Shows a tab of the register by its name ("TabSheet1").
+        std::function<void(const QString &tab)> showTab;
+        // The machines of the register's list while its filter is on; empty
+        // otherwise.
+        std::function<QStringList()> filteredMachines;
+        std::function<void()> showAttachedTools;
+        // The gate before a service action (ServisniProcedura).
+        std::function<bool(const QString &origin)> serviceGate;
+    };
+
+    MachineDiagnosticsTab(core::AppContext &context, const core::ScreenRegistry &screens,
+                          Card card, QWidget *parent = nullptr);
+    ~MachineDiagnosticsTab() override;
+
+    QTabWidget *pages() const { return m_pages; }
+    ui::forms::DatasetGrid *diaryGrid() const { return m_diary; }
+    core::data::TableDataset &machineTools() const { return *m_machineTools; }
+    core::data::TableDataset &toolMachines() const { return *m_toolMachines; }
+    core::data::TableDataset &toolProducts() const { return *m_toolProducts; }
+
+    // The handlers, as the buttons run them.
+    void pickSlotKind(int slot);
+    void clearSlot(int slot);
+    void pickRepairKind();
+    void readingTypeChosen();
+    void jumpToAttachedMachine();
+    void newReading();
+    void readingDetail();
+    void bulkReading();
+    void newMovement();
+    void movementDetail();
+    void newOtherReading();
+    void otherReadingDetail();
+    void pickLink(bool tool);
+    void pickProduct();
+    void pickDiagnosticCode();
+    void averageIncrement();
+    void repairChain();
+    void deleteLastReading();
+    void deleteLastOtherReading();
+    void recalculateChains();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildUpper();
+    QWidget *buildDiary();
+    QWidget *buildMovements();
+    QWidget *buildLinks(bool toolsOfMachine);
+    QWidget *buildProducts();
+    QWidget *buildOtherDiagnostics();
+    void makeLinkTables();
+    void openDiary(const QString &screen, const QString &argument);
+    void refreshAfter(std::initializer_list<core::data::TableDataset *> tables);
+    bool isTool() const;
+    void updateButtons();
+
+    core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
+    Card m_card;
+    std::unique_ptr<diagnostics::DiagnosticSlots> m_slots;
+    std::unique_ptr<diagnostics::ReadingEntry> m_entry;
+    std::unique_ptr<diagnostics::DiaryTools> m_tools;
+    std::unique_ptr<core::data::TableDataset> m_machineTools;
+    std::unique_ptr<core::data::TableDataset> m_toolMachines;
+    std::unique_ptr<core::data::TableDataset> m_toolProducts;
+    QTabWidget *m_pages = nullptr;
+    QComboBox *m_readingType = nullptr;
+    QString m_shownReadingType;
+    ui::forms::DatasetGrid *m_diary = nullptr;
+    ui::forms::DatasetGrid *m_movements = nullptr;
+    ui::forms::DatasetGrid *m_states = nullptr;
+    ui::forms::DatasetGrid *m_otherReadings = nullptr;
+    ui::forms::ListFilterButtons *m_diaryFilter = nullptr;
+    ui::forms::ListFilterButtons *m_movementFilter = nullptr;
+    QPushButton *m_attachedTools = nullptr;
+    QPushButton *m_bulkReading = nullptr;
+    QPushButton *m_newReading = nullptr;
+    QPushButton *m_readingDetail = nullptr;
+    QPushButton *m_newMovement = nullptr;
+    QPushButton *m_movementDetail = nullptr;
+    QPushButton *m_newOtherReading = nullptr;
+    QPushButton *m_otherReadingDetail = nullptr;
+};
+
+} // namespace machines
