@@ -92,6 +92,8 @@ void ScreenTest::SetUp()
     pdf = std::make_unique<reporting::PdfOutput>(
         printState, prompt, [this](const reporting::Report &) { return printFile; });
     prints->setOutput(pdf.get());
+    // As the program window does, screens reach the prints through the context too.
+    context->prints = prints.get();
     app::registerScreens(window->shell(), *context, programServices());
     window->login(1, 1);
 }
@@ -113,6 +115,8 @@ app::ProgramServices ScreenTest::programServices()
 
 void ScreenTest::TearDown()
 {
+    if (context)
+        context->prints = nullptr;
     prints.reset();
     window.reset();
     if (context)

@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "PdfText.h"
+
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
@@ -8,13 +10,18 @@
 #include "machines/diagnostics/DiaryTools.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/TfrmStroje.h"
+#include "core/services/xlsx/XlsxSheet.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
+#include "reporting/forms/TfrmParamTisk.h"
+#include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -123,6 +130,30 @@ protected:
             Q_EMIT picker->kindsGrid()->rowDoubleClicked(kinds.recNo());
         });
         r.findChild<QToolButton *>(button)->click();
+    }
+    // Answers the print dialog with a period (or the whole time) through its
+    // general button.
+    void answerPeriod(std::optional<std::pair<QDate, QDate>> period)
+    {
+        whenModalShows([this, period](QWidget &modal) {
+            auto *window = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+            ASSERT_TRUE(window);
+            reporting::ParamTisk &dialog = prints->frmParamTisk();
+            dialog.rgVyberObdobiChange(period ? 1 : 0);
+            if (period) {
+                dialog.setDatumOD(QDateTime(period->first, QTime(0, 0)));
+                dialog.setDatumDO(QDateTime(period->second, QTime(23, 59)));
+            }
+            window->button(u"btnObecnyVyber"_s)->click();
+        });
+    }
+    void addOtherReading(const QString &number, const QString &code, const QDate &day,
+                         double increment)
+    {
+        insertRow(u"DGoOdecty"_s, {{u"EvidCislo"_s, number}, {u"Diagnostika"_s, code},
+                                   {u"DatOdectu"_s, day}, {u"CasOdectu"_s, QTime(7, 0)},
+                                   {u"TypOdectu"_s, u"Napocet"_s}, {u"MinStavDg"_s, 0.0},
+                                   {u"DavkaDg"_s, increment}, {u"StavDg"_s, increment}});
     }
     void addReading(const QString &number, const QDate &day, double start, double increment,
                     const QString &type = u"Napocet"_s)
@@ -495,6 +526,78 @@ TEST_P(MachineDiagnosticsTest, TheToolPickerOfALinkOffersOnlyTools)
     EXPECT_EQ(value(u"SELECT EvcNastroj FROM NastrStroj WHERE EvcStroj = 'M1'"_s).toString(),
               u"N1"_s);
     EXPECT_EQ(links[u"NazevNastrojeCalc"_s].asString(), u"Vrták"_s);
+    r->close();
+}
+
+TEST_P(MachineDiagnosticsTest, TheOtherDiagnosticsReportFollowsThePeriodAndTheConfiguredCodes)
+{
+    addOtherReading(u"M1"_s, u"PRO"_s, {2025, 1, 2}, 11);
+    addOtherReading(u"M1"_s, u"XYZ"_s, {2025, 1, 2}, 22);
+    addOtherReading(u"M1"_s, u"PRO"_s, {2024, 6, 1}, 33);
+    addOtherReading(u"M2"_s, u"NEC"_s, {2025, 1, 2}, 44);
+    machines::TfrmStroje *r = openDiag(u"M1"_s);
+    ASSERT_TRUE(r);
+    auto *menu = r->findChild<QMenu *>(u"pmTiskDGo"_s);
+    ASSERT_TRUE(menu);
+
+    answerPeriod(std::pair{QDate(2025, 1, 1), QDate(2025, 1, 31)});
+    menu->findChild<QAction *>(u"MenuItem12"_s)->trigger();
+    QString printed = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(printed.contains(u"11,000"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"22,000"_s)) << "XYZ is no report code";
+    EXPECT_FALSE(printed.contains(u"33,000"_s)) << "outside the period";
+    EXPECT_FALSE(printed.contains(u"44,000"_s)) << "NEC is no report code";
+
+    // With the sums: every code read, the chart codes summed per machine.
+    registry->setValue(u"Diagnostics/OtherReadingsChartCodes"_s, u"NEC, XYZ"_s);
+    QFile::remove(printFile);
+    answerPeriod(std::nullopt);
+    menu->findChild<QAction *>(u"iskgraf1"_s)->trigger();
+    printed = reportingtest::PdfText(printFile).words();
+    for (const char *value : {"11,000", "22,000", "33,000", "44,000"})
+        EXPECT_TRUE(printed.contains(QString::fromLatin1(value))) << value;
+    EXPECT_TRUE(printed.contains(u"M1 XYZ 22,000"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"M2 NEC 44,000"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"M1 PRO"_s)) << "PRO is no chart code here";
+    r->close();
+}
+
+TEST_P(MachineDiagnosticsTest, TheLinkPrintListsTheMachinesTools)
+{
+    insertRow(u"NastrStroj"_s, {{u"EvcNastroj"_s, u"N1"_s}, {u"EvcStroj"_s, u"M1"_s}});
+    machines::TfrmStroje *r = openDiag(u"M1"_s);
+    ASSERT_TRUE(r);
+    r->findChild<QPushButton *>(u"LMDButton61"_s)->click();
+    const QString printed = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(printed.contains(u"Stroj -> Nástroj M1 Lis"_s)) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"N1 Vrták"_s)) << printed.toStdString();
+    r->close();
+}
+
+TEST_P(MachineDiagnosticsTest, TheAdvancedExportWritesTheDiaryInDateOrderWithItsChart)
+{
+    addReading(u"M1"_s, {2025, 3, 11}, 0, 100);
+    addReading(u"M1"_s, {2025, 3, 1}, 100, 5);
+    addReading(u"M1"_s, {2024, 1, 1}, 0, 1);
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    machines::TfrmStroje *r = openDiag(u"M1"_s);
+    ASSERT_TRUE(r);
+    QString opened;
+    tab(*r)->setFileOpener([&opened](const QString &path) { opened = path; });
+    answerPeriod(std::pair{QDate(2025, 1, 1), QDate(2025, 12, 31)});
+    tab(*r)->diaryGrid()->popupMenu()->findChild<QAction *>(u"Advanceddataexport3"_s)->trigger();
+    EXPECT_EQ(opened, folder.filePath(u"20250103_M1_exportDG.xlsx"_s));
+    const core::services::XlsxSheet sheet = core::services::XlsxSheet::readFirst(opened);
+    EXPECT_EQ(sheet.cell(1, 1), u"M1"_s);
+    EXPECT_EQ(sheet.cell(2, 1), u"M1 - Lis"_s);
+    EXPECT_TRUE(sheet.cell(3, 1).contains(u" - "_s)) << "the period line";
+    EXPECT_EQ(sheet.cell(4, 1), u"Poř.odečtu"_s);
+    EXPECT_EQ(sheet.lastRow(), 6) << "two readings of the period";
+    EXPECT_EQ(sheet.cell(5, 5), u"105"_s) << "1 March first";
+    EXPECT_EQ(sheet.cell(6, 5), u"100"_s);
+    QFile file(opened);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("xl/charts/chart1.xml"));
     r->close();
 }
 

@@ -1,6 +1,7 @@
 #include "machines/forms/MachineDiagnosticsTab.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -16,6 +17,8 @@
 #include "machines/diagnostics/DiagnosticSlots.h"
 #include "machines/diagnostics/DiaryTools.h"
 #include "machines/diagnostics/ReadingEntry.h"
+#include "machines/diagnostics/ReadingChartExport.h"
+#include "machines/forms/DiagnosticPrints.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
@@ -24,11 +27,20 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/LookupPicker.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/grid/GridExcelExport.h"
+#include "ui/kit/DocumentsFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QSqlQuery>
+#include <QUrl>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -168,6 +180,14 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     , m_tools(std::make_unique<diagnostics::DiaryTools>(context.connection))
 {
     setObjectName(u"DiagnosticsTab"_s);
+    m_chooseFile = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"),
+                                            ui::kit::documentsPath(suggested),
+                                            tr("Sešit Excelu (*.xlsx)"));
+    };
+    m_openFile = [](const QString &path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
     makeLinkTables();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -393,7 +413,14 @@ QWidget *MachineDiagnosticsTab::buildDiary()
     QAction *list = menu->addAction(tr("Export Aktuální seznam"));
     list->setObjectName(u"Seznam2"_s);
     connect(list, &QAction::triggered, m_diary, &ui::forms::DatasetGrid::exportRequested);
-    QAction *last = menu->addAction(tr("Delete last"));
+    QAction *whole = menu->addAction(tr("Export Celý soubor"));
+    whole->setObjectName(u"Soubor2"_s);
+    connect(whole, &QAction::triggered, this, &MachineDiagnosticsTab::exportAllReadings);
+    QAction *advanced = menu->addAction(tr("Rozšířený export dat"));
+    advanced->setObjectName(u"Advanceddataexport3"_s);
+    connect(advanced, &QAction::triggered, this, [this] { advancedExport(false); });
+    menu->addSeparator();
+    QAction *last = menu->addAction(tr("Smazat poslední"));
     last->setObjectName(u"Deletelast1"_s);
     connect(last, &QAction::triggered, this, &MachineDiagnosticsTab::deleteLastReading);
     QAction *chains = menu->addAction(tr("KERRIT přepočet"));
@@ -498,7 +525,14 @@ QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
     auto *note = new ui::forms::FieldEditor(links[u"Pozn"_s], m_context.prompt, page);
     note->setObjectName(toolsOfMachine ? u"edtPoznStrojNastr"_s : u"edtPoznNastrStroj"_s);
     column->addWidget(note);
-    column->addWidget(new ui::forms::DatasetNavigator(links, m_context.prompt, page));
+    auto *row = new QHBoxLayout;
+    row->addWidget(new ui::forms::DatasetNavigator(links, m_context.prompt, page));
+    if (toolsOfMachine) {
+        auto *print = button(u"LMDButton61"_s, tr("Tisk"), page);
+        connect(print, &QPushButton::clicked, this, &MachineDiagnosticsTab::printLinks);
+        row->addWidget(print);
+    }
+    column->addLayout(row);
     return page;
 }
 
@@ -566,9 +600,40 @@ QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
             &MachineDiagnosticsTab::newOtherReading);
     buttons->addWidget(m_newOtherReading);
     column->addLayout(buttons);
+    auto *print = button(u"LMDButton75"_s, tr("Tisk"), page);
+    auto *prints = new QMenu(print);
+    prints->setObjectName(u"pmTiskDGo"_s);
+    const auto item = [prints](const QString &name, const QString &caption) {
+        QAction *a = prints->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    connect(item(u"MenuItem12"_s, tr("Tisk")), &QAction::triggered, this,
+            [this] { printOtherReadings(false); });
+    connect(item(u"iskgraf1"_s, tr("Tisk + graf")), &QAction::triggered, this,
+            [this] { printOtherReadings(true); });
+    prints->addSeparator();
+    connect(item(u"MenuItem14"_s, tr("Editace vlastní šablony")), &QAction::triggered, this,
+            [this] {
+                if (m_context.prints)
+                    DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+                        .editTemplate();
+            });
+    connect(item(u"MenuItem15"_s, tr("Nastavit zpět původní šablonu")), &QAction::triggered,
+            this, [this] {
+                if (m_context.prints)
+                    DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+                        .resetTemplate();
+            });
+    print->setMenu(prints);
+    buttons->addWidget(print);
     ui::forms::GridPopupMenu *menu = m_otherReadings->popupMenu();
     menu->addSeparator();
-    QAction *last = menu->addAction(tr("Delete last"));
+    QAction *advanced = menu->addAction(tr("Rozšířený export dat"));
+    advanced->setObjectName(u"Advanceddataexport1"_s);
+    connect(advanced, &QAction::triggered, this, [this] { advancedExport(true); });
+    menu->addSeparator();
+    QAction *last = menu->addAction(tr("Smazat poslední"));
     last->setObjectName(u"Deletelast2"_s);
     connect(last, &QAction::triggered, this, &MachineDiagnosticsTab::deleteLastOtherReading);
     return page;
@@ -1037,6 +1102,129 @@ void MachineDiagnosticsTab::recalculateChains()
         m_context.prompt.message(u"OK"_s, core::Prompt::Icon::None);
         if (!log.isEmpty())
             m_context.prompt.message(log.join(u'\n'), core::Prompt::Icon::None);
+    });
+}
+
+QString MachineDiagnosticsTab::exportPath(const QString &machine)
+{
+    const QString file = m_context.clock.today().toString(u"yyyyMMdd"_s) + u'_' + machine
+        + u"_exportDG.xlsx"_s;
+    const QString folder = m_context.connection
+                               .scalar(u"SELECT PrintToFilePath FROM UisParam WHERE KodUIS = ?"_s,
+                                       {tdm(m_context).loggedUserCode()})
+                               .toString();
+    if (!folder.trimmed().isEmpty())
+        return QDir(folder).filePath(file);
+    return m_chooseFile ? m_chooseFile(file) : QString();
+}
+
+void MachineDiagnosticsTab::exportAllReadings()
+{
+    QString path = m_chooseFile ? m_chooseFile(u"DenikDg.xlsx"_s) : QString();
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
+        path += u".xlsx"_s;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &all = diag(m_context).fftDenikDgAll;
+        if (!all.isActive())
+            all.open();
+        ui::grid::GridExcelExport::Options options;
+        options.fieldMask = false;
+        ui::grid::GridExcelExport(options).exportDataset(path, all, m_diary->columns());
+    });
+}
+
+void MachineDiagnosticsTab::advancedExport(bool other)
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    core::data::TableDataset &readings = other ? dm.nxDGoOdectyS : dm.fftDenikDg;
+    ui::forms::DatasetGrid *grid = other ? m_otherReadings : m_diary;
+    if (!readings.isActive() || (other && dm.nxDGoStavy.isEmpty()))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        std::optional<std::pair<QDate, QDate>> chosen;
+        if (m_context.prints)
+            chosen = m_context.prints->choosePeriod(u"btnObecnyVyber"_s);
+        const bool period = chosen.has_value();
+        const QDate from = chosen ? chosen->first : QDate();
+        const QDate to = chosen ? chosen->second : QDate();
+        const core::data::TableDataset &machines = machine(m_context);
+        const QString number = other ? dm.nxDGoStavy[u"EvidCislo"_s].asString()
+                                     : machines[u"EvidCislo"_s].asString();
+        // The grid's visible columns of the table's own fields, in date order.
+        diagnostics::ReadingChartExport::Sheet sheet;
+        QStringList fields;
+        for (const ui::grid::GridColumn &column : grid->columns()) {
+            if (!column.visible)
+                continue;
+            for (const auto &def : readings.table().fields) {
+                if (def.name.compare(column.fieldName, Qt::CaseInsensitive) == 0) {
+                    fields << def.name;
+                    sheet.columns << column.title;
+                }
+            }
+        }
+        if (fields.isEmpty())
+            return;
+        QString where = u"EvidCislo = ?"_s;
+        QVariantList values{number};
+        if (other) {
+            where += u" AND Diagnostika = ?"_s;
+            values << dm.nxDGoStavy[u"Diagnostika"_s].asString();
+        }
+        if (period) {
+            where += u" AND DatOdectu >= ? AND DatOdectu <= ?"_s;
+            values << from << to;
+        }
+        QSqlQuery rows = m_context.connection.exec(
+            u"SELECT %1 FROM %2 WHERE %3 ORDER BY DatOdectu, CasOdectu, PorOdectu"_s.arg(
+                fields.join(u", "_s), readings.table().name, where),
+            values);
+        while (rows.next()) {
+            QVariantList row;
+            for (int i = 0; i < fields.size(); ++i)
+                row << rows.value(i);
+            sheet.rows.push_back(row);
+        }
+        sheet.title = number;
+        sheet.headerLines << number + u" - "_s + machines[u"Nazev"_s].asString();
+        if (period)
+            sheet.headerLines << QLocale().toString(from, QLocale::ShortFormat) + u" - "_s
+                    + QLocale().toString(to, QLocale::ShortFormat);
+        sheet.categoryColumn = int(fields.indexOf(u"DatOdectu"_s));
+        sheet.valueColumn = int(fields.indexOf(u"StavDg"_s));
+        sheet.seriesName = other ? dm.nxDGoStavy[u"Diagnostika"_s].asString() : u"StavDg"_s;
+        const QString path = exportPath(number);
+        if (path.isEmpty())
+            return;
+        diagnostics::ReadingChartExport::write(path, sheet);
+        if (m_openFile)
+            m_openFile(path);
+    });
+}
+
+void MachineDiagnosticsTab::printLinks()
+{
+    if (!m_context.prints)
+        return;
+    const core::data::TableDataset &machines = machine(m_context);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+            .printLinks(*m_machineTools, machines[u"EvidCislo"_s].asString(),
+                        machines[u"Nazev"_s].asString());
+    });
+}
+
+void MachineDiagnosticsTab::printOtherReadings(bool withSums)
+{
+    if (!m_context.prints)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const QStringList machines =
+            m_card.listedMachines ? m_card.listedMachines() : QStringList();
+        DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+            .printReadings(machines, withSums);
     });
 }
 

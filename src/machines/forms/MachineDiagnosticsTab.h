@@ -50,6 +50,9 @@ public:
         // The machines of the register's list while its filter is on; empty
         // otherwise.
         std::function<QStringList()> filteredMachines;
+        // The machines the register's list shows (its filter, the user's
+        // rights).
+        std::function<QStringList()> listedMachines;
         std::function<void()> showAttachedTools;
         // The gate before a service action (ServisniProcedura).
         std::function<bool(const QString &origin)> serviceGate;
@@ -86,6 +89,24 @@ public:
     void deleteLastReading();
     void deleteLastOtherReading();
     void recalculateChains();
+    // "Export Celý soubor": every reading of every machine.
+    void exportAllReadings();
+    // "Advanced data export" of the diary (other false) or of the readings of
+    // the selected other diagnostic.
+    void advancedExport(bool other);
+    void printLinks();
+    void printOtherReadings(bool withSums);
+
+    // Where an export is written when the user keeps no print folder (a save
+    // dialog unless replaced), and how the written file is opened.
+    void setExportFileChooser(std::function<QString(const QString &suggested)> choose)
+    {
+        m_chooseFile = std::move(choose);
+    }
+    void setFileOpener(std::function<void(const QString &path)> open)
+    {
+        m_openFile = std::move(open);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -101,6 +122,7 @@ private:
     void openDiary(const QString &screen, const QString &argument);
     void refreshAfter(std::initializer_list<core::data::TableDataset *> tables);
     bool isTool() const;
+    QString exportPath(const QString &machine);
     void updateButtons();
 
     core::AppContext &m_context;
@@ -129,6 +151,8 @@ private:
     QPushButton *m_movementDetail = nullptr;
     QPushButton *m_newOtherReading = nullptr;
     QPushButton *m_otherReadingDetail = nullptr;
+    std::function<QString(const QString &)> m_chooseFile;
+    std::function<void(const QString &)> m_openFile;
 };
 
 } // namespace machines

@@ -265,7 +265,10 @@ void TfrmStroje::buildDiagnostics()
     card.showTab = [this](const QString &tab) {
         tabs()->setCurrentIndex(behaviour().indexOfTab(tab));
     };
-    card.filteredMachines = [this] { return filteredMachines(); };
+    card.filteredMachines = [this] {
+        return filter()->lit() ? listedMachines() : QStringList();
+    };
+    card.listedMachines = [this] { return listedMachines(); };
     card.showAttachedTools = [this] { showAttachedTools(); };
     card.serviceGate = [this](const QString &origin) {
         return m_shellAlive && m_shell.gates.ServisniProcedura(origin);
@@ -274,11 +277,9 @@ void TfrmStroje::buildDiagnostics()
     diag->layout()->addWidget(m_diagnostics);
 }
 
-QStringList TfrmStroje::filteredMachines() const
+QStringList TfrmStroje::listedMachines() const
 {
     QStringList numbers;
-    if (!filter()->lit())
-        return numbers;
     core::data::TableDataset &machines = tdm(context()).fftStroje;
     const core::data::Bookmark place = machines.bookmark();
     for (machines.first(); !machines.eof(); machines.next())

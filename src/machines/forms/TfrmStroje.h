@@ -115,8 +115,8 @@ private:
     void buildTree(QWidget *page);
     void buildDetail();
     void buildDiagnostics();
-    // The list's machines while its filter is on.
-    QStringList filteredMachines() const;
+    // The machines the list shows.
+    QStringList listedMachines() const;
     void showHeader();
     void showTree();
     void treeMachineChosen();
