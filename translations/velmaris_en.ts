@@ -3980,15 +3980,15 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Chcete založit implicitní kód druhu údržby : </source>
-        <translation type="unfinished" />
+        <translation>Do you wish to set implicit code of maintenance kind: </translation>
     </message>
     <message>
         <source>POZOR! Tento druh údržby diagnostiky již na kartě tohoto stroje existuje</source>
-        <translation type="unfinished" />
+        <translation>ATTENTION! This diagnostic maintenance kind already exists on this machine card</translation>
     </message>
     <message>
         <source>Změna PC z </source>
-        <translation type="unfinished" />
+        <translation>SN change from </translation>
     </message>
     <message>
         <source> na </source>
@@ -3996,27 +3996,27 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Chcete opravdu vymazat tuto stupňovitou diagnostiku z karty stroje?</source>
-        <translation type="unfinished" />
+        <translation>Do you really wish to delete this gradual diagnostics from machine card?</translation>
     </message>
     <message>
         <source> - nový konečný StavDg = </source>
-        <translation type="unfinished" />
+        <translation> - new final counter state = </translation>
     </message>
     <message>
         <source>Není zadán typ odečtu!(doplňte na kartě)</source>
-        <translation type="unfinished" />
+        <translation>Reading type not entered!(complete the card)</translation>
     </message>
     <message>
         <source>Odečet nelze zapsat!</source>
-        <translation type="unfinished" />
+        <translation>Reading cannot be entered!</translation>
     </message>
     <message>
         <source>V hlášení jsou zapsaná a nevyřízená hlášení k tomuto nástroji.</source>
-        <translation type="unfinished" />
+        <translation>In reports you find entered but unsolved reports to this tool.</translation>
     </message>
     <message>
         <source>Chcete přesto pokračovat v zápisu pohybu?</source>
-        <translation type="unfinished" />
+        <translation>Do you still wish to continue with movement entering?</translation>
     </message>
 </context>
 <context>
@@ -10723,71 +10723,71 @@ Do you really want to run it?</translation>
     <name>machines::MachineDiagnosticsTab</name>
     <message>
         <source>Poř.odečtu</source>
-        <translation type="unfinished" />
+        <translation>Reading no.</translation>
     </message>
     <message>
         <source>DatumOdečtu</source>
-        <translation type="unfinished" />
+        <translation>Reading date</translation>
     </message>
     <message>
         <source>ČasOdečtu</source>
-        <translation type="unfinished" />
+        <translation>Reading time</translation>
     </message>
     <message>
         <source>TypOdečtu</source>
-        <translation type="unfinished" />
+        <translation>Reading type</translation>
     </message>
     <message>
         <source>StavDiag.</source>
-        <translation type="unfinished" />
+        <translation>Diag. state</translation>
     </message>
     <message>
         <source>Minul.stavDiag.</source>
-        <translation type="unfinished" />
+        <translation>Prev. diag. state</translation>
     </message>
     <message>
         <source>DávkaDiag.</source>
-        <translation type="unfinished" />
+        <translation>Diag. increment</translation>
     </message>
     <message>
         <source>ZmetkyDiag.</source>
-        <translation type="unfinished" />
+        <translation>Diag. scrap</translation>
     </message>
     <message>
         <source>NajížděníDiag.</source>
-        <translation type="unfinished" />
+        <translation>Diag. run-in</translation>
     </message>
     <message>
         <source>PřipojenK</source>
-        <translation type="unfinished" />
+        <translation>Attached to</translation>
     </message>
     <message>
         <source>PřipojenKjinéEvid.č.</source>
-        <translation type="unfinished" />
+        <translation>Attached to (other no.)</translation>
     </message>
     <message>
         <source>Koeficient</source>
-        <translation type="unfinished" />
+        <translation>Coefficient</translation>
     </message>
     <message>
         <source>ZmetkyVýroby</source>
-        <translation type="unfinished" />
+        <translation>Production scrap</translation>
     </message>
     <message>
         <source>NajížděníVýroby</source>
-        <translation type="unfinished" />
+        <translation>Production run-in</translation>
     </message>
     <message>
         <source>VyvolanýStav</source>
-        <translation type="unfinished" />
+        <translation>Caused state</translation>
     </message>
     <message>
         <source>VyvolanýKódStav</source>
-        <translation type="unfinished" />
+        <translation>Caused state code</translation>
     </message>
     <message>
         <source>Č.dávky</source>
-        <translation type="unfinished" />
+        <translation>Batch no.</translation>
     </message>
     <message>
         <source>Zapsal</source>
@@ -10799,11 +10799,11 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Obsluha</source>
-        <translation type="unfinished" />
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Výrobek</source>
-        <translation type="unfinished" />
+        <translation>Product</translation>
     </message>
     <message>
         <source>Datum</source>
@@ -10827,23 +10827,23 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Minul.KódStav</source>
-        <translation type="unfinished" />
+        <translation>Prev. state code</translation>
     </message>
     <message>
         <source>Minul.Stav</source>
-        <translation type="unfinished" />
+        <translation>Prev. state</translation>
     </message>
     <message>
         <source>Minul.PřipojenK</source>
-        <translation type="unfinished" />
+        <translation>Prev. attached to</translation>
     </message>
     <message>
         <source>KdoPohyb</source>
-        <translation type="unfinished" />
+        <translation>Moved by</translation>
     </message>
     <message>
         <source>Č.dokladu</source>
-        <translation type="unfinished" />
+        <translation>Document no.</translation>
     </message>
     <message>
         <source>Hlášení</source>
@@ -10855,55 +10855,55 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Typ odečtu</source>
-        <translation type="unfinished" />
+        <translation>Reading type</translation>
     </message>
     <message>
         <source>Odečet</source>
-        <translation type="unfinished" />
+        <translation>Reading</translation>
     </message>
     <message>
         <source>Deník odečtů</source>
-        <translation type="unfinished" />
+        <translation>Reading diary</translation>
     </message>
     <message>
         <source>Deník pohybů</source>
-        <translation type="unfinished" />
+        <translation>Movement diary</translation>
     </message>
     <message>
         <source>Stroj -&gt; Nástroj</source>
-        <translation type="unfinished" />
+        <translation>Machine -&gt; Tool</translation>
     </message>
     <message>
         <source>Nástroj -&gt; Stroj</source>
-        <translation type="unfinished" />
+        <translation>Tool -&gt; Machine</translation>
     </message>
     <message>
         <source>Nástroj -&gt; Výrobek</source>
-        <translation type="unfinished" />
+        <translation>Tool -&gt; Product</translation>
     </message>
     <message>
         <source>Ostatní DG</source>
-        <translation type="unfinished" />
+        <translation>Other diagnostics</translation>
     </message>
     <message>
         <source>Stav :</source>
-        <translation type="unfinished" />
+        <translation>State :</translation>
     </message>
     <message>
         <source>Stav nástr.</source>
-        <translation type="unfinished" />
+        <translation>Tool state</translation>
     </message>
     <message>
         <source>Kód stavu</source>
-        <translation type="unfinished" />
+        <translation>State code</translation>
     </message>
     <message>
         <source>Datum poh.</source>
-        <translation type="unfinished" />
+        <translation>Movement date</translation>
     </message>
     <message>
         <source>Připojen ke stroji :</source>
-        <translation type="unfinished" />
+        <translation>Attached to machine :</translation>
     </message>
     <message>
         <source>Odskok na kartu stroje</source>
@@ -10911,7 +10911,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Impl.oprava</source>
-        <translation type="unfinished" />
+        <translation>Impl. repair</translation>
     </message>
     <message>
         <source>Připojené nástroje</source>
@@ -10919,11 +10919,11 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Zobrazit aktuálně připojené nástroje k danému stroji</source>
-        <translation type="unfinished" />
+        <translation>Show the tools currently attached to this machine</translation>
     </message>
     <message>
         <source>Stupeň</source>
-        <translation type="unfinished" />
+        <translation>Step</translation>
     </message>
     <message>
         <source>Druh údržby</source>
@@ -10931,35 +10931,35 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Perioda</source>
-        <translation type="unfinished" />
+        <translation>Period</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished" />
+        <translation>Tolerance</translation>
     </message>
     <message>
         <source>Datum poslední</source>
-        <translation type="unfinished" />
+        <translation>Last date</translation>
     </message>
     <message>
         <source>Diag.poslední</source>
-        <translation type="unfinished" />
+        <translation>Last diag.</translation>
     </message>
     <message>
         <source>Další bude po</source>
-        <translation type="unfinished" />
+        <translation>Next after</translation>
     </message>
     <message>
         <source>Zbývá</source>
-        <translation type="unfinished" />
+        <translation>Remaining</translation>
     </message>
     <message>
         <source>Už v plánu</source>
-        <translation type="unfinished" />
+        <translation>Already planned</translation>
     </message>
     <message>
         <source>Výmaz stupně údržby</source>
-        <translation type="unfinished" />
+        <translation>Delete maintenance step</translation>
     </message>
     <message>
         <source>Průměrný denní nápočet :</source>
@@ -10967,31 +10967,27 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Vypočítat průměrný denní nápočet</source>
-        <translation type="unfinished" />
+        <translation>Calculate average daily increase</translation>
     </message>
     <message>
         <source>Zapsat odečet k připojeným nástrojům</source>
-        <translation type="unfinished" />
+        <translation>Enter reading for attached tools</translation>
     </message>
     <message>
         <source>Detail odečtu</source>
-        <translation type="unfinished" />
+        <translation>Reading detail</translation>
     </message>
     <message>
         <source>Zapsat nový odečet</source>
-        <translation type="unfinished" />
+        <translation>Enter new reading</translation>
     </message>
     <message>
         <source>Export Aktuální seznam</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Delete last</source>
-        <translation type="unfinished" />
+        <translation>Export current list</translation>
     </message>
     <message>
         <source>KERRIT přepočet</source>
-        <translation type="unfinished" />
+        <translation>KERRIT recalculation</translation>
     </message>
     <message>
         <source>export</source>
@@ -10999,15 +10995,15 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Export řádků objednávek do excelu</source>
-        <translation type="unfinished" />
+        <translation>Export rows to Excel</translation>
     </message>
     <message>
         <source>Detail pohybu</source>
-        <translation type="unfinished" />
+        <translation>Movement detail</translation>
     </message>
     <message>
         <source>Zapsat nový pohyb</source>
-        <translation type="unfinished" />
+        <translation>Enter new movement</translation>
     </message>
     <message>
         <source>Nástroj</source>
@@ -11019,19 +11015,19 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>SumaDg</source>
-        <translation type="unfinished" />
+        <translation>Diag. sum</translation>
     </message>
     <message>
         <source>Posl. V-pohyb</source>
-        <translation type="unfinished" />
+        <translation>Last P-movement</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished" />
+        <translation>Preference</translation>
     </message>
     <message>
         <source>Prům.trvání nasazení</source>
-        <translation type="unfinished" />
+        <translation>Avg. deployment time</translation>
     </message>
     <message>
         <source>Stroj</source>
@@ -11039,7 +11035,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Kód výrobku</source>
-        <translation type="unfinished" />
+        <translation>Product code</translation>
     </message>
     <message>
         <source>Skupina</source>
@@ -11047,19 +11043,19 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Typ přestavby</source>
-        <translation type="unfinished" />
+        <translation>Changeover type</translation>
     </message>
     <message>
         <source> Diagnostika</source>
-        <translation type="unfinished" />
+        <translation> Diagnostics</translation>
     </message>
     <message>
         <source> Odečet</source>
-        <translation type="unfinished" />
+        <translation> Reading</translation>
     </message>
     <message>
         <source>Chcete změnit?</source>
-        <translation type="unfinished" />
+        <translation>Do you wish to change?</translation>
     </message>
     <message>
         <source>Výběr nástroje</source>
@@ -11075,23 +11071,23 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Chcete spustit výpočet pro nastavený filtr na strojích?</source>
-        <translation type="unfinished" />
+        <translation>Do you wish to run the calculation for the machine filter set?</translation>
     </message>
     <message>
         <source>Počet strojů ve filtru: </source>
-        <translation type="unfinished" />
+        <translation>Machines in the filter: </translation>
     </message>
     <message>
         <source>Chcete přiřadit průměrný denní odečet </source>
-        <translation type="unfinished" />
+        <translation>Do you wish to assign average daily reading </translation>
     </message>
     <message>
         <source> do dg údržeb daného stroje?</source>
-        <translation type="unfinished" />
+        <translation> to dg maintenance of particular machine?</translation>
     </message>
     <message>
         <source>Chcete přiřadit jiný průměrný denní odečet?</source>
-        <translation type="unfinished" />
+        <translation>Do you wish to assign other average daily reading?</translation>
     </message>
     <message>
         <source>Zadejte</source>
@@ -11099,15 +11095,15 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Prům.denní odečet</source>
-        <translation type="unfinished" />
+        <translation>Avg. daily reading</translation>
     </message>
     <message>
         <source>'%1' není platné číslo.</source>
-        <translation type="unfinished" />
+        <translation>'%1' is not a valid number.</translation>
     </message>
     <message>
         <source>Změnit MinStavDg z </source>
-        <translation type="unfinished" />
+        <translation>Change previous state from </translation>
     </message>
     <message>
         <source> na </source>
@@ -11115,7 +11111,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Chcete opravdu vymazat?</source>
-        <translation type="unfinished" />
+        <translation>Do you really wish to delete?</translation>
     </message>
     <message>
         <source>Hotovo</source>
@@ -11124,6 +11120,50 @@ Do you really want to run it?</translation>
     <message>
         <source>Chcete opravdu spustit?</source>
         <translation>Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Odečty ostatních diagnostik</source>
+        <translation>Readings of other diagnostics</translation>
+    </message>
+    <message>
+        <source>Evid.číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>Export do Excelu</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Celý soubor</source>
+        <translation>Export whole file</translation>
+    </message>
+    <message>
+        <source>Rozšířený export dat</source>
+        <translation>Advanced data export</translation>
+    </message>
+    <message>
+        <source>Smazat poslední</source>
+        <translation>Delete last</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tisk + graf</source>
+        <translation>Print + chart</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,7 @@ void ScreenTest::SetUp()
                                 core::schema::findTable, &clock, &context->shellValues},
         nullptr);
     context->modules = &data->modules;
+    context->readOnly = &data->readOnly;
     module<core::modules::TDM>().copyLoggedUser(1);
 
     window = std::make_unique<shell::TfrmMain>(*context);
@@ -119,8 +120,10 @@ void ScreenTest::TearDown()
         context->prints = nullptr;
     prints.reset();
     window.reset();
-    if (context)
+    if (context) {
         context->modules = nullptr;
+        context->readOnly = nullptr;
+    }
     data.reset();
     DatabaseTest::TearDown();
 }

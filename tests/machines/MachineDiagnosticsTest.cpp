@@ -313,6 +313,29 @@ TEST_P(MachineDiagnosticsTest, ANewReadingIsHandedToTheDiaryPrefilledAndNoneWith
     r->close();
 }
 
+TEST_P(MachineDiagnosticsTest, AReadOnlyUserWritesOnlyWhileTheDiaryFormIsOpen)
+{
+    bool writableThere = false;
+    window->shell().screens.add(
+        {u"TfrmDenikDg"_s, core::ScreenKind::Command, {}, {}, [&](const QString &) {
+             writableThere = !diag().fftDenikDgAll.isReadOnly() && context->readOnly->ReadOnlyZrusen;
+             diag().fftDenikDgAll.cancel();
+             return true;
+         }});
+    machines::TfrmStroje *r = openDiag(u"M1"_s);
+    ASSERT_TRUE(r);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    ASSERT_TRUE(diag().fftDenikDgAll.isReadOnly());
+    r->findChild<QPushButton *>(u"LMDButton25"_s)->click();
+    EXPECT_TRUE(writableThere);
+    EXPECT_TRUE(diag().fftDenikDgAll.isReadOnly()) << "read-only again once the form closed";
+    EXPECT_FALSE(context->readOnly->ReadOnlyZrusen);
+    data->readOnly.setUserReadOnly(false);
+    data->readOnly.ZrusReadOnly();
+    r->close();
+}
+
 TEST_P(MachineDiagnosticsTest, ANewMovementAsksAboutUnresolvedReportsAndCarriesTheToolsState)
 {
     QStringList arguments;

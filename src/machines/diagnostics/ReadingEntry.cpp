@@ -36,18 +36,32 @@ void ReadingEntry::warnNoType()
                      + tr("Odečet nelze zapsat!"));
 }
 
-std::optional<DiaryOpening> ReadingEntry::newReading(core::data::TableDataset &readings)
+bool ReadingEntry::mayEnter(const QString &type)
 {
     postMachine();
-    const QString type = m_machine[u"TypOdectu"_s].asString();
     if (type.isEmpty()) {
         warnNoType();
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+bool ReadingEntry::startReading(const QString &type, core::data::TableDataset &readings)
+{
+    if (!mayEnter(type))
+        return false;
     if (!readings.isActive())
         readings.open();
     readings.append();
     readings[u"TypOdectu"_s] = type;
+    return true;
+}
+
+std::optional<DiaryOpening> ReadingEntry::newReading(core::data::TableDataset &readings)
+{
+    const QString type = m_machine[u"TypOdectu"_s].asString();
+    if (!startReading(type, readings))
+        return std::nullopt;
     readings[u"EvidCislo"_s] = m_machine[u"EvidCislo"_s].asString();
     readings[u"JineEvCis"_s] = m_machine[u"JineEvidCislo"_s].asString();
     readings[u"MinStavDg"_s] = m_machine[u"StavDg"_s].value();
@@ -73,18 +87,11 @@ DiaryOpening ReadingEntry::bulkReading(core::data::TableDataset &readings)
 std::optional<DiaryOpening> ReadingEntry::newOtherReading(const core::data::Dataset &state,
                                                           core::data::TableDataset &readings)
 {
-    postMachine();
     const QString type = state[u"TypOdectu"_s].asString();
-    if (type.isEmpty()) {
-        warnNoType();
+    if (!startReading(type, readings))
         return std::nullopt;
-    }
-    if (!readings.isActive())
-        readings.open();
-    readings.append();
     readings[u"EvidCislo"_s] = state[u"EvidCislo"_s].asString();
     readings[u"Diagnostika"_s] = state[u"Diagnostika"_s].asString();
-    readings[u"TypOdectu"_s] = type;
     readings[u"MinStavDg"_s] = state[u"StavDg"_s].value();
     DiaryOpening opening;
     opening.incrementTyped = incrementTyped(type);
@@ -101,16 +108,19 @@ bool ReadingEntry::hasUnresolvedReports() const
         > 0;
 }
 
-std::optional<DiaryOpening> ReadingEntry::newMovement(core::data::TableDataset &movements,
-                                                      const QString &userName)
+bool ReadingEntry::mayMove()
 {
     postMachine();
-    if (hasUnresolvedReports()
-        && !m_prompt.confirm(
-            tr("V hlášení jsou zapsaná a nevyřízená hlášení k tomuto nástroji.") + u'\n'
-                + tr("Chcete přesto pokračovat v zápisu pohybu?"),
-            core::Prompt::Icon::Information))
-        return std::nullopt;
+    return !hasUnresolvedReports()
+        || m_prompt.confirm(tr("V hlášení jsou zapsaná a nevyřízená hlášení k tomuto nástroji.")
+                                + u'\n' + tr("Chcete přesto pokračovat v zápisu pohybu?"),
+                            core::Prompt::Icon::Information);
+}
+
+DiaryOpening ReadingEntry::newMovement(core::data::TableDataset &movements,
+                                       const QString &userName)
+{
+    postMachine();
     if (!movements.isActive())
         movements.open();
     movements.append();

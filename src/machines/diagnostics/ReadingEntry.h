@@ -41,15 +41,22 @@ public:
     // A new reading of the other diagnostic on the states cursor.
     std::optional<DiaryOpening> newOtherReading(const core::data::Dataset &state,
                                                 core::data::TableDataset &readings);
-    // "Zapsat nový pohyb": none when the user does not go on past the
-    // machine's unresolved failure reports.
-    std::optional<DiaryOpening> newMovement(core::data::TableDataset &movements,
-                                            const QString &userName);
+    // Whether a reading of the type may be entered: the warning when the
+    // type is missing.
+    bool mayEnter(const QString &type);
+    // Whether a movement may be entered: the question when the machine has
+    // unresolved failure reports.
+    bool mayMove();
+    // "Zapsat nový pohyb".
+    DiaryOpening newMovement(core::data::TableDataset &movements, const QString &userName);
     bool hasUnresolvedReports() const;
 
 private:
     void postMachine();
     void warnNoType();
+    // Posts the machine and appends a reading of the type; false (and the
+    // warning) without a type.
+    bool startReading(const QString &type, core::data::TableDataset &readings);
 
     core::data::Dataset &m_machine;
     core::db::Connection &m_connection;

@@ -6,6 +6,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/ReadOnlyMode.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -783,6 +784,10 @@ void MachineDiagnosticsTab::newReading()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] {
         core::modules::TDMdiag &dm = diag(m_context);
+        if (!m_entry->mayEnter(machine(m_context)[u"TypOdectu"_s].asString()))
+            return;
+        // A read-only user writes his reading while the diary form is open.
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
         if (const auto opening = m_entry->newReading(dm.fftDenikDgAll)) {
             openDiary(diaryForm, opening->toArgument());
             refreshAfter({&dm.fftDenikDg});
@@ -790,20 +795,27 @@ void MachineDiagnosticsTab::newReading()
     });
 }
 
-void MachineDiagnosticsTab::readingDetail()
+void MachineDiagnosticsTab::openDetail(core::data::TableDataset &list,
+                                       core::data::TableDataset &all, const QString &key,
+                                       const QString &form)
 {
-    core::modules::TDMdiag &dm = diag(m_context);
-    if (!dm.fftDenikDg.isActive() || dm.fftDenikDg.isEmpty())
+    if (!list.isActive() || list.isEmpty())
         return;
     diagnostics::DiaryOpening opening;
     opening.mode = diagnostics::DiaryOpening::Mode::Detail;
-    opening.row = dm.fftDenikDg[u"PorOdectu"_s].value().toLongLong();
+    opening.row = list[key].value().toLongLong();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!dm.fftDenikDgAll.isActive())
-            dm.fftDenikDgAll.open();
-        dm.fftDenikDgAll.locate(u"PorOdectu"_s, {opening.row});
-        m_screens.open(diaryForm, opening.toArgument());
+        if (!all.isActive())
+            all.open();
+        all.locate(key, {opening.row});
+        m_screens.open(form, opening.toArgument());
     });
+}
+
+void MachineDiagnosticsTab::readingDetail()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    openDetail(dm.fftDenikDg, dm.fftDenikDgAll, u"PorOdectu"_s, diaryForm);
 }
 
 void MachineDiagnosticsTab::bulkReading()
@@ -823,6 +835,7 @@ void MachineDiagnosticsTab::bulkReading()
                 return;
         }
         core::modules::TDMdiag &dm = diag(m_context);
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
         const diagnostics::DiaryOpening opening = m_entry->bulkReading(dm.fftDenikDgAll);
         openDiary(diaryForm, opening.toArgument());
         refreshAfter({&dm.fftDenikDg});
@@ -833,14 +846,15 @@ void MachineDiagnosticsTab::newMovement()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] {
         core::modules::TDMdiag &dm = diag(m_context);
-        const std::optional<diagnostics::DiaryOpening> opening =
-            m_entry->newMovement(dm.fftPohNastrAll, tdm(m_context).loggedUserName());
-        if (!opening) {
+        if (!m_entry->mayMove()) {
             if (m_card.showTab)
                 m_card.showTab(u"TabSheet19"_s);
             return;
         }
-        openDiary(movementForm, opening->toArgument());
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
+        const diagnostics::DiaryOpening opening =
+            m_entry->newMovement(dm.fftPohNastrAll, tdm(m_context).loggedUserName());
+        openDiary(movementForm, opening.toArgument());
         refreshAfter({&dm.fftPohNastr});
     });
 }
@@ -848,25 +862,17 @@ void MachineDiagnosticsTab::newMovement()
 void MachineDiagnosticsTab::movementDetail()
 {
     core::modules::TDMdiag &dm = diag(m_context);
-    if (!dm.fftPohNastr.isActive() || dm.fftPohNastr.isEmpty())
-        return;
-    diagnostics::DiaryOpening opening;
-    opening.mode = diagnostics::DiaryOpening::Mode::Detail;
-    opening.row = dm.fftPohNastr[u"PorPoh"_s].value().toLongLong();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!dm.fftPohNastrAll.isActive())
-            dm.fftPohNastrAll.open();
-        dm.fftPohNastrAll.locate(u"PorPoh"_s, {opening.row});
-        m_screens.open(movementForm, opening.toArgument());
-    });
+    openDetail(dm.fftPohNastr, dm.fftPohNastrAll, u"PorPoh"_s, movementForm);
 }
 
 void MachineDiagnosticsTab::newOtherReading()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] {
         core::modules::TDMdiag &dm = diag(m_context);
-        if (!dm.nxDGoStavy.isActive() || dm.nxDGoStavy.isEmpty())
+        if (!dm.nxDGoStavy.isActive() || dm.nxDGoStavy.isEmpty()
+            || !m_entry->mayEnter(dm.nxDGoStavy[u"TypOdectu"_s].asString()))
             return;
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
         if (const auto opening = m_entry->newOtherReading(dm.nxDGoStavy, dm.nxDGoOdecty)) {
             openDiary(otherDiaryForm, opening->toArgument());
             refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
@@ -877,17 +883,7 @@ void MachineDiagnosticsTab::newOtherReading()
 void MachineDiagnosticsTab::otherReadingDetail()
 {
     core::modules::TDMdiag &dm = diag(m_context);
-    if (!dm.nxDGoOdectyS.isActive() || dm.nxDGoOdectyS.isEmpty())
-        return;
-    diagnostics::DiaryOpening opening;
-    opening.mode = diagnostics::DiaryOpening::Mode::Detail;
-    opening.row = dm.nxDGoOdectyS[u"PorOdectu"_s].value().toLongLong();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!dm.nxDGoOdecty.isActive())
-            dm.nxDGoOdecty.open();
-        dm.nxDGoOdecty.locate(u"PorOdectu"_s, {opening.row});
-        m_screens.open(otherDiaryForm, opening.toArgument());
-    });
+    openDetail(dm.nxDGoOdectyS, dm.nxDGoOdecty, u"PorOdectu"_s, otherDiaryForm);
 }
 
 void MachineDiagnosticsTab::pickLink(bool tool)

@@ -120,6 +120,9 @@ private:
     QWidget *buildOtherDiagnostics();
     void makeLinkTables();
     void openDiary(const QString &screen, const QString &argument);
+    // The form's detail of the list's current row, found in the form's cursor.
+    void openDetail(core::data::TableDataset &list, core::data::TableDataset &all,
+                    const QString &key, const QString &form);
     void refreshAfter(std::initializer_list<core::data::TableDataset *> tables);
     bool isTool() const;
     QString exportPath(const QString &machine);
