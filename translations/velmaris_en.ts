@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
     <name>Anchors</name>
@@ -56,36 +55,36 @@
 <context>
     <name>Filter</name>
     <message>
-        <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
+        <source>"%1" nelze porovnat s "%2".</source>
+        <translation>"%1" cannot be compared with "%2".</translation>
     </message>
     <message>
-        <source>Za &quot;%1&quot; chybí porovnání.</source>
-        <translation>A comparison is missing after &quot;%1&quot;.</translation>
+        <source>Za "%1" chybí porovnání.</source>
+        <translation>A comparison is missing after "%1".</translation>
     </message>
     <message>
-        <source>Neznámá položka &quot;%1&quot;.</source>
-        <translation>Unknown field &quot;%1&quot;.</translation>
+        <source>Neznámá položka "%1".</source>
+        <translation>Unknown field "%1".</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není datum.</source>
-        <translation>&quot;%1&quot; is not a date.</translation>
+        <source>"%1" není datum.</source>
+        <translation>"%1" is not a date.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není text.</source>
-        <translation>&quot;%1&quot; is not text.</translation>
+        <source>"%1" není text.</source>
+        <translation>"%1" is not text.</translation>
     </message>
     <message>
-        <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
-        <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
+        <source>Neplatná hodnota "%1" pro "%2".</source>
+        <translation>Invalid value "%1" for "%2".</translation>
     </message>
     <message>
-        <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
-        <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
+        <source>Operátor musí stát na začátku podmínky "%1".</source>
+        <translation>The operator must stand at the start of condition "%1".</translation>
     </message>
     <message>
-        <source>Vzor s * nebo % nelze použít pro &quot;%1&quot;.</source>
-        <translation>A pattern with * or % cannot be used for &quot;%1&quot;.</translation>
+        <source>Vzor s * nebo % nelze použít pro "%1".</source>
+        <translation>A pattern with * or % cannot be used for "%1".</translation>
     </message>
     <message>
         <source>(znak %1)</source>
@@ -100,12 +99,12 @@
         <translation>Unterminated name in double quotes.</translation>
     </message>
     <message>
-        <source>Chybí &quot;]&quot; za názvem položky.</source>
-        <translation>Missing &quot;]&quot; after the field name.</translation>
+        <source>Chybí "]" za názvem položky.</source>
+        <translation>Missing "]" after the field name.</translation>
     </message>
     <message>
-        <source>Neznámý znak &quot;%1&quot;.</source>
-        <translation>Unknown character &quot;%1&quot;.</translation>
+        <source>Neznámý znak "%1".</source>
+        <translation>Unknown character "%1".</translation>
     </message>
     <message>
         <source>Filtr je vnořen příliš hluboko.</source>
@@ -120,20 +119,20 @@
         <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <source>Neznámá funkce &quot;%1&quot;.</source>
-        <translation>Unknown function &quot;%1&quot;.</translation>
+        <source>Neznámá funkce "%1".</source>
+        <translation>Unknown function "%1".</translation>
     </message>
     <message>
         <source>Filtr předčasně končí.</source>
         <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <source>Nečekané &quot;%1&quot;.</source>
-        <translation>Unexpected &quot;%1&quot;.</translation>
+        <source>Nečekané "%1".</source>
+        <translation>Unexpected "%1".</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není celé číslo.</source>
-        <translation>&quot;%1&quot; is not a whole number.</translation>
+        <source>"%1" není celé číslo.</source>
+        <translation>"%1" is not a whole number.</translation>
     </message>
     <message>
         <source>Text filtru obsahuje znak NUL.</source>
@@ -151,8 +150,8 @@
         <translation>The database already has users.</translation>
     </message>
     <message>
-        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez &quot;@&quot; a &quot;/&quot;.</source>
-        <translation>The login name must have 1 to 15 characters without &quot;@&quot; and &quot;/&quot;.</translation>
+        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez "@" a "/".</source>
+        <translation>The login name must have 1 to 15 characters without "@" and "/".</translation>
     </message>
     <message>
         <source>Celé jméno smí mít nejvýše 30 znaků.</source>
@@ -240,7 +239,7 @@
         <translation>version</translation>
     </message>
     <message>
-        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
+        <source>Uživatel není v Velmarisu označen jako "Handova"!</source>
         <comment>IDS_143</comment>
         <translation>The user is not marked as a handheld user in Velmaris!</translation>
     </message>
@@ -333,8 +332,8 @@
 <context>
     <name>MachineClassificationImport</name>
     <message>
-        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
-        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
+        <source>Řádek %1: hodnota "%2" je delší než %3 znaků.</source>
+        <translation>Row %1: the value "%2" is longer than %3 characters.</translation>
     </message>
     <message>
         <source>Řádek %1: %2</source>
@@ -443,8 +442,8 @@
         <translation>Enter the time as hh:mm.</translation>
     </message>
     <message>
-        <source>Soubor &quot;%1&quot; není obrázek.</source>
-        <translation>The file &quot;%1&quot; is not a picture.</translation>
+        <source>Soubor "%1" není obrázek.</source>
+        <translation>The file "%1" is not a picture.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +506,7 @@
     <name>PocketaShell</name>
     <message>
         <source>požadavek návštěvy seřizovače</source>
-        <translation>request for a setter&apos;s visit</translation>
+        <translation>request for a setter's visit</translation>
     </message>
 </context>
 <context>
@@ -517,8 +516,8 @@
         <translation>Invalid number: %1</translation>
     </message>
     <message>
-        <source>Pole &apos;%1&apos; nenalezeno</source>
-        <translation>Field &apos;%1&apos; not found</translation>
+        <source>Pole '%1' nenalezeno</source>
+        <translation>Field '%1' not found</translation>
     </message>
 </context>
 <context>
@@ -911,16 +910,16 @@
         <translation>Number of items: </translation>
     </message>
     <message>
-        <source>Nenašla se položka &quot;</source>
-        <translation>Item not found &quot;</translation>
+        <source>Nenašla se položka "</source>
+        <translation>Item not found "</translation>
     </message>
     <message>
-        <source>&quot; v inventuře č.</source>
-        <translation>&quot; in stock-taking no.</translation>
+        <source>" v inventuře č.</source>
+        <translation>" in stock-taking no.</translation>
     </message>
     <message>
-        <source> na skladu &quot;</source>
-        <translation> in store &quot;</translation>
+        <source> na skladu "</source>
+        <translation> in store "</translation>
     </message>
     <message>
         <source>Nepodařilo se sesynchronizovat všechny položky!</source>
@@ -1128,8 +1127,8 @@
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <source>Zadejte &apos;%1&apos; !</source>
-        <translation>Enter &apos;%1&apos; !</translation>
+        <source>Zadejte '%1' !</source>
+        <translation>Enter '%1' !</translation>
     </message>
     <message>
         <source>Není v číselníku!</source>
@@ -1469,9 +1468,9 @@
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
+        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd" />
 Uložte v řadě nový vzorec čísla.</source>
-        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
+        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd" />
 Save a new number formula in the series.</translation>
     </message>
     <message>
@@ -1519,16 +1518,16 @@ Save a new number formula in the series.</translation>
         <translation>notice of a new request</translation>
     </message>
     <message>
-        <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
-        <translation>Change of &quot;Order issued&quot; in the header - </translation>
+        <source>Změna "POBJvystaveno" v hlavičce - </source>
+        <translation>Change of "Order issued" in the header - </translation>
     </message>
     <message>
-        <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
-        <translation>Change of &quot;Ordered&quot; in the header - </translation>
+        <source>Změna "Objednáno" v hlavičce - </source>
+        <translation>Change of "Ordered" in the header - </translation>
     </message>
     <message>
-        <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
-        <translation>Change of &quot;Finished&quot; in the header - </translation>
+        <source>Změna "Ukončeno" v hlavičce - </source>
+        <translation>Change of "Finished" in the header - </translation>
     </message>
     <message>
         <source>Nelze! Požadavek jste nevystavil.</source>
@@ -1555,8 +1554,8 @@ Save a new number formula in the series.</translation>
         <translation>Not in the code list!</translation>
     </message>
     <message>
-        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
-        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
+        <source>Změna "Předpokládaný termín" v hlavičce požadavku č.</source>
+        <translation>Change of "Expected date" in the header of request no.</translation>
     </message>
 </context>
 <context>
@@ -1574,8 +1573,8 @@ Save a new number formula in the series.</translation>
         <translation>The material code is not in the catalogue.</translation>
     </message>
     <message>
-        <source>Vyberte z nabízených možností &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</source>
-        <translation>Choose one of the offered options &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</translation>
+        <source>Vyberte z nabízených možností "P","V","M"</source>
+        <translation>Choose one of the offered options "P","V","M"</translation>
     </message>
     <message>
         <source>Nelze! Navázáno na inventuru.</source>
@@ -1598,16 +1597,16 @@ Save a new number formula in the series.</translation>
         <translation>4 fields separated by semicolons expected</translation>
     </message>
     <message>
-        <source>číslo hlášení &quot;%1&quot; není celé číslo</source>
-        <translation>the report number &quot;%1&quot; is not a whole number</translation>
+        <source>číslo hlášení "%1" není celé číslo</source>
+        <translation>the report number "%1" is not a whole number</translation>
     </message>
     <message>
         <source>kód materiálu musí mít 1 až 40 znaků</source>
         <translation>the material code must have 1 to 40 characters</translation>
     </message>
     <message>
-        <source>počet &quot;%1&quot; není číslo</source>
-        <translation>the quantity &quot;%1&quot; is not a number</translation>
+        <source>počet "%1" není číslo</source>
+        <translation>the quantity "%1" is not a number</translation>
     </message>
     <message>
         <source>číslo skladu má nejvýše 10 znaků</source>
@@ -1756,14 +1755,14 @@ Save a new number formula in the series.</translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>Databázi &quot;</source>
+        <source>Databázi "</source>
         <comment>IDS_5</comment>
-        <translation>Database &quot;</translation>
+        <translation>Database "</translation>
     </message>
     <message>
-        <source>&quot; nelze změnit, protože je zadaná v příkazovém řádku!</source>
+        <source>" nelze změnit, protože je zadaná v příkazovém řádku!</source>
         <comment>IDS_6</comment>
-        <translation>&quot; cannot be changed, it was given on the command line!</translation>
+        <translation>" cannot be changed, it was given on the command line!</translation>
     </message>
     <message>
         <source>Chybné uživatelské jméno nebo heslo</source>
@@ -2599,7 +2598,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Programátorská opravná procedura</source>
-        <translation>Programmer&apos;s repair procedure</translation>
+        <translation>Programmer's repair procedure</translation>
     </message>
     <message>
         <source>Program</source>
@@ -3111,7 +3110,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Přečíslování Osobního čísla pracovníka</source>
-        <translation>Renumbering of a worker&apos;s personal number</translation>
+        <translation>Renumbering of a worker's personal number</translation>
     </message>
     <message>
         <source>Archivace Hlášení</source>
@@ -3758,11 +3757,11 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier&apos;s material code</translation>
+        <translation>Supplier's material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier&apos;s material name</translation>
+        <translation>Supplier's material name</translation>
     </message>
     <message>
         <source>CenaKč</source>
@@ -3978,6 +3977,46 @@ Save a new number formula in the series.</translation>
     <message>
         <source>BOZP</source>
         <translation>OHS</translation>
+    </message>
+    <message>
+        <source>Chcete založit implicitní kód druhu údržby : </source>
+        <translation>Do you wish to set implicit code of maintenance kind: </translation>
+    </message>
+    <message>
+        <source>POZOR! Tento druh údržby diagnostiky již na kartě tohoto stroje existuje</source>
+        <translation>ATTENTION! This diagnostic maintenance kind already exists on this machine card</translation>
+    </message>
+    <message>
+        <source>Změna PC z </source>
+        <translation>SN change from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat tuto stupňovitou diagnostiku z karty stroje?</source>
+        <translation>Do you really wish to delete this gradual diagnostics from machine card?</translation>
+    </message>
+    <message>
+        <source> - nový konečný StavDg = </source>
+        <translation> - new final counter state = </translation>
+    </message>
+    <message>
+        <source>Není zadán typ odečtu!(doplňte na kartě)</source>
+        <translation>Reading type not entered!(complete the card)</translation>
+    </message>
+    <message>
+        <source>Odečet nelze zapsat!</source>
+        <translation>Reading cannot be entered!</translation>
+    </message>
+    <message>
+        <source>V hlášení jsou zapsaná a nevyřízená hlášení k tomuto nástroji.</source>
+        <translation>In reports you find entered but unsolved reports to this tool.</translation>
+    </message>
+    <message>
+        <source>Chcete přesto pokračovat v zápisu pohybu?</source>
+        <translation>Do you still wish to continue with movement entering?</translation>
     </message>
 </context>
 <context>
@@ -5248,8 +5287,8 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::users::RequiredFields</name>
     <message>
-        <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
-        <translation>The required field &quot;%1&quot; is not filled in!</translation>
+        <source>Není vyplněn povinný údaj "%1"!</source>
+        <translation>The required field "%1" is not filled in!</translation>
     </message>
 </context>
 <context>
@@ -5290,8 +5329,8 @@ Save a new number formula in the series.</translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>Text &quot;%1&quot; was not found.</translation>
+        <source>Hledaný text "%1" nebyl nalezen.</source>
+        <translation>Text "%1" was not found.</translation>
     </message>
 </context>
 <context>
@@ -5643,7 +5682,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objekty uživatele</source>
-        <translation>User&apos;s objects</translation>
+        <translation>User's objects</translation>
     </message>
     <message>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
@@ -5865,28 +5904,28 @@ Save a new number formula in the series.</translation>
         <translation>EWO form </translation>
     </message>
     <message>
-        <source>Do počátku prostoje automaticky dát &apos;OdstavenOd&apos; z hlášení</source>
-        <translation>Fill the downtime start with &apos;OdstavenOd&apos; of the failure report</translation>
+        <source>Do počátku prostoje automaticky dát 'OdstavenOd' z hlášení</source>
+        <translation>Fill the downtime start with 'OdstavenOd' of the failure report</translation>
     </message>
     <message>
         <source>Kontrola disponibilního času pracovníků</source>
-        <translation>Check the workers&apos; available time</translation>
+        <translation>Check the workers' available time</translation>
     </message>
     <message>
         <source>Kontrola paralelního času pracovníků</source>
-        <translation>Check the workers&apos; parallel time</translation>
+        <translation>Check the workers' parallel time</translation>
     </message>
     <message>
         <source>Kopírovat text z hlášení do poznámky při zápisu údržby</source>
-        <translation>Copy the failure report&apos;s text into the note of the maintenance entry</translation>
+        <translation>Copy the failure report's text into the note of the maintenance entry</translation>
     </message>
     <message>
         <source>Přenášet text z Message v plánu do poznámky v popisu údržby?</source>
-        <translation>Carry the plan&apos;s Message text into the maintenance note?</translation>
+        <translation>Carry the plan's Message text into the maintenance note?</translation>
     </message>
     <message>
         <source>Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě</source>
-        <translation>Ask before a maintenance entry whether to assign today&apos;s date to preventive maintenance</translation>
+        <translation>Ask before a maintenance entry whether to assign today's date to preventive maintenance</translation>
     </message>
     <message>
         <source>Kontrola vyplnění prostoje</source>
@@ -5977,8 +6016,8 @@ Save a new number formula in the series.</translation>
         <translation>automatic multi-day</translation>
     </message>
     <message>
-        <source>odškrtnutím v opravě &quot;Nedokončená&quot; se ukončí zápis opravy a vyřídí se navázané hlášení </source>
-        <translation>unticking &quot;Unfinished&quot; in a repair ends the repair entry and settles the linked failure report </translation>
+        <source>odškrtnutím v opravě "Nedokončená" se ukončí zápis opravy a vyřídí se navázané hlášení </source>
+        <translation>unticking "Unfinished" in a repair ends the repair entry and settles the linked failure report </translation>
     </message>
     <message>
         <source>Pevné předčíslí zakázek údržby</source>
@@ -6158,7 +6197,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>na mail přihlášeného uživatele</source>
-        <translation>to the logged user&apos;s mail</translation>
+        <translation>to the logged user's mail</translation>
     </message>
     <message>
         <source>maily </source>
@@ -6366,7 +6405,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Výpočet reakční doby podle Team disponibilní čas</source>
-        <translation>Reaction time by the team&apos;s available time</translation>
+        <translation>Reaction time by the team's available time</translation>
     </message>
     <message>
         <source>Mail (denní test)</source>
@@ -6401,8 +6440,8 @@ Save a new number formula in the series.</translation>
         <translation>Failure reports list</translation>
     </message>
     <message>
-        <source>Barva po &quot;Kontrola dne&quot;</source>
-        <translation>Colour after &quot;Day check&quot;</translation>
+        <source>Barva po "Kontrola dne"</source>
+        <translation>Colour after "Day check"</translation>
     </message>
     <message>
         <source>barva pro nevyřízené hlášení</source>
@@ -7164,12 +7203,12 @@ Save a new number formula in the series.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
-        <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
+        <source>Označit jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
+        <translation>Mark as 'Template user for adding a new user from  windows'</translation>
     </message>
     <message>
-        <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
-        <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
+        <source>Zrušit označení jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
+        <translation>Unmark as 'Template user for adding a new user from  windows'</translation>
     </message>
     <message>
         <source>Vytvořit kopii tohoto uživatele</source>
@@ -7441,8 +7480,8 @@ Save a new number formula in the series.</translation>
         <translation>Partner</translation>
     </message>
     <message>
-        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
-        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
+        <source>Jedna ze záložek "Profese/Prac" a "Pracovníci" musí být vždy přístupná!</source>
+        <translation>One of the tabs "Professions/Work" and "Workers" must always be accessible!</translation>
     </message>
 </context>
 <context>
@@ -7975,8 +8014,8 @@ Save a new number formula in the series.</translation>
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <source>%1: pole &apos;%2&apos; neexistuje</source>
-        <translation>%1: field &apos;%2&apos; not found</translation>
+        <source>%1: pole '%2' neexistuje</source>
+        <translation>%1: field '%2' not found</translation>
     </message>
     <message>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
@@ -8015,27 +8054,27 @@ Save a new number formula in the series.</translation>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
-        <translation>Field &apos;%1&apos; must have a value</translation>
+        <source>Pole '%1' musí mít hodnotu</source>
+        <translation>Field '%1' must have a value</translation>
     </message>
     <message>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
-        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
+        <source>%1: chybí překladač filtru pro '%2'</source>
+        <translation>%1: no filter compiler for '%2'</translation>
     </message>
 </context>
 <context>
     <name>core::data::Field</name>
     <message>
-        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
-        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
+        <source>'%1' není platná hodnota pole '%2'</source>
+        <translation>'%1' is not a valid value for field '%2'</translation>
     </message>
     <message>
-        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
-        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
+        <source>%1 není platná hodnota pole '%2'. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field '%2'. The allowed range is %3 to %4</translation>
     </message>
 </context>
 <context>
@@ -8056,12 +8095,12 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::PostErrorHandler</name>
     <message>
-        <source>Hodnota &apos;%1&apos; pole &apos;%2&apos; už má jiný záznam.</source>
-        <translation>The value &apos;%1&apos; of the field &apos;%2&apos; is already used by another record.</translation>
+        <source>Hodnota '%1' pole '%2' už má jiný záznam.</source>
+        <translation>The value '%1' of the field '%2' is already used by another record.</translation>
     </message>
     <message>
-        <source>Pole &apos;%1&apos; musí mít hodnotu.</source>
-        <translation>The field &apos;%1&apos; must have a value.</translation>
+        <source>Pole '%1' musí mít hodnotu.</source>
+        <translation>The field '%1' must have a value.</translation>
     </message>
 </context>
 <context>
@@ -8310,12 +8349,12 @@ Do you really want to run it?</translation>
         <translation>Font - Colour of postponed</translation>
     </message>
     <message>
-        <source>Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
-        <translation>Colour of postponed after &quot;Check date&quot;</translation>
+        <source>Barva pro odsunuté po "Kontrola dne"</source>
+        <translation>Colour of postponed after "Check date"</translation>
     </message>
     <message>
-        <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
-        <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
+        <source>Font - Barva pro odsunuté po "Kontrola dne"</source>
+        <translation>Font - Colour of postponed after "Check date"</translation>
     </message>
 </context>
 <context>
@@ -8849,14 +8888,14 @@ Do you really want to run it?</translation>
         <translation>Sent to pager No. : </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na &quot;Prevzata&quot; Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na "Prevzata" Typu hlášení </source>
         <comment>IDS_91</comment>
-        <translation>Sent to pager No. (Change to &quot;Prevzata&quot; of report type </translation>
+        <translation>Sent to pager No. (Change to "Prevzata" of report type </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na &quot;Nahlasena&quot; Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na "Nahlasena" Typu hlášení </source>
         <comment>IDS_89</comment>
-        <translation>Sent to pager No. (Change to &quot;Nahlasena&quot; of report type </translation>
+        <translation>Sent to pager No. (Change to "Nahlasena" of report type </translation>
     </message>
     <message>
         <source>Posláno na Mail : </source>
@@ -8921,7 +8960,7 @@ Do you really want to run it?</translation>
     <message>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <comment>IDS_204</comment>
-        <translation>Error! The application isn&apos;t assigned to file.</translation>
+        <translation>Error! The application isn't assigned to file.</translation>
     </message>
     <message>
         <source>Hlášení poruchy</source>
@@ -9365,28 +9404,28 @@ Do you really want to run it?</translation>
         <translation>Photo</translation>
     </message>
     <message>
-        <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
-        <translation>&quot;What&quot; - Which product was being processed?</translation>
+        <source>"Co" - Jaký výrobek se zpracovával?</source>
+        <translation>"What" - Which product was being processed?</translation>
     </message>
     <message>
-        <source>&quot;Kdy&quot;</source>
-        <translation>&quot;When&quot;</translation>
+        <source>"Kdy"</source>
+        <translation>"When"</translation>
     </message>
     <message>
-        <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
-        <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
+        <source>"Kde" - Periferie/Agregát/Nástroj</source>
+        <translation>"Where" - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <source>&quot;Kdo&quot;</source>
-        <translation>&quot;Who&quot;</translation>
+        <source>"Kdo"</source>
+        <translation>"Who"</translation>
     </message>
     <message>
-        <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
-        <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
+        <source>"Jaké" - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
+        <translation>"Which" - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
-        <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
+        <source>"Jak" - Jaké jsou důsledky poruchy na funkčnost stroje</source>
+        <translation>"How" - What does the failure mean for the machine's function</translation>
     </message>
     <message>
         <source>HLAS</source>
@@ -10678,6 +10717,453 @@ Do you really want to run it?</translation>
     <message>
         <source>Položku nelze přesunout ani zkopírovat pod sebe ani pod její podřízenou položku.</source>
         <translation>An item cannot be moved or copied under itself or under one of its subordinate items.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDiagnosticsTab</name>
+    <message>
+        <source>Poř.odečtu</source>
+        <translation>Reading no.</translation>
+    </message>
+    <message>
+        <source>DatumOdečtu</source>
+        <translation>Reading date</translation>
+    </message>
+    <message>
+        <source>ČasOdečtu</source>
+        <translation>Reading time</translation>
+    </message>
+    <message>
+        <source>TypOdečtu</source>
+        <translation>Reading type</translation>
+    </message>
+    <message>
+        <source>StavDiag.</source>
+        <translation>Diag. state</translation>
+    </message>
+    <message>
+        <source>Minul.stavDiag.</source>
+        <translation>Prev. diag. state</translation>
+    </message>
+    <message>
+        <source>DávkaDiag.</source>
+        <translation>Diag. increment</translation>
+    </message>
+    <message>
+        <source>ZmetkyDiag.</source>
+        <translation>Diag. scrap</translation>
+    </message>
+    <message>
+        <source>NajížděníDiag.</source>
+        <translation>Diag. run-in</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>Attached to</translation>
+    </message>
+    <message>
+        <source>PřipojenKjinéEvid.č.</source>
+        <translation>Attached to (other no.)</translation>
+    </message>
+    <message>
+        <source>Koeficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>ZmetkyVýroby</source>
+        <translation>Production scrap</translation>
+    </message>
+    <message>
+        <source>NajížděníVýroby</source>
+        <translation>Production run-in</translation>
+    </message>
+    <message>
+        <source>VyvolanýStav</source>
+        <translation>Caused state</translation>
+    </message>
+    <message>
+        <source>VyvolanýKódStav</source>
+        <translation>Caused state code</translation>
+    </message>
+    <message>
+        <source>Č.dávky</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Obsluha</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Výrobek</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>KódStav</source>
+        <translation>StateCode</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Minul.KódStav</source>
+        <translation>Prev. state code</translation>
+    </message>
+    <message>
+        <source>Minul.Stav</source>
+        <translation>Prev. state</translation>
+    </message>
+    <message>
+        <source>Minul.PřipojenK</source>
+        <translation>Prev. attached to</translation>
+    </message>
+    <message>
+        <source>KdoPohyb</source>
+        <translation>Moved by</translation>
+    </message>
+    <message>
+        <source>Č.dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Typ odečtu</source>
+        <translation>Reading type</translation>
+    </message>
+    <message>
+        <source>Odečet</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Deník odečtů</source>
+        <translation>Reading diary</translation>
+    </message>
+    <message>
+        <source>Deník pohybů</source>
+        <translation>Movement diary</translation>
+    </message>
+    <message>
+        <source>Stroj -&gt; Nástroj</source>
+        <translation>Machine -&gt; Tool</translation>
+    </message>
+    <message>
+        <source>Nástroj -&gt; Stroj</source>
+        <translation>Tool -&gt; Machine</translation>
+    </message>
+    <message>
+        <source>Nástroj -&gt; Výrobek</source>
+        <translation>Tool -&gt; Product</translation>
+    </message>
+    <message>
+        <source>Ostatní DG</source>
+        <translation>Other diagnostics</translation>
+    </message>
+    <message>
+        <source>Stav :</source>
+        <translation>State :</translation>
+    </message>
+    <message>
+        <source>Stav nástr.</source>
+        <translation>Tool state</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Datum poh.</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Připojen ke stroji :</source>
+        <translation>Attached to machine :</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Impl.oprava</source>
+        <translation>Impl. repair</translation>
+    </message>
+    <message>
+        <source>Připojené nástroje</source>
+        <translation>Attached tools</translation>
+    </message>
+    <message>
+        <source>Zobrazit aktuálně připojené nástroje k danému stroji</source>
+        <translation>Show the tools currently attached to this machine</translation>
+    </message>
+    <message>
+        <source>Stupeň</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Perioda</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Datum poslední</source>
+        <translation>Last date</translation>
+    </message>
+    <message>
+        <source>Diag.poslední</source>
+        <translation>Last diag.</translation>
+    </message>
+    <message>
+        <source>Další bude po</source>
+        <translation>Next after</translation>
+    </message>
+    <message>
+        <source>Zbývá</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Už v plánu</source>
+        <translation>Already planned</translation>
+    </message>
+    <message>
+        <source>Výmaz stupně údržby</source>
+        <translation>Delete maintenance step</translation>
+    </message>
+    <message>
+        <source>Průměrný denní nápočet :</source>
+        <translation>Average daily increase :</translation>
+    </message>
+    <message>
+        <source>Vypočítat průměrný denní nápočet</source>
+        <translation>Calculate average daily increase</translation>
+    </message>
+    <message>
+        <source>Zapsat odečet k připojeným nástrojům</source>
+        <translation>Enter reading for attached tools</translation>
+    </message>
+    <message>
+        <source>Detail odečtu</source>
+        <translation>Reading detail</translation>
+    </message>
+    <message>
+        <source>Zapsat nový odečet</source>
+        <translation>Enter new reading</translation>
+    </message>
+    <message>
+        <source>Export Aktuální seznam</source>
+        <translation>Export current list</translation>
+    </message>
+    <message>
+        <source>KERRIT přepočet</source>
+        <translation>KERRIT recalculation</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export řádků objednávek do excelu</source>
+        <translation>Export rows to Excel</translation>
+    </message>
+    <message>
+        <source>Detail pohybu</source>
+        <translation>Movement detail</translation>
+    </message>
+    <message>
+        <source>Zapsat nový pohyb</source>
+        <translation>Enter new movement</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SumaDg</source>
+        <translation>Diag. sum</translation>
+    </message>
+    <message>
+        <source>Posl. V-pohyb</source>
+        <translation>Last P-movement</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Preference</translation>
+    </message>
+    <message>
+        <source>Prům.trvání nasazení</source>
+        <translation>Avg. deployment time</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Kód výrobku</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Typ přestavby</source>
+        <translation>Changeover type</translation>
+    </message>
+    <message>
+        <source> Diagnostika</source>
+        <translation> Diagnostics</translation>
+    </message>
+    <message>
+        <source> Odečet</source>
+        <translation> Reading</translation>
+    </message>
+    <message>
+        <source>Chcete změnit?</source>
+        <translation>Do you wish to change?</translation>
+    </message>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool choice</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Diagnostiky</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Chcete spustit výpočet pro nastavený filtr na strojích?</source>
+        <translation>Do you wish to run the calculation for the machine filter set?</translation>
+    </message>
+    <message>
+        <source>Počet strojů ve filtru: </source>
+        <translation>Machines in the filter: </translation>
+    </message>
+    <message>
+        <source>Chcete přiřadit průměrný denní odečet </source>
+        <translation>Do you wish to assign average daily reading </translation>
+    </message>
+    <message>
+        <source> do dg údržeb daného stroje?</source>
+        <translation> to dg maintenance of particular machine?</translation>
+    </message>
+    <message>
+        <source>Chcete přiřadit jiný průměrný denní odečet?</source>
+        <translation>Do you wish to assign other average daily reading?</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Prům.denní odečet</source>
+        <translation>Avg. daily reading</translation>
+    </message>
+    <message>
+        <source>'%1' není platné číslo.</source>
+        <translation>'%1' is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Změnit MinStavDg z </source>
+        <translation>Change previous state from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat?</source>
+        <translation>Do you really wish to delete?</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Odečty ostatních diagnostik</source>
+        <translation>Readings of other diagnostics</translation>
+    </message>
+    <message>
+        <source>Evid.číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>Export do Excelu</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Celý soubor</source>
+        <translation>Export whole file</translation>
+    </message>
+    <message>
+        <source>Rozšířený export dat</source>
+        <translation>Advanced data export</translation>
+    </message>
+    <message>
+        <source>Smazat poslední</source>
+        <translation>Delete last</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tisk + graf</source>
+        <translation>Print + chart</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
     </message>
 </context>
 <context>
@@ -12136,8 +12622,8 @@ Machine: </translation>
         <translation>Found: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; nenalezeno.</source>
-        <translation>&quot;%1&quot; not found.</translation>
+        <source>"%1" nenalezeno.</source>
+        <translation>"%1" not found.</translation>
     </message>
 </context>
 <context>
@@ -12712,8 +13198,8 @@ Machine: </translation>
         <translation>Do you really wish to move all with DateUntil &lt;= to archive? </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
-        <translation>&quot;%1&quot; is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
+        <source>"%1" není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
+        <translation>"%1" is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
     </message>
     <message>
         <source>OK!</source>
@@ -13470,7 +13956,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Naplnit nenaplněnou Zkratku prvními 10 znaky Názvu partnera</source>
-        <translation>Fill an empty short name with the first 10 characters of the partner&apos;s name</translation>
+        <translation>Fill an empty short name with the first 10 characters of the partner's name</translation>
     </message>
     <message>
         <source>Název</source>
@@ -13641,8 +14127,8 @@ Machine: </translation>
         <translation>Mass evaluation</translation>
     </message>
     <message>
-        <source>Odstranit &apos;WhiteSpaces&apos; </source>
-        <translation>Remove &apos;WhiteSpaces&apos; </translation>
+        <source>Odstranit 'WhiteSpaces' </source>
+        <translation>Remove 'WhiteSpaces' </translation>
     </message>
     <message>
         <source>Datum posl.hodnocení:</source>
@@ -13722,7 +14208,7 @@ Machine: </translation>
     </message>
     <message>
         <source>IČ je ve schránce: vložte ho na stránce do pole pro vyhledání.</source>
-        <translation>The company number is on the clipboard: paste it into the page&apos;s search field.</translation>
+        <translation>The company number is on the clipboard: paste it into the page's search field.</translation>
     </message>
     <message>
         <source>V Obchodním rejstříku nenalezena adresa sídla ve městě </source>
@@ -15047,8 +15533,8 @@ Machine: </translation>
         <translation>Predefined stored filters</translation>
     </message>
     <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>The text &quot;%1&quot; was not found.</translation>
+        <source>Hledaný text "%1" nebyl nalezen.</source>
+        <translation>The text "%1" was not found.</translation>
     </message>
     <message>
         <source>Empty Filter!</source>
@@ -15191,8 +15677,8 @@ Machine: </translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
-        <translation>The text &quot;%1&quot; was not found.</translation>
+        <source>Hledaný text "%1" nebyl nalezen.</source>
+        <translation>The text "%1" was not found.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
+#include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -138,6 +139,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildDetail();
     m_planTab = new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(u"TabSheet6"_s));
     page(u"TabSheet6"_s)->layout()->addWidget(m_planTab);
+    buildDiagnostics();
     buildSubtreeView();
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
@@ -256,6 +258,37 @@ bool TfrmStroje::showToolCard(const QString &tool)
         LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
     tabs()->setCurrentIndex(behaviour().indexOfTab(u"TabSheet16"_s));
     return true;
+}
+
+void TfrmStroje::buildDiagnostics()
+{
+    QWidget *diag = page(u"TabSheet16"_s);
+    MachineDiagnosticsTab::Card card;
+    card.showMachine = [this](const QString &number) { return showToolCard(number); };
+    card.showTab = [this](const QString &tab) {
+        tabs()->setCurrentIndex(behaviour().indexOfTab(tab));
+    };
+    card.filteredMachines = [this] {
+        return filter()->lit() ? listedMachines() : QStringList();
+    };
+    card.listedMachines = [this] { return listedMachines(); };
+    card.showAttachedTools = [this] { showAttachedTools(); };
+    card.serviceGate = [this](const QString &origin) {
+        return m_shellAlive && m_shell.gates.ServisniProcedura(origin);
+    };
+    m_diagnostics = new MachineDiagnosticsTab(context(), m_shell.screens, std::move(card), diag);
+    diag->layout()->addWidget(m_diagnostics);
+}
+
+QStringList TfrmStroje::listedMachines() const
+{
+    QStringList numbers;
+    core::data::TableDataset &machines = tdm(context()).fftStroje;
+    const core::data::Bookmark place = machines.bookmark();
+    for (machines.first(); !machines.eof(); machines.next())
+        numbers << machines[u"EvidCislo"_s].asString();
+    machines.gotoBookmark(place);
+    return numbers;
 }
 
 void TfrmStroje::buildList()

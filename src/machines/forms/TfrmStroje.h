@@ -117,6 +117,9 @@ private:
     void buildList();
     void buildTree(QWidget *page);
     void buildDetail();
+    void buildDiagnostics();
+    // The machines the list shows.
+    QStringList listedMachines() const;
     void showHeader();
     void showTree();
     void treeMachineChosen();
@@ -135,6 +138,7 @@ private:
     QPointer<shell::Shell> m_shellAlive;
     MachineNumbering m_numbers;
     RepairKindCleanup m_repairs;
+    class MachineDiagnosticsTab *m_diagnostics = nullptr;
     QLabel *m_caption = nullptr;
     QFrame *m_panel = nullptr;
     QLabel *m_count = nullptr;
