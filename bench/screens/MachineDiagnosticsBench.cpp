@@ -8,6 +8,8 @@
 #include "ScreenProgram.h"
 
 #include "core/data/Dataset.h"
+#include "core/db/Collation.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/diagnostics/DiaryTools.h"
@@ -70,6 +72,15 @@ bench::ScreenProgram &program()
     return p;
 }
 
+// The diary's machine number compared as its index compares it.
+std::string machineKey(const std::string &column)
+{
+    const core::schema::IndexDef *index =
+        core::schema::findTable(u"DenikDg"_s)->index(u"byEvidCislo"_s);
+    return column + " COLLATE "
+        + core::db::collationName(index->fields[0].collation).toStdString();
+}
+
 QStringList allMachines()
 {
     QStringList numbers;
@@ -83,8 +94,9 @@ void BM_RawSqliteDiaryFirstScreenful(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
     const std::string select = "SELECT PorOdectu, DatOdectu, CasOdectu, TypOdectu, StavDg, "
-                               "MinStavDg, DavkaDg, Kdo, Kdy FROM DenikDg WHERE EvidCislo = '"
-        + machineNumber(machineCount / 2) + "' ORDER BY PorOdectu LIMIT ?";
+                               "MinStavDg, DavkaDg, Kdo, Kdy FROM DenikDg WHERE "
+        + machineKey("EvidCislo") + " = '" + machineNumber(machineCount / 2)
+        + "' ORDER BY PorOdectu LIMIT ?";
     for (auto _ : state)
         benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
 }
@@ -127,8 +139,9 @@ void BM_RawSqliteAveragesOfTheList(benchmark::State &state)
     const std::string update =
         "UPDATE Stroje SET PrDenNapoc = (SELECT ROUND(SUM(d.DavkaDg) / "
         "(julianday(MAX(d.DatOdectu)) - julianday(MIN(d.DatOdectu)) + 1), 3) FROM DenikDg d "
-        "WHERE d.EvidCislo = Stroje.EvidCislo AND d.PorOdectu > (SELECT MIN(f.PorOdectu) FROM "
-        "DenikDg f WHERE f.EvidCislo = Stroje.EvidCislo))";
+        "WHERE " + machineKey("d.EvidCislo") + " = Stroje.EvidCislo AND d.PorOdectu > "
+        "(SELECT MIN(f.PorOdectu) FROM DenikDg f WHERE " + machineKey("f.EvidCislo")
+        + " = Stroje.EvidCislo))";
     for (auto _ : state) {
         raw.exec("BEGIN");
         raw.exec(update);

@@ -657,6 +657,7 @@ TEST_P(PlanTabTest, AReadOnlyUserWritesOnlyWhileTheGateAndTheEntryRun)
     planRow(u"Budouci"_s, 1, day(10), 0, {{u"TypUdr"_s, u"Nestupnovita"_s}});
     db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
     module<core::modules::TDM>().copyLoggedUser(1);
+    data->readOnly.setUserReadOnly(true);
     machines::TfrmStroje *r = openPlanTab();
     ASSERT_TRUE(r);
     machines::plan::WriteOffGate &gate = r->planTab()->gate();

@@ -1,4 +1,5 @@
 #include "machines/diagnostics/DiagnosticSlots.h"
+#include "machines/diagnostics/KeyCondition.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
@@ -38,7 +39,8 @@ QString DiagnosticSlots::implicitKind(int slot) const
 
 bool DiagnosticSlots::kindExists(const QString &name) const
 {
-    return m_connection.scalar(u"SELECT COUNT(*) FROM StupneUdrzby WHERE Nazev = ?"_s, {name})
+    static const QString named = keyEquals(u"StupneUdrzby"_s, u"byNazevAsc"_s, 0);
+    return m_connection.scalar(u"SELECT COUNT(*) FROM StupneUdrzby WHERE "_s + named, {name})
                .toInt()
         > 0;
 }
@@ -72,7 +74,9 @@ int DiagnosticSlots::highestStep(const QString &kind) const
     int highest = 0;
     for (const QString &table : {u"Udrzby"_s, u"UdrzbyA"_s}) {
         const QVariant value = m_connection.scalar(
-            u"SELECT MAX(ProfPC) FROM %1 WHERE EvidCisloStroje = ? AND DruhUdrzby = ?"_s.arg(table),
+            u"SELECT MAX(ProfPC) FROM "_s + table + u" WHERE "_s
+                + keyEquals(table, u"byMDplanDes"_s, 0) + u" AND "_s
+                + keyEquals(table, u"byMDplanDes"_s, 1),
             {machine, kind});
         highest = std::max(highest, value.toInt());
     }

@@ -1,4 +1,5 @@
 #include "machines/diagnostics/DiaryTools.h"
+#include "machines/diagnostics/KeyCondition.h"
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -16,6 +17,30 @@ namespace machines::diagnostics {
 namespace {
 
 const QString stateReading = u"Stav"_s;
+
+// The key conditions, compared as the tables' indexes compare them.
+const QString &readingsOf()
+{
+    static const QString c = keyEquals(u"DenikDg"_s, u"byEvidCislo"_s, 0);
+    return c;
+}
+const QString &machineIs()
+{
+    static const QString c = keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s, 0);
+    return c;
+}
+const QString &stateOf()
+{
+    static const QString c = keyEquals(u"DGoStavy"_s, u"byDefault"_s, 0) + u" AND "_s
+        + keyEquals(u"DGoStavy"_s, u"byDefault"_s, 1);
+    return c;
+}
+const QString &otherReadingsOf()
+{
+    static const QString c = keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 0) + u" AND "_s
+        + keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 1);
+    return c;
+}
 
 QDateTime readingTime(const QVariant &date, const QVariant &time)
 {
@@ -40,7 +65,7 @@ DiaryTools::DiaryTools(core::db::Connection &connection)
 std::optional<double> DiaryTools::averageIncrement(const QString &machine) const
 {
     QSqlQuery rows = m_connection.exec(
-        u"SELECT DavkaDg, DatOdectu FROM DenikDg WHERE EvidCislo = ? ORDER BY PorOdectu"_s,
+        u"SELECT DavkaDg, DatOdectu FROM DenikDg WHERE "_s + readingsOf() + u" ORDER BY PorOdectu"_s,
         {machine});
     if (!rows.next())
         return std::nullopt; // the first reading is the starting state
@@ -65,13 +90,15 @@ std::optional<double> DiaryTools::averageIncrement(const QString &machine) const
 
 void DiaryTools::writeAverage(const QString &machine, double average)
 {
-    m_connection.exec(u"UPDATE Stroje SET PrDenNapoc = ? WHERE EvidCislo = ?"_s,
+    m_connection.exec(u"UPDATE Stroje SET PrDenNapoc = ? WHERE "_s + machineIs(),
                       {average, machine});
     const QString code =
-        m_connection.scalar(u"SELECT Diagnostika FROM Stroje WHERE EvidCislo = ?"_s, {machine})
+        m_connection.scalar(u"SELECT Diagnostika FROM Stroje WHERE "_s + machineIs(), {machine})
             .toString();
-    m_connection.exec(u"UPDATE StrojeProf SET PrDenNapoc = ? WHERE EvidCislostroje = ? AND "
-                      "RidU = ? AND (Diagnostika IS NULL OR Diagnostika = '' OR Diagnostika = ?)"_s,
+    m_connection.exec(u"UPDATE StrojeProf SET PrDenNapoc = ? WHERE "_s
+                          + keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
+                          + u" AND RidU = ? AND (Diagnostika IS NULL OR Diagnostika = '' OR "
+                            "Diagnostika = ?)"_s,
                       {average, machine, u"DG"_s, code});
 }
 
@@ -106,8 +133,8 @@ std::optional<DiaryTools::ChainBreak> DiaryTools::chainBreakAt(const QString &ma
     // The row repaired is the one after the previous row; on the first row
     // the previous row is itself, so the second one is repaired.
     QSqlQuery rows = m_connection.exec(
-        u"SELECT PorOdectu, StavDg, MinStavDg FROM DenikDg WHERE EvidCislo = ? "
-        "ORDER BY PorOdectu"_s,
+        u"SELECT PorOdectu, StavDg, MinStavDg FROM DenikDg WHERE "_s + readingsOf()
+            + u" ORDER BY PorOdectu"_s,
         {machine});
     struct Row
     {
@@ -128,7 +155,7 @@ std::optional<DiaryTools::ChainBreak> DiaryTools::chainBreakAt(const QString &ma
     const size_t repaired = previous + 1;
     if (repaired >= list.size() || list[repaired].start == list[previous].state)
         return std::nullopt;
-    return ChainBreak{list[repaired].number, list[repaired].start, list[previous].state};
+    return ChainBreak{machine, list[repaired].number, list[repaired].start, list[previous].state};
 }
 
 void DiaryTools::repairChain(const ChainBreak &chainBreak)
@@ -136,38 +163,43 @@ void DiaryTools::repairChain(const ChainBreak &chainBreak)
     core::db::SaveScope scope(m_connection);
     const QString type =
         m_connection
-            .scalar(u"SELECT TypOdectu FROM DenikDg WHERE PorOdectu = ?"_s, {chainBreak.reading})
+            .scalar(u"SELECT TypOdectu FROM DenikDg WHERE "_s + readingsOf()
+                        + u" AND PorOdectu = ?"_s,
+                    {chainBreak.machine, chainBreak.reading})
             .toString();
     if (type == stateReading)
         m_connection.exec(
-            u"UPDATE DenikDg SET MinStavDg = ?, DavkaDg = StavDg - ? WHERE PorOdectu = ?"_s,
-            {chainBreak.expected, chainBreak.expected, chainBreak.reading});
+            u"UPDATE DenikDg SET MinStavDg = ?, DavkaDg = StavDg - ? WHERE "_s + readingsOf()
+                + u" AND PorOdectu = ?"_s,
+            {chainBreak.expected, chainBreak.expected, chainBreak.machine, chainBreak.reading});
     else
         m_connection.exec(
-            u"UPDATE DenikDg SET MinStavDg = ?, StavDg = ? + DavkaDg WHERE PorOdectu = ?"_s,
-            {chainBreak.expected, chainBreak.expected, chainBreak.reading});
+            u"UPDATE DenikDg SET MinStavDg = ?, StavDg = ? + DavkaDg WHERE "_s + readingsOf()
+                + u" AND PorOdectu = ?"_s,
+            {chainBreak.expected, chainBreak.expected, chainBreak.machine, chainBreak.reading});
     scope.commit();
 }
 
 void DiaryTools::deriveSummary(const QString &machine, bool keepAttachment)
 {
     QSqlQuery last = m_connection.exec(
-        u"SELECT Kdy, DatOdectu, CasOdectu, PorOdectu, PripojenK, StavDg FROM DenikDg "
-        "WHERE EvidCislo = ? ORDER BY PorOdectu DESC"_s,
+        u"SELECT Kdy, DatOdectu, CasOdectu, PorOdectu, PripojenK, StavDg FROM DenikDg WHERE "_s
+            + readingsOf() + u" ORDER BY PorOdectu DESC"_s,
         {machine});
     if (last.next()) {
         const QString attached = last.value(4).toString();
         m_connection.exec(u"UPDATE Stroje SET DatZapDg = ?, DatCasOdectu = ?, PorOdectu = ?, "
-                          "StavDg = ? WHERE EvidCislo = ?"_s,
+                          "StavDg = ? WHERE "_s
+                              + machineIs(),
                           {last.value(0), readingTime(last.value(1), last.value(2)),
                            last.value(3), last.value(5), machine});
         if (!attached.isEmpty() || !keepAttachment)
-            m_connection.exec(u"UPDATE Stroje SET PripojenK = ? WHERE EvidCislo = ?"_s,
+            m_connection.exec(u"UPDATE Stroje SET PripojenK = ? WHERE "_s + machineIs(),
                               {attached, machine});
     } else {
         m_connection.exec(u"UPDATE Stroje SET DatZapDg = NULL, DatCasOdectu = NULL, "
-                          "PorOdectu = NULL, PripojenK = NULL, StavDg = NULL "
-                          "WHERE EvidCislo = ?"_s,
+                          "PorOdectu = NULL, PripojenK = NULL, StavDg = NULL WHERE "_s
+                              + machineIs(),
                           {machine});
     }
 }
@@ -176,10 +208,11 @@ bool DiaryTools::deleteLastReading(const QString &machine)
 {
     core::db::SaveScope scope(m_connection);
     const QVariant last = m_connection.scalar(
-        u"SELECT MAX(PorOdectu) FROM DenikDg WHERE EvidCislo = ?"_s, {machine});
+        u"SELECT MAX(PorOdectu) FROM DenikDg WHERE "_s + readingsOf(), {machine});
     if (last.isNull())
         return false;
-    m_connection.exec(u"DELETE FROM DenikDg WHERE PorOdectu = ?"_s, {last});
+    m_connection.exec(u"DELETE FROM DenikDg WHERE "_s + readingsOf() + u" AND PorOdectu = ?"_s,
+                      {machine, last});
     deriveSummary(machine, false);
     scope.commit();
     return true;
@@ -189,24 +222,24 @@ bool DiaryTools::deleteLastOtherReading(const QString &machine, const QString &d
 {
     core::db::SaveScope scope(m_connection);
     const QVariant last =
-        m_connection.scalar(u"SELECT MAX(PorOdectu) FROM DGoOdecty WHERE EvidCislo = ? AND "
-                            "Diagnostika = ?"_s,
+        m_connection.scalar(u"SELECT MAX(PorOdectu) FROM DGoOdecty WHERE "_s + otherReadingsOf(),
                             {machine, diagnostic});
     if (last.isNull())
         return false;
-    m_connection.exec(u"DELETE FROM DGoOdecty WHERE PorOdectu = ?"_s, {last});
+    m_connection.exec(u"DELETE FROM DGoOdecty WHERE "_s + otherReadingsOf()
+                          + u" AND PorOdectu = ?"_s,
+                      {machine, diagnostic, last});
     QSqlQuery left = m_connection.exec(
-        u"SELECT DatOdectu, CasOdectu, StavDg FROM DGoOdecty WHERE EvidCislo = ? AND "
-        "Diagnostika = ? ORDER BY PorOdectu DESC"_s,
+        u"SELECT DatOdectu, CasOdectu, StavDg FROM DGoOdecty WHERE "_s + otherReadingsOf()
+            + u" ORDER BY PorOdectu DESC"_s,
         {machine, diagnostic});
     if (left.next())
-        m_connection.exec(u"UPDATE DGoStavy SET DatCasOdectu = ?, StavDg = ? WHERE EvidCislo = ? "
-                          "AND Diagnostika = ?"_s,
+        m_connection.exec(u"UPDATE DGoStavy SET DatCasOdectu = ?, StavDg = ? WHERE "_s + stateOf(),
                           {readingTime(left.value(0), left.value(1)), left.value(2), machine,
                            diagnostic});
     else
-        m_connection.exec(u"UPDATE DGoStavy SET DatCasOdectu = NULL, StavDg = NULL "
-                          "WHERE EvidCislo = ? AND Diagnostika = ?"_s,
+        m_connection.exec(u"UPDATE DGoStavy SET DatCasOdectu = NULL, StavDg = NULL WHERE "_s
+                              + stateOf(),
                           {machine, diagnostic});
     scope.commit();
     return true;
@@ -227,8 +260,8 @@ QStringList DiaryTools::recalculateChains(const QDateTime &writtenAfter,
             break;
         core::db::SaveScope scope(m_connection);
         QSqlQuery rows = m_connection.exec(
-            u"SELECT PorOdectu, TypOdectu, MinStavDg, DavkaDg, StavDg, Kdy FROM DenikDg "
-            "WHERE EvidCislo = ? ORDER BY PorOdectu"_s,
+            u"SELECT PorOdectu, TypOdectu, MinStavDg, DavkaDg, StavDg, Kdy FROM DenikDg WHERE "_s
+                + readingsOf() + u" ORDER BY PorOdectu"_s,
             {machine});
         double reference = 0;
         double lastState = 0;
@@ -240,13 +273,15 @@ QStringList DiaryTools::recalculateChains(const QDateTime &writtenAfter,
                 && rows.value(2).toDouble() != reference) {
                 if (rows.value(1).toString() == stateReading) {
                     m_connection.exec(
-                        u"UPDATE DenikDg SET MinStavDg = ?, DavkaDg = ? WHERE PorOdectu = ?"_s,
-                        {reference, state - reference, rows.value(0)});
+                        u"UPDATE DenikDg SET MinStavDg = ?, DavkaDg = ? WHERE "_s + readingsOf()
+                            + u" AND PorOdectu = ?"_s,
+                        {reference, state - reference, machine, rows.value(0)});
                 } else {
                     state = reference + rows.value(3).toDouble();
                     m_connection.exec(
-                        u"UPDATE DenikDg SET MinStavDg = ?, StavDg = ? WHERE PorOdectu = ?"_s,
-                        {reference, state, rows.value(0)});
+                        u"UPDATE DenikDg SET MinStavDg = ?, StavDg = ? WHERE "_s + readingsOf()
+                            + u" AND PorOdectu = ?"_s,
+                        {reference, state, machine, rows.value(0)});
                 }
                 changed = true;
             }

@@ -43,6 +43,7 @@ public:
     // set. None when the chain holds there.
     struct ChainBreak
     {
+        QString machine;
         qint64 reading = 0;
         double current = 0;
         double expected = 0;

@@ -1,4 +1,5 @@
 #include "machines/diagnostics/ReadingEntry.h"
+#include "machines/diagnostics/KeyCondition.h"
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -101,8 +102,9 @@ std::optional<DiaryOpening> ReadingEntry::newOtherReading(const core::data::Data
 bool ReadingEntry::hasUnresolvedReports() const
 {
     return m_connection
-               .scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE EvidCislo = ? AND "
-                       "(Vyrizeno IS NULL OR Vyrizeno = ?)"_s,
+               .scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE "_s
+                           + keyEquals(u"Hlaseni"_s, u"byDefault"_s, 0)
+                           + u" AND (Vyrizeno IS NULL OR Vyrizeno = ?)"_s,
                        {m_machine[u"EvidCislo"_s].asString(), false})
                .toInt()
         > 0;

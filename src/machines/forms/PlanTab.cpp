@@ -17,7 +17,6 @@
 #include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/plan/PlanDateUnfix.h"
-#include "machines/plan/WriteAccess.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -99,7 +98,6 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     addTab(m_material, tr(" Materiál "));
 
     core::data::DataModules &modules = ui::forms::dataModules(context);
-    m_lift = std::make_unique<plan::ModulesReadOnlyLift>(modules);
     plan::WriteOffGate::Hooks hooks;
     hooks.replan = [this] { btnSestavPlan1Click(); };
     hooks.subtreeShown = [this] { return m_host.subtreeShown && m_host.subtreeShown(); };
@@ -124,7 +122,7 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     if (!m_shell.filters.lists.plan)
         m_shell.filters.lists.plan = &dm().fftPlan;
     buildPrintMenu();
-    m_gate = std::make_unique<plan::WriteOffGate>(modules, context.prompt, *m_lift,
+    m_gate = std::make_unique<plan::WriteOffGate>(modules, context.prompt, context.readOnly,
                                                   plan::WriteOffSettings::read(context.registry),
                                                   std::move(hooks));
 }

@@ -35,7 +35,6 @@ class PlanResourcesTab;
 class PlanMaterialTab;
 
 namespace plan {
-class ReadOnlyLift;
 }
 
 // "Plán údržeb" of the machine register: the current machine's plan with its
@@ -112,7 +111,6 @@ private:
     PlanMaterialTab *m_material = nullptr;
     plan::PlanColourSettings m_colours;
     bool m_changeDates = false;
-    std::unique_ptr<plan::ReadOnlyLift> m_lift;
     std::unique_ptr<plan::WriteOffGate> m_gate;
     std::unique_ptr<PlanPrints> m_prints;
 };

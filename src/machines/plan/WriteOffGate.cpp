@@ -9,7 +9,7 @@
 #include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
-#include "machines/plan/WriteAccess.h"
+#include "core/data/ReadOnlyMode.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -79,10 +79,10 @@ struct WriteOffGate::Row
 };
 
 WriteOffGate::WriteOffGate(core::data::DataModules &modules, core::Prompt &prompt,
-                           ReadOnlyLift &lift, WriteOffSettings settings, Hooks hooks)
+                           core::data::ReadOnlyMode *readOnly, WriteOffSettings settings, Hooks hooks)
     : m_modules(modules)
     , m_prompt(prompt)
-    , m_lift(lift)
+    , m_readOnly(readOnly)
     , m_settings(std::move(settings))
     , m_hooks(std::move(hooks))
 {
@@ -240,11 +240,11 @@ WriteOffGate::Outcome WriteOffGate::gate(const QString &bulkMarker, bool persona
         return Outcome::Refused;
 
     // 10. The mark; a read-only user writes with the tables made writable.
-    std::optional<WriteAccess> access;
+    std::optional<core::data::ReadOnlyLift> access;
     if (!dm.loggedUserReadOnly() || machine.isReadOnly()) {
         if (dm.loggedUserReadOnly()) {
             const QVariantList key{row.machine, row.kind, row.pc};
-            access.emplace(m_lift);
+            access.emplace(m_readOnly);
             if (!dm.fftStroje.locate(u"EvidCislo"_s, {row.machine})
                 || !plan.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, key))
                 return Outcome::Nothing;

@@ -14,11 +14,11 @@ class Prompt;
 }
 namespace core::data {
 class DataModules;
+class ReadOnlyMode;
 }
 
 namespace machines::plan {
 
-class ReadOnlyLift;
 
 // The plan row to write off, as callers name it, and how they call.
 struct WriteOffRequest
@@ -68,7 +68,7 @@ public:
     };
     enum class Outcome { Nothing, Refused, Entered };
 
-    WriteOffGate(core::data::DataModules &modules, core::Prompt &prompt, ReadOnlyLift &lift,
+    WriteOffGate(core::data::DataModules &modules, core::Prompt &prompt, core::data::ReadOnlyMode *readOnly,
                  WriteOffSettings settings, Hooks hooks);
 
     // Positions the machine and its plan on the request's row and goes
@@ -104,7 +104,7 @@ private:
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
-    ReadOnlyLift &m_lift;
+    core::data::ReadOnlyMode *m_readOnly;
     WriteOffSettings m_settings;
     Hooks m_hooks;
     bool m_marked = false;
