@@ -4298,6 +4298,18 @@ Save a new number formula in the series.</translation>
         <source>Hotovo.</source>
         <translation>Done.</translation>
     </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmUIS</name>
@@ -10413,14 +10425,6 @@ Do you really want to run it?</translation>
         <source>Založit podsestavu podle  čísla výkresu</source>
         <translation>Create a sub-assembly by the drawing number</translation>
     </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
-    </message>
 </context>
 <context>
     <name>jobs::forms::JobPrints</name>
@@ -10681,6 +10685,277 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineCardAttachments</name>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDocumentsTab</name>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Přidat soubor</source>
+        <translation>Add file</translation>
+    </message>
+    <message>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Dokumenty - správce</source>
+        <translation>Documents - manager</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineExtDataTab</name>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Pořadí do okna</source>
+        <translation>Order in window</translation>
+    </message>
+    <message>
+        <source>Vstupní filtr z Evidence údajů u jednotlivých strojů (StrExUd)</source>
+        <translation>Entry filter of the data register of machines (StrExUd)</translation>
+    </message>
+    <message>
+        <source>Umožní zobrazit jen údaje nastavené ve vstupním filtru Evidence údajů u jednotlivých strojů</source>
+        <translation>Shows only the data set in the entry filter of the data register of machines</translation>
+    </message>
+    <message>
+        <source>Přebrat všechny údaje ze skupiny</source>
+        <translation>Take over all data from the group</translation>
+    </message>
+    <message>
+        <source>Kopie údajů do jiného stroje</source>
+        <translation>Copy data to another machine</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Žádný filtr není nastaven jako vstupní!</source>
+        <translation>No filter set as entry filter!</translation>
+    </message>
+    <message>
+        <source>Opravdu přebrat všechny údaje ze skupiny údajů : </source>
+        <translation>Really takeover all data from data group : </translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat údaje</source>
+        <translation>Really copy data</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <translation>of machine: </translation>
+    </message>
+    <message>
+        <source>do stroje: </source>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source>OK! Chcete přejít na stroj: </source>
+        <translation>OK! Do you want to go to machine: </translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachinePartnersTab</name>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int.invoice no.</translation>
+    </message>
+    <message>
+        <source>Evid.č.stroje</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Č.objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Referent</source>
+        <translation>Person responsible</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Kont.osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Poznámka - zkrácená</source>
+        <translation>Note - shortened</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady -&gt; stroj</source>
+        <translation>Invoices for external costs -&gt; machine</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady -&gt; stroj a partner</source>
+        <translation>Invoices for external costs -&gt; machine and partner</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady</source>
+        <translation>Invoices of external costs</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachinePhotoTab</name>
+    <message>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <source>Vložit</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Uložit jako ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Výchozí</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -10693,6 +10968,176 @@ Do you really want to run it?</translation>
     <message>
         <source>Kód</source>
         <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SafetySheetsTab</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SparePartsTab</name>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Need</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Náhradní díly - skupina</source>
+        <translation>Spare parts - group</translation>
+    </message>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
+    </message>
+    <message>
+        <source>Náhradní díly - skupina :</source>
+        <translation>Spare parts - group :</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Množství na skladu</source>
+        <translation>Quantity in stock</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Skl.cena</source>
+        <translation>Stock price</translation>
+    </message>
+    <message>
+        <source>Název Modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max.limit</translation>
+    </message>
+    <message>
+        <source>Obj.doba</source>
+        <translation>Ordering time</translation>
+    </message>
+    <message>
+        <source>Plán.cena</source>
+        <translation>Planned price</translation>
+    </message>
+    <message>
+        <source>Gen.umístění</source>
+        <translation>Gen.location</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Název 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Poznámka z čís. materiálu</source>
+        <translation>Note from the material catalogue</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Přidat materiál přiřazený ve druzích údržeb</source>
+        <translation>Add the material assigned in the maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Kopie dílů do jiného stroje</source>
+        <translation>Copy parts to another machine</translation>
+    </message>
+    <message>
+        <source>Tisk skup.</source>
+        <translation>Group print</translation>
+    </message>
+    <message>
+        <source>Tisk aktuální skupiny materiálu</source>
+        <translation>Print of the current material group</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat díly</source>
+        <translation>Really copy parts</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <translation>of machine: </translation>
+    </message>
+    <message>
+        <source>do stroje: </source>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source> [strojů </source>
+        <translation> [machines </translation>
+    </message>
+    <message>
+        <source>Chcete přepsat již existující díly?</source>
+        <translation>Do you wish to overwrite already existing parts?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK! Chcete přejít na stroj: </source>
+        <translation>OK! Do you want to go to machine: </translation>
     </message>
 </context>
 <context>
@@ -11460,6 +11905,94 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::card::MachineDocuments</name>
+    <message>
+        <source>Nelze vytvořit adresář </source>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) into the network store?</translation>
+    </message>
+    <message>
+        <source>Cesta : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>Chcete vložit odkaz na web uložený v clipboardu?</source>
+        <translation>Do you want to insert the web link from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Clipboard neobsahuje text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <source>Path : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>File : </source>
+        <translation>File : </translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! File does not exist.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je program nebo skript.
+Opravdu jej spustit?</source>
+        <translation>The file %1 is a program or a script.
+Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! The application isn&apos;t assigned to file.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::MachinePhoto</name>
+    <message>
+        <source>Foto je zbytečně veliké pro náhled stroje.</source>
+        <translation>Photo is unnecessarily large for machine preview.</translation>
+    </message>
+    <message>
+        <source>rozlišení : </source>
+        <translation>distinction : </translation>
+    </message>
+    <message>
+        <source>Foto v původní velikosti si můžete přiřadit do záložky Dokumenty -</source>
+        <translation>Photo in original size can be attached to Documents folder -</translation>
+    </message>
+    <message>
+        <source>tam nemá vliv na rychlost databázových akcí se strojem.</source>
+        <translation>does not affect database action speed with machine.</translation>
+    </message>
+    <message>
+        <source>Chcete změnit?</source>
+        <translation>Do you wish to change?</translation>
+    </message>
+    <message>
+        <source>Foto se nyní upraví na požadovanou velikost.</source>
+        <translation>Photo will be adjusted to required size now.</translation>
+    </message>
+    <message>
+        <source>Pokud chcete zadávat nadlimitní Foto, požádejte správce o zaškrtnutí volby v Gl.parametrech -&gt; záložka Stroje</source>
+        <translation>If you want to include Photo over size limit, ask administrator to tick option in Gl.parametres -&gt; folder Machines</translation>
+    </message>
+    <message>
+        <source>Invalid Graphic! Only JPG, JPEG files are allowed.</source>
+        <translation>Invalid Graphic! Only JPG, JPEG files are allowed.</translation>
+    </message>
+</context>
+<context>
     <name>machines::codetrees::HierarchyCopy</name>
     <message>
         <source>V nadřízeném umístění není žádný stroj: %1</source>
@@ -12029,14 +12562,6 @@ Do you really want to run it?</translation>
     <message>
         <source>Najít</source>
         <translation>Find</translation>
-    </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
     </message>
 </context>
 <context>
@@ -14694,6 +15219,13 @@ Do you really want to run it?</translation>
     <message>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmZmenaRozliseni</name>
+    <message>
+        <source>Nové rozlišení</source>
+        <translation>New resolution</translation>
     </message>
 </context>
 <context>

@@ -167,7 +167,7 @@ TEST_P(MachinePhotoTest, PasteSaveDeleteAndFitWorkOnTheStoredPhoto)
 
     auto *fit = tab().findChild<QPushButton *>(u"LMDButton5"_s);
     fit->click();
-    EXPECT_EQ(fit->text(), u"Default"_s);
+    EXPECT_EQ(fit->text(), u"Výchozí"_s);
     fit->click();
     EXPECT_EQ(fit->text(), u"Přizpůsobit"_s);
 

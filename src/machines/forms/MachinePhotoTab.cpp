@@ -51,10 +51,10 @@ MachinePhotoTab::MachinePhotoTab(core::AppContext &context, QWidget *parent)
     m_viewer->setFocusPolicy(Qt::StrongFocus);
     m_viewer->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_viewer->installEventFilter(this);
-    auto *paste = new QAction(tr("Paste"), m_viewer);
+    auto *paste = new QAction(tr("Vložit"), m_viewer);
     paste->setObjectName(u"pmPasteFoto"_s);
     connect(paste, &QAction::triggered, this, &MachinePhotoTab::VlozFotoZeSchranky);
-    auto *copy = new QAction(tr("Copy"), m_viewer);
+    auto *copy = new QAction(tr("Kopírovat"), m_viewer);
     copy->setObjectName(u"pmCopyFoto"_s);
     connect(copy, &QAction::triggered, this, &MachinePhotoTab::KopirujFotoDoSchranky);
     m_viewer->addActions({paste, copy});
@@ -181,7 +181,7 @@ void MachinePhotoTab::LMDButton6Click()
 void MachinePhotoTab::LMDButton5Click()
 {
     m_fitted = !m_fitted;
-    m_fit->setText(m_fitted ? tr("Default") : m_fit->toolTip());
+    m_fit->setText(m_fitted ? tr("Výchozí") : m_fit->toolTip());
     showPhoto();
 }
 
