@@ -7,7 +7,9 @@
 #include "ScreenProgram.h"
 
 #include "core/data/Dataset.h"
+#include "core/db/Collation.h"
 #include "core/modules/TDM.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "machines/card/SpareParts.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
@@ -69,14 +71,23 @@ bench::ScreenProgram &program()
 
 const QString shownMachine = QString::fromStdString(machineNumber(machineCount / 2));
 
+// A column of the parts' key in the key's collation, so SQLite seeks by the index.
+std::string keyed(const char *column, int position)
+{
+    const core::schema::IndexDef *index =
+        core::schema::findTable(u"Soucasti"_s)->index(u"byEvidCislo"_s);
+    return std::string(column) + " COLLATE "
+        + core::db::collationName(index->fields[size_t(position)].collation).toStdString();
+}
+
 // Floor: the visible parts of one machine straight from SQLite.
 void BM_RawSqlitePartsFirstScreenful(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT EvidCislo, KodModul, Nazev, Potreba, JeKriticky FROM Soucasti WHERE "
-        "EvidCisloStroje = '"
-        + shownMachine.toStdString() + "' AND JeNeaktivni = 0 LIMIT ?";
+        + keyed("EvidCisloStroje", 0) + " = '" + shownMachine.toStdString()
+        + "' AND JeNeaktivni = 0 ORDER BY " + keyed("EvidCislo", 1) + " LIMIT ?";
     for (auto _ : state)
         benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
 }
@@ -122,11 +133,13 @@ QStringList targets(int round)
 void BM_RawSqliteCopyParts(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *remove = raw.prepare("DELETE FROM Soucasti WHERE EvidCisloStroje = ?");
+    sqlite3_stmt *remove =
+        raw.prepare("DELETE FROM Soucasti WHERE " + keyed("EvidCisloStroje", 0) + " = ?");
     sqlite3_stmt *copy = raw.prepare(
         "INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, KodModul, SkMod, Nazev, Poznamka, "
         "Potreba, JeKriticky, JeNeaktivni) SELECT ?, EvidCislo, KodModul, SkMod, Nazev, Poznamka, "
-        "Potreba, 0, 0 FROM Soucasti WHERE EvidCisloStroje = ? AND JeNeaktivni = 0");
+        "Potreba, 0, 0 FROM Soucasti WHERE "
+        + keyed("EvidCisloStroje", 0) + " = ? AND JeNeaktivni = 0");
     const std::string source = machineNumber(0);
     int round = 0;
     for (auto _ : state) {

@@ -34,8 +34,11 @@ int MachineExtData::takeOverGroup(core::data::Dataset &values, core::db::Connect
     std::map<QString, std::pair<QVariant, QVariant>> items;
     QSqlQuery rows = connection.exec(
         u"SELECT v.KodUdaje, d.NazevUdaje, d.Format FROM StrExVybSkup v "
-        u"LEFT JOIN StrExCiUd d ON d.KodUdaje = v.KodUdaje WHERE v.SkupUdaju = ? "
-        u"ORDER BY v.KodUdaje"_s,
+        u"LEFT JOIN StrExCiUd d ON "_s
+            + DetailRows::collated(u"d.KodUdaje"_s, u"StrExCiUd"_s, u"byDefault"_s)
+            + u" = v.KodUdaje WHERE "_s
+            + DetailRows::collated(u"v.SkupUdaju"_s, u"StrExVybSkup"_s, u"byDefault"_s)
+            + u" = ? ORDER BY v.KodUdaje"_s,
         {group});
     while (rows.next()) {
         const QString code = rows.value(0).toString();
@@ -56,18 +59,27 @@ int MachineExtData::copyTo(core::db::Connection &connection, const QString &sour
     if (target.isEmpty() || target.compare(source, Qt::CaseInsensitive) == 0)
         return 0;
     core::db::SaveScope scope(connection);
-    connection.exec(u"UPDATE Stroje SET SkupUdaju = (SELECT s.SkupUdaju FROM Stroje s "
-                    u"WHERE s.EvidCislo = ?) WHERE EvidCislo = ? "
-                    u"AND (SkupUdaju IS NULL OR SkupUdaju = '')"_s,
+    const auto machine = [](const QString &column) {
+        return DetailRows::collated(column, u"Stroje"_s, u"byEvidCisloAsc"_s);
+    };
+    connection.exec(u"UPDATE Stroje SET SkupUdaju = (SELECT s.SkupUdaju FROM Stroje s WHERE "_s
+                        + machine(u"s.EvidCislo"_s) + u" = ?) WHERE "_s + machine(u"EvidCislo"_s)
+                        + u" = ? AND (SkupUdaju IS NULL OR SkupUdaju = '')"_s,
                     {source, target});
+    const auto value = [](const QString &column, int position) {
+        return DetailRows::collated(column, u"StrExUd"_s, u"byDefault"_s, position);
+    };
     QSqlQuery copied = connection.exec(
         u"INSERT INTO StrExUd (EvidCisStroje, KodUdaje, NazevUdaje, Format, hNum, hBool, hDate, "
         u"hStr40, hMemo, hLink, SkupUdaju) "
         u"SELECT ?, s.KodUdaje, s.NazevUdaje, s.Format, s.hNum, s.hBool, s.hDate, s.hStr40, "
         u"s.hMemo, s.hLink, s.SkupUdaju FROM StrExUd s "
-        u"WHERE s.EvidCisStroje = ? AND s.KodUdaje IS NOT NULL AND s.KodUdaje <> '' "
-        u"AND NOT EXISTS (SELECT 1 FROM StrExUd t WHERE t.EvidCisStroje = ? "
-        u"AND t.KodUdaje = s.KodUdaje)"_s,
+        u"WHERE "_s
+            + value(u"s.EvidCisStroje"_s, 0)
+            + u" = ? AND s.KodUdaje IS NOT NULL AND s.KodUdaje <> '' "
+              u"AND NOT EXISTS (SELECT 1 FROM StrExUd t WHERE "_s
+            + value(u"t.EvidCisStroje"_s, 0) + u" = ? AND "_s + value(u"t.KodUdaje"_s, 1)
+            + u" = "_s + value(u"s.KodUdaje"_s, 1) + u')',
         {target, source, target});
     const int written = copied.numRowsAffected();
     scope.commit();

@@ -23,7 +23,10 @@ SafetySheets::SafetySheets(core::data::Dataset &assignments, core::db::Connectio
 QByteArray SafetySheets::pictogram(const QString &code) const
 {
     return m_connection
-        .scalar(u"SELECT Piktogram FROM CisBezpList WHERE KodBezpListu = ?"_s, {code})
+        .scalar(u"SELECT Piktogram FROM CisBezpList WHERE "_s
+                    + DetailRows::collated(u"KodBezpListu"_s, u"CisBezpList"_s, u"byDefault"_s)
+                    + u" = ?"_s,
+                {code})
         .toByteArray();
 }
 

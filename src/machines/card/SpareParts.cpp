@@ -35,7 +35,10 @@ SpareParts::SpareParts(core::data::Dataset &parts, core::db::Connection &connect
 
 QString SpareParts::materialName(const QString &material) const
 {
-    return m_connection.scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = ?"_s, {material})
+    return m_connection
+        .scalar(u"SELECT NazevMat FROM MatCis WHERE "_s
+                    + DetailRows::collated(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = ?"_s,
+                {material})
         .toString();
 }
 
@@ -66,14 +69,17 @@ int SpareParts::addKindsMaterial(const QString &machine)
     QStringList kinds;
     QSqlQuery slots = m_connection.exec(
         u"SELECT NazevUdrzba1, NazevUdrzba2, NazevUdrzba3, NazevUdrzba4, NazevUdrzba5 "
-        u"FROM Stroje WHERE EvidCislo = ?"_s,
+        u"FROM Stroje WHERE "_s
+            + DetailRows::collated(u"EvidCislo"_s, u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
         {machine});
     if (slots.next())
         for (int slot = 0; slot < 5; ++slot)
             if (const QString kind = slots.value(slot).toString(); !kind.isEmpty())
                 kinds << kind;
     QSqlQuery repairs = m_connection.exec(
-        u"SELECT IDstupneU FROM StrojeProf WHERE EvidCislostroje = ? ORDER BY IDstupneU"_s,
+        u"SELECT IDstupneU FROM StrojeProf WHERE "_s
+            + DetailRows::collated(u"EvidCislostroje"_s, u"StrojeProf"_s, u"byDefault"_s)
+            + u" = ? ORDER BY IDstupneU"_s,
         {machine});
     while (repairs.next())
         if (const QString kind = repairs.value(0).toString(); !kind.isEmpty())
@@ -82,10 +88,21 @@ int SpareParts::addKindsMaterial(const QString &machine)
     QStringList codes;
     std::map<QString, KindMaterial> materials;
     for (const QString &kind : std::as_const(kinds)) {
+        // Only a kind that exists counts.
+        if (!m_connection
+                 .scalar(u"SELECT COUNT(*) FROM StupneUdrzby WHERE "_s
+                             + DetailRows::collated(u"Nazev"_s, u"StupneUdrzby"_s, u"byNazevAsc"_s)
+                             + u" = ?"_s,
+                         {kind})
+                 .toInt())
+            continue;
         QSqlQuery rows = m_connection.exec(
             u"SELECT m.KodMat, c.NazevMat, m.KodModul, m.SkMod FROM StupneUdrzbyMat m "
-            u"JOIN StupneUdrzby k ON k.Nazev = m.IDprof "
-            u"LEFT JOIN MatCis c ON c.KodMat = m.KodMat WHERE m.IDprof = ? ORDER BY m.KodMat"_s,
+            u"LEFT JOIN MatCis c ON "_s
+                + DetailRows::collated(u"c.KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = m.KodMat"
+                + u" WHERE "_s
+                + DetailRows::collated(u"m.IDprof"_s, u"StupneUdrzbyMat"_s, u"byID&KodMat"_s)
+                + u" = ? ORDER BY m.KodMat"_s,
             {kind});
         while (rows.next()) {
             const QString code = rows.value(0).toString();
@@ -107,22 +124,32 @@ int SpareParts::addKindsMaterial(const QString &machine)
 int SpareParts::copyTo(core::db::Connection &connection, const QString &source,
                        const QStringList &targets, bool overwrite)
 {
+    const auto machineOf = [](const QString &column) {
+        return DetailRows::collated(column, u"Soucasti"_s, u"byEvidCislo"_s, 0);
+    };
+    const auto materialOf = [](const QString &column) {
+        return DetailRows::collated(column, u"Soucasti"_s, u"byEvidCislo"_s, 1);
+    };
+    const QString remove = u"DELETE FROM Soucasti WHERE "_s + machineOf(u"EvidCisloStroje"_s)
+        + u" = ?"_s;
+    // The source's active parts the target does not hold in any form.
+    const QString copy =
+        u"INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, KodModul, SkMod, Nazev, "
+        u"Poznamka, Potreba, JeKriticky, JeNeaktivni) "
+        u"SELECT ?, s.EvidCislo, s.KodModul, s.SkMod, s.Nazev, s.Poznamka, s.Potreba, ?, ? "
+        u"FROM Soucasti s WHERE "_s
+        + machineOf(u"s.EvidCisloStroje"_s) + u" = ? AND s.JeNeaktivni = ? "
+        + u"AND NOT EXISTS (SELECT 1 FROM Soucasti t WHERE "_s
+        + machineOf(u"t.EvidCisloStroje"_s) + u" = ? AND "_s + materialOf(u"t.EvidCislo"_s)
+        + u" = "_s + materialOf(u"s.EvidCislo"_s) + u')';
     core::db::SaveScope scope(connection);
     int written = 0;
     for (const QString &target : targets) {
         if (target.compare(source, Qt::CaseInsensitive) == 0)
             continue;
         if (overwrite)
-            connection.exec(u"DELETE FROM Soucasti WHERE EvidCisloStroje = ?"_s, {target});
-        // The source's active parts the target does not hold in any form.
-        QSqlQuery copied = connection.exec(
-            u"INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, KodModul, SkMod, Nazev, "
-            u"Poznamka, Potreba, JeKriticky, JeNeaktivni) "
-            u"SELECT ?, s.EvidCislo, s.KodModul, s.SkMod, s.Nazev, s.Poznamka, s.Potreba, ?, ? "
-            u"FROM Soucasti s WHERE s.EvidCisloStroje = ? AND s.JeNeaktivni = ? "
-            u"AND NOT EXISTS (SELECT 1 FROM Soucasti t WHERE t.EvidCisloStroje = ? "
-            u"AND t.EvidCislo = s.EvidCislo)"_s,
-            {target, false, false, source, false, target});
+            connection.exec(remove, {target});
+        QSqlQuery copied = connection.exec(copy, {target, false, false, source, false, target});
         written += copied.numRowsAffected();
     }
     scope.commit();
