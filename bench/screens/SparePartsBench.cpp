@@ -116,6 +116,9 @@ void BM_SparePartsTabFirstScreenful(benchmark::State &state)
     }
     state.counters["parts"] = sourceParts + machineCount * partsPerMachine;
     state.counters["rows_fetched"] = dm.fftSoucasti.fetchedCount();
+    // Hidden again, so nothing is left showing when the program goes after the application.
+    p.window().windowHost().closeRegisters();
+    QApplication::processEvents();
 }
 BENCHMARK(BM_SparePartsTabFirstScreenful)->Unit(benchmark::kMillisecond);
 

@@ -151,6 +151,33 @@ TEST_P(MachineExtDataTest, TheEntryFilterNeedsAStoredOneAndThenNarrowsTheList)
     EXPECT_EQ(values().recordCount(), 2);
 }
 
+TEST_P(MachineExtDataTest, ALinkIsChosenOnceAfterTheLocalDiskQuestionAndOpensOnAClick)
+{
+    addValue(u"M/1"_s, u"LINK"_s, u"Link"_s, {}, {});
+    ASSERT_TRUE(openOn(u"TabSheet12"_s));
+    const QString file = makeFile(u"manual.pdf"_s);
+    tab().setFileChooser([&] { return file; });
+    const int link = tab().grid()->columns().indexOfField(u"hLink"_s);
+    const int logical = tab().grid()->logicalIndexOf(link);
+    prompt.queueAnswer(Prompt::Answer::No);
+    tab().SMDBGrid14EditButtonClick(logical);
+    EXPECT_TRUE(values()[u"hLink"_s].isNull()) << "No stores nothing";
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    tab().SMDBGrid14EditButtonClick(logical);
+    EXPECT_EQ(values()[u"hLink"_s].asString(), file);
+    prompt.clear();
+    tab().SMDBGrid14EditButtonClick(logical);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "only while the link is empty";
+
+    tab().SMDBGrid14CellClick(link);
+    EXPECT_EQ(opener.files, QStringList{file});
+    values().edit();
+    values()[u"hLink"_s] = u"HTTPS://example.org/stroj"_s;
+    values().post();
+    tab().SMDBGrid14CellClick(link);
+    EXPECT_EQ(opener.urls, QList<QUrl>{QUrl(u"HTTPS://example.org/stroj"_s)});
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MachineExtDataTest);
 
 } // namespace

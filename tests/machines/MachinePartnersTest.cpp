@@ -14,6 +14,7 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -141,6 +142,25 @@ TEST_P(MachinePartnersTest, TheInvoiceLinesFollowTheMachineAndThePartnerAndTheJu
     // Leaving the tab closes the lines.
     card->tabs()->setCurrentIndex(card->behaviour().indexOfTab(u"TabSheet7"_s));
     EXPECT_FALSE(tab().machineLines().isActive());
+}
+
+TEST_P(MachinePartnersTest, TheCodesButtonPicksAPartnerFromThePartnerRegister)
+{
+    ASSERT_TRUE(openOn(u"TabSheet13"_s));
+    partners().locate(u"Kod"_s, {20});
+    QString shown;
+    whenModalShows([&](QWidget &modal) {
+        shown = modal.objectName();
+        core::data::Dataset &register_ = module<core::modules::TDM2>().fftPartneri;
+        EXPECT_EQ(register_[u"Kod"_s].value().toInt(), 20) << "stands on the row's partner";
+        register_.locate(u"Kod"_s, {10});
+        static_cast<QDialog &>(modal).accept();
+    });
+    tab().SMDBGrid12EditButtonClick();
+    EXPECT_EQ(shown, u"TfrmPartneri"_s);
+    EXPECT_TRUE(partners().isEditing()) << "posted by the grid or navigator";
+    EXPECT_EQ(partners()[u"Kod"_s].value().toInt(), 10);
+    partners().cancel();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MachinePartnersTest);
