@@ -48,19 +48,18 @@ void seed(const QString &file)
                     });
     // Machine 0 is the copy's source with 50 parts; the others hold 100 each.
     const int rows = sourceParts + machineCount * partsPerMachine;
-    bench::seedRows(
-        file, "Soucasti",
-        "INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev, Potreba, JeKriticky, "
-        "JeNeaktivni) VALUES (?, ?, ?, ?, 0, 0)",
-        rows, [](sqlite3_stmt *insert, int i) {
-            const bool source = i < sourceParts;
-            const int machine = source ? 0 : 1 + (i - sourceParts) / partsPerMachine;
-            const int part = source ? i : (i - sourceParts) % partsPerMachine;
-            bench::bindText(insert, 1, machineNumber(machine));
-            bench::bindText(insert, 2, "MAT" + std::to_string(part));
-            bench::bindText(insert, 3, "Díl " + std::to_string(part));
-            sqlite3_bind_double(insert, 4, 1.0 + part % 5);
-        });
+    bench::seedRows(file, "Soucasti",
+                    "INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev, Potreba, JeKriticky, "
+                    "JeNeaktivni) VALUES (?, ?, ?, ?, 0, 0)",
+                    rows, [](sqlite3_stmt *insert, int i) {
+                        const bool source = i < sourceParts;
+                        const int machine = source ? 0 : 1 + (i - sourceParts) / partsPerMachine;
+                        const int part = source ? i : (i - sourceParts) % partsPerMachine;
+                        bench::bindText(insert, 1, machineNumber(machine));
+                        bench::bindText(insert, 2, "MAT" + std::to_string(part));
+                        bench::bindText(insert, 3, "Díl " + std::to_string(part));
+                        sqlite3_bind_double(insert, 4, 1.0 + part % 5);
+                    });
 }
 
 bench::ScreenProgram &program()
@@ -183,6 +182,7 @@ BENCHMARK(BM_CopyPartsToTickedMachines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::AddCustomContext("parts", std::to_string(sourceParts + machineCount * partsPerMachine));
+    benchmark::AddCustomContext("parts",
+                                std::to_string(sourceParts + machineCount * partsPerMachine));
     return bench::runScreenBenchmarks(argc, argv, [] { program(); });
 }

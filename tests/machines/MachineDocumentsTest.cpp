@@ -82,8 +82,9 @@ TEST_P(MachineDocumentsTest, CopiedFilesGoToTheMachinesFolderUnderFreeNamesAndLo
     prompt.queueAnswer(Prompt::Answer::Yes);
     tab().findChild<QPushButton *>(u"btnAddFiles"_s)->click();
     ASSERT_EQ(prompt.shown().size(), 1) << prompt.texts().join(u"|"_s).toStdString();
-    EXPECT_EQ(prompt.lastText(), u"Chcete zkpopírovat soubor(y) do síťového úložiště?\nCesta : \""_s
-                                     + QDir::toNativeSeparators(folder) + u'"');
+    EXPECT_EQ(prompt.lastText(),
+              u"Chcete zkpopírovat soubor(y) do síťového úložiště?\nCesta : \""_s
+                  + QDir::toNativeSeparators(folder) + u'"');
     // A second file of the same name is stored beside the first one.
     prompt.clear();
     tab().setFileChooser([&] { return QStringList{second}; });
@@ -93,9 +94,9 @@ TEST_P(MachineDocumentsTest, CopiedFilesGoToTheMachinesFolderUnderFreeNamesAndLo
 
     EXPECT_EQ(column(u"FileName"_s),
               (QStringList{u"manual.txt"_s, longName.left(25), u"manual (2).txt"_s}));
-    EXPECT_EQ(column(u"FilePath"_s),
-              (QStringList{folder + u"manual.txt"_s, folder + longName,
-                           folder + u"manual (2).txt"_s}));
+    EXPECT_EQ(
+        column(u"FilePath"_s),
+        (QStringList{folder + u"manual.txt"_s, folder + longName, folder + u"manual (2).txt"_s}));
     EXPECT_EQ(column(u"EvidCisloStroje"_s), QStringList(3, u"M/1"_s));
     QFile copy(folder + u"manual.txt"_s);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -112,9 +113,10 @@ TEST_P(MachineDocumentsTest, WithoutAStoreFilesAreLinkedWhereTheyLieAfterTheLoca
     tab().setFileChooser([&] { return QStringList{file}; });
     prompt.queueAnswer(Prompt::Answer::No);
     tab().btnAddFilesClick();
-    EXPECT_EQ(prompt.texts(),
-              QStringList{u"Chcete opravdu přidat odkaz na tento soubor z lokálního disku?\n"
-                          u"(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)"_s})
+    EXPECT_EQ(
+        prompt.texts(),
+        QStringList{u"Chcete opravdu přidat odkaz na tento soubor z lokálního disku?\n"
+                    u"(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)"_s})
         << "no copy question without a root";
     EXPECT_TRUE(documents().isEmpty());
     prompt.queueAnswer(Prompt::Answer::Yes);
@@ -132,9 +134,9 @@ TEST_P(MachineDocumentsTest, DroppedFilesAreAskedAboutOneByOneAndAnItemWithoutEx
     ASSERT_TRUE(openOn(u"TabSheet7"_s));
     const QStringList dropped{makeFile(u"a.txt"_s), makeFile(u"b.txt"_s), makeFile(u"c.txt"_s)};
     // a.txt linked from the local disk, b.txt copied, c.txt left out.
-    for (const Prompt::Answer answer : {Prompt::Answer::No, Prompt::Answer::Yes,
-                                        Prompt::Answer::Yes, Prompt::Answer::No,
-                                        Prompt::Answer::No})
+    for (const Prompt::Answer answer :
+         {Prompt::Answer::No, Prompt::Answer::Yes, Prompt::Answer::Yes, Prompt::Answer::No,
+          Prompt::Answer::No})
         prompt.queueAnswer(answer);
     drop(dropped);
     EXPECT_EQ(questions(), 5) << prompt.texts().join(u"|"_s).toStdString();

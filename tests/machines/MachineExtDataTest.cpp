@@ -31,13 +31,17 @@ protected:
         {
             const char *code;
             const char *format;
-        } items[] = {{"NUM", "Num"},   {"BOOL", "Boolean"}, {"DATE", "Date"},
-                     {"TEXT", "String40"}, {"LINK", "Link"}};
+        } items[] = {{"NUM", "Num"},
+                     {"BOOL", "Boolean"},
+                     {"DATE", "Date"},
+                     {"TEXT", "String40"},
+                     {"LINK", "Link"}};
         for (const auto &item : items) {
             const QString code = QString::fromLatin1(item.code);
-            insertRow(u"StrExCiUd"_s, {{u"KodUdaje"_s, code},
-                                       {u"NazevUdaje"_s, QString(u"Údaj "_s + code)},
-                                       {u"Format"_s, QString::fromLatin1(item.format)}});
+            insertRow(u"StrExCiUd"_s,
+                      {{u"KodUdaje"_s, code},
+                       {u"NazevUdaje"_s, QString(u"Údaj "_s + code)},
+                       {u"Format"_s, QString::fromLatin1(item.format)}});
             insertRow(u"StrExVybSkup"_s, {{u"SkupUdaju"_s, u"G"_s}, {u"KodUdaje"_s, code}});
         }
         db().exec(u"UPDATE Stroje SET SkupUdaju = ? WHERE EvidCislo = ?"_s, {u"G"_s, u"M/1"_s});
@@ -112,13 +116,14 @@ TEST_P(MachineExtDataTest, CopyingKeepsEveryValueThatIsSetAndLeavesTheTargetsOwn
     prompt.queueAnswer(Prompt::Answer::Yes);
     prompt.queueAnswer(Prompt::Answer::Yes);
     tab().LMDButton48Click();
-    EXPECT_EQ(prompt.texts().value(0), u"Opravdu zkopírovat údaje\nze stroje: M/1\ndo stroje: M2 ?"_s);
+    EXPECT_EQ(prompt.texts().value(0),
+              u"Opravdu zkopírovat údaje\nze stroje: M/1\ndo stroje: M2 ?"_s);
     EXPECT_EQ(machines()[u"EvidCislo"_s].asString(), u"M2"_s) << "gone to the target";
     EXPECT_EQ(machines()[u"SkupUdaju"_s].asString(), u"G"_s);
     const auto value = [this](const QString &field, const QString &code) {
-        return db().scalar(u"SELECT %1 FROM StrExUd WHERE EvidCisStroje = 'M2' AND KodUdaje = ?"_s
-                               .arg(field),
-                           {code});
+        return db().scalar(
+            u"SELECT %1 FROM StrExUd WHERE EvidCisStroje = 'M2' AND KodUdaje = ?"_s.arg(field),
+            {code});
     };
     EXPECT_EQ(value(u"hNum"_s, u"NUM"_s).toDouble(), -5.0);
     EXPECT_FALSE(value(u"hBool"_s, u"BOOL"_s).isNull());
@@ -138,11 +143,12 @@ TEST_P(MachineExtDataTest, TheEntryFilterNeedsAStoredOneAndThenNarrowsTheList)
     EXPECT_EQ(prompt.lastText(), u"Žádný filtr není nastaven jako vstupní!"_s);
     EXPECT_FALSE(lamp->isChecked());
 
-    insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
-                              {u"File"_s, u"StrExUd"_s},
-                              {u"JeVstupni"_s, true},
-                              {u"Filter"_s, u"[KodUdaje] = 'NUM'"_s},
-                              {u"CaseInsensitive"_s, true}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"StrExUd"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[KodUdaje] = 'NUM'"_s},
+               {u"CaseInsensitive"_s, true}});
     lamp->click();
     EXPECT_TRUE(lamp->isChecked());
     EXPECT_EQ(values().recordCount(), 1);

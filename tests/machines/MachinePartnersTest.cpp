@@ -50,35 +50,39 @@ protected:
         MachineCardTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        insertRow(u"Partneri"_s, {{u"Kod"_s, 10}, {u"Nazev"_s, u"Servis s.r.o."_s},
-                                  {u"Mail"_s, u"servis@example.cz"_s}});
+        insertRow(u"Partneri"_s,
+                  {{u"Kod"_s, 10},
+                   {u"Nazev"_s, u"Servis s.r.o."_s},
+                   {u"Mail"_s, u"servis@example.cz"_s}});
         insertRow(u"Partneri"_s, {{u"Kod"_s, 20}, {u"Nazev"_s, u"Dodavatel"_s}});
         insertRow(u"StrojePartneri"_s, {{u"EvidCisloStroje"_s, u"M/1"_s}, {u"Kod"_s, 10}});
         insertRow(u"StrojePartneri"_s, {{u"EvidCisloStroje"_s, u"M/1"_s}, {u"Kod"_s, 20}});
         addLine(u"F1"_s, 10, u"R1"_s, 1);
         addLine(u"F2"_s, 20, u"R1"_s, 2);
-        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"M/1"_s},
-                                {u"NazevStroje"_s, u"Lis"_s},
-                                {u"DruhUdrzby"_s, u"R1"_s},
-                                {u"ProfPC"_s, 1},
-                                {u"Datum"_s, QDate(2025, 1, 2)}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M/1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"R1"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Datum"_s, QDate(2025, 1, 2)}});
         // The invoice form and the maintenance register, as they will be.
         for (const QString &name : {u"TfrmExtNakl"_s, u"TfrmUdrzby"_s})
-            window->shell().screens.add({name, core::ScreenKind::Command, {}, {},
-                                         [this, name](const QString &argument) {
-                                             opened << name + u':' + argument;
-                                             return true;
-                                         }});
+            window->shell().screens.add(
+                {name, core::ScreenKind::Command, {}, {}, [this, name](const QString &argument) {
+                     opened << name + u':' + argument;
+                     return true;
+                 }});
     }
     void addLine(const QString &invoice, int supplier, const QString &kind, int number)
     {
-        insertRow(u"FEXTNR"_s, {{u"ICF"_s, invoice},
-                                {u"IDstroje"_s, u"M/1"_s},
-                                {u"IDprof"_s, kind},
-                                {u"ProfPC"_s, number},
-                                {u"Castka"_s, 100},
-                                {u"Dodavatel"_s, supplier},
-                                {u"Por"_s, 1}});
+        insertRow(u"FEXTNR"_s,
+                  {{u"ICF"_s, invoice},
+                   {u"IDstroje"_s, u"M/1"_s},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, number},
+                   {u"Castka"_s, 100},
+                   {u"Dodavatel"_s, supplier},
+                   {u"Por"_s, 1}});
     }
     machines::MachinePartnersTab &tab()
     {

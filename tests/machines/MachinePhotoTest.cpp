@@ -47,7 +47,9 @@ TEST(MachinePhotoSize, ReducedSizesFollowTheTargetWidthOrForPortraitsTheHeight)
         {{1920, 1050}, 0, {480, 262}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1x%2 / %3").arg(c.original.width()).arg(c.original.height())
+        SCOPED_TRACE(QStringLiteral("%1x%2 / %3")
+                         .arg(c.original.width())
+                         .arg(c.original.height())
                          .arg(c.choice)
                          .toStdString());
         EXPECT_EQ(machines::card::MachinePhoto::reducedSize(c.original, c.choice), c.reduced);
@@ -71,7 +73,10 @@ protected:
         image.loadFromData(machines()[u"Foto"_s].value().toByteArray());
         return image.isNull() ? QSize() : image.size();
     }
-    void setOverLimit(bool allowed) { db().exec(u"UPDATE Param SET NadlimitFoto = ?"_s, {allowed}); }
+    void setOverLimit(bool allowed)
+    {
+        db().exec(u"UPDATE Param SET NadlimitFoto = ?"_s, {allowed});
+    }
 };
 
 TEST_P(MachinePhotoTest, TheSizeCheckKeepsReducesOrStoresNothingAsTheSettingAndAnswersSay)
@@ -94,7 +99,12 @@ TEST_P(MachinePhotoTest, TheSizeCheckKeepsReducesOrStoresNothingAsTheSettingAndA
         {"over it, cancelled", wide, false, {}, std::nullopt, {}, true},
         {"allowed, No keeps it", wide, true, Prompt::Answer::No, 0, {1025, 800}, false},
         {"allowed, Yes reduces", wide, true, Prompt::Answer::Yes, 3, {1024, 799}, true},
-        {"allowed, Yes, cancelled", wide, true, Prompt::Answer::Yes, std::nullopt, {1025, 800},
+        {"allowed, Yes, cancelled",
+         wide,
+         true,
+         Prompt::Answer::Yes,
+         std::nullopt,
+         {1025, 800},
          true},
     };
     for (const auto &c : cases) {
@@ -187,9 +197,8 @@ TEST(ResolutionDialog, OffersFourResolutionsWithTheFirstChosen)
     EXPECT_EQ(dialog.choice(), 0);
     dialog.choose(2);
     EXPECT_EQ(dialog.choice(), 2);
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        dialog.findChild<QPushButton *>(u"btnOK"_s)->click();
-    });
+    QTimer::singleShot(0, &dialog,
+                       [&dialog] { dialog.findChild<QPushButton *>(u"btnOK"_s)->click(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.choice(), 2);
 }

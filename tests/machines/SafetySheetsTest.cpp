@@ -24,10 +24,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         for (const QString &code : {u"B1"_s, u"B2"_s, u"B3"_s})
-            insertRow(u"CisBezpList"_s, {{u"KodBezpListu"_s, code},
-                                         {u"Nazev"_s, QString(u"List "_s + code)},
-                                         {u"Popis"_s, QString(u"Popis "_s + code)},
-                                         {u"Piktogram"_s, QByteArray("pic-" + code.toLatin1())}});
+            insertRow(u"CisBezpList"_s,
+                      {{u"KodBezpListu"_s, code},
+                       {u"Nazev"_s, QString(u"List "_s + code)},
+                       {u"Popis"_s, QString(u"Popis "_s + code)},
+                       {u"Piktogram"_s, QByteArray("pic-" + code.toLatin1())}});
     }
     machines::SafetySheetsTab &tab() { return *attachments().safety(); }
     core::data::Dataset &sheets() { return module<core::modules::TDM>().nxBOZP; }

@@ -43,19 +43,21 @@ protected:
     core::data::TableDataset &parts() { return module<core::modules::TDM>().fftSoucasti; }
     void addPart(const QString &machine, const QString &code, double need, bool inactive = false)
     {
-        insertRow(u"Soucasti"_s, {{u"EvidCisloStroje"_s, machine},
-                                  {u"EvidCislo"_s, code},
-                                  {u"Nazev"_s, QString(u"Díl "_s + code)},
-                                  {u"Potreba"_s, need},
-                                  {u"JeNeaktivni"_s, inactive}});
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"EvidCislo"_s, code},
+                   {u"Nazev"_s, QString(u"Díl "_s + code)},
+                   {u"Potreba"_s, need},
+                   {u"JeNeaktivni"_s, inactive}});
     }
     // "code=need" of a machine's parts, inactive ones marked.
     QStringList partsOf(const QString &machine)
     {
         QStringList found;
-        QSqlQuery rows = db().exec(u"SELECT EvidCislo, COALESCE(Potreba, 0), JeNeaktivni FROM Soucasti "
-                                   u"WHERE EvidCisloStroje = ? ORDER BY EvidCislo, 2"_s,
-                                   {machine});
+        QSqlQuery rows =
+            db().exec(u"SELECT EvidCislo, COALESCE(Potreba, 0), JeNeaktivni FROM Soucasti "
+                      u"WHERE EvidCisloStroje = ? ORDER BY EvidCislo, 2"_s,
+                      {machine});
         while (rows.next())
             found << rows.value(0).toString() + u'=' + rows.value(1).toString()
                     + (rows.value(2).toBool() ? u"-"_s : QString());
@@ -199,8 +201,8 @@ TEST_P(SparePartsTest, APartAddedWithoutTheMasterLinkBelongsToTheCurrentMachine)
 
 TEST_P(SparePartsTest, ThePartsPrintWithTheBuiltInOrTheStoredLayoutAndTheGroupPrintKeepsToItsGroup)
 {
-    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"G1"_s}, {u"NazevMat"_s, u"Ložisko"_s},
-                            {u"ArtGrp"_s, u"LOZ"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"G1"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"ArtGrp"_s, u"LOZ"_s}});
     addPart(u"M/1"_s, u"A"_s, 1);
     addPart(u"M/1"_s, u"G1"_s, 2);
     ASSERT_TRUE(openOn(u"TabSheet2"_s));

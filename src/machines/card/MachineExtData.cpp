@@ -17,7 +17,7 @@ namespace machines::card {
 QString MachineExtData::valueFieldOf(const QString &format)
 {
     static const std::pair<QString, QString> fields[] = {
-        {u"Num"_s, u"hNum"_s},       {u"Boolean"_s, u"hBool"_s}, {u"Date"_s, u"hDate"_s},
+        {u"Num"_s, u"hNum"_s},        {u"Boolean"_s, u"hBool"_s}, {u"Date"_s, u"hDate"_s},
         {u"String40"_s, u"hStr40"_s}, {u"Memo"_s, u"hMemo"_s},    {u"Link"_s, u"hLink"_s}};
     for (const auto &[name, field] : fields)
         if (format.trimmed().compare(name, Qt::CaseInsensitive) == 0)
@@ -78,8 +78,8 @@ int MachineExtData::copyTo(core::db::Connection &connection, const QString &sour
             + value(u"s.EvidCisStroje"_s, 0)
             + u" = ? AND s.KodUdaje IS NOT NULL AND s.KodUdaje <> '' "
               u"AND NOT EXISTS (SELECT 1 FROM StrExUd t WHERE "_s
-            + value(u"t.EvidCisStroje"_s, 0) + u" = ? AND "_s + value(u"t.KodUdaje"_s, 1)
-            + u" = "_s + value(u"s.KodUdaje"_s, 1) + u')',
+            + value(u"t.EvidCisStroje"_s, 0) + u" = ? AND "_s + value(u"t.KodUdaje"_s, 1) + u" = "_s
+            + value(u"s.KodUdaje"_s, 1) + u')',
         {target, source, target});
     const int written = copied.numRowsAffected();
     scope.commit();

@@ -30,10 +30,10 @@ bool MachinePartners::locateMaintenance(core::data::Dataset &maintenance,
         maintenance.open();
     if (auto *table = dynamic_cast<core::data::TableDataset *>(&maintenance))
         table->setIndexName(u"byMDplan"_s);
-    return maintenance.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s,
-                              {line[u"IDstroje"_s].value(), line[u"IDprof"_s].value(),
-                               line[u"ProfPC"_s].value()},
-                              core::data::LocateOptions{true, false});
+    return maintenance.locate(
+        u"EvidCisloStroje;DruhUdrzby;ProfPC"_s,
+        {line[u"IDstroje"_s].value(), line[u"IDprof"_s].value(), line[u"ProfPC"_s].value()},
+        core::data::LocateOptions{true, false});
 }
 
 } // namespace machines::card

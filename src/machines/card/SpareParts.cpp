@@ -130,8 +130,8 @@ int SpareParts::copyTo(core::db::Connection &connection, const QString &source,
     const auto materialOf = [](const QString &column) {
         return DetailRows::collated(column, u"Soucasti"_s, u"byEvidCislo"_s, 1);
     };
-    const QString remove = u"DELETE FROM Soucasti WHERE "_s + machineOf(u"EvidCisloStroje"_s)
-        + u" = ?"_s;
+    const QString remove =
+        u"DELETE FROM Soucasti WHERE "_s + machineOf(u"EvidCisloStroje"_s) + u" = ?"_s;
     // The source's active parts the target does not hold in any form.
     const QString copy =
         u"INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, KodModul, SkMod, Nazev, "
@@ -139,9 +139,9 @@ int SpareParts::copyTo(core::db::Connection &connection, const QString &source,
         u"SELECT ?, s.EvidCislo, s.KodModul, s.SkMod, s.Nazev, s.Poznamka, s.Potreba, ?, ? "
         u"FROM Soucasti s WHERE "_s
         + machineOf(u"s.EvidCisloStroje"_s) + u" = ? AND s.JeNeaktivni = ? "
-        + u"AND NOT EXISTS (SELECT 1 FROM Soucasti t WHERE "_s
-        + machineOf(u"t.EvidCisloStroje"_s) + u" = ? AND "_s + materialOf(u"t.EvidCislo"_s)
-        + u" = "_s + materialOf(u"s.EvidCislo"_s) + u')';
+        + u"AND NOT EXISTS (SELECT 1 FROM Soucasti t WHERE "_s + machineOf(u"t.EvidCisloStroje"_s)
+        + u" = ? AND "_s + materialOf(u"t.EvidCislo"_s) + u" = "_s + materialOf(u"s.EvidCislo"_s)
+        + u')';
     core::db::SaveScope scope(connection);
     int written = 0;
     for (const QString &target : targets) {

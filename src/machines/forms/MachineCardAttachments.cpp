@@ -88,8 +88,7 @@ MachineCardAttachments::~MachineCardAttachments() = default;
 QString MachineCardAttachments::heading() const
 {
     if (m_card.showsSubtree())
-        return m_card.subtreeView().rootName() + u" ("_s + m_card.subtreeView().rootNumber()
-            + u')';
+        return m_card.subtreeView().rootName() + u" ("_s + m_card.subtreeView().rootNumber() + u')';
     core::data::Dataset &machines =
         ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
     return machines.isActive() && !machines.isEmpty() ? machines[u"Nazev"_s].asString() : QString();

@@ -11,7 +11,7 @@ class QPushButton;
 namespace core {
 struct AppContext;
 class ScreenRegistry;
-}
+} // namespace core
 namespace core::services {
 class DesktopOpener;
 }

@@ -41,7 +41,7 @@ core::data::TableDataset &values(core::AppContext &context)
 }
 
 const QString itemPicker = u"TfrmStrExVybSkup"_s;
-const QStringList valueFields{u"hNum"_s,  u"hBool"_s, u"hDate"_s,
+const QStringList valueFields{u"hNum"_s,   u"hBool"_s, u"hDate"_s,
                               u"hStr40"_s, u"hMemo"_s, u"hLink"_s};
 
 } // namespace
@@ -89,26 +89,26 @@ MachineExtDataTab::MachineExtDataTab(core::AppContext &context, shell::Shell &sh
     QList<int> valueColumns;
     for (const QString &field : valueFields)
         valueColumns << rows.field(field).index();
-    m_grid->setCellStyle([&rows, format, name, link, valueColumns](int row, int column,
-                                                                   int role) -> QVariant {
-        const bool isValue = valueColumns.contains(column);
-        if (role == Qt::BackgroundRole && isValue) {
-            const QString field =
-                card::MachineExtData::valueFieldOf(rows.valueAt(row, format).toString());
-            if (!field.isEmpty() && rows.field(field).index() == column)
-                return QColor(Qt::yellow);
+    m_grid->setCellStyle(
+        [&rows, format, name, link, valueColumns](int row, int column, int role) -> QVariant {
+            const bool isValue = valueColumns.contains(column);
+            if (role == Qt::BackgroundRole && isValue) {
+                const QString field =
+                    card::MachineExtData::valueFieldOf(rows.valueAt(row, format).toString());
+                if (!field.isEmpty() && rows.field(field).index() == column)
+                    return QColor(Qt::yellow);
+                return {};
+            }
+            if (role == Qt::ForegroundRole && (column == name || column == link))
+                return QColor(Qt::blue);
+            if (role == Qt::FontRole && (isValue || column == link)) {
+                QFont font;
+                font.setBold(isValue);
+                font.setUnderline(column == link);
+                return font;
+            }
             return {};
-        }
-        if (role == Qt::ForegroundRole && (column == name || column == link))
-            return QColor(Qt::blue);
-        if (role == Qt::FontRole && (isValue || column == link)) {
-            QFont font;
-            font.setBold(isValue);
-            font.setUnderline(column == link);
-            return font;
-        }
-        return {};
-    });
+        });
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &MachineExtDataTab::SMDBGrid14EditButtonClick);
     connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this,
@@ -117,8 +117,8 @@ MachineExtDataTab::MachineExtDataTab(core::AppContext &context, shell::Shell &sh
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(new ui::forms::DatasetNavigator(rows, context.prompt, this));
-    m_filter = new QPushButton(tr("Vstupní filtr z Evidence údajů u jednotlivých strojů (StrExUd)"),
-                               this);
+    m_filter =
+        new QPushButton(tr("Vstupní filtr z Evidence údajů u jednotlivých strojů (StrExUd)"), this);
     m_filter->setObjectName(u"btnFiltrExt"_s);
     m_filter->setCheckable(true);
     m_filter->setToolTip(tr("Umožní zobrazit jen údaje nastavené ve vstupním filtru Evidence "
@@ -173,7 +173,8 @@ void MachineExtDataTab::chooseItem()
     if (!m_shell.screens.contains(itemPicker) || !rows.isActive() || dm.fftStroje.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        const bool chosen = m_shell.screens.open(itemPicker, dm.fftStroje[u"SkupUdaju"_s].asString());
+        const bool chosen =
+            m_shell.screens.open(itemPicker, dm.fftStroje[u"SkupUdaju"_s].asString());
         if (filterLit())
             removeFilter();
         core::data::Dataset &items = diag.nxStrExVybSkup;
@@ -244,8 +245,8 @@ void MachineExtDataTab::btnFiltrExtClick()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         core::data::TableDataset &stored = dm.UISfiltrVstupni;
         stored.isActive() ? stored.refresh() : stored.open();
-        const bool found = stored.locate(u"User;File;JeVstupni"_s,
-                                         {dm.loggedUserCode(), u"StrExUd"_s, true});
+        const bool found =
+            stored.locate(u"User;File;JeVstupni"_s, {dm.loggedUserCode(), u"StrExUd"_s, true});
         const ui::filters::StoredFilterRow row =
             found ? ui::filters::StoredFilterRow::read(stored) : ui::filters::StoredFilterRow{};
         stored.close();
@@ -297,8 +298,7 @@ void MachineExtDataTab::LMDButton48Click()
         const QString target = picker.chosenMachines().value(0);
         if (target.isEmpty()
             || !m_context.prompt.confirm(tr("Opravdu zkopírovat údaje") + u'\n' + tr("ze stroje: ")
-                                         + source + u'\n' + tr("do stroje: ") + target
-                                         + u" ?"_s))
+                                         + source + u'\n' + tr("do stroje: ") + target + u" ?"_s))
             return;
         card::MachineExtData::copyTo(m_context.connection, source, target);
         // The target's data group may have been given.

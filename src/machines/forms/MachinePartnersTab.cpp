@@ -64,9 +64,9 @@ std::vector<ui::kit::ListColumn> lineColumns(bool withPartner)
     columns.push_back({u"Datum"_s, nullptr, 10});
     columns.push_back(
         {u"NaklStred"_s, QT_TRANSLATE_NOOP("machines::MachinePartnersTab", "Nákl.středisko"), 10});
-    for (const QString &type : {u"TypS1"_s, u"TypS2"_s, u"TypS3"_s, u"TypS4"_s, u"TypOpr1"_s,
-                                u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s, u"TypOpr5"_s,
-                                u"TypOpr6"_s, u"Skupina"_s})
+    for (const QString &type :
+         {u"TypS1"_s, u"TypS2"_s, u"TypS3"_s, u"TypS4"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s,
+          u"TypOpr4"_s, u"TypOpr5"_s, u"TypOpr6"_s, u"Skupina"_s})
         columns.push_back({type, nullptr, 8});
     columns.push_back(
         {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("machines::MachinePartnersTab", "Referent"), 8});

@@ -10,7 +10,7 @@ class QTabWidget;
 namespace core {
 struct AppContext;
 class ScreenRegistry;
-}
+} // namespace core
 namespace core::data {
 class TableDataset;
 }

@@ -146,9 +146,9 @@ void MachinePhotoTab::showPhoto()
         return;
     }
     const QSize room = m_area->viewport()->size();
-    m_viewer->setPixmap(m_fitted ? m_picture.scaled(room, Qt::KeepAspectRatio,
-                                                    Qt::SmoothTransformation)
-                                 : m_picture);
+    m_viewer->setPixmap(m_fitted
+                            ? m_picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                            : m_picture);
 }
 
 void MachinePhotoTab::btnAddFileClick()

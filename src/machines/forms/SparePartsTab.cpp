@@ -76,26 +76,25 @@ SparePartsTab::SparePartsTab(core::AppContext &context, shell::Shell &shell,
     column->setContentsMargins(0, 0, 0, 0);
     m_grid = new ui::forms::DatasetGrid(parts, context.prompt, this);
     m_grid->setObjectName(u"SMDBGrid13"_s);
-    m_grid->setColumns(
-        {{u"EvidCislo"_s, QT_TR_NOOP("Kód materiálu"), 20},
-         {u"KodModul"_s, QT_TR_NOOP("Modul"), 12},
-         {u"Nazev"_s, QT_TR_NOOP("Název"), 30},
-         {u"Potreba"_s, QT_TR_NOOP("Potřeba"), 8},
-         {u"MnozstviMatLookUp"_s, QT_TR_NOOP("Množství na skladu"), 8},
-         {u"SkupMatLookUp"_s, QT_TR_NOOP("Skupina"), 10},
-         {u"JeKriticky"_s, QT_TR_NOOP("Kritický?"), 6},
-         {u"CenaMatLookUp"_s, QT_TR_NOOP("Skl.cena"), 10},
-         {u"NazevModulLookUp"_s, QT_TR_NOOP("Název Modulu"), 20},
-         {u"SpecifikaceCalc"_s, nullptr, 20},
-         {u"EvidCisloStroje"_s, QT_TR_NOOP("Evidenční číslo"), 15, {}, false},
-         {u"MinLimitCalc"_s, QT_TR_NOOP("Min.limit"), 8},
-         {u"MaxLimitCalc"_s, QT_TR_NOOP("Max.limit"), 8},
-         {u"ObjDobaCalc"_s, QT_TR_NOOP("Obj.doba"), 8},
-         {u"CenaPlanCalc"_s, QT_TR_NOOP("Plán.cena"), 10},
-         {u"UmisteniCalc"_s, QT_TR_NOOP("Gen.umístění"), 15},
-         {u"JinyKodMatCalc"_s, QT_TR_NOOP("Jiný kód"), 15},
-         {u"NazevMat2Calc"_s, QT_TR_NOOP("Název 2"), 20}},
-        "machines::SparePartsTab");
+    m_grid->setColumns({{u"EvidCislo"_s, QT_TR_NOOP("Kód materiálu"), 20},
+                        {u"KodModul"_s, QT_TR_NOOP("Modul"), 12},
+                        {u"Nazev"_s, QT_TR_NOOP("Název"), 30},
+                        {u"Potreba"_s, QT_TR_NOOP("Potřeba"), 8},
+                        {u"MnozstviMatLookUp"_s, QT_TR_NOOP("Množství na skladu"), 8},
+                        {u"SkupMatLookUp"_s, QT_TR_NOOP("Skupina"), 10},
+                        {u"JeKriticky"_s, QT_TR_NOOP("Kritický?"), 6},
+                        {u"CenaMatLookUp"_s, QT_TR_NOOP("Skl.cena"), 10},
+                        {u"NazevModulLookUp"_s, QT_TR_NOOP("Název Modulu"), 20},
+                        {u"SpecifikaceCalc"_s, nullptr, 20},
+                        {u"EvidCisloStroje"_s, QT_TR_NOOP("Evidenční číslo"), 15, {}, false},
+                        {u"MinLimitCalc"_s, QT_TR_NOOP("Min.limit"), 8},
+                        {u"MaxLimitCalc"_s, QT_TR_NOOP("Max.limit"), 8},
+                        {u"ObjDobaCalc"_s, QT_TR_NOOP("Obj.doba"), 8},
+                        {u"CenaPlanCalc"_s, QT_TR_NOOP("Plán.cena"), 10},
+                        {u"UmisteniCalc"_s, QT_TR_NOOP("Gen.umístění"), 15},
+                        {u"JinyKodMatCalc"_s, QT_TR_NOOP("Jiný kód"), 15},
+                        {u"NazevMat2Calc"_s, QT_TR_NOOP("Název 2"), 20}},
+                       "machines::SparePartsTab");
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &SparePartsTab::SMDBGrid13EditButtonClick);
     column->addWidget(m_grid, 1);
@@ -296,9 +295,8 @@ void SparePartsTab::LMDButton49Click()
         if (targets.isEmpty())
             return;
         const QString question = tr("Opravdu zkopírovat díly") + u'\n' + tr("ze stroje: ") + source
-            + (ticked.isEmpty()
-                   ? QString(u'\n' + tr("do stroje: ") + targets.first() + u" ?"_s)
-                   : QString(tr(" [strojů ") + QString::number(ticked.size()) + u']'));
+            + (ticked.isEmpty() ? QString(u'\n' + tr("do stroje: ") + targets.first() + u" ?"_s)
+                                : QString(tr(" [strojů ") + QString::number(ticked.size()) + u']'));
         if (!m_context.prompt.confirm(question))
             return;
         const bool overwrite = m_context.prompt.confirm(tr("Chcete přepsat již existující díly?"));
@@ -308,8 +306,7 @@ void SparePartsTab::LMDButton49Click()
             m_context.prompt.message(tr("OK"));
             return;
         }
-        if (m_context.prompt.confirm(tr("OK! Chcete přejít na stroj: ") + targets.first()
-                                     + u" ?"_s)
+        if (m_context.prompt.confirm(tr("OK! Chcete přejít na stroj: ") + targets.first() + u" ?"_s)
             && m_goToMachine)
             m_goToMachine(targets.first());
     });
@@ -322,7 +319,8 @@ void SparePartsTab::LMDButton24Click()
         return;
     const QString group = parts.isEmpty() ? QString() : parts[u"SkupMatLookUp"_s].asString();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        SparePartsPrint(*m_context.prints).printGroup(parts, group, m_heading ? m_heading() : QString());
+        SparePartsPrint(*m_context.prints)
+            .printGroup(parts, group, m_heading ? m_heading() : QString());
     });
 }
 
@@ -346,8 +344,8 @@ void SparePartsTab::Editacevlastnablony2Click()
 void SparePartsTab::Nastavitzptpvodnablonu2Click()
 {
     if (m_context.prints)
-        core::data::runShowingErrors(&m_context.prompt,
-                                     [this] { SparePartsPrint(*m_context.prints).resetTemplate(); });
+        core::data::runShowingErrors(
+            &m_context.prompt, [this] { SparePartsPrint(*m_context.prints).resetTemplate(); });
 }
 
 } // namespace machines

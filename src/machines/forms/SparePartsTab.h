@@ -17,7 +17,7 @@ class Shell;
 namespace ui::forms {
 class CodeListDialog;
 class DatasetGrid;
-}
+} // namespace ui::forms
 
 namespace machines {
 
