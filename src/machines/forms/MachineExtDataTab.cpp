@@ -90,21 +90,21 @@ MachineExtDataTab::MachineExtDataTab(core::AppContext &context, shell::Shell &sh
     for (const QString &field : valueFields)
         valueColumns << rows.field(field).index();
     m_grid->setCellStyle(
-        [&rows, format, name, link, valueColumns](int row, int column, int role) -> QVariant {
-            const bool isValue = valueColumns.contains(column);
+        [&rows, format, name, link, valueColumns](int row, int cell, int role) -> QVariant {
+            const bool isValue = valueColumns.contains(cell);
             if (role == Qt::BackgroundRole && isValue) {
                 const QString field =
                     card::MachineExtData::valueFieldOf(rows.valueAt(row, format).toString());
-                if (!field.isEmpty() && rows.field(field).index() == column)
+                if (!field.isEmpty() && rows.field(field).index() == cell)
                     return QColor(Qt::yellow);
                 return {};
             }
-            if (role == Qt::ForegroundRole && (column == name || column == link))
+            if (role == Qt::ForegroundRole && (cell == name || cell == link))
                 return QColor(Qt::blue);
-            if (role == Qt::FontRole && (isValue || column == link)) {
+            if (role == Qt::FontRole && (isValue || cell == link)) {
                 QFont font;
                 font.setBold(isValue);
-                font.setUnderline(column == link);
+                font.setUnderline(cell == link);
                 return font;
             }
             return {};

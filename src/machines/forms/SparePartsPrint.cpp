@@ -71,13 +71,19 @@ reporting::Report &SparePartsPrint::report(const QString &reportKey)
     if (reporting::Report *known = m_services.frmTisky().reportForKey(reportKey))
         return *known;
     const bool group = reportKey == groupKey;
-    std::vector<reporting::ListColumn> columns{{u"EvidCisloStroje"_s, tr("Evidenční číslo"), 25},
-                                               {u"EvidCislo"_s, tr("Kód materiálu"), 30},
-                                               {u"Nazev"_s, tr("Název"), 60},
-                                               {u"KodModul"_s, tr("Modul"), 20},
-                                               {u"Potreba"_s, tr("Potřeba"), 18}};
+    const auto column = [](const QString &field, const QString &heading, double width) {
+        reporting::ListColumn c;
+        c.field = field;
+        c.heading = heading;
+        c.width = width;
+        return c;
+    };
+    std::vector<reporting::ListColumn> columns{
+        column(u"EvidCisloStroje"_s, tr("Evidenční číslo"), 25),
+        column(u"EvidCislo"_s, tr("Kód materiálu"), 30), column(u"Nazev"_s, tr("Název"), 60),
+        column(u"KodModul"_s, tr("Modul"), 20), column(u"Potreba"_s, tr("Potřeba"), 18)};
     if (!group)
-        columns.push_back({u"SkupMatLookUp"_s, tr("Skupina"), 20});
+        columns.push_back(column(u"SkupMatLookUp"_s, tr("Skupina"), 20));
     reporting::ReportLayout list = reporting::ListLayout::build(
         reportKey, group ? tr("Náhradní díly - skupina") : tr("Náhradní díly"), columns);
     return m_services.frmTisky().registerReport(reportKey, std::move(list));
