@@ -125,6 +125,14 @@ TEST_P(MachineDocumentsTest, WithoutAStoreFilesAreLinkedWhereTheyLieAfterTheLoca
     // Another machine has its own documents.
     machines().locate(u"EvidCislo"_s, {u"M2"_s});
     EXPECT_TRUE(documents().isEmpty());
+    // A link another workstation added shows when the tab is shown again.
+    insertRow(u"Dokumenty"_s,
+              {{u"EvidCisloStroje"_s, u"M2"_s},
+               {u"FileName"_s, u"web"_s},
+               {u"FilePath"_s, u"https://example.org"_s}});
+    card->tabs()->setCurrentIndex(card->behaviour().indexOfTab(u"TabSheet3"_s));
+    card->tabs()->setCurrentIndex(card->behaviour().indexOfTab(u"TabSheet7"_s));
+    EXPECT_EQ(documents().recordCount(), 1);
 }
 
 TEST_P(MachineDocumentsTest, DroppedFilesAreAskedAboutOneByOneAndAnItemWithoutExtensionIsAFolder)

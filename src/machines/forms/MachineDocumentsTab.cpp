@@ -111,6 +111,15 @@ MachineDocumentsTab::MachineDocumentsTab(core::AppContext &context, core::Screen
     m_linkText = [] { return QApplication::clipboard()->text(); };
 }
 
+void MachineDocumentsTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    core::data::Dataset &documents = tdm(m_context).fftDokumenty;
+    core::data::runShowingErrors(&m_context.prompt, [&documents] {
+        documents.isActive() ? documents.refresh() : documents.open();
+    });
+}
+
 void MachineDocumentsTab::run(const std::function<void(card::MachineDocuments &)> &action)
 {
     core::modules::TDM &dm = tdm(m_context);

@@ -57,6 +57,10 @@ public:
 
     ui::forms::DatasetGrid *grid() const { return m_grid; }
 
+protected:
+    // The list is read again each time the tab shows.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void run(const std::function<void(card::MachineDocuments &)> &action);
 

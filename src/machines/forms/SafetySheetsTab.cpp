@@ -71,6 +71,15 @@ SafetySheetsTab::SafetySheetsTab(core::AppContext &context, QWidget *parent)
     m_runList = [](TfrmCisBezpList &list) { return list.exec() == QDialog::Accepted; };
 }
 
+void SafetySheetsTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    core::data::Dataset &sheets = tdm(m_context).nxBOZP;
+    core::data::runShowingErrors(
+        &m_context.prompt, [&sheets] { sheets.isActive() ? sheets.refresh() : sheets.open(); });
+    showDescription();
+}
+
 void SafetySheetsTab::showDescription()
 {
     core::data::Dataset &sheets = tdm(m_context).nxBOZP;

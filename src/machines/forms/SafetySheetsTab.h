@@ -35,6 +35,10 @@ public:
     void SMDBGrid22EditButtonClick();
     ui::forms::DatasetGrid *grid() const { return m_grid; }
 
+protected:
+    // The list is read again each time the tab shows.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showDescription();
 
