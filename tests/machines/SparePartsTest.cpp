@@ -134,6 +134,22 @@ TEST_P(SparePartsTest, TheKindsMaterialAddsMissingCodesWithTheirModules)
     EXPECT_EQ(count(u"Soucasti"_s), 3) << "a second run adds nothing";
 }
 
+TEST_P(SparePartsTest, AKindsMaterialThatCannotBeStoredAddsNoneOfTheOthers)
+{
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"R1"_s}, {u"Interval"_s, 30}});
+    insertRow(u"StupneUdrzbyMat"_s, {{u"IDprof"_s, u"R1"_s}, {u"KodMat"_s, u"A"_s}});
+    // Not in the catalogue: the part would have no name, which it needs.
+    insertRow(u"StupneUdrzbyMat"_s, {{u"IDprof"_s, u"R1"_s}, {u"KodMat"_s, u"ZZ"_s}});
+    db().exec(u"UPDATE Stroje SET NazevUdrzba1 = ? WHERE EvidCislo = ?"_s, {u"R1"_s, u"M/1"_s});
+    ASSERT_TRUE(openOn(u"TabSheet2"_s));
+    prompt.clear();
+    tab().btnAddClick();
+    EXPECT_FALSE(prompt.shown().isEmpty()) << "the failure is told";
+    EXPECT_EQ(count(u"Soucasti"_s), 0) << "one transaction";
+    EXPECT_TRUE(parts().isEmpty());
+    EXPECT_FALSE(parts().isEditing());
+}
+
 TEST_P(SparePartsTest, CopyKeepsOrOverwritesTheTargetsPartsAsAnswered)
 {
     addPart(u"M/1"_s, u"A"_s, 1);
