@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
     <name>Anchors</name>
@@ -55,36 +56,36 @@
 <context>
     <name>Filter</name>
     <message>
-        <source>"%1" nelze porovnat s "%2".</source>
-        <translation>"%1" cannot be compared with "%2".</translation>
+        <source>&quot;%1&quot; nelze porovnat s &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; cannot be compared with &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Za "%1" chybí porovnání.</source>
-        <translation>A comparison is missing after "%1".</translation>
+        <source>Za &quot;%1&quot; chybí porovnání.</source>
+        <translation>A comparison is missing after &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Neznámá položka "%1".</source>
-        <translation>Unknown field "%1".</translation>
+        <source>Neznámá položka &quot;%1&quot;.</source>
+        <translation>Unknown field &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" není datum.</source>
-        <translation>"%1" is not a date.</translation>
+        <source>&quot;%1&quot; není datum.</source>
+        <translation>&quot;%1&quot; is not a date.</translation>
     </message>
     <message>
-        <source>"%1" není text.</source>
-        <translation>"%1" is not text.</translation>
+        <source>&quot;%1&quot; není text.</source>
+        <translation>&quot;%1&quot; is not text.</translation>
     </message>
     <message>
-        <source>Neplatná hodnota "%1" pro "%2".</source>
-        <translation>Invalid value "%1" for "%2".</translation>
+        <source>Neplatná hodnota &quot;%1&quot; pro &quot;%2&quot;.</source>
+        <translation>Invalid value &quot;%1&quot; for &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Operátor musí stát na začátku podmínky "%1".</source>
-        <translation>The operator must stand at the start of condition "%1".</translation>
+        <source>Operátor musí stát na začátku podmínky &quot;%1&quot;.</source>
+        <translation>The operator must stand at the start of condition &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Vzor s * nebo % nelze použít pro "%1".</source>
-        <translation>A pattern with * or % cannot be used for "%1".</translation>
+        <source>Vzor s * nebo % nelze použít pro &quot;%1&quot;.</source>
+        <translation>A pattern with * or % cannot be used for &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>(znak %1)</source>
@@ -99,12 +100,12 @@
         <translation>Unterminated name in double quotes.</translation>
     </message>
     <message>
-        <source>Chybí "]" za názvem položky.</source>
-        <translation>Missing "]" after the field name.</translation>
+        <source>Chybí &quot;]&quot; za názvem položky.</source>
+        <translation>Missing &quot;]&quot; after the field name.</translation>
     </message>
     <message>
-        <source>Neznámý znak "%1".</source>
-        <translation>Unknown character "%1".</translation>
+        <source>Neznámý znak &quot;%1&quot;.</source>
+        <translation>Unknown character &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Filtr je vnořen příliš hluboko.</source>
@@ -119,20 +120,20 @@
         <translation>Missing closing bracket.</translation>
     </message>
     <message>
-        <source>Neznámá funkce "%1".</source>
-        <translation>Unknown function "%1".</translation>
+        <source>Neznámá funkce &quot;%1&quot;.</source>
+        <translation>Unknown function &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Filtr předčasně končí.</source>
         <translation>The filter ends too early.</translation>
     </message>
     <message>
-        <source>Nečekané "%1".</source>
-        <translation>Unexpected "%1".</translation>
+        <source>Nečekané &quot;%1&quot;.</source>
+        <translation>Unexpected &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>"%1" není celé číslo.</source>
-        <translation>"%1" is not a whole number.</translation>
+        <source>&quot;%1&quot; není celé číslo.</source>
+        <translation>&quot;%1&quot; is not a whole number.</translation>
     </message>
     <message>
         <source>Text filtru obsahuje znak NUL.</source>
@@ -150,8 +151,8 @@
         <translation>The database already has users.</translation>
     </message>
     <message>
-        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez "@" a "/".</source>
-        <translation>The login name must have 1 to 15 characters without "@" and "/".</translation>
+        <source>Přihlašovací jméno musí mít 1 až 15 znaků bez &quot;@&quot; a &quot;/&quot;.</source>
+        <translation>The login name must have 1 to 15 characters without &quot;@&quot; and &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Celé jméno smí mít nejvýše 30 znaků.</source>
@@ -239,7 +240,7 @@
         <translation>version</translation>
     </message>
     <message>
-        <source>Uživatel není v Velmarisu označen jako "Handova"!</source>
+        <source>Uživatel není v Velmarisu označen jako &quot;Handova&quot;!</source>
         <comment>IDS_143</comment>
         <translation>The user is not marked as a handheld user in Velmaris!</translation>
     </message>
@@ -332,8 +333,8 @@
 <context>
     <name>MachineClassificationImport</name>
     <message>
-        <source>Řádek %1: hodnota "%2" je delší než %3 znaků.</source>
-        <translation>Row %1: the value "%2" is longer than %3 characters.</translation>
+        <source>Řádek %1: hodnota &quot;%2&quot; je delší než %3 znaků.</source>
+        <translation>Row %1: the value &quot;%2&quot; is longer than %3 characters.</translation>
     </message>
     <message>
         <source>Řádek %1: %2</source>
@@ -442,8 +443,8 @@
         <translation>Enter the time as hh:mm.</translation>
     </message>
     <message>
-        <source>Soubor "%1" není obrázek.</source>
-        <translation>The file "%1" is not a picture.</translation>
+        <source>Soubor &quot;%1&quot; není obrázek.</source>
+        <translation>The file &quot;%1&quot; is not a picture.</translation>
     </message>
 </context>
 <context>
@@ -506,7 +507,7 @@
     <name>PocketaShell</name>
     <message>
         <source>požadavek návštěvy seřizovače</source>
-        <translation>request for a setter's visit</translation>
+        <translation>request for a setter&apos;s visit</translation>
     </message>
 </context>
 <context>
@@ -516,8 +517,8 @@
         <translation>Invalid number: %1</translation>
     </message>
     <message>
-        <source>Pole '%1' nenalezeno</source>
-        <translation>Field '%1' not found</translation>
+        <source>Pole &apos;%1&apos; nenalezeno</source>
+        <translation>Field &apos;%1&apos; not found</translation>
     </message>
 </context>
 <context>
@@ -910,16 +911,16 @@
         <translation>Number of items: </translation>
     </message>
     <message>
-        <source>Nenašla se položka "</source>
-        <translation>Item not found "</translation>
+        <source>Nenašla se položka &quot;</source>
+        <translation>Item not found &quot;</translation>
     </message>
     <message>
-        <source>" v inventuře č.</source>
-        <translation>" in stock-taking no.</translation>
+        <source>&quot; v inventuře č.</source>
+        <translation>&quot; in stock-taking no.</translation>
     </message>
     <message>
-        <source> na skladu "</source>
-        <translation> in store "</translation>
+        <source> na skladu &quot;</source>
+        <translation> in store &quot;</translation>
     </message>
     <message>
         <source>Nepodařilo se sesynchronizovat všechny položky!</source>
@@ -1127,8 +1128,8 @@
         <translation>The machine number and name must be entered!</translation>
     </message>
     <message>
-        <source>Zadejte '%1' !</source>
-        <translation>Enter '%1' !</translation>
+        <source>Zadejte &apos;%1&apos; !</source>
+        <translation>Enter &apos;%1&apos; !</translation>
     </message>
     <message>
         <source>Není v číselníku!</source>
@@ -1468,9 +1469,9 @@
         <translation>Order no.%1 was deleted, but the deletion record cannot be written to %2.</translation>
     </message>
     <message>
-        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd" />
+        <source>Nelze! Číselná řada objednávek je vyčerpána (%1).<byte value="xd"/>
 Uložte v řadě nový vzorec čísla.</source>
-        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd" />
+        <translation>Not possible! The order number series is exhausted (%1).<byte value="xd"/>
 Save a new number formula in the series.</translation>
     </message>
     <message>
@@ -1518,16 +1519,16 @@ Save a new number formula in the series.</translation>
         <translation>notice of a new request</translation>
     </message>
     <message>
-        <source>Změna "POBJvystaveno" v hlavičce - </source>
-        <translation>Change of "Order issued" in the header - </translation>
+        <source>Změna &quot;POBJvystaveno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Order issued&quot; in the header - </translation>
     </message>
     <message>
-        <source>Změna "Objednáno" v hlavičce - </source>
-        <translation>Change of "Ordered" in the header - </translation>
+        <source>Změna &quot;Objednáno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Ordered&quot; in the header - </translation>
     </message>
     <message>
-        <source>Změna "Ukončeno" v hlavičce - </source>
-        <translation>Change of "Finished" in the header - </translation>
+        <source>Změna &quot;Ukončeno&quot; v hlavičce - </source>
+        <translation>Change of &quot;Finished&quot; in the header - </translation>
     </message>
     <message>
         <source>Nelze! Požadavek jste nevystavil.</source>
@@ -1554,8 +1555,8 @@ Save a new number formula in the series.</translation>
         <translation>Not in the code list!</translation>
     </message>
     <message>
-        <source>Změna "Předpokládaný termín" v hlavičce požadavku č.</source>
-        <translation>Change of "Expected date" in the header of request no.</translation>
+        <source>Změna &quot;Předpokládaný termín&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Expected date&quot; in the header of request no.</translation>
     </message>
 </context>
 <context>
@@ -1573,8 +1574,8 @@ Save a new number formula in the series.</translation>
         <translation>The material code is not in the catalogue.</translation>
     </message>
     <message>
-        <source>Vyberte z nabízených možností "P","V","M"</source>
-        <translation>Choose one of the offered options "P","V","M"</translation>
+        <source>Vyberte z nabízených možností &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</source>
+        <translation>Choose one of the offered options &quot;P&quot;,&quot;V&quot;,&quot;M&quot;</translation>
     </message>
     <message>
         <source>Nelze! Navázáno na inventuru.</source>
@@ -1597,16 +1598,16 @@ Save a new number formula in the series.</translation>
         <translation>4 fields separated by semicolons expected</translation>
     </message>
     <message>
-        <source>číslo hlášení "%1" není celé číslo</source>
-        <translation>the report number "%1" is not a whole number</translation>
+        <source>číslo hlášení &quot;%1&quot; není celé číslo</source>
+        <translation>the report number &quot;%1&quot; is not a whole number</translation>
     </message>
     <message>
         <source>kód materiálu musí mít 1 až 40 znaků</source>
         <translation>the material code must have 1 to 40 characters</translation>
     </message>
     <message>
-        <source>počet "%1" není číslo</source>
-        <translation>the quantity "%1" is not a number</translation>
+        <source>počet &quot;%1&quot; není číslo</source>
+        <translation>the quantity &quot;%1&quot; is not a number</translation>
     </message>
     <message>
         <source>číslo skladu má nejvýše 10 znaků</source>
@@ -1755,14 +1756,14 @@ Save a new number formula in the series.</translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>Databázi "</source>
+        <source>Databázi &quot;</source>
         <comment>IDS_5</comment>
-        <translation>Database "</translation>
+        <translation>Database &quot;</translation>
     </message>
     <message>
-        <source>" nelze změnit, protože je zadaná v příkazovém řádku!</source>
+        <source>&quot; nelze změnit, protože je zadaná v příkazovém řádku!</source>
         <comment>IDS_6</comment>
-        <translation>" cannot be changed, it was given on the command line!</translation>
+        <translation>&quot; cannot be changed, it was given on the command line!</translation>
     </message>
     <message>
         <source>Chybné uživatelské jméno nebo heslo</source>
@@ -2598,7 +2599,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Programátorská opravná procedura</source>
-        <translation>Programmer's repair procedure</translation>
+        <translation>Programmer&apos;s repair procedure</translation>
     </message>
     <message>
         <source>Program</source>
@@ -3110,7 +3111,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Přečíslování Osobního čísla pracovníka</source>
-        <translation>Renumbering of a worker's personal number</translation>
+        <translation>Renumbering of a worker&apos;s personal number</translation>
     </message>
     <message>
         <source>Archivace Hlášení</source>
@@ -3757,11 +3758,11 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objed.kód mat.</source>
-        <translation>Supplier's material code</translation>
+        <translation>Supplier&apos;s material code</translation>
     </message>
     <message>
         <source>Objed.název mat.</source>
-        <translation>Supplier's material name</translation>
+        <translation>Supplier&apos;s material name</translation>
     </message>
     <message>
         <source>CenaKč</source>
@@ -4336,6 +4337,18 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Hotovo.</source>
         <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
     </message>
 </context>
 <context>
@@ -5287,8 +5300,8 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::users::RequiredFields</name>
     <message>
-        <source>Není vyplněn povinný údaj "%1"!</source>
-        <translation>The required field "%1" is not filled in!</translation>
+        <source>Není vyplněn povinný údaj &quot;%1&quot;!</source>
+        <translation>The required field &quot;%1&quot; is not filled in!</translation>
     </message>
 </context>
 <context>
@@ -5329,8 +5342,8 @@ Save a new number formula in the series.</translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text "%1" nebyl nalezen.</source>
-        <translation>Text "%1" was not found.</translation>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>Text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>
@@ -5682,7 +5695,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Objekty uživatele</source>
-        <translation>User's objects</translation>
+        <translation>User&apos;s objects</translation>
     </message>
     <message>
         <source>Zobrazit sklady s právem pro aktuálního uživatele</source>
@@ -5904,28 +5917,28 @@ Save a new number formula in the series.</translation>
         <translation>EWO form </translation>
     </message>
     <message>
-        <source>Do počátku prostoje automaticky dát 'OdstavenOd' z hlášení</source>
-        <translation>Fill the downtime start with 'OdstavenOd' of the failure report</translation>
+        <source>Do počátku prostoje automaticky dát &apos;OdstavenOd&apos; z hlášení</source>
+        <translation>Fill the downtime start with &apos;OdstavenOd&apos; of the failure report</translation>
     </message>
     <message>
         <source>Kontrola disponibilního času pracovníků</source>
-        <translation>Check the workers' available time</translation>
+        <translation>Check the workers&apos; available time</translation>
     </message>
     <message>
         <source>Kontrola paralelního času pracovníků</source>
-        <translation>Check the workers' parallel time</translation>
+        <translation>Check the workers&apos; parallel time</translation>
     </message>
     <message>
         <source>Kopírovat text z hlášení do poznámky při zápisu údržby</source>
-        <translation>Copy the failure report's text into the note of the maintenance entry</translation>
+        <translation>Copy the failure report&apos;s text into the note of the maintenance entry</translation>
     </message>
     <message>
         <source>Přenášet text z Message v plánu do poznámky v popisu údržby?</source>
-        <translation>Carry the plan's Message text into the maintenance note?</translation>
+        <translation>Carry the plan&apos;s Message text into the maintenance note?</translation>
     </message>
     <message>
         <source>Dotaz před zápisem údržby na přiřazení akt.datumu k preventivní údržbě</source>
-        <translation>Ask before a maintenance entry whether to assign today's date to preventive maintenance</translation>
+        <translation>Ask before a maintenance entry whether to assign today&apos;s date to preventive maintenance</translation>
     </message>
     <message>
         <source>Kontrola vyplnění prostoje</source>
@@ -6016,8 +6029,8 @@ Save a new number formula in the series.</translation>
         <translation>automatic multi-day</translation>
     </message>
     <message>
-        <source>odškrtnutím v opravě "Nedokončená" se ukončí zápis opravy a vyřídí se navázané hlášení </source>
-        <translation>unticking "Unfinished" in a repair ends the repair entry and settles the linked failure report </translation>
+        <source>odškrtnutím v opravě &quot;Nedokončená&quot; se ukončí zápis opravy a vyřídí se navázané hlášení </source>
+        <translation>unticking &quot;Unfinished&quot; in a repair ends the repair entry and settles the linked failure report </translation>
     </message>
     <message>
         <source>Pevné předčíslí zakázek údržby</source>
@@ -6197,7 +6210,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>na mail přihlášeného uživatele</source>
-        <translation>to the logged user's mail</translation>
+        <translation>to the logged user&apos;s mail</translation>
     </message>
     <message>
         <source>maily </source>
@@ -6405,7 +6418,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Výpočet reakční doby podle Team disponibilní čas</source>
-        <translation>Reaction time by the team's available time</translation>
+        <translation>Reaction time by the team&apos;s available time</translation>
     </message>
     <message>
         <source>Mail (denní test)</source>
@@ -6440,8 +6453,8 @@ Save a new number formula in the series.</translation>
         <translation>Failure reports list</translation>
     </message>
     <message>
-        <source>Barva po "Kontrola dne"</source>
-        <translation>Colour after "Day check"</translation>
+        <source>Barva po &quot;Kontrola dne&quot;</source>
+        <translation>Colour after &quot;Day check&quot;</translation>
     </message>
     <message>
         <source>barva pro nevyřízené hlášení</source>
@@ -7203,12 +7216,12 @@ Save a new number formula in the series.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Označit jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
-        <translation>Mark as 'Template user for adding a new user from  windows'</translation>
+        <source>Označit jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
+        <translation>Mark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
-        <source>Zrušit označení jako 'Vzorový uživatel pro přidání nového uživatele z  windows'</source>
-        <translation>Unmark as 'Template user for adding a new user from  windows'</translation>
+        <source>Zrušit označení jako &apos;Vzorový uživatel pro přidání nového uživatele z  windows&apos;</source>
+        <translation>Unmark as &apos;Template user for adding a new user from  windows&apos;</translation>
     </message>
     <message>
         <source>Vytvořit kopii tohoto uživatele</source>
@@ -7480,8 +7493,8 @@ Save a new number formula in the series.</translation>
         <translation>Partner</translation>
     </message>
     <message>
-        <source>Jedna ze záložek "Profese/Prac" a "Pracovníci" musí být vždy přístupná!</source>
-        <translation>One of the tabs "Professions/Work" and "Workers" must always be accessible!</translation>
+        <source>Jedna ze záložek &quot;Profese/Prac&quot; a &quot;Pracovníci&quot; musí být vždy přístupná!</source>
+        <translation>One of the tabs &quot;Professions/Work&quot; and &quot;Workers&quot; must always be accessible!</translation>
     </message>
 </context>
 <context>
@@ -8014,8 +8027,8 @@ Save a new number formula in the series.</translation>
         <translation>%1: duplicate field %2</translation>
     </message>
     <message>
-        <source>%1: pole '%2' neexistuje</source>
-        <translation>%1: field '%2' not found</translation>
+        <source>%1: pole &apos;%2&apos; neexistuje</source>
+        <translation>%1: field &apos;%2&apos; not found</translation>
     </message>
     <message>
         <source>%1: pole %2 nelze nastavit během výpočtu</source>
@@ -8054,27 +8067,27 @@ Save a new number formula in the series.</translation>
         <translation>%1: the dataset has no key order</translation>
     </message>
     <message>
-        <source>Pole '%1' musí mít hodnotu</source>
-        <translation>Field '%1' must have a value</translation>
+        <source>Pole &apos;%1&apos; musí mít hodnotu</source>
+        <translation>Field &apos;%1&apos; must have a value</translation>
     </message>
     <message>
         <source>%1: z prázdné datové sady nelze mazat</source>
         <translation>%1: cannot delete from an empty dataset</translation>
     </message>
     <message>
-        <source>%1: chybí překladač filtru pro '%2'</source>
-        <translation>%1: no filter compiler for '%2'</translation>
+        <source>%1: chybí překladač filtru pro &apos;%2&apos;</source>
+        <translation>%1: no filter compiler for &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>core::data::Field</name>
     <message>
-        <source>'%1' není platná hodnota pole '%2'</source>
-        <translation>'%1' is not a valid value for field '%2'</translation>
+        <source>&apos;%1&apos; není platná hodnota pole &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; is not a valid value for field &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>%1 není platná hodnota pole '%2'. Povolený rozsah je %3 až %4</source>
-        <translation>%1 is not a valid value for field '%2'. The allowed range is %3 to %4</translation>
+        <source>%1 není platná hodnota pole &apos;%2&apos;. Povolený rozsah je %3 až %4</source>
+        <translation>%1 is not a valid value for field &apos;%2&apos;. The allowed range is %3 to %4</translation>
     </message>
 </context>
 <context>
@@ -8095,12 +8108,12 @@ Save a new number formula in the series.</translation>
 <context>
     <name>core::data::PostErrorHandler</name>
     <message>
-        <source>Hodnota '%1' pole '%2' už má jiný záznam.</source>
-        <translation>The value '%1' of the field '%2' is already used by another record.</translation>
+        <source>Hodnota &apos;%1&apos; pole &apos;%2&apos; už má jiný záznam.</source>
+        <translation>The value &apos;%1&apos; of the field &apos;%2&apos; is already used by another record.</translation>
     </message>
     <message>
-        <source>Pole '%1' musí mít hodnotu.</source>
-        <translation>The field '%1' must have a value.</translation>
+        <source>Pole &apos;%1&apos; musí mít hodnotu.</source>
+        <translation>The field &apos;%1&apos; must have a value.</translation>
     </message>
 </context>
 <context>
@@ -8349,12 +8362,12 @@ Do you really want to run it?</translation>
         <translation>Font - Colour of postponed</translation>
     </message>
     <message>
-        <source>Barva pro odsunuté po "Kontrola dne"</source>
-        <translation>Colour of postponed after "Check date"</translation>
+        <source>Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Colour of postponed after &quot;Check date&quot;</translation>
     </message>
     <message>
-        <source>Font - Barva pro odsunuté po "Kontrola dne"</source>
-        <translation>Font - Colour of postponed after "Check date"</translation>
+        <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
+        <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
     </message>
 </context>
 <context>
@@ -8888,14 +8901,14 @@ Do you really want to run it?</translation>
         <translation>Sent to pager No. : </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na "Prevzata" Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na &quot;Prevzata&quot; Typu hlášení </source>
         <comment>IDS_91</comment>
-        <translation>Sent to pager No. (Change to "Prevzata" of report type </translation>
+        <translation>Sent to pager No. (Change to &quot;Prevzata&quot; of report type </translation>
     </message>
     <message>
-        <source>Posláno na Pager č. (Změna na "Nahlasena" Typu hlášení </source>
+        <source>Posláno na Pager č. (Změna na &quot;Nahlasena&quot; Typu hlášení </source>
         <comment>IDS_89</comment>
-        <translation>Sent to pager No. (Change to "Nahlasena" of report type </translation>
+        <translation>Sent to pager No. (Change to &quot;Nahlasena&quot; of report type </translation>
     </message>
     <message>
         <source>Posláno na Mail : </source>
@@ -8960,7 +8973,7 @@ Do you really want to run it?</translation>
     <message>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <comment>IDS_204</comment>
-        <translation>Error! The application isn't assigned to file.</translation>
+        <translation>Error! The application isn&apos;t assigned to file.</translation>
     </message>
     <message>
         <source>Hlášení poruchy</source>
@@ -9404,28 +9417,28 @@ Do you really want to run it?</translation>
         <translation>Photo</translation>
     </message>
     <message>
-        <source>"Co" - Jaký výrobek se zpracovával?</source>
-        <translation>"What" - Which product was being processed?</translation>
+        <source>&quot;Co&quot; - Jaký výrobek se zpracovával?</source>
+        <translation>&quot;What&quot; - Which product was being processed?</translation>
     </message>
     <message>
-        <source>"Kdy"</source>
-        <translation>"When"</translation>
+        <source>&quot;Kdy&quot;</source>
+        <translation>&quot;When&quot;</translation>
     </message>
     <message>
-        <source>"Kde" - Periferie/Agregát/Nástroj</source>
-        <translation>"Where" - Periphery/Unit/Tool</translation>
+        <source>&quot;Kde&quot; - Periferie/Agregát/Nástroj</source>
+        <translation>&quot;Where&quot; - Periphery/Unit/Tool</translation>
     </message>
     <message>
-        <source>"Kdo"</source>
-        <translation>"Who"</translation>
+        <source>&quot;Kdo&quot;</source>
+        <translation>&quot;Who&quot;</translation>
     </message>
     <message>
-        <source>"Jaké" - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
-        <translation>"Which" - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
+        <source>&quot;Jaké&quot; - Objevily se předzvěsti poruchy, nebo se stalo ve zvláštní podmínce?</source>
+        <translation>&quot;Which&quot; - Were there signs of the failure beforehand, or did it happen under special conditions?</translation>
     </message>
     <message>
-        <source>"Jak" - Jaké jsou důsledky poruchy na funkčnost stroje</source>
-        <translation>"How" - What does the failure mean for the machine's function</translation>
+        <source>&quot;Jak&quot; - Jaké jsou důsledky poruchy na funkčnost stroje</source>
+        <translation>&quot;How&quot; - What does the failure mean for the machine&apos;s function</translation>
     </message>
     <message>
         <source>HLAS</source>
@@ -10452,14 +10465,6 @@ Do you really want to run it?</translation>
         <source>Založit podsestavu podle  čísla výkresu</source>
         <translation>Create a sub-assembly by the drawing number</translation>
     </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
-    </message>
 </context>
 <context>
     <name>jobs::forms::JobPrints</name>
@@ -10717,6 +10722,13 @@ Do you really want to run it?</translation>
     <message>
         <source>Položku nelze přesunout ani zkopírovat pod sebe ani pod její podřízenou položku.</source>
         <translation>An item cannot be moved or copied under itself or under one of its subordinate items.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineCardAttachments</name>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
     </message>
 </context>
 <context>
@@ -11098,8 +11110,8 @@ Do you really want to run it?</translation>
         <translation>Avg. daily reading</translation>
     </message>
     <message>
-        <source>'%1' není platné číslo.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
         <source>Změnit MinStavDg z </source>
@@ -11164,6 +11176,270 @@ Do you really want to run it?</translation>
     <message>
         <source>Nastavit zpět původní šablonu</source>
         <translation>Restore original template</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDocumentsTab</name>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Přidat soubor</source>
+        <translation>Add file</translation>
+    </message>
+    <message>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Dokumenty - správce</source>
+        <translation>Documents - manager</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineExtDataTab</name>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Pořadí do okna</source>
+        <translation>Order in window</translation>
+    </message>
+    <message>
+        <source>Vstupní filtr z Evidence údajů u jednotlivých strojů (StrExUd)</source>
+        <translation>Entry filter of the data register of machines (StrExUd)</translation>
+    </message>
+    <message>
+        <source>Umožní zobrazit jen údaje nastavené ve vstupním filtru Evidence údajů u jednotlivých strojů</source>
+        <translation>Shows only the data set in the entry filter of the data register of machines</translation>
+    </message>
+    <message>
+        <source>Přebrat všechny údaje ze skupiny</source>
+        <translation>Take over all data from the group</translation>
+    </message>
+    <message>
+        <source>Kopie údajů do jiného stroje</source>
+        <translation>Copy data to another machine</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Žádný filtr není nastaven jako vstupní!</source>
+        <translation>No filter set as entry filter!</translation>
+    </message>
+    <message>
+        <source>Opravdu přebrat všechny údaje ze skupiny údajů : </source>
+        <translation>Really takeover all data from data group : </translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat údaje</source>
+        <translation>Really copy data</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <translation>of machine: </translation>
+    </message>
+    <message>
+        <source>do stroje: </source>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source>OK! Chcete přejít na stroj: </source>
+        <translation>OK! Do you want to go to machine: </translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachinePartnersTab</name>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int.invoice no.</translation>
+    </message>
+    <message>
+        <source>Evid.č.stroje</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Č.objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Referent</source>
+        <translation>Person responsible</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Kont.osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Poznámka - zkrácená</source>
+        <translation>Note - shortened</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady -&gt; stroj</source>
+        <translation>Invoices for external costs -&gt; machine</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady -&gt; stroj a partner</source>
+        <translation>Invoices for external costs -&gt; machine and partner</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady</source>
+        <translation>Invoices of external costs</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachinePhotoTab</name>
+    <message>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <source>Vložit</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Uložit jako ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Výchozí</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -11510,6 +11786,176 @@ Do you really want to run it?</translation>
     <message>
         <source>Nemáte přiděleno právo : Plánování</source>
         <translation>You do not have the right : Planning</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SafetySheetsTab</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SparePartsTab</name>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Need</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Náhradní díly - skupina</source>
+        <translation>Spare parts - group</translation>
+    </message>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
+    </message>
+    <message>
+        <source>Náhradní díly - skupina :</source>
+        <translation>Spare parts - group :</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Množství na skladu</source>
+        <translation>Quantity in stock</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Skl.cena</source>
+        <translation>Stock price</translation>
+    </message>
+    <message>
+        <source>Název Modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max.limit</translation>
+    </message>
+    <message>
+        <source>Obj.doba</source>
+        <translation>Ordering time</translation>
+    </message>
+    <message>
+        <source>Plán.cena</source>
+        <translation>Planned price</translation>
+    </message>
+    <message>
+        <source>Gen.umístění</source>
+        <translation>Gen.location</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Název 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Poznámka z čís. materiálu</source>
+        <translation>Note from the material catalogue</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Přidat materiál přiřazený ve druzích údržeb</source>
+        <translation>Add the material assigned in the maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Kopie dílů do jiného stroje</source>
+        <translation>Copy parts to another machine</translation>
+    </message>
+    <message>
+        <source>Tisk skup.</source>
+        <translation>Group print</translation>
+    </message>
+    <message>
+        <source>Tisk aktuální skupiny materiálu</source>
+        <translation>Print of the current material group</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat díly</source>
+        <translation>Really copy parts</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <translation>of machine: </translation>
+    </message>
+    <message>
+        <source>do stroje: </source>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source> [strojů </source>
+        <translation> [machines </translation>
+    </message>
+    <message>
+        <source>Chcete přepsat již existující díly?</source>
+        <translation>Do you wish to overwrite already existing parts?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK! Chcete přejít na stroj: </source>
+        <translation>OK! Do you want to go to machine: </translation>
     </message>
 </context>
 <context>
@@ -12277,6 +12723,94 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::card::MachineDocuments</name>
+    <message>
+        <source>Nelze vytvořit adresář </source>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) into the network store?</translation>
+    </message>
+    <message>
+        <source>Cesta : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>Chcete vložit odkaz na web uložený v clipboardu?</source>
+        <translation>Do you want to insert the web link from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Clipboard neobsahuje text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <source>Path : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>File : </source>
+        <translation>File : </translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! File does not exist.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je program nebo skript.
+Opravdu jej spustit?</source>
+        <translation>The file %1 is a program or a script.
+Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! The application isn&apos;t assigned to file.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::MachinePhoto</name>
+    <message>
+        <source>Foto je zbytečně veliké pro náhled stroje.</source>
+        <translation>Photo is unnecessarily large for machine preview.</translation>
+    </message>
+    <message>
+        <source>rozlišení : </source>
+        <translation>distinction : </translation>
+    </message>
+    <message>
+        <source>Foto v původní velikosti si můžete přiřadit do záložky Dokumenty -</source>
+        <translation>Photo in original size can be attached to Documents folder -</translation>
+    </message>
+    <message>
+        <source>tam nemá vliv na rychlost databázových akcí se strojem.</source>
+        <translation>does not affect database action speed with machine.</translation>
+    </message>
+    <message>
+        <source>Chcete změnit?</source>
+        <translation>Do you wish to change?</translation>
+    </message>
+    <message>
+        <source>Foto se nyní upraví na požadovanou velikost.</source>
+        <translation>Photo will be adjusted to required size now.</translation>
+    </message>
+    <message>
+        <source>Pokud chcete zadávat nadlimitní Foto, požádejte správce o zaškrtnutí volby v Gl.parametrech -&gt; záložka Stroje</source>
+        <translation>If you want to include Photo over size limit, ask administrator to tick option in Gl.parametres -&gt; folder Machines</translation>
+    </message>
+    <message>
+        <source>Invalid Graphic! Only JPG, JPEG files are allowed.</source>
+        <translation>Invalid Graphic! Only JPG, JPEG files are allowed.</translation>
+    </message>
+</context>
+<context>
     <name>machines::codetrees::HierarchyCopy</name>
     <message>
         <source>V nadřízeném umístění není žádný stroj: %1</source>
@@ -12622,8 +13156,8 @@ Machine: </translation>
         <translation>Found: %1</translation>
     </message>
     <message>
-        <source>"%1" nenalezeno.</source>
-        <translation>"%1" not found.</translation>
+        <source>&quot;%1&quot; nenalezeno.</source>
+        <translation>&quot;%1&quot; not found.</translation>
     </message>
 </context>
 <context>
@@ -12971,14 +13505,6 @@ Machine: </translation>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
-    </message>
 </context>
 <context>
     <name>maintenance::forms::KindListTab</name>
@@ -13198,8 +13724,8 @@ Machine: </translation>
         <translation>Do you really wish to move all with DateUntil &lt;= to archive? </translation>
     </message>
     <message>
-        <source>"%1" není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
-        <translation>"%1" is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
+        <source>&quot;%1&quot; není platné datum a čas (dd.mm.rrrr hh:mm). Nic nebylo přesunuto.</source>
+        <translation>&quot;%1&quot; is not a valid date and time (dd.mm.yyyy hh:mm). Nothing was moved.</translation>
     </message>
     <message>
         <source>OK!</source>
@@ -13956,7 +14482,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Naplnit nenaplněnou Zkratku prvními 10 znaky Názvu partnera</source>
-        <translation>Fill an empty short name with the first 10 characters of the partner's name</translation>
+        <translation>Fill an empty short name with the first 10 characters of the partner&apos;s name</translation>
     </message>
     <message>
         <source>Název</source>
@@ -14127,8 +14653,8 @@ Machine: </translation>
         <translation>Mass evaluation</translation>
     </message>
     <message>
-        <source>Odstranit 'WhiteSpaces' </source>
-        <translation>Remove 'WhiteSpaces' </translation>
+        <source>Odstranit &apos;WhiteSpaces&apos; </source>
+        <translation>Remove &apos;WhiteSpaces&apos; </translation>
     </message>
     <message>
         <source>Datum posl.hodnocení:</source>
@@ -14208,7 +14734,7 @@ Machine: </translation>
     </message>
     <message>
         <source>IČ je ve schránce: vložte ho na stránce do pole pro vyhledání.</source>
-        <translation>The company number is on the clipboard: paste it into the page's search field.</translation>
+        <translation>The company number is on the clipboard: paste it into the page&apos;s search field.</translation>
     </message>
     <message>
         <source>V Obchodním rejstříku nenalezena adresa sídla ve městě </source>
@@ -15533,8 +16059,8 @@ Machine: </translation>
         <translation>Predefined stored filters</translation>
     </message>
     <message>
-        <source>Hledaný text "%1" nebyl nalezen.</source>
-        <translation>The text "%1" was not found.</translation>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
     <message>
         <source>Empty Filter!</source>
@@ -15638,6 +16164,13 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>ui::forms::TfrmZmenaRozliseni</name>
+    <message>
+        <source>Nové rozlišení</source>
+        <translation>New resolution</translation>
+    </message>
+</context>
+<context>
     <name>ui::kit::NavigatorActions</name>
     <message>
         <source>Smazat záznam?</source>
@@ -15677,8 +16210,8 @@ Machine: </translation>
         <translation>Text to find:</translation>
     </message>
     <message>
-        <source>Hledaný text "%1" nebyl nalezen.</source>
-        <translation>The text "%1" was not found.</translation>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/TfrmPripojNastroje.h"
+#include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
@@ -141,6 +142,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     page(u"TabSheet6"_s)->layout()->addWidget(m_planTab);
     buildDiagnostics();
     buildSubtreeView();
+    new MachineCardAttachments(*this, context, m_shell);
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
