@@ -5,7 +5,9 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
+#include "machines/card/DesignerVisibility.h"
 #include "machines/card/OutOfService.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "machines/card/TemplateCopy.h"
 #include "core/modules/TDMrep.h"
 #include "machines/forms/MachineDetailTab.h"
@@ -643,5 +645,89 @@ VELMARIS_INSTANTIATE_BACKENDS(OutOfServiceTest);
 VELMARIS_INSTANTIATE_BACKENDS(BulkEditTest);
 VELMARIS_INSTANTIATE_BACKENDS(TemplateCopyTest);
 VELMARIS_INSTANTIATE_BACKENDS(ListToolsTest);
+
+} // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+class DesignerTest : public MachineCardTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineCardTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        int index = 0;
+        for (const auto &[name, button, edit, visible] :
+             {std::tuple{u"TabSheet1"_s, u""_s, u""_s, true},
+              {u"btnKarta"_s, u"Karta"_s, u""_s, true},
+              {u"edtVyrobce"_s, u""_s, u"Vyrobce"_s, true},
+              {u"Label1"_s, u""_s, u""_s, false}}) {
+            insertRow(u"FormEditor"_s,
+                      {{u"Lang"_s, 1},
+                       {u"Form"_s, u"frmStroje"_s},
+                       {u"Index"_s, ++index},
+                       {u"Name"_s, name},
+                       {u"Button"_s, button},
+                       {u"DBEdit"_s, edit},
+                       {u"Visible"_s, visible}});
+        }
+    }
+
+    bool visible(const QString &name)
+    {
+        return value(u"SELECT Visible FROM FormEditor WHERE Form = 'frmStroje' AND Name = ?"_s,
+                     {name})
+            .toBool();
+    }
+};
+
+TEST_P(DesignerTest, ASelectionMovesToItsKindsTabAndVisibleFollowsTheFirstControl)
+{
+    struct Case
+    {
+        QString name, button, edit;
+        int tab;
+    };
+    for (const Case &c : {Case{u"Label1"_s, {}, {}, 1}, Case{u"TabSheet3"_s, {}, {}, 2},
+                          Case{u"TabX"_s, u"b"_s, {}, 3}, Case{u"btn"_s, u"b"_s, u"f"_s, 4},
+                          Case{u"TabY"_s, {}, u"f"_s, 4}})
+        EXPECT_EQ(machines::card::DesignerVisibility::tabFor(c.name, c.button, c.edit), c.tab)
+            << c.name.toStdString();
+    machines::card::DesignerVisibility rows(db(), 1, u"frmStroje"_s);
+    EXPECT_EQ(rows.tabOf(u"TabSheet1"_s), 2);
+    EXPECT_EQ(rows.tabOf(u"btnKarta"_s), 3);
+    EXPECT_EQ(rows.tabOf(u"edtVyrobce"_s), 4);
+    EXPECT_EQ(rows.tabOf(u"Label1"_s), 1);
+    EXPECT_EQ(rows.tabOf(u"LMDButton17"_s), 0);
+
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *menu = r->findChild<machines::MachineDesignerMenu *>();
+    ASSERT_TRUE(menu);
+    menu->prepare({u"LMDButton17"_s});
+    EXPECT_FALSE(menu->visibleItem()->isVisible()) << "no row: no item";
+
+    // Three selected, the first visible: all three hidden, the mark kept.
+    menu->prepare({u"btnKarta"_s, u"edtVyrobce"_s, u"Label1"_s});
+    ASSERT_TRUE(menu->visibleItem()->isVisible());
+    EXPECT_TRUE(menu->visibleItem()->isChecked());
+    menu->visibleItem()->trigger();
+    for (const QString &name : {u"btnKarta"_s, u"edtVyrobce"_s, u"Label1"_s})
+        EXPECT_FALSE(visible(name)) << name.toStdString();
+    EXPECT_TRUE(visible(u"TabSheet1"_s));
+
+    menu->prepare({u"Label1"_s});
+    EXPECT_FALSE(menu->visibleItem()->isChecked());
+    menu->visibleItem()->trigger();
+    EXPECT_TRUE(visible(u"Label1"_s));
+    EXPECT_TRUE(menu->visibleItem()->isChecked());
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(DesignerTest);
 
 } // namespace cardtest

@@ -22,6 +22,7 @@
 #include "machines/MachineListOrder.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachineDetailTab.h"
 #include "machines/forms/MachineListTools.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -792,6 +793,7 @@ void TfrmStroje::buildDetail()
     if (m_list->popupMenu())
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
+    new MachineDesignerMenu(*this, context());
 }
 
 void TfrmStroje::showHeader()
