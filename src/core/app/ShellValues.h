@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 namespace core {
@@ -27,7 +26,6 @@ struct ShellValues
     QString AktRadaZad;             // the requisition series chosen in the series picker
     QString AktTypZad;              // and the requisition type chosen with it
     int VybranyKodUIS = 0;          // the user chosen in the user picker, 0: none
-    QDate VybraneDatum;             // the date chosen in the date picker, null: none
 };
 
 } // namespace core

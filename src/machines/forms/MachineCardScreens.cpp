@@ -9,6 +9,17 @@ using namespace Qt::StringLiterals;
 
 namespace machines {
 
+namespace {
+
+// The date the picker's last OK chose; null before.
+QDate &chosenDate()
+{
+    static QDate date;
+    return date;
+}
+
+} // namespace
+
 void registerMachineCardScreens(core::ScreenRegistry &screens, core::AppContext &context)
 {
     screens.add({u"TfrmVyberDatum"_s,
@@ -17,21 +28,19 @@ void registerMachineCardScreens(core::ScreenRegistry &screens, core::AppContext 
                  [&context](const core::ScreenCall &call) {
                      auto *picker =
                          new TfrmVyberDatum(call.argument, context.clock.today(), call.owner);
-                     QObject::connect(picker, &QDialog::accepted, picker, [picker, &context] {
-                         context.shellValues.VybraneDatum = picker->date();
-                     });
+                     QObject::connect(picker, &QDialog::accepted, picker,
+                                      [picker] { chosenDate() = picker->date(); });
                      return picker;
                  },
                  {}});
 }
 
-std::optional<QDate> chooseDate(const core::ScreenRegistry &screens, core::AppContext &context,
-                                const QString &label)
+std::optional<QDate> chooseDate(const core::ScreenRegistry &screens, const QString &label)
 {
-    context.shellValues.VybraneDatum = {};
-    if (!screens.open(u"TfrmVyberDatum"_s, label) || !context.shellValues.VybraneDatum.isValid())
+    chosenDate() = {};
+    if (!screens.open(u"TfrmVyberDatum"_s, label) || !chosenDate().isValid())
         return std::nullopt;
-    return context.shellValues.VybraneDatum;
+    return chosenDate();
 }
 
 } // namespace machines

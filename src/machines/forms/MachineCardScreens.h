@@ -13,11 +13,11 @@ class ScreenRegistry;
 namespace machines {
 
 // The machine card's dialogs: the date picker "TfrmVyberDatum" (no menu
-// item; the call's argument is its label).
+// item; the call's argument is its label; OK keeps the date for chooseDate).
 void registerMachineCardScreens(core::ScreenRegistry &screens, core::AppContext &context);
 
-// Opens "TfrmVyberDatum" with the label; the date chosen, empty when cancelled.
-std::optional<QDate> chooseDate(const core::ScreenRegistry &screens, core::AppContext &context,
-                                const QString &label);
+// Opens "TfrmVyberDatum" through the registry with the label; the date
+// chosen, empty when cancelled.
+std::optional<QDate> chooseDate(const core::ScreenRegistry &screens, const QString &label);
 
 } // namespace machines

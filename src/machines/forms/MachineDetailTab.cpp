@@ -140,8 +140,8 @@ MachineDetailTab::MachineDetailTab(ui::forms::RegisterWindow &owner, core::AppCo
     };
     m_service->keepsDayWithDate01 =
         core::modules::tdm2::installationRule(dm, u"MachineCard/Date01Installation"_s);
-    m_service->chooseDate = [&shell, &context](const QString &label) {
-        return chooseDate(shell.screens, context, label);
+    m_service->chooseDate = [&shell](const QString &label) {
+        return chooseDate(shell.screens, label);
     };
     m_service->progress = [&shell](int percent) {
         if (!shell.progress.isShown())
