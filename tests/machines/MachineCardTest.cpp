@@ -731,3 +731,26 @@ TEST_P(DesignerTest, ASelectionMovesToItsKindsTabAndVisibleFollowsTheFirstContro
 VELMARIS_INSTANTIATE_BACKENDS(DesignerTest);
 
 } // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+TEST_P(ListToolsTest, TheToolFlagSaysWhatTheChangeMeansAndStoresIt)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *tool = r->findChild<ui::forms::FieldEditor *>(u"edtJeNastroj"_s);
+    ASSERT_TRUE(tool);
+    auto *box = qobject_cast<QCheckBox *>(tool->editor());
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(locate(u"N1"_s));
+    box->click();
+    EXPECT_EQ(prompt.lastText(), u"Tímto příznakem měníte NÁSTROJ na STROJ."_s);
+    EXPECT_FALSE(machineValue(u"N1"_s, u"JeNastroj"_s).toBool()) << "stored at once";
+    box->click();
+    EXPECT_EQ(prompt.lastText(), u"Tímto příznakem nastavujete NÁSTROJ."_s);
+    EXPECT_TRUE(machineValue(u"N1"_s, u"JeNastroj"_s).toBool());
+}
+
+} // namespace
+} // namespace cardtest

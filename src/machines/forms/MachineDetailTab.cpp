@@ -63,17 +63,24 @@ struct CodePicker
     const char *formName;
     const char *caption;
     const char *nameField;
+    const char *shownName; // the machine's look-up of the code's name
+    const char *nameLabel;
+    const char *menuItem; // the code list a click on the name opens
 };
 
 const std::array<CodePicker, 4> codePickers{{
     {"NaklStredisko", "RxDBComboEdit7", "TfrmNS",
-     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Nákladová střediska"), "Nazev"},
+     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Nákladová střediska"), "Nazev",
+     "NaklStredNazevLookup", "DBText8", "mniNaklStred"},
     {"BodOdstavky", "RxDBComboEdit8", "TfrmBO",
-     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Body odstávky"), "Nazev"},
+     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Body odstávky"), "Nazev",
+     "BodOdstavkyNazevLookUp", "DBText7", "mniBodyOdst"},
     {"Umisteni", "RxDBComboEdit9", "TfrmUmisteni",
-     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Umístění"), "Nazev"},
+     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Umístění"), "Nazev",
+     "UmisteniNazevLookUp", "DBText6", "mniUmisteni"},
     {"Riziko", "JvDBComboEdit8", "TfrmRizika",
-     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Rizika"), "Popis"},
+     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Rizika"), "Popis", "RizikoPopisLookUp",
+     "DBText9", ""},
 }};
 
 core::data::Dataset &pickerList(core::modules::TDMLookUp &lookUp, const QString &field)
@@ -238,9 +245,17 @@ void MachineDetailTab::buildMain(QWidget *area)
     for (size_t i = 0; i < codePickers.size(); ++i) {
         const QString field = QString::fromLatin1(codePickers[i].field);
         ui::forms::FieldEditor *code = editor(area, field);
-        add(tr(captions[i]),
-            withButton(code, QString::fromLatin1(codePickers[i].button),
-                       [this, field] { pickCode(field); }));
+        QWidget *box = withButton(code, QString::fromLatin1(codePickers[i].button),
+                                  [this, field] { pickCode(field); });
+        ui::forms::FieldEditor *name =
+            editor(box, QString::fromLatin1(codePickers[i].shownName),
+                   QString::fromLatin1(codePickers[i].nameLabel));
+        name->setEnabled(false);
+        box->layout()->addWidget(name);
+        const QString item = QString::fromLatin1(codePickers[i].menuItem);
+        if (!item.isEmpty())
+            new DoubleClick(name, [this, field, item] { openCodeList(field, item); });
+        add(tr(captions[i]), box);
     }
     auto *flags = new QWidget(area);
     auto *flagRow = new QHBoxLayout(flags);
@@ -263,7 +278,12 @@ void MachineDetailTab::buildMain(QWidget *area)
     ui::forms::FieldEditor *production = editor(flags, u"JePravo"_s, u"dbVyroba"_s);
     if (auto *box = qobject_cast<QCheckBox *>(production->editor()))
         box->setText(tr("Výroba"));
-    production->setVisible(false);
+    // Shown for the installation that uses it.
+    production->setVisible(core::modules::tdm2::installationRule(
+        tdm(m_context), u"MachineCard/ProductionFlagInstallation"_s));
+    m_production = qobject_cast<QCheckBox *>(production->editor());
+    if (m_production)
+        connect(m_production, &QCheckBox::clicked, this, &MachineDetailTab::showFlags);
     flagRow->addWidget(production);
     grid->addWidget(flags, line++, 0, 1, 2);
 
@@ -528,6 +548,10 @@ void MachineDetailTab::showFlags()
     m_outOfService->setStyleSheet(out ? u"QCheckBox { background-color: red; color: white; "
                                         "font-weight: bold; }"_s
                                       : QString());
+    if (m_production)
+        m_production->setStyleSheet(m_production->isChecked()
+                                        ? u"QCheckBox { background-color: lime; }"_s
+                                        : QString());
 }
 
 void MachineDetailTab::JeMimoProvozClick()
@@ -601,6 +625,23 @@ void MachineDetailTab::pickCode(const QString &field)
         dm.fftStroje.edit();
         dm.fftStroje.field(field).setValue(choice.chosenKey());
         dm.fftStroje.post();
+    });
+}
+
+void MachineDetailTab::openCodeList(const QString &field, const QString &menuItem)
+{
+    core::modules::TDM &dm = tdm(m_context);
+    if (!dm.fftStroje.isActive() || dm.fftStroje.isEmpty()
+        || !m_shell.screens.hasMenuItem(menuItem))
+        return;
+    const QVariant code = dm.fftStroje.field(field).value();
+    run([&] {
+        m_shell.screens.openMenuItem(menuItem);
+        core::data::TableDataset &list = field == u"NaklStredisko"_s ? dm.fftNaklStrediska
+                                         : field == u"BodOdstavky"_s ? dm.fftBodyOdstavky
+                                                                     : dm.fftUmisteni;
+        if (list.isActive() && !code.isNull())
+            list.locate(u"Kod"_s, {code});
     });
 }
 

@@ -71,6 +71,8 @@ public:
     void btnKartaClick();
     // The code-list pickers: cost centre, shutdown point, location, risk.
     void pickCode(const QString &field);
+    // A double click on a code's name: its code list from the main menu, on the code.
+    void openCodeList(const QString &field, const QString &menuItem);
     // Double click on "Výrobce": the partner register as a picker.
     void DBEdit9DblClick();
     // The responsible person through the workers picker.
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<card::OutOfService> m_service;
     QCheckBox *m_outOfService = nullptr;
     QCheckBox *m_tool = nullptr;
+    QCheckBox *m_production = nullptr;
     QWidget *m_extra = nullptr;
     QToolButton *m_extraButton = nullptr;
     QPushButton *m_costs = nullptr;
