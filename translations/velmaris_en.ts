@@ -10740,6 +10740,13 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineDesignerMenu</name>
+    <message>
+        <source>Viditelný</source>
+        <translation>Visible</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineDetailTab</name>
     <message>
         <source>Nákladová střediska</source>

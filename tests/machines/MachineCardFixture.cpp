@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QTabWidget>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace cardtest {
@@ -20,24 +22,15 @@ void MachineCardTest::SetUp()
         return;
     if (count(u"Param"_s) == 0)
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-    insertRow(u"Stroje"_s,
-              {{u"EvidCislo"_s, u"M1"_s},
-               {u"Nazev"_s, u"Lis"_s},
-               {u"NaklStredisko"_s, u"10"_s},
-               {u"JeNastroj"_s, false},
-               {u"JeMimoProvoz"_s, false}});
-    insertRow(u"Stroje"_s,
-              {{u"EvidCislo"_s, u"M2"_s},
-               {u"Nazev"_s, u"Fréza"_s},
-               {u"NaklStredisko"_s, u"10"_s},
-               {u"JeNastroj"_s, false},
-               {u"JeMimoProvoz"_s, false}});
-    insertRow(u"Stroje"_s,
-              {{u"EvidCislo"_s, u"N1"_s},
-               {u"Nazev"_s, u"Vrták"_s},
-               {u"NaklStredisko"_s, u"20"_s},
-               {u"JeNastroj"_s, true},
-               {u"JeMimoProvoz"_s, false}});
+    for (const auto &[number, name, centre, tool] : {std::tuple{u"M1"_s, u"Lis"_s, u"10"_s, false},
+                                                     {u"M2"_s, u"Fréza"_s, u"10"_s, false},
+                                                     {u"N1"_s, u"Vrták"_s, u"20"_s, true}})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"Nazev"_s, name},
+                   {u"NaklStredisko"_s, centre},
+                   {u"JeNastroj"_s, tool},
+                   {u"JeMimoProvoz"_s, false}});
 }
 
 machines::TfrmStroje *MachineCardTest::openRegister()

@@ -265,24 +265,14 @@ TEST_P(OutOfServiceTest, AFailureLeavesPlanAndFlagAsTheyWere)
 
 TEST_P(OutOfServiceTest, BackInServiceShiftsFilledDatesOfShiftingUnlockedKindsByTheDaysOut)
 {
-    insertRow(u"StupneUdrzby"_s,
-              {{u"Nazev"_s, u"POSUN"_s},
-               {u"TypUdr"_s, u"Nestupnovita"_s},
-               {u"RidU"_s, u"KAL"_s},
-               {u"Interval"_s, 10},
-               {u"JeMimoProvozPosun"_s, true}});
-    insertRow(u"StupneUdrzby"_s,
-              {{u"Nazev"_s, u"STOJI"_s},
-               {u"TypUdr"_s, u"Nestupnovita"_s},
-               {u"RidU"_s, u"KAL"_s},
-               {u"Interval"_s, 10},
-               {u"JeMimoProvozPosun"_s, false}});
-    insertRow(u"StupneUdrzby"_s,
-              {{u"Nazev"_s, u"ZAMEK"_s},
-               {u"TypUdr"_s, u"Nestupnovita"_s},
-               {u"RidU"_s, u"KAL"_s},
-               {u"Interval"_s, 10},
-               {u"JeMimoProvozPosun"_s, true}});
+    for (const auto &[kind, shifts] :
+         {std::pair{u"POSUN"_s, true}, {u"STOJI"_s, false}, {u"ZAMEK"_s, true}})
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, kind},
+                   {u"TypUdr"_s, u"Nestupnovita"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 10},
+                   {u"JeMimoProvozPosun"_s, shifts}});
     const QDateTime last = day(2024, 12, 20);
     for (const auto &[machine, kind, locked] : {std::tuple{u"M1"_s, u"POSUN"_s, false},
                                                 {u"M1"_s, u"STOJI"_s, false},

@@ -33,7 +33,7 @@ MachineDesignerMenu::MachineDesignerMenu(ui::forms::RegisterWindow &owner,
     , m_menu(new QMenu(&owner))
 {
     m_menu->setObjectName(u"pmFormDesigner"_s);
-    m_visible = m_menu->addAction(u"Visible"_s);
+    m_visible = m_menu->addAction(tr("Viditelný"));
     m_visible->setObjectName(u"Visible1"_s);
     m_visible->setCheckable(true);
     connect(m_visible, &QAction::triggered, this, &MachineDesignerMenu::Visible1Click);

@@ -76,8 +76,8 @@ const std::array<CodePicker, 4> codePickers{{
      QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Body odstávky"), "Nazev",
      "BodOdstavkyNazevLookUp", "DBText7", "mniBodyOdst"},
     {"Umisteni", "RxDBComboEdit9", "TfrmUmisteni",
-     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Umístění"), "Nazev",
-     "UmisteniNazevLookUp", "DBText6", "mniUmisteni"},
+     QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Umístění"), "Nazev", "UmisteniNazevLookUp",
+     "DBText6", "mniUmisteni"},
     {"Riziko", "JvDBComboEdit8", "TfrmRizika",
      QT_TRANSLATE_NOOP("machines::MachineDetailTab", "Rizika"), "Popis", "RizikoPopisLookUp",
      "DBText9", ""},
@@ -247,9 +247,8 @@ void MachineDetailTab::buildMain(QWidget *area)
         ui::forms::FieldEditor *code = editor(area, field);
         QWidget *box = withButton(code, QString::fromLatin1(codePickers[i].button),
                                   [this, field] { pickCode(field); });
-        ui::forms::FieldEditor *name =
-            editor(box, QString::fromLatin1(codePickers[i].shownName),
-                   QString::fromLatin1(codePickers[i].nameLabel));
+        ui::forms::FieldEditor *name = editor(box, QString::fromLatin1(codePickers[i].shownName),
+                                              QString::fromLatin1(codePickers[i].nameLabel));
         name->setEnabled(false);
         box->layout()->addWidget(name);
         const QString item = QString::fromLatin1(codePickers[i].menuItem);
@@ -549,9 +548,8 @@ void MachineDetailTab::showFlags()
                                         "font-weight: bold; }"_s
                                       : QString());
     if (m_production)
-        m_production->setStyleSheet(m_production->isChecked()
-                                        ? u"QCheckBox { background-color: lime; }"_s
-                                        : QString());
+        m_production->setStyleSheet(
+            m_production->isChecked() ? u"QCheckBox { background-color: lime; }"_s : QString());
 }
 
 void MachineDetailTab::JeMimoProvozClick()
@@ -638,7 +636,7 @@ void MachineDetailTab::openCodeList(const QString &field, const QString &menuIte
     run([&] {
         m_shell.screens.openMenuItem(menuItem);
         core::data::TableDataset &list = field == u"NaklStredisko"_s ? dm.fftNaklStrediska
-                                         : field == u"BodOdstavky"_s ? dm.fftBodyOdstavky
+            : field == u"BodOdstavky"_s                              ? dm.fftBodyOdstavky
                                                                      : dm.fftUmisteni;
         if (list.isActive() && !code.isNull())
             list.locate(u"Kod"_s, {code});
