@@ -744,3 +744,28 @@ TEST_P(ListToolsTest, TheToolFlagSaysWhatTheChangeMeansAndStoresIt)
 
 } // namespace
 } // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+TEST_P(ListToolsTest, CostsSetAlwaysOnAreReadWheneverTheCardShowsAndTheLampIsGone)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *lamp = r->findChild<QPushButton *>(u"LEDButton1"_s);
+    ASSERT_TRUE(lamp);
+    EXPECT_FALSE(module<core::modules::TDM>().ffqNaklady.isActive());
+    lamp->click();
+    EXPECT_TRUE(module<core::modules::TDM>().ffqNaklady.isActive()) << "the lamp reads them";
+    lamp->click();
+    EXPECT_FALSE(module<core::modules::TDM>().ffqNaklady.isActive());
+
+    db().exec(u"UPDATE Param SET ffqNaklady = ?"_s, {true});
+    r->showTab(u"TabSheet15"_s);
+    r->showTab(u"TabSheet1"_s);
+    EXPECT_TRUE(module<core::modules::TDM>().ffqNaklady.isActive());
+    EXPECT_TRUE(lamp->isHidden());
+}
+
+} // namespace
+} // namespace cardtest

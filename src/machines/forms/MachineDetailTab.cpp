@@ -12,6 +12,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "machines/card/BulkEdit.h"
 #include "machines/card/OutOfService.h"
 #include "machines/forms/MachineCardPrint.h"
@@ -300,12 +301,55 @@ void MachineDetailTab::buildMain(QWidget *area)
     serviceRow->addWidget(since, 1);
     grid->addWidget(service, line++, 0, 1, 2);
     add(tr("Poznámka"), editor(area, u"Poznamka"_s));
+
+    // One installation's fields: hidden here, shown by its form overrides.
+    for (const auto &[field, name] : {std::pair{u"Str01"_s, u"CorvandelStr01"_s},
+                                      {u"Date01"_s, u"CorvandelDate01"_s},
+                                      {u"ZodOsobaStrojCalc"_s, u"CorvandelZodOsobaCalc"_s}}) {
+        ui::forms::FieldEditor *hidden = editor(area, field, name);
+        hidden->setVisible(false);
+        grid->addWidget(hidden, line++, 1);
+    }
+    ui::forms::FieldEditor *person = editor(area, u"ZodOsobaStroj"_s, u"CorvandelZodOsoba"_s);
+    QWidget *personBox =
+        withButton(person, u"JvDBComboEdit6"_s, [this] { JvDBComboEdit6ButtonClick(); });
+    personBox->setVisible(false);
+    grid->addWidget(personBox, line++, 1);
+}
+
+void MachineDetailTab::showEvent(QShowEvent *event)
+{
+    // With the costs always on, they are read whenever the tab shows.
+    core::modules::TDM &dm = tdm(m_context);
+    const bool alwaysCosts =
+        core::schema::ParamRow(m_context.connection).value(u"ffqNaklady"_s).toBool();
+    m_costs->setVisible(!alwaysCosts);
+    if (alwaysCosts && !dm.ffqNaklady.isActive())
+        run([&] { dm.ffqNaklady.open(); });
+    QWidget::showEvent(event);
+}
+
+bool MachineDetailTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == u"JvAngleLabel2"_s) {
+        JvAngleLabel2Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MachineDetailTab::JvAngleLabel2Click()
+{
+    // The machine's stepped kinds, once their list is a screen of its own.
+    if (m_shell.screens.contains(u"TfrmEvidUdrStroje"_s))
+        m_shell.screens.open(u"TfrmEvidUdrStroje"_s);
 }
 
 void MachineDetailTab::buildSlots(QWidget *area)
 {
     auto *label = new QLabel(tr("Stupňovité"), area);
     label->setObjectName(u"JvAngleLabel2"_s);
+    label->installEventFilter(this);
     area->layout()->addWidget(label);
     for (int slot = 1; slot <= card::SteppedSlots::count; ++slot) {
         const card::SteppedSlots::Fields f = card::SteppedSlots::fields(slot);

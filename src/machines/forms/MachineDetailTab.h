@@ -86,6 +86,12 @@ public:
     card::OutOfService &outOfService() const { return *m_service; }
     // Shows the box by the stored flag.
     void showFlags();
+    // A click on "Stupňovité": the machine's stepped kinds.
+    void JvAngleLabel2Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMain(QWidget *area);
@@ -96,7 +102,6 @@ private:
     QWidget *withButton(ui::forms::FieldEditor *editor, const QString &buttonName,
                         const std::function<void()> &click);
     void addBulkMenu(ui::forms::FieldEditor *editor);
-    void shown();
     bool run(const std::function<void()> &operation);
 
     ui::forms::RegisterWindow &m_owner;
