@@ -10962,6 +10962,10 @@ Do you really want to run it?</translation>
         <source>Název</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Piktogram</source>
+        <translation>Pictogram</translation>
+    </message>
 </context>
 <context>
     <name>machines::MachineListTools</name>

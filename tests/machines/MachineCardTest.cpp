@@ -769,3 +769,26 @@ TEST_P(ListToolsTest, CostsSetAlwaysOnAreReadWheneverTheCardShowsAndTheLampIsGon
 
 } // namespace
 } // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+TEST_P(ListToolsTest, ASlotsPictogramShowsOverItsGroupWhilePiktogramIsOn)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    machines::MachineDetailTab *card = detail(*r);
+    card->showPictogram(3);
+    EXPECT_TRUE(card->pictogramPanel()->isVisible());
+    EXPECT_EQ(card->pictogramPanel()->property("slot").toInt(), 3);
+    auto *item = r->findChild<QAction *>(u"Piktogram"_s);
+    ASSERT_TRUE(item && item->isChecked()) << "on by default";
+    item->setChecked(false);
+    EXPECT_FALSE(card->pictogramPanel()->isVisible());
+    card->showPictogram(2);
+    EXPECT_FALSE(card->pictogramPanel()->isVisible());
+    EXPECT_FALSE(registry->value(u"TfrmStroje/Piktogram"_s).toBool()) << "remembered";
+}
+
+} // namespace
+} // namespace cardtest

@@ -40,10 +40,8 @@ MachineDesignerMenu::MachineDesignerMenu(ui::forms::RegisterWindow &owner,
     qApp->installEventFilter(this);
 }
 
-MachineDesignerMenu::~MachineDesignerMenu()
-{
-    qApp->removeEventFilter(this);
-}
+// The application drops the filter of an object that goes.
+MachineDesignerMenu::~MachineDesignerMenu() = default;
 
 int MachineDesignerMenu::language() const
 {

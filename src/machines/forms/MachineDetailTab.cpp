@@ -34,6 +34,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSettings>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -331,11 +334,51 @@ void MachineDetailTab::showEvent(QShowEvent *event)
 
 bool MachineDetailTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == u"JvAngleLabel2"_s) {
-        JvAngleLabel2Click();
-        return true;
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched->objectName() == u"JvAngleLabel2"_s) {
+            JvAngleLabel2Click();
+            return true;
+        }
+        if (watched == m_pictures) {
+            m_pictures->hide();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        for (int slot = 1; slot <= card::SteppedSlots::count; ++slot) {
+            if (watched == m_slotBoxes[size_t(slot - 1)]) {
+                if (event->type() == QEvent::Enter)
+                    showPictogram(slot);
+                else
+                    m_pictures->hide();
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MachineDetailTab::showPictogram(int slot)
+{
+    if (!m_pictogram->isChecked())
+        return;
+    QGroupBox *box = m_slotBoxes[size_t(slot - 1)];
+    // A step of the stair for each slot: the slot's step is drawn full.
+    QPixmap picture(140, 140);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    for (int step = 1; step <= card::SteppedSlots::count; ++step) {
+        const QRect bar(10 + (step - 1) * 24, 130 - step * 24, 22, step * 24);
+        painter.setBrush(step == slot ? QColor(Qt::darkBlue) : QColor(Qt::lightGray));
+        painter.drawRect(bar);
+    }
+    painter.drawText(QRect(0, 0, 140, 20), Qt::AlignCenter, QString::number(slot));
+    painter.end();
+    m_pictures->setPixmap(picture);
+    m_pictures->setProperty("slot", slot);
+    const QPoint at = box->mapTo(this, QPoint(0, 0));
+    m_pictures->move(at.x(), std::max(0, at.y() - 145));
+    m_pictures->raise();
+    m_pictures->show();
 }
 
 void MachineDetailTab::JvAngleLabel2Click()
@@ -350,12 +393,30 @@ void MachineDetailTab::buildSlots(QWidget *area)
     auto *label = new QLabel(tr("Stupňovité"), area);
     label->setObjectName(u"JvAngleLabel2"_s);
     label->installEventFilter(this);
+    label->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_pictogram = new QAction(tr("Piktogram"), label);
+    m_pictogram->setObjectName(u"Piktogram"_s);
+    m_pictogram->setCheckable(true);
+    m_pictogram->setChecked(m_context.registry.value(u"TfrmStroje/Piktogram"_s, true).toBool());
+    connect(m_pictogram, &QAction::toggled, this, [this](bool on) {
+        m_context.registry.setValue(u"TfrmStroje/Piktogram"_s, on);
+        if (!on)
+            m_pictures->hide();
+    });
+    label->addAction(m_pictogram);
     area->layout()->addWidget(label);
+    m_pictures = new QLabel(this);
+    m_pictures->setObjectName(u"PiktogramStupnePanel"_s);
+    m_pictures->setFixedSize(140, 140);
+    m_pictures->setFrameShape(QFrame::Box);
+    m_pictures->installEventFilter(this);
+    m_pictures->hide();
     for (int slot = 1; slot <= card::SteppedSlots::count; ++slot) {
         const card::SteppedSlots::Fields f = card::SteppedSlots::fields(slot);
         auto *box = new QGroupBox(tr("Údržba %1").arg(slot), area);
         box->setObjectName(QString::fromLatin1(slotBoxes[size_t(slot - 1)]));
         m_slotBoxes[size_t(slot - 1)] = box;
+        box->installEventFilter(this);
         auto *grid = new QGridLayout(box);
         ui::forms::FieldEditor *kind = editor(box, f.kind);
         kind->setEnabled(false);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -88,6 +89,9 @@ public:
     void showFlags();
     // A click on "Stupňovité": the machine's stepped kinds.
     void JvAngleLabel2Click();
+    // The picture of slot n's step over its group, while "Piktogram" is on.
+    void showPictogram(int slot);
+    QLabel *pictogramPanel() const { return m_pictures; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -113,6 +117,8 @@ private:
     QCheckBox *m_outOfService = nullptr;
     QCheckBox *m_tool = nullptr;
     QCheckBox *m_production = nullptr;
+    QAction *m_pictogram = nullptr;
+    QLabel *m_pictures = nullptr;
     QWidget *m_extra = nullptr;
     QToolButton *m_extraButton = nullptr;
     QPushButton *m_costs = nullptr;
