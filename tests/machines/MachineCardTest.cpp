@@ -6,6 +6,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
 #include "machines/card/DesignerVisibility.h"
+#include "machines/card/MachineWalks.h"
 #include "machines/card/OutOfService.h"
 #include "machines/forms/MachineDesignerMenu.h"
 #include "machines/card/TemplateCopy.h"
@@ -28,6 +29,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -788,6 +791,38 @@ TEST_P(ListToolsTest, ASlotsPictogramShowsOverItsGroupWhilePiktogramIsOn)
     card->showPictogram(2);
     EXPECT_FALSE(card->pictogramPanel()->isVisible());
     EXPECT_FALSE(registry->value(u"TfrmStroje/Piktogram"_s).toBool()) << "remembered";
+}
+
+} // namespace
+} // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+TEST_P(ListToolsTest, TheInstallationsWalksFillTheWarrantyEndAndGiveSharedIdsNewOnes)
+{
+    db().exec(u"UPDATE Stroje SET DatumInstalace = ?, ZarucniDoba = ? WHERE EvidCislo = ?"_s,
+              {day(2024, 1, 31), 1, u"M1"_s});
+    db().exec(u"UPDATE Stroje SET DatumInstalace = ? WHERE EvidCislo = ?"_s,
+              {day(2024, 1, 31), u"M2"_s});
+    db().exec(u"UPDATE Stroje SET ID = ?"_s, {5});
+    machines::card::MachineWalks walks(module<core::modules::TDM>().context());
+    EXPECT_EQ(walks.fillWarrantyEnd().changed, 1);
+    EXPECT_EQ(machineValue(u"M1"_s, u"Date01"_s).toDateTime(), day(2024, 2, 29))
+        << "the day clipped to the month";
+    EXPECT_TRUE(machineValue(u"M2"_s, u"Date01"_s).isNull()) << "no warranty period";
+
+    const machines::card::MachineWalks::Outcome renumbered = walks.renumberSharedIds();
+    EXPECT_EQ(renumbered.changed, 3);
+    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT ID) FROM Stroje"_s).toInt(), 3);
+    EXPECT_EQ(value(u"SELECT MIN(ID) FROM Stroje"_s).toInt(), 6) << "above the highest";
+
+    bool asked = false;
+    walks.stop = [&asked] { return std::exchange(asked, true); };
+    db().exec(u"UPDATE Stroje SET Nazev = ?"_s, {u" x "_s});
+    EXPECT_TRUE(walks.cleanNames().stopped);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE Nazev = 'x'"_s).toInt(), 1)
+        << "Escape after the first machine keeps its fix";
 }
 
 } // namespace
