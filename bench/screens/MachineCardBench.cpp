@@ -15,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -60,8 +63,13 @@ void seed(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seed);
-    return p;
+    static std::unique_ptr<bench::ScreenProgram> p;
+    if (!p) {
+        p = std::make_unique<bench::ScreenProgram>(seed);
+        // The program's windows go while the application still exists.
+        qAddPostRoutine([] { p.reset(); });
+    }
+    return *p;
 }
 
 std::string collated(const char *field, const char *index)

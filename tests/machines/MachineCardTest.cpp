@@ -19,10 +19,15 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TemplateStore.h"
 #include "machines/forms/MachineCardPrint.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/overrides/DesignOverlay.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -823,6 +828,62 @@ TEST_P(ListToolsTest, TheInstallationsWalksFillTheWarrantyEndAndGiveSharedIdsNew
     EXPECT_TRUE(walks.cleanNames().stopped);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE Nazev = 'x'"_s).toInt(), 1)
         << "Escape after the first machine keeps its fix";
+}
+
+} // namespace
+} // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+TEST_P(DesignerTest, CtrlClicksSelectSeveralControlsForVisibleWhileTheRegisterIsDesigned)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feStroje = ?"_s, {true, true});
+    insertRow(u"FormEditor"_s,
+              {{u"Lang"_s, 1},
+               {u"Form"_s, u"frmStroje"_s},
+               {u"Index"_s, 9},
+               {u"Name"_s, u"LMDButton17"_s},
+               {u"Button"_s, u"Najít"_s},
+               {u"Visible"_s, true}});
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->showTab(u"TabSheet15"_s);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    ASSERT_TRUE(grid);
+    QAction *designer = grid->findChild<QAction *>(u"FormEditor1"_s);
+    ASSERT_TRUE(designer);
+    designer->trigger();
+    auto *overlay = r->findChild<ui::overrides::DesignOverlay *>();
+    ASSERT_TRUE(overlay && overlay->isActive());
+    r->showTab(u"TabSheet1"_s);
+    const auto click = [](QWidget *control, Qt::KeyboardModifiers modifiers) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2),
+                          control->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                          modifiers);
+        QApplication::sendEvent(control, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2),
+                            control->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::NoButton,
+                            modifiers);
+        QApplication::sendEvent(control, &release);
+    };
+    auto *card = r->findChild<QPushButton *>(u"btnKarta"_s);
+    auto *find = r->findChild<QPushButton *>(u"LMDButton17"_s);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(card, &enter);
+    click(card, Qt::NoModifier);
+    click(find, Qt::ControlModifier);
+    EXPECT_EQ(overlay->selected(), find);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), find->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(find, &menu);
+    auto *items = r->findChild<machines::MachineDesignerMenu *>();
+    ASSERT_TRUE(items->visibleItem()->isVisible());
+    EXPECT_TRUE(items->visibleItem()->isChecked()) << "btnKarta, the first, is visible";
+    items->visibleItem()->trigger();
+    EXPECT_FALSE(visible(u"btnKarta"_s));
+    EXPECT_FALSE(visible(u"LMDButton17"_s));
+    EXPECT_TRUE(visible(u"edtVyrobce"_s)) << "not selected";
+    overlay->setActive(false);
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "ui/forms/TfrmFormCaption.h"
 #include "ui/grid/GridContext.h"
 #include "ui/overrides/DesignOverlay.h"
+#include "ui/overrides/FormCaptionPass.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -77,17 +79,59 @@ void MachineDesignerMenu::Visible1Click()
     }
 }
 
+QWidget *MachineDesignerMenu::controlOf(QWidget *widget) const
+{
+    const QList<QWidget *> named = ui::overrides::FormCaptionPass::controls(&m_owner);
+    for (; widget && widget != &m_owner; widget = widget->parentWidget())
+        if (named.contains(widget))
+            return widget;
+    return nullptr;
+}
+
+void MachineDesignerMenu::select(QWidget *control, bool adding)
+{
+    const QString name = control->objectName();
+    if (!adding)
+        m_names.clear();
+    if (!m_names.contains(name))
+        m_names.append(name);
+}
+
 bool MachineDesignerMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType())
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ContextMenu && type != QEvent::MouseButtonPress && type != QEvent::Enter)
+        || !watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto *widget = static_cast<QWidget *>(watched);
-    if (widget != &m_owner && !m_owner.isAncestorOf(widget))
+    if (widget == &m_owner || !m_owner.isAncestorOf(widget))
         return QObject::eventFilter(watched, event);
     auto *overlay = m_owner.findChild<ui::overrides::DesignOverlay *>();
-    if (!overlay || !overlay->isActive() || !overlay->selected())
+    if (!overlay || !overlay->isActive()) {
+        m_first = false;
         return QObject::eventFilter(watched, event);
-    prepare({overlay->selected()->objectName()});
+    }
+    if (!m_first) {
+        // Asked before the designer (the mouse enters the form before it
+        // clicks), so a Ctrl+click can add to the selection.
+        m_first = true;
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+    if (type == QEvent::Enter)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            if (QWidget *control = controlOf(widget))
+                select(control, mouse->modifiers().testFlag(Qt::ControlModifier));
+        return QObject::eventFilter(watched, event);
+    }
+    if (!overlay->selected())
+        return QObject::eventFilter(watched, event);
+    if (!m_names.contains(overlay->selected()->objectName()))
+        select(overlay->selected(), false);
+    prepare(m_names);
     m_menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
     return true;
 }
