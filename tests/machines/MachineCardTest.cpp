@@ -16,6 +16,7 @@
 #include "machines/forms/TfrmStroje.h"
 #include "machines/forms/TfrmVyberDatum.h"
 #include "reporting/engine/Report.h"
+#include "shell/Shell.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TemplateStore.h"
 #include "machines/forms/MachineCardPrint.h"
@@ -884,6 +885,25 @@ TEST_P(DesignerTest, CtrlClicksSelectSeveralControlsForVisibleWhileTheRegisterIs
     EXPECT_FALSE(visible(u"LMDButton17"_s));
     EXPECT_TRUE(visible(u"edtVyrobce"_s)) << "not selected";
     overlay->setActive(false);
+}
+
+} // namespace
+} // namespace cardtest
+
+namespace cardtest {
+namespace {
+
+TEST_P(OutOfServiceTest, RefusedWhileATotalPlanRecalculationRuns)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(locate(u"M1"_s));
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"Jiný"_s});
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    r->findChild<QCheckBox *>(u"dbJeMimoProvoz"_s)->click();
+    EXPECT_EQ(prompt.shown().size(), 1) << "only the recalculation's message, no question";
+    EXPECT_EQ(planOf(u"M1"_s), 4);
+    EXPECT_FALSE(machineValue(u"M1"_s, u"JeMimoProvoz"_s).toBool());
 }
 
 } // namespace
