@@ -10732,6 +10732,293 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineCardPrint</name>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Registration number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Výrobní číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Datum instalace</source>
+        <translation>Installation date</translation>
+    </message>
+    <message>
+        <source>Údržba 1</source>
+        <translation>Maintenance 1</translation>
+    </message>
+    <message>
+        <source>Údržba 2</source>
+        <translation>Maintenance 2</translation>
+    </message>
+    <message>
+        <source>Údržba 3</source>
+        <translation>Maintenance 3</translation>
+    </message>
+    <message>
+        <source>Údržba 4</source>
+        <translation>Maintenance 4</translation>
+    </message>
+    <message>
+        <source>Údržba 5</source>
+        <translation>Maintenance 5</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDesignerMenu</name>
+    <message>
+        <source>Viditelný</source>
+        <translation>Visible</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDetailTab</name>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Rizika</source>
+        <translation>Risks</translation>
+    </message>
+    <message>
+        <source>Výrobní číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Jiné evidenční č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Záruční doba</source>
+        <translation>Warranty period</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Cena prostoje/hod</source>
+        <translation>Downtime cost/hour</translation>
+    </message>
+    <message>
+        <source>Datum výroby</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Datum instalace</source>
+        <translation>Installation date</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Výstraha</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Výroba</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Je mimo provoz</source>
+        <translation>Out of service</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Stupňovité</source>
+        <translation>Stepped</translation>
+    </message>
+    <message>
+        <source>Piktogram</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <source>Údržba %1</source>
+        <translation>Maintenance %1</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Definice stupně údržby</source>
+        <translation>Maintenance step definition</translation>
+    </message>
+    <message>
+        <source>Výmaz stupně údržby</source>
+        <translation>Delete maintenance step</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>T.pole před</source>
+        <translation>Tol. before</translation>
+    </message>
+    <message>
+        <source>po</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Typy</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Esc - výmaz hodnoty</source>
+        <translation>Esc - clear value</translation>
+    </message>
+    <message>
+        <source>Skupina číslování</source>
+        <translation>Numbering group</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Zápis:</source>
+        <translation>Written:</translation>
+    </message>
+    <message>
+        <source>Odečet:</source>
+        <translation>Reading:</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Interní</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Externí</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>Materiálové</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Prostoje</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Řady</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Další řady stupňovité údržby</source>
+        <translation>Further series of stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Panel+</source>
+        <translation>Panel+</translation>
+    </message>
+    <message>
+        <source>Hromadná editace</source>
+        <translation>Bulk edit</translation>
+    </message>
+    <message>
+        <source>Tímto příznakem nastavujete NÁSTROJ.</source>
+        <comment>IDS_828</comment>
+        <translation>Through this attribute you set TOOL.</translation>
+    </message>
+    <message>
+        <source>Tímto příznakem měníte NÁSTROJ na STROJ.</source>
+        <comment>IDS_830</comment>
+        <translation>Through this attribute you change TOOL to MACHINE.</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineDiagnosticsTab</name>
     <message>
         <source>Poř.odečtu</source>
@@ -11294,6 +11581,63 @@ Do you really want to run it?</translation>
     <message>
         <source>OK! Chcete přejít na stroj: </source>
         <translation>OK! Do you want to go to machine: </translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineListTools</name>
+    <message>
+        <source>Kopie stroje podle vzoru</source>
+        <translation>Copy machine by template</translation>
+    </message>
+    <message>
+        <source>Doplnění stroje podle vzoru</source>
+        <translation>Fill in machine by template</translation>
+    </message>
+    <message>
+        <source>Hromadné &quot;Je mimo provoz&quot; - zaškrtnutí</source>
+        <translation>Bulk &quot;Out of service&quot; - check</translation>
+    </message>
+    <message>
+        <source>Hromadné &quot;Je mimo provoz&quot; - odškrtnutí</source>
+        <translation>Bulk &quot;Out of service&quot; - uncheck</translation>
+    </message>
+    <message>
+        <source>Odstranit &apos;WhiteSpaces&apos; </source>
+        <translation>Remove &apos;WhiteSpaces&apos; </translation>
+    </message>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <source>Schémata</source>
+        <translation>Schemes</translation>
+    </message>
+    <message>
+        <source>Upozorňovací externí údaje</source>
+        <translation>External warning data</translation>
+    </message>
+    <message>
+        <source>Naplnit datum konce záruky do Date01</source>
+        <translation>Fill warranty end date into Date01</translation>
+    </message>
+    <message>
+        <source>Meralt procedura</source>
+        <translation>Meralt procedure</translation>
+    </message>
+    <message>
+        <source>Výběr vzoru</source>
+        <comment>IDS_405</comment>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Celkem opraveno položek : </source>
+        <comment>IDS_101</comment>
+        <translation>Items corrected total : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to run it?</translation>
     </message>
 </context>
 <context>
@@ -12356,16 +12700,8 @@ Do you really want to run it?</translation>
         <translation>Other_machine_no.</translation>
     </message>
     <message>
-        <source>Zkratka</source>
-        <translation>Abbreviation</translation>
-    </message>
-    <message>
         <source>Výrobní_č.</source>
         <translation>Serial_no.</translation>
-    </message>
-    <message>
-        <source>Nástroj</source>
-        <translation>Tool</translation>
     </message>
     <message>
         <source>Výstraha?</source>
@@ -12374,10 +12710,6 @@ Do you really want to run it?</translation>
     <message>
         <source>STOP?</source>
         <translation>STOP?</translation>
-    </message>
-    <message>
-        <source>Skupina číslování</source>
-        <translation>Numbering group</translation>
     </message>
     <message>
         <source>Evidenční č.</source>
@@ -12605,6 +12937,13 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmVyberDatum</name>
+    <message>
+        <source>Výběr data</source>
+        <translation>Date selection</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmVyberDily</name>
     <message>
         <source>Výběr dílu</source>
@@ -12723,6 +13062,21 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::card::BulkEdit</name>
+    <message>
+        <source>Chcete opravdu změnit tento údaj [</source>
+        <translation>Do you really want to change this item [</translation>
+    </message>
+    <message>
+        <source>u věech vyfiltrovaných strojů na hodnotu</source>
+        <translation>of all filtered machines to the value</translation>
+    </message>
+    <message>
+        <source>Počet strojů ve výběru: </source>
+        <translation>Number of machines selected: </translation>
+    </message>
+</context>
+<context>
     <name>machines::card::MachineDocuments</name>
     <message>
         <source>Nelze vytvořit adresář </source>
@@ -12808,6 +13162,153 @@ Do you really want to run it?</translation>
     <message>
         <source>Invalid Graphic! Only JPG, JPEG files are allowed.</source>
         <translation>Invalid Graphic! Only JPG, JPEG files are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::MachineWrite</name>
+    <message>
+        <source>Stroj %1: </source>
+        <translation>Machine %1: </translation>
+    </message>
+    <message>
+        <source>Nic nebylo změněno.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::OutOfService</name>
+    <message>
+        <source>Počet strojů ve výběru: </source>
+        <translation>Number of machines selected: </translation>
+    </message>
+    <message>
+        <source>Nejprve vypněte filtr!</source>
+        <comment>IDS_262</comment>
+        <translation>First switch off filter!</translation>
+    </message>
+    <message>
+        <source>Tímto příznakem vyřadíte veškeré akce z plánu</source>
+        <comment>IDS_633</comment>
+        <translation>Through this attribute you exclude all actions from plan</translation>
+    </message>
+    <message>
+        <source>a zakážete plánování údržeb na tomto stroji.</source>
+        <comment>IDS_634</comment>
+        <translation>and you ban maintenance planning on this machine.</translation>
+    </message>
+    <message>
+        <source>Provést?</source>
+        <comment>IDS_635</comment>
+        <translation>Perform?</translation>
+    </message>
+    <message>
+        <source>Nevratná akce! Opravdu provést?</source>
+        <comment>IDS_637</comment>
+        <translation>Irreversible action! Really perform?</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se vymazat plán!</source>
+        <comment>IDS_263</comment>
+        <translation>Plan deletion failed!</translation>
+    </message>
+    <message>
+        <source>Chcete posunout poslední provedené datum u všech údržeb stroje o rozdíl mezi dnešním datem a datem postavení stroje mimo provoz [</source>
+        <translation>Do you want to move the last performed date of all maintenance of the machine by the difference between today and the date the machine was put out of service [</translation>
+    </message>
+    <message>
+        <source>Rozdíl dnů :</source>
+        <translation>Difference of days :</translation>
+    </message>
+    <message>
+        <source>Zprovoznění</source>
+        <translation>Return to service</translation>
+    </message>
+    <message>
+        <source>Chcete posunout poslední provedené datum u všech údržeb stroje o rozdíl mezi </source>
+        <translation>Do you want to move the last performed date of all maintenance of the machine by the difference between </translation>
+    </message>
+    <message>
+        <source>a datem postavení stroje mimo provoz?</source>
+        <translation>and the date the machine was put out of service?</translation>
+    </message>
+    <message>
+        <source>(nestupňovité údržby s odškrtnutým příznakem &apos;JeMimoProvozPosun&apos; nebo se zámkem se posouvat nebudou)</source>
+        <translation>(non-stepped maintenance without the attribute &apos;JeMimoProvozPosun&apos; or locked will not move)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::ReportTextSearch</name>
+    <message>
+        <source>Vyhledávání ukončeno.</source>
+        <comment>IDS_7</comment>
+        <translation>Searching finished.</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <comment>IDS_9</comment>
+        <translation>Not found!</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::SteppedSlots</name>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <comment>IDS_149</comment>
+        <translation>You are not authorized for this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>POZOR! Tento druh údržby již na kartě tohoto stroje existuje</source>
+        <comment>IDS_151</comment>
+        <translation>ATTENTION! This maintenance kind already exists on this machine card</translation>
+    </message>
+    <message>
+        <source>Změna PC z </source>
+        <comment>IDS_82</comment>
+        <translation>SN change from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat tuto stupňovitou údržbu z karty stroje?</source>
+        <comment>IDS_557</comment>
+        <translation>Do you really wish to delete this gradual maintenance from machine card?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::TemplateCopy</name>
+    <message>
+        <source>Kopii podle vzoru nelze provést při zobrazení detailů uzlu.</source>
+        <translation>A copy by template cannot run while the node details are shown.</translation>
+    </message>
+    <message>
+        <source>Vzor nelze kopírovat sám na sebe.</source>
+        <translation>A template cannot be copied onto itself.</translation>
+    </message>
+    <message>
+        <source>Vzor %1 již neexistuje.</source>
+        <translation>Template %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Opravdu kopírovat</source>
+        <comment>IDS_406</comment>
+        <translation>Really copy</translation>
+    </message>
+    <message>
+        <source>Opravdu doplnit</source>
+        <comment>IDS_424</comment>
+        <translation>Really fill in</translation>
+    </message>
+    <message>
+        <source>do : </source>
+        <comment>IDS_407</comment>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>podle vzoru : </source>
+        <comment>IDS_408</comment>
+        <translation>by pattern : </translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@
 #include "machines/MachineListOrder.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
+#include "machines/forms/MachineDesignerMenu.h"
+#include "machines/forms/MachineDetailTab.h"
+#include "machines/forms/MachineListTools.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -106,12 +110,14 @@ const QColor subtreeColour(0, 255, 255);
 
 } // namespace
 
-TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner,
+                       std::function<reporting::ReportingServices *()> prints)
     : RegisterWindow(
         machineRegisterDeclaration(ui::forms::dataModules(context), [this] { m_repairs.run(); }),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
+    , m_prints(std::move(prints))
     , m_numbers(context.connection)
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
@@ -807,20 +813,25 @@ void TfrmStroje::hideEvent(QHideEvent *event)
 void TfrmStroje::buildDetail()
 {
     QWidget *detail = page(u"TabSheet1"_s);
-    auto *fields = new QWidget(detail);
-    auto *form = new QFormLayout(fields);
-    form->addRow(tr("Zkratka"), addEditor(fields, u"Zkratka"_s));
-    form->addRow(tr("Nástroj"), addEditor(fields, u"JeNastroj"_s));
-    form->addRow(tr("Skupina číslování"), addEditor(fields, u"CountGrp"_s));
-    detail->layout()->addWidget(fields);
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator =
-        addNavigator(detail,
-                     {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
-                      Button::Delete, Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator1"_s);
-    detail->layout()->addWidget(addFilterButtons(detail, u"btnFiltr"_s));
-    static_cast<QVBoxLayout *>(detail->layout())->addStretch();
+    m_detail = new MachineDetailTab(*this, context(), m_shell,
+                                    {[this] { return showsSubtree(); },
+                                     [this] { LMDButton23Click(); }, m_prints},
+                                    detail);
+    detail->layout()->addWidget(m_detail);
+    m_tools = new MachineListTools(
+        *this, context(), m_shell, *m_detail,
+        {[this] { return showsSubtree(); },
+         [this] { return m_treeModel->numberAt(m_treeView->currentIndex()); },
+         [this] {
+             if (m_treeTable->isActive()) {
+                 m_treeTable->refresh();
+                 m_treeModel->reload();
+             }
+         }});
+    if (m_list->popupMenu())
+        m_tools->addToList(*m_list->popupMenu());
+    m_tools->addToTree(*m_treeView);
+    new MachineDesignerMenu(*this, context());
 }
 
 void TfrmStroje::showHeader()
