@@ -4,6 +4,7 @@
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "machines/PerformedSteps.h"
 
 using namespace Qt::StringLiterals;
 
@@ -138,14 +139,7 @@ QString SteppedSlots::duplicateOf(int slot, const QString &kind) const
 
 int SteppedSlots::lastSequence(const QString &kind) const
 {
-    int last = 0;
-    for (const QString &table : {u"Udrzby"_s, u"UdrzbyA"_s}) {
-        const QVariant highest = m_connection.scalar(
-            u"SELECT MAX(ProfPC) FROM %1 WHERE EvidCisloStroje = ? AND DruhUdrzby = ?"_s.arg(table),
-            {machineNumber(), kind});
-        last = std::max(last, highest.toInt());
-    }
-    return last;
+    return lastPerformedStep(m_connection, machineNumber(), kind);
 }
 
 } // namespace machines::card

@@ -1,10 +1,11 @@
 #include "machines/diagnostics/DiagnosticSlots.h"
-#include "machines/diagnostics/KeyCondition.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
+#include "machines/KeyCondition.h"
+#include "machines/PerformedSteps.h"
 
 #include <QSqlQuery>
 
@@ -70,17 +71,7 @@ std::optional<QString> DiagnosticSlots::offerImplicitKind(int slot)
 
 int DiagnosticSlots::highestStep(const QString &kind) const
 {
-    const QString machine = m_machine[u"EvidCislo"_s].asString();
-    int highest = 0;
-    for (const QString &table : {u"Udrzby"_s, u"UdrzbyA"_s}) {
-        const QVariant value = m_connection.scalar(
-            u"SELECT MAX(ProfPC) FROM "_s + table + u" WHERE "_s
-                + keyEquals(table, u"byMDplanDes"_s, 0) + u" AND "_s
-                + keyEquals(table, u"byMDplanDes"_s, 1),
-            {machine, kind});
-        highest = std::max(highest, value.toInt());
-    }
-    return highest;
+    return lastPerformedStep(m_connection, m_machine[u"EvidCislo"_s].asString(), kind);
 }
 
 void DiagnosticSlots::postMachine()

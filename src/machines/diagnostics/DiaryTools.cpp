@@ -1,8 +1,8 @@
 #include "machines/diagnostics/DiaryTools.h"
-#include "machines/diagnostics/KeyCondition.h"
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "machines/KeyCondition.h"
 
 #include <QDateTime>
 #include <QSqlQuery>

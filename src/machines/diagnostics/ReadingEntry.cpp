@@ -1,11 +1,11 @@
 #include "machines/diagnostics/ReadingEntry.h"
-#include "machines/diagnostics/KeyCondition.h"
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "machines/KeyCondition.h"
 
 using namespace Qt::StringLiterals;
 

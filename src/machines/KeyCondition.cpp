@@ -1,4 +1,4 @@
-#include "machines/diagnostics/KeyCondition.h"
+#include "machines/KeyCondition.h"
 
 #include "core/db/Collation.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace machines::diagnostics {
+namespace machines {
 
 QString keyEquals(const QString &table, const QString &index, int position)
 {
@@ -25,4 +25,5 @@ QString keyEquals(const QString &table, const QString &index, int position)
     return key.field + u" = ?"_s;
 }
 
-} // namespace machines::diagnostics
+
+} // namespace machines

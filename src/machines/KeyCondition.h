@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace machines::diagnostics {
+namespace machines {
 
 // "<field> COLLATE <collation> = ?" for a text field of a table's index (its
 // position in the index), compared as the index compares it, so the database
@@ -10,4 +10,4 @@ namespace machines::diagnostics {
 // cursors match it; "<field> = ?" for any other field.
 QString keyEquals(const QString &table, const QString &index, int position);
 
-} // namespace machines::diagnostics
+} // namespace machines
