@@ -2,7 +2,8 @@
 // (10,000 machines with 100 readings each), opened through the program's own
 // wiring, and the average daily increment of the whole filtered list, beside
 // the floors of the same run: the diary's visible rows read straight from
-// SQLite, and the same averages computed and stored by one SQL statement.
+// SQLite, a bare Qt window with a table of as many rows, and the same
+// averages computed and stored by one SQL statement.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -101,6 +102,15 @@ void BM_RawSqliteDiaryFirstScreenful(benchmark::State &state)
         benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
 }
 BENCHMARK(BM_RawSqliteDiaryFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of as many rows as the diary, shown and
+// painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    for (auto _ : state)
+        bench::showBareTableWindow(machineCount * readingsPerMachine, 21, QSize(958, 605));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The tab's first screenful: the register open on a machine, its "Diag." tab
 // shown with the diary, movements, links and other diagnostics opened (they

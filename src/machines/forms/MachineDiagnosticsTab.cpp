@@ -98,6 +98,30 @@ QPushButton *button(const QString &name, const QString &caption, QWidget *parent
     return b;
 }
 
+// A list the tab only reads: whole rows selected, no cell editors.
+ui::forms::DatasetGrid *readOnlyList(core::data::Dataset &rows, const QString &name,
+                                     const std::vector<Column> &columns, core::Prompt &prompt,
+                                     QWidget *parent)
+{
+    auto *grid = new ui::forms::DatasetGrid(rows, prompt, parent);
+    grid->setObjectName(name);
+    grid->setColumns(columns, tabContext);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+// The navigator of a list the tab only reads.
+ui::forms::DatasetNavigator *browsingNavigator(core::data::Dataset &rows, core::Prompt &prompt,
+                                               QWidget *parent)
+{
+    auto *navigator = new ui::forms::DatasetNavigator(rows, prompt, parent);
+    using Button = ui::kit::NavigatorActions::Button;
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    return navigator;
+}
+
 const std::vector<Column> diaryColumns{
     {u"PorOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Poř.odečtu")},
     {u"DatOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "DatumOdečtu")},
@@ -363,11 +387,7 @@ QWidget *MachineDiagnosticsTab::buildDiary()
     auto *page = new QWidget(m_pages);
     page->setObjectName(u"TabSheet17"_s);
     auto *column = new QVBoxLayout(page);
-    m_diary = new ui::forms::DatasetGrid(dm.fftDenikDg, m_context.prompt, page);
-    m_diary->setObjectName(u"SMDBGrid7"_s);
-    m_diary->setColumns(diaryColumns, tabContext);
-    m_diary->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_diary->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_diary = readOnlyList(dm.fftDenikDg, u"SMDBGrid7"_s, diaryColumns, m_context.prompt, page);
     connect(m_diary, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &MachineDiagnosticsTab::repairChain);
     column->addWidget(m_diary, 1);
@@ -382,11 +402,7 @@ QWidget *MachineDiagnosticsTab::buildDiary()
                                 : QString()));
     });
     auto *buttons = new QHBoxLayout;
-    auto *navigator = new ui::forms::DatasetNavigator(dm.fftDenikDg, m_context.prompt, page);
-    using Button = ui::kit::NavigatorActions::Button;
-    navigator->setVisibleButtons(
-        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
-    buttons->addWidget(navigator);
+    buttons->addWidget(browsingNavigator(dm.fftDenikDg, m_context.prompt, page));
     m_diaryFilter = new ui::forms::ListFilterButtons(m_context, page);
     m_diaryFilter->filterButton()->setObjectName(u"btnFiltrDenikDG"_s);
     m_diaryFilter->storedButton()->setObjectName(u"LMDButton65"_s);
@@ -443,18 +459,11 @@ QWidget *MachineDiagnosticsTab::buildMovements()
     auto *page = new QWidget(m_pages);
     page->setObjectName(u"TabSheet18"_s);
     auto *column = new QVBoxLayout(page);
-    m_movements = new ui::forms::DatasetGrid(dm.fftPohNastr, m_context.prompt, page);
-    m_movements->setObjectName(u"SMDBGrid8"_s);
-    m_movements->setColumns(movementColumns, tabContext);
-    m_movements->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_movements->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_movements =
+        readOnlyList(dm.fftPohNastr, u"SMDBGrid8"_s, movementColumns, m_context.prompt, page);
     column->addWidget(m_movements, 1);
     auto *buttons = new QHBoxLayout;
-    auto *navigator = new ui::forms::DatasetNavigator(dm.fftPohNastr, m_context.prompt, page);
-    using Button = ui::kit::NavigatorActions::Button;
-    navigator->setVisibleButtons(
-        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
-    buttons->addWidget(navigator);
+    buttons->addWidget(browsingNavigator(dm.fftPohNastr, m_context.prompt, page));
     m_movementFilter = new ui::forms::ListFilterButtons(m_context, page);
     m_movementFilter->filterButton()->setObjectName(u"btnFiltrPohNastr"_s);
     m_movementFilter->storedButton()->setObjectName(u"LMDButton66"_s);
@@ -579,18 +588,11 @@ QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
     column->addWidget(m_states, 1);
     column->addWidget(new ui::forms::DatasetNavigator(dm.nxDGoStavy, m_context.prompt, page));
     column->addWidget(new QLabel(tr(" Odečet"), page));
-    m_otherReadings = new ui::forms::DatasetGrid(dm.nxDGoOdectyS, m_context.prompt, page);
-    m_otherReadings->setObjectName(u"SMDBGrid20"_s);
-    m_otherReadings->setColumns(otherReadingColumns, tabContext);
-    m_otherReadings->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_otherReadings->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_otherReadings = readOnlyList(dm.nxDGoOdectyS, u"SMDBGrid20"_s, otherReadingColumns,
+                                   m_context.prompt, page);
     column->addWidget(m_otherReadings, 1);
     auto *buttons = new QHBoxLayout;
-    auto *navigator = new ui::forms::DatasetNavigator(dm.nxDGoOdectyS, m_context.prompt, page);
-    using Button = ui::kit::NavigatorActions::Button;
-    navigator->setVisibleButtons(
-        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
-    buttons->addWidget(navigator);
+    buttons->addWidget(browsingNavigator(dm.nxDGoOdectyS, m_context.prompt, page));
     m_otherReadingDetail = button(u"LMDButton73"_s, tr("Detail odečtu"), page);
     connect(m_otherReadingDetail, &QPushButton::clicked, this,
             &MachineDiagnosticsTab::otherReadingDetail);
