@@ -1,6 +1,9 @@
 #include "StockDatabase.h"
 
+#include "core/data/DatasetFilter.h"
 #include "core/db/Dialect.h"
+#include "core/modules/CoreModules.h"
+#include "core/modules/TDM.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -19,7 +22,9 @@ void StockDatabaseTest::SetUp()
     createTables({u"Param"_s,     u"Uis"_s,        u"UisParam"_s,     u"CisSklad"_s,
                   u"SkladRights"_s, u"CisSklUmist"_s, u"MatCis"_s,    u"SkladStav"_s,
                   u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,     u"DruhyPoh"_s,
-                  u"DrPohUct"_s,  u"CisDimenze"_s, u"DokumentySklDok"_s, u"Mail"_s});
+                  u"DrPohUct"_s,  u"CisDimenze"_s, u"DokumentySklDok"_s, u"Mail"_s,
+                  u"Eparam"_s,    u"Partneri"_s,   u"Stroje"_s,       u"NaklStrediska"_s,
+                  u"Pracovnici"_s, u"Soucasti"_s,  u"Hlaseni"_s,      u"CisMJ"_s});
     insertRow(u"Param"_s, {{u"AdrKod"_s, u"K1"_s}, {u"CisSkladDokl"_s, 500}});
     insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2},
                          {u"CELEJMENO"_s, u"Jan Novák"_s}, {u"Tel"_s, u"123"_s}});
@@ -59,6 +64,21 @@ void StockDatabaseTest::SetUp()
                               {u"Dim1"_s, u"L1"_s}, {u"NaklStred"_s, u"NS1"_s}});
     insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V2"_s}, {u"NazevDrP"_s, u"Prodej"_s}});
     insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"P"_s}, {u"DrP"_s, u"P1"_s}, {u"NazevDrP"_s, u"Nákup"_s}});
+}
+
+void StockDatabaseTest::TearDown()
+{
+    modules.reset();
+    DatabaseTest::TearDown();
+}
+
+void StockDatabaseTest::makeModules()
+{
+    modules = std::make_unique<core::data::DataModules>(core::data::DataContext{
+        db(), prompt, core::data::DatasetFilter::compiler(db().dialect(), clock),
+        core::schema::findTable, &clock, &shellValues, &listing});
+    core::modules::registerCoreModules(*modules);
+    modules->get<core::modules::TDM>().copyLoggedUser(5);
 }
 
 void StockDatabaseTest::createTables(const QStringList &tables)

@@ -3,7 +3,13 @@
 #include "DatabaseTest.h"
 
 #include "core/app/Clock.h"
+#include "core/app/ScriptedPrompt.h"
+#include "core/app/ShellValues.h"
+#include "core/data/DataModules.h"
+#include "core/log/VypisLog.h"
 #include "core/services/Money.h"
+
+#include <memory>
 
 #include <QStringList>
 
@@ -18,6 +24,10 @@ class StockDatabaseTest : public testsupport::DatabaseTest
 {
 protected:
     void SetUp() override;
+    void TearDown() override;
+
+    // The program's data modules over the database, NOVAK logged in.
+    void makeModules();
 
     void createTables(const QStringList &tables);
     QString column(const QString &name) const;
@@ -31,6 +41,10 @@ protected:
                     const QString &store = QStringLiteral("01"), int kodUis = 5);
 
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    core::ScriptedPrompt prompt;
+    core::ShellValues shellValues;
+    core::log::VypisLog listing;
+    std::unique_ptr<core::data::DataModules> modules;
 };
 
 } // namespace stocktest
