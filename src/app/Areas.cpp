@@ -46,7 +46,10 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);
-    stock::registerStockScreens(screens, context);
+    stock::StockServices stock = services.stock;
+    stock.clients = services.registeredClients.clients;
+    stock.alias = services.registeredClients.alias;
+    stock::registerStockScreens(shell, context, std::move(stock));
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);
     ui::forms::TfrmAbout::registerScreen(screens, context);

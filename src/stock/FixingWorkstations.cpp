@@ -4,6 +4,7 @@
 #include "core/messaging/RegisteredClientList.h"
 #include "core/session/ClientDescription.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -14,26 +15,31 @@ namespace stock {
 QStringList FixingWorkstations::list(const core::messaging::RegisteredClientList &clients,
                                      core::db::Connection &connection, const QString &alias)
 {
+    struct User
+    {
+        QString name;
+        QString phone;
+    };
+    QHash<int, User> users;
+    QSqlQuery uis = connection.exec(u"SELECT KODUIS, CELEJMENO, Tel FROM Uis"_s);
+    while (uis.next())
+        users.insert(uis.value(0).toInt(), {uis.value(1).toString(), uis.value(2).toString()});
+
     QStringList lines;
     for (const core::messaging::RegisteredClientItem &client : clients.items()) {
         const QString &description = client.description;
         const qsizetype marker = description.indexOf(u"SKLAD"_s);
-        if (marker < 0 || !ClientDescription::onAlias(description, alias))
-            continue;
         const std::optional<int> code = ClientDescription::userCode(description);
-        if (!code)
-            continue;
-        QSqlQuery user = connection.exec(
-            u"SELECT CELEJMENO, Tel FROM Uis WHERE KODUIS = ?"_s, {*code});
-        if (!user.next())
+        if (marker < 0 || !code || !users.contains(*code)
+            || !ClientDescription::onAlias(description, alias))
             continue;
         const qsizetype open = description.indexOf(u'[');
         const qsizetype close = description.indexOf(u']', open);
-        const QString address =
-            open >= 0 && close > open ? description.mid(open, close - open + 1) : QString();
-        lines.append(tr("Od : ") + description.mid(marker + 5) + u"  "_s
-                     + user.value(0).toString() + u" (Kód:"_s + QString::number(*code)
-                     + u") tel.: "_s + user.value(1).toString() + u" IP="_s + address);
+        const User &user = users[*code];
+        lines.append(tr("Od : ") + description.mid(marker + 5) + u"  "_s + user.name + u" (Kód:"_s
+                     + QString::number(*code) + u") tel.: "_s + user.phone + u" IP="_s
+                     + (open >= 0 && close > open ? description.mid(open, close - open + 1)
+                                                  : QString()));
     }
     return lines;
 }
