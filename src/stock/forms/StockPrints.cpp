@@ -5,6 +5,8 @@
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
 #include "core/services/Money.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 
 #include <QSqlQuery>
@@ -14,14 +16,36 @@ using core::data::FieldType;
 
 namespace stock {
 
-StockPrints::StockPrints(core::AppContext &context)
+namespace {
+
+// Prints the rows under the report's own layout of the key (a stored layout
+// of the user's still wins): the report is registered again with each title.
+void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
+               const QString &reportName, const QString &key, const QString &title,
+               const std::vector<reporting::ListColumn> &columns)
+{
+    reporting::Report &report = prints.frmTisky().registerReport(
+        reportName, reporting::ListLayout::build(key, title, columns));
+    reporting::DatasetReportData data(rows);
+    report.setData(&data);
+    reporting::PrintJob job;
+    job.report = &report;
+    job.lists = {&rows};
+    prints.print(job);
+    report.setData(nullptr);
+}
+
+} // namespace
+
+StockPrints::StockPrints(core::AppContext &context, reporting::ReportingServices *prints)
     : m_context(context)
+    , m_prints(prints)
 {
 }
 
 void StockPrints::document(qint64 cDokl, bool fixed)
 {
-    if (!m_context.prints)
+    if (!m_prints)
         return;
     core::db::Connection &connection = m_context.connection;
     QSqlQuery head = connection.exec(
@@ -62,7 +86,7 @@ void StockPrints::document(qint64 cDokl, bool fixed)
     QString title = storno ? tr("STORNO Výdejka", "IDS_11") : tr("Výdejka", "IDS_12");
     title += fixed ? u" č. "_s + QString::number(cDokl) : u" - "_s + tr("nefixováno");
     title += u"   "_s + tr("Celkem: ") + total.toString();
-    m_context.prints->printList(lines, u"SklDokl"_s, title,
+    printRows(*m_prints, lines, u"rSklDokl"_s, u"SklDokl"_s, title,
                                 {{u"KodPol"_s, tr("Kód"), 30, {}},
                                  {u"Nazev"_s, tr("Název"), 60, {}},
                                  {u"Vydej"_s, tr("Množství"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
@@ -73,7 +97,7 @@ void StockPrints::document(qint64 cDokl, bool fixed)
 
 void StockPrints::stockBefore(const QList<IssueLine> &lines)
 {
-    if (!m_context.prints)
+    if (!m_prints)
         return;
     core::data::MemDataset rows(u"rMinusStavy"_s);
     rows.declareField(u"KodPol"_s, FieldType::String, 40);
@@ -91,7 +115,7 @@ void StockPrints::stockBefore(const QList<IssueLine> &lines)
         rows[u"StavPo"_s] = line.after;
         rows.post();
     }
-    m_context.prints->printList(rows, u"rMinusStav"_s, tr("Stav položek před fixací :"),
+    printRows(*m_prints, rows, u"rMinusStavy"_s, u"MinusStavy"_s, tr("Stav položek před fixací :"),
                                 {{u"KodPol"_s, tr("Kód"), 35, {}},
                                  {u"Nazev"_s, tr("Název"), 70, {}},
                                  {u"Umisteni"_s, tr("Umístění"), 30, {}},

@@ -7,6 +7,9 @@
 namespace core {
 struct AppContext;
 }
+namespace reporting {
+class ReportingServices;
+}
 
 namespace stock {
 
@@ -18,7 +21,7 @@ class StockPrints
     Q_DECLARE_TR_FUNCTIONS(stock::TfrmVydejka)
 
 public:
-    explicit StockPrints(core::AppContext &context);
+    StockPrints(core::AppContext &context, reporting::ReportingServices *prints);
 
     // An issue document: title "Výdejka" ("STORNO Výdejka" for a storno).
     void document(qint64 cDokl, bool fixed);
@@ -26,6 +29,7 @@ public:
 
 private:
     core::AppContext &m_context;
+    reporting::ReportingServices *m_prints;
 };
 
 } // namespace stock

@@ -149,8 +149,9 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmDruhyPoh(context, call.fromMenu, call.owner);
+                 [&context, prints = services.prints](const core::ScreenCall &call) {
+                     return new TfrmDruhyPoh(context, prints ? prints() : nullptr, call.fromMenu,
+                                             call.owner);
                  },
                  {}});
     screens.add({u"TfrmCisDimenze"_s,

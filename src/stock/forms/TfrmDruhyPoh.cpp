@@ -55,9 +55,11 @@ const ui::forms::CodeListDialog::Definition TfrmDruhyPoh::definition{
      {u"Dim4"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Dimenze4"), 10}},
 };
 
-TfrmDruhyPoh::TfrmDruhyPoh(core::AppContext &context, bool fromMenu, QWidget *owner)
+TfrmDruhyPoh::TfrmDruhyPoh(core::AppContext &context, reporting::ReportingServices *prints,
+                           bool fromMenu, QWidget *owner)
     : CodeListDialog(allKinds(context), definition, context.prompt, owner)
     , m_context(context)
+    , m_prints(prints)
 {
     setOpenedFromMenu(fromMenu);
     core::modules::TDMsklad &stock = stockModule(context);
@@ -126,11 +128,11 @@ void TfrmDruhyPoh::chooseDimension(const QString &field)
 
 void TfrmDruhyPoh::print()
 {
-    if (!m_context.prints)
+    if (!m_prints)
         return;
     core::data::TableDataset &kinds = stockModule(m_context).fftDruhyPoh;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_context.prints->printList(kinds, u"DruhyPoh"_s, tr("Druhy pohybů"),
+        m_prints->printList(kinds, u"DruhyPoh"_s, tr("Druhy pohybů"),
                                     {{u"Zn"_s, tr("Zn"), 8, {}},
                                      {u"DrP"_s, tr("Kód"), 16, {}},
                                      {u"NazevDrP"_s, tr("Název"), 50, {}},

@@ -5,6 +5,9 @@
 namespace core {
 struct AppContext;
 }
+namespace reporting {
+class ReportingServices;
+}
 namespace ui::forms {
 class DatasetGrid;
 }
@@ -19,7 +22,8 @@ class TfrmDruhyPoh : public ui::forms::CodeListDialog
     Q_OBJECT
 
 public:
-    TfrmDruhyPoh(core::AppContext &context, bool fromMenu, QWidget *owner = nullptr);
+    TfrmDruhyPoh(core::AppContext &context, reporting::ReportingServices *prints, bool fromMenu,
+                 QWidget *owner = nullptr);
     ~TfrmDruhyPoh() override;
 
     static const Definition definition;
@@ -31,6 +35,7 @@ private:
     void chooseDimension(const QString &field);
 
     core::AppContext &m_context;
+    reporting::ReportingServices *m_prints;
     ui::forms::DatasetGrid *m_accounts = nullptr;
 };
 

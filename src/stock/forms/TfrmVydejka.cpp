@@ -522,7 +522,7 @@ void TfrmVydejka::printUnfixed()
     if (!postPendingLine() || stockModule(m_context).fftSklDokR.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [this] {
-        StockPrints(m_context).document(m_document->number(), false);
+        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr).document(m_document->number(), false);
     });
 }
 
@@ -564,9 +564,9 @@ void TfrmVydejka::BitBtn5Click()
                    : QString());
     };
     hooks.stockReport = [this](const QList<IssueLine> &lines) {
-        StockPrints(m_context).stockBefore(lines);
+        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr).stockBefore(lines);
     };
-    hooks.printFixed = [this](qint64 number) { StockPrints(m_context).document(number, true); };
+    hooks.printFixed = [this](qint64 number) { StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr).document(number, true); };
     hooks.sendUnderLimit = [&mail](const QString &to, qint64 number, const QStringList &lines) {
         mail.MailPodlimit(to, number, lines);
     };
