@@ -1,5 +1,6 @@
 #include "stock/StockPosting.h"
 
+#include "stock/StockKeys.h"
 #include "stock/StockUpdate.h"
 
 #include "core/app/Clock.h"
@@ -202,7 +203,8 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
         for (const QString &material : std::as_const(materials)) {
             QSqlQuery mat = m_connection.exec(
                 u"SELECT KodMat, NazevMat, JinyKodMat, Mnozstvi, MinLimit, MaxLimit, KritLimit, "
-                "ObjDoba, Kategorie1, Kategorie2, Vyrobce FROM MatCis WHERE KodMat = ?"_s,
+                "ObjDoba, Kategorie1, Kategorie2, Vyrobce FROM MatCis WHERE "_s
+                    + keyCondition(u"MatCis"_s, u"byKodMat"_s),
                 {material});
             if (!mat.next())
                 continue;

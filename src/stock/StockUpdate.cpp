@@ -1,5 +1,7 @@
 #include "stock/StockUpdate.h"
 
+#include "stock/StockKeys.h"
+
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/services/StockPrice.h"
@@ -24,6 +26,23 @@ double number(const QSqlQuery &query, int column)
 Money money(const QSqlQuery &query, int column)
 {
     return Money::fromSqlValue(query.value(column));
+}
+
+// The rows of a material by their indexes' keys.
+const QString &storeKey()
+{
+    static const QString key = keyCondition(u"SkladStav"_s, u"byKodMat"_s);
+    return key;
+}
+const QString &locationKey()
+{
+    static const QString key = keyCondition(u"SkladStavUmist"_s, u"byDefault"_s);
+    return key;
+}
+const QString &materialKey()
+{
+    static const QString key = keyCondition(u"MatCis"_s, u"byKodMat"_s);
+    return key;
 }
 
 // The totals the average price is computed from, in the columns after the
@@ -65,10 +84,9 @@ double StockUpdate::stockBefore(const QString &material, const QString &store,
                                 const QString &location) const
 {
     const QVariant stock = m_withLocations
-        ? m_connection.scalar(u"SELECT Mnozstvi FROM SkladStavUmist "
-                              "WHERE KodMat = ? AND CisSklad = ? AND Umisteni = ?"_s,
+        ? m_connection.scalar(u"SELECT Mnozstvi FROM SkladStavUmist WHERE "_s + locationKey(),
                               {material, store, location})
-        : m_connection.scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = ? AND CisSklad = ?"_s,
+        : m_connection.scalar(u"SELECT Mnozstvi FROM SkladStav WHERE "_s + storeKey(),
                               {material, store});
     return roundQuantity(stock.toDouble());
 }
@@ -106,9 +124,8 @@ void StockUpdate::storeRow(const QString &material, const QString &store, Side s
 {
     QSqlQuery row = m_connection.exec(
         u"SELECT Mnozstvi, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, VydejKc, PrevodPrij, "
-        "PrevodVyd, PrijemBezPrevodekKc, VydejBezPrevodekKc FROM SkladStav "
-        "WHERE KodMat = ? AND CisSklad = ?"_s
-            + m_connection.dialect().lockRowsSql(),
+        "PrevodVyd, PrijemBezPrevodekKc, VydejBezPrevodekKc FROM SkladStav WHERE "_s
+            + storeKey() + m_connection.dialect().lockRowsSql(),
         {material, store});
     const bool exists = row.next();
     double mnozstvi = exists ? number(row, 0) : 0;
@@ -124,7 +141,7 @@ void StockUpdate::storeRow(const QString &material, const QString &store, Side s
         transfer ? void(prevodVyd += quantity) : void(vydejBez += value);
     const Money cena = core::services::averagePrice(t);
     QSqlQuery material_ = m_connection.exec(
-        u"SELECT JinyKodMat, Specifikace FROM MatCis WHERE KodMat = ?"_s, {material});
+        u"SELECT JinyKodMat, Specifikace FROM MatCis WHERE "_s + materialKey(), {material});
     const bool known = material_.next();
     const QVariant jinyKod = known ? material_.value(0) : QVariant(QString());
     const QVariant specifikace = known ? material_.value(1) : QVariant(QString());
@@ -147,8 +164,8 @@ void StockUpdate::storeRow(const QString &material, const QString &store, Side s
         m_connection.exec(
             u"UPDATE SkladStav SET Mnozstvi = ?, Cena = ?, Prijem = ?, PrijemKc = ?, Vydej = ?, "
             "VydejKc = ?, PrevodPrij = ?, PrevodVyd = ?, PrijemBezPrevodekKc = ?, "
-            "VydejBezPrevodekKc = ?, JinyKodMat = ?, Specifikace = ?, DatPoslPoh = ? "
-            "WHERE KodMat = ? AND CisSklad = ?"_s,
+            "VydejBezPrevodekKc = ?, JinyKodMat = ?, Specifikace = ?, DatPoslPoh = ? WHERE "_s
+                + storeKey(),
             values);
     } else {
         m_connection.exec(
@@ -164,9 +181,8 @@ void StockUpdate::locationRow(const QString &material, const QString &store,
                               const QDateTime &date) const
 {
     QSqlQuery row = m_connection.exec(
-        u"SELECT Mnozstvi, Prijem, Vydej, PrevodPrij, PrevodVyd FROM SkladStavUmist "
-        "WHERE KodMat = ? AND CisSklad = ? AND Umisteni = ?"_s
-            + m_connection.dialect().lockRowsSql(),
+        u"SELECT Mnozstvi, Prijem, Vydej, PrevodPrij, PrevodVyd FROM SkladStavUmist WHERE "_s
+            + locationKey() + m_connection.dialect().lockRowsSql(),
         {material, store, location});
     const bool exists = row.next();
     double mnozstvi = exists ? number(row, 0) : 0;
@@ -183,7 +199,7 @@ void StockUpdate::locationRow(const QString &material, const QString &store,
         transfer ? void(prevodVyd += quantity) : void(vydej += quantity);
     }
     QSqlQuery material_ = m_connection.exec(
-        u"SELECT JinyKodMat, Specifikace FROM MatCis WHERE KodMat = ?"_s, {material});
+        u"SELECT JinyKodMat, Specifikace FROM MatCis WHERE "_s + materialKey(), {material});
     const bool known = material_.next();
     const QVariantList values{mnozstvi,
                               prijem,
@@ -199,8 +215,8 @@ void StockUpdate::locationRow(const QString &material, const QString &store,
     if (exists) {
         m_connection.exec(
             u"UPDATE SkladStavUmist SET Mnozstvi = ?, Prijem = ?, Vydej = ?, PrevodPrij = ?, "
-            "PrevodVyd = ?, JinyKodMat = ?, Specifikace = ?, DatPoslPoh = ? "
-            "WHERE KodMat = ? AND CisSklad = ? AND Umisteni = ?"_s,
+            "PrevodVyd = ?, JinyKodMat = ?, Specifikace = ?, DatPoslPoh = ? WHERE "_s
+                + locationKey(),
             values);
     } else {
         m_connection.exec(
@@ -215,9 +231,8 @@ void StockUpdate::catalogueRow(const QString &material, Side side, double quanti
                                const QDateTime &date) const
 {
     QSqlQuery row = m_connection.exec(
-        u"SELECT Mnozstvi, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, VydejKc FROM MatCis "
-        "WHERE KodMat = ?"_s
-            + m_connection.dialect().lockRowsSql(),
+        u"SELECT Mnozstvi, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, VydejKc FROM MatCis WHERE "_s
+            + materialKey() + m_connection.dialect().lockRowsSql(),
         {material});
     if (!row.next())
         return; // the line rules refuse a material the catalogue lacks
@@ -226,12 +241,14 @@ void StockUpdate::catalogueRow(const QString &material, Side side, double quanti
     const Money cena = core::services::averagePrice(t);
     if (side == Side::Out) {
         m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ?, Cena = ?, Vydej = ?, VydejKc = ?, "
-                          "DatPoslVyd = ? WHERE KodMat = ?"_s,
+                          "DatPoslVyd = ? WHERE "_s
+                              + materialKey(),
                           {mnozstvi, cena.toSqlValue(), t.vydej, t.vydejKc.toSqlValue(), date,
                            material});
     } else {
         m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ?, Cena = ?, Prijem = ?, PrijemKc = ? "
-                          "WHERE KodMat = ?"_s,
+                          "WHERE "_s
+                              + materialKey(),
                           {mnozstvi, cena.toSqlValue(), t.prijem, t.prijemKc.toSqlValue(),
                            material});
     }

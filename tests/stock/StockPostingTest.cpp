@@ -2,7 +2,9 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "core/db/DbError.h"
 #include "core/services/Money.h"
+#include "core/services/StockDocumentCounter.h"
 #include "stock/StockPosting.h"
 
 #include <QDeadlineTimer>
@@ -222,6 +224,42 @@ TEST_P(StockPostingTest, TwoWorkstationsFixingAtOnceGetDifferentNumbers)
     EXPECT_EQ(secondNumber, 501);
     EXPECT_EQ(counter(), 502);
     EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 27);
+}
+
+// The counter the handheld's writer and the desktop's fix share: a second
+// writer's take() waits for the first writer's transaction and reads the
+// advanced counter; outside a transaction it refuses.
+TEST_P(StockPostingTest, TheCounterIsTakenUnderALockBothWritersShare)
+{
+    EXPECT_THROW(core::services::StockDocumentCounter(db()).take(), core::db::DbError);
+    std::atomic<qint64> taken = 0;
+    {
+        core::db::SaveScope first(db());
+        const core::services::StockDocumentCounter counter(db());
+        const qint64 number = counter.take();
+        EXPECT_EQ(number, 500);
+        std::thread other([&] {
+            core::db::Connection connection(u"other-writer"_s);
+            core::db::ConnectionParams params = testDatabase().params();
+            params.busyTimeoutMs = 20000;
+            connection.open(params);
+            {
+                core::db::SaveScope second(connection);
+                const core::services::StockDocumentCounter theirs(connection);
+                taken = theirs.take();
+                theirs.advance(taken);
+                second.commit();
+            }
+            connection.close();
+        });
+        QThread::msleep(300);
+        EXPECT_EQ(taken, 0) << "the second writer did not wait";
+        counter.advance(number);
+        first.commit();
+        other.join();
+    }
+    EXPECT_EQ(taken, 501);
+    EXPECT_EQ(counter(), 502);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(StockPostingTest);

@@ -1,5 +1,7 @@
 #include "stock/forms/StockPrints.h"
 
+#include "stock/StockKeys.h"
+
 #include "core/app/AppContext.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
@@ -63,9 +65,10 @@ void StockPrints::document(qint64 cDokl, bool fixed)
     core::services::Money total;
     QSqlQuery rows = connection.exec(
         u"SELECT r.KodPol, m.NazevMat, r.Vydej, r.CenaMJ, r.StavPo, s.Mnozstvi FROM SklDokR r "
-        "LEFT JOIN MatCis m ON m.KodMat = r.KodPol "
-        "LEFT JOIN SkladStav s ON s.KodMat = r.KodPol AND s.CisSklad = ? "
-        "WHERE r.CDokl = ? ORDER BY r.Por"_s,
+        "LEFT JOIN MatCis m ON m.KodMat"_s
+            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0) + u" = r.KodPol LEFT JOIN SkladStav s ON s.KodMat"_s
+            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + u" = r.KodPol AND s.CisSklad"_s
+            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1) + u" = ? WHERE r.CDokl = ? ORDER BY r.Por"_s,
         {store, cDokl});
     while (rows.next()) {
         const double quantity = rows.value(2).toDouble();

@@ -34,7 +34,7 @@ TfrmSkladUIS::TfrmSkladUIS(std::function<QStringList()> listFixing, QWidget *own
     m_list->setObjectName(u"lbSeznam"_s);
     layout->addWidget(m_list, 1);
     auto *buttons = new QHBoxLayout;
-    m_refresh = new QPushButton(tr("Refresh"), this);
+    m_refresh = new QPushButton(tr("Obnovit"), this);
     m_refresh->setObjectName(u"btnRefresh"_s);
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(u"btnOK"_s);

@@ -5,6 +5,7 @@
 #include "stock/FixingWorkstations.h"
 #include "stock/IssueDocument.h"
 #include "stock/IssueFix.h"
+#include "stock/StockKeys.h"
 #include "stock/StockPosting.h"
 #include "stock/UnderLimitMail.h"
 #include "stock/forms/ColumnPickers.h"
@@ -123,8 +124,11 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
     m_storeStock = std::make_unique<core::data::QueryDataset>(context.connection, u"qStavSkladu"_s);
     m_storeStock->setSql(
         u"SELECT s.KodMat, m.NazevMat, s.Mnozstvi, s.Cena FROM SkladStav s "
-        "LEFT JOIN MatCis m ON m.KodMat = s.KodMat "
-        "WHERE s.CisSklad = :Sklad AND (s.JeNeaktivni IS NULL OR s.JeNeaktivni = :Neaktivni) "
+        "LEFT JOIN MatCis m ON m.KodMat"_s
+        + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+        + u" = s.KodMat "
+        "WHERE s.CisSklad"_s + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
+        + u" = :Sklad AND (s.JeNeaktivni IS NULL OR s.JeNeaktivni = :Neaktivni) "
         "ORDER BY s.KodMat"_s);
     m_storeStock->setParam(u"Sklad"_s, m_document->store());
     m_storeStock->setParam(u"Neaktivni"_s, false);
@@ -299,7 +303,7 @@ void TfrmVydejka::buildButtons()
     m_fix = button(tr("Fixovat"), "btnUloz");
     auto *cancel = button(tr("Zrušit zápis"), "btnZrusit");
     m_scanner = button(tr("Skener"), "btnSnimac");
-    m_scanner->setToolTip(tr("Barcode Scanner Mode"));
+    m_scanner->setToolTip(tr("Režim snímače čárových kódů"));
     m_scanner->setCheckable(true);
     auto *print = button(tr("Tisk"), "btnTisk");
     row->addStretch();
