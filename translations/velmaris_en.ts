@@ -14465,6 +14465,59 @@ Do you really want to run it?</translation>
         <comment>IDS_26</comment>
         <translation>Mail sent successfully to these addresses:</translation>
     </message>
+    <message>
+        <source>Čtečka</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Načtení z čtečky</source>
+        <translation>Load from the reader</translation>
+    </message>
+    <message>
+        <source>Nemáte vyplněnu cestu k souboru csv!</source>
+        <comment>IDS_20</comment>
+        <translation>The path to the csv file is not filled in!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <comment>IDS_21</comment>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <comment>IDS_22</comment>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Soubor csv je otevřen.</source>
+        <comment>IDS_23</comment>
+        <translation>The csv file is open.</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <comment>IDS_24</comment>
+        <translation>The import did not complete correctly!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu : </source>
+        <comment>IDS_25</comment>
+        <translation>Material code : </translation>
+    </message>
+    <message>
+        <source>Import z čtečky proběhl v pořádku.</source>
+        <comment>IDS_29</comment>
+        <translation>The import from the reader completed correctly.</translation>
+    </message>
+    <message>
+        <source>Chcete vymazat soubor </source>
+        <comment>IDS_31</comment>
+        <translation>Do you want to delete the file </translation>
+    </message>
+    <message>
+        <source>Soubor se nepodařilo smazat! Smažte ručně</source>
+        <comment>IDS_30</comment>
+        <translation>The file could not be deleted! Delete it by hand</translation>
+    </message>
 </context>
 <context>
     <name>ui::filters::FieldTypeNames</name>

@@ -1,9 +1,16 @@
 #include "StockDatabase.h"
 
+#include "core/data/TableDataset.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMsklad.h"
+#include "stock/IssueDocument.h"
 #include "stock/IssueFix.h"
+#include "stock/ReaderImport.h"
+#include "stock/ScannerInput.h"
 #include "stock/StockPosting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -207,6 +214,66 @@ TEST_P(IssueFixTest, TheGuardStopsTheFixBeforeTheMarker)
     EXPECT_FALSE(fix(addIssue({{u"LOZ"_s, 1, Money::fromWhole(12)}})));
     EXPECT_TRUE(markers.isEmpty());
     EXPECT_EQ(counter(), 500);
+}
+
+TEST_P(IssueFixTest, TheReaderFileFillsTheLinesOfTheStoresMaterialsAndIsDeleted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ctecka.csv"_s);
+    const auto write = [&path](const QByteArray &content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    stock::IssueDocument document(*sklad, prompt, clock);
+    document.start(u"01"_s, 5, u"V1"_s);
+    const stock::ReaderImport::Settings settings{path, false, false};
+
+    write("kod;mnozstvi\r\nLOZ;2,5\r\nXXX;1\r\nSRB;1\r\n");
+    EXPECT_EQ(stock::ReaderImport(*sklad, prompt, &listing).run(settings), 1);
+    EXPECT_EQ(listing.lines(), QStringList({u"Kód materiálu : XXX nenalezen!"_s,
+                                            u"Kód materiálu : SRB nenalezen!"_s}));
+    EXPECT_EQ(value(u"SELECT Por FROM SklDokR WHERE KodPol = 'LOZ'"_s).toInt(), 2);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Vydej FROM SklDokR WHERE KodPol = 'LOZ'"_s).toDouble(), 2.5);
+    EXPECT_EQ(money(u"SELECT CenaMJ FROM SklDokR WHERE KodPol = 'LOZ'"_s), Money::fromWhole(12));
+    EXPECT_TRUE(QFile::exists(path)) << "a file with refused codes stays";
+
+    listing.clear();
+    db().exec(u"DELETE FROM SklDokR"_s);
+    write("kod;mnozstvi\nLOZ;1\n");
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    EXPECT_EQ(stock::ReaderImport(*sklad, prompt, &listing).run(settings), 1);
+    EXPECT_EQ(prompt.texts(), QStringList({u"Import z čtečky proběhl v pořádku."_s,
+                                           u"Chcete vymazat soubor "_s + path + u" ?"_s}));
+    EXPECT_FALSE(QFile::exists(path));
+
+    prompt.clear();
+    EXPECT_EQ(stock::ReaderImport(*sklad, prompt, &listing).run(settings), -1);
+    EXPECT_EQ(prompt.lastText(), u"Soubor "_s + path + u" nenalezen!"_s);
+}
+
+TEST_P(IssueFixTest, EachScannedCodeAddsOneUnitOfItsMaterial)
+{
+    stock::IssueDocument document(*sklad, prompt, clock);
+    document.start(u"01"_s, 5, u"V1"_s);
+    core::data::TableDataset &lines = sklad->fftSklDokR;
+    stock::ScannerInput scanner(lines, u"Vydej"_s);
+    EXPECT_EQ(stock::ScannerInput::codeOf(u" LOZ\r\n"_s), u"LOZ"_s);
+    EXPECT_FALSE(scanner.scan(u"LO"_s)) << "an incomplete code waits for more keys";
+    EXPECT_FALSE(scanner.scan(u"loz"_s)) << "codes are compared exactly";
+    EXPECT_TRUE(scanner.scan(u"LOZ\r"_s));
+    EXPECT_TRUE(scanner.scan(u"SRB\r"_s));
+    EXPECT_TRUE(scanner.scan(u"LOZ\r"_s));
+    EXPECT_DOUBLE_EQ(value(u"SELECT Vydej FROM SklDokR WHERE KodPol = 'LOZ'"_s).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Vydej FROM SklDokR WHERE KodPol = 'SRB'"_s).toDouble(), 1);
+    // A line typed with its quantity first takes the scanned code.
+    lines.append();
+    lines[u"Vydej"_s] = 5.0;
+    EXPECT_TRUE(scanner.scan(u"LOZ"_s));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE KodPol = 'LOZ'"_s).toInt(), 2);
+    EXPECT_TRUE(stock::ScannerInput::ends(Qt::Key_A, false));
+    EXPECT_FALSE(stock::ScannerInput::ends(Qt::Key_A, true));
+    EXPECT_TRUE(stock::ScannerInput::ends(Qt::Key_Return, true));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(IssueFixTest);

@@ -72,7 +72,8 @@ protected:
                     return std::nullopt;
                 return observer->GetMessagingClients();
             },
-            alias};
+            alias,
+            {}};
         services.stock.setActivity = [this](const QString &suffix) {
             activities.append(suffix);
             if (own)

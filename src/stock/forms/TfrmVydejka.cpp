@@ -5,6 +5,8 @@
 #include "stock/FixingWorkstations.h"
 #include "stock/IssueDocument.h"
 #include "stock/IssueFix.h"
+#include "stock/ReaderImport.h"
+#include "stock/ScannerInput.h"
 #include "stock/StockKeys.h"
 #include "stock/StockPosting.h"
 #include "stock/UnderLimitMail.h"
@@ -37,7 +39,9 @@
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +156,7 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
 
 TfrmVydejka::~TfrmVydejka()
 {
+    m_scannerField->removeEventFilter(this);
     // The grid goes before the datasets it shows are touched.
     delete m_lines;
     if (m_markerSet && m_services.setActivity)
@@ -302,22 +307,24 @@ void TfrmVydejka::buildButtons()
     m_assign = button(tr("přiřadit položky výdeje"), "btnPriradit");
     m_fix = button(tr("Fixovat"), "btnUloz");
     auto *cancel = button(tr("Zrušit zápis"), "btnZrusit");
-    m_scanner = button(tr("Skener"), "btnSnimac");
+    auto *reader = button(tr("Čtečka"), "btnCtecka");
+    reader->setToolTip(tr("Načtení z čtečky"));
+    m_scanner = button(tr("Skener"), "btnScanner");
     m_scanner->setToolTip(tr("Režim snímače čárových kódů"));
-    m_scanner->setCheckable(true);
     auto *print = button(tr("Tisk"), "btnTisk");
     row->addStretch();
     m_scannerField = new QPlainTextEdit(this);
     m_scannerField->setObjectName(u"MemoSnimac"_s);
     m_scannerField->setMaximumSize(180, 40);
-    m_scannerField->setVisible(false);
+    m_scannerField->installEventFilter(this);
     row->addWidget(m_scannerField);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
     connect(m_assign, &QPushButton::clicked, this, &TfrmVydejka::priraditPolozky);
     connect(m_fix, &QPushButton::clicked, this, &TfrmVydejka::BitBtn5Click);
     connect(cancel, &QPushButton::clicked, this, &TfrmVydejka::zrusitZapis);
+    connect(reader, &QPushButton::clicked, this, &TfrmVydejka::readerImport);
     connect(print, &QPushButton::clicked, this, &TfrmVydejka::printUnfixed);
-    connect(m_scanner, &QPushButton::toggled, m_scannerField, &QWidget::setVisible);
+    connect(m_scanner, &QPushButton::clicked, this, &TfrmVydejka::prepareScan);
 }
 
 qint64 TfrmVydejka::documentNumber() const
@@ -528,6 +535,57 @@ void TfrmVydejka::printUnfixed()
     core::data::runShowingErrors(&m_context.prompt, [this] {
         StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr).document(m_document->number(), false);
     });
+}
+
+void TfrmVydejka::readerImport()
+{
+    core::modules::TDMsklad &stock = stockModule(m_context);
+    if (!postPendingLine() || !stock.fftSklDokR.isEmpty())
+        return;
+    if (!m_document->hasKind()) {
+        m_context.prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
+        return;
+    }
+    setLinesEnabled(true);
+    ReaderImport::Settings settings;
+    settings.path = userSetting(m_context, u"CteckaPath"_s).toString();
+    settings.deleteAtOnce = userSetting(m_context, u"CteckaDelete"_s).toBool();
+    settings.anyStore =
+        core::modules::tdm2::setting(mainModule(m_context), u"JeVydejzMatCis"_s).toBool();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ReaderImport(stock, m_context.prompt, stock.context().listing).run(settings);
+    });
+    updateSum();
+}
+
+void TfrmVydejka::prepareScan()
+{
+    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
+    if (lines.isEditing())
+        lines.cancel();
+    m_scannerField->clear();
+    m_scannerField->setFocus();
+    m_scanner->setStyleSheet(u"background: lime;"_s);
+}
+
+bool TfrmVydejka::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scannerField && event->type() == QEvent::FocusOut)
+        m_scanner->setStyleSheet({});
+    if (watched == m_scannerField && event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool endedByEnter = userSetting(m_context, u"JeSnimacEnter"_s).toBool();
+        if (ScannerInput::ends(key->key(), endedByEnter)) {
+            ScannerInput input(stockModule(m_context).fftSklDokR, u"Vydej"_s);
+            bool found = false;
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                found = input.scan(m_scannerField->toPlainText());
+            });
+            if (found)
+                m_scannerField->clear();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmVydejka::BitBtn5Click()

@@ -51,6 +51,11 @@ public:
     void chooseReport();
     void openDimensions();
     void printUnfixed();
+    // "Načtení z čtečky": the reader's file into an empty document.
+    void readerImport();
+    // "Barcode Scanner Mode": the scanner field takes the next codes.
+    void prepareScan();
+    QPlainTextEdit *scannerField() const { return m_scannerField; }
     // "Fixovat"; closes the form when the document is fixed.
     void BitBtn5Click();
     // "Zrušit zápis"; closes the form when the document is deleted.
@@ -60,6 +65,9 @@ public:
     bool linesEnabled() const;
     ui::forms::DatasetGrid *lines() const { return m_lines; }
     QPushButton *fixButton() const { return m_fix; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildHead();
