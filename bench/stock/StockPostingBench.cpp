@@ -89,11 +89,11 @@ struct BenchDatabase
         raw.exec("INSERT INTO \"Param\" (\"CisSkladDokl\") VALUES (500)");
         raw.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
         raw.exec("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", \"DatumPoh\") "
-                  "VALUES (1000000000, 'V', 'V1', '01', '2024-03-26T00:00:00')");
-        sqlite3_stmt *line = raw.prepare(
-            "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", \"KodPol\", \"Vydej\", "
-            "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") "
-            "VALUES (1000000000, 'V', '01', ?, ?, 1.5, ?, 0, 0, 0)");
+                 "VALUES (1000000000, 'V', 'V1', '01', '2024-03-26T00:00:00')");
+        sqlite3_stmt *line = raw.prepare("INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", "
+                                         "\"Por\", \"KodPol\", \"Vydej\", "
+                                         "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") "
+                                         "VALUES (1000000000, 'V', '01', ?, ?, 1.5, ?, 0, 0, 0)");
         for (int r = 0; r < lines; ++r) {
             const int m = r * 1999;
             const std::string code = bench::materialCode(m);
@@ -147,19 +147,23 @@ void BM_FixIssue_Raw(benchmark::State &state)
         "ORDER BY \"Por\"");
     sqlite3_stmt *level = bench.raw->prepare(
         "SELECT \"Mnozstvi\", \"Prijem\", \"PrijemKc\", \"Vydej\", \"VydejKc\" FROM \"SkladStav\" "
-        "WHERE " + byStore);
-    sqlite3_stmt *stamp = bench.raw->prepare(
-        "UPDATE \"SklDokR\" SET \"StavPred\" = ?, \"StavPo\" = ?, \"CDokl\" = ? "
-        "WHERE \"CDokl\" = ? AND \"Por\" = ?");
+        "WHERE "
+        + byStore);
+    sqlite3_stmt *stamp =
+        bench.raw->prepare("UPDATE \"SklDokR\" SET \"StavPred\" = ?, \"StavPo\" = ?, \"CDokl\" = ? "
+                           "WHERE \"CDokl\" = ? AND \"Por\" = ?");
     sqlite3_stmt *levelWrite = bench.raw->prepare(
         "UPDATE \"SkladStav\" SET \"Mnozstvi\" = ?, \"Vydej\" = ?, \"VydejKc\" = ?, \"Cena\" = ? "
-        "WHERE " + byStore);
+        "WHERE "
+        + byStore);
     sqlite3_stmt *catalogue = bench.raw->prepare(
         "SELECT \"Mnozstvi\", \"Prijem\", \"PrijemKc\", \"Vydej\", \"VydejKc\" FROM \"MatCis\" "
-        "WHERE " + byMaterial);
+        "WHERE "
+        + byMaterial);
     sqlite3_stmt *catalogueWrite = bench.raw->prepare(
         "UPDATE \"MatCis\" SET \"Mnozstvi\" = ?, \"Vydej\" = ?, \"VydejKc\" = ?, \"Cena\" = ? "
-        "WHERE " + byMaterial);
+        "WHERE "
+        + byMaterial);
     sqlite3_stmt *head = bench.raw->prepare(
         "UPDATE \"SklDokH\" SET \"CDokl\" = ?, \"SumCenaMJ\" = ?, \"Zapsal\" = 'ADMIN' "
         "WHERE \"CDokl\" = ?");
@@ -203,11 +207,13 @@ void BM_FixIssue_Raw(benchmark::State &state)
             const int por = sqlite3_column_int(rows, 0);
             const std::string code = reinterpret_cast<const char *>(sqlite3_column_text(rows, 1));
             const double quantity = sqlite3_column_double(rows, 2);
-            const qint64 value = qint64(std::nearbyint(quantity * double(sqlite3_column_int64(rows, 3))));
+            const qint64 value =
+                qint64(std::nearbyint(quantity * double(sqlite3_column_int64(rows, 3))));
             sum += value;
             sqlite3_bind_text(level, 1, code.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(level, 2, "01", -1, SQLITE_STATIC);
-            const double before = sqlite3_step(level) == SQLITE_ROW ? sqlite3_column_double(level, 0) : 0;
+            const double before =
+                sqlite3_step(level) == SQLITE_ROW ? sqlite3_column_double(level, 0) : 0;
             sqlite3_reset(level);
             const double after = moveOn(level, levelWrite, code.c_str(), "01", quantity, value);
             moveOn(catalogue, catalogueWrite, code.c_str(), nullptr, quantity, value);

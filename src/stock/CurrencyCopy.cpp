@@ -6,8 +6,7 @@ using core::services::Money;
 
 namespace stock {
 
-bool convertCurrency(double rate, bool toEuro, const CurrencyAmounts &typed,
-                     CurrencyFields &fields)
+bool convertCurrency(double rate, bool toEuro, const CurrencyAmounts &typed, CurrencyFields &fields)
 {
     if (!(rate > 0))
         return false;

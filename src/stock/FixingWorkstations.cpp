@@ -36,10 +36,10 @@ QStringList FixingWorkstations::list(const core::messaging::RegisteredClientList
         const qsizetype open = description.indexOf(u'[');
         const qsizetype close = description.indexOf(u']', open);
         const User &user = users[*code];
-        lines.append(tr("Od : ") + description.mid(marker + 5) + u"  "_s + user.name + u" (Kód:"_s
-                     + QString::number(*code) + u") tel.: "_s + user.phone + u" IP="_s
-                     + (open >= 0 && close > open ? description.mid(open, close - open + 1)
-                                                  : QString()));
+        lines.append(
+            tr("Od : ") + description.mid(marker + 5) + u"  "_s + user.name + u" (Kód:"_s
+            + QString::number(*code) + u") tel.: "_s + user.phone + u" IP="_s
+            + (open >= 0 && close > open ? description.mid(open, close - open + 1) : QString()));
     }
     return lines;
 }

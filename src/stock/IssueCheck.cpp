@@ -30,8 +30,7 @@ bool IssueCheck::passes(const QString &zn, const QString &drP, const QString &st
 {
     if (!documentComplete(zn, drP, lines))
         return false;
-    if (!m_settings.withoutQuestions
-        && !m_prompt.confirm(tr("Chcete opravdu zafixovat?", "IDS_3")))
+    if (!m_settings.withoutQuestions && !m_prompt.confirm(tr("Chcete opravdu zafixovat?", "IDS_3")))
         return false;
     return stockSuffices(store, lines);
 }
@@ -100,8 +99,8 @@ bool IssueCheck::stockSuffices(const QString &store, const QList<IssueLine> &lin
         const double leftTogether = roundQuantity(line.before - together);
         const bool shortTogether = occurrences > 1 && leftTogether < 0;
         if (line.before == 0 && line.after < 0 && !m_settings.negativeAllowed) {
-            QString text = tr("Položka výdejky : ", "IDS_5") + line.kodPol + u' ' + line.nazev
-                + lineBreak;
+            QString text =
+                tr("Položka výdejky : ", "IDS_5") + line.kodPol + u' ' + line.nazev + lineBreak;
             if (locations)
                 text += tr("Lokace") + u": "_s + line.umisteni + lineBreak;
             m_prompt.warning(text + tr("není na tomto skladu!", "IDS_6"));

@@ -15,10 +15,10 @@ namespace stock {
 // The settings the checks of an issue read.
 struct IssueCheckSettings
 {
-    bool withLocations = false; // Param.SledSkladLokace
-    bool negativeAllowed = false; // Param.PovolMinusStav
+    bool withLocations = false;      // Param.SledSkladLokace
+    bool negativeAllowed = false;    // Param.PovolMinusStav
     bool oneLinePerMaterial = false; // Param.JeFIFO
-    bool withoutQuestions = false; // FixaceBezDotazu
+    bool withoutQuestions = false;   // FixaceBezDotazu
 };
 
 // What an issue must pass before it is fixed: a movement kind, lines, no

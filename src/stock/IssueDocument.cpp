@@ -118,9 +118,8 @@ bool IssueDocument::cancel()
 {
     if (!m_prompt.confirm(tr("Chcete opravdu zrušit zápis výdejky?", "IDS_14")))
         return false;
-    for (core::data::Dataset *dataset :
-         {static_cast<core::data::Dataset *>(&m_stock.fftSklDokR),
-          static_cast<core::data::Dataset *>(&m_stock.fftSklDokH)}) {
+    for (core::data::Dataset *dataset : {static_cast<core::data::Dataset *>(&m_stock.fftSklDokR),
+                                         static_cast<core::data::Dataset *>(&m_stock.fftSklDokH)}) {
         if (dataset->isEditing())
             dataset->cancel();
     }

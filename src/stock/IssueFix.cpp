@@ -31,16 +31,16 @@ bool IssueFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString &l
         return false;
     if (!isUnfixedNumber(temporaryNumber))
         return false;
-    QSqlQuery head = m_connection.exec(
-        u"SELECT Zn, DrP, Sklad FROM SklDokH WHERE CDokl = ?"_s, {temporaryNumber});
+    QSqlQuery head = m_connection.exec(u"SELECT Zn, DrP, Sklad FROM SklDokH WHERE CDokl = ?"_s,
+                                       {temporaryNumber});
     if (!head.next())
         return false;
     const QString zn = head.value(0).toString();
     const QString drP = head.value(1).toString();
     const QString store = head.value(2).toString();
 
-    QSqlQuery param = m_connection.exec(
-        u"SELECT SledSkladLokace, PovolMinusStav, JeFIFO FROM Param"_s);
+    QSqlQuery param =
+        m_connection.exec(u"SELECT SledSkladLokace, PovolMinusStav, JeFIFO FROM Param"_s);
     IssueCheckSettings settings;
     if (param.next()) {
         settings.withLocations = param.value(0).toBool();
@@ -101,8 +101,8 @@ void IssueFix::afterCommit(qint64 number, int kodUis, const QString &store,
         m_prompt.warning(tr("Doklad %1 je zafixován; %2 se nezdařil: %3")
                              .arg(QString::number(number), part, why));
     };
-    QSqlQuery user = m_connection.exec(
-        u"SELECT TiskSklDokl, Mail FROM UisParam WHERE KodUIS = ?"_s, {kodUis});
+    QSqlQuery user =
+        m_connection.exec(u"SELECT TiskSklDokl, Mail FROM UisParam WHERE KodUIS = ?"_s, {kodUis});
     const bool offerPrint = user.next() && user.value(0).toBool();
     const QString userMail = user.isValid() ? user.value(1).toString() : QString();
     if (!m_stock.FixaceBezDotazu && offerPrint && m_hooks.printFixed) {

@@ -16,12 +16,12 @@ QList<IssueLine> IssueLine::read(core::db::Connection &connection, qint64 cDokl,
                                  const QString &store, bool withLocations)
 {
     const StockUpdate stock(connection, withLocations);
-    QSqlQuery rows = connection.exec(
-        u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.Por, r.Vydej FROM SklDokR r "
-        "LEFT JOIN MatCis m ON m.KodMat"_s
-            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
-            + u" = r.KodPol WHERE r.CDokl = ? ORDER BY r.Por, r.KodPol"_s,
-        {cDokl});
+    QSqlQuery rows =
+        connection.exec(u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.Por, r.Vydej FROM SklDokR r "
+                        "LEFT JOIN MatCis m ON m.KodMat"_s
+                            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+                            + u" = r.KodPol WHERE r.CDokl = ? ORDER BY r.Por, r.KodPol"_s,
+                        {cDokl});
     QList<IssueLine> lines;
     while (rows.next()) {
         IssueLine line;

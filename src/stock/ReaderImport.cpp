@@ -55,8 +55,8 @@ int ReaderImport::run(const Settings &settings)
     core::data::TableDataset &lines = m_stock.fftSklDokR;
     core::db::Connection &connection = lines.connection();
     const QString store = m_stock.fftSklDokH[u"Sklad"_s].asString();
-    const QString byStore = u"SELECT Cena FROM SkladStav WHERE "_s
-        + keyCondition(u"SkladStav"_s, u"byKodMat"_s);
+    const QString byStore =
+        u"SELECT Cena FROM SkladStav WHERE "_s + keyCondition(u"SkladStav"_s, u"byKodMat"_s);
     const QString anyStore = u"SELECT Cena FROM SkladStav WHERE KodMat"_s
         + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + u" = ? ORDER BY CisSklad"_s;
     // The lines take the numbers of their lines in the file.
@@ -81,7 +81,8 @@ int ReaderImport::run(const Settings &settings)
                                             : connection.exec(byStore, {code, store});
         if (code.isEmpty() || !price.next()) {
             if (m_listing)
-                m_listing->append(tr("Kód materiálu : ", "IDS_25") + code + tr(" nenalezen!", "IDS_22"));
+                m_listing->append(tr("Kód materiálu : ", "IDS_25") + code
+                                  + tr(" nenalezen!", "IDS_22"));
             logged = true;
             continue;
         }

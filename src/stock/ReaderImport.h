@@ -28,15 +28,16 @@ class ReaderImport
 public:
     struct Settings
     {
-        QString path;          // UisParam.CteckaPath
+        QString path;              // UisParam.CteckaPath
         bool deleteAtOnce = false; // UisParam.CteckaDelete
-        bool anyStore = false; // Param.JeVydejzMatCis
+        bool anyStore = false;     // Param.JeVydejzMatCis
     };
 
     // Files above this size are refused.
     static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
 
-    ReaderImport(core::modules::TDMsklad &stock, core::Prompt &prompt, core::log::VypisLog *listing);
+    ReaderImport(core::modules::TDMsklad &stock, core::Prompt &prompt,
+                 core::log::VypisLog *listing);
 
     // The lines imported; -1 when nothing was read.
     int run(const Settings &settings);

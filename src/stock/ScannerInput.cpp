@@ -25,9 +25,11 @@ QString ScannerInput::codeOf(const QString &text)
     }
     qsizetype from = 0;
     qsizetype to = code.size();
-    while (from < to && (code.at(from).isSpace() || code.at(from).category() == QChar::Other_Control))
+    while (from < to
+           && (code.at(from).isSpace() || code.at(from).category() == QChar::Other_Control))
         ++from;
-    while (to > from && (code.at(to - 1).isSpace() || code.at(to - 1).category() == QChar::Other_Control))
+    while (to > from
+           && (code.at(to - 1).isSpace() || code.at(to - 1).category() == QChar::Other_Control))
         --to;
     return code.mid(from, to - from);
 }

@@ -37,8 +37,8 @@ public:
     {
         QStringList codes;
         bool planRecalculationRunning = false;
-        bool ownStore = false;     // UisParam.OsSklad
-        QString transferStore;     // UisParam.SkladKamPrevod
+        bool ownStore = false; // UisParam.OsSklad
+        QString transferStore; // UisParam.SkladKamPrevod
     };
     Choice VyberSklad(const Stores &stores, const std::function<bool(QString &chosen)> &pick,
                       QString &chosen) const;

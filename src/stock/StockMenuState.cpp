@@ -19,11 +19,12 @@ StockMenuState StockMenuState::read(core::db::Connection &connection, int typUis
         state.documentEntries = issue.toBool();
     else if (readOnly)
         state.documentEntries = false;
-    QSqlQuery param = connection.exec(
-        u"SELECT JeInventura, JeInventuraSK, JeUcoSkl, AktUcoSkl FROM Param"_s);
+    QSqlQuery param =
+        connection.exec(u"SELECT JeInventura, JeInventuraSK, JeUcoSkl, AktUcoSkl FROM Param"_s);
     if (param.next()) {
         const bool stockTaking = param.value(0).toBool() || param.value(1).toBool();
-        const bool periods = param.value(2).toBool() && !param.value(3).toString().trimmed().isEmpty();
+        const bool periods =
+            param.value(2).toBool() && !param.value(3).toString().trimmed().isEmpty();
         state.closing = periods && !stockTaking && hasRow && rights.value(1).toBool();
     }
     return state;

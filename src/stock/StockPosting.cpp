@@ -85,9 +85,9 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     const core::services::StockDocumentCounter counter(m_connection);
     const qint64 number = counter.take();
 
-    QSqlQuery head = m_connection.exec(
-        u"SELECT Zn, DrP, Sklad, SklKam, DatumPoh FROM SklDokH WHERE CDokl = ?"_s,
-        {temporaryNumber});
+    QSqlQuery head =
+        m_connection.exec(u"SELECT Zn, DrP, Sklad, SklKam, DatumPoh FROM SklDokH WHERE CDokl = ?"_s,
+                          {temporaryNumber});
     if (!head.next())
         throw PostingFailed(step, tr("Doklad nebyl nalezen."));
     const QString zn = head.value(0).toString();
@@ -95,7 +95,8 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     const QString sklad = head.value(2).toString();
     const QString sklKam = head.value(3).toString();
     const QDateTime datumPoh = head.value(4).toDateTime();
-    if (m_connection.scalar(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {number}).toInt() > 0)
+    if (m_connection.scalar(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {number}).toInt()
+        > 0)
         throw PostingFailed(step, tr("Číslo dokladu %1 je již použito.").arg(number));
 
     QSqlQuery settings = m_connection.exec(u"SELECT SledSkladLokace, PodlimitMail FROM Param"_s);
@@ -116,8 +117,8 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             "WHERE CDokl = ? ORDER BY Por, KodPol"_s.arg(quantityColumn, priceColumn),
             {temporaryNumber});
         while (rows.next()) {
-            lines.append(Line{rows.value(0).toString(), rows.value(1).toString(),
-                              rows.value(2), rows.value(3).toString(), rows.value(4).toString(),
+            lines.append(Line{rows.value(0).toString(), rows.value(1).toString(), rows.value(2),
+                              rows.value(3).toString(), rows.value(4).toString(),
                               rows.value(5).toString(), rows.value(6).toDouble(),
                               Money::fromSqlValue(rows.value(7))});
         }
@@ -129,8 +130,7 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     for (const Line &line : std::as_const(lines))
         sum += Money::product(line.quantity, line.price);
     m_connection.exec(u"UPDATE SklDokH SET %1 = ?, Zapsal = ?, DatCasFixace = ?, CDokl = ? "
-                      "WHERE CDokl = ?"_s
-                          .arg(zn == u"P" ? u"SumFakCena"_s : u"SumCenaMJ"_s),
+                      "WHERE CDokl = ?"_s.arg(zn == u"P" ? u"SumFakCena"_s : u"SumCenaMJ"_s),
                       {sum.toSqlValue(), loginName, m_clock.now(), number, temporaryNumber});
     if (zn == u"P")
         m_connection.exec(u"UPDATE SklDokH SET SumCenaMJ = ? WHERE CDokl = ?"_s,
@@ -141,9 +141,10 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
     enter(step, 3);
     for (const Line &line : std::as_const(lines)) {
         if (line.sklad.compare(sklad, Qt::CaseInsensitive) != 0) {
-            throw PostingFailed(step, tr("Položka výdejky : ") + line.kodPol + lineBreak
-                                          + tr("s rozdílným skladem!") + u" ("_s + line.sklad
-                                          + u" x "_s + sklad + u')');
+            throw PostingFailed(step,
+                                tr("Položka výdejky : ") + line.kodPol + lineBreak
+                                    + tr("s rozdílným skladem!") + u" ("_s + line.sklad + u" x "_s
+                                    + sklad + u')');
         }
     }
     // 4: the under-limit collection starts empty.
@@ -160,8 +161,8 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
         const double before = update.stockBefore(line.kodPol, sklad, line.umisteni);
         const double after = core::services::roundQuantity(
             core::services::stockAfterMovement(zn, before, line.quantity));
-        QVariantList values{drP, datumPoh, before, after, number, temporaryNumber, line.zn,
-                            line.sklad, line.kodPol};
+        QVariantList values{drP,     datumPoh,   before,     after, number, temporaryNumber,
+                            line.zn, line.sklad, line.kodPol};
         QString byPor = u"Por IS NULL"_s;
         if (!line.por.isNull()) {
             byPor = u"Por = ?"_s;
@@ -175,20 +176,16 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             transferColumns = u"StavPredKam = ?, StavPoKam = ?, "_s;
         }
         enter(step, 6);
-        m_connection.exec(u"UPDATE SklDokR SET %1DrP = ?, DatumPoh = ?, StavPred = ?, StavPo = ?, "
-                          "CDokl = ? WHERE CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND %2"_s
-                              .arg(transferColumns, byPor),
-                          values);
+        m_connection.exec(
+            u"UPDATE SklDokR SET %1DrP = ?, DatumPoh = ?, StavPred = ?, StavPo = ?, "
+            "CDokl = ? WHERE CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND %2"_s.arg(
+                transferColumns, byPor),
+            values);
         // 7-12: the stock per store and location, and the catalogue.
-        const StockMovement movement{zn,
-                                     line.kodPol,
-                                     sklad,
-                                     line.umisteni,
-                                     sklKam,
-                                     line.umisteniKam,
-                                     line.quantity,
-                                     Money::product(line.quantity, line.price),
-                                     datumPoh};
+        const StockMovement movement{
+            zn,      line.kodPol,      sklad,         line.umisteni,
+            sklKam,  line.umisteniKam, line.quantity, Money::product(line.quantity, line.price),
+            datumPoh};
         update.apply(movement, [this, &step](int part) { enter(step, part); });
         enter(step, 11);
         enter(step, 12);
@@ -211,18 +208,17 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             const double mnozstvi = mat.value(3).toDouble();
             const QVariant minLimit = mat.value(4);
             const bool below = minLimit.isNull() ? mnozstvi < 0
-                : minLimit.toDouble() == 0     ? mnozstvi <= 0
-                                               : mnozstvi < minLimit.toDouble();
+                : minLimit.toDouble() == 0       ? mnozstvi <= 0
+                                                 : mnozstvi < minLimit.toDouble();
             if (!below)
                 continue;
             result.underLimit.append(
                 mat.value(0).toString() + u" - "_s + mat.value(1).toString() + u" ("_s
                 + mat.value(2).toString() + u") : "_s + shown(mat.value(3)) + u" [MinLimit:"_s
-                + shown(minLimit) + u"] [MaxLimit:"_s + shown(mat.value(5))
-                + u"] [KritLimit:"_s + shown(mat.value(6)) + u"] [ObjDoba:"_s
-                + shown(mat.value(7)) + u"] [Kategorie1:"_s + mat.value(8).toString()
-                + u"] [Kategorie2:"_s + mat.value(9).toString() + u"] [Vyrobce:"_s
-                + mat.value(10).toString() + u']');
+                + shown(minLimit) + u"] [MaxLimit:"_s + shown(mat.value(5)) + u"] [KritLimit:"_s
+                + shown(mat.value(6)) + u"] [ObjDoba:"_s + shown(mat.value(7)) + u"] [Kategorie1:"_s
+                + mat.value(8).toString() + u"] [Kategorie2:"_s + mat.value(9).toString()
+                + u"] [Vyrobce:"_s + mat.value(10).toString() + u']');
         }
     }
     // 16: the counter moves on, and all of it stands.

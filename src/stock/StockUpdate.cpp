@@ -118,9 +118,8 @@ void StockUpdate::apply(const StockMovement &m, const std::function<void(int)> &
         catalogueRow(m.material, side, m.quantity, m.value, m.date);
 }
 
-void StockUpdate::storeRow(const QString &material, const QString &store, Side side,
-                           bool transfer, double quantity, Money value,
-                           const QDateTime &date) const
+void StockUpdate::storeRow(const QString &material, const QString &store, Side side, bool transfer,
+                           double quantity, Money value, const QDateTime &date) const
 {
     QSqlQuery row = m_connection.exec(
         u"SELECT Mnozstvi, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, VydejKc, PrevodPrij, "
@@ -240,17 +239,17 @@ void StockUpdate::catalogueRow(const QString &material, Side side, double quanti
     const double mnozstvi = move(t, number(row, 0), side == Side::In, quantity, value);
     const Money cena = core::services::averagePrice(t);
     if (side == Side::Out) {
-        m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ?, Cena = ?, Vydej = ?, VydejKc = ?, "
-                          "DatPoslVyd = ? WHERE "_s
-                              + materialKey(),
-                          {mnozstvi, cena.toSqlValue(), t.vydej, t.vydejKc.toSqlValue(), date,
-                           material});
+        m_connection.exec(
+            u"UPDATE MatCis SET Mnozstvi = ?, Cena = ?, Vydej = ?, VydejKc = ?, "
+            "DatPoslVyd = ? WHERE "_s
+                + materialKey(),
+            {mnozstvi, cena.toSqlValue(), t.vydej, t.vydejKc.toSqlValue(), date, material});
     } else {
-        m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ?, Cena = ?, Prijem = ?, PrijemKc = ? "
-                          "WHERE "_s
-                              + materialKey(),
-                          {mnozstvi, cena.toSqlValue(), t.prijem, t.prijemKc.toSqlValue(),
-                           material});
+        m_connection.exec(
+            u"UPDATE MatCis SET Mnozstvi = ?, Cena = ?, Prijem = ?, PrijemKc = ? "
+            "WHERE "_s
+                + materialKey(),
+            {mnozstvi, cena.toSqlValue(), t.prijem, t.prijemKc.toSqlValue(), material});
     }
 }
 

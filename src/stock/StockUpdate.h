@@ -45,8 +45,7 @@ public:
 
     // `at` is told each part as it starts: 7 the store, 8 the location,
     // 9 the target store of a transfer, 10 the catalogue.
-    void apply(const StockMovement &movement,
-               const std::function<void(int part)> &at = {}) const;
+    void apply(const StockMovement &movement, const std::function<void(int part)> &at = {}) const;
 
 private:
     enum class Side { Out, In };

@@ -45,8 +45,7 @@ void UnderLimitMail::MailPodlimit(const QString &recipients, qint64 number,
         return;
     QString list = recipients;
     list.replace(u',', u';');
-    QString subject =
-        tr("Podlimitní množství výdejka č.", "IDS_18") + QString::number(number);
+    QString subject = tr("Podlimitní množství výdejka č.", "IDS_18") + QString::number(number);
     if (settings->withoutDiacritics)
         subject = shell::BezDiakritiky(subject);
     const QString body = lines.join(u"\r\n"_s);

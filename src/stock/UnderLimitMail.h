@@ -22,8 +22,8 @@ class UnderLimitMail
     Q_DECLARE_TR_FUNCTIONS(stock::TfrmVydejka)
 
 public:
-    UnderLimitMail(core::db::Connection &connection, const core::Clock &clock,
-                   core::Prompt &prompt, core::services::SmtpSender &sender, QString caFile);
+    UnderLimitMail(core::db::Connection &connection, const core::Clock &clock, core::Prompt &prompt,
+                   core::services::SmtpSender &sender, QString caFile);
 
     // Who gets it: the store's address, else by Param.PodlimitMail (1) the
     // user's own address or (2) the list; empty, after "Mail není zadán!"

@@ -79,7 +79,8 @@ TEST_P(IssueFixTest, ChecksRefuseWithTheirMessagesAndLeaveTheDocumentUnfixed)
          {{u"SRB"_s, 1, price}},
          false,
          {Prompt::Answer::Yes},
-         {u"Chcete opravdu zafixovat?"_s, u"Položka výdejky : SRB Šroub\n\rnení na tomto skladu!"_s}},
+         {u"Chcete opravdu zafixovat?"_s,
+          u"Položka výdejky : SRB Šroub\n\rnení na tomto skladu!"_s}},
         {"negative stock allowed but refused",
          {{u"SRB"_s, 1, price}},
          true,
@@ -87,9 +88,16 @@ TEST_P(IssueFixTest, ChecksRefuseWithTheirMessagesAndLeaveTheDocumentUnfixed)
          {u"Chcete opravdu zafixovat?"_s,
           u"Položka výdejky se po zafixování dostane do záporného stavu!"_s,
           u"Chcete zafixovat s mínusovými stavy?"_s, u"Opravte a zafixujte znovu."_s}},
-        {"a zero quantity", {{u"LOZ"_s, 0, price}}, false, {}, {u"Nulové množství! Nelze zafixovat."_s}},
+        {"a zero quantity",
+         {{u"LOZ"_s, 0, price}},
+         false,
+         {},
+         {u"Nulové množství! Nelze zafixovat."_s}},
         {"no lines", {}, false, {}, {u"Doklad není vyplněn! Nelze zafixovat."_s}},
-        {"not confirmed", {{u"LOZ"_s, 1, price}}, false, {Prompt::Answer::No},
+        {"not confirmed",
+         {{u"LOZ"_s, 1, price}},
+         false,
+         {Prompt::Answer::No},
          {u"Chcete opravdu zafixovat?"_s}},
     };
     for (const RefusalCase &c : cases) {
@@ -196,8 +204,9 @@ TEST_P(IssueFixTest, ARunningTransactionOrAFailedPostingLeavesItUnfixedAndClears
     markers.clear();
 
     db().exec(u"UPDATE SklDokR SET Sklad = '03'"_s);
-    db().exec(u"INSERT INTO SklDokR (CDokl, Zn, Sklad, KodPol, Vydej, Por) VALUES (?, 'V', '01', 'LOZ', 1, 2)"_s,
-              {temporary});
+    db().exec(
+        u"INSERT INTO SklDokR (CDokl, Zn, Sklad, KodPol, Vydej, Por) VALUES (?, 'V', '01', 'LOZ', 1, 2)"_s,
+        {temporary});
     prompt.clear();
     prompt.queueAnswer(Prompt::Answer::Yes);
     EXPECT_FALSE(fix(temporary));
@@ -231,8 +240,9 @@ TEST_P(IssueFixTest, TheReaderFileFillsTheLinesOfTheStoresMaterialsAndIsDeleted)
 
     write("kod;mnozstvi\r\nLOZ;2,5\r\nXXX;1\r\nSRB;1\r\n");
     EXPECT_EQ(stock::ReaderImport(*sklad, prompt, &listing).run(settings), 1);
-    EXPECT_EQ(listing.lines(), QStringList({u"Kód materiálu : XXX nenalezen!"_s,
-                                            u"Kód materiálu : SRB nenalezen!"_s}));
+    EXPECT_EQ(
+        listing.lines(),
+        QStringList({u"Kód materiálu : XXX nenalezen!"_s, u"Kód materiálu : SRB nenalezen!"_s}));
     EXPECT_EQ(value(u"SELECT Por FROM SklDokR WHERE KodPol = 'LOZ'"_s).toInt(), 2);
     EXPECT_DOUBLE_EQ(value(u"SELECT Vydej FROM SklDokR WHERE KodPol = 'LOZ'"_s).toDouble(), 2.5);
     EXPECT_EQ(money(u"SELECT CenaMJ FROM SklDokR WHERE KodPol = 'LOZ'"_s), Money::fromWhole(12));
@@ -243,8 +253,9 @@ TEST_P(IssueFixTest, TheReaderFileFillsTheLinesOfTheStoresMaterialsAndIsDeleted)
     write("kod;mnozstvi\nLOZ;1\n");
     prompt.queueAnswer(Prompt::Answer::Yes);
     EXPECT_EQ(stock::ReaderImport(*sklad, prompt, &listing).run(settings), 1);
-    EXPECT_EQ(prompt.texts(), QStringList({u"Import z čtečky proběhl v pořádku."_s,
-                                           u"Chcete vymazat soubor "_s + path + u" ?"_s}));
+    EXPECT_EQ(prompt.texts(),
+              QStringList({u"Import z čtečky proběhl v pořádku."_s,
+                           u"Chcete vymazat soubor "_s + path + u" ?"_s}));
     EXPECT_FALSE(QFile::exists(path));
 
     prompt.clear();

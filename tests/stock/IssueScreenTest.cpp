@@ -48,18 +48,28 @@ protected:
             return;
         db().exec(u"INSERT INTO Param (CisSkladDokl, PovolMinusStav) VALUES (500, ?)"_s, {false});
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
-        insertRow(u"MatCis"_s, {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s},
-                                {u"Mnozstvi"_s, 30.0}, {u"Prijem"_s, 30.0},
-                                {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
-                                {u"Cena"_s, Money::fromWhole(12).toSqlValue()},
-                                {u"MinLimit"_s, 29.0}});
-        insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, u"01"_s},
-                                   {u"Mnozstvi"_s, 30.0}, {u"Prijem"_s, 30.0},
-                                   {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
-                                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
-        insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s},
-                                  {u"NazevDrP"_s, u"Spotřeba"_s}, {u"Dim1"_s, u"L1"_s}});
-        insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"P"_s}, {u"DrP"_s, u"P1"_s}, {u"NazevDrP"_s, u"Nákup"_s}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"LOZ"_s},
+                   {u"NazevMat"_s, u"Ložisko"_s},
+                   {u"Mnozstvi"_s, 30.0},
+                   {u"Prijem"_s, 30.0},
+                   {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
+                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()},
+                   {u"MinLimit"_s, 29.0}});
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, u"LOZ"_s},
+                   {u"CisSklad"_s, u"01"_s},
+                   {u"Mnozstvi"_s, 30.0},
+                   {u"Prijem"_s, 30.0},
+                   {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
+                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"DruhyPoh"_s,
+                  {{u"Zn"_s, u"V"_s},
+                   {u"DrP"_s, u"V1"_s},
+                   {u"NazevDrP"_s, u"Spotřeba"_s},
+                   {u"Dim1"_s, u"L1"_s}});
+        insertRow(u"DruhyPoh"_s,
+                  {{u"Zn"_s, u"P"_s}, {u"DrP"_s, u"P1"_s}, {u"NazevDrP"_s, u"Nákup"_s}});
         db().exec(u"UPDATE UisParam SET TiskSklDokl = ? WHERE KodUIS = 1"_s, {false});
     }
 
@@ -126,8 +136,13 @@ TEST_P(IssueScreenTest, TheIssueFromTheMenuIsFixedAndLowersTheStock)
     // The user's leftover goes; another user's stays.
     for (const int leftover : {1000000000, 1000000004}) {
         insertRow(u"SklDokH"_s, {{u"CDokl"_s, leftover}, {u"Zn"_s, u"P"_s}, {u"Sklad"_s, u"01"_s}});
-        insertRow(u"SklDokR"_s, {{u"CDokl"_s, leftover}, {u"Zn"_s, u"P"_s}, {u"Sklad"_s, u"01"_s},
-                                 {u"KodPol"_s, u"LOZ"_s}, {u"Prijem"_s, 1.0}, {u"Por"_s, 1}});
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, leftover},
+                   {u"Zn"_s, u"P"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodPol"_s, u"LOZ"_s},
+                   {u"Prijem"_s, 1.0},
+                   {u"Por"_s, 1}});
     }
     openIssue([&](stock::TfrmVydejka &form) {
         EXPECT_EQ(form.documentNumber(), 1000000000);
@@ -136,11 +151,13 @@ TEST_P(IssueScreenTest, TheIssueFromTheMenuIsFixedAndLowersTheStock)
         EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 1000000000"_s).toString(), u"V"_s);
         // The only issue kind is taken, with its dimension.
         EXPECT_EQ(value(u"SELECT DrP FROM SklDokH WHERE CDokl = 1000000000"_s).toString(), u"V1"_s);
-        EXPECT_EQ(value(u"SELECT Dim1 FROM SklDokH WHERE CDokl = 1000000000"_s).toString(), u"L1"_s);
+        EXPECT_EQ(value(u"SELECT Dim1 FROM SklDokH WHERE CDokl = 1000000000"_s).toString(),
+                  u"L1"_s);
         EXPECT_TRUE(form.linesEnabled());
         addLine(u"LOZ"_s, 2.5);
-        EXPECT_EQ(Money::fromSqlValue(value(u"SELECT CenaMJ FROM SklDokR WHERE CDokl = 1000000000"_s)),
-                  Money::fromWhole(12));
+        EXPECT_EQ(
+            Money::fromSqlValue(value(u"SELECT CenaMJ FROM SklDokR WHERE CDokl = 1000000000"_s)),
+            Money::fromWhole(12));
         prompt.queueAnswer(Prompt::Answer::Yes);
         form.fixButton()->click();
         EXPECT_FALSE(form.isVisible()) << prompt.texts().join(u'\n').toStdString();
@@ -148,7 +165,8 @@ TEST_P(IssueScreenTest, TheIssueFromTheMenuIsFixedAndLowersTheStock)
     EXPECT_EQ(value(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 501);
     EXPECT_EQ(value(u"SELECT Zapsal FROM SklDokH WHERE CDokl = 500"_s).toString(), u"MASTER"_s);
     EXPECT_DOUBLE_EQ(value(u"SELECT StavPo FROM SklDokR WHERE CDokl = 500"_s).toDouble(), 27.5);
-    EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(), 27.5);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(),
+                     27.5);
     EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s).toDouble(), 27.5);
     // The marker was set at the numbering and cleared when the form went.
     ASSERT_EQ(activities.size(), 2);
@@ -158,8 +176,9 @@ TEST_P(IssueScreenTest, TheIssueFromTheMenuIsFixedAndLowersTheStock)
 
 TEST_P(IssueScreenTest, CancellingDeletesOnlyTheProvisionalDocument)
 {
-    insertRow(u"SklDokH"_s, {{u"CDokl"_s, 499}, {u"Zn"_s, u"V"_s}, {u"Sklad"_s, u"01"_s},
-                             {u"Zapsal"_s, u"MASTER"_s}});
+    insertRow(
+        u"SklDokH"_s,
+        {{u"CDokl"_s, 499}, {u"Zn"_s, u"V"_s}, {u"Sklad"_s, u"01"_s}, {u"Zapsal"_s, u"MASTER"_s}});
     openIssue([&](stock::TfrmVydejka &form) {
         addLine(u"LOZ"_s, 1);
         prompt.queueAnswer(Prompt::Answer::No);
@@ -217,8 +236,11 @@ TEST_P(IssueScreenTest, AUserSeesOnlyTheStoresOfHisRights)
 
 TEST_P(IssueScreenTest, TheKindPickerListsOnlyIssueKindsAndTheCodeListAll)
 {
-    insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V2"_s}, {u"NazevDrP"_s, u"Prodej"_s},
-                              {u"NaklStred"_s, u"NS2"_s}});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"V"_s},
+               {u"DrP"_s, u"V2"_s},
+               {u"NazevDrP"_s, u"Prodej"_s},
+               {u"NaklStred"_s, u"NS2"_s}});
     openIssue([&](stock::TfrmVydejka &form) {
         EXPECT_FALSE(form.linesEnabled()) << "two kinds and no default: none taken";
         whenModalShows([&](QWidget &shown) {
@@ -232,7 +254,8 @@ TEST_P(IssueScreenTest, TheKindPickerListsOnlyIssueKindsAndTheCodeListAll)
         EXPECT_TRUE(form.linesEnabled());
     });
     EXPECT_EQ(value(u"SELECT DrP FROM SklDokH WHERE CDokl = 1000000000"_s).toString(), u"V2"_s);
-    EXPECT_EQ(value(u"SELECT NaklStred FROM SklDokH WHERE CDokl = 1000000000"_s).toString(), u"NS2"_s);
+    EXPECT_EQ(value(u"SELECT NaklStred FROM SklDokH WHERE CDokl = 1000000000"_s).toString(),
+              u"NS2"_s);
     openFromMenu(u"Druhypohyb1"_s, [&](QWidget &shown) {
         auto &list = dynamic_cast<stock::TfrmDruhyPoh &>(shown);
         EXPECT_EQ(list.grid()->model()->rowCount(), 3);
@@ -308,8 +331,8 @@ TEST_P(IssueScreenTest, AShortIssuePrintsTheStockBeforeTheFixAndIsRefused)
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.fixButton()->isEnabled());
     });
-    EXPECT_TRUE(prompt.texts().contains(
-        u"Položka výdejky se po zafixování dostane do záporného stavu!"_s));
+    EXPECT_TRUE(
+        prompt.texts().contains(u"Položka výdejky se po zafixování dostane do záporného stavu!"_s));
     const reportingtest::PdfText pdf(printFile);
     EXPECT_TRUE(pdf.words().contains(u"Stav položek před"_s)) << pdf.words().toStdString();
     EXPECT_TRUE(pdf.words().contains(u"-1"_s));
@@ -321,8 +344,12 @@ TEST_P(IssueScreenTest, AShortIssuePrintsTheStockBeforeTheFixAndIsRefused)
 TEST_P(IssueScreenTest, TheGuardListsAWorkstationFixingElsewhereUntilItIsDone)
 {
     ASSERT_TRUE(server.start());
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2},
-                         {u"CELEJMENO"_s, u"Jan Novák"_s}, {u"Tel"_s, u"123"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 5},
+               {u"JMENOUIS"_s, u"NOVAK"_s},
+               {u"TypUIS"_s, 2},
+               {u"CELEJMENO"_s, u"Jan Novák"_s},
+               {u"Tel"_s, u"123"_s}});
     observer = session();
     own = session();
     own->RegisterClient(1, alias, u"10.0.0.1"_s);
@@ -367,9 +394,10 @@ TEST_P(IssueScreenTest, TheUnderLimitMailReachesTheSmtpServer)
     const QString mark = u"M"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
     db().exec(u"UPDATE MatCis SET NazevMat = ? WHERE KodMat = 'LOZ'"_s, {mark});
     db().exec(u"UPDATE CisSklad SET Mail = 'sklad@example.test,vedouci@example.test'"_s);
-    db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, SMTPpassword, SMTPmail) "
-              "VALUES (2, ?, ?, ?, ?, ?)"_s,
-              {u"localhost"_s, smtp->port, smtp->user, smtp->password, u"udrzba@example.test"_s});
+    db().exec(
+        u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, SMTPpassword, SMTPmail) "
+        "VALUES (2, ?, ?, ?, ?, ?)"_s,
+        {u"localhost"_s, smtp->port, smtp->user, smtp->password, u"udrzba@example.test"_s});
     registry->setValue(u"SMTP/CAFile"_s, smtp->certificate);
     openIssue([&](stock::TfrmVydejka &form) {
         addLine(u"LOZ"_s, 2);
@@ -392,8 +420,8 @@ TEST_P(IssueScreenTest, TheUnderLimitMailReachesTheSmtpServer)
     EXPECT_TRUE(received.first().contains(u"Subject: =?UTF-8?B?"_s
                                           + QString::fromLatin1(subject.toUtf8().toBase64())));
     EXPECT_TRUE(received.first().contains(u"LOZ - "_s + mark + u" () : 28 [MinLimit:29]"_s));
-    EXPECT_TRUE(received.first().startsWith(
-        u"X-Envelope-To: sklad@example.test,vedouci@example.test"_s));
+    EXPECT_TRUE(
+        received.first().startsWith(u"X-Envelope-To: sklad@example.test,vedouci@example.test"_s));
     EXPECT_TRUE(prompt.texts().contains(u"Mail úspěšně odeslán na tyto adresy:\n\r"
                                         "sklad@example.test;vedouci@example.test"_s));
 }

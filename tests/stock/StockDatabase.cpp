@@ -19,50 +19,66 @@ void StockDatabaseTest::SetUp()
     DatabaseTest::SetUp();
     if (IsSkipped())
         return;
-    createTables({u"Param"_s,     u"Uis"_s,        u"UisParam"_s,     u"CisSklad"_s,
-                  u"SkladRights"_s, u"CisSklUmist"_s, u"MatCis"_s,    u"SkladStav"_s,
-                  u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,     u"DruhyPoh"_s,
-                  u"DrPohUct"_s,  u"CisDimenze"_s, u"DokumentySklDok"_s, u"Mail"_s,
-                  u"Eparam"_s,    u"Partneri"_s,   u"Stroje"_s,       u"NaklStrediska"_s,
-                  u"Pracovnici"_s, u"Soucasti"_s,  u"Hlaseni"_s,      u"CisMJ"_s});
+    createTables({u"Param"_s,          u"Uis"_s,         u"UisParam"_s,        u"CisSklad"_s,
+                  u"SkladRights"_s,    u"CisSklUmist"_s, u"MatCis"_s,          u"SkladStav"_s,
+                  u"SkladStavUmist"_s, u"SklDokH"_s,     u"SklDokR"_s,         u"DruhyPoh"_s,
+                  u"DrPohUct"_s,       u"CisDimenze"_s,  u"DokumentySklDok"_s, u"Mail"_s,
+                  u"Eparam"_s,         u"Partneri"_s,    u"Stroje"_s,          u"NaklStrediska"_s,
+                  u"Pracovnici"_s,     u"Soucasti"_s,    u"Hlaseni"_s,         u"CisMJ"_s});
     insertRow(u"Param"_s, {{u"AdrKod"_s, u"K1"_s}, {u"CisSkladDokl"_s, 500}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"NOVAK"_s}, {u"TypUIS"_s, 2},
-                         {u"CELEJMENO"_s, u"Jan Novák"_s}, {u"Tel"_s, u"123"_s}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"SPRAVCE"_s}, {u"TypUIS"_s, 1},
-                         {u"CELEJMENO"_s, u"Správce"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 5},
+               {u"JMENOUIS"_s, u"NOVAK"_s},
+               {u"TypUIS"_s, 2},
+               {u"CELEJMENO"_s, u"Jan Novák"_s},
+               {u"Tel"_s, u"123"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 1},
+               {u"JMENOUIS"_s, u"SPRAVCE"_s},
+               {u"TypUIS"_s, 1},
+               {u"CELEJMENO"_s, u"Správce"_s}});
     insertRow(u"UisParam"_s, {{u"KodUIS"_s, 5}});
     insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}});
     insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
     insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"03"_s}, {u"Nazev"_s, u"Dílna"_s}});
     insertRow(u"SkladRights"_s, {{u"CisSklad"_s, u"01"_s}, {u"KodUIS"_s, 5}});
-    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"LOZ"_s},
-                            {u"NazevMat"_s, u"Ložisko"_s},
-                            {u"JinyKodMat"_s, u"B-6204"_s},
-                            {u"Cena"_s, Money::fromWhole(12).toSqlValue()},
-                            {u"Mnozstvi"_s, 50.0},
-                            {u"Prijem"_s, 50.0},
-                            {u"PrijemKc"_s, Money::fromWhole(590).toSqlValue()},
-                            {u"MinLimit"_s, 45.0}});
-    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"SRB"_s},
-                            {u"NazevMat"_s, u"Šroub"_s},
-                            {u"Cena"_s, Money::fromWhole(2).toSqlValue()},
-                            {u"Mnozstvi"_s, 0.0},
-                            {u"MinLimit"_s, 0.0}});
-    insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"LOZ"_s},
-                               {u"CisSklad"_s, u"01"_s},
-                               {u"Mnozstvi"_s, 30.0},
-                               {u"Prijem"_s, 30.0},
-                               {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
-                               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
-    insertRow(u"SkladStav"_s, {{u"KodMat"_s, u"LOZ"_s},
-                               {u"CisSklad"_s, u"03"_s},
-                               {u"Mnozstvi"_s, 20.0},
-                               {u"Prijem"_s, 20.0},
-                               {u"PrijemKc"_s, Money::fromWhole(220).toSqlValue()},
-                               {u"Cena"_s, Money::fromWhole(11).toSqlValue()}});
-    insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s},
-                              {u"Dim1"_s, u"L1"_s}, {u"NaklStred"_s, u"NS1"_s}});
-    insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V2"_s}, {u"NazevDrP"_s, u"Prodej"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"JinyKodMat"_s, u"B-6204"_s},
+               {u"Cena"_s, Money::fromWhole(12).toSqlValue()},
+               {u"Mnozstvi"_s, 50.0},
+               {u"Prijem"_s, 50.0},
+               {u"PrijemKc"_s, Money::fromWhole(590).toSqlValue()},
+               {u"MinLimit"_s, 45.0}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"SRB"_s},
+               {u"NazevMat"_s, u"Šroub"_s},
+               {u"Cena"_s, Money::fromWhole(2).toSqlValue()},
+               {u"Mnozstvi"_s, 0.0},
+               {u"MinLimit"_s, 0.0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Mnozstvi"_s, 30.0},
+               {u"Prijem"_s, 30.0},
+               {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
+               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"03"_s},
+               {u"Mnozstvi"_s, 20.0},
+               {u"Prijem"_s, 20.0},
+               {u"PrijemKc"_s, Money::fromWhole(220).toSqlValue()},
+               {u"Cena"_s, Money::fromWhole(11).toSqlValue()}});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"V"_s},
+               {u"DrP"_s, u"V1"_s},
+               {u"NazevDrP"_s, u"Spotřeba"_s},
+               {u"Dim1"_s, u"L1"_s},
+               {u"NaklStred"_s, u"NS1"_s}});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V2"_s}, {u"NazevDrP"_s, u"Prodej"_s}});
     insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"P"_s}, {u"DrP"_s, u"P1"_s}, {u"NazevDrP"_s, u"Nákup"_s}});
 }
 
@@ -115,20 +131,22 @@ qint64 StockDatabaseTest::addIssue(const QList<std::tuple<QString, double, Money
                                    const QString &store, int kodUis)
 {
     const qint64 number = stock::temporaryNumberOf(kodUis);
-    insertRow(u"SklDokH"_s, {{u"CDokl"_s, number},
-                             {u"Zn"_s, u"V"_s},
-                             {u"DrP"_s, u"V1"_s},
-                             {u"Sklad"_s, store},
-                             {u"DatumPoh"_s, QDateTime(QDate(2024, 3, 26), QTime())}});
+    insertRow(u"SklDokH"_s,
+              {{u"CDokl"_s, number},
+               {u"Zn"_s, u"V"_s},
+               {u"DrP"_s, u"V1"_s},
+               {u"Sklad"_s, store},
+               {u"DatumPoh"_s, QDateTime(QDate(2024, 3, 26), QTime())}});
     int por = 0;
     for (const auto &[material, quantity, price] : lines) {
-        insertRow(u"SklDokR"_s, {{u"CDokl"_s, number},
-                                 {u"Zn"_s, u"V"_s},
-                                 {u"Sklad"_s, store},
-                                 {u"KodPol"_s, material},
-                                 {u"Vydej"_s, quantity},
-                                 {u"CenaMJ"_s, price.toSqlValue()},
-                                 {u"Por"_s, ++por}});
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, number},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, store},
+                   {u"KodPol"_s, material},
+                   {u"Vydej"_s, quantity},
+                   {u"CenaMJ"_s, price.toSqlValue()},
+                   {u"Por"_s, ++por}});
     }
     return number;
 }

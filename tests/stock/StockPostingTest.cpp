@@ -38,11 +38,14 @@ protected:
 TEST_P(StockPostingTest, AnIssueStampsItsLinesLowersTheStockAndTakesTheNextNumber)
 {
     setParam(u"SledSkladLokace"_s, true);
-    insertRow(u"SkladStavUmist"_s, {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, u"01"_s},
-                                    {u"Umisteni"_s, u"A1"_s}, {u"Mnozstvi"_s, 30.0},
-                                    {u"Vydej"_s, 0.0}});
-    const qint64 temporary = addIssue({{u"LOZ"_s, 2.00005, Money::fromWhole(12)},
-                                       {u"LOZ"_s, 3.00015, Money::fromWhole(12)}});
+    insertRow(u"SkladStavUmist"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Umisteni"_s, u"A1"_s},
+               {u"Mnozstvi"_s, 30.0},
+               {u"Vydej"_s, 0.0}});
+    const qint64 temporary = addIssue(
+        {{u"LOZ"_s, 2.00005, Money::fromWhole(12)}, {u"LOZ"_s, 3.00015, Money::fromWhole(12)}});
     db().exec(u"UPDATE SklDokR SET Umisteni = 'A1'"_s);
 
     StockPosting posting(db(), clock);
@@ -94,10 +97,13 @@ TEST_P(StockPostingTest, TheAveragePriceIsZeroWhenNothingIsLeft)
 TEST_P(StockPostingTest, AFailureAtAnyStepLeavesStockCounterAndTemporaryNumberAsTheyWere)
 {
     setParam(u"SledSkladLokace"_s, true);
-    insertRow(u"SkladStavUmist"_s, {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, u"01"_s},
-                                    {u"Umisteni"_s, QString()}, {u"Mnozstvi"_s, 30.0}});
-    const qint64 temporary = addIssue({{u"LOZ"_s, 4, Money::fromWhole(12)},
-                                       {u"SRB"_s, 1, Money::fromWhole(2)}});
+    insertRow(u"SkladStavUmist"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Umisteni"_s, QString()},
+               {u"Mnozstvi"_s, 30.0}});
+    const qint64 temporary =
+        addIssue({{u"LOZ"_s, 4, Money::fromWhole(12)}, {u"SRB"_s, 1, Money::fromWhole(2)}});
     for (int failing = 1; failing <= 16; ++failing) {
         SCOPED_TRACE(failing);
         StockPosting posting(db(), clock);
@@ -115,8 +121,7 @@ TEST_P(StockPostingTest, AFailureAtAnyStepLeavesStockCounterAndTemporaryNumberAs
         EXPECT_EQ(counter(), 500);
         EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 30);
         EXPECT_EQ(value(u"SELECT COUNT(*) FROM SkladStav WHERE KodMat = 'SRB'"_s).toInt(), 0);
-        EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM SkladStavUmist WHERE KodMat = 'LOZ'"_s),
-                         30);
+        EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM SkladStavUmist WHERE KodMat = 'LOZ'"_s), 30);
         EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s), 50);
         EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = ?"_s, {temporary}).toInt(), 2);
         EXPECT_TRUE(value(u"SELECT Zapsal FROM SklDokH WHERE CDokl = ?"_s, {temporary}).isNull());
@@ -179,11 +184,12 @@ TEST_P(StockPostingTest, UnderLimitLinesNameEachMaterialBelowItsMinimumOnce)
                                               {u"SRB"_s, 1, Money::fromWhole(2)}}),
                                     u"NOVAK"_s);
     EXPECT_TRUE(result.underLimitWanted);
-    EXPECT_EQ(result.underLimit,
-              QStringList({u"LOZ - Ložisko (B-6204) : 43 [MinLimit:45] [MaxLimit:80] "
-                           "[KritLimit:5] [ObjDoba:14] [Kategorie1:K] [Kategorie2:] [Vyrobce:SKF]"_s,
-                           u"SRB - Šroub () : -1 [MinLimit:0] [MaxLimit:] [KritLimit:] "
-                           "[ObjDoba:] [Kategorie1:] [Kategorie2:] [Vyrobce:]"_s}));
+    EXPECT_EQ(
+        result.underLimit,
+        QStringList({u"LOZ - Ložisko (B-6204) : 43 [MinLimit:45] [MaxLimit:80] "
+                     "[KritLimit:5] [ObjDoba:14] [Kategorie1:K] [Kategorie2:] [Vyrobce:SKF]"_s,
+                     u"SRB - Šroub () : -1 [MinLimit:0] [MaxLimit:] [KritLimit:] "
+                     "[ObjDoba:] [Kategorie1:] [Kategorie2:] [Vyrobce:]"_s}));
 }
 
 // Two workstations fixing at once: the second waits for the first's counter

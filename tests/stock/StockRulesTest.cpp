@@ -29,12 +29,23 @@ TEST(CurrencyCopyTest, ConvertsByTheRateAsTheSettingSays)
         QString invoice, customs, other;
     };
     const Case cases[] = {
-        {"times the rate, a zero amount keeps its field", 25, false, {100, 0, 4}, true,
-         u"2500.0000"_s, u"7.0000"_s, u"100.0000"_s},
-        {"in euros every field is divided", 25, true, {100, 0, 4}, true, u"4.0000"_s,
-         u"0.0000"_s, u"0.1600"_s},
-        {"no rate, nothing", 0, false, {100, 1, 1}, false, u"1.0000"_s, u"7.0000"_s,
-         u"3.0000"_s},
+        {"times the rate, a zero amount keeps its field",
+         25,
+         false,
+         {100, 0, 4},
+         true,
+         u"2500.0000"_s,
+         u"7.0000"_s,
+         u"100.0000"_s},
+        {"in euros every field is divided",
+         25,
+         true,
+         {100, 0, 4},
+         true,
+         u"4.0000"_s,
+         u"0.0000"_s,
+         u"0.1600"_s},
+        {"no rate, nothing", 0, false, {100, 1, 1}, false, u"1.0000"_s, u"7.0000"_s, u"3.0000"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,10 +88,22 @@ TEST(StockEntryTest, OneStoreOrTheUsersOwnIsTakenWithoutThePicker)
     };
     const Case cases[] = {
         {"one store", {u"01"_s}, false, {}, true, stock::StockEntry::OneStore, u"01"_s, 0},
-        {"two stores, his own named", {u"01"_s, u"03"_s}, true, u"03"_s, true,
-         stock::StockEntry::OneStore, u"03"_s, 0},
-        {"two stores, not bound to his own", {u"01"_s, u"03"_s}, false, u"03"_s, true,
-         stock::StockEntry::OneStore, u"PICKED"_s, 1},
+        {"two stores, his own named",
+         {u"01"_s, u"03"_s},
+         true,
+         u"03"_s,
+         true,
+         stock::StockEntry::OneStore,
+         u"03"_s,
+         0},
+        {"two stores, not bound to his own",
+         {u"01"_s, u"03"_s},
+         false,
+         u"03"_s,
+         true,
+         stock::StockEntry::OneStore,
+         u"PICKED"_s,
+         1},
         {"cancelled", {u"01"_s, u"03"_s}, false, {}, false, stock::StockEntry::Nothing, {}, 1},
     };
     core::ScriptedPrompt prompt;
@@ -168,7 +191,11 @@ TEST_P(StockDataRulesTest, TheGuardAsksAboutConsistencyWhenTheNextNumberIsTakenB
     int waits = 0;
     QStringList listed;
     stock::FixGuard guard(db(), prompt,
-                          {[&] { return listed; }, [&] { ++waits; return false; },
+                          {[&] { return listed; },
+                           [&] {
+                               ++waits;
+                               return false;
+                           },
                            [&] { ++checks; }});
     EXPECT_FALSE(guard.JePorizovanSklDokl());
     insertRow(u"SklDokH"_s, {{u"CDokl"_s, 500}, {u"Zn"_s, u"V"_s}, {u"Sklad"_s, u"01"_s}});
@@ -201,10 +228,14 @@ TEST_P(StockDataRulesTest, TheUnderLimitMailGoesToTheStoreElseAsTheSettingSays)
 {
     class Unused : public core::services::SmtpSender
     {
-        void send(const core::services::SmtpSettings &, const core::services::SmtpMessage &) override {}
+        void send(const core::services::SmtpSettings &,
+                  const core::services::SmtpMessage &) override
+        {
+        }
     } sender;
     stock::UnderLimitMail mail(db(), clock, prompt, sender, {});
-    EXPECT_EQ(mail.recipients(u"a@x.cz,b@y.cz"_s, 2, u"me@x.cz"_s, u"list@x.cz"_s), u"a@x.cz,b@y.cz"_s);
+    EXPECT_EQ(mail.recipients(u"a@x.cz,b@y.cz"_s, 2, u"me@x.cz"_s, u"list@x.cz"_s),
+              u"a@x.cz,b@y.cz"_s);
     EXPECT_EQ(mail.recipients({}, 1, u"me@x.cz"_s, u"list@x.cz"_s), u"me@x.cz"_s);
     EXPECT_EQ(mail.recipients({}, 2, u"me@x.cz"_s, u"list@x.cz"_s), u"list@x.cz"_s);
     EXPECT_EQ(mail.recipients({}, 0, u"me@x.cz"_s, u"list@x.cz"_s), QString());
@@ -212,11 +243,13 @@ TEST_P(StockDataRulesTest, TheUnderLimitMailGoesToTheStoreElseAsTheSettingSays)
     EXPECT_EQ(mail.recipients({}, 1, {}, u"list@x.cz"_s), QString());
     EXPECT_EQ(prompt.lastText(), u"Mail není zadán!"_s);
     // Queued for the sending workstation when the settings say so.
-    db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPfrom1PC, SMTPmail) VALUES (2, ?, 'udrzba@x.cz')"_s,
-              {true});
+    db().exec(
+        u"INSERT INTO Eparam (SMTPtype, SMTPfrom1PC, SMTPmail) VALUES (2, ?, 'udrzba@x.cz')"_s,
+        {true});
     mail.MailPodlimit(u"a@x.cz,b@y.cz"_s, 500, {u"LOZ - Ložisko"_s, u"SRB - Šroub"_s});
     EXPECT_EQ(value(u"SELECT Recipients FROM Mail"_s).toString(), u"a@x.cz;b@y.cz"_s);
-    EXPECT_EQ(value(u"SELECT Subject FROM Mail"_s).toString(), u"Podlimitní množství výdejka č.500"_s);
+    EXPECT_EQ(value(u"SELECT Subject FROM Mail"_s).toString(),
+              u"Podlimitní množství výdejka č.500"_s);
     EXPECT_EQ(value(u"SELECT Body FROM Mail"_s).toString(), u"LOZ - Ložisko\r\nSRB - Šroub"_s);
     EXPECT_EQ(value(u"SELECT Sender FROM Mail"_s).toString(), u"udrzba@x.cz"_s);
 }

@@ -24,10 +24,12 @@ namespace {
 // of the user's still wins): the report is registered again with each title.
 void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
                const QString &reportName, const QString &key, const QString &title,
-               const std::vector<reporting::ListColumn> &columns)
+               const std::vector<reporting::ListColumn> &columns,
+               const reporting::ReportEvents &events = {})
 {
     reporting::Report &report = prints.frmTisky().registerReport(
         reportName, reporting::ListLayout::build(key, title, columns));
+    report.events = events;
     reporting::DatasetReportData data(rows);
     report.setData(&data);
     reporting::PrintJob job;
@@ -66,9 +68,11 @@ void StockPrints::document(qint64 cDokl, bool fixed)
     QSqlQuery rows = connection.exec(
         u"SELECT r.KodPol, m.NazevMat, r.Vydej, r.CenaMJ, r.StavPo, s.Mnozstvi FROM SklDokR r "
         "LEFT JOIN MatCis m ON m.KodMat"_s
-            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0) + u" = r.KodPol LEFT JOIN SkladStav s ON s.KodMat"_s
+            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+            + u" = r.KodPol LEFT JOIN SkladStav s ON s.KodMat"_s
             + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + u" = r.KodPol AND s.CisSklad"_s
-            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1) + u" = ? WHERE r.CDokl = ? ORDER BY r.Por"_s,
+            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
+            + u" = ? WHERE r.CDokl = ? ORDER BY r.Por"_s,
         {store, cDokl});
     while (rows.next()) {
         const double quantity = rows.value(2).toDouble();
@@ -82,20 +86,19 @@ void StockPrints::document(qint64 cDokl, bool fixed)
         lines[u"CenaMJ"_s].setValue(price);
         lines[u"SumaCenaMJ"_s].setValue(sum);
         // Unfixed, the stock after is what the store would keep.
-        lines[u"StavPo"_s] = fixed ? rows.value(4).toDouble()
-                                   : rows.value(5).toDouble() - quantity;
+        lines[u"StavPo"_s] = fixed ? rows.value(4).toDouble() : rows.value(5).toDouble() - quantity;
         lines.post();
     }
     QString title = storno ? tr("STORNO Výdejka", "IDS_11") : tr("Výdejka", "IDS_12");
     title += fixed ? u" č. "_s + QString::number(cDokl) : u" - "_s + tr("nefixováno");
     title += u"   "_s + tr("Celkem: ") + total.toString();
     printRows(*m_prints, lines, u"rSklDokl"_s, u"SklDokl"_s, title,
-                                {{u"KodPol"_s, tr("Kód"), 30, {}},
-                                 {u"Nazev"_s, tr("Název"), 60, {}},
-                                 {u"Vydej"_s, tr("Množství"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
-                                 {u"CenaMJ"_s, tr("Cena/MJ"), 22, {}, Qt::AlignRight | Qt::AlignVCenter},
-                                 {u"SumaCenaMJ"_s, tr("Celkem"), 24, {}, Qt::AlignRight | Qt::AlignVCenter},
-                                 {u"StavPo"_s, tr("Stav po"), 20, {}, Qt::AlignRight | Qt::AlignVCenter}});
+              {{u"KodPol"_s, tr("Kód"), 30, {}},
+               {u"Nazev"_s, tr("Název"), 60, {}},
+               {u"Vydej"_s, tr("Množství"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"CenaMJ"_s, tr("Cena/MJ"), 22, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"SumaCenaMJ"_s, tr("Celkem"), 24, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"StavPo"_s, tr("Stav po"), 20, {}, Qt::AlignRight | Qt::AlignVCenter}});
 }
 
 void StockPrints::stockBefore(const QList<IssueLine> &lines)
@@ -118,12 +121,23 @@ void StockPrints::stockBefore(const QList<IssueLine> &lines)
         rows[u"StavPo"_s] = line.after;
         rows.post();
     }
+    // A stock that would go below zero stands out: red, bold, underlined.
+    reporting::ReportEvents events;
+    events.beforeElement.insert(u"fldStavPo"_s,
+                                [](reporting::BandPrint &, reporting::ElementPrint &shown) {
+                                    if (shown.value.toDouble() < 0) {
+                                        shown.color = Qt::red;
+                                        shown.font.bold = true;
+                                        shown.font.underline = true;
+                                    }
+                                });
     printRows(*m_prints, rows, u"rMinusStavy"_s, u"MinusStavy"_s, tr("Stav položek před fixací :"),
-                                {{u"KodPol"_s, tr("Kód"), 35, {}},
-                                 {u"Nazev"_s, tr("Název"), 70, {}},
-                                 {u"Umisteni"_s, tr("Umístění"), 30, {}},
-                                 {u"StavPred"_s, tr("stav před"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
-                                 {u"StavPo"_s, tr("stav po"), 25, {}, Qt::AlignRight | Qt::AlignVCenter}});
+              {{u"KodPol"_s, tr("Kód"), 35, {}},
+               {u"Nazev"_s, tr("Název"), 70, {}},
+               {u"Umisteni"_s, tr("Umístění"), 30, {}},
+               {u"StavPred"_s, tr("stav před"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"StavPo"_s, tr("stav po"), 25, {}, Qt::AlignRight | Qt::AlignVCenter}},
+              events);
 }
 
 } // namespace stock

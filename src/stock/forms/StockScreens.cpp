@@ -159,7 +159,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  u"Dimenze1"_s,
                  [&context](const core::ScreenCall &call) {
                      auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
-                     auto *list = new TfrmCisDimenze(diag, context.prompt, call.fromMenu, call.owner);
+                     auto *list =
+                         new TfrmCisDimenze(diag, context.prompt, call.fromMenu, call.owner);
                      list->positionOn({});
                      return list;
                  },

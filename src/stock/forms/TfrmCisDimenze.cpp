@@ -27,8 +27,8 @@ core::data::TableDataset &dimensions(core::modules::TDMdiag &diag)
 
 } // namespace
 
-TfrmCisDimenze::TfrmCisDimenze(core::modules::TDMdiag &diag, core::Prompt &prompt,
-                               bool fromMenu, QWidget *owner)
+TfrmCisDimenze::TfrmCisDimenze(core::modules::TDMdiag &diag, core::Prompt &prompt, bool fromMenu,
+                               QWidget *owner)
     : CodeListDialog(dimensions(diag), definition, prompt, owner)
     , m_diag(diag)
 {

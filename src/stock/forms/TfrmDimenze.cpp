@@ -82,9 +82,8 @@ TfrmDimenze::TfrmDimenze(core::AppContext &context, const core::ScreenRegistry &
             button->setText(u"..."_s);
             row->addWidget(button);
             const QString name = field;
-            connect(button, &QToolButton::clicked, this, [this, name] {
-                name == u"IDstroje" ? pickMachine() : pick(name);
-            });
+            connect(button, &QToolButton::clicked, this,
+                    [this, name] { name == u"IDstroje" ? pickMachine() : pick(name); });
         }
         auto *label = new QLabel(tr(caption), dimensions);
         label->setBuddy(editor);
@@ -158,9 +157,8 @@ void TfrmDimenze::pick(const QString &field)
 {
     core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
     QString chosen;
-    const bool picked = field == u"Dim4"
-        ? m_pickers->worker(chosen)
-        : m_pickers->dimension(head[field].asString(), chosen);
+    const bool picked = field == u"Dim4" ? m_pickers->worker(chosen)
+                                         : m_pickers->dimension(head[field].asString(), chosen);
     if (picked)
         setHead(field, chosen);
 }
@@ -204,8 +202,7 @@ void TfrmDimenze::Prepocet()
     core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
     auto &main = ui::forms::dataModules(m_context).get<core::modules::TDM>();
     const bool toEuro = core::modules::tdm2::setting(main, u"PrevodMenyEUR"_s).toBool();
-    CurrencyFields fields{head[u"OpisCenaF"_s].asMoney(),
-                          head[u"CloNakl"_s].asMoney(),
+    CurrencyFields fields{head[u"OpisCenaF"_s].asMoney(), head[u"CloNakl"_s].asMoney(),
                           head[u"OstNakl"_s].asMoney()};
     if (!convertCurrency(head[u"Kurz"_s].value().toDouble(), toEuro, typed(), fields))
         return;

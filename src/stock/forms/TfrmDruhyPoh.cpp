@@ -63,15 +63,17 @@ TfrmDruhyPoh::TfrmDruhyPoh(core::AppContext &context, reporting::ReportingServic
 {
     setOpenedFromMenu(fromMenu);
     core::modules::TDMsklad &stock = stockModule(context);
-    grid()->setItemDelegateForColumn(
-        grid()->columnOf(u"Zn"_s),
-        new ui::forms::PickListDelegate(stock.fftDruhyPoh[u"Zn"_s], {u"P"_s, u"V"_s, u"M"_s},
-                                        grid()));
-    addColumnPickers(*grid(), {{u"Dim1"_s, [this] { chooseDimension(u"Dim1"_s); }},
-                               {u"Dim2"_s, [this] { chooseDimension(u"Dim2"_s); }},
-                               {u"Dim4"_s, [this] { chooseDimension(u"Dim4"_s); }}});
+    grid()->setItemDelegateForColumn(grid()->columnOf(u"Zn"_s),
+                                     new ui::forms::PickListDelegate(stock.fftDruhyPoh[u"Zn"_s],
+                                                                     {u"P"_s, u"V"_s, u"M"_s},
+                                                                     grid()));
+    addColumnPickers(*grid(),
+                     {{u"Dim1"_s, [this] { chooseDimension(u"Dim1"_s); }},
+                      {u"Dim2"_s, [this] { chooseDimension(u"Dim2"_s); }},
+                      {u"Dim4"_s, [this] { chooseDimension(u"Dim4"_s); }}});
 
-    auto *description = new ui::forms::FieldEditor(stock.fftDruhyPoh[u"Popis"_s], context.prompt, this);
+    auto *description =
+        new ui::forms::FieldEditor(stock.fftDruhyPoh[u"Popis"_s], context.prompt, this);
     description->setObjectName(u"DBMemo1"_s);
     body()->addWidget(new QLabel(tr("Popis"), this));
     body()->addWidget(description);
@@ -81,14 +83,16 @@ TfrmDruhyPoh::TfrmDruhyPoh(core::AppContext &context, reporting::ReportingServic
             stock.fftDrPohUct.open();
     });
     body()->addWidget(new QLabel(tr("Účty"), this));
-    auto *accountsNavigator = new ui::forms::DatasetNavigator(stock.fftDrPohUct, context.prompt, this);
+    auto *accountsNavigator =
+        new ui::forms::DatasetNavigator(stock.fftDrPohUct, context.prompt, this);
     accountsNavigator->setObjectName(u"DBNavigator2"_s);
     body()->addWidget(accountsNavigator);
     m_accounts = new ui::forms::DatasetGrid(stock.fftDrPohUct, context.prompt, this);
     m_accounts->setObjectName(u"SMDBGrid2"_s);
-    m_accounts->setColumns({{u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Skl.účet"), 10},
-                            {u"Ucet"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Protiúčet"), 10}},
-                           "stock::TfrmDruhyPoh");
+    m_accounts->setColumns(
+        {{u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Skl.účet"), 10},
+         {u"Ucet"_s, QT_TRANSLATE_NOOP("stock::TfrmDruhyPoh", "Protiúčet"), 10}},
+        "stock::TfrmDruhyPoh");
     body()->addWidget(m_accounts);
 
     auto *print = new QPushButton(tr("Tisk"), this);
@@ -133,14 +137,14 @@ void TfrmDruhyPoh::print()
     core::data::TableDataset &kinds = stockModule(m_context).fftDruhyPoh;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_prints->printList(kinds, u"DruhyPoh"_s, tr("Druhy pohybů"),
-                                    {{u"Zn"_s, tr("Zn"), 8, {}},
-                                     {u"DrP"_s, tr("Kód"), 16, {}},
-                                     {u"NazevDrP"_s, tr("Název"), 50, {}},
-                                     {u"Dim1"_s, tr("Dimenze1"), 20, {}},
-                                     {u"Dim2"_s, tr("Dimenze2"), 24, {}},
-                                     {u"Dim4"_s, tr("Dimenze4"), 20, {}},
-                                     {u"NaklStred"_s, tr("Nakl.střed."), 22, {}}},
-                                    {QPageLayout::Landscape, false, false});
+                            {{u"Zn"_s, tr("Zn"), 8, {}},
+                             {u"DrP"_s, tr("Kód"), 16, {}},
+                             {u"NazevDrP"_s, tr("Název"), 50, {}},
+                             {u"Dim1"_s, tr("Dimenze1"), 20, {}},
+                             {u"Dim2"_s, tr("Dimenze2"), 24, {}},
+                             {u"Dim4"_s, tr("Dimenze4"), 20, {}},
+                             {u"NaklStred"_s, tr("Nakl.střed."), 22, {}}},
+                            {QPageLayout::Landscape, false, false});
     });
 }
 

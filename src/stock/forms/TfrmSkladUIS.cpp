@@ -29,7 +29,8 @@ TfrmSkladUIS::TfrmSkladUIS(std::function<QStringList()> listFixing, QWidget *own
     top->addWidget(light);
     top->addWidget(m_status, 1);
     layout->addLayout(top);
-    layout->addWidget(new QLabel(tr("čekejte prosím, zjišťuji každou 1s možnost pořizování ..."), this));
+    layout->addWidget(
+        new QLabel(tr("čekejte prosím, zjišťuji každou 1s možnost pořizování ..."), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(u"lbSeznam"_s);
     layout->addWidget(m_list, 1);

@@ -28,8 +28,8 @@ core::data::TableDataset &kindsOf(core::modules::TDMsklad &stock, const QString 
 
 } // namespace
 
-TfrmVyberDrP::TfrmVyberDrP(core::modules::TDMsklad &stock, const QString &zn,
-                           core::Prompt &prompt, QWidget *owner)
+TfrmVyberDrP::TfrmVyberDrP(core::modules::TDMsklad &stock, const QString &zn, core::Prompt &prompt,
+                           QWidget *owner)
     : CodeListDialog(kindsOf(stock, zn), definition, prompt, owner)
     , m_stock(stock)
 {

@@ -115,25 +115,26 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
     m_document = std::make_unique<IssueDocument>(stock, context.prompt, context.clock);
     bool kindTaken = false;
     core::data::runShowingErrors(&context.prompt, [&] {
-        for (core::data::Dataset *dataset : {static_cast<core::data::Dataset *>(&stock.fftCisSklad),
-                                             static_cast<core::data::Dataset *>(&mainModule(context).fftParam)})
+        for (core::data::Dataset *dataset :
+             {static_cast<core::data::Dataset *>(&stock.fftCisSklad),
+              static_cast<core::data::Dataset *>(&mainModule(context).fftParam)})
             if (!dataset->isActive())
                 dataset->open();
-        const QString store = stock.fftCisSklad.isEmpty() ? QString()
-                                                          : stock.fftCisSklad[u"Cislo"_s].asString();
+        const QString store =
+            stock.fftCisSklad.isEmpty() ? QString() : stock.fftCisSklad[u"Cislo"_s].asString();
         kindTaken = m_document->start(store, mainModule(context).loggedUserCode(),
                                       userSetting(context, u"DrPvydej"_s).toString());
     });
 
     m_storeStock = std::make_unique<core::data::QueryDataset>(context.connection, u"qStavSkladu"_s);
-    m_storeStock->setSql(
-        u"SELECT s.KodMat, m.NazevMat, s.Mnozstvi, s.Cena FROM SkladStav s "
-        "LEFT JOIN MatCis m ON m.KodMat"_s
-        + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
-        + u" = s.KodMat "
-        "WHERE s.CisSklad"_s + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
-        + u" = :Sklad AND (s.JeNeaktivni IS NULL OR s.JeNeaktivni = :Neaktivni) "
-        "ORDER BY s.KodMat"_s);
+    m_storeStock->setSql(u"SELECT s.KodMat, m.NazevMat, s.Mnozstvi, s.Cena FROM SkladStav s "
+                         "LEFT JOIN MatCis m ON m.KodMat"_s
+                         + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+                         + u" = s.KodMat "
+                           "WHERE s.CisSklad"_s
+                         + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
+                         + u" = :Sklad AND (s.JeNeaktivni IS NULL OR s.JeNeaktivni = :Neaktivni) "
+                           "ORDER BY s.KodMat"_s);
     m_storeStock->setParam(u"Sklad"_s, m_document->store());
     m_storeStock->setParam(u"Neaktivni"_s, false);
     m_storeStock->setReadOnly(true);
@@ -187,8 +188,9 @@ void TfrmVydejka::buildHead()
 
     auto *store = new QLabel(this);
     store->setObjectName(u"lblSklad"_s);
-    store->setText(m_document->store() + u"  "_s
-                   + (stock.fftCisSklad.isEmpty() ? QString() : stock.fftCisSklad[u"Nazev"_s].asString()));
+    store->setText(
+        m_document->store() + u"  "_s
+        + (stock.fftCisSklad.isEmpty() ? QString() : stock.fftCisSklad[u"Nazev"_s].asString()));
     grid->addWidget(new QLabel(tr("Sklad:"), this), 0, 0);
     grid->addWidget(store, 0, 1, 1, 3);
 
@@ -216,7 +218,8 @@ void TfrmVydejka::buildHead()
     grid->addWidget(new QLabel(tr("Suma ceny"), this), 2, 2);
     grid->addWidget(m_sum, 2, 3);
     auto *account = editor(u"UcDokl"_s, "DBEditUcDokl");
-    grid->addWidget(caption(QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Účetní doklad"), account), 3, 0);
+    grid->addWidget(caption(QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Účetní doklad"), account), 3,
+                    0);
     grid->addWidget(account, 3, 1);
 
     auto *partner = editor(u"Partner"_s, "DBEditPartner");
@@ -282,12 +285,13 @@ void TfrmVydejka::buildLines()
                                  u"JednotkaLookUp"_s, u"StavPredLookUp"_s, u"StavPoCalc"_s})
         if (const int index = m_lines->columns().indexOfField(field); index >= 0)
             m_lines->columns()[index].readOnly = true;
-    addColumnPickers(*m_lines, {{u"KodPol"_s, [this] { chooseMaterial(); }},
-                                {u"IDstroje"_s, [this] { chooseMachine(); }},
-                                {u"Dim1"_s, [this] { chooseLineDimension(u"Dim1"_s); }},
-                                {u"Dim2"_s, [this] { chooseLineDimension(u"Dim2"_s); }},
-                                {u"Dim4"_s, [this] { chooseLineWorker(); }},
-                                {u"Umisteni"_s, [this] { chooseLocation(); }}});
+    addColumnPickers(*m_lines,
+                     {{u"KodPol"_s, [this] { chooseMaterial(); }},
+                      {u"IDstroje"_s, [this] { chooseMachine(); }},
+                      {u"Dim1"_s, [this] { chooseLineDimension(u"Dim1"_s); }},
+                      {u"Dim2"_s, [this] { chooseLineDimension(u"Dim2"_s); }},
+                      {u"Dim4"_s, [this] { chooseLineWorker(); }},
+                      {u"Umisteni"_s, [this] { chooseLocation(); }}});
     m_navigator = new ui::forms::DatasetNavigator(stock.fftSklDokR, m_context.prompt, this);
     m_navigator->setObjectName(u"DBNavigator1"_s);
     auto *box = static_cast<QVBoxLayout *>(layout());
@@ -376,8 +380,7 @@ void TfrmVydejka::chooseKind()
         return;
     const QString zn = stock.fftDruhyPoh[u"Zn"_s].asString();
     const QString drP = stock.fftDruhyPoh[u"DrP"_s].asString();
-    if (core::data::runShowingErrors(&m_context.prompt,
-                                     [&] { m_document->takeKind(zn, drP); }))
+    if (core::data::runShowingErrors(&m_context.prompt, [&] { m_document->takeKind(zn, drP); }))
         setLinesEnabled(true);
 }
 
@@ -393,7 +396,9 @@ bool TfrmVydejka::postPendingLine()
 void TfrmVydejka::chooseMaterial()
 {
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    if (!core::data::runShowingErrors(&m_context.prompt, [this] { m_storeStock->isActive() ? m_storeStock->refresh() : m_storeStock->open(); }))
+    if (!core::data::runShowingErrors(&m_context.prompt, [this] {
+            m_storeStock->isActive() ? m_storeStock->refresh() : m_storeStock->open();
+        }))
         return;
     ui::forms::LookupPicker picker(*m_storeStock, storeStock, m_context.prompt, this);
     picker.setObjectName(u"TfrmStavNaSkladech"_s);
@@ -533,7 +538,8 @@ void TfrmVydejka::printUnfixed()
     if (!postPendingLine() || stockModule(m_context).fftSklDokR.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [this] {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr).document(m_document->number(), false);
+        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
+            .document(m_document->number(), false);
     });
 }
 
@@ -578,9 +584,8 @@ bool TfrmVydejka::eventFilter(QObject *watched, QEvent *event)
         if (ScannerInput::ends(key->key(), endedByEnter)) {
             ScannerInput input(stockModule(m_context).fftSklDokR, u"Vydej"_s);
             bool found = false;
-            core::data::runShowingErrors(&m_context.prompt, [&] {
-                found = input.scan(m_scannerField->toPlainText());
-            });
+            core::data::runShowingErrors(
+                &m_context.prompt, [&] { found = input.scan(m_scannerField->toPlainText()); });
             if (found)
                 m_scannerField->clear();
         }
@@ -601,12 +606,15 @@ void TfrmVydejka::BitBtn5Click()
     core::services::SmtpSender &sender = m_services.smtp ? *m_services.smtp : curl;
     UnderLimitMail mail(m_context.connection, m_context.clock, m_context.prompt, sender, caFile);
     IssueFix::Hooks hooks;
-    hooks.planRecalculationRunning = [this] { return m_shell.planRecalculation.JeSpustenPrepocetPlanu(); };
+    hooks.planRecalculationRunning = [this] {
+        return m_shell.planRecalculation.JeSpustenPrepocetPlanu();
+    };
     hooks.fixingElsewhere = [this] {
         const auto listFixing = [this] {
             const auto clients = m_services.clients ? m_services.clients() : std::nullopt;
-            return clients ? FixingWorkstations::list(*clients, m_context.connection, m_services.alias)
-                           : QStringList();
+            return clients
+                ? FixingWorkstations::list(*clients, m_context.connection, m_services.alias)
+                : QStringList();
         };
         FixGuard guard(m_context.connection, m_context.prompt,
                        {listFixing,
@@ -626,9 +634,13 @@ void TfrmVydejka::BitBtn5Click()
                    : QString());
     };
     hooks.stockReport = [this](const QList<IssueLine> &lines) {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr).stockBefore(lines);
+        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
+            .stockBefore(lines);
     };
-    hooks.printFixed = [this](qint64 number) { StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr).document(number, true); };
+    hooks.printFixed = [this](qint64 number) {
+        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
+            .document(number, true);
+    };
     hooks.sendUnderLimit = [&mail](const QString &to, qint64 number, const QStringList &lines) {
         mail.MailPodlimit(to, number, lines);
     };
@@ -639,7 +651,8 @@ void TfrmVydejka::BitBtn5Click()
     IssueFix fix(m_context.connection, m_context.prompt, stock, posting, std::move(hooks));
     bool fixed = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        fixed = fix.BitBtn5Click(m_document->number(), main.loggedUserCode(), main.loggedUserName());
+        fixed =
+            fix.BitBtn5Click(m_document->number(), main.loggedUserCode(), main.loggedUserName());
     });
     if (fixed) {
         // The head and lines show the database again: the document is gone
@@ -653,9 +666,7 @@ void TfrmVydejka::BitBtn5Click()
         accept();
         return;
     }
-    core::data::runShowingErrors(&m_context.prompt, [&stock] {
-        stock.fftSklDokH.refresh();
-    });
+    core::data::runShowingErrors(&m_context.prompt, [&stock] { stock.fftSklDokH.refresh(); });
     m_fix->setEnabled(true);
 }
 
