@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "StockRows.h"
 #include "ScreenFixture.h"
 #include "ServerProcess.h"
 #include "TestServers.h"
@@ -48,21 +49,8 @@ protected:
             return;
         db().exec(u"INSERT INTO Param (CisSkladDokl, PovolMinusStav) VALUES (500, ?)"_s, {false});
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
-        insertRow(u"MatCis"_s,
-                  {{u"KodMat"_s, u"LOZ"_s},
-                   {u"NazevMat"_s, u"Ložisko"_s},
-                   {u"Mnozstvi"_s, 30.0},
-                   {u"Prijem"_s, 30.0},
-                   {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
-                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()},
-                   {u"MinLimit"_s, 29.0}});
-        insertRow(u"SkladStav"_s,
-                  {{u"KodMat"_s, u"LOZ"_s},
-                   {u"CisSklad"_s, u"01"_s},
-                   {u"Mnozstvi"_s, 30.0},
-                   {u"Prijem"_s, 30.0},
-                   {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
-                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"MatCis"_s, stocktest::materialRow(u"LOZ"_s, u"Ložisko"_s, 30, 12, 29.0));
+        insertRow(u"SkladStav"_s, stocktest::stockRow(u"LOZ"_s, u"01"_s, 30, 12));
         insertRow(u"DruhyPoh"_s,
                   {{u"Zn"_s, u"V"_s},
                    {u"DrP"_s, u"V1"_s},

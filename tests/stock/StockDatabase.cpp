@@ -1,5 +1,7 @@
 #include "StockDatabase.h"
 
+#include "StockRows.h"
+
 #include "core/data/DatasetFilter.h"
 #include "core/db/Dialect.h"
 #include "core/modules/CoreModules.h"
@@ -42,35 +44,12 @@ void StockDatabaseTest::SetUp()
     insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
     insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"03"_s}, {u"Nazev"_s, u"Dílna"_s}});
     insertRow(u"SkladRights"_s, {{u"CisSklad"_s, u"01"_s}, {u"KodUIS"_s, 5}});
-    insertRow(u"MatCis"_s,
-              {{u"KodMat"_s, u"LOZ"_s},
-               {u"NazevMat"_s, u"Ložisko"_s},
-               {u"JinyKodMat"_s, u"B-6204"_s},
-               {u"Cena"_s, Money::fromWhole(12).toSqlValue()},
-               {u"Mnozstvi"_s, 50.0},
-               {u"Prijem"_s, 50.0},
-               {u"PrijemKc"_s, Money::fromWhole(590).toSqlValue()},
-               {u"MinLimit"_s, 45.0}});
-    insertRow(u"MatCis"_s,
-              {{u"KodMat"_s, u"SRB"_s},
-               {u"NazevMat"_s, u"Šroub"_s},
-               {u"Cena"_s, Money::fromWhole(2).toSqlValue()},
-               {u"Mnozstvi"_s, 0.0},
-               {u"MinLimit"_s, 0.0}});
-    insertRow(u"SkladStav"_s,
-              {{u"KodMat"_s, u"LOZ"_s},
-               {u"CisSklad"_s, u"01"_s},
-               {u"Mnozstvi"_s, 30.0},
-               {u"Prijem"_s, 30.0},
-               {u"PrijemKc"_s, Money::fromWhole(360).toSqlValue()},
-               {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
-    insertRow(u"SkladStav"_s,
-              {{u"KodMat"_s, u"LOZ"_s},
-               {u"CisSklad"_s, u"03"_s},
-               {u"Mnozstvi"_s, 20.0},
-               {u"Prijem"_s, 20.0},
-               {u"PrijemKc"_s, Money::fromWhole(220).toSqlValue()},
-               {u"Cena"_s, Money::fromWhole(11).toSqlValue()}});
+    QVariantMap bearing = materialRow(u"LOZ"_s, u"Ložisko"_s, 50, 12, 45.0);
+    bearing.insert(u"JinyKodMat"_s, u"B-6204"_s);
+    insertRow(u"MatCis"_s, bearing);
+    insertRow(u"MatCis"_s, materialRow(u"SRB"_s, u"Šroub"_s, 0, 2, 0.0));
+    insertRow(u"SkladStav"_s, stockRow(u"LOZ"_s, u"01"_s, 30, 12));
+    insertRow(u"SkladStav"_s, stockRow(u"LOZ"_s, u"03"_s, 20, 11));
     insertRow(u"DruhyPoh"_s,
               {{u"Zn"_s, u"V"_s},
                {u"DrP"_s, u"V1"_s},
