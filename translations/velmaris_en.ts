@@ -14518,6 +14518,18 @@ Do you really want to run it?</translation>
         <comment>IDS_30</comment>
         <translation>The file could not be deleted! Delete it by hand</translation>
     </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Hledaný text nebyl nalezen.</source>
+        <translation>The text was not found.</translation>
+    </message>
 </context>
 <context>
     <name>ui::filters::FieldTypeNames</name>

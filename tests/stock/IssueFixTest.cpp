@@ -5,6 +5,7 @@
 #include "core/modules/TDMsklad.h"
 #include "stock/IssueDocument.h"
 #include "stock/IssueFix.h"
+#include "stock/LineFind.h"
 #include "stock/ReaderImport.h"
 #include "stock/ScannerInput.h"
 #include "stock/StockPosting.h"
@@ -285,6 +286,32 @@ TEST_P(IssueFixTest, EachScannedCodeAddsOneUnitOfItsMaterial)
     EXPECT_TRUE(stock::ScannerInput::ends(Qt::Key_A, false));
     EXPECT_FALSE(stock::ScannerInput::ends(Qt::Key_A, true));
     EXPECT_TRUE(stock::ScannerInput::ends(Qt::Key_Return, true));
+}
+
+TEST_P(IssueFixTest, FindGoesFromLineToLineByTheBeginningOfAValue)
+{
+    stock::IssueDocument document(*sklad, prompt, clock);
+    document.start(u"01"_s, 5, u"V1"_s);
+    stock::ScannerInput scanner(sklad->fftSklDokR, u"Vydej"_s);
+    for (const QString &code : {u"LOZ"_s, u"SRB"_s, u"LOZ"_s})
+        scanner.scan(code);
+    db().exec(u"INSERT INTO SklDokR (CDokl, Zn, Sklad, KodPol, Vydej, Por, Dim1) "
+              "VALUES (?, 'V', '01', 'SRB', 1, 9, 'lozisko')"_s,
+              {document.number()});
+    sklad->fftSklDokR.refresh();
+    stock::LineFind find(sklad->fftSklDokR, {u"KodPol"_s, u"Dim1"_s}, prompt);
+    const int first = find.find(u"lo"_s, -1);
+    EXPECT_EQ(sklad->fftSklDokR[u"KodPol"_s].asString(), u"LOZ"_s);
+    const int second = find.find(u"lo"_s, first);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(sklad->fftSklDokR[u"Dim1"_s].asString(), u"lozisko"_s);
+    EXPECT_EQ(find.find(u"lo"_s, second), -1);
+    EXPECT_EQ(sklad->fftSklDokR.recNo(), second) << "back where the search started";
+    prompt.queueInput(u"sr"_s);
+    prompt.queueInput(u"sr"_s);
+    prompt.queueInput(u"sr"_s);
+    find.run();
+    EXPECT_EQ(prompt.lastText(), u"Hledaný text nebyl nalezen."_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(IssueFixTest);

@@ -275,12 +275,19 @@ TEST_P(IssueScreenTest, MovementKindsRefuseASignOutsidePVMAndTheStockTakingKinds
         }
         EXPECT_EQ(prompt.lastText(), u"Nelze! Navázáno na inventuru."_s);
         EXPECT_FALSE(kinds.isEditing());
+        prompt.clear();
+        try {
+            kinds.remove();
+        } catch (...) {
+        }
+        EXPECT_EQ(prompt.lastText(), u"Nelze! Navázáno na inventuru."_s);
         list.print();
         const reportingtest::PdfText pdf(printFile);
         EXPECT_TRUE(pdf.words().contains(u"Druhy pohybů"_s)) << pdf.words().toStdString();
         EXPECT_TRUE(pdf.words().contains(u"Spotřeba"_s));
     });
     EXPECT_EQ(value(u"SELECT Zn FROM DruhyPoh WHERE DrP = 'P1'"_s).toString(), u"P"_s);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM DruhyPoh WHERE DrP = 'V1'"_s).toInt(), 1);
 }
 
 TEST_P(IssueScreenTest, TheDimensionsGoFromTheKindToTheHeadAndOnToTheLines)

@@ -5,6 +5,7 @@
 #include "stock/FixingWorkstations.h"
 #include "stock/IssueDocument.h"
 #include "stock/IssueFix.h"
+#include "stock/LineFind.h"
 #include "stock/ReaderImport.h"
 #include "stock/ScannerInput.h"
 #include "stock/StockKeys.h"
@@ -316,6 +317,7 @@ void TfrmVydejka::buildButtons()
     m_scanner = button(tr("Skener"), "btnScanner");
     m_scanner->setToolTip(tr("Režim snímače čárových kódů"));
     auto *print = button(tr("Tisk"), "btnTisk");
+    auto *find = button(tr("Najít"), "btnNajit");
     row->addStretch();
     m_scannerField = new QPlainTextEdit(this);
     m_scannerField->setObjectName(u"MemoSnimac"_s);
@@ -328,6 +330,7 @@ void TfrmVydejka::buildButtons()
     connect(cancel, &QPushButton::clicked, this, &TfrmVydejka::zrusitZapis);
     connect(reader, &QPushButton::clicked, this, &TfrmVydejka::readerImport);
     connect(print, &QPushButton::clicked, this, &TfrmVydejka::printUnfixed);
+    connect(find, &QPushButton::clicked, this, &TfrmVydejka::find);
     connect(m_scanner, &QPushButton::clicked, this, &TfrmVydejka::prepareScan);
 }
 
@@ -562,6 +565,17 @@ void TfrmVydejka::readerImport()
         ReaderImport(stock, m_context.prompt, stock.context().listing).run(settings);
     });
     updateSum();
+}
+
+void TfrmVydejka::find()
+{
+    if (!postPendingLine())
+        return;
+    LineFind(stockModule(m_context).fftSklDokR,
+             {u"KodPol"_s, u"NazevMatLookUp"_s, u"IDstroje"_s, u"Dim1"_s, u"Dim2"_s, u"NaklStred"_s,
+              u"Dim4"_s, u"Umisteni"_s, u"SklUcet"_s},
+             m_context.prompt)
+        .run();
 }
 
 void TfrmVydejka::prepareScan()

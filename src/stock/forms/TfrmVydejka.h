@@ -55,6 +55,8 @@ public:
     void readerImport();
     // "Barcode Scanner Mode": the scanner field takes the next codes.
     void prepareScan();
+    // "Najít" in the lines.
+    void find();
     QPlainTextEdit *scannerField() const { return m_scannerField; }
     // "Fixovat"; closes the form when the document is fixed.
     void BitBtn5Click();
