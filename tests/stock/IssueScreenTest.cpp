@@ -162,6 +162,19 @@ TEST_P(IssueScreenTest, TheIssueFromTheMenuIsFixedAndLowersTheStock)
     EXPECT_EQ(activities.last(), QString());
 }
 
+TEST_P(IssueScreenTest, WithLocationsTheCodeIsChosenNotTyped)
+{
+    for (const bool locations : {false, true}) {
+        SCOPED_TRACE(locations);
+        db().exec(u"UPDATE Param SET SledSkladLokace = ?"_s, {locations});
+        openIssue([&](stock::TfrmVydejka &form) {
+            auto &columns = form.lines()->columns();
+            EXPECT_EQ(columns[columns.indexOfField(u"KodPol"_s)].isReadOnly(), locations);
+            EXPECT_TRUE(columns[columns.indexOfField(u"KodPol"_s)].ellipsisButton);
+        });
+    }
+}
+
 TEST_P(IssueScreenTest, CancellingDeletesOnlyTheProvisionalDocument)
 {
     insertRow(

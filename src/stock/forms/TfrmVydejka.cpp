@@ -116,11 +116,11 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
     m_document = std::make_unique<IssueDocument>(stock, context.prompt, context.clock);
     bool kindTaken = false;
     core::data::runShowingErrors(&context.prompt, [&] {
-        for (core::data::Dataset *dataset :
-             {static_cast<core::data::Dataset *>(&stock.fftCisSklad),
-              static_cast<core::data::Dataset *>(&mainModule(context).fftParam)})
-            if (!dataset->isActive())
-                dataset->open();
+        // The settings as other workstations left them.
+        core::data::TableDataset &param = mainModule(context).fftParam;
+        param.isActive() ? param.refresh() : param.open();
+        if (!stock.fftCisSklad.isActive())
+            stock.fftCisSklad.open();
         const QString store =
             stock.fftCisSklad.isEmpty() ? QString() : stock.fftCisSklad[u"Cislo"_s].asString();
         kindTaken = m_document->start(store, mainModule(context).loggedUserCode(),
@@ -285,7 +285,12 @@ void TfrmVydejka::buildLines()
     for (const QString &field : {u"CenaMJ"_s, u"SumaCenaMJ"_s, u"NazevMatLookUp"_s,
                                  u"JednotkaLookUp"_s, u"StavPredLookUp"_s, u"StavPoCalc"_s})
         if (const int index = m_lines->columns().indexOfField(field); index >= 0)
-            m_lines->columns()[index].readOnly = true;
+            m_lines->columns()[index].designReadOnly = true;
+    // With locations kept the code is chosen, so the location comes with it.
+    if (core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool()) {
+        if (const int index = m_lines->columns().indexOfField(u"KodPol"_s); index >= 0)
+            m_lines->columns()[index].designReadOnly = true;
+    }
     addColumnPickers(*m_lines,
                      {{u"KodPol"_s, [this] { chooseMaterial(); }},
                       {u"IDstroje"_s, [this] { chooseMachine(); }},
