@@ -3614,6 +3614,38 @@ Save a new number formula in the series.</translation>
         <source>Podnik</source>
         <translation>Company</translation>
     </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Převod</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Příjmu</source>
+        <translation>Of a receipt</translation>
+    </message>
+    <message>
+        <source>Výdeje</source>
+        <translation>Of an issue</translation>
+    </message>
+    <message>
+        <source>Druhy pohybů</source>
+        <translation>Movement kinds</translation>
+    </message>
+    <message>
+        <source>Číselník Dimenze</source>
+        <translation>Dimensions code list</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPartHod</name>
@@ -15839,6 +15871,249 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::StockPosting</name>
+    <message>
+        <source>Doklad nebyl nalezen.</source>
+        <translation>The document was not found.</translation>
+    </message>
+    <message>
+        <source>Číslo dokladu %1 je již použito.</source>
+        <translation>Document number %1 is already used.</translation>
+    </message>
+    <message>
+        <source>Položka výdejky : </source>
+        <translation>Issue item : </translation>
+    </message>
+    <message>
+        <source>s rozdílným skladem!</source>
+        <translation>with a different store!</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmCisDimenze</name>
+    <message>
+        <source>Číselník Dimenze</source>
+        <translation>Dimensions code list</translation>
+    </message>
+    <message>
+        <source>Dimenze</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmDimenze</name>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Nakl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Přenést</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Přenést hodnoty do řádků</source>
+        <translation>Transfer the values to the lines</translation>
+    </message>
+    <message>
+        <source>Dimenze</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Kurz</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Opis fakt.ceny</source>
+        <translation>Invoice price copy</translation>
+    </message>
+    <message>
+        <source>Celní náklady</source>
+        <translation>Customs costs</translation>
+    </message>
+    <message>
+        <source>Ostatní náklady</source>
+        <translation>Other costs</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Opis v cizí měně</source>
+        <translation>Foreign currency copy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmDruhyPoh</name>
+    <message>
+        <source>Číselník druhů pohybů</source>
+        <translation>Movement kinds code list</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Nakl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Účty</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Protiúčet</source>
+        <translation>Counter-account</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Druhy pohybů</source>
+        <translation>Movement kinds</translation>
+    </message>
+    <message>
+        <source>Zn</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Nakl.střed.</source>
+        <translation>Cost centre</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmMain</name>
+    <message>
+        <source>Pokud jste si jisti, že nikdo skl.doklad nepořizuje,</source>
+        <comment>IDS_135</comment>
+        <translation>If you are sure nobody is entering a stock document,</translation>
+    </message>
+    <message>
+        <source>je pravděpodobné, že došlo k narušení konzistence skl.dokladů.</source>
+        <comment>IDS_136</comment>
+        <translation>the stock documents have probably lost their consistency.</translation>
+    </message>
+    <message>
+        <source>Chcete spustit kontrolu konzistence?</source>
+        <comment>IDS_137</comment>
+        <translation>Do you want to run the consistency check?</translation>
+    </message>
+    <message>
+        <source>Probíhá inventura. Nelze!</source>
+        <comment>IDS_165</comment>
+        <translation>Stock-taking in progress. Not possible!</translation>
+    </message>
+    <message>
+        <source>Probíhá uzávěrka. Nelze!</source>
+        <comment>IDS_166</comment>
+        <translation>Closing in progress. Not possible!</translation>
+    </message>
+    <message>
+        <source>Z tohoto skladu nemůžete vydávat!</source>
+        <comment>IDS_173</comment>
+        <translation>You cannot issue from this store!</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmSkladUIS</name>
+    <message>
+        <source>Od : </source>
+        <translation>Since : </translation>
+    </message>
+    <message>
+        <source>Pořizování skl.dokladu</source>
+        <translation>Entering a stock document</translation>
+    </message>
+    <message>
+        <source>čekejte prosím, zjišťuji každou 1s možnost pořizování ...</source>
+        <translation>please wait, checking every second whether entry is possible ...</translation>
+    </message>
+    <message>
+        <source>Obnovit</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Uvedený uživatel právě pořizuje skl.doklad !</source>
+        <translation>The user listed is entering a stock document now!</translation>
+    </message>
+    <message>
+        <source>Můžete začít pořizovat skl.doklad</source>
+        <translation>You may start entering the stock document</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVyberDrP</name>
+    <message>
+        <source>Výběr druhu pohybu</source>
+        <translation>Movement kind choice</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmVyberSklad</name>
     <message>
         <source>Výběr skladu</source>
@@ -15855,6 +16130,373 @@ Machine: </translation>
     <message>
         <source>Nemáte přiděleno právo na tento sklad!</source>
         <translation>You have no right to this store!</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVydejka</name>
+    <message>
+        <source>Výběr stroje</source>
+        <comment>IDS_17</comment>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>STORNO Výdejka</source>
+        <comment>IDS_11</comment>
+        <translation>CANCELLATION Issue slip</translation>
+    </message>
+    <message>
+        <source>Výdejka</source>
+        <comment>IDS_12</comment>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <source>nefixováno</source>
+        <translation>not fixed</translation>
+    </message>
+    <message>
+        <source>Celkem: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stav po</source>
+        <translation>Stock after</translation>
+    </message>
+    <message>
+        <source>Stav položek před fixací :</source>
+        <translation>Stock of the items before fixing :</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>stav před</source>
+        <translation>stock before</translation>
+    </message>
+    <message>
+        <source>stav po</source>
+        <translation>stock after</translation>
+    </message>
+    <message>
+        <source>Stav na skladě</source>
+        <translation>Stock in the store</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Výdej ze skladu</source>
+        <translation>Issue from the store</translation>
+    </message>
+    <message>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <source>Sklad:</source>
+        <translation>Store:</translation>
+    </message>
+    <message>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Variab.symbol</source>
+        <translation>Variable symbol</translation>
+    </message>
+    <message>
+        <source>Suma ceny</source>
+        <translation>Price total</translation>
+    </message>
+    <message>
+        <source>Účetní doklad</source>
+        <translation>Accounting document</translation>
+    </message>
+    <message>
+        <source>Odběratel</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Hlášení:</source>
+        <translation>Report:</translation>
+    </message>
+    <message>
+        <source>Dimenze</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>StavPřed</source>
+        <translation>StockBefore</translation>
+    </message>
+    <message>
+        <source>StavPo</source>
+        <translation>StockAfter</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Protiúčet</source>
+        <translation>Counter-account</translation>
+    </message>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Nákl.střed.</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>přiřadit položky výdeje</source>
+        <translation>assign issue items</translation>
+    </message>
+    <message>
+        <source>Fixovat</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Skener</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Režim snímače čárových kódů</source>
+        <translation>Barcode Scanner Mode</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Nejprve vyplňte Druh pohybu!</source>
+        <comment>IDS_0</comment>
+        <translation>Fill in the movement kind first!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zafixovat?</source>
+        <comment>IDS_3</comment>
+        <translation>Do you really want to fix it?</translation>
+    </message>
+    <message>
+        <source>Doklad není vyplněn! Nelze zafixovat.</source>
+        <comment>IDS_2</comment>
+        <translation>The document is empty! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Nulové množství! Nelze zafixovat.</source>
+        <comment>IDS_15</comment>
+        <translation>Zero quantity! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu </source>
+        <translation>Material code </translation>
+    </message>
+    <message>
+        <source>duplicitní položka.</source>
+        <translation>duplicate item.</translation>
+    </message>
+    <message>
+        <source>Prosím vyhledejte a opravte (sečtěte množství jen do jednoho řádku)</source>
+        <translation>Please find and correct it (sum the quantity into one line only)</translation>
+    </message>
+    <message>
+        <source>Mínusové množství! Nelze zafixovat.</source>
+        <translation>Negative quantity! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Neexistující skladové umístění! Nelze zafixovat.</source>
+        <translation>Storage location does not exist! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Položka výdejky : </source>
+        <comment>IDS_5</comment>
+        <translation>Issue item : </translation>
+    </message>
+    <message>
+        <source>Lokace</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>není na tomto skladu!</source>
+        <comment>IDS_6</comment>
+        <translation>is not in this store!</translation>
+    </message>
+    <message>
+        <source>Položka výdejky se po zafixování dostane do záporného stavu!</source>
+        <comment>IDS_7</comment>
+        <translation>The issue item will go into negative stock when fixed!</translation>
+    </message>
+    <message>
+        <source>Chcete zafixovat s mínusovými stavy?</source>
+        <comment>IDS_8</comment>
+        <translation>Do you want to fix it with negative stock?</translation>
+    </message>
+    <message>
+        <source>Opravte a zafixujte znovu.</source>
+        <comment>IDS_9</comment>
+        <translation>Correct it and fix it again.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis výdejky?</source>
+        <comment>IDS_14</comment>
+        <translation>Do you really want to cancel the issue entry?</translation>
+    </message>
+    <message>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <comment>IDS_4</comment>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <source>Chyba při fixaci! Zkuste znovu.</source>
+        <comment>IDS_13</comment>
+        <translation>Error while fixing! Try again.</translation>
+    </message>
+    <message>
+        <source>Doklad %1 je zafixován; %2 se nezdařil: %3</source>
+        <translation>Document %1 is fixed; %2 failed: %3</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout zafixovaný doklad?</source>
+        <comment>IDS_10</comment>
+        <translation>Do you want to print the fixed document?</translation>
+    </message>
+    <message>
+        <source>tisk</source>
+        <translation>the print</translation>
+    </message>
+    <message>
+        <source>mail</source>
+        <translation>the mail</translation>
+    </message>
+    <message>
+        <source>Mail není zadán!</source>
+        <comment>IDS_16</comment>
+        <translation>No mail address given!</translation>
+    </message>
+    <message>
+        <source>Podlimitní množství výdejka č.</source>
+        <comment>IDS_18</comment>
+        <translation>Below-minimum quantity issue no.</translation>
+    </message>
+    <message>
+        <source>Mail úspěšně odeslán na tyto adresy:</source>
+        <comment>IDS_26</comment>
+        <translation>Mail sent successfully to these addresses:</translation>
+    </message>
+    <message>
+        <source>Čtečka</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Načtení z čtečky</source>
+        <translation>Load from the reader</translation>
+    </message>
+    <message>
+        <source>Nemáte vyplněnu cestu k souboru csv!</source>
+        <comment>IDS_20</comment>
+        <translation>The path to the csv file is not filled in!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <comment>IDS_21</comment>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <comment>IDS_22</comment>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Soubor csv je otevřen.</source>
+        <comment>IDS_23</comment>
+        <translation>The csv file is open.</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <comment>IDS_24</comment>
+        <translation>The import did not complete correctly!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu : </source>
+        <comment>IDS_25</comment>
+        <translation>Material code : </translation>
+    </message>
+    <message>
+        <source>Import z čtečky proběhl v pořádku.</source>
+        <comment>IDS_29</comment>
+        <translation>The import from the reader completed correctly.</translation>
+    </message>
+    <message>
+        <source>Chcete vymazat soubor </source>
+        <comment>IDS_31</comment>
+        <translation>Do you want to delete the file </translation>
+    </message>
+    <message>
+        <source>Soubor se nepodařilo smazat! Smažte ručně</source>
+        <comment>IDS_30</comment>
+        <translation>The file could not be deleted! Delete it by hand</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Hledaný text nebyl nalezen.</source>
+        <translation>The text was not found.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 // floor: the same reads and writes through the SQLite C API (*_Raw).
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RowSeeder.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -42,13 +43,6 @@ constexpr int materials = 200000;
 constexpr int stores = 5;
 constexpr int rowsOnRecord = 20;
 constexpr qint64 unitsPerWhole = 10000;
-
-std::string materialCode(int n)
-{
-    char code[16];
-    std::snprintf(code, sizeof code, "M%06d", n);
-    return code;
-}
 
 struct BenchDatabase
 {
@@ -86,7 +80,7 @@ struct BenchDatabase
             "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", \"Mnozstvi\", \"Cena\") "
             "VALUES (?, ?, 10, ?)");
         for (int m = 0; m < materials; ++m) {
-            const std::string code = materialCode(m);
+            const std::string code = bench::materialCode(m);
             sqlite3_bind_text(material, 1, code.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(material, 2, (100 + m % 900) * unitsPerWhole);
             sqlite3_bind_double(material, 3, 10.0 * stores);
@@ -115,7 +109,7 @@ struct BenchDatabase
         for (int r = 0; r < rowsOnRecord; ++r)
             connection.exec(u"INSERT INTO UdrzbyMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, "
                             "Sklad) VALUES ('M1', 'Oprava', 1, ?, 1.5, '01')"_s,
-                            {QString::fromStdString(materialCode(r * 9973))});
+                            {QString::fromStdString(bench::materialCode(r * 9973))});
         connection.commit();
     }
 

@@ -6,12 +6,21 @@
 // cheaper than growing some thirty collated indexes row by row).
 #include "RawSqlite.h"
 
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// The code of the n-th generated material ("M000042").
+inline std::string materialCode(int n)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "M%06d", n);
+    return code;
+}
 
 // bind fills the statement's parameters for row i (sqlite3_bind_*, 1-based).
 inline void seedRows(const QString &file, const std::string &table, const std::string &insert,

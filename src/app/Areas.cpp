@@ -33,6 +33,10 @@ void registerDataModules(core::data::DataModules &modules)
 void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServices services)
 {
     core::ScreenRegistry &screens = shell.screens;
+    stock::StockServices stock = services.stock;
+    stock.clients = services.registeredClients.clients;
+    stock.alias = services.registeredClients.alias;
+    stock.prints = services.prints;
     admin::users::registerRightsScreens(screens, context, services.prints);
     admin::users::RegisteredClientsSource clients = services.registeredClients;
     clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };
@@ -46,7 +50,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);
-    stock::registerStockScreens(screens, context);
+    stock::registerStockScreens(shell, context, std::move(stock));
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);
     ui::forms::TfrmAbout::registerScreen(screens, context);

@@ -2,6 +2,7 @@
 
 #include "admin/users/forms/TfrmPrihlaseniUIS.h"
 #include "core/benchmark/BenchmarkHooks.h"
+#include "stock/forms/StockServices.h"
 
 #include <QString>
 
@@ -34,6 +35,9 @@ struct ProgramServices
     core::benchmark::BenchmarkHooks benchmark;
     // The clients registered at the messaging server and this database's alias.
     admin::users::RegisteredClientsSource registeredClients;
+    // The stock screens' services (the messaging marker of a fix, the
+    // read-only mode); its clients and alias come from registeredClients.
+    stock::StockServices stock;
     // The program's own commands of the main menu.
     std::function<void()> changePassword;  // "Zmnahesla2"
     std::function<void()> checkForUpdates; // "Zjitnnovchverz1"

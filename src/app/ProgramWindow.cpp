@@ -272,6 +272,8 @@ ProgramServices ProgramWindow::programServices()
     services.installationFile = m_login.installationSettings.fileName();
     services.benchmark = benchmarkHooks();
     services.registeredClients = {[this] { return m_messaging->GetMessagingClients(); }, m_alias};
+    services.stock.setActivity = [this](const QString &suffix) { m_messaging->setActivity(suffix); };
+    services.stock.readOnly = [this] { return &m_data.layer().readOnly; };
     services.changePassword = [this] { changePassword(); };
     services.checkForUpdates = [this] { checkForUpdates(); };
     services.lockProgram = [this] { m_lockMenu.ZamknoutClick(m_login.session.LoggedUser); };

@@ -52,6 +52,8 @@ void Shell::login(int kodUis, int typUis)
     const core::db::Connection &connection = m_context.connection;
     MenuRights::apply(connection, kodUis, menu);
     menu.applyRoleRights(core::login::RoleRights::load(connection, typUis));
+    for (const auto &rule : menuRules)
+        rule(menu, kodUis, typUis);
     try {
         toolbar.NactiToolBar(connection, kodUis);
     } catch (const ToolbarLayoutError &) {

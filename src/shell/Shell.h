@@ -21,6 +21,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <vector>
+
 namespace core {
 struct AppContext;
 }
@@ -70,6 +73,9 @@ public:
     // A damaged toolbar layout is replaced by the default one.
     void login(int kodUis, int typUis);
     int userCode() const { return m_kodUis; }
+    // Rules of the areas that set their menu items after the rights did
+    // (the stock entries by the role's stock rights), run at every login.
+    std::vector<std::function<void(MainMenu &menu, int kodUis, int typUis)>> menuRules;
     // Stores the toolbar layout and menu font of the logged user (at close).
     void UlozToolBar() const;
 

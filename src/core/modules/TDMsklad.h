@@ -212,6 +212,13 @@ public:
     // The receipt form is open; it takes over a purchase order's rows.
     bool JeOtevrenaPrijemka = false;
     bool PrijemkaZObjednavky = false;
+    // A caller fixes documents with nobody at the keyboard: no confirmation,
+    // no print offer.
+    bool FixaceBezDotazu = false;
+    // The job screen opened the issue form with a job's material; a fix of
+    // that issue sets the second flag.
+    bool VydejkaZeZakazky = false;
+    bool VydejkaZeZakazkyZafixovana = false;
 
     [[nodiscard]] QScopedValueRollback<bool> ownRowNumbers()
     {
@@ -228,6 +235,15 @@ public:
     [[nodiscard]] QScopedValueRollback<bool> receiptOpen()
     {
         return QScopedValueRollback<bool>(JeOtevrenaPrijemka, true);
+    }
+    [[nodiscard]] QScopedValueRollback<bool> fixWithoutQuestions()
+    {
+        return QScopedValueRollback<bool>(FixaceBezDotazu, true);
+    }
+    [[nodiscard]] QScopedValueRollback<bool> issueFromJob()
+    {
+        VydejkaZeZakazkyZafixovana = false;
+        return QScopedValueRollback<bool>(VydejkaZeZakazky, true);
     }
     [[nodiscard]] QScopedValueRollback<bool> receiptFromOrder()
     {

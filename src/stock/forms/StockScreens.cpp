@@ -1,11 +1,29 @@
 #include "stock/forms/StockScreens.h"
 
+#include "stock/StockEntry.h"
+#include "stock/StockMenuState.h"
+#include "stock/forms/TfrmCisDimenze.h"
+#include "stock/forms/TfrmDruhyPoh.h"
+#include "stock/forms/TfrmVydejka.h"
+#include "stock/forms/TfrmVyberSklad.h"
+
+#include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/ReadOnlyMode.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
+#include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -33,11 +51,66 @@ const ui::forms::CodeListDialog::Definition TfrmCisDPH{
         | ui::forms::TSMDBGrid::eoTitleWordWrap,
 };
 
+// The store of a document entry, left as the current row of the store list;
+// false when none was chosen.
+bool chooseStore(shell::Shell &shell, core::AppContext &context, StockEntry &entry,
+                 StockEntry::Stores &stores)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::TableDataset &list = stock.fftCisSklad;
+    if (!list.isActive())
+        list.open();
+    else
+        list.refresh();
+    for (list.first(); !list.eof(); list.next())
+        stores.codes.append(list[u"Cislo"_s].asString());
+    QSqlQuery user = context.connection.exec(
+        u"SELECT OsSklad, SkladKamPrevod FROM UisParam WHERE KodUIS = ?"_s,
+        {ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()});
+    if (user.next()) {
+        stores.ownStore = user.value(0).toBool();
+        stores.transferStore = user.value(1).toString().trimmed();
+    }
+    stores.planRecalculationRunning = shell.planRecalculation.JeSpustenPrepocetPlanu();
+    QString chosen;
+    const auto pick = [&shell, &list](QString &store) {
+        list.first();
+        if (!shell.screens.open(u"TfrmVyberSklad"_s) || list.isEmpty())
+            return false;
+        store = list[u"Cislo"_s].asString();
+        return true;
+    };
+    if (entry.VyberSklad(stores, pick, chosen) != StockEntry::OneStore)
+        return false;
+    return list.locate(u"Cislo"_s, {chosen});
+}
+
+// "Výdej": no stock-taking or closing running, a store the user may issue
+// from; a read-only user may write while the form is open.
+bool mayOpenIssue(shell::Shell &shell, core::AppContext &context, const StockServices &services)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        StockEntry entry(context.connection, context.prompt);
+        StockEntry::Stores stores;
+        if (!entry.mayEnterDocuments() || !chooseStore(shell, context, entry, stores))
+            return;
+        auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+        allowed = entry.mayIssueFrom(stock.fftCisSklad[u"Cislo"_s].asString(), stores);
+    });
+    if (allowed && services.readOnly) {
+        if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
+            mode->ZrusReadOnly();
+    }
+    return allowed;
+}
+
 } // namespace
 
-void registerStockScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockServices services)
 {
     using core::data::DataModules;
+    core::ScreenRegistry &screens = shell.screens;
 
     screens.add(ui::forms::codeListScreen(
         TfrmCisMJ, u"selnkMJ1"_s, context,
@@ -45,6 +118,66 @@ void registerStockScreens(core::ScreenRegistry &screens, core::AppContext &conte
     screens.add(ui::forms::codeListScreen(
         TfrmCisDPH, u"DPH1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMdiag>().nxCisDPH; }));
+
+    screens.add({u"TfrmVyberSklad"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) {
+                     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+                     auto *picker = new TfrmVyberSklad(stock, context.prompt, call.owner);
+                     picker->positionOn({});
+                     return picker;
+                 },
+                 {}});
+    screens.add({u"TfrmVydejka"_s,
+                 core::ScreenKind::Dialog,
+                 u"Vdej1"_s,
+                 [&context, &shell, services](const core::ScreenCall &call) {
+                     auto *form = new TfrmVydejka(context, shell, services, call.owner);
+                     // The read-only mode lifted for the form comes back with it.
+                     QObject::connect(form, &QObject::destroyed, [readOnly = services.readOnly] {
+                         if (core::data::ReadOnlyMode *mode = readOnly ? readOnly() : nullptr;
+                             mode && mode->userReadOnly())
+                             mode->NastavReadOnly();
+                     });
+                     return form;
+                 },
+                 {},
+                 [&context, &shell, services](const core::ScreenCall &) {
+                     return mayOpenIssue(shell, context, services);
+                 }});
+    screens.add({u"TfrmDruhyPoh"_s,
+                 core::ScreenKind::CodeList,
+                 u"Druhypohyb1"_s,
+                 [&context, prints = services.prints](const core::ScreenCall &call) {
+                     return new TfrmDruhyPoh(context, prints ? prints() : nullptr, call.fromMenu,
+                                             call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmCisDimenze"_s,
+                 core::ScreenKind::CodeList,
+                 u"Dimenze1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
+                     auto *list =
+                         new TfrmCisDimenze(diag, context.prompt, call.fromMenu, call.owner);
+                     list->positionOn({});
+                     return list;
+                 },
+                 {}});
+
+    // The document entries follow the role's stock right at every login.
+    shell.menuRules.push_back([&context](shell::MainMenu &menu, int kodUis, int typUis) {
+        const bool readOnly =
+            context.connection.scalar(u"SELECT ReadOnly FROM Uis WHERE KODUIS = ?"_s, {kodUis})
+                .toBool();
+        const StockMenuState state = StockMenuState::read(context.connection, typUis, readOnly);
+        menu.setEnabled(u"MUZ"_s, menu.isEnabled(u"MUZ"_s) && state.closing);
+        if (state.documentEntries) {
+            for (const QString &item : {u"Pjem1"_s, u"Vdej1"_s, u"Pevod1"_s, u"Storno1"_s})
+                menu.setEnabled(item, *state.documentEntries);
+        }
+    });
 }
 
 } // namespace stock

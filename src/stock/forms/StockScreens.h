@@ -1,13 +1,19 @@
 #pragma once
 
+#include "stock/forms/StockServices.h"
+
 namespace core {
 struct AppContext;
-class ScreenRegistry;
 } // namespace core
+namespace shell {
+class Shell;
+}
 
 namespace stock {
 
-// Registers the screens of the stock area.
-void registerStockScreens(core::ScreenRegistry &screens, core::AppContext &context);
+// Registers the screens of the stock area: the code lists, the store picker,
+// the issue ("Výdej"), the movement kinds and the dimensions; and the stock
+// menu's rule for its document entries.
+void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockServices services);
 
 } // namespace stock

@@ -15,8 +15,7 @@ const ui::forms::CodeListDialog::Definition TfrmVyberSklad::definition{
      {u"Nazev"_s, QT_TRANSLATE_NOOP("stock::TfrmVyberSklad", "Název"), 40}},
 };
 
-TfrmVyberSklad::TfrmVyberSklad(core::modules::TDMsklad &stock, core::Prompt &prompt,
-                               QWidget *owner)
+TfrmVyberSklad::TfrmVyberSklad(core::modules::TDMsklad &stock, core::Prompt &prompt, QWidget *owner)
     : LookupPicker(stock.fftCisSklad, definition, prompt, owner)
     , m_stock(stock)
 {

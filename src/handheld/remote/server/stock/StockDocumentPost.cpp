@@ -9,6 +9,7 @@
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "core/services/StockDocumentCounter.h"
 #include "core/services/StockPrice.h"
 #include "core/services/StockQuantity.h"
 
@@ -214,15 +215,16 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
         }
     }
 
-    // Numbering: the counter as it stands inside this transaction.
-    const qint64 number =
-        m_connection.scalar(u"SELECT CisSkladDokl FROM Param"_s).toLongLong();
+    // Numbering: the counter locked inside this transaction, as the desktop's
+    // fix takes it, so two writers never get one number.
+    const core::services::StockDocumentCounter counter(m_connection);
+    const qint64 number = counter.take();
     postHeader(header, rows, number);
     Posted posted;
     posted.mailSklad = header.zn == u"V" ? mailSklad : QString();
     for (const DocumentRow &row : std::as_const(rows))
         postRow(header, row, number, params, levels, posted);
-    m_connection.exec(u"UPDATE Param SET CisSkladDokl = COALESCE(CisSkladDokl, 0) + 1"_s);
+    counter.advance(number);
     scope.commit();
 
     QJsonObject reply{{u"cDokl"_s, number}};

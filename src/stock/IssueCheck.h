@@ -1,0 +1,61 @@
+#pragma once
+
+#include "stock/IssueLine.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+namespace core {
+class Prompt;
+}
+
+namespace stock {
+
+// The settings the checks of an issue read.
+struct IssueCheckSettings
+{
+    bool withLocations = false;      // Param.SledSkladLokace
+    bool negativeAllowed = false;    // Param.PovolMinusStav
+    bool oneLinePerMaterial = false; // Param.JeFIFO
+    bool withoutQuestions = false;   // FixaceBezDotazu
+};
+
+// What an issue must pass before it is fixed: a movement kind, lines, no
+// zero or negative quantity, one line per material under FIFO, the user's
+// confirmation, then line by line the store's locations and its stock. Each
+// refusal is shown through the prompt; the report of stock before the fix is
+// printed where the check says so.
+class IssueCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(stock::TfrmVydejka)
+
+public:
+    IssueCheck(core::Prompt &prompt, IssueCheckSettings settings);
+
+    // Printed when a line is short or missing in the store.
+    void setStockReport(std::function<void(const QList<IssueLine> &)> report)
+    {
+        m_report = std::move(report);
+    }
+    // The pairs (store, location) of the location code list.
+    void setLocationExists(std::function<bool(const QString &location)> exists)
+    {
+        m_locationExists = std::move(exists);
+    }
+
+    bool passes(const QString &zn, const QString &drP, const QString &store,
+                const QList<IssueLine> &lines);
+
+private:
+    bool documentComplete(const QString &zn, const QString &drP, const QList<IssueLine> &lines);
+    bool stockSuffices(const QString &store, const QList<IssueLine> &lines);
+    void report(const QList<IssueLine> &lines) const;
+
+    core::Prompt &m_prompt;
+    IssueCheckSettings m_settings;
+    std::function<void(const QList<IssueLine> &)> m_report;
+    std::function<bool(const QString &)> m_locationExists;
+};
+
+} // namespace stock

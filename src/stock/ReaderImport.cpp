@@ -1,0 +1,119 @@
+#include "stock/ReaderImport.h"
+
+#include "stock/StockKeys.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDMsklad.h"
+#include "core/text/SemicolonReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace stock {
+
+namespace {
+
+const QString lineBreak = u"\n\r"_s;
+
+} // namespace
+
+ReaderImport::ReaderImport(core::modules::TDMsklad &stock, core::Prompt &prompt,
+                           core::log::VypisLog *listing)
+    : m_stock(stock)
+    , m_prompt(prompt)
+    , m_listing(listing)
+{
+}
+
+int ReaderImport::run(const Settings &settings)
+{
+    const QString path = settings.path.trimmed();
+    if (path.isEmpty()) {
+        m_prompt.warning(tr("Nemáte vyplněnu cestu k souboru csv!", "IDS_20"));
+        return -1;
+    }
+    if (!QFileInfo::exists(path)) {
+        m_prompt.warning(tr("Soubor ", "IDS_21") + path + tr(" nenalezen!", "IDS_22"));
+        return -1;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes) {
+        m_prompt.warning(tr("Soubor csv je otevřen.", "IDS_23") + lineBreak
+                         + tr("Import neproběhl v pořádku!", "IDS_24"));
+        return -1;
+    }
+    core::text::SemicolonReader reader(file.readAll());
+    file.close();
+
+    core::data::TableDataset &lines = m_stock.fftSklDokR;
+    core::db::Connection &connection = lines.connection();
+    const QString store = m_stock.fftSklDokH[u"Sklad"_s].asString();
+    const QString byStore =
+        u"SELECT Cena FROM SkladStav WHERE "_s + keyCondition(u"SkladStav"_s, u"byKodMat"_s);
+    const QString anyStore = u"SELECT Cena FROM SkladStav WHERE KodMat"_s
+        + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + u" = ? ORDER BY CisSklad"_s;
+    // The lines take the numbers of their lines in the file.
+    auto numbering = m_stock.ownRowNumbers();
+    int imported = 0;
+    bool logged = false;
+    QStringList fields;
+    bool header = true;
+    while (reader.next(fields)) {
+        if (header) {
+            header = false;
+            continue;
+        }
+        const QString code = fields.value(0).trimmed();
+        bool ok = false;
+        const double quantity = fields.value(1).trimmed().replace(u',', u'.').toDouble(&ok);
+        if (!ok) {
+            m_prompt.warning(tr("Import neproběhl v pořádku!", "IDS_24"));
+            return imported;
+        }
+        QSqlQuery price = settings.anyStore ? connection.exec(anyStore, {code})
+                                            : connection.exec(byStore, {code, store});
+        if (code.isEmpty() || !price.next()) {
+            if (m_listing)
+                m_listing->append(tr("Kód materiálu : ", "IDS_25") + code
+                                  + tr(" nenalezen!", "IDS_22"));
+            logged = true;
+            continue;
+        }
+        lines.append();
+        lines[u"Por"_s] = reader.lineNumber();
+        lines[u"KodPol"_s] = code;
+        if (!lines.isEditing())
+            continue; // the material rule refused the code and said why
+        lines[u"Vydej"_s] = quantity;
+        lines[u"CenaMJ"_s] = price.value(0);
+        lines.post();
+        ++imported;
+    }
+    finish(settings, logged);
+    return imported;
+}
+
+void ReaderImport::finish(const Settings &settings, bool logged)
+{
+    if (logged) {
+        if (m_listing)
+            m_listing->showModal();
+        return;
+    }
+    m_prompt.message(tr("Import z čtečky proběhl v pořádku.", "IDS_29"));
+    const QString path = settings.path.trimmed();
+    if (!settings.deleteAtOnce
+        && !m_prompt.confirm(tr("Chcete vymazat soubor ", "IDS_31") + path + u" ?"_s))
+        return;
+    if (!QFile::remove(path))
+        m_prompt.warning(tr("Soubor se nepodařilo smazat! Smažte ručně", "IDS_30"));
+}
+
+} // namespace stock

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+class Prompt;
+}
+namespace core::log {
+class VypisLog;
+}
+namespace core::modules {
+class TDMsklad;
+}
+
+namespace stock {
+
+// The reader's file into the lines of an empty issue (DMsklad.fftSklDokR): a
+// header line, then "code;quantity" per line. A code is taken when the
+// document's store (or, issuing from the catalogue, any store) holds it, at
+// that stock row's price; every line keeps its line number as Por. Refused
+// codes go to the listing; at the end the file is deleted as the user's
+// settings say.
+class ReaderImport
+{
+    Q_DECLARE_TR_FUNCTIONS(stock::TfrmVydejka)
+
+public:
+    struct Settings
+    {
+        QString path;              // UisParam.CteckaPath
+        bool deleteAtOnce = false; // UisParam.CteckaDelete
+        bool anyStore = false;     // Param.JeVydejzMatCis
+    };
+
+    // Files above this size are refused.
+    static constexpr qint64 maxFileBytes = 64 * 1024 * 1024;
+
+    ReaderImport(core::modules::TDMsklad &stock, core::Prompt &prompt,
+                 core::log::VypisLog *listing);
+
+    // The lines imported; -1 when nothing was read.
+    int run(const Settings &settings);
+
+private:
+    void finish(const Settings &settings, bool logged);
+
+    core::modules::TDMsklad &m_stock;
+    core::Prompt &m_prompt;
+    core::log::VypisLog *m_listing;
+};
+
+} // namespace stock

@@ -1,0 +1,231 @@
+#include "stock/StockPosting.h"
+
+#include "stock/StockKeys.h"
+#include "stock/StockUpdate.h"
+
+#include "core/app/Clock.h"
+#include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include "core/db/SaveScope.h"
+#include "core/services/Money.h"
+#include "core/services/StockDocumentCounter.h"
+#include "core/services/StockQuantity.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace stock {
+
+namespace {
+
+struct Line
+{
+    QString zn;
+    QString sklad;
+    QVariant por;
+    QString kodPol;
+    QString umisteni;
+    QString umisteniKam;
+    double quantity = 0;
+    Money price;
+};
+
+QString shown(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double || value.canConvert<double>())
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+const QString lineBreak = u"\n\r"_s;
+
+} // namespace
+
+PostingFailed::PostingFailed(int step, const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_step(step)
+    , m_message(message)
+{
+}
+
+StockPosting::StockPosting(core::db::Connection &connection, const core::Clock &clock)
+    : m_connection(connection)
+    , m_clock(clock)
+{
+}
+
+void StockPosting::enter(int &step, int label) const
+{
+    step = label;
+    if (m_stepHook)
+        m_stepHook(label);
+}
+
+PostingResult StockPosting::fix(qint64 temporaryNumber, const QString &loginName)
+{
+    int step = 1;
+    try {
+        return post(temporaryNumber, loginName, step);
+    } catch (const PostingFailed &) {
+        throw;
+    } catch (const core::db::DbError &error) {
+        throw PostingFailed(step, error.userText());
+    } catch (const std::exception &error) {
+        throw PostingFailed(step, QString::fromUtf8(error.what()));
+    }
+}
+
+PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginName, int &step)
+{
+    core::db::SaveScope scope(m_connection);
+    const core::services::StockDocumentCounter counter(m_connection);
+    const qint64 number = counter.take();
+
+    QSqlQuery head =
+        m_connection.exec(u"SELECT Zn, DrP, Sklad, SklKam, DatumPoh FROM SklDokH WHERE CDokl = ?"_s,
+                          {temporaryNumber});
+    if (!head.next())
+        throw PostingFailed(step, tr("Doklad nebyl nalezen."));
+    const QString zn = head.value(0).toString();
+    const QString drP = head.value(1).toString();
+    const QString sklad = head.value(2).toString();
+    const QString sklKam = head.value(3).toString();
+    const QDateTime datumPoh = head.value(4).toDateTime();
+    if (m_connection.scalar(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {number}).toInt()
+        > 0)
+        throw PostingFailed(step, tr("Číslo dokladu %1 je již použito.").arg(number));
+
+    QSqlQuery settings = m_connection.exec(u"SELECT SledSkladLokace, PodlimitMail FROM Param"_s);
+    const bool withLocations = settings.next() && settings.value(0).toBool();
+    const int podlimitMail = settings.isValid() ? settings.value(1).toInt() : 0;
+    const QString storeMail =
+        m_connection.scalar(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {sklad})
+            .toString()
+            .trimmed();
+
+    const QString quantityColumn =
+        zn == u"P" ? u"Prijem"_s : (zn == u"M" ? u"Prevod"_s : u"Vydej"_s);
+    const QString priceColumn = zn == u"P" ? u"FakCena"_s : u"CenaMJ"_s;
+    QList<Line> lines;
+    {
+        QSqlQuery rows = m_connection.exec(
+            u"SELECT Zn, Sklad, Por, KodPol, Umisteni, UmisteniKam, %1, %2 FROM SklDokR "
+            "WHERE CDokl = ? ORDER BY Por, KodPol"_s.arg(quantityColumn, priceColumn),
+            {temporaryNumber});
+        while (rows.next()) {
+            lines.append(Line{rows.value(0).toString(), rows.value(1).toString(), rows.value(2),
+                              rows.value(3).toString(), rows.value(4).toString(),
+                              rows.value(5).toString(), rows.value(6).toDouble(),
+                              Money::fromSqlValue(rows.value(7))});
+        }
+    }
+
+    // 1: the head's total, author and time, and its number.
+    enter(step, 1);
+    Money sum;
+    for (const Line &line : std::as_const(lines))
+        sum += Money::product(line.quantity, line.price);
+    m_connection.exec(u"UPDATE SklDokH SET %1 = ?, Zapsal = ?, DatCasFixace = ?, CDokl = ? "
+                      "WHERE CDokl = ?"_s.arg(zn == u"P" ? u"SumFakCena"_s : u"SumCenaMJ"_s),
+                      {sum.toSqlValue(), loginName, m_clock.now(), number, temporaryNumber});
+    if (zn == u"P")
+        m_connection.exec(u"UPDATE SklDokH SET SumCenaMJ = ? WHERE CDokl = ?"_s,
+                          {sum.toSqlValue(), number});
+    // 2: the lines as they are stored.
+    enter(step, 2);
+    // 3: every line belongs to the head's store.
+    enter(step, 3);
+    for (const Line &line : std::as_const(lines)) {
+        if (line.sklad.compare(sklad, Qt::CaseInsensitive) != 0) {
+            throw PostingFailed(step,
+                                tr("Položka výdejky : ") + line.kodPol + lineBreak
+                                    + tr("s rozdílným skladem!") + u" ("_s + line.sklad + u" x "_s
+                                    + sklad + u')');
+        }
+    }
+    // 4: the under-limit collection starts empty.
+    enter(step, 4);
+    PostingResult result;
+    result.number = number;
+    result.underLimitWanted = zn == u"V" && (!storeMail.isEmpty() || podlimitMail > 0);
+
+    const StockUpdate update(m_connection, withLocations);
+    QStringList materials;
+    for (const Line &line : std::as_const(lines)) {
+        // 5-6: the line's movement kind, date, stock before and after.
+        enter(step, 5);
+        const double before = update.stockBefore(line.kodPol, sklad, line.umisteni);
+        const double after = core::services::roundQuantity(
+            core::services::stockAfterMovement(zn, before, line.quantity));
+        QVariantList values{drP,     datumPoh,   before,     after, number, temporaryNumber,
+                            line.zn, line.sklad, line.kodPol};
+        QString byPor = u"Por IS NULL"_s;
+        if (!line.por.isNull()) {
+            byPor = u"Por = ?"_s;
+            values.append(line.por);
+        }
+        QString transferColumns;
+        if (zn == u"M") {
+            const double beforeKam = update.stockBefore(line.kodPol, sklKam, line.umisteniKam);
+            values.prepend(core::services::roundQuantity(beforeKam + line.quantity));
+            values.prepend(beforeKam);
+            transferColumns = u"StavPredKam = ?, StavPoKam = ?, "_s;
+        }
+        enter(step, 6);
+        m_connection.exec(
+            u"UPDATE SklDokR SET %1DrP = ?, DatumPoh = ?, StavPred = ?, StavPo = ?, "
+            "CDokl = ? WHERE CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND %2"_s.arg(
+                transferColumns, byPor),
+            values);
+        // 7-12: the stock per store and location, and the catalogue.
+        const StockMovement movement{
+            zn,      line.kodPol,      sklad,         line.umisteni,
+            sklKam,  line.umisteniKam, line.quantity, Money::product(line.quantity, line.price),
+            datumPoh};
+        update.apply(movement, [this, &step](int part) { enter(step, part); });
+        enter(step, 11);
+        enter(step, 12);
+        enter(step, 13);
+        if (!materials.contains(line.kodPol, Qt::CaseInsensitive))
+            materials.append(line.kodPol);
+        enter(step, 14);
+        enter(step, 15);
+    }
+    // 13 for the document: one line per material left below its minimum.
+    if (result.underLimitWanted) {
+        for (const QString &material : std::as_const(materials)) {
+            QSqlQuery mat = m_connection.exec(
+                u"SELECT KodMat, NazevMat, JinyKodMat, Mnozstvi, MinLimit, MaxLimit, KritLimit, "
+                "ObjDoba, Kategorie1, Kategorie2, Vyrobce FROM MatCis WHERE "_s
+                    + keyCondition(u"MatCis"_s, u"byKodMat"_s),
+                {material});
+            if (!mat.next())
+                continue;
+            const double mnozstvi = mat.value(3).toDouble();
+            const QVariant minLimit = mat.value(4);
+            const bool below = minLimit.isNull() ? mnozstvi < 0
+                : minLimit.toDouble() == 0       ? mnozstvi <= 0
+                                                 : mnozstvi < minLimit.toDouble();
+            if (!below)
+                continue;
+            result.underLimit.append(
+                mat.value(0).toString() + u" - "_s + mat.value(1).toString() + u" ("_s
+                + mat.value(2).toString() + u") : "_s + shown(mat.value(3)) + u" [MinLimit:"_s
+                + shown(minLimit) + u"] [MaxLimit:"_s + shown(mat.value(5)) + u"] [KritLimit:"_s
+                + shown(mat.value(6)) + u"] [ObjDoba:"_s + shown(mat.value(7)) + u"] [Kategorie1:"_s
+                + mat.value(8).toString() + u"] [Kategorie2:"_s + mat.value(9).toString()
+                + u"] [Vyrobce:"_s + mat.value(10).toString() + u']');
+        }
+    }
+    // 16: the counter moves on, and all of it stands.
+    enter(step, 16);
+    counter.advance(number);
+    scope.commit();
+    return result;
+}
+
+} // namespace stock

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+
+namespace core {
+class Clock;
+}
+namespace core::db {
+class Connection;
+}
+
+namespace stock {
+
+// What a fix left: the document's final number and, for an issue whose store
+// or settings ask for it, the under-limit lines of its materials.
+struct PostingResult
+{
+    qint64 number = 0;
+    bool underLimitWanted = false;
+    QStringList underLimit;
+};
+
+// A fix that failed inside its transaction: the step it failed at ("1" to
+// "16") and why. Nothing of the fix is left in the database.
+class PostingFailed : public std::runtime_error
+{
+public:
+    PostingFailed(int step, const QString &message);
+    int step() const { return m_step; }
+    const QString &message() const { return m_message; }
+
+private:
+    int m_step;
+    QString m_message;
+};
+
+// Fixes a stock document: in one transaction (a savepoint inside the caller's,
+// as the automatic issue runs), it takes the next number of the program-wide
+// counter under its lock, stamps every line with the stock before and after,
+// updates the stock per store, location and material, gives head and lines
+// the number and advances the counter. Receipts, issues and transfers share it.
+class StockPosting
+{
+    Q_DECLARE_TR_FUNCTIONS(stock::StockPosting)
+
+public:
+    StockPosting(core::db::Connection &connection, const core::Clock &clock);
+
+    // Told the label of each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(int step)> hook) { m_stepHook = std::move(hook); }
+
+    // Fixes the unfixed document of that temporary number for the user of that
+    // login name; throws PostingFailed.
+    PostingResult fix(qint64 temporaryNumber, const QString &loginName);
+
+private:
+    PostingResult post(qint64 temporaryNumber, const QString &loginName, int &step);
+    void enter(int &step, int label) const;
+
+    core::db::Connection &m_connection;
+    const core::Clock &m_clock;
+    std::function<void(int)> m_stepHook;
+};
+
+} // namespace stock

@@ -1,0 +1,101 @@
+#include "stock/forms/StockPickers.h"
+
+#include "stock/DocumentDimensions.h"
+#include "stock/forms/TfrmCisDimenze.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
+#include "machines/forms/MachinePickerScreen.h"
+#include "ui/forms/ScreenServices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace stock {
+
+namespace {
+
+bool opened(const core::ScreenRegistry &screens, const QString &name, const QString &argument = {})
+{
+    return screens.contains(name) && screens.open(name, argument);
+}
+
+} // namespace
+
+StockPickers::StockPickers(core::AppContext &context, const core::ScreenRegistry &screens,
+                           QWidget *owner)
+    : m_context(context)
+    , m_screens(screens)
+    , m_owner(owner)
+{
+}
+
+bool StockPickers::machine(const QString &current, Machine &chosen) const
+{
+    const machines::MachinePickerRequest request{tr("Výběr stroje", "IDS_17"), {}, current};
+    if (!opened(m_screens, u"TfrmVyberNastroj"_s, request.toArgument()))
+        return false;
+    const core::data::Dataset &list =
+        ui::forms::dataModules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
+    if (list.isEmpty())
+        return false;
+    chosen = {list[u"EvidCislo"_s].asString(), list[u"NaklStredisko"_s].asString(),
+              list[u"Typ2"_s].asString()};
+    return true;
+}
+
+bool StockPickers::worker(QString &dim4) const
+{
+    if (!opened(m_screens, u"TfrmCisPrac"_s))
+        return false;
+    const core::data::Dataset &workers =
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    if (workers.isEmpty())
+        return false;
+    dim4 = DocumentDimensions::workerDimension(workers[u"Prijmeni"_s].asString(),
+                                               workers[u"Jmeno"_s].asString());
+    return true;
+}
+
+bool StockPickers::dimension(const QString &current, QString &chosen) const
+{
+    auto &diag = ui::forms::dataModules(m_context).get<core::modules::TDMdiag>();
+    TfrmCisDimenze list(diag, m_context.prompt, false, m_owner);
+    list.positionOn(current.isEmpty() ? QVariant() : QVariant(current));
+    if (list.exec() != QDialog::Accepted)
+        return false;
+    chosen = list.chosenDimension();
+    return !chosen.isEmpty();
+}
+
+bool StockPickers::partner(const QVariant &current, QVariant &chosen) const
+{
+    if (!opened(m_screens, u"TfrmPartneri"_s, current.isNull() ? QString() : current.toString()))
+        return false;
+    const core::data::Dataset &partners =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
+    if (partners.isEmpty())
+        return false;
+    chosen = partners[u"Kod"_s].value();
+    return true;
+}
+
+bool StockPickers::failureReport(QVariant &chosen) const
+{
+    if (!opened(m_screens, u"TfrmHlaseniVyber"_s))
+        return false;
+    const core::data::Dataset &reports =
+        ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().fftHlaseniAll;
+    if (reports.isEmpty())
+        return false;
+    chosen = reports[u"PorHlas"_s].value();
+    return true;
+}
+
+} // namespace stock

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+} // namespace core
+
+namespace stock {
+
+// The pickers a stock document's head and lines choose from: the registered
+// screens of the other areas (machines, workers, partners, failure reports)
+// and the dimensions code list. Each answers false when cancelled or when its
+// screen is not registered.
+class StockPickers
+{
+    Q_DECLARE_TR_FUNCTIONS(stock::TfrmVydejka)
+
+public:
+    StockPickers(core::AppContext &context, const core::ScreenRegistry &screens, QWidget *owner);
+
+    struct Machine
+    {
+        QString evidCislo;
+        QString naklStredisko;
+        QString typ2;
+    };
+    bool machine(const QString &current, Machine &chosen) const;
+    // Dim4 of the chosen worker (the default installation's rule).
+    bool worker(QString &dim4) const;
+    bool dimension(const QString &current, QString &chosen) const;
+    bool partner(const QVariant &current, QVariant &chosen) const;
+    bool failureReport(QVariant &chosen) const;
+
+private:
+    core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
+    QWidget *m_owner;
+};
+
+} // namespace stock

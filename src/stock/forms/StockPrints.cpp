@@ -1,0 +1,143 @@
+#include "stock/forms/StockPrints.h"
+
+#include "stock/StockKeys.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/Field.h"
+#include "core/data/MemDataset.h"
+#include "core/db/Connection.h"
+#include "core/services/Money.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using core::data::FieldType;
+
+namespace stock {
+
+namespace {
+
+// Prints the rows under the report's own layout of the key (a stored layout
+// of the user's still wins): the report is registered again with each title.
+void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
+               const QString &reportName, const QString &key, const QString &title,
+               const std::vector<reporting::ListColumn> &columns,
+               const reporting::ReportEvents &events = {})
+{
+    reporting::Report &report = prints.frmTisky().registerReport(
+        reportName, reporting::ListLayout::build(key, title, columns));
+    report.events = events;
+    reporting::DatasetReportData data(rows);
+    report.setData(&data);
+    reporting::PrintJob job;
+    job.report = &report;
+    job.lists = {&rows};
+    prints.print(job);
+    report.setData(nullptr);
+}
+
+} // namespace
+
+StockPrints::StockPrints(core::AppContext &context, reporting::ReportingServices *prints)
+    : m_context(context)
+    , m_prints(prints)
+{
+}
+
+void StockPrints::document(qint64 cDokl, bool fixed)
+{
+    if (!m_prints)
+        return;
+    core::db::Connection &connection = m_context.connection;
+    QSqlQuery head = connection.exec(
+        u"SELECT StorDoklkDokl, SumCenaMJ, Sklad FROM SklDokH WHERE CDokl = ?"_s, {cDokl});
+    const bool storno = head.next() && head.value(0).toLongLong() >= 1;
+    const QString store = head.isValid() ? head.value(2).toString() : QString();
+    core::data::MemDataset lines(u"rSklDokl"_s);
+    lines.declareField(u"KodPol"_s, FieldType::String, 40);
+    lines.declareField(u"Nazev"_s, FieldType::String, 100);
+    lines.declareField(u"Vydej"_s, FieldType::Float);
+    lines.declareField(u"CenaMJ"_s, FieldType::Currency);
+    lines.declareField(u"SumaCenaMJ"_s, FieldType::Currency);
+    lines.declareField(u"StavPo"_s, FieldType::Float);
+    lines.open();
+    core::services::Money total;
+    QSqlQuery rows = connection.exec(
+        u"SELECT r.KodPol, m.NazevMat, r.Vydej, r.CenaMJ, r.StavPo, s.Mnozstvi FROM SklDokR r "
+        "LEFT JOIN MatCis m ON m.KodMat"_s
+            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+            + u" = r.KodPol LEFT JOIN SkladStav s ON s.KodMat"_s
+            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + u" = r.KodPol AND s.CisSklad"_s
+            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
+            + u" = ? WHERE r.CDokl = ? ORDER BY r.Por"_s,
+        {store, cDokl});
+    while (rows.next()) {
+        const double quantity = rows.value(2).toDouble();
+        const auto price = core::services::Money::fromSqlValue(rows.value(3));
+        const auto sum = core::services::Money::product(quantity, price);
+        total += sum;
+        lines.append();
+        lines[u"KodPol"_s] = rows.value(0).toString();
+        lines[u"Nazev"_s] = rows.value(1).toString();
+        lines[u"Vydej"_s] = quantity;
+        lines[u"CenaMJ"_s].setValue(price);
+        lines[u"SumaCenaMJ"_s].setValue(sum);
+        // Unfixed, the stock after is what the store would keep.
+        lines[u"StavPo"_s] = fixed ? rows.value(4).toDouble() : rows.value(5).toDouble() - quantity;
+        lines.post();
+    }
+    QString title = storno ? tr("STORNO Výdejka", "IDS_11") : tr("Výdejka", "IDS_12");
+    title += fixed ? u" č. "_s + QString::number(cDokl) : u" - "_s + tr("nefixováno");
+    title += u"   "_s + tr("Celkem: ") + total.toString();
+    printRows(*m_prints, lines, u"rSklDokl"_s, u"SklDokl"_s, title,
+              {{u"KodPol"_s, tr("Kód"), 30, {}},
+               {u"Nazev"_s, tr("Název"), 60, {}},
+               {u"Vydej"_s, tr("Množství"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"CenaMJ"_s, tr("Cena/MJ"), 22, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"SumaCenaMJ"_s, tr("Celkem"), 24, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"StavPo"_s, tr("Stav po"), 20, {}, Qt::AlignRight | Qt::AlignVCenter}});
+}
+
+void StockPrints::stockBefore(const QList<IssueLine> &lines)
+{
+    if (!m_prints)
+        return;
+    core::data::MemDataset rows(u"rMinusStavy"_s);
+    rows.declareField(u"KodPol"_s, FieldType::String, 40);
+    rows.declareField(u"Nazev"_s, FieldType::String, 100);
+    rows.declareField(u"Umisteni"_s, FieldType::String, 20);
+    rows.declareField(u"StavPred"_s, FieldType::Float);
+    rows.declareField(u"StavPo"_s, FieldType::Float);
+    rows.open();
+    for (const IssueLine &line : lines) {
+        rows.append();
+        rows[u"KodPol"_s] = line.kodPol;
+        rows[u"Nazev"_s] = line.nazev;
+        rows[u"Umisteni"_s] = line.umisteni;
+        rows[u"StavPred"_s] = line.before;
+        rows[u"StavPo"_s] = line.after;
+        rows.post();
+    }
+    // A stock that would go below zero stands out: red, bold, underlined.
+    reporting::ReportEvents events;
+    events.beforeElement.insert(u"fldStavPo"_s,
+                                [](reporting::BandPrint &, reporting::ElementPrint &shown) {
+                                    if (shown.value.toDouble() < 0) {
+                                        shown.color = Qt::red;
+                                        shown.font.bold = true;
+                                        shown.font.underline = true;
+                                    }
+                                });
+    printRows(*m_prints, rows, u"rMinusStavy"_s, u"MinusStavy"_s, tr("Stav položek před fixací :"),
+              {{u"KodPol"_s, tr("Kód"), 35, {}},
+               {u"Nazev"_s, tr("Název"), 70, {}},
+               {u"Umisteni"_s, tr("Umístění"), 30, {}},
+               {u"StavPred"_s, tr("stav před"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
+               {u"StavPo"_s, tr("stav po"), 25, {}, Qt::AlignRight | Qt::AlignVCenter}},
+              events);
+}
+
+} // namespace stock

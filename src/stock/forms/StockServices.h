@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/messaging/RegisteredClientList.h"
+#include "stock/CurrencyCopy.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace core::data {
+class ReadOnlyMode;
+}
+namespace core::services {
+class SmtpSender;
+}
+namespace reporting {
+class ReportingServices;
+}
+
+namespace stock {
+
+// What the stock screens need from the running program.
+struct StockServices
+{
+    // The clients registered at the messaging server (none: unreadable) and
+    // this database's alias.
+    std::function<std::optional<core::messaging::RegisteredClientList>()> clients;
+    QString alias;
+    // Registers this copy's description with the suffix (empty: plain).
+    std::function<void(const QString &suffix)> setActivity;
+    // The main window's print services (none while they are rebuilt).
+    std::function<reporting::ReportingServices *()> prints;
+    // The read-only mode of a read-only user.
+    std::function<core::data::ReadOnlyMode *()> readOnly;
+    // The mail sender of the under-limit mail (the program's SMTP sender when
+    // none is given).
+    std::shared_ptr<core::services::SmtpSender> smtp;
+    // The currency amounts the dimensions dialog remembers until the end.
+    std::shared_ptr<CurrencyAmounts> remembered = std::make_shared<CurrencyAmounts>();
+};
+
+} // namespace stock

@@ -1,0 +1,44 @@
+#include "stock/forms/TfrmVyberDrP.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMsklad.h"
+#include "ui/forms/DatasetNavigator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace stock {
+
+const ui::forms::CodeListDialog::Definition TfrmVyberDrP::definition{
+    "stock::TfrmVyberDrP",
+    QT_TRANSLATE_NOOP("stock::TfrmVyberDrP", "Výběr druhu pohybu"),
+    u"DrP"_s,
+    {{u"Zn"_s, nullptr, 3},
+     {u"DrP"_s, QT_TRANSLATE_NOOP("stock::TfrmVyberDrP", "Kód"), 8},
+     {u"NazevDrP"_s, QT_TRANSLATE_NOOP("stock::TfrmVyberDrP", "Název"), 40}},
+};
+
+namespace {
+
+core::data::TableDataset &kindsOf(core::modules::TDMsklad &stock, const QString &zn)
+{
+    core::data::TableDataset &kinds = stock.fftDruhyPoh;
+    kinds.setRange({zn}, {zn});
+    return kinds;
+}
+
+} // namespace
+
+TfrmVyberDrP::TfrmVyberDrP(core::modules::TDMsklad &stock, const QString &zn, core::Prompt &prompt,
+                           QWidget *owner)
+    : CodeListDialog(kindsOf(stock, zn), definition, prompt, owner)
+    , m_stock(stock)
+{
+    setOpenedFromMenu(false);
+}
+
+TfrmVyberDrP::~TfrmVyberDrP()
+{
+    m_stock.fftDruhyPoh.cancelRange();
+}
+
+} // namespace stock

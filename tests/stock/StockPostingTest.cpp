@@ -1,0 +1,273 @@
+#include "StockDatabase.h"
+
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "core/db/DbError.h"
+#include "core/services/Money.h"
+#include "core/services/StockDocumentCounter.h"
+#include "stock/StockPosting.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+using stock::PostingFailed;
+using stock::StockPosting;
+
+namespace {
+
+class StockPostingTest : public stocktest::StockDatabaseTest
+{
+protected:
+    double number(const QString &sql, const QVariantList &values = {})
+    {
+        return value(sql, values).toDouble();
+    }
+    double storeStock(const QString &material, const QString &store = u"01"_s)
+    {
+        return number(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = ? AND CisSklad = ?"_s,
+                      {material, store});
+    }
+    int counter() { return value(u"SELECT CisSkladDokl FROM Param"_s).toInt(); }
+};
+
+TEST_P(StockPostingTest, AnIssueStampsItsLinesLowersTheStockAndTakesTheNextNumber)
+{
+    setParam(u"SledSkladLokace"_s, true);
+    insertRow(u"SkladStavUmist"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Umisteni"_s, u"A1"_s},
+               {u"Mnozstvi"_s, 30.0},
+               {u"Vydej"_s, 0.0}});
+    const qint64 temporary = addIssue(
+        {{u"LOZ"_s, 2.00005, Money::fromWhole(12)}, {u"LOZ"_s, 3.00015, Money::fromWhole(12)}});
+    db().exec(u"UPDATE SklDokR SET Umisteni = 'A1'"_s);
+
+    StockPosting posting(db(), clock);
+    const stock::PostingResult result = posting.fix(temporary, u"NOVAK"_s);
+
+    EXPECT_EQ(result.number, 500);
+    EXPECT_EQ(counter(), 501);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 500"_s).toInt(), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {temporary}).toInt(), 0);
+    EXPECT_EQ(value(u"SELECT Zapsal FROM SklDokH WHERE CDokl = 500"_s).toString(), u"NOVAK"_s);
+    EXPECT_EQ(value(u"SELECT DatCasFixace FROM SklDokH WHERE CDokl = 500"_s).toDateTime(),
+              clock.now());
+    // Each line sees the stock the lines before it left, to 4 decimals, halves to even.
+    EXPECT_DOUBLE_EQ(number(u"SELECT StavPred FROM SklDokR WHERE Por = 1"_s), 30);
+    EXPECT_DOUBLE_EQ(number(u"SELECT StavPo FROM SklDokR WHERE Por = 1"_s), 28);
+    EXPECT_DOUBLE_EQ(number(u"SELECT StavPred FROM SklDokR WHERE Por = 2"_s), 28);
+    EXPECT_DOUBLE_EQ(number(u"SELECT StavPo FROM SklDokR WHERE Por = 2"_s), 24.9998);
+    EXPECT_EQ(value(u"SELECT DrP FROM SklDokR WHERE Por = 2"_s).toString(), u"V1"_s);
+    EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 24.9998);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM SkladStavUmist WHERE KodMat = 'LOZ'"_s),
+                     24.9998);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s), 44.9998);
+    // Σ quantity × price, each product rounded to 4 decimals first.
+    EXPECT_EQ(money(u"SELECT SumCenaMJ FROM SklDokH WHERE CDokl = 500"_s).toString(),
+              (Money::product(2.00005, Money::fromWhole(12))
+               + Money::product(3.00015, Money::fromWhole(12)))
+                  .toString());
+    // The average price: received value less issued over what is left.
+    EXPECT_EQ(money(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s),
+              Money::fromWhole(12));
+    // Neither the store nor the settings ask for the under-limit mail.
+    EXPECT_FALSE(result.underLimitWanted);
+}
+
+TEST_P(StockPostingTest, TheAveragePriceIsZeroWhenNothingIsLeft)
+{
+    db().exec(u"UPDATE SkladStav SET Mnozstvi = 10, Prijem = 10, PrijemKc = ? "
+              "WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s,
+              {Money::fromWhole(1000).toSqlValue()});
+    StockPosting posting(db(), clock);
+    posting.fix(addIssue({{u"LOZ"_s, 10, Money::fromWhole(100)}}), u"NOVAK"_s);
+    EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 0);
+    EXPECT_EQ(money(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s),
+              Money());
+    EXPECT_EQ(money(u"SELECT VydejKc FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s),
+              Money::fromWhole(1000));
+}
+
+TEST_P(StockPostingTest, AFailureAtAnyStepLeavesStockCounterAndTemporaryNumberAsTheyWere)
+{
+    setParam(u"SledSkladLokace"_s, true);
+    insertRow(u"SkladStavUmist"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"Umisteni"_s, QString()},
+               {u"Mnozstvi"_s, 30.0}});
+    const qint64 temporary =
+        addIssue({{u"LOZ"_s, 4, Money::fromWhole(12)}, {u"SRB"_s, 1, Money::fromWhole(2)}});
+    for (int failing = 1; failing <= 16; ++failing) {
+        SCOPED_TRACE(failing);
+        StockPosting posting(db(), clock);
+        posting.setStepHook([failing](int step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        try {
+            posting.fix(temporary, u"NOVAK"_s);
+            ADD_FAILURE() << "the fix went through";
+        } catch (const PostingFailed &failed) {
+            EXPECT_EQ(failed.step(), failing);
+            EXPECT_EQ(failed.message(), u"injected"_s);
+        }
+        EXPECT_EQ(counter(), 500);
+        EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 30);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM SkladStav WHERE KodMat = 'SRB'"_s).toInt(), 0);
+        EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM SkladStavUmist WHERE KodMat = 'LOZ'"_s), 30);
+        EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s), 50);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = ?"_s, {temporary}).toInt(), 2);
+        EXPECT_TRUE(value(u"SELECT Zapsal FROM SklDokH WHERE CDokl = ?"_s, {temporary}).isNull());
+        EXPECT_FALSE(db().inTransaction());
+    }
+    // And it can be fixed afterwards.
+    StockPosting posting(db(), clock);
+    EXPECT_EQ(posting.fix(temporary, u"NOVAK"_s).number, 500);
+}
+
+TEST_P(StockPostingTest, ALineOfAnotherStoreFailsAtStepThree)
+{
+    const qint64 temporary = addIssue({{u"LOZ"_s, 1, Money::fromWhole(12)}});
+    db().exec(u"UPDATE SklDokR SET Sklad = '03'"_s);
+    StockPosting posting(db(), clock);
+    try {
+        posting.fix(temporary, u"NOVAK"_s);
+        FAIL();
+    } catch (const PostingFailed &failed) {
+        EXPECT_EQ(failed.step(), 3);
+        EXPECT_TRUE(failed.message().contains(u"s rozdílným skladem! (03 x 01)"_s))
+            << failed.message().toStdString();
+    }
+    EXPECT_EQ(counter(), 500);
+}
+
+TEST_P(StockPostingTest, AnIssueIntoNegativeStockCreatesTheMissingRowsWithTheNegativeQuantity)
+{
+    setParam(u"SledSkladLokace"_s, true);
+    StockPosting posting(db(), clock);
+    posting.fix(addIssue({{u"SRB"_s, 3, Money::fromWhole(2)}}), u"NOVAK"_s);
+    EXPECT_DOUBLE_EQ(storeStock(u"SRB"_s), -3);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM SkladStavUmist WHERE KodMat = 'SRB'"_s), -3);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'SRB'"_s), -3);
+}
+
+TEST_P(StockPostingTest, InsideTheCallersTransactionTheFixStandsOrFallsWithIt)
+{
+    const qint64 temporary = addIssue({{u"LOZ"_s, 5, Money::fromWhole(12)}});
+    {
+        core::db::SaveScope caller(db());
+        StockPosting posting(db(), clock);
+        EXPECT_EQ(posting.fix(temporary, u"NOVAK"_s).number, 500);
+        EXPECT_TRUE(db().inTransaction());
+        caller.rollback();
+    }
+    EXPECT_EQ(counter(), 500);
+    EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 30);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {temporary}).toInt(), 1);
+}
+
+TEST_P(StockPostingTest, UnderLimitLinesNameEachMaterialBelowItsMinimumOnce)
+{
+    db().exec(u"UPDATE CisSklad SET Mail = 'sklad@example.com' WHERE Cislo = '01'"_s);
+    db().exec(u"UPDATE MatCis SET MaxLimit = 80, KritLimit = 5, ObjDoba = 14, "
+              "Kategorie1 = 'K', Vyrobce = 'SKF' WHERE KodMat = 'LOZ'"_s);
+    StockPosting posting(db(), clock);
+    const auto result = posting.fix(addIssue({{u"LOZ"_s, 3, Money::fromWhole(12)},
+                                              {u"LOZ"_s, 4, Money::fromWhole(12)},
+                                              {u"SRB"_s, 1, Money::fromWhole(2)}}),
+                                    u"NOVAK"_s);
+    EXPECT_TRUE(result.underLimitWanted);
+    EXPECT_EQ(
+        result.underLimit,
+        QStringList({u"LOZ - Ložisko (B-6204) : 43 [MinLimit:45] [MaxLimit:80] "
+                     "[KritLimit:5] [ObjDoba:14] [Kategorie1:K] [Kategorie2:] [Vyrobce:SKF]"_s,
+                     u"SRB - Šroub () : -1 [MinLimit:0] [MaxLimit:] [KritLimit:] "
+                     "[ObjDoba:] [Kategorie1:] [Kategorie2:] [Vyrobce:]"_s}));
+}
+
+// Two workstations fixing at once: the second waits for the first's counter
+// lock and takes the number after it.
+TEST_P(StockPostingTest, TwoWorkstationsFixingAtOnceGetDifferentNumbers)
+{
+    const qint64 first = addIssue({{u"LOZ"_s, 1, Money::fromWhole(12)}}, u"01"_s, 5);
+    const qint64 second = addIssue({{u"LOZ"_s, 2, Money::fromWhole(12)}}, u"01"_s, 1);
+    std::atomic<qint64> secondNumber = 0;
+    std::atomic<bool> secondStarted = false;
+    std::string secondError;
+    {
+        core::db::SaveScope holding(db());
+        StockPosting posting(db(), clock);
+        EXPECT_EQ(posting.fix(first, u"NOVAK"_s).number, 500);
+        std::thread other([&] {
+            core::db::Connection connection(u"other-workstation"_s);
+            core::db::ConnectionParams params = testDatabase().params();
+            params.busyTimeoutMs = 20000;
+            connection.open(params);
+            secondStarted = true;
+            try {
+                StockPosting theirs(connection, clock);
+                secondNumber = theirs.fix(second, u"SPRAVCE"_s).number;
+            } catch (const std::exception &error) {
+                secondError = error.what();
+            }
+            connection.close();
+        });
+        while (!secondStarted)
+            QThread::msleep(5);
+        QThread::msleep(300);
+        EXPECT_EQ(secondNumber, 0) << "the second fix did not wait";
+        holding.commit();
+        other.join();
+    }
+    EXPECT_EQ(secondError, "");
+    EXPECT_EQ(secondNumber, 501);
+    EXPECT_EQ(counter(), 502);
+    EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 27);
+}
+
+// The counter the handheld's writer and the desktop's fix share: a second
+// writer's take() waits for the first writer's transaction and reads the
+// advanced counter; outside a transaction it refuses.
+TEST_P(StockPostingTest, TheCounterIsTakenUnderALockBothWritersShare)
+{
+    EXPECT_THROW(core::services::StockDocumentCounter(db()).take(), core::db::DbError);
+    std::atomic<qint64> taken = 0;
+    {
+        core::db::SaveScope first(db());
+        const core::services::StockDocumentCounter counter(db());
+        const qint64 number = counter.take();
+        EXPECT_EQ(number, 500);
+        std::thread other([&] {
+            core::db::Connection connection(u"other-writer"_s);
+            core::db::ConnectionParams params = testDatabase().params();
+            params.busyTimeoutMs = 20000;
+            connection.open(params);
+            {
+                core::db::SaveScope second(connection);
+                const core::services::StockDocumentCounter theirs(connection);
+                taken = theirs.take();
+                theirs.advance(taken);
+                second.commit();
+            }
+            connection.close();
+        });
+        QThread::msleep(300);
+        EXPECT_EQ(taken, 0) << "the second writer did not wait";
+        counter.advance(number);
+        first.commit();
+        other.join();
+    }
+    EXPECT_EQ(taken, 501);
+    EXPECT_EQ(counter(), 502);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(StockPostingTest);
+
+} // namespace
