@@ -5,6 +5,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/SeriesFormula.h"
+#include "ui/forms/FieldChoiceBox.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -79,21 +80,8 @@ TfrmVzorecCisZak::TfrmVzorecCisZak(core::AppContext &context, QWidget *owner)
 
 QComboBox *TfrmVzorecCisZak::pickList(const QString &field, const QStringList &values)
 {
-    auto *box = new QComboBox(this);
+    auto *box = new ui::forms::FieldChoiceBox(m_series[field], values, m_context.prompt, this);
     box->setObjectName(u"cb"_s + field);
-    box->addItems(values);
-    const QString current = m_series[field].asString();
-    box->setCurrentIndex(std::max(0, int(values.indexOf(current))));
-    if (!values.contains(current))
-        box->setCurrentIndex(-1);
-    box->setEnabled(!m_series.isReadOnly());
-    connect(box, &QComboBox::activated, this, [this, field, box](int index) {
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            if (!m_series.isEditing())
-                m_series.edit();
-            m_series[field] = box->itemText(index);
-        });
-    });
     return box;
 }
 

@@ -34,7 +34,7 @@ std::optional<ExtendedDataFilter::Stored> ExtendedDataFilter::stored(int cis) co
     return found;
 }
 
-int ExtendedDataFilter::mark(int filterExt)
+std::optional<int> ExtendedDataFilter::mark(int filterExt)
 {
     const std::optional<Stored> filter = stored(filterExt);
     core::db::SaveScope scope(m_connection);
@@ -58,6 +58,8 @@ int ExtendedDataFilter::mark(int filterExt)
             m_connection.scalar(u"SELECT COUNT(*) FROM Stroje WHERE JeFiltr = ?"_s, {true}).toInt();
     }
     scope.commit();
+    if (!filter)
+        return std::nullopt;
     return marked;
 }
 

@@ -35,9 +35,9 @@ public:
     ExtendedDataFilter(core::db::Connection &connection, const core::Clock &clock);
 
     // Clears every mark, then marks the machines whose values pass the stored
-    // filter numbered filterExt (none when it does not exist); one
-    // transaction. Answers the machines marked.
-    int mark(int filterExt);
+    // filter numbered filterExt; one transaction. Answers the machines
+    // marked, nothing when there is no such filter (all marks are cleared).
+    std::optional<int> mark(int filterExt);
     // The register's filter for the stored machine filter numbered filterStr:
     // its text joined to the marks, with its options; the marks alone when
     // there is no such filter.

@@ -22,7 +22,7 @@ int ExtendedDataSelection::fillMainGroups()
     core::db::SaveScope scope(m_connection);
     // The pairs already selected, compared as the unique key compares them.
     QSet<QString> selected;
-    const auto key = [](const QVariant &group, const QVariant &item) {
+    const auto key = [](const QVariant &group, const QVariant &item) -> QString {
         return group.toString().toLower() + u'\x1f' + item.toString().toLower();
     };
     auto present = m_connection.select(u"SELECT SkupUdaju, KodUdaje FROM StrExVybSkup"_s);

@@ -65,7 +65,7 @@ void FreeFieldNames::add(const QString &table, const QString &column, const QStr
 void FreeFieldNames::close()
 {
     if (m_names.isEditing())
-        m_names.post();
+        m_names.cancel();
     m_names.cancelRange();
     m_names.close();
 }

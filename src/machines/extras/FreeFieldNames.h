@@ -22,7 +22,7 @@ public:
     // a filter text); none yet: the table's spare columns are created, each
     // named after itself. Answers the rows created.
     int open(const QString &table);
-    // The dataset back to all rows, closed.
+    // The dataset back to all rows, closed (an edit left open is dropped).
     void close();
 
 private:

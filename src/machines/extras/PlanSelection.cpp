@@ -1,5 +1,6 @@
 #include "machines/extras/PlanSelection.h"
 
+#include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 
@@ -12,11 +13,34 @@ PlanSelection::PlanSelection(core::db::Connection &connection)
 {
 }
 
-void PlanSelection::tickAll(bool ticked)
+void PlanSelection::tickAll(core::data::TableDataset &machines, bool ticked)
 {
-    core::db::SaveScope scope(m_connection);
-    m_connection.exec(u"UPDATE Stroje SET JeFiltr = ?"_s, {ticked});
-    scope.commit();
+    if (machines.isEditing())
+        machines.post();
+    core::db::SaveScope scope(machines.connection());
+    try {
+        if (!machines.isEmpty()) {
+            machines.last();
+            for (;;) {
+                if (machines[u"JeFiltr"_s].isNull() || machines[u"JeFiltr"_s].asBool() != ticked) {
+                    machines.edit();
+                    machines[u"JeFiltr"_s] = ticked;
+                    machines.post();
+                }
+                machines.prior();
+                if (machines.bof())
+                    break;
+            }
+        }
+        scope.commit();
+    } catch (...) {
+        if (machines.isEditing())
+            machines.cancel();
+        scope.rollback();
+        machines.refresh();
+        throw;
+    }
+    machines.first();
 }
 
 int PlanSelection::markPlan()

@@ -1,5 +1,8 @@
 #pragma once
 
+namespace core::data {
+class TableDataset;
+}
 namespace core::db {
 class Connection;
 }
@@ -14,8 +17,9 @@ class PlanSelection
 public:
     explicit PlanSelection(core::db::Connection &connection);
 
-    // "Označit vše" / "Odznačit vše".
-    void tickAll(bool ticked);
+    // "Označit vše" / "Odznačit vše": every machine the list shows (under its
+    // filter) ticked or unticked, all of them or, on a failure, none.
+    static void tickAll(core::data::TableDataset &machines, bool ticked);
     // OK: every active plan row (`JeVynech` not set) is marked exactly when
     // its machine is listed and ticked. Answers the rows marked.
     int markPlan();

@@ -12,6 +12,7 @@
 #include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -214,6 +215,7 @@ void TfrmStroje::buildHeader()
     tools->setText(tr("Připojené nástroje"));
     row->addWidget(tools);
     connect(tools, &QToolButton::clicked, this, &TfrmStroje::showAttachedTools);
+    row->addWidget(new MachineExtrasMenu(*this, m_shell.screens, context(), m_panel));
     column->addWidget(m_panel);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, header);
 
