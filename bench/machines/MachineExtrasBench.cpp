@@ -38,7 +38,9 @@ struct ExtrasDatabase
         bench::openWithTables(connection, file(),
                               {u"Stroje"_s, u"StrExUd"_s, u"UISFiltr"_s, u"Dokumenty"_s,
                                u"DokProvUdr"_s, u"DokumentyHla"_s, u"Hlaseni"_s});
-        const std::string path = file().toStdString();
+        // The seeding writes through its own handle.
+        const core::db::ConnectionParams params = connection.params();
+        connection.close();
         bench::seedRows(file(), "Stroje", "INSERT INTO Stroje (EvidCislo, Nazev) VALUES (?, ?)",
                         machineCount, [](sqlite3_stmt *s, int i) {
                             bench::bindText(s, 1, "M" + std::to_string(i));
@@ -74,7 +76,7 @@ struct ExtrasDatabase
                             if (i % 2 == 0)
                                 bench::bindText(s, 2, "M" + std::to_string(i % machineCount));
                             else
-                                sqlite3_bind_null(s, 2);
+                                bench::bindText(s, 2, "");
                         });
         bench::seedRows(file(), "DokumentyHla",
                         "INSERT INTO DokumentyHla (PorHlas, FileName, FilePath) VALUES (?, ?, ?)",
@@ -83,6 +85,7 @@ struct ExtrasDatabase
                             bench::bindText(s, 2, "hla" + std::to_string(i) + ".pdf");
                             bench::bindText(s, 3, "/srv/hla/hla" + std::to_string(i) + ".pdf");
                         });
+        connection.open(params);
         connection.exec(u"INSERT INTO UISFiltr (User, File, Filter) VALUES (1, 'StrExUd', "
                         u"'KodUdaje = ''U7'' and hStr40 = ''hodnota 5*''')"_s);
         storedFilter = connection.scalar(u"SELECT MAX(Cis) FROM UISFiltr"_s).toInt();

@@ -68,6 +68,14 @@ int DocumentsOverview::fill(core::data::MemDataset &rows, const Progress &progre
     qint64 read = 0;
     int shownPercent = 0;
     const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+    // The fields once, not by name for every row.
+    core::data::Field &machine = rows.field(u"EvidCisloStroje"_s);
+    core::data::Field &name = rows.field(u"FileName"_s);
+    core::data::Field &description = rows.field(u"FilePopis"_s);
+    core::data::Field &path = rows.field(u"FilePath"_s);
+    core::data::Field &type = rows.field(u"Typ"_s);
+    core::data::Field &revision = rows.field(u"DatPoslRevize"_s);
+    core::data::Field &table = rows.field(u"Table"_s);
     for (const Source &source : sources) {
         auto found = m_connection.select(source.sql);
         while (found->next()) {
@@ -76,17 +84,17 @@ int DocumentsOverview::fill(core::data::MemDataset &rows, const Progress &progre
             if (progress && percent != shownPercent)
                 progress(shownPercent = percent);
             rows.append();
-            rows[u"EvidCisloStroje"_s] = found->value(0);
-            rows[u"FileName"_s] = found->value(1);
-            rows[u"FilePopis"_s] = found->value(2);
-            rows[u"FilePath"_s] = found->value(3);
+            machine.setValue(found->value(0));
+            name.setValue(found->value(1));
+            description.setValue(found->value(2));
+            path.setValue(found->value(3));
             if (source.hasTypeAndRevision) {
-                rows[u"Typ"_s] = found->value(4);
-                const QDateTime revision = found->value(5).toDateTime();
-                if (revision.isValid() && revision > zero)
-                    rows[u"DatPoslRevize"_s] = revision;
+                type.setValue(found->value(4));
+                const QDateTime revised = found->value(5).toDateTime();
+                if (revised.isValid() && revised > zero)
+                    revision.setValue(revised);
             }
-            rows[u"Table"_s] = source.table;
+            table.setValue(source.table);
             rows.post();
         }
     }
