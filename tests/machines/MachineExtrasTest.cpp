@@ -15,6 +15,7 @@
 #include "machines/forms/TfrmDoc.h"
 #include "machines/forms/TfrmExtUdaje.h"
 #include "machines/forms/TfrmFiltExtStr.h"
+#include "machines/forms/TfrmStrExCiUd.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/forms/TfrmVyberStroj.h"
 #include "machines/forms/TfrmVzorecStroj.h"
@@ -112,6 +113,50 @@ TEST_P(MachineExtrasTest, AnItemFormatOutsideTheSixWordsIsRefusedAndTheEditCance
         items.post();
     });
     EXPECT_EQ(db().scalar(u"SELECT Format FROM StrExCiUd WHERE KodUdaje = 'TLAK'"_s).toString(), u"Num"_s);
+}
+
+TEST_P(MachineExtrasTest, F3CopiesTheCurrentItemAndF5TakesTheFocusedColumnFromTheRowAbove)
+{
+    insertRow(u"StrExCiUd"_s, {{u"KodUdaje"_s, u"TLAK"_s}, {u"NazevUdaje"_s, u"Tlak oleje"_s},
+                               {u"Format"_s, u"Num"_s}, {u"MJ"_s, u"bar"_s}});
+    openFromMenu(u"StrExCiUd1"_s, [&](QWidget &shown) {
+        auto &list = static_cast<machines::TfrmStrExCiUd &>(shown);
+        auto &items = list.dataset();
+        items.first();
+        list.copyKey(Qt::Key_F3);
+        ASSERT_EQ(items.state(), core::data::Dataset::State::Insert);
+        EXPECT_EQ(items.field(u"MJ"_s).asString(), u"bar"_s);
+        EXPECT_EQ(items.field(u"NazevUdaje"_s).asString(), u"Tlak oleje"_s);
+        items.field(u"KodUdaje"_s) = u"TLAK2"_s;
+        items.post();
+
+        items.first();
+        items.insert();
+        items.field(u"KodUdaje"_s) = u"OTACKY"_s;
+        ui::forms::DatasetGrid &grid = *list.grid();
+        grid.setCurrentIndex(grid.model()->index(items.recNo(), grid.columnOf(u"MJ"_s)));
+        list.copyKey(Qt::Key_F5);
+        ASSERT_EQ(items.state(), core::data::Dataset::State::Insert);
+        EXPECT_EQ(items.field(u"KodUdaje"_s).asString(), u"OTACKY"_s) << "what was typed stays";
+        EXPECT_EQ(items.field(u"MJ"_s).asString(), u"bar"_s);
+        items.post();
+    });
+    EXPECT_EQ(count(u"StrExCiUd"_s), 3);
+    EXPECT_EQ(db().scalar(u"SELECT MJ FROM StrExCiUd WHERE KodUdaje = 'OTACKY'"_s).toString(), u"bar"_s);
+}
+
+TEST_P(MachineExtrasTest, AReadOnlyUserNeitherAddsNorDeletesDocumentsAndOthersSeeNoMachineTab)
+{
+    db().exec(u"UPDATE Uis SET ReadOnly = ?, TypUIS = ?"_s, {true, 2});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    whenModalShows([&](QWidget &shown) {
+        auto &documents = static_cast<machines::TfrmDoc &>(shown);
+        for (const QString &name : {u"btnPridat"_s, u"btnWeb"_s, u"btnVymazat"_s})
+            EXPECT_FALSE(button(shown, name)->isEnabled()) << name.toStdString();
+        EXPECT_TRUE(documents.machineDocuments().isReadOnly());
+        EXPECT_FALSE(documents.pages()->isTabVisible(1)) << "the machines' documents are the administrators'";
+    });
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmDoc"_s));
 }
 
 TEST_P(MachineExtrasTest, FillingTheMainGroupsTwiceAddsNothingTheSecondTimeAndSkipsItemsWithoutOne)
