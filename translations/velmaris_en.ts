@@ -10604,14 +10604,6 @@ Do you really want to run it?</translation>
         <source>oddělovač</source>
         <translation>separator</translation>
     </message>
-    <message>
-        <source>Uložit</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
 </context>
 <context>
     <name>jobs::forms::TfrmZakazky</name>
@@ -11951,14 +11943,6 @@ Do you really want to run it?</translation>
     <message>
         <source>oddělovač</source>
         <translation>separator</translation>
-    </message>
-    <message>
-        <source>Uložit</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Zpět</source>
-        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -14660,6 +14644,17 @@ Do you really want to run it?</translation>
     <message>
         <source>Editor mřížky</source>
         <translation>Grid editor</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::InPlaceEditDialog</name>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,8 @@ using namespace Qt::StringLiterals;
 namespace jobs::forms {
 
 TfrmVzorecCisZak::TfrmVzorecCisZak(core::AppContext &context, QWidget *owner)
-    : QDialog(owner)
+    : InPlaceEditDialog(ui::forms::dataModules(context).get<core::modules::TDMzak>().fftRadyZak,
+                        context.prompt, false, owner)
     , m_context(context)
     , m_series(ui::forms::dataModules(context).get<core::modules::TDMzak>().fftRadyZak)
 {
@@ -65,17 +66,7 @@ TfrmVzorecCisZak::TfrmVzorecCisZak(core::AppContext &context, QWidget *owner)
                                                 u":"_s, u";"_s, u"_"_s, QString()}));
     layout->addWidget(parts);
 
-    auto *buttons = new QHBoxLayout;
-    auto *save = new QPushButton(tr("Uložit"), this);
-    save->setObjectName(u"BitBtn1"_s);
-    auto *back = new QPushButton(tr("Zpět"), this);
-    back->setObjectName(u"BitBtn2"_s);
-    buttons->addWidget(save);
-    buttons->addStretch();
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &TfrmVzorecCisZak::save);
-    connect(back, &QPushButton::clicked, this, &TfrmVzorecCisZak::reject);
+    addSaveAndBack(layout);
 }
 
 QComboBox *TfrmVzorecCisZak::pickList(const QString &field, const QStringList &values)
@@ -85,23 +76,9 @@ QComboBox *TfrmVzorecCisZak::pickList(const QString &field, const QStringList &v
     return box;
 }
 
-void TfrmVzorecCisZak::save()
+bool TfrmVzorecCisZak::store()
 {
-    bool saved = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        saved = SeriesFormula(m_series, m_context.prompt).save();
-    });
-    if (saved)
-        accept();
-}
-
-void TfrmVzorecCisZak::reject()
-{
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        if (m_series.isEditing())
-            m_series.cancel();
-    });
-    QDialog::reject();
+    return SeriesFormula(m_series, m_context.prompt).save();
 }
 
 } // namespace jobs::forms

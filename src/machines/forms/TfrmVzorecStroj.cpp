@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +20,8 @@ using namespace Qt::StringLiterals;
 namespace machines {
 
 TfrmVzorecStroj::TfrmVzorecStroj(core::AppContext &context, QWidget *owner)
-    : QDialog(owner)
+    : InPlaceEditDialog(ui::forms::dataModules(context).get<core::modules::TDM>().nxCisSkupStroj,
+                        context.prompt, true, owner)
     , m_context(context)
     , m_groups(ui::forms::dataModules(context).get<core::modules::TDM>().nxCisSkupStroj)
 {
@@ -50,17 +50,7 @@ TfrmVzorecStroj::TfrmVzorecStroj(core::AppContext &context, QWidget *owner)
                                                      u"."_s, u":"_s, u";"_s, u"_"_s, QString()}));
     layout->addWidget(separator);
 
-    auto *buttons = new QHBoxLayout;
-    auto *save = new QPushButton(tr("Uložit"), this);
-    save->setObjectName(u"BitBtn1"_s);
-    auto *back = new QPushButton(tr("Zpět"), this);
-    back->setObjectName(u"BitBtn2"_s);
-    buttons->addWidget(save);
-    buttons->addStretch();
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &TfrmVzorecStroj::save);
-    connect(back, &QPushButton::clicked, this, &TfrmVzorecStroj::reject);
+    addSaveAndBack(layout);
 }
 
 QComboBox *TfrmVzorecStroj::choice(const QString &field, const QStringList &values)
@@ -70,25 +60,9 @@ QComboBox *TfrmVzorecStroj::choice(const QString &field, const QStringList &valu
     return box;
 }
 
-void TfrmVzorecStroj::save()
+bool TfrmVzorecStroj::store()
 {
-    bool saved = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        saved = extras::NumberingFormula(m_groups, m_context.prompt).save();
-    });
-    if (saved)
-        accept();
-    else
-        reject();
-}
-
-void TfrmVzorecStroj::reject()
-{
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        if (m_groups.isEditing())
-            m_groups.cancel();
-    });
-    QDialog::reject();
+    return extras::NumberingFormula(m_groups, m_context.prompt).save();
 }
 
 } // namespace machines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/forms/InPlaceEditDialog.h"
 
 class QComboBox;
 
@@ -16,18 +16,15 @@ namespace machines {
 // "Vzorec pro číslování stroje": the numbering formula of the current
 // numbering group (TDM.nxCisSkupStroj), edited in place; "Uložit" stores it
 // by the formula's rules, any other way out cancels the group's edit.
-class TfrmVzorecStroj : public QDialog
+class TfrmVzorecStroj : public ui::forms::InPlaceEditDialog
 {
     Q_OBJECT
 
 public:
     TfrmVzorecStroj(core::AppContext &context, QWidget *owner = nullptr);
 
-    // "Uložit".
-    void save();
-
-public Q_SLOTS:
-    void reject() override;
+protected:
+    bool store() override;
 
 private:
     QComboBox *choice(const QString &field, const QStringList &values);
