@@ -3646,6 +3646,34 @@ Save a new number formula in the series.</translation>
         <source>Číselník Dimenze</source>
         <translation>Dimensions code list</translation>
     </message>
+    <message>
+        <source>Číselníky</source>
+        <translation>Code lists</translation>
+    </message>
+    <message>
+        <source>Rozšiřující údaje karty stroje</source>
+        <translation>Extended machine card data</translation>
+    </message>
+    <message>
+        <source>Číselník skupin údajů</source>
+        <translation>Data group code list</translation>
+    </message>
+    <message>
+        <source>Číselník údajů evidovaných v podniku</source>
+        <translation>Code list of data recorded in the plant</translation>
+    </message>
+    <message>
+        <source>Definice výběru údajů podle skupin</source>
+        <translation>Data selection by groups</translation>
+    </message>
+    <message>
+        <source>Rizika při poruše</source>
+        <translation>Risks on failure</translation>
+    </message>
+    <message>
+        <source>Číselník Výrobků</source>
+        <translation>Product code list</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPartHod</name>
@@ -3916,6 +3944,21 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Nesprávné programátorské heslo. Kontaktujte servis.</source>
         <translation>Incorrect programming password. Contact service.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRizika</name>
+    <message>
+        <source>Rizika při poruše</source>
+        <translation>Risks on failure</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -10637,14 +10680,6 @@ Do you really want to run it?</translation>
         <source>oddělovač</source>
         <translation>separator</translation>
     </message>
-    <message>
-        <source>Uložit</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
 </context>
 <context>
     <name>jobs::forms::TfrmZakazky</name>
@@ -11616,6 +11651,37 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineExtrasMenu</name>
+    <message>
+        <source>Další</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Filtr dle rozšiřujících údajů  StrExUd</source>
+        <translation>Filter by extended data  StrExUd</translation>
+    </message>
+    <message>
+        <source>Upozorňovací externí údaje</source>
+        <translation>Warning external data</translation>
+    </message>
+    <message>
+        <source>Dokumenty - správce</source>
+        <translation>Documents - manager</translation>
+    </message>
+    <message>
+        <source>Definice názvu volných údajů</source>
+        <translation>Names of the free fields</translation>
+    </message>
+    <message>
+        <source>Skupina údajů stroje</source>
+        <translation>Machine data group</translation>
+    </message>
+    <message>
+        <source>Číslovací skupina stroje</source>
+        <translation>Machine numbering group</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineListTools</name>
     <message>
         <source>Kopie stroje podle vzoru</source>
@@ -12398,6 +12464,33 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmCisSkupStroj</name>
+    <message>
+        <source>Číslovací skupina stroje</source>
+        <translation>Machine numbering group</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Automatický Kód?</source>
+        <translation>Automatic code?</translation>
+    </message>
+    <message>
+        <source>Vzorec pro číslování řady</source>
+        <translation>Numbering formula of the series</translation>
+    </message>
+    <message>
+        <source>Další interní č.</source>
+        <translation>Next internal no.</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmCodeTree</name>
     <message>
         <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
@@ -12486,6 +12579,217 @@ Do you really want to run it?</translation>
     <message>
         <source>Umístění - všechny stroje :  </source>
         <translation>Locations - all machines :  </translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmDefVolUdaje</name>
+    <message>
+        <source>Definice názvu volných údajů</source>
+        <translation>Names of the free fields</translation>
+    </message>
+    <message>
+        <source>Údaj</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Vlastní název</source>
+        <translation>Own name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmDoc</name>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Název souboru</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Dokumenty - STROJE</source>
+        <translation>Documents - MACHINES</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Posl.revize</source>
+        <translation>Last revision</translation>
+    </message>
+    <message>
+        <source>Dokumenty (STROJE, HLASENI, UDRZBY)</source>
+        <translation>Documents (MACHINES, REPORTS, MAINTENANCE)</translation>
+    </message>
+    <message>
+        <source>Tabulka</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Filtr [</source>
+        <translation>Filter [</translation>
+    </message>
+    <message>
+        <source>Zrušit filtr</source>
+        <translation>Cancel filter</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Go to the machine card</translation>
+    </message>
+    <message>
+        <source>náhled</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Náhled souboru</source>
+        <translation>File preview</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmDocTyp</name>
+    <message>
+        <source>Typy dokumentů</source>
+        <translation>Document types</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmExtUdaje</name>
+    <message>
+        <source>Upozorňovací externí údaje stroje</source>
+        <translation>Warning external data of the machine</translation>
+    </message>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>Název údaje</source>
+        <translation>Data name</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Num</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation>Boolean</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>String40</source>
+        <translation>String40</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Skupina údajů</source>
+        <translation>Data group</translation>
+    </message>
+    <message>
+        <source>Nastavení průsvitnosti okna</source>
+        <translation>Window transparency</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmFiltExtStr</name>
+    <message>
+        <source>Filtr dle rozšiřujících údajů  StrExUd</source>
+        <translation>Filter by extended data  StrExUd</translation>
+    </message>
+    <message>
+        <source>Cis</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -12675,6 +12979,87 @@ Do you really want to run it?</translation>
     <message>
         <source>Stroje ve skupině</source>
         <translation>Machines in the group</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmStrExCiSkup</name>
+    <message>
+        <source>Číselník skupin údajů (StrExCiSkup)</source>
+        <translation>Data group code list (StrExCiSkup)</translation>
+    </message>
+    <message>
+        <source>Skupina údajů</source>
+        <translation>Data group</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmStrExCiUd</name>
+    <message>
+        <source>Číselník údajů evidovaných v podniku (StrExCiUd)</source>
+        <translation>Code list of data recorded in the plant (StrExCiUd)</translation>
+    </message>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>Název údaje</source>
+        <translation>Data name</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Hlavní Skupina údajů</source>
+        <translation>Main data group</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmStrExVybSkup</name>
+    <message>
+        <source>Definice výběrů údajů podle skupin (StrExVybSkup)</source>
+        <translation>Data selections by groups (StrExVybSkup)</translation>
+    </message>
+    <message>
+        <source>Skupina údajů</source>
+        <translation>Data group</translation>
+    </message>
+    <message>
+        <source>Název skupiny údajů</source>
+        <translation>Data group name</translation>
+    </message>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>Název údaje</source>
+        <translation>Data name</translation>
+    </message>
+    <message>
+        <source>Naplnit hlavní skupiny údajů</source>
+        <translation>Fill the main data groups</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to do it?</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -13094,6 +13479,107 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmVyberStroj</name>
+    <message>
+        <source>Výběr strojů</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Bod_odstávky</source>
+        <translation>Shutdown_point</translation>
+    </message>
+    <message>
+        <source>názevBO</source>
+        <translation>nameSP</translation>
+    </message>
+    <message>
+        <source>Výběr</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Probíhá filtrování plánu ...</source>
+        <translation>Filtering the plan ...</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmVyrobky</name>
+    <message>
+        <source>Číselník Výrobků</source>
+        <translation>Product code list</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Typ přestavby</source>
+        <translation>Changeover type</translation>
+    </message>
+    <message>
+        <source>Kód výrobku</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>machines::TfrmVzorecStroj</name>
+    <message>
+        <source>Vzorec pro číslování stroje</source>
+        <translation>Machine numbering formula</translation>
+    </message>
+    <message>
+        <source>proměnné</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>text 1</source>
+        <translation>text 1</translation>
+    </message>
+    <message>
+        <source>číslovat od</source>
+        <translation>number from</translation>
+    </message>
+    <message>
+        <source>celkem míst</source>
+        <translation>total digits</translation>
+    </message>
+    <message>
+        <source>oddělovač</source>
+        <translation>separator</translation>
+    </message>
+</context>
+<context>
     <name>machines::card::BulkEdit</name>
     <message>
         <source>Chcete opravdu změnit tento údaj [</source>
@@ -13410,6 +13896,51 @@ Do you really want to run it?</translation>
     <message>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>machines::extras::DocumentLinks</name>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::extras::FreeFieldNames</name>
+    <message>
+        <source>číslo</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>ano/ne</source>
+        <translation>yes/no</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+</context>
+<context>
+    <name>machines::extras::NumberingFormula</name>
+    <message>
+        <source>Dojde ke změně nastavení dalšího interního čísla.</source>
+        <translation>The next internal number will change.</translation>
+    </message>
+    <message>
+        <source>Opravdu zapsat tento vzorec číslování?</source>
+        <translation>Do you really want to save this numbering formula?</translation>
+    </message>
+    <message>
+        <source>Vzorec je na více jak 15 míst!</source>
+        <translation>The formula is longer than 15 characters!</translation>
+    </message>
+    <message>
+        <source>Upravte tak, aby ve vzorci bylo max 15 znaků.</source>
+        <translation>Change it so that the formula has at most 15 characters.</translation>
     </message>
 </context>
 <context>
@@ -16723,6 +17254,17 @@ Machine: </translation>
     <message>
         <source>Editor mřížky</source>
         <translation>Grid editor</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::InPlaceEditDialog</name>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>

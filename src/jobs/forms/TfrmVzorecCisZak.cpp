@@ -5,6 +5,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/SeriesFormula.h"
+#include "ui/forms/FieldChoiceBox.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -20,7 +21,8 @@ using namespace Qt::StringLiterals;
 namespace jobs::forms {
 
 TfrmVzorecCisZak::TfrmVzorecCisZak(core::AppContext &context, QWidget *owner)
-    : QDialog(owner)
+    : InPlaceEditDialog(ui::forms::dataModules(context).get<core::modules::TDMzak>().fftRadyZak,
+                        context.prompt, false, owner)
     , m_context(context)
     , m_series(ui::forms::dataModules(context).get<core::modules::TDMzak>().fftRadyZak)
 {
@@ -64,56 +66,19 @@ TfrmVzorecCisZak::TfrmVzorecCisZak(core::AppContext &context, QWidget *owner)
                                                 u":"_s, u";"_s, u"_"_s, QString()}));
     layout->addWidget(parts);
 
-    auto *buttons = new QHBoxLayout;
-    auto *save = new QPushButton(tr("Uložit"), this);
-    save->setObjectName(u"BitBtn1"_s);
-    auto *back = new QPushButton(tr("Zpět"), this);
-    back->setObjectName(u"BitBtn2"_s);
-    buttons->addWidget(save);
-    buttons->addStretch();
-    buttons->addWidget(back);
-    layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &TfrmVzorecCisZak::save);
-    connect(back, &QPushButton::clicked, this, &TfrmVzorecCisZak::reject);
+    addSaveAndBack(layout);
 }
 
 QComboBox *TfrmVzorecCisZak::pickList(const QString &field, const QStringList &values)
 {
-    auto *box = new QComboBox(this);
+    auto *box = new ui::forms::FieldChoiceBox(m_series[field], values, m_context.prompt, this);
     box->setObjectName(u"cb"_s + field);
-    box->addItems(values);
-    const QString current = m_series[field].asString();
-    box->setCurrentIndex(std::max(0, int(values.indexOf(current))));
-    if (!values.contains(current))
-        box->setCurrentIndex(-1);
-    box->setEnabled(!m_series.isReadOnly());
-    connect(box, &QComboBox::activated, this, [this, field, box](int index) {
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            if (!m_series.isEditing())
-                m_series.edit();
-            m_series[field] = box->itemText(index);
-        });
-    });
     return box;
 }
 
-void TfrmVzorecCisZak::save()
+bool TfrmVzorecCisZak::store()
 {
-    bool saved = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        saved = SeriesFormula(m_series, m_context.prompt).save();
-    });
-    if (saved)
-        accept();
-}
-
-void TfrmVzorecCisZak::reject()
-{
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        if (m_series.isEditing())
-            m_series.cancel();
-    });
-    QDialog::reject();
+    return SeriesFormula(m_series, m_context.prompt).save();
 }
 
 } // namespace jobs::forms

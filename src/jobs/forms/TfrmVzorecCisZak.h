@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/forms/InPlaceEditDialog.h"
 
 class QComboBox;
 
@@ -16,18 +16,15 @@ namespace jobs::forms {
 // "Vzorec pro číslování zakázek": the numbering formula of the current series
 // (TDMzak.fftRadyZak), edited in place; "Uložit" saves it by the formula's
 // rules, any other way out cancels the series' edit.
-class TfrmVzorecCisZak : public QDialog
+class TfrmVzorecCisZak : public ui::forms::InPlaceEditDialog
 {
     Q_OBJECT
 
 public:
     TfrmVzorecCisZak(core::AppContext &context, QWidget *owner = nullptr);
 
-    // "Uložit".
-    void save();
-
-public Q_SLOTS:
-    void reject() override;
+protected:
+    bool store() override;
 
 private:
     QComboBox *pickList(const QString &field, const QStringList &values);

@@ -4,6 +4,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
+#include "machines/forms/MachineExtrasScreens.h"
 #include "machines/forms/MachineTypePrint.h"
 #include "machines/forms/TfrmCisBezpList.h"
 #include "machines/forms/TfrmTypyStroje.h"
@@ -53,6 +54,7 @@ void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &con
                      return sheets;
                  },
                  {}});
+    registerMachineExtrasScreens(screens, context);
 }
 
 } // namespace machines

@@ -14,6 +14,7 @@
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
+#include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
@@ -227,6 +228,7 @@ void TfrmStroje::buildHeader()
     tools->setText(tr("Připojené nástroje"));
     row->addWidget(tools);
     connect(tools, &QToolButton::clicked, this, &TfrmStroje::showAttachedTools);
+    row->addWidget(new MachineExtrasMenu(*this, m_shell.screens, context(), m_panel));
     column->addWidget(m_panel);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, header);
 

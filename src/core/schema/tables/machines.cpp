@@ -506,7 +506,8 @@ TableDef tableCisSkupStroj()
     t.fields = {
         str(u"Skupina"_s, 9).required().desc(u"Skupina materiálu"_s),
         str(u"Nazev"_s, 50).required().desc(u"Název skupiny"_s),
-        word16(u"DalsiIntCis"_s).def(1),
+        // Holds the 8-digit numbers a group can give.
+        word32(u"DalsiIntCis"_s).def(1),
         str(u"VzorText1"_s, 16),
         word16(u"VzorCislo"_s).def(1),
         byte(u"PocetMistCisla"_s).def(8),
