@@ -131,6 +131,8 @@ class CzechWalkTest : public ScreenTest
 
 TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguages)
 {
+    // One order series: the order form opens through its series choice at once.
+    addOrderSeries(u"Nákup"_s);
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     const core::ScreenRegistry &screens = window->shell().screens;
     QStringList english;
