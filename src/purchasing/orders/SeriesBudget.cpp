@@ -73,7 +73,7 @@ QString SeriesBudget::caption(int series, const QDate &day)
             text = tr("Objednávky řada č.") + QString::number(series) + tr(" [budget od ")
                 + periods[u"Od"_s].displayText() + tr(" do ") + periods[u"Do"_s].displayText()
                 + u" = "_s + periods[u"Budget"_s].displayText() + tr(" čerpáno = ")
-                + (used ? locale.toString(used->toDouble(), 'f', 2) : QString()) + tr(" zbývá = ")
+                + (used ? used->toString() : QString()) + tr(" zbývá = ")
                 + locale.toString(hundredths(budget - used.value_or(Money())).toDouble(), 'g', 15)
                 + u"]"_s;
             break;
