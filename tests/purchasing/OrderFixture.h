@@ -28,8 +28,10 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        db().exec(QStringLiteral("INSERT INTO Param (FormEditor, Currency) VALUES (?, ?)"),
-                  {false, QStringLiteral("Kč")});
+        db().exec(QStringLiteral("INSERT INTO Param (FormEditor, Currency, AdrKod) VALUES (?, ?, ?)"),
+                  {false, QStringLiteral("Kč"), QStringLiteral("K1")});
+        // The installation rules read the workstation's settings.
+        data->modules.context().registry = registry.get();
         issuing = addOrderSeries(QStringLiteral("Nákup"));
         reading = addOrderSeries(QStringLiteral("Servis"), false);
         inactive = addOrderSeries(QStringLiteral("Archiv"), true, true);
@@ -97,6 +99,12 @@ protected:
             ASSERT_TRUE(QMetaObject::invokeMethod(&shown, "accept"));
         });
         form.fullNavigator()->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+    }
+
+    // Makes this workstation one of an installation's (Purchasing/...).
+    void beInstallation(const QString &setting)
+    {
+        registry->setValue(setting, QStringLiteral("K1"));
     }
 
     int issuing = 0;

@@ -111,9 +111,10 @@ TfrmKatalogy::~TfrmKatalogy()
 
 bool TfrmKatalogy::locateBy(int position)
 {
-    const ui::grid::GridColumn *column = grid()->columnAt(position);
-    if (!column)
+    const ui::grid::GridColumns &columns = grid()->columns();
+    if (position < 0 || position >= columns.count())
         return false;
+    const ui::grid::GridColumn *column = &columns[position];
     const core::data::Field *field = dataset().findField(column->fieldName);
     if (!field || field->isCalculated())
         return false;

@@ -387,8 +387,9 @@ void TfrmObjednavky::buildList()
     row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
     addLocateField(row, u"CisObj"_s, tr("Objednávka č."));
     connect(m_list, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
-        if (const ui::grid::GridColumn *column = m_list->columnAt(position))
-            locateBy(column->fieldName, column->title);
+        const ui::grid::GridColumns &columns = m_list->columns();
+        if (position >= 0 && position < columns.count())
+            locateBy(columns[position].fieldName, columns[position].title);
     });
     page->layout()->addWidget(bar);
 }
