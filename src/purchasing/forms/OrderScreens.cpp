@@ -1,9 +1,11 @@
 #include "purchasing/forms/OrderScreens.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
@@ -18,6 +20,7 @@
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <memory>
@@ -60,6 +63,28 @@ bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens
     bool taken = false;
     core::data::runShowingErrors(&context.prompt, [&] { taken = choice.take(); });
     return taken;
+}
+
+// The series of an order written for a failure report: the user's own
+// (UisParam.IDradyObjzHlas) when he may use it, else the series choice.
+bool chooseReportSeries(core::AppContext &context, const core::ScreenRegistry &screens,
+                        orders::OrderContext &values)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    const auto &user = modules.get<core::modules::TDM>();
+    const int own = context.connection
+                        .scalar(u"SELECT IDradyObjzHlas FROM UisParam WHERE KodUIS = ?"_s,
+                                {user.loggedUserCode()})
+                        .toInt();
+    bool taken = false;
+    if (own > 0)
+        core::data::runShowingErrors(&context.prompt, [&] {
+            orders::OrderSeriesChoice choice(modules.get<core::modules::TDMobj>(), values,
+                                             context.prompt, user.loggedUserCode(),
+                                             user.loggedUserReadOnly());
+            taken = choice.takeSeries(own);
+        });
+    return taken || chooseSeries(context, screens, values);
 }
 
 void registerCodeLists(core::ScreenRegistry &screens, core::AppContext &context)
@@ -128,6 +153,26 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                      if (!*instance && !screens.create(orderForm))
                          return false;
                      return *instance && (*instance)->pick();
+                 }});
+    // An order for a failure report (its PorHlas as the argument), written in
+    // failure-report mode.
+    screens.add({u"TfrmObjednavkyZHlaseni"_s, core::ScreenKind::Command, {}, {},
+                 [&context, &screens, values, instance](const QString &argument) {
+                     bool number = false;
+                     const qint64 report = argument.toLongLong(&number);
+                     if (!number || !chooseReportSeries(context, screens, *values)
+                         || !screens.open(orderForm) || !*instance)
+                         return false;
+                     if (core::modules::TDMobj &dm =
+                             ui::forms::dataModules(context).get<core::modules::TDMobj>();
+                         dm.fftObjH.isReadOnly()) {
+                         context.prompt.warning(QCoreApplication::translate(
+                             "TfrmObjednavky", "V této řadě nemůžete vystavovat objednávky!"));
+                         return false;
+                     }
+                     (*instance)->seriesTaken();
+                     (*instance)->startFromFailureReport(report);
+                     return true;
                  }});
     screens.add({seriesChoice,
                  core::ScreenKind::Dialog,

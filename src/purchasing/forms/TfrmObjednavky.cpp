@@ -905,6 +905,20 @@ bool TfrmObjednavky::pick()
     return chosen;
 }
 
+void TfrmObjednavky::startFromFailureReport(qint64 report)
+{
+    m_orders.JeObjZHlaseni = true;
+    m_orders.JeObjVytistena = false;
+    core::modules::TDMobj &obj = dm();
+    showTab(u"TabSheet1"_s);
+    if (!core::data::runShowingErrors(&context().prompt, [&] {
+            obj.fftObjH.append();
+            m_choices->takeFailureReport(report);
+        }))
+        return;
+    pickPartner();
+}
+
 void TfrmObjednavky::accept()
 {
     ui::forms::FieldEditor::commitFocused();

@@ -87,6 +87,9 @@ public:
 
     // Picking mode: shown modally on the list; the chosen order's CisObj on OK.
     bool pick();
+    // Failure-report mode: a new order for the report, its partner asked at
+    // once; closing the form postpones the report.
+    void startFromFailureReport(qint64 report);
 
     void opened(const core::ScreenCall &call) override;
 

@@ -35,6 +35,22 @@ HeaderChoices::HeaderChoices(core::modules::TDMobj &dm, core::Prompt &prompt)
     : m_dm(dm)
     , m_prompt(prompt)
 {
+    core::data::DatasetEvents &events = dm.fftObjH.events;
+    // After the rules numbered the new order, in its insert transaction.
+    m_subscriptions.push_back(events.beforePost.attach([this](core::data::Dataset &order) {
+        if (m_pendingReport && order.state() == core::data::Dataset::State::Insert)
+            linkReport(m_pendingReport, order[u"PCisObj"_s].asString());
+    }));
+    m_subscriptions.push_back(
+        events.afterPost.attach([this](core::data::Dataset &) { m_pendingReport = 0; }));
+    m_subscriptions.push_back(
+        events.onNewRecord.attach([this](core::data::Dataset &) { m_pendingReport = 0; }));
+}
+
+void HeaderChoices::linkReport(qint64 report, const QString &orderNumber)
+{
+    m_dm.context().connection.exec(u"UPDATE Hlaseni SET Objednavka = ? WHERE PorHlas = ?"_s,
+                                   {orderNumber, report});
 }
 
 bool HeaderChoices::installation(const QString &setting) const
@@ -141,7 +157,6 @@ void HeaderChoices::takeFailureReport(qint64 report)
     if (!found.next())
         return;
     core::data::TableDataset &order = m_dm.fftObjH;
-    core::db::SaveScope write(connection);
     editHeader();
     order[u"PorHlas"_s] = report;
     order[u"EvidCislo"_s] = found.value(0);
@@ -151,9 +166,13 @@ void HeaderChoices::takeFailureReport(qint64 report)
                                     tr("STROJ : (") + found.value(0).toString() + u") "_s
                                         + found.value(3).toString(),
                                     u" "_s, found.value(2).toString()});
+    if (order.state() == core::data::Dataset::State::Insert) {
+        m_pendingReport = report;
+        return;
+    }
+    core::db::SaveScope write(connection);
     order.post();
-    connection.exec(u"UPDATE Hlaseni SET Objednavka = ? WHERE PorHlas = ?"_s,
-                    {order[u"PCisObj"_s].asString(), report});
+    linkReport(report, order[u"PCisObj"_s].asString());
     write.commit();
 }
 

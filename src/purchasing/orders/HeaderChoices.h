@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QVariant>
+
+#include <vector>
 
 namespace core {
 class Prompt;
@@ -45,7 +49,8 @@ public:
     void takeMachine(const QString &machine, const QString &costCentre);
     // The report's number, machine and cost centre with its description
     // appended to "Text před"; the header and the report's Objednavka are
-    // saved together.
+    // saved together (a new order's with its first save, which gives it its
+    // number).
     void takeFailureReport(qint64 report);
 
     // Closing the form of an order made for a failure report: the report is
@@ -60,9 +65,12 @@ public:
 private:
     void editHeader();
     bool installation(const QString &setting) const;
+    void linkReport(qint64 report, const QString &orderNumber);
 
     core::modules::TDMobj &m_dm;
     core::Prompt &m_prompt;
+    qint64 m_pendingReport = 0;
+    std::vector<core::data::Subscription> m_subscriptions;
 };
 
 } // namespace purchasing::orders

@@ -90,6 +90,11 @@ bool OrderSeriesChoice::take()
     return true;
 }
 
+bool OrderSeriesChoice::takeSeries(int series)
+{
+    return !isEmpty() && m_series.locate(u"ID"_s, {series}) && take();
+}
+
 bool OrderSeriesChoice::takeAllForViewing()
 {
     if (isEmpty())

@@ -40,6 +40,8 @@ public:
     // "OK" on the current series: false ("Uživatel nenalezen!") without the
     // user's rights row, nothing changed then.
     bool take();
+    // take() on the offered series of that ID; false when it is not offered.
+    bool takeSeries(int series);
     // "Všechny řady pro prohlížení": the orders of every series the user has
     // a row in, inactive ones too, read-only; the current series stays.
     bool takeAllForViewing();
