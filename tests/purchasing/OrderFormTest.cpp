@@ -2,8 +2,11 @@
 
 #include "core/services/Money.h"
 #include "ui/forms/DatasetGrid.h"
+#include "purchasing/forms/RichTextField.h"
 #include "ui/widgets/TAngleLabel.h"
+#include "ui/widgets/TCustomRichButton.h"
 
+#include <QFocusEvent>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -183,6 +186,33 @@ TEST_P(OrderFormTest, APhaseThatFinishesFinishesInTheSameSaveAndAnOverdueEvaluat
         EXPECT_EQ(prompt.texts().count(u"Je potřeba ohodnotit partnera!\n\rChcete nyní ohodnotit?"_s), 1);
         EXPECT_TRUE(db().scalar(u"SELECT JePotrebaHodnotit FROM Partneri WHERE Kod = ?"_s, {supplier})
                         .toBool());
+    });
+}
+
+TEST_P(OrderFormTest, TheTextToolbarFormatsTheTextLastEnteredAndTheOrderStoresItAsRichText)
+{
+    const qint64 order = addOrder(issuing, {{u"TxtPred"_s, u"Dodejte rychle"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.showTab(u"TabSheet1"_s);
+        ASSERT_EQ(form.richEditor(), form.textBefore()) << "Text před at first";
+        EXPECT_EQ(form.textBefore()->toPlainText(), u"Dodejte rychle"_s);
+        QFocusEvent entering(QEvent::FocusIn);
+        QCoreApplication::sendEvent(form.textAfter(), &entering);
+        EXPECT_EQ(form.richEditor(), form.textAfter());
+        QCoreApplication::sendEvent(form.textBefore(), &entering);
+        form.textBefore()->selectAll();
+        auto *bold = form.findChild<ui::widgets::TCustomRichButton *>();
+        ASSERT_TRUE(bold);
+        ASSERT_EQ(bold->kind(), ui::widgets::RichTextFormat::Kind::Bold);
+        EXPECT_EQ(form.richEditor(), form.textBefore());
+        bold->click();
+        EXPECT_TRUE(orders().isEditing());
+        form.findChild<QPushButton *>(u"BitBtn1"_s)->click();
+        const QString stored =
+            db().scalar(u"SELECT TxtPred FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+        EXPECT_TRUE(Qt::mightBeRichText(stored));
+        EXPECT_TRUE(stored.contains(u"font-weight"_s)) << stored.toStdString();
     });
 }
 

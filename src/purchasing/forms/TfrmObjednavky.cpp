@@ -18,6 +18,7 @@
 #include "machines/forms/MachinePickerScreen.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
+#include "purchasing/forms/RichTextField.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "purchasing/orders/HeaderChoices.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
@@ -37,16 +38,19 @@
 #include "ui/kit/FieldEditorSpec.h"
 #include "ui/widgets/ProcessRunner.h"
 #include "ui/widgets/TAngleLabel.h"
+#include "ui/widgets/TCustomRichButton.h"
 #include "ui/widgets/TMAPIMail.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSqlQuery>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,6 +73,7 @@ const QString noPartnerPromptInstallation = u"Purchasing/NoPartnerPromptInstalla
 const QString invoiceAmountInstallation = u"Purchasing/InvoiceAmountInstallation"_s;
 const QString jobLinkInstallation = u"Purchasing/JobLinkInstallation"_s;
 const QString stockReleaseInstallation = u"Purchasing/StockReleaseInstallation"_s;
+const QString invoicingTotalsInstallation = u"Purchasing/InvoicingTotalsInstallation"_s;
 
 const std::vector<ListColumn> listColumns{
     {u"CisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Objednávka č."), 8},
@@ -199,7 +204,8 @@ void TfrmObjednavky::openData()
     core::data::runShowingErrors(&context().prompt, [&obj] {
         if (obj.fftObjH.indexName() != u"byDefault"_s)
             obj.fftObjH.setIndexName(u"byDefault"_s);
-        for (core::data::TableDataset *view : {&obj.fftObjH, &obj.fftObjR, &obj.fftSchvalObjF})
+        for (core::data::TableDataset *view :
+             {&obj.fftObjH, &obj.fftObjR, &obj.fftSchvalObjF, &obj.nxObjUctyRady})
             if (!view->isActive())
                 view->open();
     });
@@ -293,9 +299,7 @@ void TfrmObjednavky::buildDetail()
          Entry{u"Skupina"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Skupina")},
          Entry{u"Projekt"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Projekt")},
          Entry{u"PCisZak"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zakázka")},
-         Entry{u"Zkratka"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zkratka popisu :")},
-         Entry{u"TxtPred"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Text před")},
-         Entry{u"TxtPo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Text po")}},
+         Entry{u"Zkratka"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zkratka popisu :")}},
         "TfrmObjednavky", prompt, content);
     // Numbers, the writer and the states are the rules' and the state boxes'.
     for (ui::forms::FieldForm *form : {numbers, issue, terms})
@@ -327,6 +331,12 @@ void TfrmObjednavky::buildDetail()
     pickerButton(terms, u"Skupina"_s, u"JvDBComboEdit8"_s, &TfrmObjednavky::pickGroup);
     pickerButton(terms, u"Projekt"_s, u"JvDBComboEdit9"_s, &TfrmObjednavky::pickProject);
     pickerButton(terms, u"PCisZak"_s, u"JvDBComboEdit10"_s, &TfrmObjednavky::jumpToJob);
+    for (const QString &field : {u"PorHlas"_s, u"EvidCislo"_s, u"NaklStred"_s})
+        if (ui::forms::FieldEditor *editor = terms->editor(field)) {
+            editor->editor()->setEnabled(true);
+            editor->editor()->installEventFilter(this);
+            m_clearable.emplace_back(editor->editor(), field);
+        }
     const bool jobs = core::modules::tdm2::installationRule(
         ui::forms::dataModules(context()).get<core::modules::TDM>(), jobLinkInstallation);
     if (ui::forms::FieldEditor *job = terms->editor(u"PCisZak"_s))
@@ -352,11 +362,74 @@ void TfrmObjednavky::buildDetail()
     auto *right = new QVBoxLayout;
     right->addWidget(terms);
     right->addWidget(sums);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(buildTexts(content));
     columns->addWidget(numbers);
     columns->addWidget(issue);
     columns->addLayout(right);
+    columns->addLayout(texts);
     scroll->setWidget(content);
     page->layout()->addWidget(scroll);
+}
+
+QWidget *TfrmObjednavky::buildTexts(QWidget *parent)
+{
+    core::data::TableDataset &order = dm().fftObjH;
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The text toolbar works on the text last entered, "Text před" at first.
+    auto *toolbar = new QWidget(box);
+    toolbar->setObjectName(u"ToolBarRich"_s);
+    auto *tools = new QHBoxLayout(toolbar);
+    tools->setContentsMargins(0, 0, 0, 0);
+    using Kind = ui::widgets::RichTextFormat::Kind;
+    for (const Kind kind : {Kind::Bold, Kind::Italic, Kind::Underline, Kind::StrikeOut,
+                            Kind::AlignLeft, Kind::AlignCenter, Kind::AlignRight, Kind::Bullet}) {
+        auto *button = new ui::widgets::TCustomRichButton(kind, toolbar);
+        button->setDataset(&order);
+        tools->addWidget(button);
+        m_richButtons.push_back(button);
+    }
+    m_fontSize = new QSpinBox(toolbar);
+    m_fontSize->setObjectName(u"FontSize"_s);
+    m_fontSize->setRange(6, 72);
+    m_fontSize->setValue(10);
+    tools->addWidget(m_fontSize);
+    tools->addStretch();
+    column->addWidget(toolbar);
+    const auto text = [&](const QString &field, const char *caption) {
+        column->addWidget(new QLabel(QCoreApplication::translate("TfrmObjednavky", caption), box));
+        auto *edit = new RichTextField(order, field, context().prompt, box);
+        column->addWidget(edit);
+        connect(edit, &RichTextField::entered, this, [this, edit] { useRichEditor(edit); });
+        connect(edit, &QTextEdit::selectionChanged, this,
+                [toolbar] { ui::widgets::RefreshRichButtons(toolbar); });
+        return edit;
+    };
+    m_textBefore = text(u"TxtPred"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Text před"));
+    m_textAfter = text(u"TxtPo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Text po"));
+    useRichEditor(m_textBefore);
+    connect(m_fontSize, &QSpinBox::valueChanged, this, [this](int size) {
+        if (!m_richEditor || m_richEditor->isReadOnly())
+            return;
+        QTextCharFormat format;
+        format.setFontPointSize(size);
+        m_richEditor->mergeCurrentCharFormat(format);
+        m_richEditor->document()->setModified(true);
+    });
+    return box;
+}
+
+void TfrmObjednavky::useRichEditor(RichTextField *editor)
+{
+    if (m_richEditor != editor) {
+        m_richEditor = editor;
+        for (ui::widgets::TCustomRichButton *button : m_richButtons)
+            button->setRichEdit(editor);
+    }
+    if (!m_richButtons.empty())
+        ui::widgets::RefreshRichButtons(m_richButtons.front()->parentWidget());
 }
 
 void TfrmObjednavky::buildList()
@@ -364,6 +437,17 @@ void TfrmObjednavky::buildList()
     QWidget *page = this->page(u"TabSheet2"_s);
     m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "TfrmObjednavky");
     m_list->setReadOnly(true);
+    // The invoicing-totals installation sums the offered prices under the list.
+    if (core::modules::tdm2::installationRule(
+            ui::forms::dataModules(context()).get<core::modules::TDM>(), invoicingTotalsInstallation)) {
+        m_list->setExOptions(m_list->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
+        if (const int index = m_list->columns().indexOfField(u"KcNab"_s); index >= 0)
+            m_list->columns()[index].footerType = ui::grid::FooterType::Sum;
+        for (ui::forms::DatasetNavigator *navigator : {m_full, m_reduced})
+            if (navigator)
+                connect(navigator->button(Button::Refresh), &QToolButton::clicked, m_list,
+                        [this] { m_list->CalculateTotals(false); });
+    }
     auto *recalc = new QAction(tr("Přepočet"), m_list);
     recalc->setObjectName(u"Pepoet1"_s);
     m_list->popupMenu()->addAction(recalc);
@@ -586,6 +670,13 @@ void TfrmObjednavky::seriesTaken()
 {
     if (!m_orders.caption.isEmpty())
         setWindowTitle(m_orders.caption);
+    // The account list follows the series' cost centre.
+    core::modules::TDMobj &obj = dm();
+    core::data::runShowingErrors(&context().prompt, [&obj] {
+        obj.nxObjUctyRady.isActive() ? obj.nxObjUctyRady.refresh() : obj.nxObjUctyRady.open();
+    });
+    if (m_list && m_list->hasExOption(ui::forms::TSMDBGrid::eoShowFooter))
+        m_list->CalculateTotals(false);
     if (m_list && !m_list->filterBar().FilterIsEmpty())
         m_list->ClearFilter();
     DBEdit12Change();
@@ -609,7 +700,12 @@ void TfrmObjednavky::opened(const core::ScreenCall &call)
         });
         showTab(u"TabSheet1"_s);
     }
-    RegisterWindow::opened(call);
+    // The user's entry filter applies unless the list holds exactly one order.
+    core::ScreenCall entry = call;
+    core::modules::TDMobj &obj = dm();
+    if (m_orders.JeVyberObj || (obj.fftObjH.isActive() && obj.fftObjH.recordCount() == 1))
+        entry.fromMenu = false;
+    RegisterWindow::opened(entry);
 }
 
 void TfrmObjednavky::navigatorInsert()
@@ -905,6 +1001,25 @@ bool TfrmObjednavky::pick()
     return chosen;
 }
 
+bool TfrmObjednavky::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete)
+        for (const auto &[editor, field] : m_clearable)
+            if (editor == watched) {
+                core::data::TableDataset &order = dm().fftObjH;
+                core::data::runShowingErrors(&context().prompt, [&] {
+                    if (!order.isActive() || order.isEmpty())
+                        return;
+                    if (!order.isEditing())
+                        order.edit();
+                    order[field].clear();
+                });
+                return true;
+            }
+    return RegisterWindow::eventFilter(watched, event);
+}
+
 void TfrmObjednavky::startFromFailureReport(qint64 report)
 {
     m_orders.JeObjZHlaseni = true;
@@ -922,6 +1037,9 @@ void TfrmObjednavky::startFromFailureReport(qint64 report)
 void TfrmObjednavky::accept()
 {
     ui::forms::FieldEditor::commitFocused();
+    for (RichTextField *text : {m_textBefore, m_textAfter})
+        if (text && !text->commit())
+            return;
     core::modules::TDMobj &obj = dm();
     const bool stored = core::data::runShowingErrors(&context().prompt, [&] {
         if (obj.fftObjH.isEditing())

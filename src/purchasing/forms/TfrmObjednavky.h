@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QToolButton;
 
 namespace core::data {
@@ -28,6 +29,7 @@ class FieldForm;
 } // namespace ui::forms
 namespace ui::widgets {
 class TAngleLabel;
+class TCustomRichButton;
 class TMAPIMail;
 } // namespace ui::widgets
 namespace purchasing::orders {
@@ -36,6 +38,8 @@ class OrderContext;
 } // namespace purchasing::orders
 
 namespace purchasing {
+
+class RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
 // one non-modal instance reached through the series choice. Its state
@@ -59,6 +63,10 @@ public:
     ui::widgets::TAngleLabel *stateLabel() const { return m_stateLabel; }
     const orders::OrderStateDisplay::State &state() const { return m_state; }
     ui::widgets::TMAPIMail &MAPIMail1() const { return *m_mail; }
+    // The text the rich-text toolbar works on.
+    RichTextField *richEditor() const { return m_richEditor; }
+    RichTextField *textBefore() const { return m_textBefore; }
+    RichTextField *textAfter() const { return m_textAfter; }
 
     // The state display (DBEdit12Change): runs whenever another order
     // becomes current and after the header changed.
@@ -97,12 +105,18 @@ public Q_SLOTS:
     void accept() override;
     void reject() override;
 
+protected:
+    // The Delete key clears an optional reference (report, machine, cost centre).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     core::modules::TDMobj &dm() const;
     void openData();
     void buildDetail();
     void buildList();
     void buildNote();
+    QWidget *buildTexts(QWidget *parent);
+    void useRichEditor(RichTextField *editor);
     QWidget *buildLower();
     QWidget *buildButtons();
     QToolButton *pickerButton(ui::forms::FieldForm *form, const QString &field,
@@ -133,7 +147,13 @@ private:
     QPushButton *m_text = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_template = nullptr;
+    RichTextField *m_textBefore = nullptr;
+    RichTextField *m_textAfter = nullptr;
+    RichTextField *m_richEditor = nullptr;
+    std::vector<ui::widgets::TCustomRichButton *> m_richButtons;
+    QSpinBox *m_fontSize = nullptr;
     bool m_closing = false;
+    std::vector<std::pair<const QObject *, QString>> m_clearable;
 };
 
 } // namespace purchasing
