@@ -105,6 +105,7 @@ void BM_OrderListFirstScreenful(benchmark::State &state)
     }
     state.counters["orders"] = orderCount;
     state.counters["rows_fetched"] = orders.fetchedCount();
+    p.window().windowHost().closeRegisters();
 }
 BENCHMARK(BM_OrderListFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -137,6 +138,8 @@ void BM_PrepocetOfAnOrderWith100Rows(benchmark::State &state)
     for (auto _ : state)
         totals.Prepocet();
     state.counters["rows"] = obj.fftObjR.recordCount();
+    // The form goes before the program does.
+    p.window().windowHost().closeRegisters();
 }
 BENCHMARK(BM_PrepocetOfAnOrderWith100Rows)->Unit(benchmark::kMillisecond);
 

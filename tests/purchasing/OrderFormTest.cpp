@@ -216,6 +216,26 @@ TEST_P(OrderFormTest, TheTextToolbarFormatsTheTextLastEnteredAndTheOrderStoresIt
     });
 }
 
+TEST_P(OrderFormTest, TheIssuersSignatureIsTheUserOfTheIssuersNameCaseAside)
+{
+    db().exec(u"UPDATE UisParam SET Podpis = ? WHERE KodUIS = 1"_s, {QByteArray("signature")});
+    const qint64 known = addOrder(issuing, {{u"KdoVyst"_s, u"JANA SPRÁVCOVÁ"_s}});
+    const qint64 unknown = addOrder(issuing, {{u"KdoVyst"_s, u"Nikdo"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        auto &params = obj().tblUisParam;
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {known}));
+        EXPECT_TRUE(form.PripravPodpisVyst());
+        ASSERT_EQ(params.recordCount(), 1);
+        EXPECT_EQ(params[u"Podpis"_s].value().toByteArray(), QByteArray("signature"));
+        form.UvolniPodpisVyst();
+        EXPECT_FALSE(params.isActive());
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {unknown}));
+        EXPECT_FALSE(form.PripravPodpisVyst());
+        EXPECT_TRUE(params.isEmpty()) << "nothing prints";
+        form.UvolniPodpisVyst();
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormTest);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "core/app/ShellValues.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QLocale>
 #include <QTabWidget>
@@ -59,6 +60,8 @@ TEST_P(OrderSeriesChoiceTest, TheChoiceOffersTheUsersActiveSeriesAndOpensThemWri
         EXPECT_FALSE(orders().isReadOnly());
         EXPECT_EQ(listed(), (QList<qint64>{mine, none}));
         EXPECT_TRUE(allowed(form, u"btnKopie"_s));
+        form.showTab(u"TabSheet2"_s);
+        EXPECT_EQ(form.listGrid()->model()->rowCount(), 2) << "the list shows both orders";
         EXPECT_TRUE(allowed(form, u"btnPoslatKeSchvaleni"_s));
     });
     EXPECT_EQ(context->shellValues.AktRadaObj, issuing);

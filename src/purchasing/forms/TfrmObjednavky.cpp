@@ -21,6 +21,7 @@
 #include "purchasing/forms/RichTextField.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "purchasing/orders/HeaderChoices.h"
+#include "purchasing/orders/IssuerSignature.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
@@ -187,9 +188,15 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
 TfrmObjednavky::~TfrmObjednavky()
 {
     m_subscriptions.clear();
+    // The shared cursors no longer reach the form while it goes.
+    core::modules::TDMobj &obj = dm();
+    disconnect(&obj.fftObjH, nullptr, this, nullptr);
+    disconnect(&obj.fftObjR, nullptr, this, nullptr);
     // The grids leave the shared cursors before their filter goes.
     delete m_list;
+    m_list = nullptr;
     delete m_rows;
+    m_rows = nullptr;
     releaseList();
 }
 
@@ -989,6 +996,20 @@ void TfrmObjednavky::recalculateListed()
     QApplication::restoreOverrideCursor();
     m_shell.progress.ProgressPanelHide();
     DBEdit12Change();
+}
+
+bool TfrmObjednavky::PripravPodpisVyst()
+{
+    bool found = false;
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { found = orders::IssuerSignature(dm()).PripravPodpisVyst(); });
+    return found;
+}
+
+void TfrmObjednavky::UvolniPodpisVyst()
+{
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { orders::IssuerSignature(dm()).UvolniPodpisVyst(); });
 }
 
 bool TfrmObjednavky::pick()

@@ -93,6 +93,10 @@ public:
     // The row grid's "..." buttons: material and unit.
     void pickRowCell(int position);
 
+    // The issuer's signature for a printout of the current order.
+    bool PripravPodpisVyst();
+    void UvolniPodpisVyst();
+
     // Picking mode: shown modally on the list; the chosen order's CisObj on OK.
     bool pick();
     // Failure-report mode: a new order for the report, its partner asked at
