@@ -67,6 +67,35 @@ TEST_P(OrderFormTest, ANewOrderProposesItsNumberAndOnlyASavedOneAdvancesTheCount
     });
 }
 
+TEST_P(OrderFormTest, ClosingWithAnUnsavedNewOrderAsksAndNoDiscardsIt)
+{
+    const int before = counter();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        insertOrder(form, false);
+        ASSERT_EQ(orders().state(), core::data::Dataset::State::Insert);
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        form.reject();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Ve formuláři jsou nepotvrzené změny v datech."_s));
+    });
+    EXPECT_EQ(count(u"ObjH"_s), 0);
+    EXPECT_EQ(counter(), before);
+}
+
+TEST_P(OrderFormTest, AnEmptyFulfilmentStartTakesTheDayTheOrderWasSent)
+{
+    const qint64 order = addOrder(issuing, {{u"DatOdesl"_s, QDateTime(QDate(2025, 1, 6), QTime(9, 30))}});
+    db().exec(u"UPDATE ObjH SET PlnitOd = NULL WHERE CisObj = ?"_s, {order});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        form.DBDateEdit4Exit();
+        EXPECT_TRUE(orders().isEditing()) << "the header stays in edit";
+        EXPECT_EQ(orders()[u"PlnitOd"_s].asDate(), QDate(2025, 1, 6));
+        orders().cancel();
+    });
+}
+
 TEST_P(OrderFormTest, RowsSumExactlyIntoTheHeaderAndKeepTheQuantityOnOrder)
 {
     const qint64 order = addOrder(issuing);

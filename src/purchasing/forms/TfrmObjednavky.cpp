@@ -344,6 +344,11 @@ void TfrmObjednavky::buildDetail()
             editor->editor()->installEventFilter(this);
             m_clearable.emplace_back(editor->editor(), field);
         }
+    for (const QString &field : {u"DatOdesl"_s, u"SchvalitDo"_s})
+        if (ui::forms::FieldEditor *editor = issue->editor(field)) {
+            editor->editor()->installEventFilter(this);
+            m_dateExits.push_back(editor->editor());
+        }
     const bool jobs = core::modules::tdm2::installationRule(
         ui::forms::dataModules(context()).get<core::modules::TDM>(), jobLinkInstallation);
     if (ui::forms::FieldEditor *job = terms->editor(u"PCisZak"_s))
@@ -1022,8 +1027,25 @@ bool TfrmObjednavky::pick()
     return chosen;
 }
 
+void TfrmObjednavky::DBDateEdit4Exit()
+{
+    core::data::TableDataset &order = dm().fftObjH;
+    if (!order.isActive() || order.isEmpty() || order[u"DatOdesl"_s].isNull()
+        || !order[u"PlnitOd"_s].isNull())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&order] {
+        if (!order.isEditing())
+            order.edit();
+        order[u"PlnitOd"_s] = QDateTime(order[u"DatOdesl"_s].asDate(), QTime(0, 0));
+    });
+}
+
 bool TfrmObjednavky::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusOut)
+        for (const QObject *exit : m_dateExits)
+            if (exit == watched)
+                DBDateEdit4Exit();
     if (event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete)
         for (const auto &[editor, field] : m_clearable)

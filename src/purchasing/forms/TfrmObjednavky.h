@@ -110,8 +110,13 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    // The Delete key clears an optional reference (report, machine, cost centre).
+    // The Delete key clears an optional reference (report, machine, cost
+    // centre); leaving "Odeslána" or "Schválit do" fills an empty "Plnit od".
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    // DBDateEdit4Exit: an empty PlnitOd takes the day of DatOdesl.
+    void DBDateEdit4Exit();
 
 private:
     core::modules::TDMobj &dm() const;
@@ -158,6 +163,7 @@ private:
     QSpinBox *m_fontSize = nullptr;
     bool m_closing = false;
     std::vector<std::pair<const QObject *, QString>> m_clearable;
+    std::vector<const QObject *> m_dateExits;
 };
 
 } // namespace purchasing
