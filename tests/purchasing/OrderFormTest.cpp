@@ -93,6 +93,11 @@ TEST_P(OrderFormTest, AnEmptyFulfilmentStartTakesTheDayTheOrderWasSent)
         EXPECT_TRUE(orders().isEditing()) << "the header stays in edit";
         EXPECT_EQ(orders()[u"PlnitOd"_s].asDate(), QDate(2025, 1, 6));
         orders().cancel();
+        // A double click on "Vystavil" reads the list again and tells how long it took.
+        prompt.clear();
+        form.Label9DblClick();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"DMobj.fftObjH Refresh "_s));
+        EXPECT_TRUE(prompt.lastText().endsWith(u" s"_s));
     });
 }
 

@@ -44,7 +44,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -344,6 +346,13 @@ void TfrmObjednavky::buildDetail()
             editor->editor()->installEventFilter(this);
             m_clearable.emplace_back(editor->editor(), field);
         }
+    if (ui::forms::FieldEditor *issuer = issue->editor(u"KdoVyst"_s))
+        for (QLabel *label : issue->findChildren<QLabel *>())
+            if (label->buddy() == issuer) {
+                label->setObjectName(u"Label9"_s);
+                label->installEventFilter(this);
+                m_issuerLabel = label;
+            }
     for (const QString &field : {u"DatOdesl"_s, u"SchvalitDo"_s})
         if (ui::forms::FieldEditor *editor = issue->editor(field)) {
             editor->editor()->installEventFilter(this);
@@ -1040,8 +1049,25 @@ void TfrmObjednavky::DBDateEdit4Exit()
     });
 }
 
+void TfrmObjednavky::Label9DblClick()
+{
+    core::data::TableDataset &order = dm().fftObjH;
+    QElapsedTimer clock;
+    clock.start();
+    if (!core::data::runShowingErrors(&context().prompt, [&order] { order.refresh(); }))
+        return;
+    context().prompt.message(u"DMobj.fftObjH Refresh "_s
+                                 + QLocale().toString(double(clock.elapsed()) / 1000, 'g', 15)
+                                 + u" s"_s,
+                             core::Prompt::Icon::None);
+}
+
 bool TfrmObjednavky::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_issuerLabel) {
+        Label9DblClick();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut)
         for (const QObject *exit : m_dateExits)
             if (exit == watched)

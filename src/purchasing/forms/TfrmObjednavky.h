@@ -117,6 +117,8 @@ protected:
 public:
     // DBDateEdit4Exit: an empty PlnitOd takes the day of DatOdesl.
     void DBDateEdit4Exit();
+    // Label9DblClick: the order list read again, with the time it took.
+    void Label9DblClick();
 
 private:
     core::modules::TDMobj &dm() const;
@@ -164,6 +166,7 @@ private:
     bool m_closing = false;
     std::vector<std::pair<const QObject *, QString>> m_clearable;
     std::vector<const QObject *> m_dateExits;
+    const QObject *m_issuerLabel = nullptr;
 };
 
 } // namespace purchasing
