@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "core/services/Money.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "purchasing/forms/RichTextField.h"
 #include "ui/widgets/TAngleLabel.h"
@@ -128,6 +129,58 @@ TEST_P(OrderFormTest, RowsSumExactlyIntoTheHeaderAndKeepTheQuantityOnOrder)
             << prompt.texts().join(u'\n').toStdString();
         EXPECT_FALSE(rows().isEditing());
     });
+}
+
+TEST_P(OrderFormTest, TheMaterialButtonTakesTheCataloguesMaterialAndThePlannedPriceWhereTheInstallationWantsIt)
+{
+    db().exec(u"UPDATE MatCis SET CenaPlan = ? WHERE KodMat = ?"_s, {qlonglong(125000), u"M2"_s});
+    insertRow(u"MatDod"_s, {{u"KodMat"_s, u"M2"_s}, {u"Partner"_s, supplier},
+                            {u"DodKod"_s, u"D-2"_s}, {u"NabCenaKc"_s, qlonglong(90000)}});
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        const int button = form.rowsGrid()->columnOf(u"KodMat"_s);
+        const auto pickM2 = [&] {
+            whenModalShows([](QWidget &shown) {
+                auto &picker = *qobject_cast<ui::forms::CodeListDialog *>(&shown);
+                ASSERT_TRUE(picker.dataset().locate(u"KodMat"_s, {u"M2"_s}));
+                picker.okButton()->click();
+            });
+            Q_EMIT form.rowsGrid()->editButtonClicked(button);
+        };
+        pickM2();
+        ASSERT_TRUE(rows().isEditing());
+        EXPECT_EQ(rows()[u"NazevMat"_s].asString(), u"Ložisko M2"_s);
+        EXPECT_EQ(rows()[u"DodKod"_s].asString(), u"D-2"_s) << "the supplier's record of the partner";
+        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"9"));
+        rows().cancel();
+        beInstallation(u"Purchasing/StockReleaseInstallation"_s);
+        pickM2();
+        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"12.5")) << "the planned price";
+        rows().cancel();
+        db().exec(u"UPDATE ObjH SET TypObj = ? WHERE CisObj = ?"_s, {u"002"_s, order});
+        orders().refresh();
+        pickM2();
+        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"9")) << "type 002 keeps it";
+        rows().cancel();
+    });
+}
+
+TEST_P(OrderFormTest, PickingModeHandsTheChosenOrderBack)
+{
+    addOrder(issuing);
+    const qint64 chosen = addOrder(issuing);
+    addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &) { });
+    whenModalShows([&](QWidget &shown) {
+        auto &form = *qobject_cast<purchasing::TfrmObjednavky *>(&shown);
+        EXPECT_EQ(form.tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {chosen}));
+        form.findChild<QPushButton *>(u"BitBtn1"_s)->click();
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmObjednavkyVyber"_s));
+    EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), chosen);
 }
 
 TEST_P(OrderFormTest, AnEmptyOrderRecalculatesToZero)

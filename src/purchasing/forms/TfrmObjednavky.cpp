@@ -26,6 +26,7 @@
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "purchasing/orders/OrderTotals.h"
+#include "purchasing/orders/RowPlannedPrice.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -971,6 +972,7 @@ void TfrmObjednavky::pickRowCell(int position)
             if (!rows.isEditing())
                 rows.isEmpty() ? rows.append() : rows.edit();
             rows[u"KodMat"_s] = chosen;
+            orders::RowPlannedPrice(dm()).apply();
         });
     } else if (column->fieldName == u"Jednotka"_s) {
         const QVariant chosen = pickUnit(context(), rows.isEmpty() ? QVariant() : rows[u"Jednotka"_s].value(), this);
