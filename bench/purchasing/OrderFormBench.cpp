@@ -49,8 +49,8 @@ void seedOrders(const QString &file)
     for (int r = 1; r <= rowsOfOrder; ++r)
         rows.exec("INSERT INTO ObjR (CisObj, Por, KodMat, NazevMat, Mnozstvi, NabCenaKc, "
                   "NabCenaCM, KcPrij, MnozPrij) VALUES ("
-                  + std::to_string(orderCount) + ", " + std::to_string(r) + ", 'TXT" + std::to_string(r)
-                  + "', 'Položka', 3, 3333, 0, 0, 0)");
+                  + std::to_string(orderCount) + ", " + std::to_string(r) + ", 'TXT"
+                  + std::to_string(r) + "', 'Položka', 3, 3333, 0, 0, 0)");
     rows.exec("COMMIT");
 }
 
@@ -118,8 +118,9 @@ void BM_RawSqlitePrepocetOfAnOrder(benchmark::State &state)
     for (auto _ : state) {
         raw.exec("BEGIN");
         raw.exec("UPDATE ObjH SET KcNab = (SELECT SUM(Mnozstvi * NabCenaKc) FROM ObjR WHERE "
-                 "CisObj = " + order + "), KcPrij = (SELECT SUM(KcPrij) FROM ObjR WHERE CisObj = "
-                 + order + ") WHERE CisObj = " + order);
+                 "CisObj = "
+                 + order + "), KcPrij = (SELECT SUM(KcPrij) FROM ObjR WHERE CisObj = " + order
+                 + ") WHERE CisObj = " + order);
         raw.exec("COMMIT");
     }
 }

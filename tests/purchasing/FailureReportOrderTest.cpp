@@ -22,8 +22,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"LIS-1"_s}, {u"Nazev"_s, u"Lis"_s}});
-        insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"LIS-1"_s}, {u"Popis"_s, u"Netěsní válec"_s},
-                                 {u"NaklStredisko"_s, u"100"_s}, {u"TypRes"_s, u"N"_s}});
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, u"LIS-1"_s},
+                   {u"Popis"_s, u"Netěsní válec"_s},
+                   {u"NaklStredisko"_s, u"100"_s},
+                   {u"TypRes"_s, u"N"_s}});
         report = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toLongLong();
         insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"N"_s}, {u"Nazev"_s, u"Nové"_s}});
         insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"O"_s}, {u"Nazev"_s, u"Objednáno"_s}});
@@ -54,8 +57,10 @@ TEST_P(FailureReportOrderTest, TheOrderTakesTheReportAndClosingPostponesItWithIt
     EXPECT_EQ(orders()[u"PorHlas"_s].asLargeInt(), report);
     EXPECT_EQ(orders()[u"EvidCislo"_s].asString(), u"LIS-1"_s);
     EXPECT_EQ(orders()[u"NaklStred"_s].asString(), u"100"_s);
-    EXPECT_TRUE(orders()[u"TxtPred"_s].asString().contains(u"--- POPIS Z HLÁŠENÍ ---\nSTROJ : (LIS-1) Lis"_s));
-    EXPECT_EQ(reportField(u"Objednavka"_s).toString(), number) << "linked with the order's first save";
+    EXPECT_TRUE(orders()[u"TxtPred"_s].asString().contains(
+        u"--- POPIS Z HLÁŠENÍ ---\nSTROJ : (LIS-1) Lis"_s));
+    EXPECT_EQ(reportField(u"Objednavka"_s).toString(), number)
+        << "linked with the order's first save";
 
     // Not printed: the user is asked; No keeps the form.
     prompt.clear();
@@ -72,7 +77,8 @@ TEST_P(FailureReportOrderTest, TheOrderTakesTheReportAndClosingPostponesItWithIt
     EXPECT_EQ(reportField(u"TypRes"_s).toString(), u"O"_s);
     EXPECT_EQ(reportField(u"KdoVyr"_s).toString(), u"MASTER"_s);
     const QString popis = reportField(u"Popis"_s).toString();
-    EXPECT_TRUE(popis.startsWith(u"Netěsní válec\n\r------------------- "_s)) << popis.toStdString();
+    EXPECT_TRUE(popis.startsWith(u"Netěsní válec\n\r------------------- "_s))
+        << popis.toStdString();
     EXPECT_TRUE(popis.contains(u", MASTER(Jana Správcová) -------------------"_s));
     EXPECT_TRUE(popis.endsWith(u"\n\rVytvořena Objednávka č. :"_s + number
                                + u"\n\rZměna Typu řešení z : N-Nové na : O-Objednáno"_s))

@@ -28,20 +28,23 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        db().exec(QStringLiteral("INSERT INTO Param (FormEditor, Currency, AdrKod) VALUES (?, ?, ?)"),
-                  {false, QStringLiteral("Kč"), QStringLiteral("K1")});
+        db().exec(
+            QStringLiteral("INSERT INTO Param (FormEditor, Currency, AdrKod) VALUES (?, ?, ?)"),
+            {false, QStringLiteral("Kč"), QStringLiteral("K1")});
         // The installation rules read the workstation's settings.
         data->modules.context().registry = registry.get();
         issuing = addOrderSeries(QStringLiteral("Nákup"));
         reading = addOrderSeries(QStringLiteral("Servis"), false);
         inactive = addOrderSeries(QStringLiteral("Archiv"), true, true);
-        insertRow(QStringLiteral("Partneri"), {{QStringLiteral("Nazev"), QStringLiteral("Dodavatel a.s.")},
-                                               {QStringLiteral("Mesto"), QStringLiteral("Brno")}});
+        insertRow(QStringLiteral("Partneri"),
+                  {{QStringLiteral("Nazev"), QStringLiteral("Dodavatel a.s.")},
+                   {QStringLiteral("Mesto"), QStringLiteral("Brno")}});
         supplier = db().scalar(QStringLiteral("SELECT MAX(Kod) FROM Partneri")).toInt();
         for (const QString &code : {QStringLiteral("M1"), QStringLiteral("M2")})
-            insertRow(QStringLiteral("MatCis"), {{QStringLiteral("KodMat"), code},
-                                                 {QStringLiteral("NazevMat"), QString(QStringLiteral("Ložisko ") + code)},
-                                                 {QStringLiteral("Jednotka"), QStringLiteral("ks")}});
+            insertRow(QStringLiteral("MatCis"),
+                      {{QStringLiteral("KodMat"), code},
+                       {QStringLiteral("NazevMat"), QString(QStringLiteral("Ložisko ") + code)},
+                       {QStringLiteral("Jednotka"), QStringLiteral("ks")}});
     }
 
     core::modules::TDMobj &obj() { return module<core::modules::TDMobj>(); }

@@ -19,7 +19,10 @@ namespace {
 class OrderFormTest : public purchasingtest::OrderScreenTest
 {
 protected:
-    int counter() { return db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing}).toInt(); }
+    int counter()
+    {
+        return db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing}).toInt();
+    }
 
     // A row typed into the current order and stored.
     void addRow(const QString &code, double quantity, const QString &price)
@@ -77,7 +80,8 @@ TEST_P(OrderFormTest, ClosingWithAnUnsavedNewOrderAsksAndNoDiscardsIt)
         prompt.clear();
         prompt.queueAnswer(Answer::No);
         form.reject();
-        EXPECT_TRUE(prompt.lastText().startsWith(u"Ve formuláři jsou nepotvrzené změny v datech."_s));
+        EXPECT_TRUE(
+            prompt.lastText().startsWith(u"Ve formuláři jsou nepotvrzené změny v datech."_s));
     });
     EXPECT_EQ(count(u"ObjH"_s), 0);
     EXPECT_EQ(counter(), before);
@@ -85,7 +89,8 @@ TEST_P(OrderFormTest, ClosingWithAnUnsavedNewOrderAsksAndNoDiscardsIt)
 
 TEST_P(OrderFormTest, AnEmptyFulfilmentStartTakesTheDayTheOrderWasSent)
 {
-    const qint64 order = addOrder(issuing, {{u"DatOdesl"_s, QDateTime(QDate(2025, 1, 6), QTime(9, 30))}});
+    const qint64 order =
+        addOrder(issuing, {{u"DatOdesl"_s, QDateTime(QDate(2025, 1, 6), QTime(9, 30))}});
     db().exec(u"UPDATE ObjH SET PlnitOd = NULL WHERE CisObj = ?"_s, {order});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
@@ -131,11 +136,15 @@ TEST_P(OrderFormTest, RowsSumExactlyIntoTheHeaderAndKeepTheQuantityOnOrder)
     });
 }
 
-TEST_P(OrderFormTest, TheMaterialButtonTakesTheCataloguesMaterialAndThePlannedPriceWhereTheInstallationWantsIt)
+TEST_P(OrderFormTest,
+       TheMaterialButtonTakesTheCataloguesMaterialAndThePlannedPriceWhereTheInstallationWantsIt)
 {
     db().exec(u"UPDATE MatCis SET CenaPlan = ? WHERE KodMat = ?"_s, {qlonglong(125000), u"M2"_s});
-    insertRow(u"MatDod"_s, {{u"KodMat"_s, u"M2"_s}, {u"Partner"_s, supplier},
-                            {u"DodKod"_s, u"D-2"_s}, {u"NabCenaKc"_s, qlonglong(90000)}});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M2"_s},
+               {u"Partner"_s, supplier},
+               {u"DodKod"_s, u"D-2"_s},
+               {u"NabCenaKc"_s, qlonglong(90000)}});
     const qint64 order = addOrder(issuing);
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
@@ -152,12 +161,14 @@ TEST_P(OrderFormTest, TheMaterialButtonTakesTheCataloguesMaterialAndThePlannedPr
         pickM2();
         ASSERT_TRUE(rows().isEditing());
         EXPECT_EQ(rows()[u"NazevMat"_s].asString(), u"Ložisko M2"_s);
-        EXPECT_EQ(rows()[u"DodKod"_s].asString(), u"D-2"_s) << "the supplier's record of the partner";
+        EXPECT_EQ(rows()[u"DodKod"_s].asString(), u"D-2"_s)
+            << "the supplier's record of the partner";
         EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"9"));
         rows().cancel();
         beInstallation(u"Purchasing/StockReleaseInstallation"_s);
         pickM2();
-        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"12.5")) << "the planned price";
+        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"12.5"))
+            << "the planned price";
         rows().cancel();
         db().exec(u"UPDATE ObjH SET TypObj = ? WHERE CisObj = ?"_s, {u"002"_s, order});
         orders().refresh();
@@ -172,7 +183,7 @@ TEST_P(OrderFormTest, PickingModeHandsTheChosenOrderBack)
     addOrder(issuing);
     const qint64 chosen = addOrder(issuing);
     addOrder(issuing);
-    openOrders(issuing, [&](purchasing::TfrmObjednavky &) { });
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &) {});
     whenModalShows([&](QWidget &shown) {
         auto &form = *qobject_cast<purchasing::TfrmObjednavky *>(&shown);
         EXPECT_EQ(form.tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
@@ -196,10 +207,14 @@ TEST_P(OrderFormTest, AnEmptyOrderRecalculatesToZero)
 TEST_P(OrderFormTest, AForeignCurrencyTakesTheRateOfTheIssueDayAndConvertsTheRowPrices)
 {
     db().exec(u"UPDATE Param SET PrevodMenyEUR = ?"_s, {true});
-    insertRow(u"Kurzy"_s, {{u"Mena"_s, u"EUR"_s}, {u"Od"_s, QDate(2024, 12, 1)},
-                           {u"Do"_s, QDate(2025, 1, 2)}, {u"Kurz"_s, 0.04}});
+    insertRow(u"Kurzy"_s,
+              {{u"Mena"_s, u"EUR"_s},
+               {u"Od"_s, QDate(2024, 12, 1)},
+               {u"Do"_s, QDate(2025, 1, 2)},
+               {u"Kurz"_s, 0.04}});
     // The order is issued on the last day of the period at 10:00.
-    const qint64 order = addOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(10, 0))}});
+    const qint64 order =
+        addOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(10, 0))}});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &) {
         ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
         addRow(u"M2"_s, 1, u"250"_s);
@@ -215,7 +230,8 @@ TEST_P(OrderFormTest, AForeignCurrencyTakesTheRateOfTheIssueDayAndConvertsTheRow
     });
 }
 
-TEST_P(OrderFormTest, TheStateDisplayLocksAnApprovedFinishedOrderAndDeletingAnOrderInApprovalIsRefused)
+TEST_P(OrderFormTest,
+       TheStateDisplayLocksAnApprovedFinishedOrderAndDeletingAnOrderInApprovalIsRefused)
 {
     const qint64 done = addOrder(issuing, {{u"JeSchvaleno"_s, true}, {u"JeKon"_s, true}});
     const qint64 deciding = addOrder(issuing, {{u"JeSchvRizeni"_s, true}});
@@ -238,14 +254,16 @@ TEST_P(OrderFormTest, TheStateDisplayLocksAnApprovedFinishedOrderAndDeletingAnOr
         prompt.clear();
         prompt.queueAnswer(Answer::Yes);
         EXPECT_ANY_THROW(orders().remove());
-        EXPECT_TRUE(prompt.texts().contains(u"Nelze!"_s)) << prompt.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(prompt.texts().contains(u"Nelze!"_s))
+            << prompt.texts().join(u'\n').toStdString();
         EXPECT_EQ(count(u"ObjH"_s), 2);
     });
 }
 
 TEST_P(OrderFormTest, APhaseThatFinishesFinishesInTheSameSaveAndAnOverdueEvaluationIsAskedOnce)
 {
-    insertRow(u"FazeReseniObj"_s, {{u"FazeRes"_s, u"K"_s}, {u"NazevFazeRes"_s, u"Konec"_s}, {u"jeKon"_s, true}});
+    insertRow(u"FazeReseniObj"_s,
+              {{u"FazeRes"_s, u"K"_s}, {u"NazevFazeRes"_s, u"Konec"_s}, {u"jeKon"_s, true}});
     db().exec(u"UPDATE Param SET HodnotitPartPriObj = ?, PeriodaHodn = ?"_s, {true, 30});
     db().exec(u"UPDATE Partneri SET DatumPoslHodn = ? WHERE Kod = ?"_s,
               {QDateTime(QDate(2024, 11, 1), QTime(0, 0)), supplier});
@@ -270,9 +288,11 @@ TEST_P(OrderFormTest, APhaseThatFinishesFinishesInTheSameSaveAndAnOverdueEvaluat
             QMetaObject::invokeMethod(&shown, "accept");
         });
         form.pickPartner();
-        EXPECT_EQ(prompt.texts().count(u"Je potřeba ohodnotit partnera!\n\rChcete nyní ohodnotit?"_s), 1);
-        EXPECT_TRUE(db().scalar(u"SELECT JePotrebaHodnotit FROM Partneri WHERE Kod = ?"_s, {supplier})
-                        .toBool());
+        EXPECT_EQ(
+            prompt.texts().count(u"Je potřeba ohodnotit partnera!\n\rChcete nyní ohodnotit?"_s), 1);
+        EXPECT_TRUE(
+            db().scalar(u"SELECT JePotrebaHodnotit FROM Partneri WHERE Kod = ?"_s, {supplier})
+                .toBool());
     });
 }
 

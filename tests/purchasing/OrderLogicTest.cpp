@@ -39,15 +39,36 @@ TEST(OrderStateDisplayTest, LaterStatesWinAndLockTheOrder)
         return f;
     };
     const Case cases[] = {
-        {"issued", flags(false, false, false, false, false, false), {}, Colour::None, false, true, true, true},
-        {"finished only", flags(false, false, false, false, true, false), {}, Colour::None, false, true, true, true},
-        {"in approval", flags(true, false, false, false, false, false), u"ve schvalovacím řízení!"_s, Colour::Blue, true, false, false, false},
-        {"approved", flags(false, true, false, false, false, false), u"schváleno"_s, Colour::Green, true, false, true, false},
-        {"rejected", flags(false, false, true, false, false, false), u"zamítnuto!"_s, Colour::Red, true, false, false, false},
-        {"approved & sent", flags(false, true, false, true, false, false), u"schváleno & odesláno"_s, Colour::White, true, false, true, false},
-        {"approved & finished", flags(false, true, false, true, true, false), u"schváleno & ukončeno"_s, Colour::White, true, false, true, false},
-        {"cancelled after approval", flags(false, true, false, true, true, true), u"STORNO!!!"_s, Colour::Red, true, false, false, false},
-        {"storno phase", flags(false, false, false, false, false, false, u"Storno dodavatele"_s), u"STORNO!!!"_s, Colour::Red, true, false, false, false},
+        {"issued",
+         flags(false, false, false, false, false, false),
+         {},
+         Colour::None,
+         false,
+         true,
+         true,
+         true},
+        {"finished only",
+         flags(false, false, false, false, true, false),
+         {},
+         Colour::None,
+         false,
+         true,
+         true,
+         true},
+        {"in approval", flags(true, false, false, false, false, false),
+         u"ve schvalovacím řízení!"_s, Colour::Blue, true, false, false, false},
+        {"approved", flags(false, true, false, false, false, false), u"schváleno"_s, Colour::Green,
+         true, false, true, false},
+        {"rejected", flags(false, false, true, false, false, false), u"zamítnuto!"_s, Colour::Red,
+         true, false, false, false},
+        {"approved & sent", flags(false, true, false, true, false, false),
+         u"schváleno & odesláno"_s, Colour::White, true, false, true, false},
+        {"approved & finished", flags(false, true, false, true, true, false),
+         u"schváleno & ukončeno"_s, Colour::White, true, false, true, false},
+        {"cancelled after approval", flags(false, true, false, true, true, true), u"STORNO!!!"_s,
+         Colour::Red, true, false, false, false},
+        {"storno phase", flags(false, false, false, false, false, false, u"Storno dodavatele"_s),
+         u"STORNO!!!"_s, Colour::Red, true, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +83,8 @@ TEST(OrderStateDisplayTest, LaterStatesWinAndLockTheOrder)
     F withoutPartner = flags(false, false, false, false, false, false);
     withoutPartner.hasPartner = false;
     EXPECT_FALSE(OrderStateDisplay::of(withoutPartner).rowsEnabled) << "rows need a partner";
-    EXPECT_FALSE(OrderStateDisplay::of(flags(false, false, false, false, false, false), true).mailEnabled)
+    EXPECT_FALSE(
+        OrderStateDisplay::of(flags(false, false, false, false, false, false), true).mailEnabled)
         << "never mailed from the form in the Korvel installation";
 }
 
@@ -79,7 +101,8 @@ TEST(OrderChoicesTest, AnEvaluationIsDueOnlyAfterThePeriodSinceTheLastOne)
 TEST(OrderChoicesTest, BudgetRemaindersRoundToHundredthsWithTiesToEven)
 {
     using purchasing::orders::SeriesBudget;
-    EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"876.5433")), Money::fromString(u"876.54"));
+    EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"876.5433")),
+              Money::fromString(u"876.54"));
     EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"0.0050")), Money::fromString(u"0.00"));
     EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"0.0150")), Money::fromString(u"0.02"));
     EXPECT_EQ(SeriesBudget::hundredths(Money::fromString(u"-0.0150")), Money::fromString(u"-0.02"));

@@ -67,14 +67,16 @@ TEST_P(OrderSeriesChoiceTest, TheChoiceOffersTheUsersActiveSeriesAndOpensThemWri
     EXPECT_EQ(context->shellValues.AktRadaObj, issuing);
 }
 
-TEST_P(OrderSeriesChoiceTest, BrowsingAllSeriesIsReadOnlyWithInactiveSeriesAndWithoutOrdersOfNoSeries)
+TEST_P(OrderSeriesChoiceTest,
+       BrowsingAllSeriesIsReadOnlyWithInactiveSeriesAndWithoutOrdersOfNoSeries)
 {
     const qint64 mine = addOrder(issuing);
     const qint64 service = addOrder(reading);
     const qint64 old = addOrder(inactive);
     addOrder(QVariant());
     context->shellValues.AktRadaObj = issuing;
-    whenSeriesChoiceShows([](purchasing::TfrmVyberRadyObj &dialog) { dialog.allButton()->click(); });
+    whenSeriesChoiceShows(
+        [](purchasing::TfrmVyberRadyObj &dialog) { dialog.allButton()->click(); });
     openRegisterFromMenu(u"Objednvky1"_s, [&](QWidget &shown) {
         auto &form = *qobject_cast<purchasing::TfrmObjednavky *>(&shown);
         EXPECT_TRUE(orders().isReadOnly());
@@ -101,23 +103,27 @@ TEST_P(OrderSeriesChoiceTest, WithoutSeriesOnlyBackWorksAndNoRightsRowLeavesEver
 TEST_P(OrderSeriesChoiceTest, TheCaptionShowsTheBudgetOfThePeriodCoveringTodayCountedByDay)
 {
     // Today is 3 January 2025; the period ends today.
-    insertRow(u"ObjBudget"_s, {{u"IDradyObj"_s, issuing},
-                               {u"Od"_s, QDate(2024, 12, 1)},
-                               {u"Do"_s, QDate(2025, 1, 3)},
-                               {u"Budget"_s, qlonglong(10000000)}}); // 1000.0000
-    addOrder(issuing, {{u"KcNab"_s, qlonglong(1234567)}, // 123.4567, issued on the last day at 10:00
-                       {u"DatVyst"_s, QDateTime(QDate(2025, 1, 3), QTime(10, 0))}});
+    insertRow(u"ObjBudget"_s,
+              {{u"IDradyObj"_s, issuing},
+               {u"Od"_s, QDate(2024, 12, 1)},
+               {u"Do"_s, QDate(2025, 1, 3)},
+               {u"Budget"_s, qlonglong(10000000)}}); // 1000.0000
+    addOrder(issuing,
+             {{u"KcNab"_s, qlonglong(1234567)}, // 123.4567, issued on the last day at 10:00
+              {u"DatVyst"_s, QDateTime(QDate(2025, 1, 3), QTime(10, 0))}});
     addOrder(issuing, {{u"KcNab"_s, qlonglong(100000)}, {u"JeZamitnuto"_s, true}});
-    addOrder(issuing, {{u"KcNab"_s, qlonglong(100000)},
-                       {u"DatVyst"_s, QDateTime(QDate(2024, 11, 30), QTime(0, 0))}});
+    addOrder(issuing,
+             {{u"KcNab"_s, qlonglong(100000)},
+              {u"DatVyst"_s, QDateTime(QDate(2024, 11, 30), QTime(0, 0))}});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         // The rejected order and the one issued before the period do not count;
         // the remainder is rounded to hundredths in the workstation's format.
         const QString remainder = QLocale().toString(876.54, 'g', 15);
-        EXPECT_EQ(form.windowTitle(), u"Objednávky řada č."_s + QString::number(issuing)
-                                          + u" [budget od 01.12.2024 do 03.01.2025 = 1000.0000 "
-                                            u"čerpáno = 123.4567 zbývá = "_s
-                                          + remainder + u"]"_s);
+        EXPECT_EQ(form.windowTitle(),
+                  u"Objednávky řada č."_s + QString::number(issuing)
+                      + u" [budget od 01.12.2024 do 03.01.2025 = 1000.0000 "
+                        u"čerpáno = 123.4567 zbývá = "_s
+                      + remainder + u"]"_s);
     });
 }
 
@@ -136,7 +142,8 @@ TEST(OrderSeriesFormulaTest, ADefaultPartnerComesOnlyFromAWholeNumberBeforeTheFi
         SCOPED_TRACE(c.formula.toStdString());
         EXPECT_EQ(purchasing::orders::OrderSeriesChoice::defaultPartner(c.formula), c.partner);
     }
-    EXPECT_EQ(purchasing::orders::OrderSeriesChoice::seriesFilter(4), u"IDradyObj=4 OR IDradyObj IS NULL"_s);
+    EXPECT_EQ(purchasing::orders::OrderSeriesChoice::seriesFilter(4),
+              u"IDradyObj=4 OR IDradyObj IS NULL"_s);
     EXPECT_EQ(purchasing::orders::OrderSeriesChoice::allSeriesFilter({1, 3}),
               u"IDradyObj=1 OR IDradyObj=3"_s);
 }

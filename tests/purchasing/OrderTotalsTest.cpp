@@ -19,9 +19,14 @@ protected:
     void addRow(qint64 order, int por, const QString &code, double quantity, double received,
                 qlonglong price)
     {
-        insertRow(u"ObjR"_s, {{u"CisObj"_s, order}, {u"Por"_s, por}, {u"KodMat"_s, code},
-                              {u"Mnozstvi"_s, quantity}, {u"MnozPrij"_s, received},
-                              {u"NabCenaKc"_s, price}, {u"KcPrij"_s, price}});
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, order},
+                   {u"Por"_s, por},
+                   {u"KodMat"_s, code},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"MnozPrij"_s, received},
+                   {u"NabCenaKc"_s, price},
+                   {u"KcPrij"_s, price}});
     }
     bool finished(qint64 order)
     {
@@ -34,8 +39,9 @@ TEST_P(OrderTotalsTest, AFullyReceivedOrderFinishesWithItsMailRowOnceInTheAutoFi
     beInstallation(u"Purchasing/AutoFinishInstallation"_s);
     beInstallation(u"Purchasing/StockReleaseInstallation"_s);
     db().exec(u"UPDATE UisParam SET Mail = ? WHERE KodUIS = 1"_s, {u"nakup@example.org"_s});
-    const qint64 order = addOrder(issuing, {{u"ZapsalKodUis"_s, 1}, {u"PCisObj"_s, u"OBJ-7"_s},
-                                            {u"Nazev"_s, u"Dodavatel a.s."_s}});
+    const qint64 order = addOrder(
+        issuing,
+        {{u"ZapsalKodUis"_s, 1}, {u"PCisObj"_s, u"OBJ-7"_s}, {u"Nazev"_s, u"Dodavatel a.s."_s}});
     addRow(order, 1, u"M1"_s, 2, 2, 10000);
     // Never delivered, yet no reason to keep the order open.
     addRow(order, 2, u"QvxON"_s, 5, 0, 0);
@@ -50,8 +56,9 @@ TEST_P(OrderTotalsTest, AFullyReceivedOrderFinishesWithItsMailRowOnceInTheAutoFi
         EXPECT_EQ(db().scalar(u"SELECT Subject FROM Mail"_s).toString(),
                   u"Obj.č. "_s + QString::number(order)
                       + u" [OBJ-7] - byly přijaty veškeré položky objednávky"_s);
-        EXPECT_TRUE(db().scalar(u"SELECT Body FROM Mail"_s).toString().startsWith(
-            u"Dodavatel: Dodavatel a.s.\r\n[M1]"_s));
+        EXPECT_TRUE(db().scalar(u"SELECT Body FROM Mail"_s)
+                        .toString()
+                        .startsWith(u"Dodavatel: Dodavatel a.s.\r\n[M1]"_s));
         // Already finished: not again, no second mail.
         form.Prepocet();
         EXPECT_EQ(count(u"Mail"_s), 1);
@@ -90,7 +97,8 @@ TEST_P(OrderTotalsTest, TheListsRecalculationAsksFirstAndSumsEveryListedOrderAls
         ASSERT_TRUE(recalc);
         prompt.queueAnswer(Answer::No);
         recalc->trigger();
-        EXPECT_EQ(db().scalar(u"SELECT KcNab FROM ObjH WHERE CisObj = ?"_s, {first}).toLongLong(), 0);
+        EXPECT_EQ(db().scalar(u"SELECT KcNab FROM ObjH WHERE CisObj = ?"_s, {first}).toLongLong(),
+                  0);
         prompt.queueAnswer(Answer::Yes);
         recalc->trigger();
         EXPECT_EQ(db().scalar(u"SELECT KcNab FROM ObjH WHERE CisObj = ?"_s, {first}).toLongLong(),
@@ -102,7 +110,8 @@ TEST_P(OrderTotalsTest, TheListsRecalculationAsksFirstAndSumsEveryListedOrderAls
         // The totals button does nothing while the orders are read-only.
         db().exec(u"UPDATE ObjH SET KcNab = 0"_s);
         form.Prepocet();
-        EXPECT_EQ(db().scalar(u"SELECT KcNab FROM ObjH WHERE CisObj = ?"_s, {first}).toLongLong(), 0);
+        EXPECT_EQ(db().scalar(u"SELECT KcNab FROM ObjH WHERE CisObj = ?"_s, {first}).toLongLong(),
+                  0);
     });
 }
 

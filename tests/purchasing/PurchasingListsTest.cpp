@@ -17,7 +17,8 @@ class PurchasingListsTest : public purchasingtest::OrderScreenTest
 
 TEST_P(PurchasingListsTest, TheThreeMenuListsEditAndADoubleClickThereDoesNothing)
 {
-    insertRow(u"FazeReseniObj"_s, {{u"FazeRes"_s, u"K"_s}, {u"NazevFazeRes"_s, u"Konec"_s}, {u"jeKon"_s, true}});
+    insertRow(u"FazeReseniObj"_s,
+              {{u"FazeRes"_s, u"K"_s}, {u"NazevFazeRes"_s, u"Konec"_s}, {u"jeKon"_s, true}});
     struct Case
     {
         QString item;
@@ -61,20 +62,24 @@ TEST_P(PurchasingListsTest, ThePriorityAndGroupPickersStartOnTheOrdersCodeOrTheF
         });
         form.pickGroup();
         EXPECT_EQ(started, u"A"_s) << "an order without a group starts on the first";
-        EXPECT_EQ(db().scalar(u"SELECT Skupina FROM ObjH WHERE CisObj = ?"_s, {order}).toString(), u"B"_s);
+        EXPECT_EQ(db().scalar(u"SELECT Skupina FROM ObjH WHERE CisObj = ?"_s, {order}).toString(),
+                  u"B"_s);
         whenModalShows([&](QWidget &shown) {
-            started = qobject_cast<ui::forms::CodeListDialog *>(&shown)->dataset()[u"Skup"_s].asString();
+            started =
+                qobject_cast<ui::forms::CodeListDialog *>(&shown)->dataset()[u"Skup"_s].asString();
         });
         form.pickGroup();
         EXPECT_EQ(started, u"B"_s);
-        EXPECT_EQ(db().scalar(u"SELECT Skupina FROM ObjH WHERE CisObj = ?"_s, {order}).toString(), u"B"_s)
+        EXPECT_EQ(db().scalar(u"SELECT Skupina FROM ObjH WHERE CisObj = ?"_s, {order}).toString(),
+                  u"B"_s)
             << "a cancelled picker changes nothing";
     });
 }
 
 TEST_P(PurchasingListsTest, TheCatalogueRatesAndParametersOpenFromTheirMenuItems)
 {
-    insertRow(u"MatDod"_s, {{u"KodMat"_s, u"M1"_s}, {u"Partner"_s, supplier}, {u"DodKod"_s, u"X-1"_s}});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M1"_s}, {u"Partner"_s, supplier}, {u"DodKod"_s, u"X-1"_s}});
     openFromMenu(u"Katalogy1"_s, [&](QWidget &shown) {
         auto &catalogue = *qobject_cast<purchasing::TfrmKatalogy *>(&shown);
         EXPECT_EQ(catalogue.grid()->columns().count(), 15);
@@ -83,12 +88,21 @@ TEST_P(PurchasingListsTest, TheCatalogueRatesAndParametersOpenFromTheirMenuItems
         // A title click of a stored field takes the locate edit there; a
         // look-up column is ignored.
         EXPECT_TRUE(catalogue.locateBy(catalogue.grid()->columns().indexOfField(u"DodKod"_s)));
-        EXPECT_FALSE(catalogue.locateBy(catalogue.grid()->columns().indexOfField(u"NazevMatLookUp"_s)));
+        EXPECT_FALSE(
+            catalogue.locateBy(catalogue.grid()->columns().indexOfField(u"NazevMatLookUp"_s)));
         Q_EMIT catalogue.grid()->rowDoubleClicked(catalogue.dataset().recNo());
         EXPECT_TRUE(catalogue.isVisible());
     });
-    insertRow(u"Kurzy"_s, {{u"Mena"_s, u"EUR"_s}, {u"Od"_s, QDate(2024, 1, 1)}, {u"Do"_s, QDate(2024, 12, 31)}, {u"Kurz"_s, 25.0}});
-    insertRow(u"Kurzy"_s, {{u"Mena"_s, u"USD"_s}, {u"Od"_s, QDate(2024, 1, 1)}, {u"Do"_s, QDate(2024, 12, 31)}, {u"Kurz"_s, 23.0}});
+    insertRow(u"Kurzy"_s,
+              {{u"Mena"_s, u"EUR"_s},
+               {u"Od"_s, QDate(2024, 1, 1)},
+               {u"Do"_s, QDate(2024, 12, 31)},
+               {u"Kurz"_s, 25.0}});
+    insertRow(u"Kurzy"_s,
+              {{u"Mena"_s, u"USD"_s},
+               {u"Od"_s, QDate(2024, 1, 1)},
+               {u"Do"_s, QDate(2024, 12, 31)},
+               {u"Kurz"_s, 23.0}});
     bool accepted = false;
     whenModalShows([&](QWidget &shown) {
         auto &rates = *qobject_cast<ui::forms::CodeListDialog *>(&shown);

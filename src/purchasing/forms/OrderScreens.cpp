@@ -94,26 +94,26 @@ void registerCodeLists(core::ScreenRegistry &screens, core::AppContext &context)
     // Three lists have menu items; all six serve the order form's pickers.
     screens.add(ui::forms::codeListScreen(
         transportList(), u"selnkzpsobydopravy1"_s, context,
-        [](DataModules &m) -> auto & { return m.get<TDMobj>().nxCisDoprava; }));
+        [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisDoprava; }));
     screens.add(ui::forms::codeListScreen(
         phaseList(), u"selnkfzeeenobjednvky1"_s, context,
-        [](DataModules &m) -> auto & { return m.get<TDMobj>().nxFazeReseniObj; }));
+        [](DataModules & m) -> auto & { return m.get<TDMobj>().nxFazeReseniObj; }));
     screens.add(ui::forms::codeListScreen(
         decisionTypeList(), u"selnktyprozhodnutoobjednvce1"_s, context,
-        [](DataModules &m) -> auto & { return m.get<TDMobj>().fftCisTypRozh; }));
+        [](DataModules & m) -> auto & { return m.get<TDMobj>().fftCisTypRozh; }));
     const auto described = [&context](const ui::forms::CodeListDialog::Definition &definition,
                                       core::data::TableDataset &(*list)(DataModules &)) {
-        return core::Screen{
-            QString::fromLatin1(definition.formName),
-            core::ScreenKind::CodeList,
-            {},
-            [&context, &definition, list](const core::ScreenCall &call) {
-                auto *dialog = new DescribedCodeList(list(ui::forms::dataModules(context)),
-                                                     definition, context.prompt, call.owner);
-                dialog->setOpenedFromMenu(call.fromMenu);
-                return dialog;
-            },
-            {}};
+        return core::Screen{QString::fromLatin1(definition.formName),
+                            core::ScreenKind::CodeList,
+                            {},
+                            [&context, &definition, list](const core::ScreenCall &call) {
+                                auto *dialog =
+                                    new DescribedCodeList(list(ui::forms::dataModules(context)),
+                                                          definition, context.prompt, call.owner);
+                                dialog->setOpenedFromMenu(call.fromMenu);
+                                return dialog;
+                            },
+                            {}};
     };
     screens.add(described(projectList(), [](DataModules &m) -> core::data::TableDataset & {
         return m.get<TDMobj>().nxCisObjProjekty;
@@ -148,7 +148,10 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                  }});
     // Picking mode for the screens that choose an order (the stock receipt):
     // on OK the order is the current one of TDMobj.fftObjH.
-    screens.add({u"TfrmObjednavkyVyber"_s, core::ScreenKind::Command, {}, {},
+    screens.add({u"TfrmObjednavkyVyber"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
                  [&screens, instance](const QString &) {
                      if (!*instance && !screens.create(orderForm))
                          return false;
@@ -156,7 +159,10 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                  }});
     // An order for a failure report (its PorHlas as the argument), written in
     // failure-report mode.
-    screens.add({u"TfrmObjednavkyZHlaseni"_s, core::ScreenKind::Command, {}, {},
+    screens.add({u"TfrmObjednavkyZHlaseni"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
                  [&context, &screens, values, instance](const QString &argument) {
                      bool number = false;
                      const qint64 report = argument.toLongLong(&number);
@@ -188,13 +194,12 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                      return new TfrmKatalogy(context, screens, call.fromMenu, call.owner);
                  },
                  {}});
-    screens.add({u"TfrmObjParam"_s,
-                 core::ScreenKind::Dialog,
-                 u"Parametry1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmObjParam(context, call.owner);
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmObjParam"_s,
+         core::ScreenKind::Dialog,
+         u"Parametry1"_s,
+         [&context](const core::ScreenCall &call) { return new TfrmObjParam(context, call.owner); },
+         {}});
     screens.add({u"TfrmKurzy"_s,
                  core::ScreenKind::CodeList,
                  u"selnkkurzycizchmn1"_s,

@@ -20,8 +20,8 @@ namespace {
     QT_TRANSLATE_NOOP("TfrmCisObjSkupiny", "Popis"),
 };
 
-constexpr auto gridOptions = ui::forms::TSMDBGrid::eoBooleanAsCheckBox
-    | ui::forms::TSMDBGrid::eoENTERlikeTAB;
+constexpr auto gridOptions =
+    ui::forms::TSMDBGrid::eoBooleanAsCheckBox | ui::forms::TSMDBGrid::eoENTERlikeTAB;
 
 using Definition = ui::forms::CodeListDialog::Definition;
 
@@ -82,13 +82,34 @@ const std::vector<Definition> &lists()
 
 } // namespace
 
-const Definition &projectList() { return lists()[Projects]; }
-const Definition &transportList() { return lists()[Transport]; }
-const Definition &phaseList() { return lists()[Phases]; }
-const Definition &priorityList() { return lists()[Priorities]; }
-const Definition &groupList() { return lists()[Groups]; }
-const Definition &decisionTypeList() { return lists()[DecisionTypes]; }
-const Definition &operationTypeList() { return lists()[OperationTypes]; }
+const Definition &projectList()
+{
+    return lists()[Projects];
+}
+const Definition &transportList()
+{
+    return lists()[Transport];
+}
+const Definition &phaseList()
+{
+    return lists()[Phases];
+}
+const Definition &priorityList()
+{
+    return lists()[Priorities];
+}
+const Definition &groupList()
+{
+    return lists()[Groups];
+}
+const Definition &decisionTypeList()
+{
+    return lists()[DecisionTypes];
+}
+const Definition &operationTypeList()
+{
+    return lists()[OperationTypes];
+}
 
 DescribedCodeList::DescribedCodeList(core::data::Dataset &list, const Definition &definition,
                                      core::Prompt &prompt, QWidget *owner)

@@ -22,8 +22,8 @@ class DescribedCodeList : public ui::forms::CodeListDialog
     Q_OBJECT
 
 public:
-    DescribedCodeList(core::data::Dataset &list, const Definition &definition,
-                      core::Prompt &prompt, QWidget *owner = nullptr);
+    DescribedCodeList(core::data::Dataset &list, const Definition &definition, core::Prompt &prompt,
+                      QWidget *owner = nullptr);
 };
 
 } // namespace purchasing

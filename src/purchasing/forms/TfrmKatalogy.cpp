@@ -43,8 +43,8 @@ const ui::forms::CodeListDialog::Definition TfrmKatalogy::definition{
     ui::forms::TSMDBGrid::eoStandardPopup,
 };
 
-TfrmKatalogy::TfrmKatalogy(core::AppContext &context, core::ScreenRegistry &screens,
-                           bool fromMenu, QWidget *owner)
+TfrmKatalogy::TfrmKatalogy(core::AppContext &context, core::ScreenRegistry &screens, bool fromMenu,
+                           QWidget *owner)
     : CodeListDialog(ui::forms::dataModules(context).get<core::modules::TDMobj>().fftMatDodAll,
                      definition, context.prompt, owner)
     , m_context(context)
@@ -53,8 +53,8 @@ TfrmKatalogy::TfrmKatalogy(core::AppContext &context, core::ScreenRegistry &scre
     setOpenedFromMenu(fromMenu);
     setMinimumSize(696, 480);
     core::data::Dataset &entries = dataset();
-    core::data::runShowingErrors(&context.prompt,
-                                 [&entries] { entries.isActive() ? entries.refresh() : entries.open(); });
+    core::data::runShowingErrors(
+        &context.prompt, [&entries] { entries.isActive() ? entries.refresh() : entries.open(); });
     ui::grid::GridColumns &columns = grid()->columns();
     for (const QString &field : {u"KodMat"_s, u"Partner"_s})
         if (const int index = columns.indexOfField(field); index >= 0) {
@@ -79,7 +79,8 @@ TfrmKatalogy::TfrmKatalogy(core::AppContext &context, core::ScreenRegistry &scre
     auto *exportButton = new QPushButton(tr("export"), bar);
     exportButton->setObjectName(u"btnExport"_s);
     row->addWidget(exportButton);
-    connect(exportButton, &QPushButton::clicked, this, [this] { Q_EMIT grid()->exportRequested(); });
+    connect(exportButton, &QPushButton::clicked, this,
+            [this] { Q_EMIT grid()->exportRequested(); });
     m_finderTitle = new QLabel(tr("Kód mat."), bar);
     m_finderTitle->setObjectName(u"FinderField"_s);
     row->addWidget(m_finderTitle);

@@ -78,7 +78,8 @@ void TfrmObjParam::accept()
 {
     ui::forms::FieldEditor::commitFocused();
     if (!core::data::runShowingErrors(&m_context.prompt, [this] {
-            if (m_param.isEditing() && (m_param.isModified() || m_param.state() != core::data::Dataset::State::Insert))
+            if (m_param.isEditing()
+                && (m_param.isModified() || m_param.state() != core::data::Dataset::State::Insert))
                 m_param.post();
             else if (m_param.isEditing())
                 m_param.cancel();

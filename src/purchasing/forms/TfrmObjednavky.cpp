@@ -14,7 +14,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
-#include "core/modules/tdm2/InstallationRule.h"
+#include "purchasing/orders/Installation.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
@@ -35,6 +35,7 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/LookupDelegate.h"
+#include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/FieldEditorSpec.h"
@@ -70,14 +71,8 @@ namespace {
 using ui::kit::ListColumn;
 using Button = ui::forms::DatasetNavigator::Button;
 using Entry = ui::forms::FieldForm::Entry;
+using orders::Installation;
 using orders::OrderStateDisplay;
-
-const QString korvelInstallation = u"Purchasing/KorvelInstallation"_s;
-const QString noPartnerPromptInstallation = u"Purchasing/NoPartnerPromptInstallation"_s;
-const QString invoiceAmountInstallation = u"Purchasing/InvoiceAmountInstallation"_s;
-const QString jobLinkInstallation = u"Purchasing/JobLinkInstallation"_s;
-const QString stockReleaseInstallation = u"Purchasing/StockReleaseInstallation"_s;
-const QString invoicingTotalsInstallation = u"Purchasing/InvoicingTotalsInstallation"_s;
 
 const std::vector<ListColumn> listColumns{
     {u"CisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Objednávka č."), 8},
@@ -125,7 +120,7 @@ const std::vector<ListColumn> rowColumns{
 };
 
 // Units offered by the unit column besides its picker.
-const QStringList unitChoices{u"balení"_s, u"cm"_s, u"g"_s, u"kg"_s, u"krabice"_s,
+const QStringList unitChoices{u"balení"_s, u"cm"_s, u"g"_s, u"kg"_s,  u"krabice"_s,
                               u"ks"_s,     u"l"_s,  u"m"_s, u"pár"_s, u"t"_s};
 
 QColor colourOf(OrderStateDisplay::Colour colour)
@@ -179,7 +174,8 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
     core::modules::TDMobj &obj = dm();
-    connect(&obj.fftObjH, &core::data::Dataset::currentChanged, this, &TfrmObjednavky::DBEdit12Change);
+    connect(&obj.fftObjH, &core::data::Dataset::currentChanged, this,
+            &TfrmObjednavky::DBEdit12Change);
     connect(&obj.fftObjH, &core::data::Dataset::posted, this, &TfrmObjednavky::DBEdit12Change);
     connect(&obj.fftObjH, &core::data::Dataset::resetDone, this, &TfrmObjednavky::DBEdit12Change);
     connect(&obj.fftObjR, &core::data::Dataset::currentChanged, this,
@@ -201,6 +197,12 @@ TfrmObjednavky::~TfrmObjednavky()
     delete m_rows;
     m_rows = nullptr;
     releaseList();
+}
+
+bool TfrmObjednavky::installation(orders::Installation installation) const
+{
+    return orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
+                                  installation);
 }
 
 core::modules::TDMobj &TfrmObjednavky::dm() const
@@ -335,7 +337,8 @@ void TfrmObjednavky::buildDetail()
     pickerButton(terms, u"Doprava"_s, u"JvDBComboEdit2"_s, &TfrmObjednavky::pickTransport);
     pickerButton(terms, u"TypOperace"_s, u"JvDBComboEdit3"_s, &TfrmObjednavky::pickOperationType);
     pickerButton(terms, u"FazeReseniObj"_s, u"JvDBComboEdit4"_s, &TfrmObjednavky::pickPhase);
-    pickerButton(terms, u"NaklStred"_s, u"JvDBComboEdit5"_s, nullptr, screens.contains(u"TfrmNS"_s));
+    pickerButton(terms, u"NaklStred"_s, u"JvDBComboEdit5"_s, nullptr,
+                 screens.contains(u"TfrmNS"_s));
     pickerButton(terms, u"ICF"_s, u"JvDBComboEdit6"_s, nullptr, screens.contains(u"TfrmExtNakl"_s));
     pickerButton(terms, u"Priorita"_s, u"JvDBComboEdit7"_s, &TfrmObjednavky::pickPriority);
     pickerButton(terms, u"Skupina"_s, u"JvDBComboEdit8"_s, &TfrmObjednavky::pickGroup);
@@ -359,8 +362,7 @@ void TfrmObjednavky::buildDetail()
             editor->editor()->installEventFilter(this);
             m_dateExits.push_back(editor->editor());
         }
-    const bool jobs = core::modules::tdm2::installationRule(
-        ui::forms::dataModules(context()).get<core::modules::TDM>(), jobLinkInstallation);
+    const bool jobs = installation(Installation::JobLink);
     if (ui::forms::FieldEditor *job = terms->editor(u"PCisZak"_s))
         job->setVisible(jobs);
 
@@ -460,8 +462,7 @@ void TfrmObjednavky::buildList()
     m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "TfrmObjednavky");
     m_list->setReadOnly(true);
     // The invoicing-totals installation sums the offered prices under the list.
-    if (core::modules::tdm2::installationRule(
-            ui::forms::dataModules(context()).get<core::modules::TDM>(), invoicingTotalsInstallation)) {
+    if (installation(Installation::InvoicingTotals)) {
         m_list->setExOptions(m_list->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
         if (const int index = m_list->columns().indexOfField(u"KcNab"_s); index >= 0)
             m_list->columns()[index].footerType = ui::grid::FooterType::Sum;
@@ -479,15 +480,14 @@ void TfrmObjednavky::buildList()
     row->setContentsMargins(0, 0, 0, 0);
     core::modules::TDMobj &obj = dm();
     orders::OrderContext &values = m_orders;
-    setFilter(
-        {&obj.fftObjH},
-        [&obj, &values](const QString &user) {
-            obj.fftObjH.setFilterText(user.trimmed().isEmpty()
-                                          ? values.FiltrRadyObj
-                                          : u"("_s + values.FiltrRadyObj + u") AND "_s + user);
-            obj.fftObjH.setFiltered(true);
-        },
-        {});
+    setFilter({&obj.fftObjH},
+              [&obj, &values](const QString &user) {
+                  obj.fftObjH.setFilterText(user.trimmed().isEmpty() ? values.FiltrRadyObj
+                                                                     : u"("_s + values.FiltrRadyObj
+                                                    + u") AND "_s + user);
+                  obj.fftObjH.setFiltered(true);
+              },
+              {});
     if (filterDialog())
         filterDialog()->setThisGrid(m_list);
     row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
@@ -555,21 +555,23 @@ QWidget *TfrmObjednavky::buildLower()
     for (const QString &field : {u"KodMat"_s, u"Jednotka"_s})
         if (const int index = columns.indexOfField(field); index >= 0)
             columns[index].ellipsisButton = true;
-    for (const QString &field :
-         {u"SumCenaKcCalc"_s, u"SumCenaCMCalc"_s, u"MnozPrij"_s, u"KcPrij"_s, u"CMPrij"_s,
-          u"DatPrij"_s, u"CDokl"_s})
+    for (const QString &field : {u"SumCenaKcCalc"_s, u"SumCenaCMCalc"_s, u"MnozPrij"_s, u"KcPrij"_s,
+                                 u"CMPrij"_s, u"DatPrij"_s, u"CDokl"_s})
         if (const int index = columns.indexOfField(field); index >= 0)
             columns[index].readOnly = true;
     connect(m_rows, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmObjednavky::pickRowCell);
     // The accounts of the current series' cost centre.
-    if (const int column = m_rows->columnOf(u"Ucet"_s); column >= 0) {
-        auto *accounts = new ui::forms::LookupDelegate(
-            ui::kit::FieldEditorSpec::of(obj.fftObjR[u"Ucet"_s]), obj.nxObjUctyRady, u"Ucet"_s,
-            u"Nazev"_s, m_rows);
+    if (const int account = m_rows->columnOf(u"Ucet"_s); account >= 0) {
+        auto *accounts =
+            new ui::forms::LookupDelegate(ui::kit::FieldEditorSpec::of(obj.fftObjR[u"Ucet"_s]),
+                                          obj.nxObjUctyRady, u"Ucet"_s, u"Nazev"_s, m_rows);
         accounts->setObjectName(u"DBLookupComboBox1"_s);
-        m_rows->setItemDelegateForColumn(column, accounts);
+        m_rows->setItemDelegateForColumn(account, accounts);
     }
-    Q_UNUSED(unitChoices);
+    // The unit is picked from its list or from the usual units.
+    if (const int unit = m_rows->columnOf(u"Jednotka"_s); unit >= 0)
+        m_rows->setItemDelegateForColumn(
+            unit, new ui::forms::PickListDelegate(obj.fftObjR[u"Jednotka"_s], unitChoices, m_rows));
     column->addWidget(m_rows);
     m_rowsNavigator = new ui::forms::DatasetNavigator(obj.fftObjR, context().prompt, lower);
     m_rowsNavigator->setObjectName(u"DBNavigator2"_s);
@@ -624,8 +626,7 @@ void TfrmObjednavky::DBEdit12Change()
     if (m_closing)
         return;
     core::modules::TDMobj &obj = dm();
-    const bool korvel = core::modules::tdm2::installationRule(
-        ui::forms::dataModules(context()).get<core::modules::TDM>(), korvelInstallation);
+    const bool korvel = installation(Installation::Korvel);
     m_state = OrderStateDisplay::of(OrderStateDisplay::flagsOf(obj.fftObjH), korvel);
     const bool locked = m_state.locked;
     tabs()->setTabEnabled(behaviour().indexOfTab(u"TabSheet1"_s), !locked);
@@ -682,8 +683,7 @@ void TfrmObjednavky::receivedQuantityRule()
     // from the receipts (in the stock-release installation only catalogue
     // materials do).
     bool editable = rows[u"JeNeskl"_s].asBool();
-    if (core::modules::tdm2::installationRule(
-            ui::forms::dataModules(context()).get<core::modules::TDM>(), stockReleaseInstallation))
+    if (installation(Installation::StockRelease))
         editable = !rows[u"JeZMatCis"_s].asBool() || rows[u"JeNeskl"_s].asBool();
     m_rows->columns()[index].readOnly = !editable;
 }
@@ -735,7 +735,6 @@ void TfrmObjednavky::navigatorInsert()
     core::data::TableDataset &order = dm().fftObjH;
     if (order.state() != core::data::Dataset::State::Insert)
         return;
-    core::modules::TDM &main = ui::forms::dataModules(context()).get<core::modules::TDM>();
     // A lit list filter first gives way to the series filter; the unchanged
     // new order goes with it and a new one takes its place.
     if (filter() && filter()->lit()) {
@@ -750,8 +749,7 @@ void TfrmObjednavky::navigatorInsert()
             order.append();
         });
     }
-    if (core::modules::tdm2::installationRule(main, invoiceAmountInstallation)
-        && m_orders.PartnerRadyObj > 0) {
+    if (installation(Installation::InvoiceAmount) && m_orders.PartnerRadyObj > 0) {
         core::modules::TDM2 &dm2 = ui::forms::dataModules(context()).get<core::modules::TDM2>();
         core::data::runShowingErrors(&context().prompt, [&] {
             dm2.fftPartneri.isActive() ? dm2.fftPartneri.refresh() : dm2.fftPartneri.open();
@@ -760,7 +758,7 @@ void TfrmObjednavky::navigatorInsert()
         });
         return;
     }
-    if (!core::modules::tdm2::installationRule(main, noPartnerPromptInstallation))
+    if (!installation(Installation::NoPartnerPrompt))
         pickPartner();
 }
 
@@ -768,8 +766,8 @@ void TfrmObjednavky::pickPartner()
 {
     core::data::TableDataset &order = dm().fftObjH;
     core::modules::TDM2 &dm2 = ui::forms::dataModules(context()).get<core::modules::TDM2>();
-    const QString partner = order.isActive() && !order.isEmpty() ? order[u"Partner"_s].asString()
-                                                                 : QString();
+    const QString partner =
+        order.isActive() && !order.isEmpty() ? order[u"Partner"_s].asString() : QString();
     if (!m_shell.screens.open(u"TfrmPartneri"_s, partner))
         return;
     bool evaluate = false;
@@ -799,15 +797,15 @@ bool TfrmObjednavky::pickCode(core::data::TableDataset &list,
                               const QString &headerField, bool described)
 {
     core::data::TableDataset &order = dm().fftObjH;
-    if (!core::data::runShowingErrors(&context().prompt, [&list] {
-            list.isActive() ? list.refresh() : list.open();
-        }))
+    if (!core::data::runShowingErrors(&context().prompt,
+                                      [&list] { list.isActive() ? list.refresh() : list.open(); }))
         return false;
     std::unique_ptr<ui::forms::CodeListDialog> picker;
     if (described)
         picker = std::make_unique<DescribedCodeList>(list, definition, context().prompt, this);
     else
-        picker = std::make_unique<ui::forms::CodeListDialog>(list, definition, context().prompt, this);
+        picker =
+            std::make_unique<ui::forms::CodeListDialog>(list, definition, context().prompt, this);
     picker->positionOn(order.isEmpty() ? QVariant() : order[headerField].value());
     return picker->exec() == QDialog::Accepted && !list.isEmpty();
 }
@@ -935,7 +933,8 @@ void TfrmObjednavky::jumpToJob()
         return;
     }
     // The job's number is compared as a bound value.
-    QSqlQuery jobs = context().connection.exec(u"SELECT CisZak FROM ZakH WHERE PCisZak = ?"_s, {job});
+    QSqlQuery jobs =
+        context().connection.exec(u"SELECT CisZak FROM ZakH WHERE PCisZak = ?"_s, {job});
     QList<qint64> found;
     while (jobs.next())
         found.append(jobs.value(0).toLongLong());
@@ -943,7 +942,8 @@ void TfrmObjednavky::jumpToJob()
         context().prompt.message(tr("Žádná navigace do zakázek!"), core::Prompt::Icon::Information);
         return;
     }
-    core::data::TableDataset &zak = ui::forms::dataModules(context()).get<core::modules::TDMzak>().fftZakH;
+    core::data::TableDataset &zak =
+        ui::forms::dataModules(context()).get<core::modules::TDMzak>().fftZakH;
     const QString before = zak.filterText();
     const bool filtered = zak.isFiltered();
     core::data::runShowingErrors(&context().prompt, [&] {
@@ -965,7 +965,8 @@ void TfrmObjednavky::pickRowCell(int position)
         return;
     core::data::TableDataset &rows = dm().fftObjR;
     if (column->fieldName == u"KodMat"_s) {
-        const QVariant chosen = pickMaterial(context(), rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value(), this);
+        const QVariant chosen =
+            pickMaterial(context(), rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value(), this);
         if (chosen.isNull())
             return;
         core::data::runShowingErrors(&context().prompt, [&] {
@@ -975,7 +976,8 @@ void TfrmObjednavky::pickRowCell(int position)
             orders::RowPlannedPrice(dm()).apply();
         });
     } else if (column->fieldName == u"Jednotka"_s) {
-        const QVariant chosen = pickUnit(context(), rows.isEmpty() ? QVariant() : rows[u"Jednotka"_s].value(), this);
+        const QVariant chosen =
+            pickUnit(context(), rows.isEmpty() ? QVariant() : rows[u"Jednotka"_s].value(), this);
         if (chosen.isNull())
             return;
         core::data::runShowingErrors(&context().prompt, [&] {
@@ -1017,8 +1019,8 @@ void TfrmObjednavky::recalculateListed()
 bool TfrmObjednavky::PripravPodpisVyst()
 {
     bool found = false;
-    core::data::runShowingErrors(&context().prompt,
-                                 [&] { found = orders::IssuerSignature(dm()).PripravPodpisVyst(); });
+    core::data::runShowingErrors(
+        &context().prompt, [&] { found = orders::IssuerSignature(dm()).PripravPodpisVyst(); });
     return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/EventListeners.h"
+#include "purchasing/orders/Installation.h"
 #include "purchasing/orders/OrderStateDisplay.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/RegisterWindow.h"
@@ -122,6 +123,7 @@ public:
 
 private:
     core::modules::TDMobj &dm() const;
+    bool installation(orders::Installation installation) const;
     void openData();
     void buildDetail();
     void buildList();
@@ -130,10 +132,10 @@ private:
     void useRichEditor(RichTextField *editor);
     QWidget *buildLower();
     QWidget *buildButtons();
-    QToolButton *pickerButton(ui::forms::FieldForm *form, const QString &field,
-                              const QString &name, void (TfrmObjednavky::*pick)(),
-                              bool available = true);
-    bool pickCode(core::data::TableDataset &list, const ui::forms::CodeListDialog::Definition &definition,
+    QToolButton *pickerButton(ui::forms::FieldForm *form, const QString &field, const QString &name,
+                              void (TfrmObjednavky::*pick)(), bool available = true);
+    bool pickCode(core::data::TableDataset &list,
+                  const ui::forms::CodeListDialog::Definition &definition,
                   const QString &headerField, bool described = false);
     void navigatorInsert();
     void postponeFailureReport();

@@ -7,7 +7,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdm2/InstallationRule.h"
+#include "purchasing/orders/Installation.h"
 #include "core/schema/upgrade/ParamRow.h"
 
 #include <QLocale>
@@ -20,11 +20,6 @@ using namespace Qt::StringLiterals;
 namespace purchasing::orders {
 
 namespace {
-
-const QString stockReleaseInstallation = u"Purchasing/StockReleaseInstallation"_s;
-const QString closeMailInstallation = u"Purchasing/CloseMailInstallation"_s;
-const QString invoiceAmountInstallation = u"Purchasing/InvoiceAmountInstallation"_s;
-const QString multiPartnerInstallation = u"Purchasing/MultiPartnerInstallation"_s;
 
 const QString partnerFields[] = {u"Nazev"_s, u"Ulice"_s, u"Mesto"_s, u"PSC"_s,      u"Zeme"_s,
                                  u"ICO"_s,   u"Tel"_s,   u"Mail"_s,  u"KontOsoba"_s};
@@ -53,9 +48,9 @@ void HeaderChoices::linkReport(qint64 report, const QString &orderNumber)
                                    {orderNumber, report});
 }
 
-bool HeaderChoices::installation(const QString &setting) const
+bool HeaderChoices::installation(Installation installation) const
 {
-    return core::modules::tdm2::installationRule(m_dm.modules().get<core::modules::TDM>(), setting);
+    return isInstallation(m_dm.modules().get<core::modules::TDM>(), installation);
 }
 
 void HeaderChoices::editHeader()
@@ -79,12 +74,12 @@ void HeaderChoices::takePartner(const core::data::Dataset &partner)
     };
     const QString terms = notEmpty(u"Podminky"_s);
     if (!terms.isEmpty()
-        && (installation(stockReleaseInstallation) || installation(closeMailInstallation)
-            || installation(invoiceAmountInstallation)))
+        && (installation(Installation::StockRelease) || installation(Installation::CloseMail)
+            || installation(Installation::InvoiceAmount)))
         order[u"PlatebPodm"_s] = terms;
-    if (installation(invoiceAmountInstallation) && !notEmpty(u"Smlouva"_s).isEmpty())
+    if (installation(Installation::InvoiceAmount) && !notEmpty(u"Smlouva"_s).isEmpty())
         order[u"Smlouva"_s] = notEmpty(u"Smlouva"_s);
-    if (installation(multiPartnerInstallation) && !terms.isEmpty())
+    if (installation(Installation::MultiPartner) && !terms.isEmpty())
         order[u"Smlouva"_s] = terms;
     order.post();
 }
@@ -150,10 +145,10 @@ QString HeaderChoices::appended(const QString &text, const QStringList &lines)
 void HeaderChoices::takeFailureReport(qint64 report)
 {
     core::db::Connection &connection = m_dm.context().connection;
-    QSqlQuery found = connection.exec(
-        u"SELECT H.EvidCislo, H.NaklStredisko, H.Popis, S.Nazev FROM Hlaseni H "
-        u"LEFT JOIN Stroje S ON S.EvidCislo = H.EvidCislo WHERE H.PorHlas = ?"_s,
-        {report});
+    QSqlQuery found =
+        connection.exec(u"SELECT H.EvidCislo, H.NaklStredisko, H.Popis, S.Nazev FROM Hlaseni H "
+                        u"LEFT JOIN Stroje S ON S.EvidCislo = H.EvidCislo WHERE H.PorHlas = ?"_s,
+                        {report});
     if (!found.next())
         return;
     core::data::TableDataset &order = m_dm.fftObjH;
@@ -161,11 +156,11 @@ void HeaderChoices::takeFailureReport(qint64 report)
     order[u"PorHlas"_s] = report;
     order[u"EvidCislo"_s] = found.value(0);
     order[u"NaklStred"_s] = found.value(1);
-    order[u"TxtPred"_s] = appended(order[u"TxtPred"_s].asString(),
-                                   {tr("--- POPIS Z HLÁŠENÍ ---"),
-                                    tr("STROJ : (") + found.value(0).toString() + u") "_s
-                                        + found.value(3).toString(),
-                                    u" "_s, found.value(2).toString()});
+    order[u"TxtPred"_s] =
+        appended(order[u"TxtPred"_s].asString(),
+                 {tr("--- POPIS Z HLÁŠENÍ ---"),
+                  tr("STROJ : (") + found.value(0).toString() + u") "_s + found.value(3).toString(),
+                  u" "_s, found.value(2).toString()});
     if (order.state() == core::data::Dataset::State::Insert) {
         m_pendingReport = report;
         return;
@@ -184,10 +179,10 @@ void HeaderChoices::postponeReport(qint64 report, const QString &orderNumber, in
                                    const QString &loginName)
 {
     core::db::Connection &connection = m_dm.context().connection;
-    QSqlQuery found = connection.exec(
-        u"SELECT H.TypRes, H.Popis, T.Nazev FROM Hlaseni H LEFT JOIN CisTypRes T "
-        u"ON T.Typ = H.TypRes WHERE H.PorHlas = ?"_s,
-        {report});
+    QSqlQuery found =
+        connection.exec(u"SELECT H.TypRes, H.Popis, T.Nazev FROM Hlaseni H LEFT JOIN CisTypRes T "
+                        u"ON T.Typ = H.TypRes WHERE H.PorHlas = ?"_s,
+                        {report});
     if (!found.next())
         return;
     const QString oldType = found.value(0).toString();
@@ -199,8 +194,7 @@ void HeaderChoices::postponeReport(qint64 report, const QString &orderNumber, in
     const bool known = user.next();
     const QString newType = known ? user.value(0).toString() : QString();
     const QString fullName = known ? user.value(1).toString() : QString();
-    QSqlQuery named =
-        connection.exec(u"SELECT Nazev FROM CisTypRes WHERE Typ = ?"_s, {newType});
+    QSqlQuery named = connection.exec(u"SELECT Nazev FROM CisTypRes WHERE Typ = ?"_s, {newType});
     const QString newName = named.next() ? named.value(0).toString() : QString();
     const QDateTime now = m_dm.context().now();
     const QString journal = u"\n\r"_s + u"------------------- "_s
@@ -209,14 +203,14 @@ void HeaderChoices::postponeReport(qint64 report, const QString &orderNumber, in
         + u"\n\r"_s + tr("Změna Typu řešení z : ") + oldType + u"-"_s + oldName + tr(" na : ")
         + newType + u"-"_s + newName;
     core::db::SaveScope write(connection);
-    connection.exec(u"UPDATE Hlaseni SET Odsunuto = ?, TypRes = ?, KdyVyr = ?, KdoVyr = ?, "
-                    u"Popis = ? WHERE PorHlas = ?"_s,
-                    {true, newType.isEmpty() ? QVariant() : QVariant(newType), now, loginName,
-                     Qt::mightBeRichText(found.value(1).toString())
-                         ? appended(found.value(1).toString(),
-                                    journal.split(u"\n\r"_s, Qt::SkipEmptyParts))
-                         : found.value(1).toString() + journal,
-                     report});
+    connection.exec(
+        u"UPDATE Hlaseni SET Odsunuto = ?, TypRes = ?, KdyVyr = ?, KdoVyr = ?, "
+        u"Popis = ? WHERE PorHlas = ?"_s,
+        {true, newType.isEmpty() ? QVariant() : QVariant(newType), now, loginName,
+         Qt::mightBeRichText(found.value(1).toString())
+             ? appended(found.value(1).toString(), journal.split(u"\n\r"_s, Qt::SkipEmptyParts))
+             : found.value(1).toString() + journal,
+         report});
     write.commit();
 }
 

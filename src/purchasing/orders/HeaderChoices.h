@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/EventListeners.h"
+#include "purchasing/orders/Installation.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -64,7 +65,7 @@ public:
 
 private:
     void editHeader();
-    bool installation(const QString &setting) const;
+    bool installation(Installation installation) const;
     void linkReport(qint64 report, const QString &orderNumber);
 
     core::modules::TDMobj &m_dm;

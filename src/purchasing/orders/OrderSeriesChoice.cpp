@@ -5,7 +5,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdm2/InstallationRule.h"
+#include "purchasing/orders/Installation.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/SeriesBudget.h"
 
@@ -16,9 +16,6 @@ using namespace Qt::StringLiterals;
 namespace purchasing::orders {
 
 namespace {
-
-// The installation whose series name a default partner in their formula.
-const QString invoiceAmountInstallation = u"Purchasing/InvoiceAmountInstallation"_s;
 
 // Closed and opened again only when the mode changes: the views keep their
 // place otherwise.
@@ -84,8 +81,7 @@ bool OrderSeriesChoice::take()
     if (!m_caption.isEmpty())
         m_orders.caption = m_caption;
     m_orders.PartnerRadyObj = 0;
-    if (core::modules::tdm2::installationRule(m_dm.modules().get<core::modules::TDM>(),
-                                              invoiceAmountInstallation))
+    if (isInstallation(m_dm.modules().get<core::modules::TDM>(), Installation::InvoiceAmount))
         m_orders.PartnerRadyObj = defaultPartner(m_series[u"Vzorec"_s].asString());
     return true;
 }

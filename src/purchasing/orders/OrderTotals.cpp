@@ -8,7 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdm2/InstallationRule.h"
+#include "purchasing/orders/Installation.h"
 
 #include <QSqlQuery>
 
@@ -19,10 +19,6 @@ namespace purchasing::orders {
 
 namespace {
 
-// Installations whose fully received orders finish on recalculation, and the
-// one that mails their writer and approvers.
-const QString autoFinishInstallation = u"Purchasing/AutoFinishInstallation"_s;
-const QString stockReleaseInstallation = u"Purchasing/StockReleaseInstallation"_s;
 // A row of this material never holds an order open.
 const QString neverReceived = u"QvxON"_s;
 
@@ -88,8 +84,7 @@ bool OrderTotals::recalculate(bool finishing)
     order[u"KcPrum"_s].setValue(s.KcPrum);
     order[u"KcPrij"_s].setValue(s.KcPrij);
     const bool finishedNow = finishing && !rows.isEmpty() && s.fullyReceived
-        && !order[u"JeKon"_s].asBool()
-        && core::modules::tdm2::installationRule(main, autoFinishInstallation);
+        && !order[u"JeKon"_s].asBool() && isInstallation(main, Installation::AutoFinish);
     if (finishedNow) {
         order[u"JeKon"_s] = true;
         order[u"DatKon"_s] = m_dm.context().now();
@@ -99,8 +94,7 @@ bool OrderTotals::recalculate(bool finishing)
         order[u"KdoKon"_s] = fullName.isEmpty() ? main.loggedUserName() : fullName;
     }
     order.post();
-    const bool mails =
-        finishedNow && core::modules::tdm2::installationRule(main, stockReleaseInstallation);
+    const bool mails = finishedNow && isInstallation(main, Installation::StockRelease);
     if (mails)
         queueMail(s);
     write.commit();
@@ -122,10 +116,10 @@ void OrderTotals::queueMail(const Sums &sums)
                                        {order[u"ZapsalKodUis"_s].value()});
     if (writer.next())
         add(writer.value(0).toString());
-    QSqlQuery approvers = connection.exec(
-        u"SELECT P.Mail FROM SchvalObj S JOIN UisParam P ON P.KodUIS = S.SchUis "
-        u"WHERE S.IDobj = ? AND S.JePlatny = ? ORDER BY S.PoradiRozh, S.SchUis"_s,
-        {order[u"CisObj"_s].value(), true});
+    QSqlQuery approvers =
+        connection.exec(u"SELECT P.Mail FROM SchvalObj S JOIN UisParam P ON P.KodUIS = S.SchUis "
+                        u"WHERE S.IDobj = ? AND S.JePlatny = ? ORDER BY S.PoradiRozh, S.SchUis"_s,
+                        {order[u"CisObj"_s].value(), true});
     while (approvers.next())
         add(approvers.value(0).toString());
     core::data::TableDataset &settings = m_dm.modules().get<core::modules::TDMdiag>().fftEparam;
@@ -135,9 +129,8 @@ void OrderTotals::queueMail(const Sums &sums)
     connection.exec(
         u"INSERT INTO Mail (Sender, Recipients, Subject, Body, Send, DateTime) "
         u"VALUES (?, ?, ?, ?, ?, ?)"_s,
-        {settings.isEmpty() ? QString() : settings[u"SMTPmail"_s].asString(),
-         recipients.join(u';'), subject, sums.rowsText.isEmpty() ? subject : sums.rowsText, false,
-         m_dm.context().now()});
+        {settings.isEmpty() ? QString() : settings[u"SMTPmail"_s].asString(), recipients.join(u';'),
+         subject, sums.rowsText.isEmpty() ? subject : sums.rowsText, false, m_dm.context().now()});
 }
 
 } // namespace purchasing::orders

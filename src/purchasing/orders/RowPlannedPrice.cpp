@@ -5,7 +5,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/tdm2/InstallationRule.h"
+#include "purchasing/orders/Installation.h"
 #include "core/services/Money.h"
 
 #include <QSqlQuery>
@@ -16,8 +16,6 @@ namespace purchasing::orders {
 
 namespace {
 
-const QString stockReleaseInstallation = u"Purchasing/StockReleaseInstallation"_s;
-const QString closeMailInstallation = u"Purchasing/CloseMailInstallation"_s;
 // Orders of this type keep the supplier's price in the stock-release installation.
 const QString ownPriceType = u"002"_s;
 
@@ -31,8 +29,8 @@ RowPlannedPrice::RowPlannedPrice(core::modules::TDMobj &dm)
 bool RowPlannedPrice::apply()
 {
     core::modules::TDM &main = m_dm.modules().get<core::modules::TDM>();
-    const bool stockRelease = core::modules::tdm2::installationRule(main, stockReleaseInstallation);
-    if (!stockRelease && !core::modules::tdm2::installationRule(main, closeMailInstallation))
+    const bool stockRelease = isInstallation(main, Installation::StockRelease);
+    if (!stockRelease && !isInstallation(main, Installation::CloseMail))
         return false;
     core::data::TableDataset &row = m_dm.fftObjR;
     if (!row.isEditing())
