@@ -127,6 +127,30 @@ TEST_P(OrderSeriesChoiceTest, TheCaptionShowsTheBudgetOfThePeriodCoveringTodayCo
     });
 }
 
+TEST_P(OrderSeriesChoiceTest, TheEntryFilterAndTheLampStayWithinTheSeries)
+{
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"ObjH"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"Zkratka = 'A'"_s},
+               {u"Popis"_s, u"Áčka"_s}});
+    const qint64 mineA = addOrder(issuing, {{u"Zkratka"_s, u"A"_s}});
+    const qint64 mineB = addOrder(issuing, {{u"Zkratka"_s, u"B"_s}});
+    addOrder(reading, {{u"Zkratka"_s, u"A"_s}});
+    const qint64 noneA = addOrder(QVariant(), {{u"Zkratka"_s, u"A"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        EXPECT_EQ(listed(), (QList<qint64>{mineA, noneA}));
+        auto *lamp = form.findChild<QPushButton *>(u"btnFiltr"_s);
+        ASSERT_TRUE(lamp);
+        EXPECT_TRUE(lamp->isChecked());
+        // The lamp put out: the series filter again, for an administrator too.
+        lamp->click();
+        EXPECT_FALSE(lamp->isChecked());
+        EXPECT_EQ(listed(), (QList<qint64>{mineA, mineB, noneA}));
+    });
+}
+
 TEST(OrderSeriesFormulaTest, ADefaultPartnerComesOnlyFromAWholeNumberBeforeTheFirstSlash)
 {
     struct Case
