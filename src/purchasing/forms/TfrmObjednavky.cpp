@@ -191,6 +191,12 @@ TfrmObjednavky::~TfrmObjednavky()
     core::modules::TDMobj &obj = dm();
     disconnect(&obj.fftObjH, nullptr, this, nullptr);
     disconnect(&obj.fftObjR, nullptr, this, nullptr);
+    // Children go after the form's own members: their signals no longer reach it.
+    for (RichTextField *text : {m_textBefore, m_textAfter})
+        if (text)
+            disconnect(text, nullptr, this, nullptr);
+    if (m_fontSize)
+        disconnect(m_fontSize, nullptr, this, nullptr);
     // The grids leave the shared cursors before their filter goes.
     delete m_list;
     m_list = nullptr;
