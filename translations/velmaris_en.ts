@@ -1947,6 +1947,21 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisDoprava</name>
+    <message>
+        <source>Číselník způsoby dopravy</source>
+        <translation>Code list of transport modes</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisKritHDod</name>
     <message>
         <source>Číselník Kritéria hodnocení partnera</source>
@@ -1970,6 +1985,63 @@ Save a new number formula in the series.</translation>
     <message>
         <source>MJ</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisObjPriority</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorities</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisObjProjekty</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Projekty</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisObjSkupiny</name>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +2156,25 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Zabezpečení</source>
         <translation>Security</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisTypRozh</name>
+    <message>
+        <source>Číselník typy rozhodnutí o objednávce</source>
+        <translation>Code list of order decision types</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Schválení</source>
+        <translation>Approval</translation>
     </message>
 </context>
 <context>
@@ -2315,6 +2406,25 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmFazeReseniObj</name>
+    <message>
+        <source>Číselník - Fáze řešení objednávky</source>
+        <translation>Code list - Order resolution phases</translation>
+    </message>
+    <message>
+        <source>Fáze</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Konec?</source>
+        <translation>End?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmFormCaption</name>
     <message>
         <source>Vlevo</source>
@@ -2397,6 +2507,73 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmKatalogy</name>
+    <message>
+        <source>Katalogy</source>
+        <translation>Catalogues</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Mat. code</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Mat. name</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Partner název</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>CenaKč</source>
+        <translation>Price CZK</translation>
+    </message>
+    <message>
+        <source>CenaCM</source>
+        <translation>Price (foreign)</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Objed.kód mat.</source>
+        <translation>Supplier&apos;s material code</translation>
+    </message>
+    <message>
+        <source>Objed.název mat.</source>
+        <translation>Supplier&apos;s material name</translation>
+    </message>
+    <message>
+        <source>Obj.doba</source>
+        <translation>Lead time</translation>
+    </message>
+    <message>
+        <source>Pozn.</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Posl.příjem</source>
+        <translation>Last receipt</translation>
+    </message>
+    <message>
+        <source>Celkem příjem MJ</source>
+        <translation>Total received units</translation>
+    </message>
+    <message>
+        <source>Celkem příjem Kč</source>
+        <translation>Total received CZK</translation>
+    </message>
+    <message>
+        <source>Počet dodávek</source>
+        <translation>Deliveries</translation>
+    </message>
+</context>
+<context>
     <name>TfrmKomfortFiltr</name>
     <message>
         <source>Opravdu vymazat z KomfortFiltr ?</source>
@@ -2409,6 +2586,29 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Opravdu vymazat aktuální KomfortFiltr ?</source>
         <translation>Really clear the current comfort filter?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKurzy</name>
+    <message>
+        <source>Číselník - Kurzy cizích měn</source>
+        <translation>Code list - Exchange rates of foreign currencies</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Platí Od</source>
+        <translation>Valid from</translation>
+    </message>
+    <message>
+        <source>Platí Do</source>
+        <translation>Valid to</translation>
+    </message>
+    <message>
+        <source>Kurz</source>
+        <translation>Rate</translation>
     </message>
 </context>
 <context>
@@ -3674,6 +3874,505 @@ Save a new number formula in the series.</translation>
         <source>Číselník Výrobků</source>
         <translation>Product code list</translation>
     </message>
+    <message>
+        <source>Katalogy</source>
+        <translation>Catalogues</translation>
+    </message>
+    <message>
+        <source>Číselník kurzy cizích měn</source>
+        <translation>Code list of exchange rates</translation>
+    </message>
+    <message>
+        <source>Číselník způsoby dopravy</source>
+        <translation>Code list of transport modes</translation>
+    </message>
+    <message>
+        <source>Číselník fáze řešení objednávky</source>
+        <translation>Code list of order resolution phases</translation>
+    </message>
+    <message>
+        <source>Číselník typy rozhodnutí o objednávce</source>
+        <translation>Code list of order decision types</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmObjednavky</name>
+    <message>
+        <source>V této řadě nemůžete vystavovat objednávky!</source>
+        <translation>You cannot issue orders in this series!</translation>
+    </message>
+    <message>
+        <source>Objednávka č.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.obj.</source>
+        <translation>Company order no.</translation>
+    </message>
+    <message>
+        <source>Řada</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Vystaveno</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zkratka popisu</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <source>nab. cen</source>
+        <translation>offered prices</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Ve schv.</source>
+        <translation>In approval</translation>
+    </message>
+    <message>
+        <source>Schváleno</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Zamítnuto</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Odeslána</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure report</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Dod.kód</source>
+        <translation>Supplier code</translation>
+    </message>
+    <message>
+        <source>Dod.název</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Nab.cena Kč</source>
+        <translation>Offered price CZK</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Nab.cena CM</source>
+        <translation>Offered price FC</translation>
+    </message>
+    <message>
+        <source>Celkem CM</source>
+        <translation>Total FC</translation>
+    </message>
+    <message>
+        <source>Je neskladová</source>
+        <translation>Non-stock</translation>
+    </message>
+    <message>
+        <source>Přij.množství</source>
+        <translation>Received qty</translation>
+    </message>
+    <message>
+        <source>Příjem Kč</source>
+        <translation>Received CZK</translation>
+    </message>
+    <message>
+        <source>Příjem CM</source>
+        <translation>Received FC</translation>
+    </message>
+    <message>
+        <source>Datum příjmu</source>
+        <translation>Receipt date</translation>
+    </message>
+    <message>
+        <source>Č.příjemky</source>
+        <translation>Receipt no.</translation>
+    </message>
+    <message>
+        <source>Účet</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Poptávka č.</source>
+        <translation>Enquiry no.</translation>
+    </message>
+    <message>
+        <source>Požadavek č.</source>
+        <translation>Request no.</translation>
+    </message>
+    <message>
+        <source>Žádanka č.</source>
+        <translation>Requisition No.</translation>
+    </message>
+    <message>
+        <source>Datum žádanky</source>
+        <translation>Requisition date</translation>
+    </message>
+    <message>
+        <source>Č.smlouvy z nab.</source>
+        <translation>Contract no. from offer</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Kont.osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Tel1 vyst.</source>
+        <translation>Issuer phone 1</translation>
+    </message>
+    <message>
+        <source>Tel2 vyst.</source>
+        <translation>Issuer phone 2</translation>
+    </message>
+    <message>
+        <source>Přezkoumal</source>
+        <translation>Reviewed by</translation>
+    </message>
+    <message>
+        <source>Kdy přezkum</source>
+        <translation>Review date</translation>
+    </message>
+    <message>
+        <source>Tel1 přezk.</source>
+        <translation>Reviewer phone 1</translation>
+    </message>
+    <message>
+        <source>Tel2 přezk.</source>
+        <translation>Reviewer phone 2</translation>
+    </message>
+    <message>
+        <source>Zapsal:</source>
+        <translation>Written by:</translation>
+    </message>
+    <message>
+        <source>Schválit do</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Forma odeslání</source>
+        <translation>Sent as</translation>
+    </message>
+    <message>
+        <source>Plnit od</source>
+        <translation>Fulfil from</translation>
+    </message>
+    <message>
+        <source>Plnit do</source>
+        <translation>Fulfil to</translation>
+    </message>
+    <message>
+        <source>Termín pro řádky obj.</source>
+        <translation>Due date for order rows</translation>
+    </message>
+    <message>
+        <source>Plán.dodání</source>
+        <translation>Planned delivery</translation>
+    </message>
+    <message>
+        <source>JeVzor?</source>
+        <translation>JeVzor?</translation>
+    </message>
+    <message>
+        <source>Plat.podmínky</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Typ objednávky</source>
+        <translation>Order type</translation>
+    </message>
+    <message>
+        <source>Je přednost.CM</source>
+        <translation>Foreign currency leads</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Nabídkový kurz</source>
+        <translation>Offered rate</translation>
+    </message>
+    <message>
+        <source>Způsob dopravy</source>
+        <translation>Transport mode</translation>
+    </message>
+    <message>
+        <source>Hlášení:</source>
+        <translation>Failure report:</translation>
+    </message>
+    <message>
+        <source>Stroj:</source>
+        <translation>Machine:</translation>
+    </message>
+    <message>
+        <source>Středisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>Pohyb nástroje:</source>
+        <translation>Tool movement:</translation>
+    </message>
+    <message>
+        <source>Typ operace</source>
+        <translation>Operation type</translation>
+    </message>
+    <message>
+        <source>Fáze řešení</source>
+        <translation>Resolution phase</translation>
+    </message>
+    <message>
+        <source>ICF</source>
+        <translation>ICF</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Zkratka popisu :</source>
+        <translation>Short description :</translation>
+    </message>
+    <message>
+        <source>prům.cen</source>
+        <translation>catalogue prices</translation>
+    </message>
+    <message>
+        <source>z příjemek</source>
+        <translation>from receipts</translation>
+    </message>
+    <message>
+        <source>CM</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>KcFakt</source>
+        <translation>KcFakt</translation>
+    </message>
+    <message>
+        <source>ZbyvaFakt</source>
+        <translation>ZbyvaFakt</translation>
+    </message>
+    <message>
+        <source>KcDohad</source>
+        <translation>KcDohad</translation>
+    </message>
+    <message>
+        <source>Text před</source>
+        <translation>Text before</translation>
+    </message>
+    <message>
+        <source>Text po</source>
+        <translation>Text after</translation>
+    </message>
+    <message>
+        <source>Je potřeba ohodnotit partnera!</source>
+        <translation>The partner needs to be evaluated!</translation>
+    </message>
+    <message>
+        <source>Chcete nyní ohodnotit?</source>
+        <translation>Do you want to evaluate now?</translation>
+    </message>
+    <message>
+        <source>--- POPIS Z HLÁŠENÍ ---</source>
+        <translation>--- DESCRIPTION FROM THE FAILURE REPORT ---</translation>
+    </message>
+    <message>
+        <source>STROJ : (</source>
+        <translation>MACHINE : (</translation>
+    </message>
+    <message>
+        <source>Vytvořena Objednávka č. :</source>
+        <translation>Order created no. :</translation>
+    </message>
+    <message>
+        <source>Změna Typu řešení z : </source>
+        <translation>Resolution type changed from : </translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Hotovo.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Schvalování</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Faktury</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>ve schvalovacím řízení!</source>
+        <translation>in approval!</translation>
+    </message>
+    <message>
+        <source>schváleno</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>zamítnuto!</source>
+        <translation>rejected!</translation>
+    </message>
+    <message>
+        <source>schváleno &amp; odesláno</source>
+        <translation>approved &amp; sent</translation>
+    </message>
+    <message>
+        <source>schváleno &amp; ukončeno</source>
+        <translation>approved &amp; finished</translation>
+    </message>
+    <message>
+        <source>STORNO!!!</source>
+        <translation>CANCELLED!!!</translation>
+    </message>
+    <message>
+        <source>Dodavatel: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Objednávka byla ukončena.</source>
+        <translation>The order was finished.</translation>
+    </message>
+    <message>
+        <source>Obj.č. </source>
+        <translation>Order no. </translation>
+    </message>
+    <message>
+        <source>] - byly přijaty veškeré položky objednávky</source>
+        <translation>] - all items of the order were received</translation>
+    </message>
+    <message>
+        <source>Objednávky řada č.</source>
+        <translation>Orders series no.</translation>
+    </message>
+    <message>
+        <source> [budget od </source>
+        <translation> [budget from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> čerpáno = </source>
+        <translation> drawn = </translation>
+    </message>
+    <message>
+        <source> zbývá = </source>
+        <translation> remaining = </translation>
+    </message>
 </context>
 <context>
     <name>TfrmPartHod</name>
@@ -4514,6 +5213,25 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Na tento stroj nelze provést zápis!</source>
         <translation>Nothing can be recorded on this machine!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmVyberRadyObj</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Uživatel nenalezen!</source>
+        <translation>User not found!</translation>
     </message>
 </context>
 <context>
@@ -15384,6 +16102,25 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::MaterialPicker</name>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::PartnerEvaluationPanel</name>
     <message>
         <source>Kritérium...</source>
@@ -15517,6 +16254,167 @@ Machine: </translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmKatalogy</name>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Mat. code</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmObjParam</name>
+    <message>
+        <source>Parametry objednávky</source>
+        <translation>Order parameters</translation>
+    </message>
+    <message>
+        <source>Objednatel</source>
+        <translation>Buyer</translation>
+    </message>
+    <message>
+        <source>Provozovna</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Kontakty</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Místo vykládky</source>
+        <translation>Unloading place</translation>
+    </message>
+    <message>
+        <source>Bankovní spojení</source>
+        <translation>Bank details</translation>
+    </message>
+    <message>
+        <source>Zápis v OR</source>
+        <translation>Commercial register entry</translation>
+    </message>
+    <message>
+        <source>Platební podmínky</source>
+        <translation>Payment terms</translation>
+    </message>
+    <message>
+        <source>Přezkoumal - Kdo</source>
+        <translation>Reviewed by - Who</translation>
+    </message>
+    <message>
+        <source>Tel.1</source>
+        <translation>Phone 1</translation>
+    </message>
+    <message>
+        <source>Tel.2</source>
+        <translation>Phone 2</translation>
+    </message>
+    <message>
+        <source>Mail 1</source>
+        <translation>Mail 1</translation>
+    </message>
+    <message>
+        <source>Mail 2</source>
+        <translation>Mail 2</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <translation>Mail text</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmObjednavky</name>
+    <message>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Objednávka č.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Šablona</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Poslat ke schválení</source>
+        <translation>Send for approval</translation>
+    </message>
+    <message>
+        <source>Kopie obj.</source>
+        <translation>Copy order</translation>
+    </message>
+    <message>
+        <source>Txt</source>
+        <translation>Txt</translation>
+    </message>
+    <message>
+        <source>více řádků</source>
+        <translation>more rows</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Zakázky</source>
+        <translation>You are not authorized : Jobs</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask the program administrator to grant the right.</translation>
+    </message>
+    <message>
+        <source>Žádná navigace do zakázek!</source>
+        <translation>No navigation to jobs!</translation>
+    </message>
+    <message>
+        <source>Objednávka nebyla vytištěna!</source>
+        <translation>The order was not printed!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zavřít?</source>
+        <translation>Do you really want to close?</translation>
     </message>
 </context>
 <context>
@@ -15849,6 +16747,29 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::TfrmVyberRadyObj</name>
+    <message>
+        <source>Výběr řady objednávek</source>
+        <translation>Order series choice</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Všechny řady pro prohlížení</source>
+        <translation>All series for viewing</translation>
+    </message>
+    <message>
+        <source>Zobrazí objednávky ze všech přístupných řad pouze pro prohlížení</source>
+        <translation>Shows the orders of all accessible series for viewing only</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmZnamkyDod</name>
     <message>
         <source>Popis</source>
@@ -15857,6 +16778,17 @@ Machine: </translation>
     <message>
         <source> Barevné označení partnera dle známky</source>
         <translation> Partner colour by grade</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::UnitPicker</name>
+    <message>
+        <source>Číselník MJ</source>
+        <translation>Code list of units</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
     </message>
 </context>
 <context>

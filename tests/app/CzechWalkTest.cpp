@@ -80,7 +80,8 @@ const QSet<QString> &sameInCzech()
         u"Pager"_s,      u"Format"_s,   u"Test"_s,   u"IP"_s,          u"URI"_s,  u"BENCHMARK"_s,
         u"Por"_s,        u"Odchylka"_s, u"MUZ"_s,    u"Upgrade.log"_s, u"Sort"_s, u"Handova"_s,
         u"FormEditor"_s, u"copy"_s,     u"Team"_s,   u"www"_s,
-        u"export"_s,     u"text"_s,     u"Tolerance"_s, u"Preference"_s,
+        u"export"_s,     u"text"_s,     u"Tolerance"_s, u"Preference"_s, u"Txt"_s,
+        u"Mail 1"_s,     u"Mail 2"_s,   u"Mail text"_s,
     };
     return texts;
 }
@@ -131,6 +132,8 @@ class CzechWalkTest : public ScreenTest
 
 TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguages)
 {
+    // One order series: the order form opens through its series choice at once.
+    addOrderSeries(u"Nákup"_s);
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     const core::ScreenRegistry &screens = window->shell().screens;
     QStringList english;

@@ -140,6 +140,14 @@ void ScreenTest::insertRow(const QString &table, const QVariantMap &values)
               values.values());
 }
 
+int ScreenTest::addOrderSeries(const QString &name, bool issues, bool inactive)
+{
+    insertRow(u"RadyObj"_s, {{u"Nazev"_s, name}, {u"JeNeaktivni"_s, inactive}});
+    const int id = db().scalar(u"SELECT MAX(ID) FROM RadyObj"_s).toInt();
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, id}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, issues}});
+    return id;
+}
+
 int ScreenTest::count(const QString &table)
 {
     return db().scalar(u"SELECT COUNT(*) FROM "_s + table).toInt();

@@ -38,6 +38,9 @@ protected:
     virtual app::ProgramServices programServices();
 
     void insertRow(const QString &table, const QVariantMap &values);
+    // An order series with the administrator's rights row (issuing or not);
+    // answers its ID. With exactly one the order form opens at once.
+    int addOrderSeries(const QString &name, bool issues = true, bool inactive = false);
     int count(const QString &table);
     // Runs check on the modal screen the next event loop shows, then closes it
     // (unless check closed it).

@@ -90,6 +90,8 @@ protected:
 
 TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnError)
 {
+    // One order series: the order form opens through its series choice at once.
+    addOrderSeries(u"Nákup"_s);
     const core::ScreenRegistry &screens = window->shell().screens;
     // The form's object name, or its class for a form that sets none.
     const auto nameOf = [](const QWidget &form) {

@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "machines/forms/TfrmVyberNastroj.h"
 #include "maintenance/forms/KindDocumentsTab.h"
@@ -10,6 +11,7 @@
 #include "purchasing/forms/TfrmPartneri.h"
 #include "purchasing/partners/MachineAssignment.h"
 #include "shell/forms/TfrmMain.h"
+#include "shell/forms/WindowHost.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,10 +150,20 @@ TEST_P(PartnerTabsTest, TheOrdersFooterTotalsTheOfferedAmounts)
         auto *tab = r.findChild<purchasing::PartnerOrdersTab *>();
         ASSERT_TRUE(tab);
         EXPECT_EQ(tab->totalText(), u"sum : "_s + QLocale().toString(1234.5, 'f', 2));
-        // The order register is not registered: a double click opens nothing.
+        // Without a rights row in the order's series the order does not open.
         tab->openOrder();
-        EXPECT_TRUE(prompt.shown().isEmpty());
+        EXPECT_EQ(prompt.lastText(), u"Nemáte právo na danou řadu objednávek!"_s);
+        EXPECT_FALSE(window->windowHost().openRegister(u"TfrmObjednavky"_s));
         EXPECT_TRUE(r.isVisible());
+        // With one the order form shows that order.
+        insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 1}, {u"Uzivatel"_s, 1}});
+        tab->openOrder();
+        QWidget *orders = window->windowHost().openRegister(u"TfrmObjednavky"_s);
+        ASSERT_TRUE(orders);
+        EXPECT_TRUE(orders->isVisible());
+        auto &headers = module<core::modules::TDMobj>().fftObjH;
+        EXPECT_EQ(headers.recordCount(), 1);
+        orders->close();
     });
 }
 

@@ -7,7 +7,9 @@
 #include "core/modules/TDM2.h"
 #include "core/services/CurlHttpClient.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "purchasing/forms/OrderScreens.h"
 #include "purchasing/forms/PartnerCodeLists.h"
+#include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmCisKritHDod.h"
 #include "purchasing/forms/TfrmCisPartneri.h"
 #include "purchasing/forms/TfrmEvidPartHod.h"
@@ -25,18 +27,6 @@ using namespace Qt::StringLiterals;
 namespace purchasing {
 
 namespace {
-
-// The area's code lists that need no form class of their own: each is its
-// column table here and its registration line below.
-const ui::forms::CodeListDialog::Definition TfrmCisTypOpePozad{
-    "TfrmCisTypOpePozad",
-    QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Typy operací"),
-    u"Typ"_s,
-    {{u"Typ"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Typ"), 10},
-     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Název"), 40},
-     {u"Oddeleni"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Oddělení"), 20},
-     {u"Zabezpeceni"_s, QT_TRANSLATE_NOOP("TfrmCisTypOpePozad", "Zabezpečení"), 25}},
-};
 
 void registerPartnerScreens(shell::Shell &shell, core::AppContext &context)
 {
@@ -131,8 +121,9 @@ void registerPurchasingScreens(shell::Shell &shell, core::AppContext &context)
                  },
                  {}});
     registerPartnerScreens(shell, context);
+    registerOrderScreens(shell, context);
     screens.add(ui::forms::codeListScreen(
-        TfrmCisTypOpePozad, u"selnktypyoperac1"_s, context,
+        operationTypeList(), u"selnktypyoperac1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDMobj>().nxCisTypOpePozad; }));
 }
 

@@ -1,0 +1,153 @@
+// The order form over 1,000,000 orders of one series, opened through the
+// program's own wiring ("Objednávky": the user's one series taken at once,
+// the window on the last order), beside the floors of the same run: the rows
+// of its first screenful read straight from SQLite and a bare Qt window with
+// a table of as many rows; and the totals recalculation of an order with 100
+// rows beside the same sums and write on SQLite.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/modules/TDMobj.h"
+#include "purchasing/forms/TfrmObjednavky.h"
+#include "purchasing/orders/OrderTotals.h"
+#include "shell/forms/WindowHost.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int orderCount = 1000000;
+constexpr int rowsOfOrder = 100;
+constexpr int visibleRows = 30;
+constexpr int gridColumns = 19;
+
+void seedOrders(const QString &file)
+{
+    {
+        const bench::RawSqlite raw(file);
+        raw.exec("INSERT INTO RadyObj (Nazev) VALUES ('Nákup')");
+        raw.exec("INSERT INTO UisRadyObj (IDradyObj, Uzivatel, JeVyst) VALUES (1, 1, 1)");
+        raw.exec("INSERT INTO Partneri (Nazev) VALUES ('Dodavatel')");
+    }
+    bench::seedRows(file, "ObjH",
+                    "INSERT INTO ObjH (IDradyObj, PCisObj, Partner, Nazev, DatVyst, KcNab) "
+                    "VALUES (1, ?, 1, 'Dodavatel', '2025-01-02T00:00:00', ?)",
+                    orderCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, "Obj/2025/" + std::to_string(i + 1));
+                        sqlite3_bind_int64(insert, 2, (i % 1000) * 10000);
+                    });
+    // The last order has its hundred rows.
+    bench::RawSqlite rows(file);
+    rows.exec("BEGIN");
+    for (int r = 1; r <= rowsOfOrder; ++r)
+        rows.exec("INSERT INTO ObjR (CisObj, Por, KodMat, NazevMat, Mnozstvi, NabCenaKc, "
+                  "NabCenaCM, KcPrij, MnozPrij) VALUES ("
+                  + std::to_string(orderCount) + ", " + std::to_string(r) + ", 'TXT"
+                  + std::to_string(r) + "', 'Položka', 3, 3333, 0, 0, 0)");
+    rows.exec("COMMIT");
+}
+
+bench::ScreenProgram &program()
+{
+    static bench::ScreenProgram p(seedOrders);
+    return p;
+}
+
+// Floor: the list's last rows, by order number, straight from SQLite.
+void BM_RawSqliteFirstScreenful(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string select =
+        "SELECT CisObj, PCisObj, IDradyObj, DatVyst, KdoVyst, Partner, Nazev, Zkratka, KcNab, "
+        "Termin, JeSchvRizeni, JeSchvaleno, JeZamitnuto, JeOdeslano, JeKon, JeStorno, NaklStred, "
+        "EvidCislo, PorHlas FROM ObjH WHERE IDradyObj = 1 OR IDradyObj IS NULL "
+        "ORDER BY CisObj DESC LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+}
+BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of a million rows, shown and painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    for (auto _ : state)
+        bench::showBareTableWindow(orderCount, gridColumns, QSize(1006, 645));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// The list's first screenful: "Objednávky" triggered on a program whose
+// order form does not exist and whose orders are closed, the series taken,
+// the window shown on its list and painted.
+void BM_OrderListFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &orders = p.module<core::modules::TDMobj>().fftObjH;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window().windowHost().closeRegisters();
+        QApplication::processEvents();
+        orders.close();
+        state.ResumeTiming();
+        auto *window = qobject_cast<purchasing::TfrmObjednavky *>(p.openRegister(u"Objednvky1"_s));
+        if (!window) {
+            state.SkipWithError("the order form did not open");
+            return;
+        }
+        window->showTab(u"TabSheet2"_s);
+        bench::paintNow(*window);
+    }
+    state.counters["orders"] = orderCount;
+    state.counters["rows_fetched"] = orders.fetchedCount();
+    p.window().windowHost().closeRegisters();
+}
+BENCHMARK(BM_OrderListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor of the recalculation: the same sums and header write in one SQLite
+// transaction.
+void BM_RawSqlitePrepocetOfAnOrder(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string order = std::to_string(orderCount);
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec("UPDATE ObjH SET KcNab = (SELECT SUM(Mnozstvi * NabCenaKc) FROM ObjR WHERE "
+                 "CisObj = "
+                 + order + "), KcPrij = (SELECT SUM(KcPrij) FROM ObjR WHERE CisObj = " + order
+                 + ") WHERE CisObj = " + order);
+        raw.exec("COMMIT");
+    }
+}
+BENCHMARK(BM_RawSqlitePrepocetOfAnOrder)->Unit(benchmark::kMillisecond);
+
+// "Přepočet" of the order with 100 rows, through the form's datasets.
+void BM_PrepocetOfAnOrderWith100Rows(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto &obj = p.module<core::modules::TDMobj>();
+    if (!p.openRegister(u"Objednvky1"_s) || !obj.fftObjH.locate(u"CisObj"_s, {orderCount})) {
+        state.SkipWithError("the order form did not open on the order");
+        return;
+    }
+    purchasing::orders::OrderTotals totals(obj, p.prompt());
+    for (auto _ : state)
+        totals.Prepocet();
+    state.counters["rows"] = obj.fftObjR.recordCount();
+    // The form goes before the program does.
+    p.window().windowHost().closeRegisters();
+}
+BENCHMARK(BM_PrepocetOfAnOrderWith100Rows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("orders", std::to_string(orderCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

@@ -1,0 +1,63 @@
+#include "purchasing/forms/RichTextField.h"
+
+#include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+
+namespace purchasing {
+
+RichTextField::RichTextField(core::data::Dataset &dataset, const QString &field,
+                             core::Prompt &prompt, QWidget *parent)
+    : QTextEdit(parent)
+    , m_dataset(dataset)
+    , m_field(field)
+    , m_prompt(prompt)
+{
+    setObjectName(QStringLiteral("DBRichEdit") + field);
+    setTabChangesFocus(true);
+    // The caret moved by the user, not by the record's text being shown.
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (hasFocus())
+            Q_EMIT entered();
+    });
+    connect(&dataset, &core::data::Dataset::currentChanged, this, &RichTextField::showRecord);
+    connect(&dataset, &core::data::Dataset::resetDone, this, &RichTextField::showRecord);
+    showRecord();
+}
+
+void RichTextField::showRecord()
+{
+    const bool any = m_dataset.isActive() && !m_dataset.isEmpty();
+    const QString text = any ? m_dataset[m_field].asString() : QString();
+    if (Qt::mightBeRichText(text))
+        setHtml(text);
+    else
+        setPlainText(text);
+    document()->setModified(false);
+    setReadOnly(!any || m_dataset.isReadOnly());
+}
+
+bool RichTextField::commit()
+{
+    if (!document()->isModified() || !m_dataset.isActive() || m_dataset.isEmpty())
+        return true;
+    return core::data::runShowingErrors(&m_prompt, [this] {
+        if (!m_dataset.isEditing())
+            m_dataset.edit();
+        m_dataset[m_field] = toHtml();
+        document()->setModified(false);
+    });
+}
+
+void RichTextField::focusInEvent(QFocusEvent *event)
+{
+    Q_EMIT entered();
+    QTextEdit::focusInEvent(event);
+}
+
+void RichTextField::focusOutEvent(QFocusEvent *event)
+{
+    commit();
+    QTextEdit::focusOutEvent(event);
+}
+
+} // namespace purchasing

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTextEdit>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class Dataset;
+}
+
+namespace purchasing {
+
+// A rich text of the current record ("Text před", "Text po"): shown as the
+// stored Qt HTML (or plain text), written back as HTML when the editor is
+// left after a change, so the record goes into edit only when the user
+// typed or formatted.
+class RichTextField : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    RichTextField(core::data::Dataset &dataset, const QString &field, core::Prompt &prompt,
+                  QWidget *parent = nullptr);
+
+    // The record's text again (another record became current).
+    void showRecord();
+    // Writes a change; false when the record refused it.
+    bool commit();
+
+Q_SIGNALS:
+    // The user entered the editor (focus or caret).
+    void entered();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    core::data::Dataset &m_dataset;
+    QString m_field;
+    core::Prompt &m_prompt;
+};
+
+} // namespace purchasing

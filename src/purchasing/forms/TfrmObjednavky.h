@@ -1,0 +1,174 @@
+#pragma once
+
+#include "core/data/EventListeners.h"
+#include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderStateDisplay.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace core::data {
+class TableDataset;
+}
+namespace core::modules {
+class TDMobj;
+}
+namespace shell {
+class Shell;
+}
+namespace ui::forms {
+class DatasetGrid;
+class FieldEditor;
+class FieldForm;
+} // namespace ui::forms
+namespace ui::widgets {
+class TAngleLabel;
+class TCustomRichButton;
+class TMAPIMail;
+} // namespace ui::widgets
+namespace purchasing::orders {
+class HeaderChoices;
+class OrderContext;
+} // namespace purchasing::orders
+
+namespace purchasing {
+
+class RichTextField;
+
+// "Objednávky": the purchase orders of TDMobj declared on the register piece,
+// one non-modal instance reached through the series choice. Its state
+// display locks an order in approval, approved, rejected or cancelled; the
+// header's pickers, the row grid with its material, unit and account
+// choices and the totals recalculation work on the current order.
+class TfrmObjednavky : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmObjednavky(core::AppContext &context, shell::Shell &shell, orders::OrderContext &orders,
+                   QWidget *owner = nullptr);
+    ~TfrmObjednavky() override;
+
+    ui::forms::DatasetGrid *listGrid() const { return m_list; }
+    ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
+    ui::forms::DatasetNavigator *fullNavigator() const { return m_full; }
+    ui::forms::DatasetNavigator *reducedNavigator() const { return m_reduced; }
+    ui::forms::DatasetNavigator *rowsNavigator() const { return m_rowsNavigator; }
+    ui::widgets::TAngleLabel *stateLabel() const { return m_stateLabel; }
+    const orders::OrderStateDisplay::State &state() const { return m_state; }
+    ui::widgets::TMAPIMail &MAPIMail1() const { return *m_mail; }
+    // The text the rich-text toolbar works on.
+    RichTextField *richEditor() const { return m_richEditor; }
+    RichTextField *textBefore() const { return m_textBefore; }
+    RichTextField *textAfter() const { return m_textAfter; }
+
+    // The state display (DBEdit12Change): runs whenever another order
+    // becomes current and after the header changed.
+    void DBEdit12Change();
+    // The series choice was taken: its caption and series buttons.
+    void seriesTaken();
+    // "Přepočet" of the totals group: the current order's totals.
+    void Prepocet();
+    // "Přepočet" of the list menu: every listed order.
+    void recalculateListed();
+
+    // The header's pickers.
+    void pickPartner();
+    void pickFailureReport();
+    void pickOrderType();
+    void pickMachine();
+    void pickTransport();
+    void pickOperationType();
+    void pickPhase();
+    void pickPriority();
+    void pickGroup();
+    void pickProject();
+    void jumpToJob();
+    // The row grid's "..." buttons: material and unit.
+    void pickRowCell(int position);
+
+    // The issuer's signature for a printout of the current order.
+    bool PripravPodpisVyst();
+    void UvolniPodpisVyst();
+
+    // Picking mode: shown modally on the list; the chosen order's CisObj on OK.
+    bool pick();
+    // Failure-report mode: a new order for the report, its partner asked at
+    // once; closing the form postpones the report.
+    void startFromFailureReport(qint64 report);
+
+    void opened(const core::ScreenCall &call) override;
+
+public Q_SLOTS:
+    void accept() override;
+    void reject() override;
+
+protected:
+    // The Delete key clears an optional reference (report, machine, cost
+    // centre); leaving "Odeslána" or "Schválit do" fills an empty "Plnit od".
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    // DBDateEdit4Exit: an empty PlnitOd takes the day of DatOdesl.
+    void DBDateEdit4Exit();
+    // Label9DblClick: the order list read again, with the time it took.
+    void Label9DblClick();
+
+private:
+    core::modules::TDMobj &dm() const;
+    bool installation(orders::Installation installation) const;
+    void openData();
+    void buildDetail();
+    void buildList();
+    void buildNote();
+    QWidget *buildTexts(QWidget *parent);
+    void useRichEditor(RichTextField *editor);
+    QWidget *buildLower();
+    QWidget *buildButtons();
+    QToolButton *pickerButton(ui::forms::FieldForm *form, const QString &field, const QString &name,
+                              void (TfrmObjednavky::*pick)(), bool available = true);
+    bool pickCode(core::data::TableDataset &list,
+                  const ui::forms::CodeListDialog::Definition &definition,
+                  const QString &headerField, bool described = false);
+    void navigatorInsert();
+    void postponeFailureReport();
+    void releaseList();
+    bool userIssuesInSeries() const;
+    void receivedQuantityRule();
+
+    shell::Shell &m_shell;
+    orders::OrderContext &m_orders;
+    std::unique_ptr<orders::HeaderChoices> m_choices;
+    std::unique_ptr<ui::widgets::TMAPIMail> m_mail;
+    orders::OrderStateDisplay::State m_state;
+    std::vector<core::data::Subscription> m_subscriptions;
+    ui::forms::DatasetGrid *m_list = nullptr;
+    ui::forms::DatasetGrid *m_rows = nullptr;
+    ui::forms::DatasetNavigator *m_full = nullptr;
+    ui::forms::DatasetNavigator *m_reduced = nullptr;
+    ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
+    ui::widgets::TAngleLabel *m_stateLabel = nullptr;
+    QPushButton *m_send = nullptr;
+    QPushButton *m_mailButton = nullptr;
+    QPushButton *m_text = nullptr;
+    QPushButton *m_copy = nullptr;
+    QPushButton *m_template = nullptr;
+    RichTextField *m_textBefore = nullptr;
+    RichTextField *m_textAfter = nullptr;
+    RichTextField *m_richEditor = nullptr;
+    std::vector<ui::widgets::TCustomRichButton *> m_richButtons;
+    QSpinBox *m_fontSize = nullptr;
+    bool m_closing = false;
+    std::vector<std::pair<const QObject *, QString>> m_clearable;
+    std::vector<const QObject *> m_dateExits;
+    const QObject *m_issuerLabel = nullptr;
+};
+
+} // namespace purchasing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace core::modules {
+class TDM;
+}
+
+namespace purchasing::orders {
+
+// The installation variants of the order screens: each is a workstation
+// setting naming the installation code (Param.AdrKod) it applies to.
+enum class Installation {
+    Korvel,          // orders never mailed from the form
+    NoPartnerPrompt, // a new order does not ask for its partner at once
+    InvoiceAmount,   // a series' formula "ObjP<partner>/…" names its default partner
+    JobLink,         // orders carry a job number
+    StockRelease,    // fully received orders mail their writer and approvers
+    CloseMail,       // partner terms and planned prices taken over
+    MultiPartner,    // partner terms become the contract number
+    AutoFinish,      // fully received orders finish on recalculation
+    InvoicingTotals, // the order list sums its offered prices
+};
+
+// The setting's name ("Purchasing/KorvelInstallation").
+QString settingOf(Installation installation);
+// Whether this workstation is of the installation.
+bool isInstallation(core::modules::TDM &main, Installation installation);
+
+} // namespace purchasing::orders

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core::data {
+class Dataset;
+}
+
+namespace purchasing::orders {
+
+// The state display of the order form: from the current order's flags, the
+// label, its colour, whether the order is locked (header and rows take no
+// input) and which buttons work. Later states win over earlier ones:
+// in approval, approved, rejected, approved & sent, approved & finished,
+// cancelled.
+class OrderStateDisplay
+{
+    Q_DECLARE_TR_FUNCTIONS(TfrmObjednavky)
+
+public:
+    enum class Colour { None, Blue, Green, Red, White };
+
+    struct Flags
+    {
+        bool JeSchvRizeni = false;
+        bool JeSchvaleno = false;
+        bool JeZamitnuto = false;
+        bool JeOdeslano = false;
+        bool JeKon = false;
+        bool JeStorno = false;
+        QString phaseName; // FazeReseniLookUp
+        bool hasPartner = false;
+    };
+
+    struct State
+    {
+        QString label; // empty: the label is hidden
+        Colour colour = Colour::None;
+        bool locked = false;
+        bool sendEnabled = true; // "Poslat ke schválení"
+        bool mailEnabled = true;
+        bool textEnabled = true; // "Txt"
+        bool rowsEnabled = true; // the row grid and its navigator (rows need a partner)
+    };
+
+    // korvel: the installation whose orders are never mailed from the form.
+    static State of(const Flags &flags, bool korvel = false);
+    // The flags of a dataset's current order.
+    static Flags flagsOf(const core::data::Dataset &order);
+};
+
+} // namespace purchasing::orders

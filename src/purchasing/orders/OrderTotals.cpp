@@ -1,0 +1,136 @@
+#include "purchasing/orders/OrderTotals.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMobj.h"
+#include "purchasing/orders/Installation.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace purchasing::orders {
+
+namespace {
+
+// A row of this material never holds an order open.
+const QString neverReceived = u"QvxON"_s;
+
+} // namespace
+
+OrderTotals::OrderTotals(core::modules::TDMobj &dm, core::Prompt &prompt)
+    : m_dm(dm)
+    , m_prompt(prompt)
+{
+}
+
+OrderTotals::Sums OrderTotals::sums()
+{
+    core::data::TableDataset &order = m_dm.fftObjH;
+    core::data::TableDataset &rows = m_dm.fftObjR;
+    Sums s;
+    s.rowsText = tr("Dodavatel: ") + order[u"Nazev"_s].asString();
+    if (!rows.isActive())
+        rows.open();
+    const int current = rows.recNo();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        s.KcNab += rows[u"SumCenaKcCalc"_s].asMoney();
+        s.CMnab += rows[u"SumCenaCMCalc"_s].asMoney();
+        s.KcPrum += rows[u"SumCenaMatKcCalc"_s].asMoney();
+        s.KcPrij += rows[u"KcPrij"_s].asMoney();
+        if (rows[u"KodMat"_s].asString() != neverReceived
+            && rows[u"Mnozstvi"_s].asFloat() > rows[u"MnozPrij"_s].asFloat())
+            s.fullyReceived = false;
+        s.rowsText += u"\r\n["_s + rows[u"KodMat"_s].displayText() + u"]"_s
+            + rows[u"NazevMat"_s].displayText() + u" - "_s + rows[u"Mnozstvi"_s].displayText()
+            + u" "_s + rows[u"Jednotka"_s].displayText();
+    }
+    if (current >= 0 && current < rows.fetchedCount())
+        rows.moveTo(current);
+    return s;
+}
+
+bool OrderTotals::Prepocet()
+{
+    return recalculate(true);
+}
+
+void OrderTotals::writeTotals()
+{
+    recalculate(false);
+}
+
+bool OrderTotals::recalculate(bool finishing)
+{
+    core::data::TableDataset &order = m_dm.fftObjH;
+    core::data::TableDataset &rows = m_dm.fftObjR;
+    if (!order.isActive() || order.isEmpty())
+        return false;
+    core::modules::TDM &main = m_dm.modules().get<core::modules::TDM>();
+    core::db::SaveScope write(m_dm.context().connection);
+    if (rows.isEditing())
+        rows.post();
+    const Sums s = sums();
+    if (order.state() == core::data::Dataset::State::Browse)
+        order.edit();
+    order[u"KcNab"_s].setValue(s.KcNab);
+    order[u"CMnab"_s].setValue(s.CMnab);
+    order[u"KcPrum"_s].setValue(s.KcPrum);
+    order[u"KcPrij"_s].setValue(s.KcPrij);
+    const bool finishedNow = finishing && !rows.isEmpty() && s.fullyReceived
+        && !order[u"JeKon"_s].asBool() && isInstallation(main, Installation::AutoFinish);
+    if (finishedNow) {
+        order[u"JeKon"_s] = true;
+        order[u"DatKon"_s] = m_dm.context().now();
+        const QString fullName = main.fftUISall.isActive() && !main.fftUISall.isEmpty()
+            ? main.fftUISall[u"CELEJMENO"_s].asString()
+            : QString();
+        order[u"KdoKon"_s] = fullName.isEmpty() ? main.loggedUserName() : fullName;
+    }
+    order.post();
+    const bool mails = finishedNow && isInstallation(main, Installation::StockRelease);
+    if (mails)
+        queueMail(s);
+    write.commit();
+    if (mails)
+        m_prompt.message(tr("Objednávka byla ukončena."), core::Prompt::Icon::Information);
+    return finishedNow;
+}
+
+void OrderTotals::queueMail(const Sums &sums)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    core::data::TableDataset &order = m_dm.fftObjH;
+    QStringList recipients;
+    const auto add = [&recipients](const QString &address) {
+        if (!address.trimmed().isEmpty() && !recipients.contains(address.trimmed()))
+            recipients.append(address.trimmed());
+    };
+    QSqlQuery writer = connection.exec(u"SELECT Mail FROM UisParam WHERE KodUIS = ?"_s,
+                                       {order[u"ZapsalKodUis"_s].value()});
+    if (writer.next())
+        add(writer.value(0).toString());
+    QSqlQuery approvers =
+        connection.exec(u"SELECT P.Mail FROM SchvalObj S JOIN UisParam P ON P.KodUIS = S.SchUis "
+                        u"WHERE S.IDobj = ? AND S.JePlatny = ? ORDER BY S.PoradiRozh, S.SchUis"_s,
+                        {order[u"CisObj"_s].value(), true});
+    while (approvers.next())
+        add(approvers.value(0).toString());
+    core::data::TableDataset &settings = m_dm.modules().get<core::modules::TDMdiag>().fftEparam;
+    settings.isActive() ? settings.refresh() : settings.open();
+    const QString subject = tr("Obj.č. ") + order[u"CisObj"_s].asString() + u" ["_s
+        + order[u"PCisObj"_s].asString() + tr("] - byly přijaty veškeré položky objednávky");
+    connection.exec(
+        u"INSERT INTO Mail (Sender, Recipients, Subject, Body, Send, DateTime) "
+        u"VALUES (?, ?, ?, ?, ?, ?)"_s,
+        {settings.isEmpty() ? QString() : settings[u"SMTPmail"_s].asString(), recipients.join(u';'),
+         subject, sums.rowsText.isEmpty() ? subject : sums.rowsText, false, m_dm.context().now()});
+}
+
+} // namespace purchasing::orders

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMobj.h"
+#include "purchasing/forms/TfrmObjednavky.h"
+#include "purchasing/forms/TfrmVyberRadyObj.h"
+#include "purchasing/orders/OrderSeriesChoice.h"
+#include "shell/forms/TfrmMain.h"
+#include "ui/forms/DatasetNavigator.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace purchasingtest {
+
+// The program with three order series of the administrator: "Nákup" where
+// he issues, "Servis" where he only reads and the inactive "Archiv"; a
+// supplier and two catalogue materials.
+class OrderScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(
+            QStringLiteral("INSERT INTO Param (FormEditor, Currency, AdrKod) VALUES (?, ?, ?)"),
+            {false, QStringLiteral("Kč"), QStringLiteral("K1")});
+        // The installation rules read the workstation's settings.
+        data->modules.context().registry = registry.get();
+        issuing = addOrderSeries(QStringLiteral("Nákup"));
+        reading = addOrderSeries(QStringLiteral("Servis"), false);
+        inactive = addOrderSeries(QStringLiteral("Archiv"), true, true);
+        insertRow(QStringLiteral("Partneri"),
+                  {{QStringLiteral("Nazev"), QStringLiteral("Dodavatel a.s.")},
+                   {QStringLiteral("Mesto"), QStringLiteral("Brno")}});
+        supplier = db().scalar(QStringLiteral("SELECT MAX(Kod) FROM Partneri")).toInt();
+        for (const QString &code : {QStringLiteral("M1"), QStringLiteral("M2")})
+            insertRow(QStringLiteral("MatCis"),
+                      {{QStringLiteral("KodMat"), code},
+                       {QStringLiteral("NazevMat"), QString(QStringLiteral("Ložisko ") + code)},
+                       {QStringLiteral("Jednotka"), QStringLiteral("ks")}});
+    }
+
+    core::modules::TDMobj &obj() { return module<core::modules::TDMobj>(); }
+    core::data::TableDataset &orders() { return obj().fftObjH; }
+    core::data::TableDataset &rows() { return obj().fftObjR; }
+
+    // An order stored straight in the database; answers its CisObj.
+    qint64 addOrder(const QVariant &series, const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(QStringLiteral("IDradyObj"), series);
+        if (!values.contains(QStringLiteral("Partner")))
+            values.insert(QStringLiteral("Partner"), supplier);
+        if (!values.contains(QStringLiteral("DatVyst")))
+            values.insert(QStringLiteral("DatVyst"), QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
+        insertRow(QStringLiteral("ObjH"), values);
+        return db().scalar(QStringLiteral("SELECT MAX(CisObj) FROM ObjH")).toLongLong();
+    }
+
+    // Runs check on the series choice the order menu item shows, before it
+    // is closed.
+    void whenSeriesChoiceShows(std::function<void(purchasing::TfrmVyberRadyObj &)> check)
+    {
+        whenModalShows([check = std::move(check)](QWidget &shown) {
+            auto *dialog = qobject_cast<purchasing::TfrmVyberRadyObj *>(&shown);
+            ASSERT_TRUE(dialog) << "the series choice shows first";
+            check(*dialog);
+        });
+    }
+
+    // The order form from its menu item, through the series choice's OK on
+    // a series.
+    void openOrders(int series, std::function<void(purchasing::TfrmObjednavky &)> check)
+    {
+        whenSeriesChoiceShows([series](purchasing::TfrmVyberRadyObj &dialog) {
+            ASSERT_TRUE(dialog.choice().series().locate(QStringLiteral("ID"), {series}));
+            dialog.okButton()->click();
+        });
+        openRegisterFromMenu(QStringLiteral("Objednvky1"), [&](QWidget &shown) {
+            auto *form = qobject_cast<purchasing::TfrmObjednavky *>(&shown);
+            ASSERT_TRUE(form);
+            check(*form);
+        });
+    }
+
+    // A new order through the navigator's insert; the partner register that
+    // opens at once takes the supplier, or is cancelled.
+    void insertOrder(purchasing::TfrmObjednavky &form, bool choosePartner = true)
+    {
+        whenModalShows([this, choosePartner](QWidget &shown) {
+            if (!choosePartner)
+                return;
+            auto &partners = module<core::modules::TDM2>().fftPartneri;
+            ASSERT_TRUE(partners.locate(QStringLiteral("Kod"), {supplier}));
+            ASSERT_TRUE(QMetaObject::invokeMethod(&shown, "accept"));
+        });
+        form.fullNavigator()->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+    }
+
+    // Makes this workstation one of an installation's (Purchasing/...).
+    void beInstallation(const QString &setting)
+    {
+        registry->setValue(setting, QStringLiteral("K1"));
+    }
+
+    int issuing = 0;
+    int reading = 0;
+    int inactive = 0;
+    int supplier = 0;
+};
+
+} // namespace purchasingtest

@@ -1,0 +1,348 @@
+#include "OrderFixture.h"
+
+#include "core/services/Money.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
+#include "purchasing/forms/RichTextField.h"
+#include "ui/widgets/TAngleLabel.h"
+#include "ui/widgets/TCustomRichButton.h"
+
+#include <QFocusEvent>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using core::services::Money;
+
+namespace {
+
+class OrderFormTest : public purchasingtest::OrderScreenTest
+{
+protected:
+    int counter()
+    {
+        return db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing}).toInt();
+    }
+
+    // A row typed into the current order and stored.
+    void addRow(const QString &code, double quantity, const QString &price)
+    {
+        rows().append();
+        rows()[u"KodMat"_s] = code;
+        rows()[u"Mnozstvi"_s] = quantity;
+        rows()[u"NabCenaKc"_s].setValue(Money::fromString(price));
+        rows().post();
+    }
+    double onOrder(const QString &code)
+    {
+        return db().scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = ?"_s, {code}).toDouble();
+    }
+};
+
+TEST_P(OrderFormTest, ANewOrderProposesItsNumberAndOnlyASavedOneAdvancesTheCounter)
+{
+    const int before = counter();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        // Cancelled before a partner: no number is consumed.
+        insertOrder(form, false);
+        ASSERT_EQ(orders().state(), core::data::Dataset::State::Insert);
+        const QString proposed = orders()[u"PCisObj"_s].asString();
+        EXPECT_FALSE(proposed.isEmpty());
+        orders().cancel();
+        EXPECT_EQ(counter(), before);
+
+        insertOrder(form);
+        EXPECT_EQ(orders()[u"PCisObj"_s].asString(), proposed) << "the same number again";
+        EXPECT_EQ(orders().state(), core::data::Dataset::State::Browse) << "saved with its partner";
+        EXPECT_EQ(orders()[u"Partner"_s].asInt(), supplier);
+        EXPECT_EQ(orders()[u"Mesto"_s].asString(), u"Brno"_s);
+        EXPECT_GT(orders()[u"CisObj"_s].asLargeInt(), 0);
+        EXPECT_EQ(orders()[u"IDradyObj"_s].asInt(), issuing);
+        EXPECT_EQ(counter(), before + 1);
+
+        // The fulfilment date cannot go before the issue date.
+        prompt.clear();
+        orders().edit();
+        const QVariant start = orders()[u"PlnitOd"_s].value();
+        EXPECT_ANY_THROW(orders()[u"PlnitOd"_s] = QDate(2025, 1, 1));
+        EXPECT_EQ(orders()[u"PlnitOd"_s].value(), start);
+        EXPECT_EQ(prompt.lastText(), u"Nelze!\r\nPlnitOd < DatVyst"_s);
+        orders().cancel();
+    });
+}
+
+TEST_P(OrderFormTest, ClosingWithAnUnsavedNewOrderAsksAndNoDiscardsIt)
+{
+    const int before = counter();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        insertOrder(form, false);
+        ASSERT_EQ(orders().state(), core::data::Dataset::State::Insert);
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        form.reject();
+        EXPECT_TRUE(
+            prompt.lastText().startsWith(u"Ve formuláři jsou nepotvrzené změny v datech."_s));
+    });
+    EXPECT_EQ(count(u"ObjH"_s), 0);
+    EXPECT_EQ(counter(), before);
+}
+
+TEST_P(OrderFormTest, AnEmptyFulfilmentStartTakesTheDayTheOrderWasSent)
+{
+    const qint64 order =
+        addOrder(issuing, {{u"DatOdesl"_s, QDateTime(QDate(2025, 1, 6), QTime(9, 30))}});
+    db().exec(u"UPDATE ObjH SET PlnitOd = NULL WHERE CisObj = ?"_s, {order});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        form.DBDateEdit4Exit();
+        EXPECT_TRUE(orders().isEditing()) << "the header stays in edit";
+        EXPECT_EQ(orders()[u"PlnitOd"_s].asDate(), QDate(2025, 1, 6));
+        orders().cancel();
+        // A double click on "Vystavil" reads the list again and tells how long it took.
+        prompt.clear();
+        form.Label9DblClick();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"DMobj.fftObjH Refresh "_s));
+        EXPECT_TRUE(prompt.lastText().endsWith(u" s"_s));
+    });
+}
+
+TEST_P(OrderFormTest, RowsSumExactlyIntoTheHeaderAndKeepTheQuantityOnOrder)
+{
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        EXPECT_TRUE(form.rowsGrid()->isEnabled()) << "the order has its partner";
+        for (int i = 0; i < 3; ++i)
+            addRow(u"M1"_s, 3, u"0.3333"_s);
+        EXPECT_EQ(rows()[u"SumCenaKcCalc"_s].asMoney(), Money::fromString(u"0.9999"));
+        EXPECT_DOUBLE_EQ(onOrder(u"M1"_s), 9.0);
+        auto *recalc = form.findChild<QPushButton *>(u"BitBtn3"_s);
+        ASSERT_TRUE(recalc);
+        recalc->click();
+        EXPECT_EQ(db().scalar(u"SELECT KcNab FROM ObjH WHERE CisObj = ?"_s, {order}).toLongLong(),
+                  29997);
+        rows().remove();
+        EXPECT_DOUBLE_EQ(onOrder(u"M1"_s), 6.0) << "a deleted row is no longer on order";
+
+        // An unknown code is told and the row's edit cancelled.
+        prompt.clear();
+        rows().append();
+        EXPECT_ANY_THROW(rows()[u"KodMat"_s] = u"NIC"_s);
+        EXPECT_TRUE(prompt.texts().contains(u"Kód materiálu není v číselníku."_s))
+            << prompt.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(rows().isEditing());
+    });
+}
+
+TEST_P(OrderFormTest,
+       TheMaterialButtonTakesTheCataloguesMaterialAndThePlannedPriceWhereTheInstallationWantsIt)
+{
+    db().exec(u"UPDATE MatCis SET CenaPlan = ? WHERE KodMat = ?"_s, {qlonglong(125000), u"M2"_s});
+    insertRow(u"MatDod"_s,
+              {{u"KodMat"_s, u"M2"_s},
+               {u"Partner"_s, supplier},
+               {u"DodKod"_s, u"D-2"_s},
+               {u"NabCenaKc"_s, qlonglong(90000)}});
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        const int button = form.rowsGrid()->columnOf(u"KodMat"_s);
+        const auto pickM2 = [&] {
+            whenModalShows([](QWidget &shown) {
+                auto &picker = *qobject_cast<ui::forms::CodeListDialog *>(&shown);
+                ASSERT_TRUE(picker.dataset().locate(u"KodMat"_s, {u"M2"_s}));
+                picker.okButton()->click();
+            });
+            Q_EMIT form.rowsGrid()->editButtonClicked(button);
+        };
+        pickM2();
+        ASSERT_TRUE(rows().isEditing());
+        EXPECT_EQ(rows()[u"NazevMat"_s].asString(), u"Ložisko M2"_s);
+        EXPECT_EQ(rows()[u"DodKod"_s].asString(), u"D-2"_s)
+            << "the supplier's record of the partner";
+        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"9"));
+        rows().cancel();
+        beInstallation(u"Purchasing/StockReleaseInstallation"_s);
+        pickM2();
+        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"12.5"))
+            << "the planned price";
+        rows().cancel();
+        db().exec(u"UPDATE ObjH SET TypObj = ? WHERE CisObj = ?"_s, {u"002"_s, order});
+        orders().refresh();
+        pickM2();
+        EXPECT_EQ(rows()[u"NabCenaKc"_s].asMoney(), Money::fromString(u"9")) << "type 002 keeps it";
+        rows().cancel();
+    });
+}
+
+TEST_P(OrderFormTest, PickingModeHandsTheChosenOrderBack)
+{
+    addOrder(issuing);
+    const qint64 chosen = addOrder(issuing);
+    addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &) {});
+    whenModalShows([&](QWidget &shown) {
+        auto &form = *qobject_cast<purchasing::TfrmObjednavky *>(&shown);
+        EXPECT_EQ(form.tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {chosen}));
+        form.findChild<QPushButton *>(u"BitBtn1"_s)->click();
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmObjednavkyVyber"_s));
+    EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), chosen);
+}
+
+TEST_P(OrderFormTest, AnEmptyOrderRecalculatesToZero)
+{
+    const qint64 order = addOrder(issuing, {{u"KcNab"_s, qlonglong(50000)}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.Prepocet();
+        EXPECT_EQ(orders()[u"KcNab"_s].asMoney(), Money());
+    });
+}
+
+TEST_P(OrderFormTest, AForeignCurrencyTakesTheRateOfTheIssueDayAndConvertsTheRowPrices)
+{
+    db().exec(u"UPDATE Param SET PrevodMenyEUR = ?"_s, {true});
+    insertRow(u"Kurzy"_s,
+              {{u"Mena"_s, u"EUR"_s},
+               {u"Od"_s, QDate(2024, 12, 1)},
+               {u"Do"_s, QDate(2025, 1, 2)},
+               {u"Kurz"_s, 0.04}});
+    // The order is issued on the last day of the period at 10:00.
+    const qint64 order =
+        addOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(10, 0))}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        addRow(u"M2"_s, 1, u"250"_s);
+        prompt.clear();
+        orders().edit();
+        orders()[u"Mena"_s] = u"eur"_s;
+        orders().post();
+        ASSERT_EQ(prompt.shown().size(), 1);
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Akt.kurz eur pro přepočet je "_s));
+        EXPECT_DOUBLE_EQ(orders()[u"NabKurz"_s].asFloat(), 0.04);
+        rows().refresh();
+        EXPECT_EQ(rows()[u"NabCenaCM"_s].asMoney(), Money::fromString(u"10"));
+    });
+}
+
+TEST_P(OrderFormTest,
+       TheStateDisplayLocksAnApprovedFinishedOrderAndDeletingAnOrderInApprovalIsRefused)
+{
+    const qint64 done = addOrder(issuing, {{u"JeSchvaleno"_s, true}, {u"JeKon"_s, true}});
+    const qint64 deciding = addOrder(issuing, {{u"JeSchvRizeni"_s, true}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {done}));
+        EXPECT_EQ(form.stateLabel()->text(), u"schváleno & ukončeno"_s);
+        EXPECT_TRUE(form.stateLabel()->isVisible());
+        EXPECT_FALSE(form.tabs()->isTabEnabled(0)) << "the Detail tab takes no input";
+        EXPECT_TRUE(form.reducedNavigator()->isVisible());
+        EXPECT_FALSE(form.fullNavigator()->isVisible());
+        EXPECT_FALSE(form.rowsNavigator()->isEnabled());
+        EXPECT_TRUE(form.rowsGrid()->isReadOnly());
+        EXPECT_TRUE(form.reducedNavigator()
+                        ->button(ui::forms::DatasetNavigator::Button::Insert)
+                        ->isVisible())
+            << "the user issues in the series";
+
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {deciding}));
+        EXPECT_EQ(form.stateLabel()->text(), u"ve schvalovacím řízení!"_s);
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        EXPECT_ANY_THROW(orders().remove());
+        EXPECT_TRUE(prompt.texts().contains(u"Nelze!"_s))
+            << prompt.texts().join(u'\n').toStdString();
+        EXPECT_EQ(count(u"ObjH"_s), 2);
+    });
+}
+
+TEST_P(OrderFormTest, APhaseThatFinishesFinishesInTheSameSaveAndAnOverdueEvaluationIsAskedOnce)
+{
+    insertRow(u"FazeReseniObj"_s,
+              {{u"FazeRes"_s, u"K"_s}, {u"NazevFazeRes"_s, u"Konec"_s}, {u"jeKon"_s, true}});
+    db().exec(u"UPDATE Param SET HodnotitPartPriObj = ?, PeriodaHodn = ?"_s, {true, 30});
+    db().exec(u"UPDATE Partneri SET DatumPoslHodn = ? WHERE Kod = ?"_s,
+              {QDateTime(QDate(2024, 11, 1), QTime(0, 0)), supplier});
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        whenModalShows([](QWidget &list) {
+            auto &phases = *qobject_cast<ui::forms::CodeListDialog *>(&list);
+            ASSERT_TRUE(phases.dataset().locate(u"FazeRes"_s, {u"K"_s}));
+            phases.okButton()->click();
+        });
+        form.pickPhase();
+        EXPECT_EQ(orders().state(), core::data::Dataset::State::Browse);
+        EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ObjH WHERE CisObj = ?"_s, {order}).toBool());
+        EXPECT_TRUE(form.state().locked == false) << "finished without approval stays open";
+
+        // The partner is due: the question comes once; No marks him.
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        whenModalShows([this](QWidget &shown) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {supplier}));
+            QMetaObject::invokeMethod(&shown, "accept");
+        });
+        form.pickPartner();
+        EXPECT_EQ(
+            prompt.texts().count(u"Je potřeba ohodnotit partnera!\n\rChcete nyní ohodnotit?"_s), 1);
+        EXPECT_TRUE(
+            db().scalar(u"SELECT JePotrebaHodnotit FROM Partneri WHERE Kod = ?"_s, {supplier})
+                .toBool());
+    });
+}
+
+TEST_P(OrderFormTest, TheTextToolbarFormatsTheTextLastEnteredAndTheOrderStoresItAsRichText)
+{
+    const qint64 order = addOrder(issuing, {{u"TxtPred"_s, u"Dodejte rychle"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.showTab(u"TabSheet1"_s);
+        ASSERT_EQ(form.richEditor(), form.textBefore()) << "Text před at first";
+        EXPECT_EQ(form.textBefore()->toPlainText(), u"Dodejte rychle"_s);
+        QFocusEvent entering(QEvent::FocusIn);
+        QCoreApplication::sendEvent(form.textAfter(), &entering);
+        EXPECT_EQ(form.richEditor(), form.textAfter());
+        QCoreApplication::sendEvent(form.textBefore(), &entering);
+        form.textBefore()->selectAll();
+        auto *bold = form.findChild<ui::widgets::TCustomRichButton *>();
+        ASSERT_TRUE(bold);
+        ASSERT_EQ(bold->kind(), ui::widgets::RichTextFormat::Kind::Bold);
+        EXPECT_EQ(form.richEditor(), form.textBefore());
+        bold->click();
+        EXPECT_TRUE(orders().isEditing());
+        form.findChild<QPushButton *>(u"BitBtn1"_s)->click();
+        const QString stored =
+            db().scalar(u"SELECT TxtPred FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+        EXPECT_TRUE(Qt::mightBeRichText(stored));
+        EXPECT_TRUE(stored.contains(u"font-weight"_s)) << stored.toStdString();
+    });
+}
+
+TEST_P(OrderFormTest, TheIssuersSignatureIsTheUserOfTheIssuersNameCaseAside)
+{
+    db().exec(u"UPDATE UisParam SET Podpis = ? WHERE KodUIS = 1"_s, {QByteArray("signature")});
+    const qint64 known = addOrder(issuing, {{u"KdoVyst"_s, u"JANA SPRÁVCOVÁ"_s}});
+    const qint64 unknown = addOrder(issuing, {{u"KdoVyst"_s, u"Nikdo"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        auto &params = obj().tblUisParam;
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {known}));
+        EXPECT_TRUE(form.PripravPodpisVyst());
+        ASSERT_EQ(params.recordCount(), 1);
+        EXPECT_EQ(params[u"Podpis"_s].value().toByteArray(), QByteArray("signature"));
+        form.UvolniPodpisVyst();
+        EXPECT_FALSE(params.isActive());
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {unknown}));
+        EXPECT_FALSE(form.PripravPodpisVyst());
+        EXPECT_TRUE(params.isEmpty()) << "nothing prints";
+        form.UvolniPodpisVyst();
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(OrderFormTest);
+
+} // namespace
