@@ -14,6 +14,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
@@ -199,6 +200,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     buildList();
     buildDetail();
     buildTabs();
+    m_entry = new ReportEntry(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
@@ -257,6 +259,10 @@ void TfrmHlaseni::buildTabs()
         button->setObjectName(name);
         button->hide();
         row->addWidget(button);
+        if (name == u"btnNoveHlaseni"_s) {
+            button->show();
+            connect(button, &QPushButton::clicked, this, &TfrmHlaseni::btnNoveHlaseniClick);
+        }
     }
     row->addStretch();
     auto *close = new QPushButton(tr("Zavřít"), buttons);
@@ -626,8 +632,16 @@ QString TfrmHlaseni::detailCaption() const
         + list[u"KdoFullLookUp"_s].asString() + u")"_s;
 }
 
+void TfrmHlaseni::btnNoveHlaseniClick()
+{
+    m_entry->btnNoveHlaseniClick();
+}
+
 bool TfrmHlaseni::FormCloseQuery()
 {
+    // A new report in entry mode is cancelled (after the question).
+    if (m_entry && m_entry->isEntering())
+        m_entry->LMDButton2Click();
     if (!reports().isEditing())
         return true;
     context().prompt.warning(tr("Není dokončené hlášení! Nejprve uložte nedokončenou práci."));

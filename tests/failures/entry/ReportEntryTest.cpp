@@ -1,0 +1,408 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
+#include "failures/forms/ReportEntry.h"
+#include "failures/forms/TfrmCisZak.h"
+#include "failures/forms/TfrmHlaseni.h"
+#include "shell/Shell.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using failures::TfrmHlaseni;
+using Mark = failures::entry::ReportEntryMarks::Mark;
+
+namespace {
+
+// A new failure report as a user writes one: the register opened from
+// "Hlášení", "Nové" pressed, the pickers answered, the report saved.
+class ReportEntryTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        db().exec(u"UPDATE Param SET ZapisLogin = ?, PovUdaje = ?, EWO = ?"_s, {true, true, true});
+        // A tool mounted on the saw, without a responsible person.
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"L-01"_s},
+                   {u"Nazev"_s, u"Lisovací nástroj"_s},
+                   {u"JeNastroj"_s, true},
+                   {u"PripojenK"_s, u"P-7"_s},
+                   {u"NaklStredisko"_s, u"10"_s},
+                   {u"ZodOsobaStroj"_s, 0}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"P-7"_s},
+                   {u"Nazev"_s, u"Pila"_s},
+                   {u"Utvar"_s, u"Dílna"_s},
+                   {u"ZodOsobaStroj"_s, 12}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"B-1"_s}, {u"Nazev"_s, u"Sklad"_s}, {u"JeBezZapisu"_s, true}});
+        insertRow(u"TypHlas"_s,
+                  {{u"Typ"_s, u"STOP"_s},
+                   {u"Nazev"_s, u"Stroj stojí"_s},
+                   {u"JeStop"_s, true},
+                   {u"JeEWO"_s, true}});
+        insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
+        insertRow(
+            u"Login"_s,
+            {{u"UIS"_s, 1}, {u"Jmeno"_s, u"MASTER"_s}, {u"Od"_s, clock.now().addSecs(-3600)}});
+    }
+
+    TfrmHlaseni *openRegister()
+    {
+        QAction *item = window->menuAction(u"Hlen1"_s);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (!item)
+            return nullptr;
+        item->trigger();
+        return qobject_cast<TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
+    }
+
+    core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
+
+    // Answers the report-type picker with the type (empty: cancelled).
+    void pickType(const QString &type, QString *shown = nullptr)
+    {
+        whenModalShows([this, type, shown](QWidget &modal) {
+            if (shown)
+                *shown = modal.objectName();
+            auto &types = module<core::modules::TDMdiag>().fftTypHlas;
+            if (!type.isEmpty() && types.locate(u"Typ"_s, {type}))
+                qobject_cast<QDialog *>(&modal)->accept();
+        });
+    }
+
+    // "Nové" on a machine given in advance, the type picked.
+    TfrmHlaseni *newReport(const QString &machine, const QString &type)
+    {
+        TfrmHlaseni *r = openRegister();
+        if (!r)
+            return nullptr;
+        window->shell().state.PredvolenyStroj = machine;
+        pickType(type);
+        r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->click();
+        return r;
+    }
+
+    void save(TfrmHlaseni &r, core::Prompt::Answer answer = core::Prompt::Answer::Yes)
+    {
+        prompt.queueAnswer(answer);
+        r.findChild<QPushButton *>(u"LMDButton1"_s)->click();
+    }
+
+    QString loginNote()
+    {
+        return db().scalar(u"SELECT Pozn FROM Login WHERE UIS = 1"_s).toString();
+    }
+    bool tabVisible(TfrmHlaseni &r, const QString &name)
+    {
+        return r.tabs()->isTabVisible(r.behaviour().indexOfTab(name));
+    }
+};
+
+TEST_P(ReportEntryTest, APresetMachineFillsTheReportAndTheSaveStoresItWithItsRows)
+{
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    window->shell().state.PredvolenyStroj = u"L-01"_s;
+    QString picker;
+    pickType(u"STOP"_s, &picker);
+    r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->click();
+
+    EXPECT_EQ(picker, u"TfrmTypHlas"_s) << "no machine picker with a preset machine";
+    ASSERT_TRUE(r->entry().isEntering());
+    EXPECT_EQ(reports().state(), core::data::Dataset::State::Insert);
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+    EXPECT_FALSE(tabVisible(*r, u"TabSheet2"_s));
+    EXPECT_EQ(reports()[u"EvidCislo"_s].asString(), u"L-01"_s);
+    EXPECT_EQ(reports()[u"Nazev"_s].asString(), u"Lisovací nástroj"_s);
+    EXPECT_EQ(reports()[u"PripojenK"_s].asString(), u"P-7"_s) << "a tool takes its machine";
+    EXPECT_TRUE(reports()[u"ZodOsobaStroj"_s].isNull()) << "0 is no responsible person";
+    EXPECT_EQ(reports()[u"TypHlas"_s].asString(), u"STOP"_s);
+    EXPECT_TRUE(reports()[u"JeStop"_s].asBool());
+    EXPECT_EQ(r->entry().marks().mark(u"EvidCislo"_s), Mark::Required);
+    EXPECT_TRUE(loginNote().contains(u" Zápis hlášení START: \n"_s)) << loginNote().toStdString();
+
+    reports()[u"Popis"_s].setValue(u"Lis netlačí"_s);
+    const QDateTime deadline(QDate(2025, 1, 10), QTime(12, 0));
+    reports()[u"VyresitDo"_s].setValue(deadline);
+    save(*r);
+
+    ASSERT_FALSE(r->entry().isEntering()) << prompt.texts().join(u" | "_s).toStdString();
+    ASSERT_EQ(count(u"Hlaseni"_s), 1);
+    const int number = db().scalar(u"SELECT PorHlas FROM Hlaseni"_s).toInt();
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), number) << "the list stands on the new report";
+    EXPECT_EQ(db().scalar(u"SELECT Kdy FROM Hlaseni"_s).toDateTime(), clock.now());
+    EXPECT_EQ(db().scalar(u"SELECT DatumUdalosti FROM Hlaseni"_s).toDateTime(), clock.now());
+    EXPECT_EQ(db().scalar(u"SELECT KontrolaDne FROM Hlaseni"_s).toDateTime(), deadline);
+    EXPECT_EQ(db().scalar(u"SELECT Kdo FROM Hlaseni"_s).toString(), u"MASTER"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'L-01'"_s).toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT JeVystraha FROM Stroje WHERE EvidCislo = 'L-01'"_s).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = ?"_s, {number}).toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT EvidCisloStroje FROM EWOhlas"_s).toString(), u"L-01"_s);
+    EXPECT_EQ(db().scalar(u"SELECT PoslProhlHlas FROM UisParam WHERE KodUIS = 1"_s).toDateTime(),
+              clock.now());
+    EXPECT_TRUE(db().scalar(u"SELECT Hlaseni FROM Login WHERE UIS = 1"_s).toBool());
+    EXPECT_TRUE(loginNote().endsWith(u" Zápis hlášení END: "_s + QString::number(number) + u'\n'))
+        << loginNote().toStdString();
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
+    EXPECT_FALSE(tabVisible(*r, u"TabSheet1"_s));
+    r->close();
+}
+
+TEST_P(ReportEntryTest, TheSaveRefusesWhatIsMissingWithoutWriting)
+{
+    insertRow(u"PovUdajeTypHlas"_s,
+              {{u"TypHlas"_s, u"INFO"_s},
+               {u"Field"_s, u"Zdroj"_s},
+               {u"Caption"_s, u"Zdroj poruchy"_s},
+               {u"DataType"_s, u"ShortString"_s}});
+    insertRow(u"PovUdaje"_s,
+              {{u"Table"_s, u"Hlaseni"_s},
+               {u"Field"_s, u"ProstojOd"_s},
+               {u"Caption"_s, u"Odstaveno od"_s},
+               {u"DataType"_s, u"DateTime"_s}});
+    // Rules the save checks itself and types that test nothing.
+    insertRow(u"PovUdaje"_s,
+              {{u"Table"_s, u"Hlaseni"_s},
+               {u"Field"_s, u"Popis"_s},
+               {u"Caption"_s, u"Popis"_s},
+               {u"DataType"_s, u"ShortString"_s}});
+    insertRow(u"PovUdaje"_s,
+              {{u"Table"_s, u"Hlaseni"_s},
+               {u"Field"_s, u"Nazev"_s},
+               {u"Caption"_s, u"Název"_s},
+               {u"DataType"_s, u"Memo"_s}});
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"INFO"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    EXPECT_EQ(reports()[u"Utvar"_s].asString(), u"Dílna"_s);
+    EXPECT_EQ(reports()[u"ZodOsobaStroj"_s].asInt(), 12);
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        QString message; // empty: refused by the light red alone
+    };
+    const Step steps[] = {
+        {"an empty description", [] {}, {}},
+        {"a description of blanks and line breaks",
+         [&] { reports()[u"Popis"_s].setValue(u"  \r\n  "_s); },
+         {}},
+        {"the general rule", [&] { reports()[u"Popis"_s].setValue(u"Pila hučí"_s); },
+         u"Zadejte 'Odstaveno od' !"_s},
+        {"a downtime start without time",
+         [&] { reports()[u"ProstojOd"_s].setValue(QDateTime(QDate(2025, 1, 3), QTime(0, 0))); },
+         u"Zadejte 'Odstaveno od' !\r\n'Odstaveno od' je bez zadaného času!"_s},
+        {"the type's rule",
+         [&] { reports()[u"ProstojOd"_s].setValue(QDateTime(QDate(2025, 1, 3), QTime(0, 0, 1))); },
+         u"Zadejte 'Zdroj poruchy' !"_s},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        prompt.clear();
+        r->findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        EXPECT_TRUE(r->entry().isEntering());
+        EXPECT_EQ(count(u"Hlaseni"_s), 0);
+        if (step.message.isEmpty()) {
+            EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.lastText().toStdString();
+            EXPECT_EQ(r->entry().marks().mark(u"Popis"_s), Mark::Missing);
+        } else {
+            EXPECT_EQ(prompt.lastText(), step.message);
+            EXPECT_EQ(r->entry().marks().mark(u"Popis"_s), Mark::Required);
+        }
+    }
+    // Without Param.PovUdaje only the general rules stop applying.
+    db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {false});
+    reports()[u"ProstojOd"_s].clear();
+    prompt.clear();
+    r->findChild<QPushButton *>(u"LMDButton1"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Zadejte 'Zdroj poruchy' !"_s);
+    reports()[u"Zdroj"_s].setValue(u"Obsluha"_s);
+    // A No to the question keeps the entry.
+    save(*r, core::Prompt::Answer::No);
+    EXPECT_TRUE(r->entry().isEntering());
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    save(*r);
+    EXPECT_FALSE(r->entry().isEntering());
+    EXPECT_EQ(count(u"Hlaseni"_s), 1);
+    EXPECT_FALSE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'P-7'"_s).toBool());
+    EXPECT_EQ(count(u"EWOhlas"_s), 0) << "a type without EWO";
+    r->close();
+}
+
+TEST_P(ReportEntryTest, CancelStoresNothingAndTheLogOutAsksNothing)
+{
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"STOP"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    r->findChild<QPushButton *>(u"LMDButton2"_s)->click();
+    EXPECT_TRUE(r->entry().isEntering()) << "No keeps the entry";
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->findChild<QPushButton *>(u"LMDButton2"_s)->click();
+    EXPECT_FALSE(r->entry().isEntering());
+    EXPECT_FALSE(reports().isEditing());
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_TRUE(loginNote().endsWith(u" Zápis hlášení CANCEL: \n"_s)) << loginNote().toStdString();
+    EXPECT_FALSE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'P-7'"_s).toBool());
+
+    // The main window's log-out cancels without a question.
+    window->shell().state.PredvolenyStroj = u"P-7"_s;
+    pickType(u"INFO"_s);
+    r->btnNoveHlaseniClick();
+    ASSERT_TRUE(r->entry().isEntering());
+    prompt.clear();
+    r->entry().LMDButton2Click(true);
+    EXPECT_FALSE(r->entry().isEntering());
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(loginNote().count(u"CANCEL"_s), 2);
+    r->close();
+}
+
+TEST_P(ReportEntryTest, AFailureAfterTheInsertLeavesNoReportNoFlagAndTheEntry)
+{
+    db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});
+    // The copy for Ludrow is the last write of the save: without its table it fails.
+    db().exec(u"DROP TABLE Ludrow"_s);
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"STOP"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    for (const auto &[field, value] :
+         {std::pair{u"Popis"_s, QVariant(u"Pila stojí"_s)},
+          std::pair{u"RozbTyp1"_s, QVariant(u"A"_s)}, std::pair{u"RozbTyp2"_s, QVariant(u"B"_s)},
+          std::pair{u"TypRes"_s, QVariant(u"3100"_s)},
+          std::pair{u"VyresitDo"_s, QVariant(QDateTime(QDate(2025, 1, 9), QTime(8, 0)))}})
+        reports()[field].setValue(value);
+    prompt.clear();
+    save(*r);
+
+    EXPECT_TRUE(r->entry().isEntering());
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(count(u"EWOhlas"_s), 0);
+    EXPECT_FALSE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'P-7'"_s).toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT Hlaseni FROM Login WHERE UIS = 1"_s).toBool());
+    EXPECT_FALSE(loginNote().contains(u"END"_s));
+    ASSERT_EQ(prompt.shown().size(), 2) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(prompt.shown().last().icon, core::Prompt::Icon::Error);
+    // What the user typed is still there for the next save.
+    EXPECT_EQ(reports().state(), core::data::Dataset::State::Insert);
+    EXPECT_EQ(reports()[u"Popis"_s].asString(), u"Pila stojí"_s);
+    EXPECT_EQ(reports()[u"EvidCislo"_s].asString(), u"P-7"_s);
+    r->entry().LMDButton2Click(true);
+    r->close();
+}
+
+TEST_P(ReportEntryTest, ATypedNumberTakesTheRegistersSpellingOrEmptiesBothNumbers)
+{
+    TfrmHlaseni *r = newReport(u"P-7"_s, {});
+    ASSERT_TRUE(r && r->entry().isEntering());
+    struct Case
+    {
+        const char *typed;
+        const char *stored; // empty: refused
+        QString message;
+    };
+    const Case cases[] = {
+        {"l-01", "L-01", {}},
+        {"X-9", "", u"Toto evidenční číslo není v seznamu."_s},
+        {"B-1", "", u"Na tento stroj nelze provést zápis!"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompt.clear();
+        reports()[u"EvidCislo"_s].setValue(QString::fromLatin1(c.typed));
+        reports()[u"JineEvidCislo"_s].setValue(u"J"_s);
+        r->entry().RxDBComboEdit4Exit();
+        EXPECT_EQ(reports()[u"EvidCislo"_s].asString(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(prompt.lastText(), c.message);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(reports()[u"Nazev"_s].asString(), u"Lisovací nástroj"_s);
+        } else {
+            EXPECT_TRUE(reports()[u"JineEvidCislo"_s].asString().isEmpty());
+            EXPECT_EQ(r->entry().marks().mark(u"EvidCislo"_s), Mark::Missing);
+        }
+    }
+    r->entry().LMDButton2Click(true);
+    r->close();
+}
+
+TEST_P(ReportEntryTest, APrinterNotInstalledIsToldAndTheReportStaysSaved)
+{
+    db().exec(u"UPDATE Param SET AutoTiskHlas = ?, Printer = ?"_s, {true, u"\\\\srv\\Hala"_s});
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"INFO"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    reports()[u"Popis"_s].setValue(u"Pila hučí"_s);
+    save(*r);
+    EXPECT_EQ(count(u"Hlaseni"_s), 1);
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Nové hlášení se nepodařilo vytisknout na určenou síťovou tiskárnu:\n\r\\\\srv\\Hala"_s);
+    EXPECT_FALSE(r->entry().isEntering());
+    r->close();
+}
+
+TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
+{
+    insertRow(u"CisZak"_s, {{u"Zakazka"_s, u"Z1"_s}, {u"Nazev"_s, u"Linka 1"_s}});
+    insertRow(u"CisZak"_s, {{u"Zakazka"_s, u"Z2"_s}, {u"Nazev"_s, u"Linka 2"_s}});
+    insertRow(u"CisCin"_s, {{u"CinKod"_s, u"C1"_s}, {u"Nazev"_s, u"Seřízení"_s}});
+    insertRow(u"CisCin"_s, {{u"CinKod"_s, u"C2"_s}, {u"Nazev"_s, u"Čištění"_s}});
+    insertRow(u"CisZakCin"_s, {{u"Zakazka"_s, u"Z2"_s}, {u"CinKod"_s, u"C1"_s}});
+    auto &diag = module<core::modules::TDMdiag>();
+
+    bool stayed = false;
+    openFromMenu(u"ZakLudrow"_s, [&](QWidget &modal) {
+        auto *jobs = qobject_cast<failures::TfrmCisZak *>(&modal);
+        ASSERT_TRUE(jobs);
+        Q_EMIT jobs->grid()->rowDoubleClicked(0);
+        stayed = modal.isVisible();
+        // The activity of Z2's row picked from the activity list.
+        ASSERT_TRUE(diag.nxCisZak.locate(u"Zakazka"_s, {u"Z2"_s}));
+        whenModalShows([&](QWidget &activities) {
+            EXPECT_EQ(activities.objectName(), u"TfrmCisCin"_s);
+            EXPECT_EQ(diag.nxCisCin[u"CinKod"_s].asString(), u"C1"_s) << "on the row's code";
+            ASSERT_TRUE(diag.nxCisCin.locate(u"CinKod"_s, {u"C2"_s}));
+            qobject_cast<QDialog *>(&activities)->accept();
+        });
+        jobs->pickActivity();
+    });
+    EXPECT_TRUE(stayed) << "from the menu a double click does not choose";
+    EXPECT_EQ(db().scalar(u"SELECT CinKod FROM CisZakCin WHERE Zakazka = 'Z2'"_s).toString(),
+              u"C2"_s);
+    openFromMenu(u"ZakCinLudrow"_s,
+                 [&](QWidget &modal) { EXPECT_EQ(modal.objectName(), u"TfrmCisCin"_s); });
+
+    // From the report the job list is a picker: a double click picks.
+    db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"INFO"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    whenModalShows([&](QWidget &modal) {
+        auto *jobs = qobject_cast<failures::TfrmCisZak *>(&modal);
+        ASSERT_TRUE(jobs);
+        ASSERT_TRUE(diag.nxCisZak.locate(u"Zakazka"_s, {u"Z2"_s}));
+        Q_EMIT jobs->grid()->rowDoubleClicked(diag.nxCisZak.recNo());
+    });
+    r->entry().JvDBComboEdit11ButtonClick();
+    EXPECT_EQ(reports()[u"Zakazka"_s].asString(), u"Z2"_s);
+    EXPECT_EQ(reports()[u"CinKod"_s].asString(), u"C2"_s);
+    r->entry().LMDButton2Click(true);
+    r->close();
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportEntryTest);
