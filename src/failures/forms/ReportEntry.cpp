@@ -19,6 +19,7 @@
 #include "failures/entry/ReportRequiredCheck.h"
 #include "failures/entry/ReportTypeFlags.h"
 #include "failures/entry/ResolutionTypeRules.h"
+#include "failures/entry/SavedReportChange.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "shell/Shell.h"
@@ -549,16 +550,31 @@ void ReportEntry::RxDBComboEdit5ButtonClick()
     auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
     core::data::TableDataset &r = report();
     core::data::TableDataset &types = diag.fftTypHlas;
-    if (!pickFrom(u"TfrmTypHlas"_s, {}, types, u"Typ"_s, r[u"TypHlas"_s].value()))
-        return;
-    const QString chosen = types[u"Typ"_s].asString();
-    if (!m_form.KontrolaPravaHlaseni4(chosen))
+    // An "IT" machine offers the "IT" types only where the installation says so.
+    const bool itOnly = variant(m_installations.itTypes)
+        && r[u"EvidCislo"_s].asString().left(2).toUpper() == u"IT"_s;
+    if (itOnly) {
+        if (!types.isActive())
+            types.open();
+        types.setFilterOptions(core::data::FilterOptions{true, false, false});
+        types.setFilterText(u"[Typ] = 'IT*'"_s);
+        types.setFiltered(true);
+    }
+    const bool picked = pickFrom(u"TfrmTypHlas"_s, {}, types, u"Typ"_s, r[u"TypHlas"_s].value());
+    const QString chosen = picked ? types[u"Typ"_s].asString() : QString();
+    const bool stop = picked && types[u"JeStop"_s].asBool();
+    const bool warning = picked && types[u"JeVystraha"_s].asBool();
+    if (itOnly) {
+        types.setFiltered(false);
+        types.setFilterText({});
+    }
+    if (!picked || !m_form.KontrolaPravaHlaseni4(chosen))
         return;
     if (!r.isEditing())
         r.edit();
     r[u"TypHlas"_s].setValue(chosen);
-    r[u"JeVystraha"_s].setValue(types[u"JeVystraha"_s].asBool());
-    r[u"JeStop"_s].setValue(types[u"JeStop"_s].asBool());
+    r[u"JeVystraha"_s].setValue(warning);
+    r[u"JeStop"_s].setValue(stop);
     m_marks.clearMissing(u"TypHlas"_s, Mark::Required);
     // The fields the type requires show as required.
     m_marks.resetTypeFields();
@@ -685,6 +701,30 @@ void ReportEntry::JvDBComboEdit2ButtonClick()
     if (!r.isEditing())
         r.edit();
     r[u"Partner"_s].setValue(partners[u"Kod"_s].value());
+}
+
+void ReportEntry::RxDBComboEdit9ButtonClick()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::TableDataset &r = report();
+    core::data::TableDataset &types =
+        ui::forms::dataModules(context).get<core::modules::TDMdiag>().fftTypHlas;
+    if (m_entering || r.isEmpty()
+        || !pickFrom(u"TfrmTypHlas"_s, {}, types, u"Typ"_s, r[u"TypHlas"_s].value()))
+        return;
+    if (!m_form.KontrolaPravaHlaseni4(types[u"Typ"_s].asString()))
+        return;
+    if (entry::SavedReportChange(context).changeType(types))
+        m_form.DBEdit14Change();
+}
+
+void ReportEntry::RxDBComboEdit7ButtonClick()
+{
+    core::data::TableDataset &r = report();
+    if (m_entering || r.isEmpty() || !pickMachine(u"EvidCislo"_s))
+        return;
+    entry::SavedReportChange(m_form.appContext())
+        .changeMachine(machines(), variant(m_installations.machineJob));
 }
 
 void ReportEntry::deletePressed(const QString &field)

@@ -58,6 +58,9 @@ public:
     void JvDBComboEdit9ButtonClick();  // activity of the report's job
     void JvDBComboEdit14ButtonClick(); // responsible person
     void JvDBComboEdit2ButtonClick();  // partner
+    // The pickers of "Detail" on a stored report: its type and its machine.
+    void RxDBComboEdit9ButtonClick();
+    void RxDBComboEdit7ButtonClick();
     // Delete in a code edit empties its field.
     void deletePressed(const QString &field);
 

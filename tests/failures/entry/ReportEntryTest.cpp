@@ -355,6 +355,62 @@ TEST_P(ReportEntryTest, APrinterNotInstalledIsToldAndTheReportStaysSaved)
     r->close();
 }
 
+TEST_P(ReportEntryTest, TheDetailChangesTheTypeWithTheMachineFlagAndTheMachineWithItsSheet)
+{
+    for (int number : {1, 2})
+        insertRow(u"Hlaseni"_s,
+                  {{u"PorHlas"_s, number},
+                   {u"EvidCislo"_s, u"L-01"_s},
+                   {u"TypHlas"_s, u"STOP"_s},
+                   {u"JeStop"_s, true},
+                   {u"Kdo"_s, u"MASTER"_s},
+                   {u"Popis"_s, u"Stojí"_s}});
+    insertRow(u"EWOhlas"_s, {{u"PorHlas"_s, 1}, {u"EvidCisloStroje"_s, u"L-01"_s}});
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'L-01'"_s, {true});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto machineStops = [&] {
+        return db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'L-01'"_s).toBool();
+    };
+    const auto change = [&](int number, const QString &type) {
+        ASSERT_TRUE(reports().locate(u"PorHlas"_s, {number}));
+        pickType(type);
+        r->entry().RxDBComboEdit9ButtonClick();
+    };
+    change(1, u"INFO"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypHlas FROM Hlaseni WHERE PorHlas = 1"_s).toString(),
+              u"INFO"_s);
+    EXPECT_FALSE(db().scalar(u"SELECT JeStop FROM Hlaseni WHERE PorHlas = 1"_s).toBool());
+    EXPECT_TRUE(machineStops()) << "report 2 still stops the machine";
+    const QString popis = db().scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = 1"_s).toString();
+    EXPECT_TRUE(popis.startsWith(u"Stojí\r\n \r\n------------------- "_s)) << popis.toStdString();
+    EXPECT_TRUE(
+        popis.endsWith(u", MASTER(Jana Správcová) -------------------\r\n"
+                       u"Změna Typu hlášení z : STOP-Stroj stojí na : INFO-Informace\r\n"_s))
+        << popis.toStdString();
+    change(2, u"INFO"_s);
+    EXPECT_FALSE(machineStops()) << "no open STOP report is left";
+    change(2, u"STOP"_s);
+    EXPECT_TRUE(machineStops());
+    EXPECT_FALSE(reports().isEditing());
+
+    // The machine: the report's data (left for the tab's save) and its EWO sheet.
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+    whenModalShows([&](QWidget &modal) {
+        EXPECT_EQ(modal.objectName(), u"TfrmVyberNastroj"_s);
+        ASSERT_TRUE(
+            module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"P-7"_s}));
+        qobject_cast<QDialog *>(&modal)->accept();
+    });
+    r->entry().RxDBComboEdit7ButtonClick();
+    EXPECT_EQ(reports()[u"EvidCislo"_s].asString(), u"P-7"_s);
+    EXPECT_EQ(reports()[u"Utvar"_s].asString(), u"Dílna"_s);
+    EXPECT_EQ(db().scalar(u"SELECT EvidCisloStroje FROM EWOhlas WHERE PorHlas = 1"_s).toString(),
+              u"P-7"_s);
+    reports().post();
+    r->close();
+}
+
 TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
 {
     insertRow(u"CisZak"_s, {{u"Zakazka"_s, u"Z1"_s}, {u"Nazev"_s, u"Linka 1"_s}});
