@@ -224,6 +224,9 @@ void NewReportSave::restoreEntry(const QVariantMap &typed)
 bool NewReportSave::notify(const Printer &printer)
 {
     core::data::TableDataset &r = report();
+    // The channels read the report the list stands on.
+    if (r.isEmpty() || r[u"PorHlas"_s].asInt() != m_porHlas)
+        r.locate(u"PorHlas"_s, {m_porHlas});
     core::db::Connection &db = m_context.connection;
     const core::schema::ParamRow param(db);
     const ReportTypeFlags type = ReportTypeFlags::read(db, r[u"TypHlas"_s].asString());

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -409,16 +410,19 @@ void ReportEntry::LMDButton1Click()
         return; // the entry goes on with what the user typed
     listMode();
     m_form.ZapniFiltrSeznamu();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!r.locate(u"PorHlas"_s, {save.reportNumber()})) {
+            // A list filter that hides the new report gives way to it.
+            m_form.VypniFiltrSeznamu();
+            r.locate(u"PorHlas"_s, {save.reportNumber()});
+        }
+    });
     if (!save.notify(m_printer))
         return;
     if (!save.toolState().isEmpty())
         context.prompt.message(tr("Zapsán automatický pohyb nástroje do stavu ") + save.toolState()
                                    + u" !"_s,
                                core::Prompt::Icon::Information);
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!r.locate(u"PorHlas"_s, {save.reportNumber()}))
-            r.last();
-    });
     m_form.DBEdit14Change();
 }
 
@@ -448,6 +452,7 @@ bool ReportEntry::pickFrom(const QString &formName, const QString &argument,
                            core::data::Dataset &list, const QString &keyField,
                            const QVariant &current)
 {
+    const QScopedValueRollback picking(m_inPicker, true);
     const core::ScreenRegistry &screens = m_form.shell().screens;
     if (!screens.contains(formName))
         return false;
@@ -460,6 +465,7 @@ bool ReportEntry::pickFrom(const QString &formName, const QString &argument,
 
 bool ReportEntry::pickMachine(const QString &keyField)
 {
+    const QScopedValueRollback picking(m_inPicker, true);
     core::data::TableDataset &r = report();
     core::data::TableDataset &list = machines();
     if (!list.isActive())

@@ -45,6 +45,8 @@ public:
     // "Zrušit zápis"; the main window's log-out asks nothing.
     void LMDButton2Click(bool fromMainWindow = false);
     bool isEntering() const { return m_entering; }
+    // A picker of the entry is showing: the register has not been left.
+    bool inPicker() const { return m_inPicker; }
 
     // The pickers of "Zápis".
     void RxDBComboEdit4ButtonClick();  // machine
@@ -99,6 +101,7 @@ private:
     QHash<QString, QPointer<QWidget>> m_rows;
     std::function<bool(const QString &)> m_printer;
     bool m_entering = false;
+    bool m_inPicker = false;
 };
 
 } // namespace failures

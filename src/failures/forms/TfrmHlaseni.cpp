@@ -679,7 +679,7 @@ bool TfrmHlaseni::FormCloseQuery()
 
 bool TfrmHlaseni::FormDeactivate()
 {
-    if (!reports().isEditing() || m_guarding)
+    if (!reports().isEditing() || m_guarding || (m_entry && m_entry->inPicker()))
         return true;
     m_guarding = true;
     context().prompt.warning(tr("Není dokončené hlášení! Nejprve uložte nedokončenou práci."));

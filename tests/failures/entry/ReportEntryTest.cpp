@@ -1,4 +1,6 @@
+#include "NotifyFixture.h"
 #include "ScreenFixture.h"
+#include "TestServers.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
@@ -11,8 +13,16 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 
+#include "core/services/CurlHttpClient.h"
+#include "core/services/CurlSmtpSender.h"
+
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QUuid>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -409,6 +419,95 @@ TEST_P(ReportEntryTest, TheDetailChangesTheTypeWithTheMachineFlagAndTheMachineWi
               u"P-7"_s);
     reports().post();
     r->close();
+}
+
+// The messages the test's SMTP server stored for the recipient, after the
+// ones expected have arrived (or three seconds).
+QStringList mailsTo(const QString &store, const QString &recipient, int expected)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QStringList envelopes;
+    do {
+        envelopes.clear();
+        const QDir folder(store);
+        for (const QString &name : folder.entryList({u"*.eml"_s}, QDir::Files, QDir::Name)) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString first = QString::fromUtf8(file.readLine());
+            if (first.contains(recipient))
+                envelopes << first.trimmed();
+        }
+        if (envelopes.size() >= expected)
+            break;
+        QThread::msleep(50);
+    } while (timer.elapsed() < 3000);
+    return envelopes;
+}
+
+TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
+{
+    const std::optional<testsupport::SmtpServer> server = testsupport::smtpServer();
+    if (!server)
+        GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
+    const QString recipient =
+        u"udrzba-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
+    registry->setValue(u"SMTP/CAFile"_s, server->certificate);
+    insertRow(u"Eparam"_s,
+              {{u"SMTPtype"_s, 2},
+               {u"SMTPhost"_s, u"localhost"_s},
+               {u"SMTPport"_s, server->port},
+               {u"SMTPmail"_s, u"velmaris@example.test"_s},
+               {u"SMTPname"_s, u"Údržba"_s},
+               {u"SMTPuserID"_s, server->user},
+               {u"SMTPpassword"_s, server->password},
+               {u"SMTPaddAtach"_s, false}});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
+    // One rule for every new report: only the type's flag decides.
+    const int rule = addReportRule(u"NoveHlas"_s, u"EvidCislo = 'P-7'"_s);
+    insertRow(u"SznPager"_s,
+              {{u"PorFP"_s, rule},
+               {u"JeAkt"_s, true},
+               {u"CisPager"_s, u"01"_s},
+               {u"Adresa"_s, recipient}});
+    core::services::CurlSmtpSender smtp;
+    core::services::CurlHttpClient http;
+    notifytest::RecordingDesktop desktop;
+    context->prints = prints.get();
+    data->createNotifications(*context,
+                              {smtp,
+                               http,
+                               desktop,
+                               desktop,
+                               {},
+                               {},
+                               [this] { return folder.path() + u"/Gridy/"_s; },
+                               [] { return false; },
+                               [](const QString &) {}});
+
+    for (const QString &type : {u"INFO"_s, u"MAIL"_s}) {
+        SCOPED_TRACE(type.toStdString());
+        TfrmHlaseni *r = newReport(u"P-7"_s, type);
+        ASSERT_TRUE(r && r->entry().isEntering());
+        reports()[u"Popis"_s].setValue(u"Pila hučí"_s);
+        save(*r);
+        EXPECT_FALSE(r->entry().isEntering()) << prompt.texts().join(u" | "_s).toStdString();
+        r->close();
+    }
+    // Sent in the order of the saves: an INFO mail would be stored already.
+    const QStringList mails = mailsTo(server->store, recipient, 1);
+    EXPECT_EQ(mails.size(), 1) << mails.join(u" | "_s).toStdString()
+                               << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(count(u"Hlaseni"_s), 2);
+    const QString mailed =
+        db().scalar(u"SELECT Popis FROM Hlaseni WHERE TypHlas = 'MAIL'"_s).toString();
+    EXPECT_TRUE(mailed.contains(recipient)) << "the delivery line: " << mailed.toStdString();
+    EXPECT_FALSE(db().scalar(u"SELECT Popis FROM Hlaseni WHERE TypHlas = 'INFO'"_s)
+                     .toString()
+                     .contains(recipient));
+    context->notifications = nullptr;
+    context->prints = nullptr;
 }
 
 TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
