@@ -448,6 +448,18 @@ void TfrmHlaseni::buildDetail()
     auto *records = new ui::forms::DatasetGrid(m_details->tblUdrzby, context().prompt, maintenance);
     records->setObjectName(u"SMDBGrid4"_s);
     records->setDesignReadOnly(true);
+    // Unconfirmed maintenance (JeNP) in white on orange.
+    records->setCellStyle([this](int row, int, int role) -> QVariant {
+        const core::data::TableDataset &rows = m_details->tblUdrzby;
+        const core::data::Field *unconfirmed = rows.findField(u"JeNP"_s);
+        if (!unconfirmed || !rows.valueAt(row, unconfirmed->index()).toBool())
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 128, 0);
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::white);
+        return {};
+    });
     maintenance->layout()->addWidget(records);
     m_costs = new QWidget(maintenance);
     m_costs->setObjectName(u"PanelNaklady"_s);

@@ -3,8 +3,10 @@
 #include "TestServers.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
+#include "failures/entry/ResolutionTypeRules.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/TfrmHlaseni.h"
@@ -346,6 +348,16 @@ TEST_P(ReportEntryTest, ATypedNumberTakesTheRegistersSpellingOrEmptiesBothNumber
             EXPECT_EQ(r->entry().marks().mark(u"EvidCislo"_s), Mark::Missing);
         }
     }
+    // A machine outside the user's report rights is refused before the look-up.
+    db().exec(u"UPDATE Uis SET FiltrHlas6 = ? WHERE KODUIS = 1"_s, {u"EvidCislo = 'L-01'"_s});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    prompt.clear();
+    reports()[u"EvidCislo"_s].setValue(u"P-7"_s);
+    reports()[u"JineEvidCislo"_s].setValue(u"J"_s);
+    r->entry().RxDBComboEdit4Exit();
+    EXPECT_EQ(prompt.lastText(), u"Nemáte právo!"_s);
+    EXPECT_TRUE(reports()[u"EvidCislo"_s].asString().isEmpty());
+    EXPECT_TRUE(reports()[u"JineEvidCislo"_s].asString().isEmpty());
     r->entry().LMDButton2Click(true);
     r->close();
 }
@@ -508,6 +520,50 @@ TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
                      .contains(recipient));
     context->notifications = nullptr;
     context->prints = nullptr;
+}
+
+TEST_P(ReportEntryTest, MaintenanceRecordsMarkTheUnconfirmedAndBringTheirCostsOnlyWhenChanged)
+{
+    using core::services::Money;
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 1}, {u"EvidCislo"_s, u"P-7"_s}, {u"Kdo"_s, u"MASTER"_s}});
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 2}, {u"EvidCislo"_s, u"P-7"_s}, {u"Kdo"_s, u"MASTER"_s}});
+    const auto record = [&](int pc, int report, double internal, double material,
+                            bool unconfirmed) {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"P-7"_s},
+                   {u"NazevStroje"_s, u"Pila"_s},
+                   {u"DruhUdrzby"_s, u"OPR"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"PorHlas"_s, report},
+                   {u"IntNaklady"_s, Money::fromDouble(internal).toSqlValue()},
+                   {u"MatNaklady"_s, Money::fromDouble(material).toSqlValue()},
+                   {u"JeNP"_s, unconfirmed}});
+    };
+    record(1, 1, 100.25, 20.0, false);
+    record(2, 1, 0.0, 5.125, true);
+    record(3, 2, 0.0, 0.0, false);
+    using Rules = failures::entry::ResolutionTypeRules;
+    EXPECT_EQ(Rules::assignedCosts(db(), 1, Money()), Money::fromString(u"125.375"));
+    EXPECT_EQ(Rules::assignedCosts(db(), 1, Money::fromString(u"125.375")), std::nullopt)
+        << "the same total brings nothing";
+    EXPECT_EQ(Rules::assignedCosts(db(), 2, Money()), std::nullopt) << "no costs, no change";
+
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+    r->showTab(u"TabSheet7"_s);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s);
+    ASSERT_TRUE(grid && grid->model());
+    core::data::TableDataset &rows = r->details().tblUdrzby;
+    ASSERT_EQ(rows.recordCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const bool unconfirmed = rows.valueAt(row, rows.field(u"JeNP"_s).index()).toBool();
+        const QVariant background = grid->model()->index(row, 0).data(Qt::BackgroundRole);
+        EXPECT_EQ(background.value<QColor>() == QColor(255, 128, 0), unconfirmed) << row;
+    }
+    r->close();
 }
 
 TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
