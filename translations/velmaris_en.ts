@@ -8426,6 +8426,41 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::ReportPrints</name>
+    <message>
+        <source>Seznam hlášení</source>
+        <translation>List of reports</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Kdy zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>RozbTyp1</source>
+        <translation>Anal.type1</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmCisCin</name>
     <message>
         <source>Činnosti na zakázce (Ludrow)</source>
@@ -8859,6 +8894,18 @@ Do you really want to run it?</translation>
     <message>
         <source>Oprava</source>
         <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Aktuální hlášení</source>
+        <translation>Current report</translation>
+    </message>
+    <message>
+        <source>Seznam hlášení</source>
+        <translation>List of reports</translation>
     </message>
 </context>
 <context>

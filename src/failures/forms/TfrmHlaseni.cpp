@@ -15,11 +15,13 @@
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/forms/ReportEntry.h"
+#include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportListSort.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
@@ -379,6 +381,7 @@ void TfrmHlaseni::buildList()
     row->addWidget(find);
     buildRepairButton(bar);
     row->addWidget(m_repairButton);
+    row->addWidget(buildPrintButton(bar));
     row->addStretch();
 
     auto *footer = new QWidget(page);
@@ -540,6 +543,32 @@ void TfrmHlaseni::showEvent(QShowEvent *event)
     m_costs->setVisible(!hideCosts);
     applyDetailRights();
     DBEdit14Change();
+}
+
+QToolButton *TfrmHlaseni::buildPrintButton(QWidget *bar)
+{
+    auto *print = new QToolButton(bar);
+    print->setObjectName(u"btnTisk"_s);
+    print->setText(tr("Tisk"));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(print);
+    menu->setObjectName(u"PopupMenuTisk"_s);
+    const auto item = [&](const QString &name, const QString &caption, auto run) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (reporting::ReportingServices *prints = context().prints)
+                core::data::runShowingErrors(&context().prompt,
+                                             [&] { run(ReportPrints(*prints)); });
+        });
+    };
+    item(u"selnkmaterilu1"_s, tr("Aktuální hlášení"), [this](ReportPrints prints) {
+        prints.selnkmaterilu1Click(reports(), m_grid->SelectedRows().bookmarks());
+    });
+    item(u"Skladovkarta1"_s, tr("Seznam hlášení"),
+         [this](ReportPrints prints) { prints.Skladovkarta1Click(reports()); });
+    print->setMenu(menu);
+    return print;
 }
 
 void TfrmHlaseni::buildRepairButton(QWidget *bar)

@@ -162,6 +162,8 @@ private:
     void formClose();
     QString detailCaption() const;
     void buildRepairButton(QWidget *bar);
+    // "Tisk": the current report and the list.
+    QToolButton *buildPrintButton(QWidget *bar);
 
     shell::Shell &m_shell;
     QPointer<shell::Shell> m_shellAlive;

@@ -1,4 +1,5 @@
 #include "NotifyFixture.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "TestServers.h"
 
@@ -564,6 +565,41 @@ TEST_P(ReportEntryTest, MaintenanceRecordsMarkTheUnconfirmedAndBringTheirCostsOn
         EXPECT_EQ(background.value<QColor>() == QColor(255, 128, 0), unconfirmed) << row;
     }
     r->close();
+}
+
+TEST_P(ReportEntryTest, ThePrintMenuPrintsTheCurrentReportAndTheList)
+{
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 41},
+               {u"EvidCislo"_s, u"P-7"_s},
+               {u"TypHlas"_s, u"INFO"_s},
+               {u"ZkratkaHlas"_s, u"Hučí ložisko"_s},
+               {u"Kdo"_s, u"MASTER"_s}});
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 42},
+               {u"EvidCislo"_s, u"L-01"_s},
+               {u"TypHlas"_s, u"STOP"_s},
+               {u"ZkratkaHlas"_s, u"Prasklý nástroj"_s},
+               {u"Kdo"_s, u"MASTER"_s}});
+    context->prints = prints.get();
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {41}));
+    const auto print = [&](const QString &item) {
+        QFile::remove(printFile);
+        r->findChild<QAction *>(item)->trigger();
+        return QFile::exists(printFile) ? reportingtest::PdfText(printFile).words() : QString();
+    };
+    const QString current = print(u"selnkmaterilu1"_s);
+    EXPECT_TRUE(current.contains(u"Hučí ložisko"_s)) << current.toStdString();
+    EXPECT_FALSE(current.contains(u"Prasklý nástroj"_s));
+    const QString list = print(u"Skladovkarta1"_s);
+    EXPECT_TRUE(list.contains(u"Seznam hlášení"_s)) << list.toStdString();
+    EXPECT_TRUE(list.contains(u"Hučí ložisko"_s) && list.contains(u"Prasklý nástroj"_s))
+        << list.toStdString();
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 41) << "the list stays on its report";
+    r->close();
+    context->prints = nullptr;
 }
 
 TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
