@@ -21,7 +21,11 @@
 #include "failures/entry/ResolutionTypeRules.h"
 #include "failures/entry/SavedReportChange.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/list/UserListFilters.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "people/forms/FilterLamp.h"
+#include "people/forms/SharedWorkers.h"
+#include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
@@ -680,14 +684,32 @@ void ReportEntry::JvDBComboEdit9ButtonClick()
 
 void ReportEntry::JvDBComboEdit14ButtonClick()
 {
-    auto &dm = ui::forms::dataModules(m_form.appContext()).get<core::modules::TDM>();
+    core::AppContext &context = m_form.appContext();
+    auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
     core::data::TableDataset &r = report();
-    if (!pickFrom(u"TfrmCisPrac"_s, {}, dm.fftPracovnici, u"OsobniCislo"_s,
-                  r[u"ZodOsobaStroj"_s].value()))
+    core::data::TableDataset &workers = dm.fftPracovnici;
+    const QScopedValueRollback picking(m_inPicker, true);
+    // Made here, not through the registry: the chosen worker is read before
+    // the picker puts the list back to every active worker.
+    people::TfrmCisPrac picker(m_form.shell(), context, false, &m_form);
+    // The user's input filter of the workers, its lamp lit.
+    if (const auto stored =
+            UserListFilters::input(context.connection, dm.loggedUserCode(), u"Pracovnici"_s)) {
+        if (people::sharedWorkerFilter(m_form.shell(), context)
+                .showUser(stored->filter, stored->options))
+            picker.filterLamp()->setLit(true);
+    }
+    const QVariant current = r[u"ZodOsobaStroj"_s].value();
+    if (current.isNull() || !workers.locate(u"OsobniCislo"_s, {current}))
+        workers.first();
+    if (picker.exec() != QDialog::Accepted || workers.isEmpty())
+        return;
+    const QList<quint32> chosen = picker.chosenWorkers();
+    if (chosen.isEmpty())
         return;
     if (!r.isEditing())
         r.edit();
-    r[u"ZodOsobaStroj"_s].setValue(dm.fftPracovnici[u"OsobniCislo"_s].value());
+    r[u"ZodOsobaStroj"_s].setValue(chosen.first());
     m_marks.clearMissing(u"ZodOsobaStroj"_s, Mark::Required);
 }
 

@@ -11,6 +11,8 @@
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "people/forms/FilterLamp.h"
+#include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -600,6 +602,41 @@ TEST_P(ReportEntryTest, ThePrintMenuPrintsTheCurrentReportAndTheList)
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 41) << "the list stays on its report";
     r->close();
     context->prints = nullptr;
+}
+
+TEST_P(ReportEntryTest, TheResponsiblePersonIsPickedUnderTheUsersInputFilter)
+{
+    for (const auto &[number, profession] : {std::pair{12, u"EL"_s}, std::pair{20, u"ST"_s}})
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, number},
+                   {u"Prijmeni"_s, u"Novák"_s},
+                   {u"Jmeno"_s, u"Jan"_s},
+                   {u"KodProfs"_s, profession}});
+    TfrmHlaseni *r = newReport(u"L-01"_s, u"INFO"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    auto &workers = module<core::modules::TDM>().fftPracovnici;
+    const auto pick = [&](int choose, bool lampLit, int listed) {
+        whenModalShows([&, choose, lampLit, listed](QWidget &modal) {
+            auto *list = qobject_cast<people::TfrmCisPrac *>(&modal);
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->filterLamp()->lit(), lampLit);
+            EXPECT_EQ(workers.recordCount(), listed);
+            ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {choose}));
+            list->accept();
+        });
+        r->entry().JvDBComboEdit14ButtonClick();
+    };
+    pick(20, false, 2);
+    EXPECT_EQ(reports()[u"ZodOsobaStroj"_s].asInt(), 20);
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Pracovnici"_s},
+               {u"Filter"_s, u"KodProfs = 'EL'"_s},
+               {u"JeVstupni"_s, true}});
+    pick(12, true, 1);
+    EXPECT_EQ(reports()[u"ZodOsobaStroj"_s].asInt(), 12);
+    r->entry().LMDButton2Click(true);
+    r->close();
 }
 
 TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
