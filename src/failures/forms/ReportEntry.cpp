@@ -158,6 +158,11 @@ QWidget *ReportEntry::codeRow(QWidget *parent, const QString &field, const QStri
             ui::forms::FieldEditor::commitFocused();
             core::data::runShowingErrors(&m_form.appContext().prompt, pick);
         });
+    }
+    // Delete empties the code edits as a whole.
+    static const QStringList cleared{u"RozbTyp1"_s, u"RozbTyp2"_s, u"RozbTyp3"_s, u"RozbTyp4"_s,
+                                     u"TypRes"_s,   u"Zakazka"_s,  u"CinKod"_s};
+    if (cleared.contains(field)) {
         auto *clear = new QShortcut(QKeySequence(Qt::Key_Delete), row);
         clear->setContext(Qt::WidgetWithChildrenShortcut);
         connect(clear, &QShortcut::activated, this, [this, field] { deletePressed(field); });
@@ -241,12 +246,13 @@ void ReportEntry::build()
     connect(save, &QPushButton::clicked, this, &ReportEntry::LMDButton1Click);
     connect(cancel, &QPushButton::clicked, this, [this] { LMDButton2Click(false); });
 
+    // A picker taking the focus is no leaving of the edit.
     new ExitWatch(*m_editors.value(u"EvidCislo"_s), [this] {
-        if (m_entering)
+        if (m_entering && !m_inPicker)
             RxDBComboEdit4Exit();
     });
     new ExitWatch(*m_editors.value(u"JineEvidCislo"_s), [this] {
-        if (m_entering)
+        if (m_entering && !m_inPicker)
             RxDBComboEdit1Exit();
     });
     // Typing clears the light red.
@@ -291,7 +297,8 @@ void ReportEntry::listMode()
     tabs->setTabVisible(behaviour.indexOfTab(entryTab), false);
     tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet3"_s), false);
     tabs->setUpdatesEnabled(true);
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
+    // "Vyřídit" stays hidden until the resolve workflow plugs in.
+    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnZpet"_s, u"Panel1"_s})
         if (auto *widget = m_form.findChild<QWidget *>(name))
             widget->show();
 }

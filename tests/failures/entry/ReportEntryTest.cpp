@@ -176,6 +176,8 @@ TEST_P(ReportEntryTest, APresetMachineFillsTheReportAndTheSaveStoresItWithItsRow
         << loginNote().toStdString();
     EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
     EXPECT_FALSE(tabVisible(*r, u"TabSheet1"_s));
+    EXPECT_FALSE(r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->isHidden());
+    EXPECT_TRUE(r->findChild<QPushButton *>(u"btnVyridit"_s)->isHidden());
     r->close();
 }
 
@@ -683,6 +685,10 @@ TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
     r->entry().JvDBComboEdit11ButtonClick();
     EXPECT_EQ(reports()[u"Zakazka"_s].asString(), u"Z2"_s);
     EXPECT_EQ(reports()[u"CinKod"_s].asString(), u"C2"_s);
+    // Delete empties the activity and leaves the job.
+    r->entry().deletePressed(u"CinKod"_s);
+    EXPECT_TRUE(reports()[u"CinKod"_s].isNull());
+    EXPECT_EQ(reports()[u"Zakazka"_s].asString(), u"Z2"_s);
     r->entry().LMDButton2Click(true);
     r->close();
 }
