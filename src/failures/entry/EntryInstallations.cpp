@@ -28,6 +28,7 @@ EntryInstallations EntryInstallations::read(const QSettings &registry)
     installations.stockDocument = codes(registry, u"StockDocument"_s);
     installations.machineJob = codes(registry, u"MachineJob"_s);
     installations.itTypes = codes(registry, u"ItTypes"_s);
+    installations.beacon = codes(registry, u"Beacon"_s);
     return installations;
 }
 

@@ -26,6 +26,8 @@ struct EntryInstallations
     QStringList machineJob;
     // Machines numbered "IT..." offer only the "IT..." report and resolution types.
     QStringList itTypes;
+    // A new report of a type announced to pagers switches the signal beacon on.
+    QStringList beacon;
 
     static EntryInstallations read(const QSettings &registry);
     // Whether the installation is one of codes (case aside).

@@ -243,6 +243,10 @@ bool NewReportSave::notify(const Printer &printer)
         if (param.value(u"JeHlasNaPager"_s).toBool() && type.pager
             && !(type.sms && !r[u"VyresitDo"_s].isNull()))
             reported(m_context, [&] { channels->ZapisPagerSoubor(); });
+        if (type.pager
+            && EntryInstallations::names(m_installations.beacon,
+                                         param.value(u"AdrKod"_s).toString()))
+            reported(m_context, [&] { channels->switchBeaconOn(); });
         if (type.mail) {
             bool noFolder = false;
             reported(m_context, [&] {

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
 #include <QPushButton>
@@ -638,6 +639,59 @@ TEST_P(ReportEntryTest, TheResponsiblePersonIsPickedUnderTheUsersInputFilter)
     pick(12, true, 1);
     EXPECT_EQ(reports()[u"ZodOsobaStroj"_s].asInt(), 12);
     r->entry().LMDButton2Click(true);
+    r->close();
+}
+
+TEST_P(ReportEntryTest, InstallationsMoveTheToolStartTheDowntimeAndTieTheIssueDocument)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K7"_s});
+    for (const QString &key :
+         {u"ToolMovement"_s, u"DowntimeWhenStop"_s, u"StockDocument"_s, u"MachineJob"_s})
+        registry->setValue(u"FailureEntry/"_s + key, u"X1, k7"_s);
+    insertRow(u"TypHlas"_s,
+              {{u"Typ"_s, u"NASTROJ"_s}, {u"Nazev"_s, u"Nástroj"_s}, {u"JeStop"_s, true}});
+    insertRow(u"CisDrPnastr"_s, {{u"Stav"_s, u"Oprava"_s}, {u"KodStav"_s, u"FPIN"_s}});
+    insertRow(u"SklDokH"_s, {{u"Zn"_s, u"V"_s}, {u"CDokl"_s, 77}});
+    db().exec(u"UPDATE Stroje SET Stav = ?, KodStav = ?, Str03 = ? WHERE EvidCislo = 'L-01'"_s,
+              {u"Sklad"_s, u"SKL"_s, u"ZAK-9"_s});
+
+    TfrmHlaseni *r = newReport(u"L-01"_s, u"NASTROJ"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    EXPECT_EQ(reports()[u"Zakazka"_s].asString(), u"ZAK-9"_s) << "the machine's job";
+    reports()[u"Popis"_s].setValue(u"Ulomený břit"_s);
+    reports()[u"RozbTyp2"_s].setValue(u"oprava"_s);
+    reports()[u"RozbTyp4"_s].setValue(u"77"_s);
+    save(*r);
+    ASSERT_EQ(count(u"Hlaseni"_s), 1) << prompt.texts().join(u" | "_s).toStdString();
+    const int number = db().scalar(u"SELECT PorHlas FROM Hlaseni"_s).toInt();
+    EXPECT_EQ(db().scalar(u"SELECT ProstojOd FROM Hlaseni"_s).toDateTime(), clock.now())
+        << "a STOP report starts the downtime";
+    EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM SklDokH WHERE CDokl = 77"_s).toInt(), number);
+    QSqlQuery moved = db().exec(u"SELECT KodStav, Stav, MinKodStav, MinStav, Popis, Trvani, "
+                                "MinDatCasPoh, PorPoh FROM PohNastr WHERE EvidCislo = 'L-01'"_s);
+    ASSERT_TRUE(moved.next());
+    EXPECT_EQ(moved.value(0).toString(), u"FPIN"_s);
+    EXPECT_EQ(moved.value(1).toString(), u"Oprava"_s);
+    EXPECT_EQ(moved.value(2).toString(), u"SKL"_s);
+    EXPECT_EQ(moved.value(3).toString(), u"Sklad"_s);
+    EXPECT_EQ(moved.value(4).toString(), u"Navozen zápisem hlášení č."_s + QString::number(number));
+    EXPECT_TRUE(moved.value(5).isNull()) << "the tool's first movement has no duration";
+    EXPECT_TRUE(moved.value(6).isNull());
+    EXPECT_EQ(db().scalar(u"SELECT KodStav FROM Stroje WHERE EvidCislo = 'L-01'"_s).toString(),
+              u"FPIN"_s);
+    EXPECT_EQ(db().scalar(u"SELECT PorPohybu FROM Stroje WHERE EvidCislo = 'L-01'"_s),
+              moved.value(7));
+    EXPECT_EQ(prompt.lastText(), u"Zapsán automatický pohyb nástroje do stavu Oprava !"_s);
+    moved.finish();
+
+    // An analysis type naming no state moves nothing; a type without STOP
+    // keeps an empty downtime start.
+    r = newReport(u"L-01"_s, u"INFO"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    reports()[u"Popis"_s].setValue(u"Jen info"_s);
+    save(*r);
+    EXPECT_EQ(count(u"PohNastr"_s), 1);
+    EXPECT_TRUE(db().scalar(u"SELECT ProstojOd FROM Hlaseni WHERE TypHlas = 'INFO'"_s).isNull());
     r->close();
 }
 
