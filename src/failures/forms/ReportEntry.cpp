@@ -605,27 +605,41 @@ void ReportEntry::RxDBComboEdit5ButtonClick()
     }
 }
 
-void ReportEntry::RxDBComboEdit15ButtonClick()
+bool ReportEntry::pickResolution(entry::ResolutionTypeRules::Page page)
 {
     core::AppContext &context = m_form.appContext();
     auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
     core::data::TableDataset &r = report();
     core::data::TableDataset &types = diag.fftCisTypRes;
     if (!pickFrom(u"TfrmCisTypRes"_s, {}, types, u"Typ"_s, r[u"TypRes"_s].value()))
-        return;
+        return false;
     const QString chosen = types[u"Typ"_s].asString();
     if (!m_form.KontrolaPravaHlaseni5(chosen))
-        return;
+        return false;
     if (core::schema::ParamRow(context.connection).value(u"Ludrow"_s).toBool()
-        && !entry::ResolutionTypeRules::allowed(entry::ResolutionTypeRules::Page::Entry,
-                                                r[u"TypRes"_s].asString(), chosen)) {
+        && !entry::ResolutionTypeRules::allowed(page, r[u"TypRes"_s].asString(), chosen)) {
         context.prompt.warning(tr("Nelze změnit na tento stav!", "IDS_313"));
-        return;
+        return false;
     }
     m_form.changes().recordResolution(r);
     if (!r.isEditing())
         r.edit();
     r[u"TypRes"_s].setValue(chosen);
+    return true;
+}
+
+void ReportEntry::RxDBComboEdit15ButtonClick()
+{
+    pickResolution(entry::ResolutionTypeRules::Page::Entry);
+}
+
+void ReportEntry::RxDBComboEdit14ButtonClick()
+{
+    core::data::TableDataset &r = report();
+    if (m_entering || r.isEmpty())
+        return;
+    if (pickResolution(entry::ResolutionTypeRules::Page::Detail))
+        r.post();
 }
 
 void ReportEntry::analysisTypeClick(int level)

@@ -2,6 +2,7 @@
 
 #include "failures/entry/EntryInstallations.h"
 #include "failures/entry/ReportEntryMarks.h"
+#include "failures/entry/ResolutionTypeRules.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -63,6 +64,7 @@ public:
     // The pickers of "Detail" on a stored report: its type and its machine.
     void RxDBComboEdit9ButtonClick();
     void RxDBComboEdit7ButtonClick();
+    void RxDBComboEdit14ButtonClick(); // resolution type, stored at once
     // Delete in a code edit empties its field.
     void deletePressed(const QString &field);
 
@@ -91,6 +93,8 @@ private:
     bool pickFrom(const QString &formName, const QString &argument, core::data::Dataset &list,
                   const QString &keyField, const QVariant &current);
     bool typedNumber(const QString &field, const QString &index, const QString &missingText);
+    // The resolution type picked for the page; false when refused or cancelled.
+    bool pickResolution(entry::ResolutionTypeRules::Page page);
     QString installation() const;
     bool variant(const QStringList &codes) const;
 

@@ -408,7 +408,8 @@ void TfrmHlaseni::buildDetail()
     auto *form = new QFormLayout(m_detailBox);
     // The machine and the type of a stored report change through their pickers.
     const QHash<QString, QString> pickers{{u"EvidCislo"_s, u"RxDBComboEdit7"_s},
-                                          {u"TypHlas"_s, u"RxDBComboEdit9"_s}};
+                                          {u"TypHlas"_s, u"RxDBComboEdit9"_s},
+                                          {u"TypRes"_s, u"RxDBComboEdit14"_s}};
     for (const ui::kit::ListColumn &field : detailFields) {
         if (!reports().findField(field.field))
             continue;
@@ -427,16 +428,18 @@ void TfrmHlaseni::buildDetail()
         button->setObjectName(pickers.value(field.field) + u"Button"_s);
         button->setText(u"…"_s);
         line->addWidget(button);
-        const bool machine = field.field == u"EvidCislo"_s;
-        connect(button, &QToolButton::clicked, this, [this, editor, machine] {
+        const QString picked = field.field;
+        connect(button, &QToolButton::clicked, this, [this, editor, picked] {
             // Only who may change the field may pick it.
             if (!editor->isEnabled())
                 return;
             core::data::runShowingErrors(&context().prompt, [&] {
-                if (machine)
+                if (picked == u"EvidCislo"_s)
                     m_entry->RxDBComboEdit7ButtonClick();
-                else
+                else if (picked == u"TypHlas"_s)
                     m_entry->RxDBComboEdit9ButtonClick();
+                else
+                    m_entry->RxDBComboEdit14ButtonClick();
             });
         });
         form->addRow(caption, row);

@@ -695,6 +695,41 @@ TEST_P(ReportEntryTest, InstallationsMoveTheToolStartTheDowntimeAndTieTheIssueDo
     r->close();
 }
 
+TEST_P(ReportEntryTest, LudrowsDetailTakesOnlyTheFirstResolutionTypeAndStoresItAtOnce)
+{
+    db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});
+    for (const QString &code : {u"3100"_s, u"3105"_s})
+        insertRow(u"CisTypRes"_s, {{u"Typ"_s, code}, {u"Nazev"_s, QString(u"Stav "_s + code)}});
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 5}, {u"EvidCislo"_s, u"P-7"_s}, {u"Kdo"_s, u"MASTER"_s}});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {5}));
+    auto &types = module<core::modules::TDMdiag>().fftCisTypRes;
+    const auto pick = [&](const QString &code) {
+        prompt.clear();
+        whenModalShows([&, code](QWidget &modal) {
+            ASSERT_TRUE(types.locate(u"Typ"_s, {code}));
+            qobject_cast<QDialog *>(&modal)->accept();
+        });
+        r->entry().RxDBComboEdit14ButtonClick();
+    };
+    const auto stored = [&] {
+        return db().scalar(u"SELECT TypRes FROM Hlaseni WHERE PorHlas = 5"_s).toString();
+    };
+    pick(u"3105"_s);
+    EXPECT_EQ(prompt.lastText(), u"Nelze změnit na tento stav!"_s);
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_FALSE(r->changes().ZmenaTypRes);
+    pick(u"3100"_s);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(stored(), u"3100"_s);
+    EXPECT_FALSE(reports().isEditing());
+    EXPECT_TRUE(r->changes().ZmenaTypRes);
+    EXPECT_TRUE(r->changes().PuvTypRes.isEmpty());
+    r->close();
+}
+
 TEST_P(ReportEntryTest, TheJobListsEditFromTheMenuAndPickForTheReport)
 {
     insertRow(u"CisZak"_s, {{u"Zakazka"_s, u"Z1"_s}, {u"Nazev"_s, u"Linka 1"_s}});
