@@ -17,7 +17,6 @@
 #include "failures/entry/NewReportSave.h"
 #include "failures/entry/ReportMachineCopy.h"
 #include "failures/entry/ReportRequiredCheck.h"
-#include "failures/entry/ReportTypeFlags.h"
 #include "failures/entry/ResolutionTypeRules.h"
 #include "failures/entry/SavedReportChange.h"
 #include "failures/forms/TfrmHlaseni.h"
@@ -30,7 +29,6 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -42,7 +40,6 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -255,8 +252,8 @@ void ReportEntry::build()
         if (m_entering && !m_inPicker)
             RxDBComboEdit1Exit();
     });
-    // Typing clears the light red.
-    for (const QString &field : {u"EvidCislo"_s, u"Popis"_s}) {
+    // Typing clears the light red; the responsible person's edit hints his name.
+    for (const QString &field : {u"EvidCislo"_s, u"Popis"_s, u"ZodOsobaStroj"_s}) {
         ui::forms::FieldEditor *editor = m_editors.value(field);
         editor->editor()->installEventFilter(this);
     }
@@ -305,6 +302,11 @@ void ReportEntry::listMode()
 
 bool ReportEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Enter) {
+        ui::forms::FieldEditor *person = m_editors.value(u"ZodOsobaStroj"_s);
+        if (person && watched == person->editor() && report().isActive())
+            person->editor()->setToolTip(report()[u"ZodOsobaNazevStrojCalc"_s].asString());
+    }
     if (event->type() == QEvent::KeyPress) {
         if (ui::forms::FieldEditor *machine = m_editors.value(u"EvidCislo"_s);
             machine && watched == machine->editor())

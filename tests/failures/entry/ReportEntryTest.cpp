@@ -615,7 +615,7 @@ TEST_P(ReportEntryTest, TheResponsiblePersonIsPickedUnderTheUsersInputFilter)
                    {u"Prijmeni"_s, u"Novák"_s},
                    {u"Jmeno"_s, u"Jan"_s},
                    {u"KodProfs"_s, profession}});
-    TfrmHlaseni *r = newReport(u"L-01"_s, u"INFO"_s);
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"INFO"_s);
     ASSERT_TRUE(r && r->entry().isEntering());
     auto &workers = module<core::modules::TDM>().fftPracovnici;
     const auto pick = [&](int choose, bool lampLit, int listed) {
@@ -638,6 +638,11 @@ TEST_P(ReportEntryTest, TheResponsiblePersonIsPickedUnderTheUsersInputFilter)
                {u"JeVstupni"_s, true}});
     pick(12, true, 1);
     EXPECT_EQ(reports()[u"ZodOsobaStroj"_s].asInt(), 12);
+    // The edit's hint names the machine's responsible person (12).
+    QWidget *edit = r->entry().editorOf(u"ZodOsobaStroj"_s)->editor();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(edit, &enter);
+    EXPECT_TRUE(edit->toolTip().contains(u"Novák"_s)) << edit->toolTip().toStdString();
     r->entry().LMDButton2Click(true);
     r->close();
 }
