@@ -19,12 +19,14 @@
 #include "failures/entry/ReportRequiredCheck.h"
 #include "failures/entry/ResolutionTypeRules.h"
 #include "failures/entry/SavedReportChange.h"
+#include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/list/UserListFilters.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "people/forms/FilterLamp.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
@@ -33,7 +35,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -100,9 +101,9 @@ ReportEntry::ReportEntry(TfrmHlaseni &form)
     , m_installations(entry::EntryInstallations::read(form.appContext().registry))
 {
     m_marks.changed = [this](const QString &field, Mark mark) { paint(field, mark); };
-    m_printer = [](const QString &name) {
-        // Printed only where the named printer is installed.
-        return !name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull();
+    m_printer = [this](const QString &name) {
+        reporting::ReportingServices *prints = m_form.appContext().prints;
+        return prints && ReportPrints(*prints).printOn(name, report());
     };
     build();
 }

@@ -70,7 +70,7 @@ public:
 
     entry::ReportEntryMarks &marks() { return m_marks; }
     ui::forms::FieldEditor *editorOf(const QString &field) const;
-    // The printer of the automatic print; the real one unless replaced.
+    // The automatic print on Param.Printer (ReportPrints::printOn unless replaced).
     void setPrinter(std::function<bool(const QString &)> printer)
     {
         m_printer = std::move(printer);

@@ -6,6 +6,8 @@
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -22,10 +24,7 @@ void ReportPrints::selnkmaterilu1Click(core::data::Dataset &reports,
 {
     if (!reports.isActive() || reports.isEmpty())
         return;
-    reporting::TfrmTisky &known = m_services.frmTisky();
-    reporting::Report *report = known.reportForKey(notify::ReportPdf::key);
-    if (!report)
-        report = &known.registerReport(u"rHlaseni"_s, notify::ReportPdf::builtInLayout());
+    reporting::Report *report = &reportLayout();
     report->setLayout(report->builtInLayout());
     m_services.templates().loadTemplate(*report);
     const auto printOne = [&] {
@@ -46,6 +45,27 @@ void ReportPrints::selnkmaterilu1Click(core::data::Dataset &reports,
         if (reports.gotoBookmark(row))
             printOne();
     reports.gotoBookmark(current);
+}
+
+reporting::Report &ReportPrints::reportLayout()
+{
+    reporting::TfrmTisky &known = m_services.frmTisky();
+    if (reporting::Report *report = known.reportForKey(notify::ReportPdf::key))
+        return *report;
+    return known.registerReport(u"rHlaseni"_s, notify::ReportPdf::builtInLayout());
+}
+
+bool ReportPrints::printOn(const QString &printer, const core::data::Dataset &reports)
+{
+    const QPrinterInfo installed = QPrinterInfo::printerInfo(printer);
+    if (printer.isEmpty() || installed.isNull() || !reports.isActive() || reports.isEmpty())
+        return false;
+    reporting::Report &report = reportLayout();
+    notify::CurrentReportData data(reports);
+    report.setData(&data);
+    const auto putBack = qScopeGuard([&report] { report.setData(nullptr); });
+    QPrinter device(installed, QPrinter::HighResolution);
+    return report.print(device) > 0 && device.printerState() != QPrinter::Error;
 }
 
 void ReportPrints::Skladovkarta1Click(core::data::Dataset &reports)

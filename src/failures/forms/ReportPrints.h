@@ -9,8 +9,9 @@ class Dataset;
 struct Bookmark;
 } // namespace core::data
 namespace reporting {
+class Report;
 class ReportingServices;
-}
+} // namespace reporting
 
 namespace failures {
 
@@ -30,8 +31,14 @@ public:
     void selnkmaterilu1Click(core::data::Dataset &reports,
                              const std::vector<core::data::Bookmark> &ticked);
     void Skladovkarta1Click(core::data::Dataset &reports);
+    // The automatic print of a new report: the layout rHlaseni holds, for the
+    // report the list stands on, on the named printer without a dialog. False
+    // when no printer of that name is installed or the print fails.
+    bool printOn(const QString &printer, const core::data::Dataset &reports);
 
 private:
+    reporting::Report &reportLayout();
+
     reporting::ReportingServices &m_services;
 };
 

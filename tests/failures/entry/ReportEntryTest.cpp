@@ -371,6 +371,7 @@ TEST_P(ReportEntryTest, ATypedNumberTakesTheRegistersSpellingOrEmptiesBothNumber
 TEST_P(ReportEntryTest, APrinterNotInstalledIsToldAndTheReportStaysSaved)
 {
     db().exec(u"UPDATE Param SET AutoTiskHlas = ?, Printer = ?"_s, {true, u"\\\\srv\\Hala"_s});
+    context->prints = prints.get();
     TfrmHlaseni *r = newReport(u"P-7"_s, u"INFO"_s);
     ASSERT_TRUE(r && r->entry().isEntering());
     reports()[u"Popis"_s].setValue(u"Pila hučí"_s);
@@ -381,6 +382,7 @@ TEST_P(ReportEntryTest, APrinterNotInstalledIsToldAndTheReportStaysSaved)
         u"Nové hlášení se nepodařilo vytisknout na určenou síťovou tiskárnu:\n\r\\\\srv\\Hala"_s);
     EXPECT_FALSE(r->entry().isEntering());
     r->close();
+    context->prints = nullptr;
 }
 
 TEST_P(ReportEntryTest, TheDetailChangesTheTypeWithTheMachineFlagAndTheMachineWithItsSheet)
