@@ -9133,6 +9133,194 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::ReportEntry</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. No.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Stroj odstaven od</source>
+        <translation>Machine shut down since</translation>
+    </message>
+    <message>
+        <source>Vyřešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1</source>
+        <translation>Anal.type1</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2</source>
+        <translation>Anal.type2</translation>
+    </message>
+    <message>
+        <source>Rozb.typ3</source>
+        <translation>Anal.type3</translation>
+    </message>
+    <message>
+        <source>Rozb.typ4</source>
+        <translation>Anal.type4</translation>
+    </message>
+    <message>
+        <source>Zodpovědná osoba</source>
+        <translation>Responsible person</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Číslo alarmu</source>
+        <translation>Alarm number</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Činnost</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source> Zápis hlášení START: </source>
+        <comment>IDS_69</comment>
+        <translation> Report entry START: </translation>
+    </message>
+    <message>
+        <source>Zapsán automatický pohyb nástroje do stavu </source>
+        <translation>Automatic tool movement written to the state </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis hlášení ke stroji?</source>
+        <comment>IDS_9</comment>
+        <translation>Do you really wish to cancel record of machine report?</translation>
+    </message>
+    <message>
+        <source> Zápis hlášení CANCEL: </source>
+        <comment>IDS_205</comment>
+        <translation> Report entry CANCEL: </translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <comment>IDS_10</comment>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Na tento stroj nelze provést zápis!</source>
+        <translation>No entry can be made for this machine!</translation>
+    </message>
+    <message>
+        <source>Toto evidenční číslo není v seznamu.</source>
+        <comment>IDS_41</comment>
+        <translation>This registration No. Is not on the list.</translation>
+    </message>
+    <message>
+        <source>Toto Jiné evidenční číslo není v seznamu.</source>
+        <comment>IDS_42</comment>
+        <translation>This different registration No. Is not on the list.</translation>
+    </message>
+    <message>
+        <source>Nelze změnit na tento stav!</source>
+        <comment>IDS_313</comment>
+        <translation>Cannot be changed to this status!</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportPrints</name>
+    <message>
+        <source>Seznam hlášení</source>
+        <translation>List of reports</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Kdy zapsáno</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. No.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Written by</translation>
+    </message>
+    <message>
+        <source>RozbTyp1</source>
+        <translation>Anal.type1</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmCisCin</name>
+    <message>
+        <source>Činnosti na zakázce (Ludrow)</source>
+        <translation>Activities on the job (Ludrow)</translation>
+    </message>
+    <message>
+        <source>Činnost</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmCisTypRes</name>
     <message>
         <source>Číselník - Typy řešení hlášení</source>
@@ -9161,6 +9349,25 @@ Do you really want to run it?</translation>
     <message>
         <source>Font - Barva pro odsunuté po &quot;Kontrola dne&quot;</source>
         <translation>Font - Colour of postponed after &quot;Check date&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmCisZak</name>
+    <message>
+        <source>Činnost</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zakázky (Ludrow)</source>
+        <translation>Jobs (Ludrow)</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
     </message>
 </context>
 <context>
@@ -9533,6 +9740,18 @@ Do you really want to run it?</translation>
         <source>Oprava</source>
         <translation>Repair</translation>
     </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Aktuální hlášení</source>
+        <translation>Current report</translation>
+    </message>
+    <message>
+        <source>Seznam hlášení</source>
+        <translation>List of reports</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmKomfortFiltr</name>
@@ -9654,6 +9873,74 @@ Do you really want to run it?</translation>
     <message>
         <source>Reguired Fields</source>
         <translation>Required Fields</translation>
+    </message>
+</context>
+<context>
+    <name>failures::entry::NewReportSave</name>
+    <message>
+        <source>Chcete opravdu uložit hlášení ke stroji?</source>
+        <comment>IDS_7</comment>
+        <translation>Do you really wish to save machine report?</translation>
+    </message>
+    <message>
+        <source> Zápis hlášení END: </source>
+        <comment>IDS_201</comment>
+        <translation> Report entry END: </translation>
+    </message>
+    <message>
+        <source>Nové hlášení se nepodařilo vytisknout na určenou síťovou tiskárnu:</source>
+        <comment>IDS_8</comment>
+        <translation>New report failed to print on selected network printer:</translation>
+    </message>
+</context>
+<context>
+    <name>failures::entry::ReportRequiredCheck</name>
+    <message>
+        <source>Zadejte </source>
+        <comment>IDS_244</comment>
+        <translation>Enter </translation>
+    </message>
+    <message>
+        <source> je bez zadaného času!</source>
+        <translation> has no time entered!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Rozb.typ1!</source>
+        <comment>IDS_174</comment>
+        <translation>Anal.type1 is not filled!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Rozb.typ2!</source>
+        <comment>IDS_175</comment>
+        <translation>Anal.type2 is not filled!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Vyřešit do!</source>
+        <comment>IDS_176</comment>
+        <translation>Solve by is not filled!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Popis!</source>
+        <comment>IDS_177</comment>
+        <translation>Description is not filled!</translation>
+    </message>
+</context>
+<context>
+    <name>failures::entry::SavedReportChange</name>
+    <message>
+        <source>Změna na &quot;Prevzata&quot; Typu hlášení </source>
+        <comment>IDS_266</comment>
+        <translation>Change to &quot;Prevzata&quot; of report type </translation>
+    </message>
+    <message>
+        <source>Změna Typu hlášení z : </source>
+        <comment>IDS_73</comment>
+        <translation>Change of report type from : </translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <comment>IDS_16</comment>
+        <translation> to : </translation>
     </message>
 </context>
 <context>

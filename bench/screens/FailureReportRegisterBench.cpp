@@ -2,7 +2,8 @@
 // program's own wiring (its menu item "Hlášení"), beside the floors of the
 // same run: the rows of its first screenful read straight from SQLite and a
 // bare Qt window with a table of as many rows; and a report saved with its
-// material and document rows beside the same writes on the SQLite C API.
+// material and document rows beside the same writes on the SQLite C API;
+// and a new report stored by the entry's save beside its raw insert.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -10,6 +11,7 @@
 #include "core/data/Dataset.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMdiag.h"
+#include "failures/entry/NewReportSave.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "shell/forms/WindowHost.h"
 
@@ -132,8 +134,8 @@ void BM_RawSqliteSaveWithMaterialAndDocuments(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
     sqlite3_stmt *update = raw.prepare("UPDATE Hlaseni SET Popis = ? WHERE PorHlas = ?");
-    sqlite3_stmt *material = raw.prepare(
-        "INSERT INTO HlaseniMat (PorHlas, KodMat, Mnozstvi, Pozn) VALUES (?, ?, ?, ?)");
+    sqlite3_stmt *material =
+        raw.prepare("INSERT INTO HlaseniMat (PorHlas, KodMat, Mnozstvi, Pozn) VALUES (?, ?, ?, ?)");
     sqlite3_stmt *document = raw.prepare(
         "INSERT INTO DokumentyHla (PorHlas, FileName, FilePopis, FilePath) VALUES (?, ?, ?, ?)");
     const int report = reportCount / 3;
@@ -216,6 +218,75 @@ void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
     state.counters["documents"] = documentsPerSave;
 }
 BENCHMARK(BM_ReportSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond);
+
+// Floor of a new report: its row, the writer's last seen report and the
+// machine's STOP mark in one transaction on the SQLite C API.
+void BM_RawSqliteNewReport(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    sqlite3_stmt *insert = raw.prepare(
+        "INSERT INTO Hlaseni (EvidCislo, Nazev, Kdy, DatumUdalosti, Kdo, TypHlas, JeStop, Popis) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt *seen = raw.prepare("UPDATE UisParam SET PoslProhlHlas = ? WHERE KodUIS = ?");
+    sqlite3_stmt *flag = raw.prepare("UPDATE Stroje SET JeStop = ? WHERE EvidCislo = ?");
+    const std::string now = "2025-01-03T08:00:00";
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        bench::bindText(insert, 1, machineNumber(7));
+        bench::bindText(insert, 2, "Stroj 7");
+        bench::bindText(insert, 3, now);
+        bench::bindText(insert, 4, now);
+        bench::bindText(insert, 5, "MASTER");
+        bench::bindText(insert, 6, "T1");
+        sqlite3_bind_int(insert, 7, 1);
+        bench::bindText(insert, 8, "Stroj stojí\r\n");
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        bench::bindText(seen, 1, now);
+        sqlite3_bind_int(seen, 2, 1);
+        sqlite3_step(seen);
+        sqlite3_reset(seen);
+        sqlite3_bind_int(flag, 1, 1);
+        bench::bindText(flag, 2, machineNumber(7));
+        sqlite3_step(flag);
+        sqlite3_reset(flag);
+        raw.exec("COMMIT");
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(seen);
+    sqlite3_finalize(flag);
+}
+BENCHMARK(BM_RawSqliteNewReport)->Unit(benchmark::kMillisecond);
+
+// A new STOP report entered on the register and stored by the entry's save:
+// the checks' reads, the row, the writer's last seen report, the machine's
+// flag and the login journal in one transaction, the list standing on it.
+void BM_NewReportSave(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *window = qobject_cast<failures::TfrmHlaseni *>(p.openRegister(u"Hlen1"_s));
+    if (!window) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
+    const QString machine = QString::fromStdString(machineNumber(7));
+    for (auto _ : state) {
+        reports.insert();
+        reports.field(u"EvidCislo"_s).setValue(machine);
+        reports.field(u"Nazev"_s).setValue(u"Stroj 7"_s);
+        reports.field(u"TypHlas"_s).setValue(u"T1"_s);
+        reports.field(u"JeStop"_s).setValue(true);
+        reports.field(u"Popis"_s).setValue(u"Stroj stojí"_s);
+        reports.field(u"Kdy"_s).setValue(p.context().clock.now());
+        reports.field(u"DatumUdalosti"_s).setValue(p.context().clock.now());
+        failures::entry::NewReportSave save(p.context(), {});
+        save.store();
+        save.notify({});
+    }
+    state.counters["reports"] = reportCount;
+}
+BENCHMARK(BM_NewReportSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/modules/tdm/RequiredField.h"
 
 #include <QSqlQuery>
+#include <QTime>
 
 using namespace Qt::StringLiterals;
 
@@ -48,11 +49,49 @@ RequiredFields::missingForMaintenanceKind(const QString &kind,
 std::optional<QString> RequiredFields::firstEmpty(const QString &sql, const QVariant &key,
                                                   const core::data::Dataset &record) const
 {
+    if (const std::optional<Missing> missing = firstMissing(sql, key, record, false))
+        return missing->caption;
+    return std::nullopt;
+}
+
+std::optional<RequiredFields::Missing>
+RequiredFields::missingInReport(const core::data::Dataset &report) const
+{
+    if (!m_connection.scalar(u"SELECT PovUdaje FROM Param"_s).toBool())
+        return std::nullopt;
+    // The save checks the machine, the type and the description itself.
+    return firstMissing(
+        u"SELECT Field, Caption, DataType FROM PovUdaje WHERE %1 = ? AND Field NOT IN "
+        "('EvidCislo', 'TypHlas', 'Popis') ORDER BY Field"_s.arg(
+            m_connection.dialect().identifier(u"Table"_s)),
+        u"Hlaseni"_s, report, true);
+}
+
+std::optional<RequiredFields::Missing>
+RequiredFields::missingInReportType(const QString &type, const core::data::Dataset &report) const
+{
+    return firstMissing(
+        u"SELECT Field, Caption, DataType FROM PovUdajeTypHlas WHERE TypHlas = ? ORDER BY Field"_s,
+        type, report, true);
+}
+
+std::optional<RequiredFields::Missing>
+RequiredFields::firstMissing(const QString &sql, const QVariant &key,
+                             const core::data::Dataset &record, bool report) const
+{
     QSqlQuery rows = m_connection.exec(sql, {key});
     while (rows.next()) {
         const core::data::Field *field = record.findField(rows.value(0).toString());
-        if (field && core::modules::tdm::requiredFieldMissing(*field, rows.value(2).toString()))
-            return rows.value(1).toString();
+        if (!field)
+            continue;
+        const QString dataType = rows.value(2).toString();
+        if (core::modules::tdm::requiredFieldMissing(*field, dataType))
+            return Missing{field->name(), rows.value(1).toString(), false};
+        // A downtime start is a moment: a date alone does not say when.
+        if (report && field->name().compare(u"ProstojOd"_s, Qt::CaseInsensitive) == 0
+            && (dataType == u"DateTime"_s || dataType == u"SysTools Time"_s)
+            && field->asDateTime().time() == QTime(0, 0))
+            return Missing{field->name(), rows.value(1).toString(), true};
     }
     return std::nullopt;
 }

@@ -44,9 +44,26 @@ public:
     // Warns about the missing field; true when the record may be saved.
     static bool confirm(const std::optional<QString> &missingCaption, core::Prompt &prompt);
 
+    // A rule a failure report leaves unfilled: a downtime start `ProstojOd`
+    // must also carry a time of day (withoutTime when only that is missing).
+    struct Missing
+    {
+        QString field;
+        QString caption;
+        bool withoutTime = false;
+    };
+    // The general rules of failure reports (only while `Param.PovUdaje` is
+    // on), without the machine, type and description the save checks itself.
+    std::optional<Missing> missingInReport(const core::data::Dataset &report) const;
+    // The rules of the report's type, whatever `Param.PovUdaje` says, none skipped.
+    std::optional<Missing> missingInReportType(const QString &type,
+                                               const core::data::Dataset &report) const;
+
 private:
     std::optional<QString> firstEmpty(const QString &sql, const QVariant &key,
                                       const core::data::Dataset &record) const;
+    std::optional<Missing> firstMissing(const QString &sql, const QVariant &key,
+                                        const core::data::Dataset &record, bool report) const;
 
     const core::db::Connection &m_connection;
 };

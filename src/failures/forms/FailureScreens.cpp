@@ -4,10 +4,13 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDMdiag.h"
+#include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisTypRes.h"
+#include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "shell/Shell.h"
+#include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QPointer>
@@ -59,11 +62,14 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
                      TfrmHlaseni *window = kept(instance, screens);
                      return window && window->pick();
                  }});
-    // The report timer's offer and the tray item: the list, read again.
+    // The report timer's offer and the tray item "Nové hlášení": the list,
+    // read again, and a new report started on it.
     shell.tray.openNewReports = [&screens, instance] {
         screens.openMenuItem(u"Hlen1"_s);
-        if (*instance)
-            (*instance)->refreshFromTimer();
+        if (!*instance)
+            return;
+        (*instance)->refreshFromTimer();
+        (*instance)->btnNoveHlaseniClick();
     };
 }
 
@@ -94,6 +100,18 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
                          call.fromMenu, call.owner);
                  },
                  {}});
+    // One customer's jobs and activities.
+    screens.add({u"TfrmCisZak"_s,
+                 core::ScreenKind::CodeList,
+                 u"ZakLudrow"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new TfrmCisZak(context, screens, call.fromMenu, call.owner);
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(TfrmCisCin::definition, u"ZakCinLudrow"_s, context,
+                                          [](core::data::DataModules &modules) -> auto & {
+                                              return modules.get<TDMdiag>().nxCisCin;
+                                          }));
 }
 
 } // namespace failures

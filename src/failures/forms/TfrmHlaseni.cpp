@@ -14,11 +14,14 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/forms/ReportEntry.h"
+#include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportListSort.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
@@ -199,6 +202,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     buildList();
     buildDetail();
     buildTabs();
+    m_entry = new ReportEntry(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
@@ -257,6 +261,10 @@ void TfrmHlaseni::buildTabs()
         button->setObjectName(name);
         button->hide();
         row->addWidget(button);
+        if (name == u"btnNoveHlaseni"_s) {
+            button->show();
+            connect(button, &QPushButton::clicked, this, &TfrmHlaseni::btnNoveHlaseniClick);
+        }
     }
     row->addStretch();
     auto *close = new QPushButton(tr("Zavřít"), buttons);
@@ -373,6 +381,7 @@ void TfrmHlaseni::buildList()
     row->addWidget(find);
     buildRepairButton(bar);
     row->addWidget(m_repairButton);
+    row->addWidget(buildPrintButton(bar));
     row->addStretch();
 
     auto *footer = new QWidget(page);
@@ -397,11 +406,43 @@ void TfrmHlaseni::buildDetail()
     m_detailBox = new QGroupBox(page);
     m_detailBox->setObjectName(u"GroupBox2"_s);
     auto *form = new QFormLayout(m_detailBox);
+    // The machine and the type of a stored report change through their pickers.
+    const QHash<QString, QString> pickers{{u"EvidCislo"_s, u"RxDBComboEdit7"_s},
+                                          {u"TypHlas"_s, u"RxDBComboEdit9"_s},
+                                          {u"TypRes"_s, u"RxDBComboEdit14"_s}};
     for (const ui::kit::ListColumn &field : detailFields) {
         if (!reports().findField(field.field))
             continue;
-        form->addRow(QCoreApplication::translate("failures::TfrmHlaseni", field.title),
-                     addEditor(m_detailBox, field.field));
+        const QString caption = QCoreApplication::translate("failures::TfrmHlaseni", field.title);
+        ui::forms::FieldEditor *editor = addEditor(m_detailBox, field.field);
+        if (!pickers.contains(field.field)) {
+            form->addRow(caption, editor);
+            continue;
+        }
+        auto *row = new QWidget(m_detailBox);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        editor->setParent(row);
+        line->addWidget(editor, 1);
+        auto *button = new QToolButton(row);
+        button->setObjectName(pickers.value(field.field) + u"Button"_s);
+        button->setText(u"…"_s);
+        line->addWidget(button);
+        const QString picked = field.field;
+        connect(button, &QToolButton::clicked, this, [this, editor, picked] {
+            // Only who may change the field may pick it.
+            if (!editor->isEnabled())
+                return;
+            core::data::runShowingErrors(&context().prompt, [&] {
+                if (picked == u"EvidCislo"_s)
+                    m_entry->RxDBComboEdit7ButtonClick();
+                else if (picked == u"TypHlas"_s)
+                    m_entry->RxDBComboEdit9ButtonClick();
+                else
+                    m_entry->RxDBComboEdit14ButtonClick();
+            });
+        });
+        form->addRow(caption, row);
     }
     page->layout()->addWidget(m_detailBox);
 
@@ -413,6 +454,18 @@ void TfrmHlaseni::buildDetail()
     auto *records = new ui::forms::DatasetGrid(m_details->tblUdrzby, context().prompt, maintenance);
     records->setObjectName(u"SMDBGrid4"_s);
     records->setDesignReadOnly(true);
+    // Unconfirmed maintenance (JeNP) in white on orange.
+    records->setCellStyle([this](int row, int, int role) -> QVariant {
+        const core::data::TableDataset &rows = m_details->tblUdrzby;
+        const core::data::Field *unconfirmed = rows.findField(u"JeNP"_s);
+        if (!unconfirmed || !rows.valueAt(row, unconfirmed->index()).toBool())
+            return {};
+        if (role == Qt::BackgroundRole)
+            return QColor(255, 128, 0);
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::white);
+        return {};
+    });
     maintenance->layout()->addWidget(records);
     m_costs = new QWidget(maintenance);
     m_costs->setObjectName(u"PanelNaklady"_s);
@@ -493,6 +546,32 @@ void TfrmHlaseni::showEvent(QShowEvent *event)
     m_costs->setVisible(!hideCosts);
     applyDetailRights();
     DBEdit14Change();
+}
+
+QToolButton *TfrmHlaseni::buildPrintButton(QWidget *bar)
+{
+    auto *print = new QToolButton(bar);
+    print->setObjectName(u"btnTisk"_s);
+    print->setText(tr("Tisk"));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(print);
+    menu->setObjectName(u"PopupMenuTisk"_s);
+    const auto item = [&](const QString &name, const QString &caption, auto run) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (reporting::ReportingServices *prints = context().prints)
+                core::data::runShowingErrors(&context().prompt,
+                                             [&] { run(ReportPrints(*prints)); });
+        });
+    };
+    item(u"selnkmaterilu1"_s, tr("Aktuální hlášení"), [this](ReportPrints prints) {
+        prints.selnkmaterilu1Click(reports(), m_grid->SelectedRows().bookmarks());
+    });
+    item(u"Skladovkarta1"_s, tr("Seznam hlášení"),
+         [this](ReportPrints prints) { prints.Skladovkarta1Click(reports()); });
+    print->setMenu(menu);
+    return print;
 }
 
 void TfrmHlaseni::buildRepairButton(QWidget *bar)
@@ -626,8 +705,16 @@ QString TfrmHlaseni::detailCaption() const
         + list[u"KdoFullLookUp"_s].asString() + u")"_s;
 }
 
+void TfrmHlaseni::btnNoveHlaseniClick()
+{
+    m_entry->btnNoveHlaseniClick();
+}
+
 bool TfrmHlaseni::FormCloseQuery()
 {
+    // A new report in entry mode is cancelled (after the question).
+    if (m_entry && m_entry->isEntering())
+        m_entry->LMDButton2Click();
     if (!reports().isEditing())
         return true;
     context().prompt.warning(tr("Není dokončené hlášení! Nejprve uložte nedokončenou práci."));
@@ -636,7 +723,7 @@ bool TfrmHlaseni::FormCloseQuery()
 
 bool TfrmHlaseni::FormDeactivate()
 {
-    if (!reports().isEditing() || m_guarding)
+    if (!reports().isEditing() || m_guarding || (m_entry && m_entry->inPicker()))
         return true;
     m_guarding = true;
     context().prompt.warning(tr("Není dokončené hlášení! Nejprve uložte nedokončenou práci."));

@@ -4,6 +4,7 @@
 #include "core/modules/tdmdiag/MachineStopFlags.h"
 #include "failures/list/ReportRowColours.h"
 #include "failures/list/ReportStateFilter.h"
+#include "failures/entry/ResolveChanges.h"
 #include "failures/register/RepairDropDown.h"
 #include "ui/kit/DescriptionFind.h"
 #include "failures/register/ReportDetailData.h"
@@ -28,6 +29,8 @@ class Shell;
 }
 
 namespace failures {
+
+class ReportEntry;
 
 // The failure-report register: every report the user may see
 // (DMdiag.fftHlaseniAll) on "Seznam" with its state filters, stored filters,
@@ -107,6 +110,13 @@ public:
                             bool zmenaTypHlas_Vystraha);
 
     ReportDetailData &details() { return *m_details; }
+    // The entry of a new report on "Zápis" ("Nové", its pickers, the save).
+    ReportEntry &entry() { return *m_entry; }
+    void btnNoveHlaseniClick();
+    // The resolve panel's change record (ZmenyVyrizeni).
+    entry::ResolveChanges &changes() { return m_changes; }
+    core::AppContext &appContext() const { return context(); }
+    shell::Shell &shell() const { return m_shell; }
     ui::forms::DatasetGrid *SMDBGrid8() const { return m_grid; }
     QLabel *lVet() const { return m_count; }
     // The cell look of a listed report.
@@ -152,6 +162,8 @@ private:
     void formClose();
     QString detailCaption() const;
     void buildRepairButton(QWidget *bar);
+    // "Tisk": the current report and the list.
+    QToolButton *buildPrintButton(QWidget *bar);
 
     shell::Shell &m_shell;
     QPointer<shell::Shell> m_shellAlive;
@@ -175,6 +187,8 @@ private:
     QMenu *m_repairMenu = nullptr;
     QMenu *m_repairButtonMenu = nullptr;
     RepairDropDown m_repairDropDown;
+    entry::ResolveChanges m_changes;
+    ReportEntry *m_entry = nullptr;
     int m_total = -1; // reports passing the filter
     bool m_picking = false;
     bool m_locateOnClose = false;

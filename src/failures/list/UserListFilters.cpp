@@ -16,10 +16,10 @@ std::vector<UserListFilters::Entry> UserListFilters::entries(const core::db::Con
     const QString fileColumn = connection.dialect().identifier(u"File"_s);
     // Without a personal order a row is not offered; the rest in that order,
     // as the stored filters' own list shows them.
-    auto rows = connection.select(u"SELECT Cis, Popis, Filter FROM UISFiltr WHERE "_s + fileColumn
-                                      + u" = ? AND "_s + user
-                                      + u" = ? AND OsobniPor IS NOT NULL ORDER BY OsobniPor, Popis, Cis"_s,
-                                  {file, koduis});
+    auto rows = connection.select(
+        u"SELECT Cis, Popis, Filter FROM UISFiltr WHERE "_s + fileColumn + u" = ? AND "_s + user
+            + u" = ? AND OsobniPor IS NOT NULL ORDER BY OsobniPor, Popis, Cis"_s,
+        {file, koduis});
     while (int(entries.size()) < offered && rows->next()) {
         QString name = rows->value(1).toString();
         if (name.isEmpty())
@@ -39,15 +39,29 @@ int UserListFilters::numberOf(QString caption)
 }
 
 std::optional<UserListFilters::Stored> UserListFilters::find(const core::db::Connection &connection,
-                                                              int koduis, const QString &file,
-                                                              int cis)
+                                                             int koduis, const QString &file,
+                                                             int cis)
+{
+    return first(connection, u"Cis = ?"_s, {koduis, file, cis});
+}
+
+std::optional<UserListFilters::Stored>
+UserListFilters::input(const core::db::Connection &connection, int koduis, const QString &file)
+{
+    return first(connection, u"JeVstupni = ? ORDER BY Cis"_s, {koduis, file, true});
+}
+
+std::optional<UserListFilters::Stored>
+UserListFilters::first(const core::db::Connection &connection, const QString &condition,
+                       const QVariantList &values)
 {
     const QString user = connection.dialect().identifier(u"User"_s);
     const QString fileColumn = connection.dialect().identifier(u"File"_s);
-    auto rows = connection.select(u"SELECT "_s + connection.dialect().identifier(u"Filter"_s)
-                                      + u", CaseInsensitive, NoPartialCompare FROM UISFiltr WHERE "_s
-                                      + user + u" = ? AND "_s + fileColumn + u" = ? AND Cis = ?"_s,
-                                  {koduis, file, cis});
+    auto rows =
+        connection.select(u"SELECT "_s + connection.dialect().identifier(u"Filter"_s)
+                              + u", CaseInsensitive, NoPartialCompare FROM UISFiltr WHERE "_s + user
+                              + u" = ? AND "_s + fileColumn + u" = ? AND "_s + condition,
+                          values);
     if (!rows->next())
         return std::nullopt;
     Stored stored;

@@ -3,6 +3,7 @@
 #include "core/data/FilterExpression.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 #include <vector>
@@ -45,6 +46,15 @@ public:
     };
     static std::optional<Stored> find(const core::db::Connection &connection, int koduis,
                                       const QString &file, int cis);
+    // The user's input filter of the list (JeVstupni), if he stored one.
+    static std::optional<Stored> input(const core::db::Connection &connection, int koduis,
+                                       const QString &file);
+
+private:
+    // condition: the rest of the WHERE after the user and the list, bound to
+    // values after those two.
+    static std::optional<Stored> first(const core::db::Connection &connection,
+                                       const QString &condition, const QVariantList &values);
 };
 
 } // namespace failures

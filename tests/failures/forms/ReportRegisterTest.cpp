@@ -14,6 +14,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/ReportRowColours.h"
@@ -457,11 +458,17 @@ TEST_P(ReportRegisterTest, StartScreensAndTheReportTimerOpenTheRegister)
     EXPECT_EQ(shown(), QList<int>{1});
     r->close();
 
-    // A report written meanwhile; the tray's item opens the list read again.
+    // A report written meanwhile; the tray's item opens the list read again
+    // and starts a new report there (its machine picker cancelled here).
     report(3, false, false, false, u"10"_s, u"NOVAK"_s);
     window->shell().tray.show(shell::TrayNotices::TrayNewHlas);
+    QString picker;
+    whenModalShows([&](QWidget &modal) { picker = modal.objectName(); });
     window->shell().tray.TrayNewHlasClick();
     EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(picker, u"TfrmVyberNastroj"_s);
+    ASSERT_TRUE(r->entry().isEntering());
+    r->entry().LMDButton2Click(true);
     EXPECT_EQ(shown(), (QList<int>{1, 3}));
     EXPECT_EQ(r->lVet()->text().section(u'/', 1).trimmed(), u"2"_s);
     r->close();

@@ -12,13 +12,7 @@ namespace {
 
 QStringList codes(const QSettings &registry, const QString &key)
 {
-    QStringList codes;
-    for (const QString &code :
-         registry.value(u"Diagnostics/"_s + key).toString().split(u',', Qt::SkipEmptyParts)) {
-        if (!code.trimmed().isEmpty())
-            codes.append(code.trimmed());
-    }
-    return codes;
+    return DiagnosticsInstallations::codesAt(registry, u"Diagnostics/"_s + key);
 }
 
 } // namespace
@@ -35,6 +29,16 @@ DiagnosticsInstallations DiagnosticsInstallations::read(const QSettings &registr
     installations.questionnaireLubricant = codes(registry, u"QuestionnaireLubricant"_s);
     installations.machineRightWhenFlagsClear = codes(registry, u"MachineRightWhenFlagsClear"_s);
     return installations;
+}
+
+QStringList DiagnosticsInstallations::codesAt(const QSettings &registry, const QString &path)
+{
+    QStringList codes;
+    for (const QString &code : registry.value(path).toString().split(u',', Qt::SkipEmptyParts)) {
+        if (!code.trimmed().isEmpty())
+            codes.append(code.trimmed());
+    }
+    return codes;
 }
 
 bool DiagnosticsInstallations::names(const QStringList &codes, const QString &installation)

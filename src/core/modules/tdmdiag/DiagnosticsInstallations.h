@@ -32,6 +32,8 @@ struct DiagnosticsInstallations
 
     static DiagnosticsInstallations read(const QSettings &registry);
 
+    // The codes of one comma-separated setting ("Group/Key"), blanks dropped.
+    static QStringList codesAt(const QSettings &registry, const QString &path);
     // Whether the installation is one of codes (case aside).
     static bool names(const QStringList &codes, const QString &installation);
 };

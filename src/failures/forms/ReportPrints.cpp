@@ -1,0 +1,83 @@
+#include "failures/forms/ReportPrints.h"
+
+#include "core/data/Dataset.h"
+#include "failures/notify/CurrentReportData.h"
+#include "failures/notify/ReportPdf.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+ReportPrints::ReportPrints(reporting::ReportingServices &services)
+    : m_services(services)
+{
+}
+
+void ReportPrints::selnkmaterilu1Click(core::data::Dataset &reports,
+                                       const std::vector<core::data::Bookmark> &ticked)
+{
+    if (!reports.isActive() || reports.isEmpty())
+        return;
+    reporting::Report *report = &reportLayout();
+    report->setLayout(report->builtInLayout());
+    m_services.templates().loadTemplate(*report);
+    const auto printOne = [&] {
+        notify::CurrentReportData data(reports);
+        report->setData(&data);
+        const auto putBack = qScopeGuard([report] { report->setData(nullptr); });
+        reporting::PrintJob job;
+        job.report = report;
+        job.storedLayouts = false; // loaded above
+        m_services.print(job);
+    };
+    if (ticked.empty()) {
+        printOne();
+        return;
+    }
+    const core::data::Bookmark current = reports.bookmark();
+    for (const core::data::Bookmark &row : ticked)
+        if (reports.gotoBookmark(row))
+            printOne();
+    reports.gotoBookmark(current);
+}
+
+reporting::Report &ReportPrints::reportLayout()
+{
+    reporting::TfrmTisky &known = m_services.frmTisky();
+    if (reporting::Report *report = known.reportForKey(notify::ReportPdf::key))
+        return *report;
+    return known.registerReport(u"rHlaseni"_s, notify::ReportPdf::builtInLayout());
+}
+
+bool ReportPrints::printOn(const QString &printer, const core::data::Dataset &reports)
+{
+    const QPrinterInfo installed = QPrinterInfo::printerInfo(printer);
+    if (printer.isEmpty() || installed.isNull() || !reports.isActive() || reports.isEmpty())
+        return false;
+    reporting::Report &report = reportLayout();
+    notify::CurrentReportData data(reports);
+    report.setData(&data);
+    const auto putBack = qScopeGuard([&report] { report.setData(nullptr); });
+    QPrinter device(installed, QPrinter::HighResolution);
+    return report.print(device) > 0 && device.printerState() != QPrinter::Error;
+}
+
+void ReportPrints::Skladovkarta1Click(core::data::Dataset &reports)
+{
+    m_services.printList(reports, listKey, tr("Seznam hlášení"),
+                         {{u"PorHlas"_s, tr("Poř."), 14},
+                          {u"Kdy"_s, tr("Kdy zapsáno"), 30},
+                          {u"EvidCislo"_s, tr("Evid.č."), 24},
+                          {u"TypHlas"_s, tr("Typ"), 16},
+                          {u"ZkratkaHlas"_s, tr("Zkratka hlášení"), 60},
+                          {u"Kdo"_s, tr("Zapsal"), 20},
+                          {u"RozbTyp1"_s, tr("RozbTyp1"), 16}});
+}
+
+} // namespace failures

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace core::data {
+class Dataset;
+struct Bookmark;
+} // namespace core::data
+namespace reporting {
+class Report;
+class ReportingServices;
+} // namespace reporting
+
+namespace failures {
+
+// The print button's menu of the failure-report register: "Aktuální hlášení"
+// (the report's layout "Hlaseni", the user's stored layout when he picks one,
+// once for the current report or once for each ticked row) and "Seznam
+// hlášení" (the list as it is filtered and ordered).
+class ReportPrints
+{
+    Q_DECLARE_TR_FUNCTIONS(failures::ReportPrints)
+
+public:
+    static inline const QString listKey = QStringLiteral("SeznamHlas");
+
+    explicit ReportPrints(reporting::ReportingServices &services);
+
+    void selnkmaterilu1Click(core::data::Dataset &reports,
+                             const std::vector<core::data::Bookmark> &ticked);
+    void Skladovkarta1Click(core::data::Dataset &reports);
+    // The automatic print of a new report: the layout rHlaseni holds, for the
+    // report the list stands on, on the named printer without a dialog. False
+    // when no printer of that name is installed or the print fails.
+    bool printOn(const QString &printer, const core::data::Dataset &reports);
+
+private:
+    reporting::Report &reportLayout();
+
+    reporting::ReportingServices &m_services;
+};
+
+} // namespace failures
