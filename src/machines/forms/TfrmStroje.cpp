@@ -13,6 +13,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmPripojNastroje.h"
+#include "machines/forms/MtbfTab.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
@@ -136,6 +137,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildList();
     buildDetail();
     buildSubtreeView();
+    new MtbfTab(context, m_shell, *this, *m_subtree, page(u"TabSheet11"_s));
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());

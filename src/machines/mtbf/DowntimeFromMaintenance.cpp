@@ -62,9 +62,8 @@ DowntimeFromMaintenance::records(const QString &machine) const
 std::vector<DowntimeFromMaintenance::Row> DowntimeFromMaintenance::rowsOf(const Record &record)
 {
     const QDate first = record.startDay.date();
-    const qint64 days = isSet(record.startDay) && isSet(record.endDay)
-        ? first.daysTo(record.endDay.date())
-        : 0;
+    const qint64 days =
+        isSet(record.startDay) && isSet(record.endDay) ? first.daysTo(record.endDay.date()) : 0;
     std::vector<Row> rows;
     if (days < 0 || !first.isValid())
         return rows;
@@ -99,12 +98,14 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
         const QString note = maintenance::kinds::KindDescription::plainText(record.note);
         const QVariant type = record.type.isEmpty() ? QVariant() : QVariant(record.type);
         for (const Row &row : rowsOf(record)) {
-            const QTime length = core::modules::tdmdiag::DowntimeRules::stopLength(row.start, row.end);
+            const QTime length =
+                core::modules::tdmdiag::DowntimeRules::stopLength(row.start, row.end);
             const bool exists =
                 m_connection
-                    .scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = ? AND VyrDat = ? "
-                            "AND CasProstOd = ?"_s,
-                            {machine, row.day, row.start})
+                    .scalar(
+                        u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = ? AND VyrDat = ? "
+                        "AND CasProstOd = ?"_s,
+                        {machine, row.day, row.start})
                     .toInt()
                 > 0;
             if (exists) {
@@ -121,16 +122,17 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
                     values.append(record.report);
                 }
                 values.append({machine, row.day, row.start});
-                m_connection.exec(u"UPDATE StrSledPro SET "_s + sets
-                                      + u" WHERE EvidCisStroje = ? AND VyrDat = ? AND CasProstOd = ?"_s,
-                                  values);
+                m_connection.exec(
+                    u"UPDATE StrSledPro SET "_s + sets
+                        + u" WHERE EvidCisStroje = ? AND VyrDat = ? AND CasProstOd = ?"_s,
+                    values);
             } else {
                 m_connection.exec(
                     u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
                     "DelkaProstoje, Popis, TypProstoje, JePorucha, IDprof, ProfPC, PorHlas, "
                     "Riziko, Smena) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"_s,
-                    {machine, row.day, row.start, row.end, length, note, type, failure,
-                     record.kind, record.step, orNull(record.report), risk});
+                    {machine, row.day, row.start, row.end, length, note, type, failure, record.kind,
+                     record.step, orNull(record.report), risk});
             }
             ++written;
         }

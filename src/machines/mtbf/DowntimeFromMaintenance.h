@@ -23,7 +23,7 @@ public:
     // A performed maintenance record with a downtime, as the choice lists it.
     struct Record
     {
-        QString kind; // DruhUdrzby
+        QString kind;     // DruhUdrzby
         quint32 step = 0; // ProfPC
         QDateTime date;
         QDateTime startDay; // DatZacatekP

@@ -80,8 +80,8 @@ WeeklyOverview::WeeklyOverview(FailureFigures &figures, PlanFulfilment *plan)
 {
 }
 
-void WeeklyOverview::addMachine(OverviewTables &tables, const QString &machine,
-                                const QString &name, QDate today)
+void WeeklyOverview::addMachine(OverviewTables &tables, const QString &machine, const QString &name,
+                                QDate today)
 {
     for (const OverviewWeek &week : weeks(today)) {
         const std::optional<Figures> f = m_figures.recompute({machine}, week.monday, week.sunday);

@@ -15,12 +15,12 @@ class PlanFulfilment;
 // One row of the overview's tables: a machine (or the line) in one week.
 struct OverviewRow
 {
-    QString machine; // EvidCislo
-    QString name;    // Nazev
-    int week = 0;    // 5 (earliest) .. 1 (last week)
-    QString period;  // Xvalue: "dd.mm-dd.mm"
-    double value = 0;  // Yvalue
-    double value2 = 0; // Y2value (plan: fulfilled)
+    QString machine;         // EvidCislo
+    QString name;            // Nazev
+    int week = 0;            // 5 (earliest) .. 1 (last week)
+    QString period;          // Xvalue: "dd.mm-dd.mm"
+    double value = 0;        // Yvalue
+    double value2 = 0;       // Y2value (plan: fulfilled)
     double failureHours = 0; // DobaPoruch (MTTR table)
     int failures = 0;        // PocetPoruch (MTTR table)
 };

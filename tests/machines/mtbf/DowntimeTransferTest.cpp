@@ -16,11 +16,18 @@ protected:
                 double hours, const QString &type = u"P"_s)
     {
         insertRow(u"Udrzby"_s,
-                  {{u"EvidCisloStroje"_s, u"M1"_s}, {u"NazevStroje"_s, u"Lis"_s},
-                   {u"DruhUdrzby"_s, kind}, {u"ProfPC"_s, 1},
-                   {u"Datum"_s, startDay}, {u"DatZacatekP"_s, startDay}, {u"ZacatekP"_s, start},
-                   {u"DatKonecP"_s, endDay}, {u"KonecP"_s, end}, {u"Prostoj"_s, hours},
-                   {u"TypProstoje"_s, type}, {u"Poznamka"_s, u"<b>Ložisko</b>"_s},
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, kind},
+                   {u"ProfPC"_s, 1},
+                   {u"Datum"_s, startDay},
+                   {u"DatZacatekP"_s, startDay},
+                   {u"ZacatekP"_s, start},
+                   {u"DatKonecP"_s, endDay},
+                   {u"KonecP"_s, end},
+                   {u"Prostoj"_s, hours},
+                   {u"TypProstoje"_s, type},
+                   {u"Poznamka"_s, u"<b>Ložisko</b>"_s},
                    {u"PorHlas"_s, 12}});
     }
     QList<QStringList> stops()
@@ -51,11 +58,12 @@ TEST_P(DowntimeTransferTest, ARecordOverTwoMidnightsGivesThreeRowsAndASecondRunU
     const QList<QStringList> expected{
         {u"10.5."_s, u"22:00:00"_s, u"23:59:59"_s, u"01:59:59"_s, u"F"_s, u"R1"_s, u"12"_s, u"A"_s},
         {u"11.5."_s, u"00:00:00"_s, u"23:59:59"_s, u"23:59:59"_s, u"F"_s, u"R1"_s, u"12"_s, u"A"_s},
-        {u"12.5."_s, u"00:00:00"_s, u"06:00:00"_s, u"06:00:00"_s, u"F"_s, u"R1"_s, u"12"_s, u"A"_s}};
+        {u"12.5."_s, u"00:00:00"_s, u"06:00:00"_s, u"06:00:00"_s, u"F"_s, u"R1"_s, u"12"_s,
+         u"A"_s}};
     EXPECT_EQ(stops(), expected);
-    EXPECT_EQ(scalar(u"SELECT Popis FROM StrSledPro WHERE VyrDat = ?"_s, {QDate(2025, 5, 11)})
-                  .toString(),
-              u"Ložisko"_s)
+    EXPECT_EQ(
+        scalar(u"SELECT Popis FROM StrSledPro WHERE VyrDat = ?"_s, {QDate(2025, 5, 11)}).toString(),
+        u"Ložisko"_s)
         << "the note as plain text";
 
     db().exec(u"UPDATE CisProstoj SET JePorucha = ? WHERE Typ = 'P'"_s, {false});

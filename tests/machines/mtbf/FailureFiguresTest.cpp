@@ -14,8 +14,7 @@ const QDate d1(2025, 3, 3);
 const QDate d2(2025, 3, 4);
 
 class FailureFiguresTest : public mtbftest::MtbfTest
-{
-};
+{ };
 
 struct Case
 {
@@ -53,7 +52,18 @@ TEST_P(FailureFiguresTest, DaysAndFiguresOfThePeriod)
              t.stop(u"M1"_s, d1, QTime(10, 0), QTime(10, 20), false, u"S"_s);
              t.stop(u"M1"_s, d1, QTime(13, 0), QTime(13, 30), true);
          },
-         d1, d2, {u"M1"_s}, true, QTime(1, 30), 2, QTime(0, 0), 0, 2, 1.5, 2.0 / 14.5, 7.25,
+         d1,
+         d2,
+         {u"M1"_s},
+         true,
+         QTime(1, 30),
+         2,
+         QTime(0, 0),
+         0,
+         2,
+         1.5,
+         2.0 / 14.5,
+         7.25,
          0.75},
         {"a failure over midnight counted once",
          [&](FailureFiguresTest &t) {
@@ -61,37 +71,96 @@ TEST_P(FailureFiguresTest, DaysAndFiguresOfThePeriod)
              t.stop(u"M1"_s, d1, QTime(22, 0), QTime(23, 59, 59), true);
              t.stop(u"M1"_s, d2, QTime(0, 0), QTime(2, 0), true);
          },
-         d1, d2, {u"M1"_s}, true, QTime(1, 59, 59), 1, QTime(2, 0), 0, 1,
-         (2 * 3600 + 2 * 3600 - 1) / 3600.0, 1 / (16 - (4 * 3600 - 1) / 3600.0),
-         16 - (4 * 3600 - 1) / 3600.0, (4 * 3600 - 1) / 3600.0},
+         d1,
+         d2,
+         {u"M1"_s},
+         true,
+         QTime(1, 59, 59),
+         1,
+         QTime(2, 0),
+         0,
+         1,
+         (2 * 3600 + 2 * 3600 - 1) / 3600.0,
+         1 / (16 - (4 * 3600 - 1) / 3600.0),
+         16 - (4 * 3600 - 1) / 3600.0,
+         (4 * 3600 - 1) / 3600.0},
         {"a set-up up to midnight starts no continuation",
          [&](FailureFiguresTest &t) {
              twoDays(t);
              t.stop(u"M1"_s, d1, QTime(22, 0), QTime(23, 59, 59), false, u"S"_s);
              t.stop(u"M1"_s, d2, QTime(0, 0), QTime(1, 0), true);
          },
-         d1, d2, {u"M1"_s}, true, QTime(0, 0), 0, QTime(1, 0), 1, 1, 1, 1 / 15.0, 15, 1},
+         d1,
+         d2,
+         {u"M1"_s},
+         true,
+         QTime(0, 0),
+         0,
+         QTime(1, 0),
+         1,
+         1,
+         1,
+         1 / 15.0,
+         15,
+         1},
         {"a failure begun before the period is not counted again",
          [&](FailureFiguresTest &t) {
              twoDays(t);
              t.stop(u"M1"_s, d1, QTime(22, 0), QTime(23, 59, 59), true);
              t.stop(u"M1"_s, d2, QTime(0, 0), QTime(2, 0), true);
          },
-         d2, d2, {u"M1"_s}, true, {}, 0, QTime(2, 0), 0, 0, 2, 0, 8, std::nullopt},
+         d2,
+         d2,
+         {u"M1"_s},
+         true,
+         {},
+         0,
+         QTime(2, 0),
+         0,
+         0,
+         2,
+         0,
+         8,
+         std::nullopt},
         {"no failures",
-         [&](FailureFiguresTest &t) {
-             twoDays(t);
-         },
-         d1, d2, {u"M1"_s}, true, QTime(0, 0), 0, QTime(0, 0), 0, 0, 0, 0, 16, std::nullopt},
+         [&](FailureFiguresTest &t) { twoDays(t); },
+         d1,
+         d2,
+         {u"M1"_s},
+         true,
+         QTime(0, 0),
+         0,
+         QTime(0, 0),
+         0,
+         0,
+         0,
+         0,
+         16,
+         std::nullopt},
         {"no available time",
-         [&](FailureFiguresTest &t) { t.stop(u"M1"_s, d1, QTime(8, 0), QTime(9, 0), true); }, d1,
-         d2, {u"M1"_s}, false},
+         [&](FailureFiguresTest &t) { t.stop(u"M1"_s, d1, QTime(8, 0), QTime(9, 0), true); },
+         d1,
+         d2,
+         {u"M1"_s},
+         false},
         {"all available time lost to failures",
          [&](FailureFiguresTest &t) {
              t.day(u"M1"_s, d1, QTime(1, 0));
              t.stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
          },
-         d1, d1, {u"M1"_s}, true, QTime(2, 0), 1, {}, 0, 1, 2, 0, 1, 2},
+         d1,
+         d1,
+         {u"M1"_s},
+         true,
+         QTime(2, 0),
+         1,
+         {},
+         0,
+         1,
+         2,
+         0,
+         1,
+         2},
         {"each machine of a subtree alone",
          [&](FailureFiguresTest &t) {
              t.day(u"M1"_s, d1, eight);
@@ -100,9 +169,19 @@ TEST_P(FailureFiguresTest, DaysAndFiguresOfThePeriod)
              t.stop(u"M2"_s, d2, QTime(0, 0), QTime(1, 0), true);
              t.stop(u"M2"_s, d1, QTime(9, 0), QTime(10, 0), true);
          },
-         d1, d2, {u"M1"_s, u"M2"_s}, true, QTime(1, 59, 59), 1, {}, 0, 2,
-         (2 * 3600 - 1 + 3600) / 3600.0, 2 / (16 - (3 * 3600 - 1) / 3600.0),
-         (16 - (3 * 3600 - 1) / 3600.0) / 2, (3 * 3600 - 1) / 3600.0 / 2},
+         d1,
+         d2,
+         {u"M1"_s, u"M2"_s},
+         true,
+         QTime(1, 59, 59),
+         1,
+         {},
+         0,
+         2,
+         (2 * 3600 - 1 + 3600) / 3600.0,
+         2 / (16 - (3 * 3600 - 1) / 3600.0),
+         (16 - (3 * 3600 - 1) / 3600.0) / 2,
+         (3 * 3600 - 1) / 3600.0 / 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

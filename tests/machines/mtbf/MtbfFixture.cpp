@@ -1,6 +1,6 @@
 #include "MtbfFixture.h"
 
-#include "core/modules/tdmdiag/DowntimeRules.h"
+#include "MtbfRows.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,28 +12,24 @@ void MtbfTest::SetUp()
     if (IsSkipped())
         return;
     createTables({u"Stroje"_s, u"StrDispCas"_s, u"StrSledPro"_s, u"CisProstoj"_s, u"Udrzby"_s});
-    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s},
-                            {u"Riziko"_s, u"A"_s}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"Riziko"_s, u"A"_s}});
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}});
-    insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s},
-                                {u"JePorucha"_s, true}});
-    insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"S"_s}, {u"Nazev"_s, u"Seřízení"_s},
-                                {u"JePorucha"_s, false}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"S"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
 }
 
 void MtbfTest::day(const QString &machine, QDate date, QTime available)
 {
-    insertRow(u"StrDispCas"_s, {{u"EvidCisStroje"_s, machine}, {u"VyrDat"_s, date},
-                                {u"DispCas"_s, available}});
+    insertRow(u"StrDispCas"_s, dayRow(machine, date, available));
 }
 
 void MtbfTest::stop(const QString &machine, QDate date, QTime from, QTime to, bool failure,
                     const QString &type)
 {
-    insertRow(u"StrSledPro"_s,
-              {{u"EvidCisStroje"_s, machine}, {u"VyrDat"_s, date}, {u"CasProstOd"_s, from},
-               {u"CasProstDo"_s, to}, {u"TypProstoje"_s, type}, {u"JePorucha"_s, failure},
-               {u"DelkaProstoje"_s, core::modules::tdmdiag::DowntimeRules::stopLength(from, to)}});
+    insertRow(u"StrSledPro"_s, stopRow(machine, date, from, to, failure, type));
 }
 
 int MtbfTest::count(const QString &sql, const QVariantList &values)

@@ -10,8 +10,7 @@ using namespace machines::mtbf;
 namespace {
 
 class WeeklyOverviewTest : public mtbftest::MtbfTest
-{
-};
+{ };
 
 // Wednesday 18 June 2025: last week is ISO week 24, 9 to 15 June.
 const QDate today(2025, 6, 18);
