@@ -13,6 +13,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmPripojNastroje.h"
+#include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -382,6 +383,7 @@ void TfrmStroje::buildList()
         ->setObjectName(u"MenuItem4"_s);
     quick->setMenu(quickMenu);
     row->addWidget(quick);
+    new MachineListOutputs(context(), m_shell, *this, *grid, bar);
     top->layout()->addWidget(bar);
     buildTree(hierarchy);
 }

@@ -19,6 +19,7 @@ void MtbfScreenTest::SetUp()
     ScreenTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
+    context->prints = prints.get();
     if (count(u"Param"_s) == 0)
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
     insertRow(u"Stroje"_s,
@@ -38,6 +39,8 @@ void MtbfScreenTest::TearDown()
 {
     if (stroje)
         stroje->close();
+    if (context)
+        context->prints = nullptr;
     ScreenTest::TearDown();
 }
 
