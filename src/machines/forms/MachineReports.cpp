@@ -31,13 +31,13 @@ ReportElement field(const QString &name, const QRectF &rect, int pointSize = 10,
 
 ReportLayout cardLayout()
 {
-    const auto tr = [](const char *text) { return MachineReports::tr(text); };
-    return reporting::ListLayout::build(u"KartaS"_s, tr("Karta stroje"),
-                                        {{u"EvidCislo"_s, tr("Evid. číslo"), 30},
-                                         {u"Nazev"_s, tr("Název"), 60},
-                                         {u"NaklStredisko"_s, tr("Nákl. středisko"), 25},
-                                         {u"VyrCislo"_s, tr("Výr. číslo"), 25},
-                                         {u"Vyrobce"_s, tr("Výrobce"), 30}});
+    return reporting::ListLayout::build(
+        u"KartaS"_s, MachineReports::tr("Karta stroje"),
+        {{u"EvidCislo"_s, MachineReports::tr("Evid. číslo"), 30},
+         {u"Nazev"_s, MachineReports::tr("Název"), 60},
+         {u"NaklStredisko"_s, MachineReports::tr("Nákl. středisko"), 25},
+         {u"VyrCislo"_s, MachineReports::tr("Výr. číslo"), 25},
+         {u"Vyrobce"_s, MachineReports::tr("Výrobce"), 30}});
 }
 
 // Two labels a row would need the engine's columns; one label a row, with
@@ -62,19 +62,34 @@ ReportLayout labelLayout()
 
 ReportLayout weeklyLayout()
 {
-    const auto tr = [](const char *text) { return MachineReports::tr(text); };
     reporting::ListLayout::Options options;
     options.orientation = QPageLayout::Landscape;
     ReportLayout layout = reporting::ListLayout::build(
-        MachineReports::weekly, tr("Týdenní přehled"),
-        {{u"EvidCislo"_s, tr("Evid. číslo"), 30},
-         {u"Nazev"_s, tr("Název"), 60},
-         {u"MTBF"_s, tr("MTBF [min]"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
-         {u"MTTR"_s, tr("MTTR [min]"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
-         {u"Downtime"_s, tr("Doba poruch [min]"), 30, {}, Qt::AlignRight | Qt::AlignVCenter},
-         {u"PocetPoruch"_s, tr("Počet poruch"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
-         {u"PMNesplneno"_s, tr("PM nesplněno"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
-         {u"PMSplneno"_s, tr("PM splněno"), 25, {}, Qt::AlignRight | Qt::AlignVCenter}},
+        MachineReports::weekly, MachineReports::tr("Týdenní přehled"),
+        {{u"EvidCislo"_s, MachineReports::tr("Evid. číslo"), 30},
+         {u"Nazev"_s, MachineReports::tr("Název"), 60},
+         {u"MTBF"_s, MachineReports::tr("MTBF [min]"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
+         {u"MTTR"_s, MachineReports::tr("MTTR [min]"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
+         {u"Downtime"_s,
+          MachineReports::tr("Doba poruch [min]"),
+          30,
+          {},
+          Qt::AlignRight | Qt::AlignVCenter},
+         {u"PocetPoruch"_s,
+          MachineReports::tr("Počet poruch"),
+          25,
+          {},
+          Qt::AlignRight | Qt::AlignVCenter},
+         {u"PMNesplneno"_s,
+          MachineReports::tr("PM nesplněno"),
+          25,
+          {},
+          Qt::AlignRight | Qt::AlignVCenter},
+         {u"PMSplneno"_s,
+          MachineReports::tr("PM splněno"),
+          25,
+          {},
+          Qt::AlignRight | Qt::AlignVCenter}},
         options);
     reporting::ReportGroup week;
     week.name = u"grpWeek"_s;
@@ -85,7 +100,7 @@ ReportLayout weeklyLayout()
     ReportElement title;
     title.kind = ElementKind::Label;
     title.name = u"lblTyden"_s;
-    title.text = tr("Týden");
+    title.text = MachineReports::tr("Týden");
     title.rect = QRectF(0, 2, 15, 5);
     title.font.bold = true;
     week.header.elements.push_back(title);

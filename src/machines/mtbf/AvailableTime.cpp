@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "machines/mtbf/KeyColumn.h"
 #include "core/services/IsoWeek.h"
 
 #include <QHash>
@@ -10,6 +11,15 @@
 using namespace Qt::StringLiterals;
 
 namespace machines::mtbf {
+
+namespace {
+
+QString machineKey()
+{
+    return keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
+}
+
+} // namespace
 
 AvailableTime::AvailableTime(core::db::Connection &connection)
     : m_connection(connection)
@@ -22,16 +32,17 @@ int AvailableTime::count(const QString &machine, const QString &condition,
     QVariantList bound{machine};
     bound.append(values);
     return m_connection
-        .scalar(u"SELECT COUNT(*) FROM StrDispCas WHERE EvidCisStroje = ?"_s + condition, bound)
+        .scalar(u"SELECT COUNT(*) FROM StrDispCas WHERE "_s + machineKey() + u" = ?"_s + condition,
+                bound)
         .toInt();
 }
 
 void AvailableTime::put(const QString &machine, QDate day, QTime time)
 {
     if (count(machine, u" AND VyrDat = ?"_s, {day}) > 0) {
-        m_connection.exec(
-            u"UPDATE StrDispCas SET DispCas = ? WHERE EvidCisStroje = ? AND VyrDat = ?"_s,
-            {time, machine, day});
+        m_connection.exec(u"UPDATE StrDispCas SET DispCas = ? WHERE "_s + machineKey()
+                              + u" = ? AND VyrDat = ?"_s,
+                          {time, machine, day});
         return;
     }
     m_connection.exec(u"INSERT INTO StrDispCas (EvidCisStroje, VyrDat, DispCas, CasPoruch, "
@@ -63,8 +74,8 @@ int AvailableTime::fillFromWeek(const QStringList &machines, int week, int year,
         QHash<int, QTime> byWeekday;
         {
             auto rows = m_connection.select(
-                u"SELECT VyrDat, DispCas FROM StrDispCas WHERE EvidCisStroje = ? AND VyrDat >= ? "
-                "AND VyrDat <= ? ORDER BY VyrDat"_s,
+                u"SELECT VyrDat, DispCas FROM StrDispCas WHERE "_s + machineKey()
+                    + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat"_s,
                 {machine, QDate(year, 1, 1), QDate(year, 12, 31)});
             while (rows->next()) {
                 const QDate day = rows->value(0).toDate();
@@ -92,8 +103,8 @@ int AvailableTime::remove(const QStringList &machines, QDate from, QDate to)
     int removed = 0;
     for (const QString &machine : machines) {
         removed += count(machine, u" AND VyrDat >= ? AND VyrDat <= ?"_s, {from, to});
-        m_connection.exec(u"DELETE FROM StrDispCas WHERE EvidCisStroje = ? AND VyrDat >= ? "
-                          "AND VyrDat <= ?"_s,
+        m_connection.exec(u"DELETE FROM StrDispCas WHERE "_s + machineKey()
+                              + u" = ? AND VyrDat >= ? AND VyrDat <= ?"_s,
                           {machine, from, to});
     }
     scope.commit();
@@ -106,7 +117,7 @@ int AvailableTime::removeAll(const QStringList &machines)
     int removed = 0;
     for (const QString &machine : machines) {
         removed += count(machine, {}, {});
-        m_connection.exec(u"DELETE FROM StrDispCas WHERE EvidCisStroje = ?"_s, {machine});
+        m_connection.exec(u"DELETE FROM StrDispCas WHERE "_s + machineKey() + u" = ?"_s, {machine});
     }
     scope.commit();
     return removed;

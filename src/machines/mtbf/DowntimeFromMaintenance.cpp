@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "machines/mtbf/KeyColumn.h"
 #include "core/modules/tdmdiag/DowntimeRules.h"
 #include "core/services/DayFraction.h"
 #include "maintenance/kinds/KindDescription.h"
@@ -38,8 +39,9 @@ DowntimeFromMaintenance::records(const QString &machine) const
     std::vector<Record> found;
     auto rows = m_connection.select(
         u"SELECT DruhUdrzby, ProfPC, Datum, DatZacatekP, ZacatekP, DatKonecP, KonecP, Prostoj, "
-        "TypProstoje, Poznamka, PorHlas FROM Udrzby WHERE EvidCisloStroje = ? "
-        "AND Prostoj IS NOT NULL AND Prostoj <> 0 ORDER BY Datum, DruhUdrzby, ProfPC"_s,
+        "TypProstoje, Poznamka, PorHlas FROM Udrzby WHERE "_s
+            + keyColumn(u"Udrzby"_s, u"byEvidCisloStroje"_s)
+            + u" = ? AND Prostoj IS NOT NULL AND Prostoj <> 0 ORDER BY Datum, DruhUdrzby, ProfPC"_s,
         {machine});
     while (rows->next()) {
         Record r;
@@ -87,26 +89,29 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Record &a, const Record &b) { return a.date < b.date; });
     core::db::SaveScope scope(m_connection);
+    const QString stops = keyColumn(u"StrSledPro"_s, u"byVyrDat"_s);
     const QVariant risk =
-        m_connection.scalar(u"SELECT Riziko FROM Stroje WHERE EvidCislo = ?"_s, {machine});
+        m_connection.scalar(u"SELECT Riziko FROM Stroje WHERE "_s
+                                + keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
+                            {machine});
     int written = 0;
     for (const Record &record : chosen) {
         const bool failure = !record.type.isEmpty()
             && m_connection
-                   .scalar(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {record.type})
+                   .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
+                               + keyColumn(u"CisProstoj"_s, u"byDefault"_s) + u" = ?"_s,
+                           {record.type})
                    .toBool();
         const QString note = maintenance::kinds::KindDescription::plainText(record.note);
         const QVariant type = record.type.isEmpty() ? QVariant() : QVariant(record.type);
         for (const Row &row : rowsOf(record)) {
             const QTime length =
                 core::modules::tdmdiag::DowntimeRules::stopLength(row.start, row.end);
-            const bool exists =
-                m_connection
-                    .scalar(
-                        u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = ? AND VyrDat = ? "
-                        "AND CasProstOd = ?"_s,
-                        {machine, row.day, row.start})
-                    .toInt()
+            const bool exists = m_connection
+                                    .scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE "_s + stops
+                                                + u" = ? AND VyrDat = ? AND CasProstOd = ?"_s,
+                                            {machine, row.day, row.start})
+                                    .toInt()
                 > 0;
             if (exists) {
                 // A record without a type or a report keeps the row's own.
@@ -122,10 +127,9 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
                     values.append(record.report);
                 }
                 values.append({machine, row.day, row.start});
-                m_connection.exec(
-                    u"UPDATE StrSledPro SET "_s + sets
-                        + u" WHERE EvidCisStroje = ? AND VyrDat = ? AND CasProstOd = ?"_s,
-                    values);
+                m_connection.exec(u"UPDATE StrSledPro SET "_s + sets + u" WHERE "_s + stops
+                                      + u" = ? AND VyrDat = ? AND CasProstOd = ?"_s,
+                                  values);
             } else {
                 m_connection.exec(
                     u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "

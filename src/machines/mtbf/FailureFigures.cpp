@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "machines/mtbf/KeyColumn.h"
 #include "core/services/DayFraction.h"
 
 #include <QHash>
@@ -92,17 +93,18 @@ FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, 
                                                         QDate to)
 {
     Totals totals;
-    QHash<QDate, Day> days;
+    const QString days = keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
+    QHash<QDate, Day> failures;
     std::vector<QDate> order;
     {
-        auto rows = m_connection.select(
-            u"SELECT VyrDat, DispCas FROM StrDispCas WHERE EvidCisStroje = ? AND VyrDat >= ? "
-            "AND VyrDat <= ? ORDER BY VyrDat"_s,
-            {machine, from, to});
+        auto rows =
+            m_connection.select(u"SELECT VyrDat, DispCas FROM StrDispCas WHERE "_s + days
+                                    + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat"_s,
+                                {machine, from, to});
         while (rows->next()) {
             const QDate day = rows->value(0).toDate();
             totals.available += fractionOf(rows->value(1));
-            days.insert(day, Day{});
+            failures.insert(day, Day{});
             order.push_back(day);
         }
     }
@@ -111,15 +113,16 @@ FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, 
     totals.anyDay = true;
     // The day before the period tells whether its first failure continues one.
     auto rows = m_connection.select(
-        u"SELECT VyrDat, CasProstOd, CasProstDo, JePorucha, DelkaProstoje FROM StrSledPro "
-        "WHERE EvidCisStroje = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat, CasProstOd"_s,
+        u"SELECT VyrDat, CasProstOd, CasProstDo, JePorucha, DelkaProstoje FROM StrSledPro WHERE "_s
+            + keyColumn(u"StrSledPro"_s, u"byVyrDat"_s)
+            + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat, CasProstOd"_s,
         {machine, from.addDays(-1), to});
     std::optional<Stop> before;
     while (rows->next()) {
         const Stop stop{rows->value(0).toDate(), secondsOf(rows->value(1)),
                         secondsOf(rows->value(2)), rows->value(3).toBool()};
-        auto day = days.find(stop.day);
-        if (day != days.end() && stop.failure) {
+        auto day = failures.find(stop.day);
+        if (day != failures.end() && stop.failure) {
             const double length = fractionOf(rows->value(4));
             day->failure += length;
             totals.failure += length;
@@ -131,9 +134,9 @@ FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, 
         before = stop;
     }
     for (const QDate &day : order) {
-        const Day &d = days[day];
-        m_connection.exec(u"UPDATE StrDispCas SET CasPoruch = ?, PocPoruch = ? "
-                          "WHERE EvidCisStroje = ? AND VyrDat = ?"_s,
+        const Day &d = failures[day];
+        m_connection.exec(u"UPDATE StrDispCas SET CasPoruch = ?, PocPoruch = ? WHERE "_s + days
+                              + u" = ? AND VyrDat = ?"_s,
                           {core::services::timeOfFraction(d.failure), d.failures, machine, day});
     }
     return totals;

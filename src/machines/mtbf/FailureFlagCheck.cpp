@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "machines/mtbf/KeyColumn.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -43,11 +44,12 @@ int FailureFlagCheck::run()
         }
     }
     core::db::SaveScope scope(m_connection);
+    const QString machine = keyColumn(u"StrSledPro"_s, u"byVyrDat"_s);
     for (const Change &change : changes) {
         QVariantList values{change.failure};
         values.append(change.key);
-        m_connection.exec(u"UPDATE StrSledPro SET JePorucha = ? WHERE EvidCisStroje = ? "
-                          "AND VyrDat = ? AND CasProstOd = ?"_s,
+        m_connection.exec(u"UPDATE StrSledPro SET JePorucha = ? WHERE "_s + machine
+                              + u" = ? AND VyrDat = ? AND CasProstOd = ?"_s,
                           values);
     }
     scope.commit();
