@@ -154,6 +154,21 @@ TEST_P(ListOutputsTest, TheCardFollowsTheTreesMachineAndTheMenusFollowTheTabs)
     EXPECT_TRUE(tree.contains(u"M2 Fréza"_s)) << tree.toStdString();
 }
 
+TEST_P(ListOutputsTest, TheWeeklyOverviewIsCaptionedForTheInstallationsASettingNames)
+{
+    QMenu *weekly = outputs->pmTisk()->findChild<QMenu *>(u"Tdennpehled1"_s);
+    ASSERT_TRUE(weekly);
+    prepare();
+    EXPECT_EQ(weekly->title(), u"Týdenní přehled"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"HAR2"_s});
+    registry->setValue(u"Machines/HarnikOverviewInstallation2"_s, u"har2"_s);
+    // The program's data modules read the workstation's settings.
+    data->modules.context().registry = registry.get();
+    prepare();
+    EXPECT_EQ(weekly->title(), u"Harnik týdenní přehled"_s);
+    data->modules.context().registry = nullptr;
+}
+
 TEST_P(ListOutputsTest, ExportsReadBackWithTheVisibleColumnsOrEveryField)
 {
     r->MenuItem4Click();
