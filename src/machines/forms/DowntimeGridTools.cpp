@@ -198,7 +198,8 @@ void DowntimeGridTools::LMDButton38Click()
 
 void DowntimeGridTools::KontroladajeJeporuchaprotiselnku1Click()
 {
-    if (!m_shell.gates.ServisniProcedura(u"frmStroje.KontroladajeJeporuchaprotiselnku1"_s))
+    if (!m_tab.settle()
+        || !m_shell.gates.ServisniProcedura(u"frmStroje.KontroladajeJeporuchaprotiselnku1"_s))
         return;
     int repaired = 0;
     bool ran = false;

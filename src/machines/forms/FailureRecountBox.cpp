@@ -96,7 +96,7 @@ void FailureRecountBox::btnPrepocetClick()
         return;
     clearResults();
     const Target target = m_target();
-    if (target.machines.isEmpty())
+    if (!target.settled || target.machines.isEmpty())
         return;
     if (!m_context.prompt.confirm(
             target.questionPrefix + tr("Opravdu přepočítat dobu poruch za období") + u"\n"_s

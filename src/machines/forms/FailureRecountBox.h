@@ -27,6 +27,7 @@ public:
     {
         QStringList machines;
         QString questionPrefix; // the subtree's node before each question
+        bool settled = true;    // pending rows stored (false: refused, already shown)
     };
 
     FailureRecountBox(core::AppContext &context, std::function<Target()> target,

@@ -211,7 +211,7 @@ QWidget *MtbfTab::buildTools()
     m_recount = new FailureRecountBox(
         m_context,
         [this] {
-            return FailureRecountBox::Target{machines(), questionPrefix()};
+            return FailureRecountBox::Target{machines(), questionPrefix(), settle()};
         },
         tools);
     connect(m_recount, &FailureRecountBox::recomputed, this, &MtbfTab::reread);
