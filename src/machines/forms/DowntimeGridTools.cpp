@@ -165,7 +165,8 @@ void DowntimeGridTools::chooseTypProstoje()
 
 void DowntimeGridTools::LMDButton38Click()
 {
-    const QString number = machine();
+    const QStringList writable = m_tab.writableMachines();
+    const QString number = writable.isEmpty() ? QString() : writable.first();
     if (number.isEmpty() || !m_tab.settle())
         return;
     mtbf::DowntimeFromMaintenance transfer(m_context.connection);
@@ -198,7 +199,7 @@ void DowntimeGridTools::LMDButton38Click()
 
 void DowntimeGridTools::KontroladajeJeporuchaprotiselnku1Click()
 {
-    if (!m_tab.settle()
+    if (m_rows.isReadOnly() || !m_tab.settle()
         || !m_shell.gates.ServisniProcedura(u"frmStroje.KontroladajeJeporuchaprotiselnku1"_s))
         return;
     int repaired = 0;

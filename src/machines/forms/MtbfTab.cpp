@@ -211,7 +211,7 @@ QWidget *MtbfTab::buildTools()
     m_recount = new FailureRecountBox(
         m_context,
         [this] {
-            return FailureRecountBox::Target{machines(), questionPrefix(), settle()};
+            return FailureRecountBox::Target{writableMachines(), questionPrefix(), settle()};
         },
         tools);
     connect(m_recount, &FailureRecountBox::recomputed, this, &MtbfTab::reread);
@@ -228,6 +228,11 @@ QStringList MtbfTab::machines() const
     if (!master || !master->isActive() || master->isEmpty())
         return {};
     return {master->field(u"EvidCislo"_s).asString()};
+}
+
+QStringList MtbfTab::writableMachines() const
+{
+    return m_available.isReadOnly() || m_downtime.isReadOnly() ? QStringList() : machines();
 }
 
 QString MtbfTab::questionPrefix() const
@@ -252,6 +257,12 @@ void MtbfTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_recount->clearResults();
+    // A read-only user sees the rows and the tools, but writes nothing.
+    const bool writable = !m_available.isReadOnly() && !m_downtime.isReadOnly();
+    for (const QString &name : {u"LMDButton35"_s, u"LMDButton37"_s, u"LMDButton38"_s,
+                                u"LMDButton40"_s, u"LMDButton41"_s, u"btnPrepocet"_s})
+        if (auto *tool = findChild<QPushButton *>(name))
+            tool->setEnabled(writable);
     core::data::runShowingErrors(&m_context.prompt, [this] {
         for (core::data::TableDataset *table : {&m_available, &m_downtime}) {
             if (!table->isActive())
@@ -295,7 +306,7 @@ void MtbfTab::LMDButton35Click()
     const QDate from = mtbfDate(m_fillFrom);
     const QDate to = mtbfDate(m_fillTo);
     const QTime time = m_fillTime->time();
-    const QStringList list = machines();
+    const QStringList list = writableMachines();
     if (!from.isValid() || !to.isValid() || from > to || time == QTime(0, 0) || list.isEmpty())
         return;
     if (!m_context.prompt.confirm(questionPrefix() + tr("Opravdu naplnit disp.čas ")
@@ -310,7 +321,7 @@ void MtbfTab::LMDButton37Click()
 {
     const QDate from = mtbfDate(m_weekFrom);
     const QDate to = mtbfDate(m_weekTo);
-    const QStringList list = machines();
+    const QStringList list = writableMachines();
     if (!from.isValid() || !to.isValid() || from > to || list.isEmpty())
         return;
     bool isYear = false;
@@ -334,7 +345,7 @@ void MtbfTab::LMDButton40Click()
 {
     const QDate from = mtbfDate(m_deleteFrom);
     const QDate to = mtbfDate(m_deleteTo);
-    const QStringList list = machines();
+    const QStringList list = writableMachines();
     if (!m_available.isActive() || m_available.isEmpty() || !from.isValid() || !to.isValid()
         || from > to || list.isEmpty())
         return;
@@ -348,7 +359,7 @@ void MtbfTab::LMDButton40Click()
 
 void MtbfTab::LMDButton41Click()
 {
-    const QStringList list = machines();
+    const QStringList list = writableMachines();
     if (!m_available.isActive() || m_available.isEmpty() || list.isEmpty())
         return;
     if (!m_context.prompt.confirm(questionPrefix() + tr("Opravdu odstranit všechen disp.čas?")))

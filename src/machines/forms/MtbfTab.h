@@ -56,6 +56,8 @@ public:
     // The machines the actions work on, and the node named before each
     // question in the subtree view.
     QStringList machines() const;
+    // The same unless the tables are read-only (a read-only user): none.
+    QStringList writableMachines() const;
     QString questionPrefix() const;
     // Posts a pending row of either table; false (after saying why) when it
     // cannot be stored.

@@ -130,6 +130,27 @@ TEST_P(MtbfTabTest, ARowThatCannotBeStoredKeepsTheRegisterOnTheTab)
     EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 1);
 }
 
+TEST_P(MtbfTabTest, AReadOnlyUserSeesTheRowsButWritesNothing)
+{
+    day(u"M1"_s, QDate(2025, 3, 3), QTime(8, 0));
+    diag().fftStrDispCas.setReadOnly(true);
+    diag().fftStrSledPro.setReadOnly(true);
+    machines::MtbfTab *tab = openTab();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(diag().fftStrDispCas.recordCount(), 1);
+    EXPECT_FALSE(tab->findChild<QPushButton *>(u"LMDButton35"_s)->isEnabled());
+    EXPECT_FALSE(tab->recount()->findChild<QPushButton *>(u"btnPrepocet"_s)->isEnabled());
+    prompt.clear();
+    tab->LMDButton41Click();
+    tab->downtime()->LMDButton38Click();
+    tab->downtime()->KontroladajeJeporuchaprotiselnku1Click();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 1);
+    stroje->showTab(u"TabSheet15"_s);
+    diag().fftStrDispCas.setReadOnly(false);
+    diag().fftStrSledPro.setReadOnly(false);
+}
+
 TEST_P(MtbfTabTest, TheRecomputationAsksAndShowsTheFigures)
 {
     day(u"M1"_s, QDate(2025, 3, 3), QTime(8, 0));
