@@ -3979,6 +3979,46 @@ Save a new number formula in the series.</translation>
         <source>BOZP</source>
         <translation>OHS</translation>
     </message>
+    <message>
+        <source>Chcete založit implicitní kód druhu údržby : </source>
+        <translation>Do you wish to set implicit code of maintenance kind: </translation>
+    </message>
+    <message>
+        <source>POZOR! Tento druh údržby diagnostiky již na kartě tohoto stroje existuje</source>
+        <translation>ATTENTION! This diagnostic maintenance kind already exists on this machine card</translation>
+    </message>
+    <message>
+        <source>Změna PC z </source>
+        <translation>SN change from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat tuto stupňovitou diagnostiku z karty stroje?</source>
+        <translation>Do you really wish to delete this gradual diagnostics from machine card?</translation>
+    </message>
+    <message>
+        <source> - nový konečný StavDg = </source>
+        <translation> - new final counter state = </translation>
+    </message>
+    <message>
+        <source>Není zadán typ odečtu!(doplňte na kartě)</source>
+        <translation>Reading type not entered!(complete the card)</translation>
+    </message>
+    <message>
+        <source>Odečet nelze zapsat!</source>
+        <translation>Reading cannot be entered!</translation>
+    </message>
+    <message>
+        <source>V hlášení jsou zapsaná a nevyřízená hlášení k tomuto nástroji.</source>
+        <translation>In reports you find entered but unsolved reports to this tool.</translation>
+    </message>
+    <message>
+        <source>Chcete přesto pokračovat v zápisu pohybu?</source>
+        <translation>Do you still wish to continue with movement entering?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmStupneUdrzby</name>
@@ -4297,6 +4337,18 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Hotovo.</source>
         <translation>Done.</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
     </message>
 </context>
 <context>
@@ -10413,14 +10465,6 @@ Do you really want to run it?</translation>
         <source>Založit podsestavu podle  čísla výkresu</source>
         <translation>Create a sub-assembly by the drawing number</translation>
     </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
-    </message>
 </context>
 <context>
     <name>jobs::forms::JobPrints</name>
@@ -10810,6 +10854,865 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineCardAttachments</name>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineCardPrint</name>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Registration number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Výrobní číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Datum instalace</source>
+        <translation>Installation date</translation>
+    </message>
+    <message>
+        <source>Údržba 1</source>
+        <translation>Maintenance 1</translation>
+    </message>
+    <message>
+        <source>Údržba 2</source>
+        <translation>Maintenance 2</translation>
+    </message>
+    <message>
+        <source>Údržba 3</source>
+        <translation>Maintenance 3</translation>
+    </message>
+    <message>
+        <source>Údržba 4</source>
+        <translation>Maintenance 4</translation>
+    </message>
+    <message>
+        <source>Údržba 5</source>
+        <translation>Maintenance 5</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDesignerMenu</name>
+    <message>
+        <source>Viditelný</source>
+        <translation>Visible</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDetailTab</name>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Rizika</source>
+        <translation>Risks</translation>
+    </message>
+    <message>
+        <source>Výrobní číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Jiné evidenční č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Záruční doba</source>
+        <translation>Warranty period</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Cena prostoje/hod</source>
+        <translation>Downtime cost/hour</translation>
+    </message>
+    <message>
+        <source>Datum výroby</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Datum instalace</source>
+        <translation>Installation date</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Riziko</source>
+        <translation>Risk</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Výstraha</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Výroba</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Je mimo provoz</source>
+        <translation>Out of service</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Stupňovité</source>
+        <translation>Stepped</translation>
+    </message>
+    <message>
+        <source>Piktogram</source>
+        <translation>Pictogram</translation>
+    </message>
+    <message>
+        <source>Údržba %1</source>
+        <translation>Maintenance %1</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Definice stupně údržby</source>
+        <translation>Maintenance step definition</translation>
+    </message>
+    <message>
+        <source>Výmaz stupně údržby</source>
+        <translation>Delete maintenance step</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>T.pole před</source>
+        <translation>Tol. before</translation>
+    </message>
+    <message>
+        <source>po</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Typy</source>
+        <translation>Types</translation>
+    </message>
+    <message>
+        <source>Esc - výmaz hodnoty</source>
+        <translation>Esc - clear value</translation>
+    </message>
+    <message>
+        <source>Skupina číslování</source>
+        <translation>Numbering group</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Zápis:</source>
+        <translation>Written:</translation>
+    </message>
+    <message>
+        <source>Odečet:</source>
+        <translation>Reading:</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Interní</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Externí</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>Materiálové</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Prostoje</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Řady</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Další řady stupňovité údržby</source>
+        <translation>Further series of stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Panel+</source>
+        <translation>Panel+</translation>
+    </message>
+    <message>
+        <source>Hromadná editace</source>
+        <translation>Bulk edit</translation>
+    </message>
+    <message>
+        <source>Tímto příznakem nastavujete NÁSTROJ.</source>
+        <comment>IDS_828</comment>
+        <translation>Through this attribute you set TOOL.</translation>
+    </message>
+    <message>
+        <source>Tímto příznakem měníte NÁSTROJ na STROJ.</source>
+        <comment>IDS_830</comment>
+        <translation>Through this attribute you change TOOL to MACHINE.</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDiagnosticsTab</name>
+    <message>
+        <source>Poř.odečtu</source>
+        <translation>Reading no.</translation>
+    </message>
+    <message>
+        <source>DatumOdečtu</source>
+        <translation>Reading date</translation>
+    </message>
+    <message>
+        <source>ČasOdečtu</source>
+        <translation>Reading time</translation>
+    </message>
+    <message>
+        <source>TypOdečtu</source>
+        <translation>Reading type</translation>
+    </message>
+    <message>
+        <source>StavDiag.</source>
+        <translation>Diag. state</translation>
+    </message>
+    <message>
+        <source>Minul.stavDiag.</source>
+        <translation>Prev. diag. state</translation>
+    </message>
+    <message>
+        <source>DávkaDiag.</source>
+        <translation>Diag. increment</translation>
+    </message>
+    <message>
+        <source>ZmetkyDiag.</source>
+        <translation>Diag. scrap</translation>
+    </message>
+    <message>
+        <source>NajížděníDiag.</source>
+        <translation>Diag. run-in</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>Attached to</translation>
+    </message>
+    <message>
+        <source>PřipojenKjinéEvid.č.</source>
+        <translation>Attached to (other no.)</translation>
+    </message>
+    <message>
+        <source>Koeficient</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>ZmetkyVýroby</source>
+        <translation>Production scrap</translation>
+    </message>
+    <message>
+        <source>NajížděníVýroby</source>
+        <translation>Production run-in</translation>
+    </message>
+    <message>
+        <source>VyvolanýStav</source>
+        <translation>Caused state</translation>
+    </message>
+    <message>
+        <source>VyvolanýKódStav</source>
+        <translation>Caused state code</translation>
+    </message>
+    <message>
+        <source>Č.dávky</source>
+        <translation>Batch no.</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Zapsáno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Obsluha</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Výrobek</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Čas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>KódStav</source>
+        <translation>StateCode</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Minul.KódStav</source>
+        <translation>Prev. state code</translation>
+    </message>
+    <message>
+        <source>Minul.Stav</source>
+        <translation>Prev. state</translation>
+    </message>
+    <message>
+        <source>Minul.PřipojenK</source>
+        <translation>Prev. attached to</translation>
+    </message>
+    <message>
+        <source>KdoPohyb</source>
+        <translation>Moved by</translation>
+    </message>
+    <message>
+        <source>Č.dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Typ odečtu</source>
+        <translation>Reading type</translation>
+    </message>
+    <message>
+        <source>Odečet</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Deník odečtů</source>
+        <translation>Reading diary</translation>
+    </message>
+    <message>
+        <source>Deník pohybů</source>
+        <translation>Movement diary</translation>
+    </message>
+    <message>
+        <source>Stroj -&gt; Nástroj</source>
+        <translation>Machine -&gt; Tool</translation>
+    </message>
+    <message>
+        <source>Nástroj -&gt; Stroj</source>
+        <translation>Tool -&gt; Machine</translation>
+    </message>
+    <message>
+        <source>Nástroj -&gt; Výrobek</source>
+        <translation>Tool -&gt; Product</translation>
+    </message>
+    <message>
+        <source>Ostatní DG</source>
+        <translation>Other diagnostics</translation>
+    </message>
+    <message>
+        <source>Stav :</source>
+        <translation>State :</translation>
+    </message>
+    <message>
+        <source>Stav nástr.</source>
+        <translation>Tool state</translation>
+    </message>
+    <message>
+        <source>Kód stavu</source>
+        <translation>State code</translation>
+    </message>
+    <message>
+        <source>Datum poh.</source>
+        <translation>Movement date</translation>
+    </message>
+    <message>
+        <source>Připojen ke stroji :</source>
+        <translation>Attached to machine :</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Impl.oprava</source>
+        <translation>Impl. repair</translation>
+    </message>
+    <message>
+        <source>Připojené nástroje</source>
+        <translation>Attached tools</translation>
+    </message>
+    <message>
+        <source>Zobrazit aktuálně připojené nástroje k danému stroji</source>
+        <translation>Show the tools currently attached to this machine</translation>
+    </message>
+    <message>
+        <source>Stupeň</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Perioda</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Datum poslední</source>
+        <translation>Last date</translation>
+    </message>
+    <message>
+        <source>Diag.poslední</source>
+        <translation>Last diag.</translation>
+    </message>
+    <message>
+        <source>Další bude po</source>
+        <translation>Next after</translation>
+    </message>
+    <message>
+        <source>Zbývá</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Už v plánu</source>
+        <translation>Already planned</translation>
+    </message>
+    <message>
+        <source>Výmaz stupně údržby</source>
+        <translation>Delete maintenance step</translation>
+    </message>
+    <message>
+        <source>Průměrný denní nápočet :</source>
+        <translation>Average daily increase :</translation>
+    </message>
+    <message>
+        <source>Vypočítat průměrný denní nápočet</source>
+        <translation>Calculate average daily increase</translation>
+    </message>
+    <message>
+        <source>Zapsat odečet k připojeným nástrojům</source>
+        <translation>Enter reading for attached tools</translation>
+    </message>
+    <message>
+        <source>Detail odečtu</source>
+        <translation>Reading detail</translation>
+    </message>
+    <message>
+        <source>Zapsat nový odečet</source>
+        <translation>Enter new reading</translation>
+    </message>
+    <message>
+        <source>Export Aktuální seznam</source>
+        <translation>Export current list</translation>
+    </message>
+    <message>
+        <source>KERRIT přepočet</source>
+        <translation>KERRIT recalculation</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export řádků objednávek do excelu</source>
+        <translation>Export rows to Excel</translation>
+    </message>
+    <message>
+        <source>Detail pohybu</source>
+        <translation>Movement detail</translation>
+    </message>
+    <message>
+        <source>Zapsat nový pohyb</source>
+        <translation>Enter new movement</translation>
+    </message>
+    <message>
+        <source>Nástroj</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SumaDg</source>
+        <translation>Diag. sum</translation>
+    </message>
+    <message>
+        <source>Posl. V-pohyb</source>
+        <translation>Last P-movement</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Preference</translation>
+    </message>
+    <message>
+        <source>Prům.trvání nasazení</source>
+        <translation>Avg. deployment time</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Kód výrobku</source>
+        <translation>Product code</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Typ přestavby</source>
+        <translation>Changeover type</translation>
+    </message>
+    <message>
+        <source> Diagnostika</source>
+        <translation> Diagnostics</translation>
+    </message>
+    <message>
+        <source> Odečet</source>
+        <translation> Reading</translation>
+    </message>
+    <message>
+        <source>Chcete změnit?</source>
+        <translation>Do you wish to change?</translation>
+    </message>
+    <message>
+        <source>Výběr nástroje</source>
+        <translation>Tool choice</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Diagnostiky</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Chcete spustit výpočet pro nastavený filtr na strojích?</source>
+        <translation>Do you wish to run the calculation for the machine filter set?</translation>
+    </message>
+    <message>
+        <source>Počet strojů ve filtru: </source>
+        <translation>Machines in the filter: </translation>
+    </message>
+    <message>
+        <source>Chcete přiřadit průměrný denní odečet </source>
+        <translation>Do you wish to assign average daily reading </translation>
+    </message>
+    <message>
+        <source> do dg údržeb daného stroje?</source>
+        <translation> to dg maintenance of particular machine?</translation>
+    </message>
+    <message>
+        <source>Chcete přiřadit jiný průměrný denní odečet?</source>
+        <translation>Do you wish to assign other average daily reading?</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Prům.denní odečet</source>
+        <translation>Avg. daily reading</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Změnit MinStavDg z </source>
+        <translation>Change previous state from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat?</source>
+        <translation>Do you really wish to delete?</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Odečty ostatních diagnostik</source>
+        <translation>Readings of other diagnostics</translation>
+    </message>
+    <message>
+        <source>Evid.číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>Export do Excelu</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Celý soubor</source>
+        <translation>Export whole file</translation>
+    </message>
+    <message>
+        <source>Rozšířený export dat</source>
+        <translation>Advanced data export</translation>
+    </message>
+    <message>
+        <source>Smazat poslední</source>
+        <translation>Delete last</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tisk + graf</source>
+        <translation>Print + chart</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineDocumentsTab</name>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Přidat soubor</source>
+        <translation>Add file</translation>
+    </message>
+    <message>
+        <source>Adresář</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Dokumenty - správce</source>
+        <translation>Documents - manager</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineExtDataTab</name>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Pořadí do okna</source>
+        <translation>Order in window</translation>
+    </message>
+    <message>
+        <source>Vstupní filtr z Evidence údajů u jednotlivých strojů (StrExUd)</source>
+        <translation>Entry filter of the data register of machines (StrExUd)</translation>
+    </message>
+    <message>
+        <source>Umožní zobrazit jen údaje nastavené ve vstupním filtru Evidence údajů u jednotlivých strojů</source>
+        <translation>Shows only the data set in the entry filter of the data register of machines</translation>
+    </message>
+    <message>
+        <source>Přebrat všechny údaje ze skupiny</source>
+        <translation>Take over all data from the group</translation>
+    </message>
+    <message>
+        <source>Kopie údajů do jiného stroje</source>
+        <translation>Copy data to another machine</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Žádný filtr není nastaven jako vstupní!</source>
+        <translation>No filter set as entry filter!</translation>
+    </message>
+    <message>
+        <source>Opravdu přebrat všechny údaje ze skupiny údajů : </source>
+        <translation>Really takeover all data from data group : </translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat údaje</source>
+        <translation>Really copy data</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <translation>of machine: </translation>
+    </message>
+    <message>
+        <source>do stroje: </source>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source>OK! Chcete přejít na stroj: </source>
+        <translation>OK! Do you want to go to machine: </translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineListOutputs</name>
     <message>
         <source>Seznam</source>
@@ -10894,6 +11797,209 @@ Do you really want to run it?</translation>
     <message>
         <source>Výrobce</source>
         <translation>Manufacturer</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachineListTools</name>
+    <message>
+        <source>Kopie stroje podle vzoru</source>
+        <translation>Copy machine by template</translation>
+    </message>
+    <message>
+        <source>Doplnění stroje podle vzoru</source>
+        <translation>Fill in machine by template</translation>
+    </message>
+    <message>
+        <source>Hromadné &quot;Je mimo provoz&quot; - zaškrtnutí</source>
+        <translation>Bulk &quot;Out of service&quot; - check</translation>
+    </message>
+    <message>
+        <source>Hromadné &quot;Je mimo provoz&quot; - odškrtnutí</source>
+        <translation>Bulk &quot;Out of service&quot; - uncheck</translation>
+    </message>
+    <message>
+        <source>Odstranit &apos;WhiteSpaces&apos; </source>
+        <translation>Remove &apos;WhiteSpaces&apos; </translation>
+    </message>
+    <message>
+        <source>Žurnál změn</source>
+        <translation>Change journal</translation>
+    </message>
+    <message>
+        <source>Schémata</source>
+        <translation>Schemes</translation>
+    </message>
+    <message>
+        <source>Upozorňovací externí údaje</source>
+        <translation>External warning data</translation>
+    </message>
+    <message>
+        <source>Naplnit datum konce záruky do Date01</source>
+        <translation>Fill warranty end date into Date01</translation>
+    </message>
+    <message>
+        <source>Meralt procedura</source>
+        <translation>Meralt procedure</translation>
+    </message>
+    <message>
+        <source>Výběr vzoru</source>
+        <comment>IDS_405</comment>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Celkem opraveno položek : </source>
+        <comment>IDS_101</comment>
+        <translation>Items corrected total : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachinePartnersTab</name>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int.invoice no.</translation>
+    </message>
+    <message>
+        <source>Evid.č.stroje</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Č.objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Referent</source>
+        <translation>Person responsible</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>Kont.osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Mobil</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Poznámka - zkrácená</source>
+        <translation>Note - shortened</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady -&gt; stroj</source>
+        <translation>Invoices for external costs -&gt; machine</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady -&gt; stroj a partner</source>
+        <translation>Invoices for external costs -&gt; machine and partner</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady</source>
+        <translation>Invoices of external costs</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MachinePhotoTab</name>
+    <message>
+        <source>JPG soubory</source>
+        <translation>JPG files</translation>
+    </message>
+    <message>
+        <source>Vložit</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Uložit jako ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Výchozí</source>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -11143,6 +12249,507 @@ Do you really want to run it?</translation>
     <message>
         <source>Opravdu odstranit všechen disp.čas?</source>
         <translation>Really remove all avail.time?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanMaterialTab</name>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source> Materiál</source>
+        <translation> Material</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Množství na skladu</source>
+        <translation>Quantity in stock</translation>
+    </message>
+    <message>
+        <source>Rozdíl</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanPrints</name>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <source>Evid.číslo</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tolerance od</source>
+        <translation>Tolerance from</translation>
+    </message>
+    <message>
+        <source>Tolerance do</source>
+        <translation>Tolerance to</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - stručný</source>
+        <translation>Maintenance plan  - brief</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - podrobný</source>
+        <translation>Maintenance plan  - detailed</translation>
+    </message>
+    <message>
+        <source>Pracovní příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Chcete prac.příkaz označit jako vytisknutý?</source>
+        <translation>Do you wish to mark work order as printed?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanResourceList</name>
+    <message>
+        <source>Druh údržby :</source>
+        <translation>Maintenance kind :</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanResourcesTab</name>
+    <message>
+        <source> Profese</source>
+        <translation> Professions</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty celkem</source>
+        <translation>&lt;=&gt; Minutes in total</translation>
+    </message>
+    <message>
+        <source> Pracovníci pod profesí</source>
+        <translation> Workers of the profession</translation>
+    </message>
+    <message>
+        <source>Osobní_č.</source>
+        <translation>Personal_no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty</source>
+        <translation>&lt;=&gt; Minutes</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Přiřazený prac.výkaz</source>
+        <translation>Assigned work report</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PlanTab</name>
+    <message>
+        <source>   Plán   </source>
+        <translation>   Plan   </translation>
+    </message>
+    <message>
+        <source>Profese/Prac. </source>
+        <translation>Professions/Workers </translation>
+    </message>
+    <message>
+        <source> Materiál </source>
+        <translation> Material </translation>
+    </message>
+    <message>
+        <source>Prac.příkaz</source>
+        <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Jednořádkový</source>
+        <translation>One-line</translation>
+    </message>
+    <message>
+        <source>Stručný</source>
+        <translation>Brief</translation>
+    </message>
+    <message>
+        <source>Podrobný</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Druh_údržby</source>
+        <translation>Maintenance_kind</translation>
+    </message>
+    <message>
+        <source>Dní_do</source>
+        <translation>Days_to</translation>
+    </message>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Změn.datum</source>
+        <translation>Chg.date</translation>
+    </message>
+    <message>
+        <source>Pův.datum</source>
+        <translation>Orig.date</translation>
+    </message>
+    <message>
+        <source>JeFixObsah</source>
+        <translation>Fixed content</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>Poř.pohybu</source>
+        <translation>Movement no.</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Plán.stavDg</source>
+        <translation>Plan.stateDg</translation>
+    </message>
+    <message>
+        <source>Zpráva</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Odfixuj datum pro tento druh údržby</source>
+        <translation>Unfix date for this maintenance kind</translation>
+    </message>
+    <message>
+        <source>Popis údržby - zkrácený</source>
+        <translation>Maintenance description - short</translation>
+    </message>
+    <message>
+        <source>SOP/SMP</source>
+        <translation>SOP/SMP</translation>
+    </message>
+    <message>
+        <source>Ukaž pohyb</source>
+        <translation>Show movement</translation>
+    </message>
+    <message>
+        <source>Odskok na pohyb nástroje spojené s položkou plánu</source>
+        <translation>Jump to the tool movement of the plan item</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Celkový plán</source>
+        <translation>Total plan</translation>
+    </message>
+    <message>
+        <source>Odskok na celkový plán údržeb</source>
+        <translation>Jump to the total maintenance plan</translation>
+    </message>
+    <message>
+        <source>Zapsat údržbu</source>
+        <translation>Record maintenance</translation>
+    </message>
+    <message>
+        <source>Plánovat</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>(posled. : </source>
+        <translation>(Last. : </translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Tento stroj je mimo provoz. Nelze plánovat.</source>
+        <translation>This machine is out of order. Cannot plan.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Plánování</source>
+        <translation>You do not have the right : Planning</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SafetySheetsTab</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SparePartsTab</name>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Need</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Náhradní díly - skupina</source>
+        <translation>Spare parts - group</translation>
+    </message>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
+    </message>
+    <message>
+        <source>Náhradní díly - skupina :</source>
+        <translation>Spare parts - group :</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Množství na skladu</source>
+        <translation>Quantity in stock</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>Skl.cena</source>
+        <translation>Stock price</translation>
+    </message>
+    <message>
+        <source>Název Modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max.limit</translation>
+    </message>
+    <message>
+        <source>Obj.doba</source>
+        <translation>Ordering time</translation>
+    </message>
+    <message>
+        <source>Plán.cena</source>
+        <translation>Planned price</translation>
+    </message>
+    <message>
+        <source>Gen.umístění</source>
+        <translation>Gen.location</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Název 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Poznámka z čís. materiálu</source>
+        <translation>Note from the material catalogue</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Přidat materiál přiřazený ve druzích údržeb</source>
+        <translation>Add the material assigned in the maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Kopie dílů do jiného stroje</source>
+        <translation>Copy parts to another machine</translation>
+    </message>
+    <message>
+        <source>Tisk skup.</source>
+        <translation>Group print</translation>
+    </message>
+    <message>
+        <source>Tisk aktuální skupiny materiálu</source>
+        <translation>Print of the current material group</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat díly</source>
+        <translation>Really copy parts</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <translation>of machine: </translation>
+    </message>
+    <message>
+        <source>do stroje: </source>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source> [strojů </source>
+        <translation> [machines </translation>
+    </message>
+    <message>
+        <source>Chcete přepsat již existující díly?</source>
+        <translation>Do you wish to overwrite already existing parts?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK! Chcete přejít na stroj: </source>
+        <translation>OK! Do you want to go to machine: </translation>
     </message>
 </context>
 <context>
@@ -11543,16 +13150,8 @@ Do you really want to run it?</translation>
         <translation>Other_machine_no.</translation>
     </message>
     <message>
-        <source>Zkratka</source>
-        <translation>Abbreviation</translation>
-    </message>
-    <message>
         <source>Výrobní_č.</source>
         <translation>Serial_no.</translation>
-    </message>
-    <message>
-        <source>Nástroj</source>
-        <translation>Tool</translation>
     </message>
     <message>
         <source>Výstraha?</source>
@@ -11561,10 +13160,6 @@ Do you really want to run it?</translation>
     <message>
         <source>STOP?</source>
         <translation>STOP?</translation>
-    </message>
-    <message>
-        <source>Skupina číslování</source>
-        <translation>Numbering group</translation>
     </message>
     <message>
         <source>Evidenční č.</source>
@@ -11792,6 +13387,13 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmVyberDatum</name>
+    <message>
+        <source>Výběr data</source>
+        <translation>Date selection</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmVyberDily</name>
     <message>
         <source>Výběr dílu</source>
@@ -11944,6 +13546,256 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::card::BulkEdit</name>
+    <message>
+        <source>Chcete opravdu změnit tento údaj [</source>
+        <translation>Do you really want to change this item [</translation>
+    </message>
+    <message>
+        <source>u věech vyfiltrovaných strojů na hodnotu</source>
+        <translation>of all filtered machines to the value</translation>
+    </message>
+    <message>
+        <source>Počet strojů ve výběru: </source>
+        <translation>Number of machines selected: </translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::MachineDocuments</name>
+    <message>
+        <source>Nelze vytvořit adresář </source>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) into the network store?</translation>
+    </message>
+    <message>
+        <source>Cesta : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>Chcete vložit odkaz na web uložený v clipboardu?</source>
+        <translation>Do you want to insert the web link from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Clipboard neobsahuje text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <source>Path : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>File : </source>
+        <translation>File : </translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! File does not exist.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je program nebo skript.
+Opravdu jej spustit?</source>
+        <translation>The file %1 is a program or a script.
+Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! The application isn&apos;t assigned to file.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::MachinePhoto</name>
+    <message>
+        <source>Foto je zbytečně veliké pro náhled stroje.</source>
+        <translation>Photo is unnecessarily large for machine preview.</translation>
+    </message>
+    <message>
+        <source>rozlišení : </source>
+        <translation>distinction : </translation>
+    </message>
+    <message>
+        <source>Foto v původní velikosti si můžete přiřadit do záložky Dokumenty -</source>
+        <translation>Photo in original size can be attached to Documents folder -</translation>
+    </message>
+    <message>
+        <source>tam nemá vliv na rychlost databázových akcí se strojem.</source>
+        <translation>does not affect database action speed with machine.</translation>
+    </message>
+    <message>
+        <source>Chcete změnit?</source>
+        <translation>Do you wish to change?</translation>
+    </message>
+    <message>
+        <source>Foto se nyní upraví na požadovanou velikost.</source>
+        <translation>Photo will be adjusted to required size now.</translation>
+    </message>
+    <message>
+        <source>Pokud chcete zadávat nadlimitní Foto, požádejte správce o zaškrtnutí volby v Gl.parametrech -&gt; záložka Stroje</source>
+        <translation>If you want to include Photo over size limit, ask administrator to tick option in Gl.parametres -&gt; folder Machines</translation>
+    </message>
+    <message>
+        <source>Invalid Graphic! Only JPG, JPEG files are allowed.</source>
+        <translation>Invalid Graphic! Only JPG, JPEG files are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::MachineWrite</name>
+    <message>
+        <source>Stroj %1: </source>
+        <translation>Machine %1: </translation>
+    </message>
+    <message>
+        <source>Nic nebylo změněno.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::OutOfService</name>
+    <message>
+        <source>Počet strojů ve výběru: </source>
+        <translation>Number of machines selected: </translation>
+    </message>
+    <message>
+        <source>Nejprve vypněte filtr!</source>
+        <comment>IDS_262</comment>
+        <translation>First switch off filter!</translation>
+    </message>
+    <message>
+        <source>Tímto příznakem vyřadíte veškeré akce z plánu</source>
+        <comment>IDS_633</comment>
+        <translation>Through this attribute you exclude all actions from plan</translation>
+    </message>
+    <message>
+        <source>a zakážete plánování údržeb na tomto stroji.</source>
+        <comment>IDS_634</comment>
+        <translation>and you ban maintenance planning on this machine.</translation>
+    </message>
+    <message>
+        <source>Provést?</source>
+        <comment>IDS_635</comment>
+        <translation>Perform?</translation>
+    </message>
+    <message>
+        <source>Nevratná akce! Opravdu provést?</source>
+        <comment>IDS_637</comment>
+        <translation>Irreversible action! Really perform?</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se vymazat plán!</source>
+        <comment>IDS_263</comment>
+        <translation>Plan deletion failed!</translation>
+    </message>
+    <message>
+        <source>Chcete posunout poslední provedené datum u všech údržeb stroje o rozdíl mezi dnešním datem a datem postavení stroje mimo provoz [</source>
+        <translation>Do you want to move the last performed date of all maintenance of the machine by the difference between today and the date the machine was put out of service [</translation>
+    </message>
+    <message>
+        <source>Rozdíl dnů :</source>
+        <translation>Difference of days :</translation>
+    </message>
+    <message>
+        <source>Zprovoznění</source>
+        <translation>Return to service</translation>
+    </message>
+    <message>
+        <source>Chcete posunout poslední provedené datum u všech údržeb stroje o rozdíl mezi </source>
+        <translation>Do you want to move the last performed date of all maintenance of the machine by the difference between </translation>
+    </message>
+    <message>
+        <source>a datem postavení stroje mimo provoz?</source>
+        <translation>and the date the machine was put out of service?</translation>
+    </message>
+    <message>
+        <source>(nestupňovité údržby s odškrtnutým příznakem &apos;JeMimoProvozPosun&apos; nebo se zámkem se posouvat nebudou)</source>
+        <translation>(non-stepped maintenance without the attribute &apos;JeMimoProvozPosun&apos; or locked will not move)</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::ReportTextSearch</name>
+    <message>
+        <source>Vyhledávání ukončeno.</source>
+        <comment>IDS_7</comment>
+        <translation>Searching finished.</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <comment>IDS_9</comment>
+        <translation>Not found!</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::SteppedSlots</name>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <comment>IDS_149</comment>
+        <translation>You are not authorized for this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>POZOR! Tento druh údržby již na kartě tohoto stroje existuje</source>
+        <comment>IDS_151</comment>
+        <translation>ATTENTION! This maintenance kind already exists on this machine card</translation>
+    </message>
+    <message>
+        <source>Změna PC z </source>
+        <comment>IDS_82</comment>
+        <translation>SN change from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat tuto stupňovitou údržbu z karty stroje?</source>
+        <comment>IDS_557</comment>
+        <translation>Do you really wish to delete this gradual maintenance from machine card?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::card::TemplateCopy</name>
+    <message>
+        <source>Kopii podle vzoru nelze provést při zobrazení detailů uzlu.</source>
+        <translation>A copy by template cannot run while the node details are shown.</translation>
+    </message>
+    <message>
+        <source>Vzor nelze kopírovat sám na sebe.</source>
+        <translation>A template cannot be copied onto itself.</translation>
+    </message>
+    <message>
+        <source>Vzor %1 již neexistuje.</source>
+        <translation>Template %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Opravdu kopírovat</source>
+        <comment>IDS_406</comment>
+        <translation>Really copy</translation>
+    </message>
+    <message>
+        <source>Opravdu doplnit</source>
+        <comment>IDS_424</comment>
+        <translation>Really fill in</translation>
+    </message>
+    <message>
+        <source>do : </source>
+        <comment>IDS_407</comment>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>podle vzoru : </source>
+        <comment>IDS_408</comment>
+        <translation>by pattern : </translation>
+    </message>
+</context>
+<context>
     <name>machines::codetrees::HierarchyCopy</name>
     <message>
         <source>V nadřízeném umístění není žádný stroj: %1</source>
@@ -12010,6 +13862,130 @@ Do you really want to run it?</translation>
     <message>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>machines::plan::PlanDateUnfix</name>
+    <message>
+        <source>Odfixuj datum pro tento druh údržby : </source>
+        <translation>Unfix date for this maintenance kind : </translation>
+    </message>
+</context>
+<context>
+    <name>machines::plan::WriteOffGate</name>
+    <message>
+        <source>Tuto  údržbu nelze zapsat!</source>
+        <translation>This maintenance cannot be recorded!</translation>
+    </message>
+    <message>
+        <source>Nejste zadaný jako pracovník!</source>
+        <translation>You are not entered as a worker!</translation>
+    </message>
+    <message>
+        <source>Máte započatou jinou nedokončenou práci. Nelze.<byte value="xd"/>
+Stroj: </source>
+        <translation>You have started another unfinished work. Cannot.<byte value="xd"/>
+Machine: </translation>
+    </message>
+    <message>
+        <source>Údržba:</source>
+        <translation>Maintenance:</translation>
+    </message>
+    <message>
+        <source>Začátek práce:</source>
+        <translation>Start of work:</translation>
+    </message>
+    <message>
+        <source>Prevenci může odepsat jen uživatel typu MASTER!</source>
+        <translation>Prevention can be written off only by a MASTER user!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+    <message>
+        <source>Údržba je již někým z plánu odepisována!</source>
+        <translation>The maintenance is already being written off from the plan by someone!</translation>
+    </message>
+    <message>
+        <source>Přesto vstoupit?</source>
+        <translation>Enter anyway?</translation>
+    </message>
+    <message>
+        <source>Skutečně chcete zapsat údržbu, která teprve bude?</source>
+        <translation>Do you really want to record maintenance that is still to come?</translation>
+    </message>
+    <message>
+        <source> [PC </source>
+        <translation>[S.No.</translation>
+    </message>
+    <message>
+        <source>Údržba s tímto PC již existuje v prov.údržbách!</source>
+        <translation>Maintenance with this S.No.already exists in performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Pravděpodobně se jedná o neočekávaný výpadek při předchozím zápisu údržby.</source>
+        <translation>Probably this was an unexpected failure during previous maintenance record.</translation>
+    </message>
+    <message>
+        <source>Poslední editace: </source>
+        <translation>Last edit: </translation>
+    </message>
+    <message>
+        <source>Chcete odstranit?</source>
+        <translation>Do you wish to delete?</translation>
+    </message>
+    <message>
+        <source>Údržba s tímto PC již existuje v prov.údržbách. Nelze zapsat!</source>
+        <translation>Maintenance with this S.No.already exists in performed maintenance! Cannot be recorded!</translation>
+    </message>
+    <message>
+        <source>Přeplánujte stroj.</source>
+        <translation>Replan machine.</translation>
+    </message>
+    <message>
+        <source> - změna PC z [</source>
+        <translation>- Change of seriál number of maintenance from [</translation>
+    </message>
+    <message>
+        <source>] na [</source>
+        <translation>] on [</translation>
+    </message>
+    <message>
+        <source>Přeplánujte stroj a údržbu zapište znovu.</source>
+        <translation>Replan machine and entry maintenance again.</translation>
+    </message>
+    <message>
+        <source>Datum a čas zápisu poslední diagnostiky je pozdější jak datum přeplánování!</source>
+        <translation>Date and time of the last diagnostics record is later than the date of replanning!</translation>
+    </message>
+    <message>
+        <source>Nejprve spusťte plán.</source>
+        <translation>Run the plan first.</translation>
+    </message>
+    <message>
+        <source>Datum údržby je starší nebo stejné jak datum posl.zapsané údržby!</source>
+        <translation>Maintenance date is older than or equal to the date of the last recorded maintenance!</translation>
+    </message>
+    <message>
+        <source>V plánu je dřívější dosud nezapsaná údržba!</source>
+        <translation>There is an earlier maintenance not yet recorded in the plan!</translation>
+    </message>
+    <message>
+        <source>V plánu je dřívější dosud nezapsaná údržba nižšího stupně!</source>
+        <translation>There is an earlier maintenance of a lower level not yet recorded in the plan!</translation>
     </message>
 </context>
 <context>
@@ -12513,14 +14489,6 @@ Do you really want to run it?</translation>
     <message>
         <source>Najít</source>
         <translation>Find</translation>
-    </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
     </message>
 </context>
 <context>
@@ -15178,6 +17146,13 @@ Do you really want to run it?</translation>
     <message>
         <source>Hledaný text:</source>
         <translation>Text to find:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TfrmZmenaRozliseni</name>
+    <message>
+        <source>Nové rozlišení</source>
+        <translation>New resolution</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,8 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::users::registerUserScreens(screens, context, clients, services.prints);
     machines::registerCodeTreeScreens(shell, context, services.prints);
     jobs::registerJobScreens(screens, context, shell.progress, services.prints);
-    machines::registerMachineScreens(screens, context, std::move(services.prints));
-    machines::registerMachineRegister(shell, context);
+    machines::registerMachineScreens(screens, context, services.prints);
+    machines::registerMachineRegister(shell, context, std::move(services.prints));
     machines::registerMachinePicker(shell, context);
     maintenance::registerMaintenanceScreens(screens, context);
     failures::registerFailureScreens(shell, context);

@@ -24,6 +24,7 @@ CurrentDataLayer::~CurrentDataLayer()
 void CurrentDataLayer::drop()
 {
     m_context.modules = nullptr;
+    m_context.readOnly = nullptr;
     m_context.notifications = nullptr;
     m_layer.reset();
 }
@@ -39,6 +40,7 @@ void CurrentDataLayer::build()
                                 &c.texts, &c.registry, &waitCursor},
         &waitCursor);
     c.modules = &m_layer->modules;
+    c.readOnly = &m_layer->readOnly;
     m_layer->modules.get<core::modules::TDMdiag>().setInstallations(
         core::modules::tdmdiag::DiagnosticsInstallations::read(c.registry));
     m_layer->modules.get<core::modules::TDM2>().setStorePicker(&m_storePicker);

@@ -100,7 +100,7 @@ ui::kit::RegisterDeclaration machineRegisterDeclaration(core::data::DataModules 
         Tab{u"TabSheet6"_s,
             QT_TRANSLATE_NOOP("TfrmStroje", "Plán údržeb"),
             u"tsPlan"_s,
-            {&dm.fftPlanDetail, &dm.fftPlanProfsForm, &dm.fftPlanPracForm, &dm.fftPlanMatForm},
+            {&dm.fftPlanDetail},
             {},
             false,
             false,

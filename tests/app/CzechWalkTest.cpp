@@ -80,7 +80,7 @@ const QSet<QString> &sameInCzech()
         u"Pager"_s,      u"Format"_s,   u"Test"_s,   u"IP"_s,          u"URI"_s,  u"BENCHMARK"_s,
         u"Por"_s,        u"Odchylka"_s, u"MUZ"_s,    u"Upgrade.log"_s, u"Sort"_s, u"Handova"_s,
         u"FormEditor"_s, u"copy"_s,     u"Team"_s,   u"www"_s,
-        u"export"_s,     u"text"_s,
+        u"export"_s,     u"text"_s,     u"Tolerance"_s, u"Preference"_s,
     };
     return texts;
 }

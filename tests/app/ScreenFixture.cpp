@@ -78,6 +78,7 @@ void ScreenTest::SetUp()
                                 core::schema::findTable, &clock, &context->shellValues},
         nullptr);
     context->modules = &data->modules;
+    context->readOnly = &data->readOnly;
     module<core::modules::TDM>().copyLoggedUser(1);
 
     window = std::make_unique<shell::TfrmMain>(*context);
@@ -92,6 +93,8 @@ void ScreenTest::SetUp()
     pdf = std::make_unique<reporting::PdfOutput>(
         printState, prompt, [this](const reporting::Report &) { return printFile; });
     prints->setOutput(pdf.get());
+    // As the program window does, screens reach the prints through the context too.
+    context->prints = prints.get();
     app::registerScreens(window->shell(), *context, programServices());
     window->login(1, 1);
 }
@@ -113,10 +116,14 @@ app::ProgramServices ScreenTest::programServices()
 
 void ScreenTest::TearDown()
 {
+    if (context)
+        context->prints = nullptr;
     prints.reset();
     window.reset();
-    if (context)
+    if (context) {
         context->modules = nullptr;
+        context->readOnly = nullptr;
+    }
     data.reset();
     DatabaseTest::TearDown();
 }

@@ -10,6 +10,7 @@ namespace core {
 
 namespace data {
 class DataModules;
+class ReadOnlyMode;
 }
 namespace db {
 class Connection;
@@ -57,6 +58,9 @@ struct AppContext
     // The data modules of the logged user; rebuilt by a re-login, null
     // before the first login.
     data::DataModules *modules = nullptr;
+    // The read-only mode over those modules (a read-only user's); made and
+    // dropped with them.
+    data::ReadOnlyMode *readOnly = nullptr;
 
     // Keeps the computer awake while a long job runs; for the whole run.
     services::SystemCritical *systemCritical = nullptr;

@@ -23,6 +23,28 @@ void ReadOnlyMode::NastavReadOnly()
         walk(true);
 }
 
+ReadOnlyLift::ReadOnlyLift(ReadOnlyMode *mode)
+{
+    if (!mode || !mode->userReadOnly())
+        return;
+    mode->ZrusReadOnly();
+    mode->ReadOnlyZrusen = true;
+    m_mode = mode;
+}
+
+ReadOnlyLift::~ReadOnlyLift()
+{
+    if (!m_mode)
+        return;
+    m_mode->ReadOnlyZrusen = false;
+    try {
+        m_mode->NastavReadOnly();
+    } catch (...) {
+        // A dataset that cannot be reopened stays closed; the next opening
+        // reads it read-only again.
+    }
+}
+
 void ReadOnlyMode::walk(bool readOnly)
 {
     const services::BusyScope busy(m_busy);

@@ -47,4 +47,20 @@ private:
     QSet<const Dataset *> m_reopenFirst;
 };
 
+// A read-only user's right to write for as long as it lives (a form opened
+// to write one record): the mode lifted and ReadOnlyZrusen raised, then the
+// mode set again on every path out. Does nothing for other users or
+// without a mode.
+class ReadOnlyLift
+{
+public:
+    explicit ReadOnlyLift(ReadOnlyMode *mode);
+    ~ReadOnlyLift();
+    ReadOnlyLift(const ReadOnlyLift &) = delete;
+    ReadOnlyLift &operator=(const ReadOnlyLift &) = delete;
+
+private:
+    ReadOnlyMode *m_mode = nullptr;
+};
+
 } // namespace core::data

@@ -173,16 +173,9 @@ void JobDocumentsTab::unlinkDocument()
 
 void JobDocumentsTab::findDocuments()
 {
-    maintenance::kinds::KindDocuments documents(jobsModule(m_context).fftDokumentyZak, m_opener,
-                                                m_context.prompt);
-    bool fromCurrent = false;
-    while (const std::optional<QString> text =
-               m_context.prompt.input(tr("Najít"), tr("Hledaný text:"), m_searched)) {
-        m_searched = *text;
-        if (!documents.find(m_searched, fromCurrent))
-            m_context.prompt.message(tr("Nenalezeno!"));
-        fromCurrent = true;
-    }
+    maintenance::kinds::KindDocuments(jobsModule(m_context).fftDokumentyZak, m_opener,
+                                      m_context.prompt)
+        .findAsking(m_searched);
 }
 
 void JobDocumentsTab::addSubAssembly()

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "machines/forms/MachineCardScreens.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/Shell.h"
 
@@ -9,19 +10,21 @@ using namespace Qt::StringLiterals;
 
 namespace machines {
 
-void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
+void registerMachineRegister(shell::Shell &shell, core::AppContext &context,
+                             std::function<reporting::ReportingServices *()> prints)
 {
     core::Screen screen{u"TfrmStroje"_s,
                         core::ScreenKind::EntityRegister,
                         u"Kartastroje1"_s,
-                        [&shell, &context](const core::ScreenCall &call) -> QWidget * {
-                            return new TfrmStroje(context, shell, call.owner);
+                        [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
+                            return new TfrmStroje(context, shell, call.owner, prints);
                         },
                         {}};
     screen.mayOpen = [&shell](const core::ScreenCall &) {
         return !shell.planRecalculation.JeSpustenPrepocetPlanu();
     };
     shell.screens.add(std::move(screen));
+    registerMachineCardScreens(shell.screens, context);
 }
 
 } // namespace machines

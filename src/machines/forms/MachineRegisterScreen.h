@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+
 namespace core {
 struct AppContext;
+}
+namespace reporting {
+class ReportingServices;
 }
 namespace shell {
 class Shell;
@@ -11,7 +16,8 @@ namespace machines {
 
 // The machine register "TfrmStroje" under the menu item `Kartastroje1` (and
 // its toolbar button): one instance, refused while a total plan
-// recalculation runs.
-void registerMachineRegister(shell::Shell &shell, core::AppContext &context);
+// recalculation runs; with the machine card's dialogs.
+void registerMachineRegister(shell::Shell &shell, core::AppContext &context,
+                             std::function<reporting::ReportingServices *()> prints = {});
 
 } // namespace machines

@@ -12,9 +12,12 @@
 #include "core/db/DbError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
+#include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
@@ -24,6 +27,10 @@
 #include "machines/MachineListOrder.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
+#include "machines/forms/MachineDesignerMenu.h"
+#include "machines/forms/MachineDetailTab.h"
+#include "machines/forms/MachineListTools.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -105,12 +112,14 @@ const QColor subtreeColour(0, 255, 255);
 
 } // namespace
 
-TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner,
+                       std::function<reporting::ReportingServices *()> prints)
     : RegisterWindow(
         machineRegisterDeclaration(ui::forms::dataModules(context), [this] { m_repairs.run(); }),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
+    , m_prints(std::move(prints))
     , m_numbers(context.connection)
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
@@ -137,8 +146,12 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildHeader();
     buildList();
     buildDetail();
+    m_planTab = new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(u"TabSheet6"_s));
+    page(u"TabSheet6"_s)->layout()->addWidget(m_planTab);
+    buildDiagnostics();
     buildSubtreeView();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(u"TabSheet11"_s));
+    new MachineCardAttachments(*this, context, m_shell);
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
@@ -256,6 +269,37 @@ bool TfrmStroje::showToolCard(const QString &tool)
         LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
     tabs()->setCurrentIndex(behaviour().indexOfTab(u"TabSheet16"_s));
     return true;
+}
+
+void TfrmStroje::buildDiagnostics()
+{
+    QWidget *diag = page(u"TabSheet16"_s);
+    MachineDiagnosticsTab::Card card;
+    card.showMachine = [this](const QString &number) { return showToolCard(number); };
+    card.showTab = [this](const QString &tab) {
+        tabs()->setCurrentIndex(behaviour().indexOfTab(tab));
+    };
+    card.filteredMachines = [this] {
+        return filter()->lit() ? listedMachines() : QStringList();
+    };
+    card.listedMachines = [this] { return listedMachines(); };
+    card.showAttachedTools = [this] { showAttachedTools(); };
+    card.serviceGate = [this](const QString &origin) {
+        return m_shellAlive && m_shell.gates.ServisniProcedura(origin);
+    };
+    m_diagnostics = new MachineDiagnosticsTab(context(), m_shell.screens, std::move(card), diag);
+    diag->layout()->addWidget(m_diagnostics);
+}
+
+QStringList TfrmStroje::listedMachines() const
+{
+    QStringList numbers;
+    core::data::TableDataset &machines = tdm(context()).fftStroje;
+    const core::data::Bookmark place = machines.bookmark();
+    for (machines.first(); !machines.eof(); machines.next())
+        numbers << machines[u"EvidCislo"_s].asString();
+    machines.gotoBookmark(place);
+    return numbers;
 }
 
 void TfrmStroje::buildList()
@@ -773,20 +817,25 @@ void TfrmStroje::hideEvent(QHideEvent *event)
 void TfrmStroje::buildDetail()
 {
     QWidget *detail = page(u"TabSheet1"_s);
-    auto *fields = new QWidget(detail);
-    auto *form = new QFormLayout(fields);
-    form->addRow(tr("Zkratka"), addEditor(fields, u"Zkratka"_s));
-    form->addRow(tr("Nástroj"), addEditor(fields, u"JeNastroj"_s));
-    form->addRow(tr("Skupina číslování"), addEditor(fields, u"CountGrp"_s));
-    detail->layout()->addWidget(fields);
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator =
-        addNavigator(detail,
-                     {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
-                      Button::Delete, Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator1"_s);
-    detail->layout()->addWidget(addFilterButtons(detail, u"btnFiltr"_s));
-    static_cast<QVBoxLayout *>(detail->layout())->addStretch();
+    m_detail = new MachineDetailTab(*this, context(), m_shell,
+                                    {[this] { return showsSubtree(); },
+                                     [this] { LMDButton23Click(); }, m_prints},
+                                    detail);
+    detail->layout()->addWidget(m_detail);
+    m_tools = new MachineListTools(
+        *this, context(), m_shell, *m_detail,
+        {[this] { return showsSubtree(); },
+         [this] { return m_treeModel->numberAt(m_treeView->currentIndex()); },
+         [this] {
+             if (m_treeTable->isActive()) {
+                 m_treeTable->refresh();
+                 m_treeModel->reload();
+             }
+         }});
+    if (m_list->popupMenu())
+        m_tools->addToList(*m_list->popupMenu());
+    m_tools->addToTree(*m_treeView);
+    new MachineDesignerMenu(*this, context());
 }
 
 void TfrmStroje::showHeader()

@@ -10,6 +10,7 @@
 #include "machines/WithoutRecordsMark.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -23,6 +24,9 @@ namespace core::data {
 class TableDataset;
 }
 
+namespace reporting {
+class ReportingServices;
+}
 namespace shell {
 class Shell;
 }
@@ -40,7 +44,8 @@ class TfrmStroje : public ui::forms::RegisterWindow,
     Q_OBJECT
 
 public:
-    TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
+    TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr,
+               std::function<reporting::ReportingServices *()> prints = {});
     ~TfrmStroje() override;
 
     // The machine filter as machine reports print it.
@@ -95,6 +100,9 @@ public:
     // cost centre, and asks again to go on from the machine found.
     void LMDButton23Click();
 
+    // "Plán údržeb": the plan and the write-off gate.
+    class PlanTab *planTab() const { return m_planTab; }
+
     // The register's own detail cursors: the consumed parts of the machine
     // and the maintenance kind of the current repair or non-stepped kind.
     core::data::TableDataset &tblUdrzbyMatAll() const { return *m_consumedParts; }
@@ -114,6 +122,9 @@ private:
     void buildList();
     void buildTree(QWidget *page);
     void buildDetail();
+    void buildDiagnostics();
+    // The machines the list shows.
+    QStringList listedMachines() const;
     void showHeader();
     void showTree();
     void treeMachineChosen();
@@ -130,8 +141,12 @@ private:
     shell::Shell &m_shell;
     // The main window may go first at the program's end.
     QPointer<shell::Shell> m_shellAlive;
+    std::function<reporting::ReportingServices *()> m_prints;
+    class MachineDetailTab *m_detail = nullptr;
+    class MachineListTools *m_tools = nullptr;
     MachineNumbering m_numbers;
     RepairKindCleanup m_repairs;
+    class MachineDiagnosticsTab *m_diagnostics = nullptr;
     QLabel *m_caption = nullptr;
     QFrame *m_panel = nullptr;
     QLabel *m_count = nullptr;
@@ -151,6 +166,7 @@ private:
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     std::unique_ptr<core::data::TableDataset> m_consumedParts;
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
+    class PlanTab *m_planTab = nullptr;
     // Goes before the cursors it switches.
     std::unique_ptr<SubtreeView> m_subtree;
 };

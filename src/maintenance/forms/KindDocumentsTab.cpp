@@ -155,15 +155,7 @@ void KindDocumentsTab::unlinkDocument()
 
 void KindDocumentsTab::findDocuments()
 {
-    kinds::KindDocuments documents = this->documents();
-    bool fromCurrent = false;
-    while (const std::optional<QString> text =
-               m_context.prompt.input(tr("Najít"), tr("Hledaný text:"), m_searched)) {
-        m_searched = *text;
-        if (!documents.find(m_searched, fromCurrent))
-            m_context.prompt.message(tr("Nenalezeno!"));
-        fromCurrent = true;
-    }
+    documents().findAsking(m_searched);
 }
 
 } // namespace maintenance::forms

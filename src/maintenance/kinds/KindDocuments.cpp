@@ -171,4 +171,16 @@ bool KindDocuments::find(const QString &text, bool fromCurrent)
     return false;
 }
 
+void KindDocuments::findAsking(QString &searched)
+{
+    bool fromCurrent = false;
+    while (const std::optional<QString> text =
+               m_prompt.input(tr("Najít"), tr("Hledaný text:"), searched)) {
+        searched = *text;
+        if (!find(searched, fromCurrent))
+            m_prompt.message(tr("Nenalezeno!"));
+        fromCurrent = true;
+    }
+}
+
 } // namespace maintenance::kinds

@@ -58,10 +58,14 @@ public:
     // name, path or description holds the text, case ignored; false, and the
     // list where it was, when none does.
     bool find(const QString &text, bool fromCurrent);
+    // "Najít": asks for a text (searched the last time first) again after
+    // each search, which goes on from the row found, until the user cancels.
+    void findAsking(QString &searched);
+    // Any file system but a network one (there are no drive letters here).
+    static bool isOnLocalDisk(const QString &path);
 
 private:
     void addRow(const QString &fileName, const QString &path);
-    static bool isOnLocalDisk(const QString &path);
 
     core::data::Dataset &m_documents;
     core::services::DesktopOpener &m_opener;

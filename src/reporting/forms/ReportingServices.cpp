@@ -7,6 +7,7 @@
 #include "reporting/forms/TfrmDesigner.h"
 #include "reporting/forms/TfrmParamTisk.h"
 #include "reporting/forms/TfrmVyberTemplate.h"
+#include "reporting/reports/PrintState.h"
 #include "reporting/reports/UserPeriod.h"
 
 namespace reporting {
@@ -15,6 +16,7 @@ ReportingServices::ReportingServices(core::modules::TDM &dm, PrintState &state,
                                      FilterCaptions &captions, const core::Clock &clock,
                                      QWidget *mainWindow)
     : m_dm(dm)
+    , m_state(state)
     , m_paramTiskUi(std::make_unique<TfrmParamTisk>(mainWindow))
     , m_pickerUi(std::make_unique<TemplatePickerWindows>(dm.context().prompt, mainWindow))
     , m_preview(std::make_unique<ReportPreview>(state, dm.context().prompt, mainWindow))
@@ -56,6 +58,23 @@ void ReportingServices::setPickerDoubleClickBlocked(std::function<bool()> blocke
 void ReportingServices::print(const PrintJob &job)
 {
     m_sequence.print(job);
+}
+
+std::optional<std::pair<QDate, QDate>> ReportingServices::choosePeriod(const QString &action)
+{
+    m_state.DatumTiskOd = {};
+    m_state.DatumTiskDo = {};
+    m_paramTisk.ParamTiskTlacFalse();
+    m_paramTisk.showButton(action);
+    m_paramTiskUi->showModal(m_paramTisk);
+    return chosenPeriod();
+}
+
+std::optional<std::pair<QDate, QDate>> ReportingServices::chosenPeriod() const
+{
+    if (!m_state.DatumTiskOd.isValid())
+        return std::nullopt;
+    return std::pair{m_state.DatumTiskOd.date(), m_state.DatumTiskDo.date()};
 }
 
 void ReportingServices::printList(core::data::Dataset &dataset, const QString &key,

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QDate>
+
+#include <optional>
+#include <utility>
+
 #include "reporting/engine/ListLayout.h"
 #include "reporting/reports/ParamTisk.h"
 #include "reporting/reports/PrintSequence.h"
@@ -57,6 +62,13 @@ public:
 
     // Runs the standard print sequence.
     void print(const PrintJob &job);
+    // The print dialog alone with one of its buttons, for a caller that uses
+    // the period itself (an export, say): the period chosen; none for the
+    // whole time or when the dialog was closed.
+    std::optional<std::pair<QDate, QDate>> choosePeriod(const QString &action);
+    // The period the dialog was last left with through a button; none for the
+    // whole time.
+    std::optional<std::pair<QDate, QDate>> chosenPeriod() const;
     // Prints the rows of a dataset as a list with a heading: the built-in
     // layout of the key (users may store their own), a preview first. The
     // dataset's filter, order and record are as before afterwards.
@@ -65,6 +77,7 @@ public:
 
 private:
     core::modules::TDM &m_dm;
+    PrintState &m_state;
     std::unique_ptr<TfrmParamTisk> m_paramTiskUi;
     std::unique_ptr<TemplatePickerWindows> m_pickerUi;
     std::unique_ptr<ReportPreview> m_preview;

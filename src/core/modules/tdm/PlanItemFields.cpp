@@ -34,7 +34,8 @@ PlanItemFields::PlanItemFields(TDM &dm)
 
 void PlanItemFields::addDateFields(Dataset &plan, bool month)
 {
-    plan.addCalculatedField(u"calcDniDo"_s, FieldType::Integer);
+    // The machine's plan keeps the planned time of day in its days.
+    plan.addCalculatedField(u"calcDniDo"_s, month ? FieldType::Integer : FieldType::Float);
     plan.addCalculatedField(u"calcDen"_s, FieldType::String, 10);
     if (month)
         plan.addCalculatedField(u"calcMesic"_s, FieldType::String, 20);
@@ -67,8 +68,15 @@ void PlanItemFields::setUpPlan()
 
     const auto dates = [this](Dataset &row) {
         const QDate day = row[u"DatumP"_s].asDate();
-        row[u"calcDniDo"_s] =
-            day.isValid() ? QVariant(m_dm.context().now().date().daysTo(day)) : QVariant();
+        data::Field &days = row[u"calcDniDo"_s];
+        const QDate today = m_dm.context().now().date();
+        if (!day.isValid())
+            days.clear();
+        else if (days.type() == FieldType::Float)
+            days = double(today.startOfDay().msecsTo(row[u"DatumP"_s].asDateTime()))
+                / 86'400'000.0;
+        else
+            days = today.daysTo(day);
         row[u"calcDen"_s] = day.isValid() ? QLocale().toString(day, u"ddd"_s) : QString();
         if (data::Field *month = row.findField(u"calcMesic"_s))
             month->setValue(day.isValid() ? QLocale().monthName(day.month()) : QString());

@@ -1,0 +1,205 @@
+// The machine card's "Plán údržeb" over a plan of 1,000,000 rows (1,000
+// machines with 1,000 items each), opened through the program's own wiring,
+// and the write-off gate's checks on a machine with 10,000 performed and
+// 10,000 archived records, each beside a raw floor of the same run.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "machines/plan/WriteOffGate.h"
+#include "shell/Shell.h"
+#include "shell/forms/TfrmMain.h"
+#include "shell/forms/WindowHost.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int machineCount = 1000;
+constexpr int itemsPerMachine = 1000;
+constexpr int records = 10000;
+constexpr int visibleRows = 30;
+const char *const benchMachine = "M0007";
+
+std::string machineNumber(int i)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "M%04d", i);
+    return text;
+}
+
+std::string planned(int day)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT08:00:00.000", 2025 + day / 336,
+                  1 + (day / 28) % 12, 1 + day % 28);
+    return text;
+}
+
+void seed(const QString &file)
+{
+    bench::seedRows(file, "Stroje",
+                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, JeMimoProvoz, PCUdrzba1) "
+                    "VALUES (?, ?, 0, 0, 0)",
+                    machineCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                    });
+    bench::seedRows(
+        file, "Plan",
+        "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, Stupen, "
+        "RadaStup, RidU, TypUdr, JeVynech, JeZapis) VALUES (?, ?, ?, ?, ?, ?, 0, 'KAL', "
+        "'Stupnovita', 0, 0)",
+        machineCount * itemsPerMachine, [](sqlite3_stmt *insert, int i) {
+            const int item = i / machineCount;
+            bench::bindText(insert, 1, machineNumber(i % machineCount));
+            bench::bindText(insert, 2, "Stroj");
+            bench::bindText(insert, 3, "Druh" + std::to_string(item % 5 + 1));
+            sqlite3_bind_int(insert, 4, item / 5 + 1);
+            bench::bindText(insert, 5, planned(item));
+            sqlite3_bind_int(insert, 6, item % 5 + 1);
+        });
+    for (const char *table : {"Udrzby", "UdrzbyA"})
+        bench::seedRows(file, table,
+                        std::string("INSERT INTO ") + table
+                            + " (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, Datum, "
+                              "DatumZapisu, Zapsal) VALUES (?, 'Stroj', ?, ?, ?, ?, 'MASTER')",
+                        records, [table](sqlite3_stmt *insert, int i) {
+                            bench::bindText(insert, 1, benchMachine);
+                            bench::bindText(insert, 2, "Stary" + std::to_string(i % 7));
+                            sqlite3_bind_int(insert, 3, i + (table[6] == 'A' ? records : 0));
+                            bench::bindText(insert, 4, planned(i % 300));
+                            bench::bindText(insert, 5, planned(i % 300));
+                        });
+}
+
+bench::ScreenProgram &program()
+{
+    static bench::ScreenProgram p(seed);
+    static const bool standIn = [] {
+        // The entry is another screen; its stand-in returns at once.
+        p.window().shell().screens.add(
+            {u"TfrmZapisUdrzby"_s, core::ScreenKind::Command, {}, {}, [](const QString &) {
+                 return true;
+             }});
+        return true;
+    }();
+    (void)standIn;
+    return p;
+}
+
+machines::TfrmStroje *openOnMachine()
+{
+    bench::ScreenProgram &p = program();
+    auto *r = qobject_cast<machines::TfrmStroje *>(p.openRegister(u"Kartastroje1"_s));
+    if (r)
+        p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
+                                                        {QString::fromLatin1(benchMachine)});
+    return r;
+}
+
+// Floor: the machine's visible plan rows in the tab's order, straight from SQLite.
+void BM_RawSqlitePlanFirstScreenful(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string select =
+        std::string("SELECT EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumZmena, DatumPuv, "
+                    "JeFixObs, ZodOsoba, PorPoh, PorHlas, PlanStavDg, Message FROM Plan WHERE "
+                    "EvidCisloStroje = '")
+        + benchMachine + "' AND JeVynech = 0 ORDER BY DatumP LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+}
+BENCHMARK(BM_RawSqlitePlanFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The tab's first screenful: the machine's plan opened and the tab painted.
+void BM_PlanTabFirstScreenful(benchmark::State &state)
+{
+    machines::TfrmStroje *r = openOnMachine();
+    if (!r) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    core::data::TableDataset &plan = program().module<core::modules::TDM>().fftPlanDetail;
+    const int list = r->behaviour().indexOfTab(u"TabSheet15"_s);
+    const int tab = r->behaviour().indexOfTab(u"TabSheet6"_s);
+    for (auto _ : state) {
+        state.PauseTiming();
+        r->tabs()->setCurrentIndex(list);
+        plan.close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        r->tabs()->setCurrentIndex(tab);
+        bench::paintNow(*r);
+    }
+    state.counters["plan_rows"] = machineCount * itemsPerMachine;
+    state.counters["rows_fetched"] = plan.fetchedCount();
+}
+BENCHMARK(BM_PlanTabFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: the statements of the gate's checks, straight from SQLite.
+void BM_RawSqliteGateChecks(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string m = std::string("'") + benchMachine + "'";
+    const std::string statements[] = {
+        "SELECT Datum, DatumZapisu, Zapsal FROM Udrzby WHERE EvidCisloStroje = " + m
+            + " AND DruhUdrzby = 'Druh1' AND ProfPC = 1",
+        "SELECT COUNT(*) FROM Plan WHERE EvidCisloStroje = " + m
+            + " AND JeVynech = 0 AND Stupen = 1 AND RadaStup = 0 AND DruhUdrzby = 'Druh1' AND PC < "
+              "1",
+        "SELECT PoslPC, PoslUdrzba FROM StrojeProf WHERE EvidCislostroje = " + m
+            + " AND IDstupneU = 'Druh1'"};
+    for (auto _ : state)
+        for (const std::string &sql : statements)
+            benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, sql + " LIMIT ?", 1));
+}
+BENCHMARK(BM_RawSqliteGateChecks)->Unit(benchmark::kMillisecond);
+
+// The gate on the machine's first item: every check, the mark, the entry.
+void BM_WriteOffGateChecks(benchmark::State &state)
+{
+    machines::TfrmStroje *r = openOnMachine();
+    if (!r) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+    machines::plan::WriteOffGate &gate = r->planTab()->gate();
+    core::data::TableDataset &plan = program().module<core::modules::TDM>().fftPlanDetail;
+    const machines::plan::WriteOffRequest request{QString::fromLatin1(benchMachine), u"Druh1"_s, 1,
+                                                  u"A"_s, false};
+    for (auto _ : state) {
+        if (gate.run(request) != machines::plan::WriteOffGate::Outcome::Entered) {
+            state.SkipWithError("the gate refused");
+            return;
+        }
+        state.PauseTiming();
+        gate.OdznacJeZapis();
+        (void)plan;
+        state.ResumeTiming();
+    }
+    state.counters["records"] = 2 * records;
+}
+BENCHMARK(BM_WriteOffGateChecks)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("plan_rows", std::to_string(machineCount * itemsPerMachine));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

@@ -1,0 +1,188 @@
+// The spare parts tab of the machine register over 1,000,000 parts (10,000
+// machines with 100 parts each), opened through the program's own wiring,
+// and a copy of a machine's 50 parts to 100 machines, each beside its floor
+// of the same run.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/data/Dataset.h"
+#include "core/db/Collation.h"
+#include "core/modules/TDM.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "machines/card/SpareParts.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int machineCount = 10000;
+constexpr int partsPerMachine = 100;
+constexpr int sourceParts = 50;
+constexpr int copyTargets = 100;
+constexpr int visibleRows = 20;
+
+std::string machineNumber(int i)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "M%05d", i);
+    return text;
+}
+
+void seed(const QString &file)
+{
+    bench::seedRows(file, "Stroje", "INSERT INTO Stroje (EvidCislo, Nazev) VALUES (?, ?)",
+                    machineCount + 1, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                    });
+    // Machine 0 is the copy's source with 50 parts; the others hold 100 each.
+    const int rows = sourceParts + machineCount * partsPerMachine;
+    bench::seedRows(file, "Soucasti",
+                    "INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev, Potreba, JeKriticky, "
+                    "JeNeaktivni) VALUES (?, ?, ?, ?, 0, 0)",
+                    rows, [](sqlite3_stmt *insert, int i) {
+                        const bool source = i < sourceParts;
+                        const int machine = source ? 0 : 1 + (i - sourceParts) / partsPerMachine;
+                        const int part = source ? i : (i - sourceParts) % partsPerMachine;
+                        bench::bindText(insert, 1, machineNumber(machine));
+                        bench::bindText(insert, 2, "MAT" + std::to_string(part));
+                        bench::bindText(insert, 3, "Díl " + std::to_string(part));
+                        sqlite3_bind_double(insert, 4, 1.0 + part % 5);
+                    });
+}
+
+bench::ScreenProgram &program()
+{
+    static bench::ScreenProgram p(seed);
+    return p;
+}
+
+const QString shownMachine = QString::fromStdString(machineNumber(machineCount / 2));
+
+// A column of the parts' key in the key's collation, so SQLite seeks by the index.
+std::string keyed(const char *column, int position)
+{
+    const core::schema::IndexDef *index =
+        core::schema::findTable(u"Soucasti"_s)->index(u"byEvidCislo"_s);
+    return std::string(column) + " COLLATE "
+        + core::db::collationName(index->fields[size_t(position)].collation).toStdString();
+}
+
+// Floor: the visible parts of one machine straight from SQLite.
+void BM_RawSqlitePartsFirstScreenful(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string select =
+        "SELECT EvidCislo, KodModul, Nazev, Potreba, JeKriticky FROM Soucasti WHERE "
+        + keyed("EvidCisloStroje", 0) + " = '" + shownMachine.toStdString()
+        + "' AND JeNeaktivni = 0 ORDER BY " + keyed("EvidCislo", 1) + " LIMIT ?";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+}
+BENCHMARK(BM_RawSqlitePartsFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The parts tab's first screenful: the register from "Kartastroje1" on a
+// machine, the tab "Díly" chosen, its parts read and painted.
+void BM_SparePartsTabFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *window = qobject_cast<ui::forms::RegisterWindow *>(p.openRegister(u"Kartastroje1"_s));
+    if (!window) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
+    core::modules::TDM &dm = p.module<core::modules::TDM>();
+    dm.fftStroje.locate(u"EvidCislo"_s, {shownMachine});
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->showTab(u"TabSheet15"_s);
+        dm.fftSoucasti.close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window->showTab(u"TabSheet2"_s);
+        bench::paintNow(*window);
+    }
+    state.counters["parts"] = sourceParts + machineCount * partsPerMachine;
+    state.counters["rows_fetched"] = dm.fftSoucasti.fetchedCount();
+    // Hidden again, so nothing is left showing when the program goes after the application.
+    p.window().windowHost().closeRegisters();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_SparePartsTabFirstScreenful)->Unit(benchmark::kMillisecond);
+
+QStringList targets(int round)
+{
+    // Another hundred machines each round, so every copy writes all 50 parts.
+    QStringList numbers;
+    for (int k = 0; k < copyTargets; ++k)
+        numbers << QString::fromStdString(
+            machineNumber(1 + (round * copyTargets + k) % machineCount));
+    return numbers;
+}
+
+// Floor: the same copy as one transaction on the SQLite C API.
+void BM_RawSqliteCopyParts(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    sqlite3_stmt *remove =
+        raw.prepare("DELETE FROM Soucasti WHERE " + keyed("EvidCisloStroje", 0) + " = ?");
+    sqlite3_stmt *copy = raw.prepare(
+        "INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, KodModul, SkMod, Nazev, Poznamka, "
+        "Potreba, JeKriticky, JeNeaktivni) SELECT ?, EvidCislo, KodModul, SkMod, Nazev, Poznamka, "
+        "Potreba, 0, 0 FROM Soucasti WHERE "
+        + keyed("EvidCisloStroje", 0) + " = ? AND JeNeaktivni = 0");
+    const std::string source = machineNumber(0);
+    int round = 0;
+    for (auto _ : state) {
+        const QStringList numbers = targets(round++);
+        raw.exec("BEGIN");
+        for (const QString &target : numbers) {
+            bench::bindText(remove, 1, target.toStdString());
+            sqlite3_step(remove);
+            sqlite3_reset(remove);
+            bench::bindText(copy, 1, target.toStdString());
+            bench::bindText(copy, 2, source);
+            sqlite3_step(copy);
+            sqlite3_reset(copy);
+        }
+        raw.exec("COMMIT");
+    }
+    sqlite3_finalize(remove);
+    sqlite3_finalize(copy);
+}
+BENCHMARK(BM_RawSqliteCopyParts)->Unit(benchmark::kMillisecond);
+
+// "Kopie dílů do jiného stroje" to 100 ticked machines with overwrite, as
+// the tab runs it after the questions.
+void BM_CopyPartsToTickedMachines(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    const QString source = QString::fromStdString(machineNumber(0));
+    int round = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            machines::card::SpareParts::copyTo(p.connection(), source, targets(round++), true));
+    state.counters["targets"] = copyTargets;
+    state.counters["parts"] = sourceParts;
+}
+BENCHMARK(BM_CopyPartsToTickedMachines)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("parts",
+                                std::to_string(sourceParts + machineCount * partsPerMachine));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

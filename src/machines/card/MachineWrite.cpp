@@ -1,0 +1,80 @@
+#include "machines/card/MachineWrite.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/Abort.h"
+#include "core/data/DatasetError.h"
+#include "core/data/PostScope.h"
+#include "core/data/TableDataset.h"
+#include "core/db/DbError.h"
+#include "core/db/SaveScope.h"
+
+using namespace Qt::StringLiterals;
+
+namespace machines::card {
+
+namespace {
+
+// After a rollback the cursors show the stored rows again.
+void reread(std::initializer_list<core::data::Dataset *> cursors)
+{
+    core::data::releaseAfterRollback(cursors);
+    for (core::data::Dataset *cursor : cursors) {
+        if (cursor->isEditing())
+            cursor->cancel();
+        if (cursor->isActive())
+            cursor->refresh();
+    }
+}
+
+} // namespace
+
+void MachineWrite::run(core::db::Connection &connection,
+                       std::initializer_list<core::data::Dataset *> cursors,
+                       const std::function<void(QString &machine)> &writes, core::Prompt *prompt)
+{
+    QString machine;
+    QString failure;
+    {
+        core::db::SaveScope scope(connection);
+        try {
+            writes(machine);
+            scope.commit();
+            return;
+        } catch (const core::data::DatasetError &error) {
+            failure = error.text();
+        } catch (const core::db::DbError &error) {
+            failure = error.userText();
+        } catch (...) {
+            scope.rollback();
+            reread(cursors);
+            if (prompt && !machine.isEmpty())
+                prompt->warning(tr("Stroj %1: ").arg(machine) + tr("Nic nebylo změněno."));
+            throw;
+        }
+        scope.rollback();
+    }
+    reread(cursors);
+    if (machine.isEmpty())
+        throw core::data::DatasetError(failure);
+    throw core::data::DatasetError(tr("Stroj %1: ").arg(machine) + failure + u"\n"_s
+                                   + tr("Nic nebylo změněno."));
+}
+
+QStringList MachineWrite::listedNumbers(core::data::TableDataset &list)
+{
+    core::data::TableDataset keys(list.connection(), list.table(), u"tblStrojeKeys"_s);
+    keys.setIndexName(list.indexName());
+    keys.setFilterCompiler(list.filterCompiler());
+    keys.setFilterOptions(list.filterOptions());
+    keys.setFilterText(list.filterText());
+    keys.setAddedFilter(list.addedFilter());
+    keys.setRequiredCondition(list.requiredCondition());
+    keys.setFiltered(list.isFiltered());
+    keys.open();
+    QStringList numbers;
+    for (keys.first(); !keys.eof(); keys.next())
+        numbers.append(keys.field(u"EvidCislo"_s).asString());
+    return numbers;
+}
+
+} // namespace machines::card

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace machines::diagnostics {
+
+// "Advanced data export" of readings: a workbook with the sheet's caption, two
+// header lines, the column titles and the rows, and a line chart without a
+// legend of one column (the state) over another (the date).
+class ReadingChartExport
+{
+public:
+    struct Sheet
+    {
+        QString title;           // the sheet's name and caption row
+        QStringList headerLines; // the machine, the period
+        QStringList columns;     // titles
+        std::vector<QVariantList> rows;
+        int categoryColumn = -1; // the dates
+        int valueColumn = -1;    // the charted values
+        QString seriesName;
+    };
+
+    // Throws std::runtime_error when the workbook cannot be written.
+    static void write(const QString &path, const Sheet &sheet);
+};
+
+} // namespace machines::diagnostics

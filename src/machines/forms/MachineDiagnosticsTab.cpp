@@ -1,0 +1,1229 @@
+#include "machines/forms/MachineDiagnosticsTab.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/ReadOnlyMode.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMLookUp.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "machines/diagnostics/DiagnosticSlots.h"
+#include "machines/diagnostics/DiaryTools.h"
+#include "machines/diagnostics/ReadingEntry.h"
+#include "machines/diagnostics/ReadingChartExport.h"
+#include "machines/forms/DiagnosticPrints.h"
+#include "machines/forms/MachinePickerScreen.h"
+#include "maintenance/kinds/KindPickerRequest.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ListFilterButtons.h"
+#include "ui/forms/LookupPicker.h"
+#include "reporting/forms/ReportingServices.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/grid/GridExcelExport.h"
+#include "ui/kit/DocumentsFolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+using Column = ui::kit::ListColumn;
+constexpr const char *tabContext = "machines::MachineDiagnosticsTab";
+
+const QString diaryForm = u"TfrmDenikDg"_s;
+const QString otherDiaryForm = u"TfrmDenikDgO"_s;
+const QString movementForm = u"TfrmPohNastr"_s;
+const QString kindsPicker = u"TfrmStupneUdrzby"_s;
+const QString machinePicker = u"TfrmVyberNastroj"_s;
+const QString productPicker = u"TfrmVyrobky"_s;
+const QString codePicker = u"TfrmCisDG"_s;
+// The workstation setting naming the installation whose reading chains are
+// recalculated from a fixed day.
+const QString chainRecalculationSetting = u"ChainRecalculationInstallations"_s;
+const QDateTime chainRecalculationFrom(QDate(2022, 3, 24), QTime(23, 59, 59, 999));
+
+core::data::DataModules &modules(core::AppContext &context)
+{
+    return ui::forms::dataModules(context);
+}
+
+core::modules::TDM &tdm(core::AppContext &context)
+{
+    return modules(context).get<core::modules::TDM>();
+}
+
+core::modules::TDMdiag &diag(core::AppContext &context)
+{
+    return modules(context).get<core::modules::TDMdiag>();
+}
+
+core::data::TableDataset &machine(core::AppContext &context)
+{
+    return tdm(context).fftStroje;
+}
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+// A list the tab only reads: whole rows selected, no cell editors.
+ui::forms::DatasetGrid *readOnlyList(core::data::Dataset &rows, const QString &name,
+                                     const std::vector<Column> &columns, core::Prompt &prompt,
+                                     QWidget *parent)
+{
+    auto *grid = new ui::forms::DatasetGrid(rows, prompt, parent);
+    grid->setObjectName(name);
+    grid->setColumns(columns, tabContext);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+// The navigator of a list the tab only reads.
+ui::forms::DatasetNavigator *browsingNavigator(core::data::Dataset &rows, core::Prompt &prompt,
+                                               QWidget *parent)
+{
+    auto *navigator = new ui::forms::DatasetNavigator(rows, prompt, parent);
+    using Button = ui::kit::NavigatorActions::Button;
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    return navigator;
+}
+
+const std::vector<Column> diaryColumns{
+    {u"PorOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Poř.odečtu")},
+    {u"DatOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "DatumOdečtu")},
+    {u"CasOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "ČasOdečtu")},
+    {u"TypOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "TypOdečtu")},
+    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "StavDiag.")},
+    {u"MinStavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.stavDiag.")},
+    {u"DavkaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "DávkaDiag.")},
+    {u"ZmetkyDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "ZmetkyDiag.")},
+    {u"NajizdeniDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "NajížděníDiag.")},
+    {u"PripojenK"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "PřipojenK")},
+    {u"PripojenKjineCis"_s,
+     QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "PřipojenKjinéEvid.č.")},
+    {u"KoefVyrNaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Koeficient")},
+    {u"ZmetkyVyr"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "ZmetkyVýroby")},
+    {u"NajizdeniVyr"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "NajížděníVýroby")},
+    {u"VyvolStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "VyvolanýStav")},
+    {u"VyvolKodStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "VyvolanýKódStav")},
+    {u"CisDavky"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Č.dávky")},
+    {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsal")},
+    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsáno")},
+    {u"Obsluha"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Obsluha")},
+    {u"Vyrobek"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Výrobek")}};
+
+const std::vector<Column> movementColumns{
+    {u"DatPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Datum")},
+    {u"PorPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Poř.")},
+    {u"CasPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Čas")},
+    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsáno")},
+    {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsal")},
+    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "StavDiag.")},
+    {u"KodStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "KódStav")},
+    {u"Stav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stav")},
+    {u"MinKodStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.KódStav")},
+    {u"MinStav"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.Stav")},
+    {u"PripojenK"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "PřipojenK")},
+    {u"MinPripojenK"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.PřipojenK")},
+    {u"KdoPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "KdoPohyb")},
+    {u"CDoklPoh"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Č.dokladu")},
+    {u"DruhOpravy"_s},
+    {u"PorHlas"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Hlášení")},
+    {u"TypStroje1"_s},
+    {u"TypStroje2"_s},
+    {u"TypStroje3"_s},
+    {u"TypStroje4"_s},
+    {u"MinDatCasPoh"_s},
+    {u"Trvani"_s}};
+
+const std::vector<Column> stateColumns{
+    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostika")},
+    {u"TypOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Typ odečtu")},
+    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stav")},
+    {u"DatCasOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Odečet")}};
+
+const std::vector<Column> otherReadingColumns{
+    {u"PorOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Poř.odečtu")},
+    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostika")},
+    {u"DatOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "DatumOdečtu")},
+    {u"CasOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "ČasOdečtu")},
+    {u"TypOdectu"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "TypOdečtu")},
+    {u"StavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "StavDiag.")},
+    {u"MinStavDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Minul.stavDiag.")},
+    {u"DavkaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "DávkaDiag.")},
+    {u"CisDavky"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Č.dávky"), 0, {}, false},
+    {u"Kdo"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsal")},
+    {u"Kdy"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Zapsáno")}};
+
+} // namespace
+
+MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
+                                             const core::ScreenRegistry &screens, Card card,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_screens(screens)
+    , m_card(std::move(card))
+    , m_slots(std::make_unique<diagnostics::DiagnosticSlots>(machine(context), context.connection,
+                                                              context.prompt))
+    , m_entry(std::make_unique<diagnostics::ReadingEntry>(machine(context), context.connection,
+                                                           context.prompt, context.clock))
+    , m_tools(std::make_unique<diagnostics::DiaryTools>(context.connection))
+{
+    setObjectName(u"DiagnosticsTab"_s);
+    m_chooseFile = [this](const QString &suggested) {
+        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"),
+                                            ui::kit::documentsPath(suggested),
+                                            tr("Sešit Excelu (*.xlsx)"));
+    };
+    m_openFile = [](const QString &path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    makeLinkTables();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildUpper());
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"PageControl4"_s);
+    m_pages->addTab(buildDiary(), tr("Deník odečtů"));
+    m_pages->addTab(buildMovements(), tr("Deník pohybů"));
+    m_pages->addTab(buildLinks(true), tr("Stroj -> Nástroj"));
+    m_pages->addTab(buildLinks(false), tr("Nástroj -> Stroj"));
+    m_pages->addTab(buildProducts(), tr("Nástroj -> Výrobek"));
+    m_pages->addTab(buildOtherDiagnostics(), tr("Ostatní DG"));
+    column->addWidget(m_pages, 1);
+}
+
+MachineDiagnosticsTab::~MachineDiagnosticsTab() = default;
+
+void MachineDiagnosticsTab::makeLinkTables()
+{
+    core::data::DataModules &all = modules(m_context);
+    core::data::TableDataset &machines = machine(m_context);
+    core::data::TableDataset &lookUp = all.get<core::modules::TDMLookUp>().fftStrojeLU;
+    const auto table = [&](const QString &source, const QString &name, const QString &index) {
+        auto dataset = std::make_unique<core::data::TableDataset>(
+            m_context.connection, *all.context().tables(source), name);
+        dataset->setIndexName(index);
+        dataset->setMaster(&machines, u"EvidCislo"_s);
+        dataset->setReadOnly(tdm(m_context).loggedUserReadOnly());
+        return dataset;
+    };
+    using Type = core::data::FieldType;
+    m_machineTools = table(u"NastrStroj"_s, u"tblStrojNastr"_s, u"byEvcStroj"_s);
+    m_machineTools->addLookupField(u"NazevNastrojeCalc"_s, Type::String, 50, lookUp,
+                                   u"EvcNastroj"_s, u"Nazev"_s);
+    m_machineTools->addLookupField(u"JeMimoProvozCalc"_s, Type::Boolean, 0, lookUp,
+                                   u"EvcNastroj"_s, u"JeMimoProvoz"_s);
+    m_machineTools->addLookupField(u"JeVystrahaStrojCalc"_s, Type::Boolean, 0, lookUp,
+                                   u"EvcStroj"_s, u"JeVystraha"_s);
+    m_machineTools->addLookupField(u"JeStopStrojCalc"_s, Type::Boolean, 0, lookUp, u"EvcStroj"_s,
+                                   u"JeStop"_s);
+    m_toolMachines = table(u"NastrStroj"_s, u"tblNastrStroj"_s, u"byDefault"_s);
+    m_toolMachines->addLookupField(u"NazevStrojeCalc"_s, Type::String, 50, lookUp, u"EvcStroj"_s,
+                                   u"Nazev"_s);
+    m_toolMachines->addLookupField(u"JeVystrahaStrojCalc"_s, Type::Boolean, 0, lookUp,
+                                   u"EvcStroj"_s, u"JeVystraha"_s);
+    m_toolMachines->addLookupField(u"JeStopStrojCalc"_s, Type::Boolean, 0, lookUp, u"EvcStroj"_s,
+                                   u"JeStop"_s);
+    m_toolProducts = table(u"VyrNastroj"_s, u"tblNastrojVyr"_s, u"byEvcNastroj"_s);
+    m_toolProducts->addLookupField(u"NazevVyrLookUp"_s, Type::String, 50,
+                                   all.get<core::modules::TDMLookUp>().nxVyrobkyLU, u"KodVyr"_s,
+                                   u"NazVyr"_s);
+    m_toolProducts->addLookupField(u"KodStavCalc"_s, Type::String, 4, lookUp, u"EvcNastroj"_s,
+                                   u"KodStav"_s);
+    m_toolProducts->addLookupField(u"PripojenKcalc"_s, Type::String, 15, lookUp, u"EvcNastroj"_s,
+                                   u"PripojenK"_s);
+}
+
+QWidget *MachineDiagnosticsTab::buildUpper()
+{
+    core::data::TableDataset &machines = machine(m_context);
+    auto *upper = new QWidget(this);
+    auto *grid = new QGridLayout(upper);
+    const auto editor = [&](const QString &field, bool writable = false) {
+        auto *e = new ui::forms::FieldEditor(machines[field], m_context.prompt, upper);
+        e->setObjectName(u"edt"_s + field);
+        e->setEnabled(writable);
+        return e;
+    };
+    int row = 0;
+    grid->addWidget(new QLabel(tr("Typ odečtu"), upper), row, 0);
+    m_readingType = new QComboBox(upper);
+    m_readingType->setObjectName(u"cbTypOdectu"_s);
+    m_readingType->addItem(QString(), QString());
+    m_readingType->addItem(u"Stav"_s, u"Stav"_s);
+    m_readingType->addItem(u"Napocet"_s, u"Napocet"_s);
+    connect(m_readingType, &QComboBox::activated, this,
+            &MachineDiagnosticsTab::readingTypeChosen);
+    grid->addWidget(m_readingType, row, 1);
+    grid->addWidget(new QLabel(tr("Poř.odečtu"), upper), row, 2);
+    grid->addWidget(editor(u"PorOdectu"_s), row, 3);
+    grid->addWidget(new QLabel(tr("Stav :"), upper), row, 4);
+    grid->addWidget(editor(u"StavDg"_s), row, 5);
+    grid->addWidget(editor(u"Diagnostika"_s), row, 6);
+    ++row;
+    grid->addWidget(new QLabel(tr("Stav nástr."), upper), row, 0);
+    grid->addWidget(editor(u"Stav"_s), row, 1);
+    grid->addWidget(new QLabel(tr("Kód stavu"), upper), row, 2);
+    grid->addWidget(editor(u"KodStav"_s), row, 3);
+    grid->addWidget(new QLabel(tr("Datum poh."), upper), row, 4);
+    grid->addWidget(editor(u"DatCasPoh"_s), row, 5);
+    ++row;
+    grid->addWidget(new QLabel(tr("Připojen ke stroji :"), upper), row, 0);
+    auto *attached = button(u"DBEdit85"_s, QString(), upper);
+    attached->setFlat(true);
+    attached->setToolTip(tr("Odskok na kartu stroje"));
+    connect(attached, &QPushButton::clicked, this, &MachineDiagnosticsTab::jumpToAttachedMachine);
+    connect(&machines, &core::data::Dataset::currentChanged, attached, [attached, &machines] {
+        attached->setText(machines.isActive() && !machines.isEmpty()
+                              ? machines[u"PripojenK"_s].asString()
+                              : QString());
+    });
+    grid->addWidget(attached, row, 1);
+    grid->addWidget(new QLabel(tr("Impl.oprava"), upper), row, 2);
+    grid->addWidget(editor(u"ImplOprava"_s), row, 3);
+    auto *repair = new QToolButton(upper);
+    repair->setObjectName(u"RxDBComboEdit2"_s);
+    repair->setText(u"…"_s);
+    connect(repair, &QToolButton::clicked, this, &MachineDiagnosticsTab::pickRepairKind);
+    grid->addWidget(repair, row, 4);
+    auto *noRepair = new QToolButton(upper);
+    noRepair->setObjectName(u"ImplOpravaClear"_s);
+    noRepair->setText(u"×"_s);
+    connect(noRepair, &QToolButton::clicked, this, [this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_slots->clearRepairKind(); });
+    });
+    grid->addWidget(noRepair, row, 5);
+    m_attachedTools = button(u"btnPriNastroje"_s, tr("Připojené nástroje"), upper);
+    m_attachedTools->setToolTip(tr("Zobrazit aktuálně připojené nástroje k danému stroji"));
+    connect(m_attachedTools, &QPushButton::clicked, this, [this] {
+        if (m_card.showAttachedTools)
+            m_card.showAttachedTools();
+    });
+    grid->addWidget(m_attachedTools, row, 6);
+    ++row;
+    const QStringList heads{tr("Stupeň"),         tr("Druh údržby"),   tr("Perioda"),
+                            tr("Tolerance"),      tr("Datum poslední"), tr("Diag.poslední"),
+                            tr("Další bude po"), tr("Zbývá"),          tr("Už v plánu")};
+    for (int c = 0; c < heads.size(); ++c)
+        grid->addWidget(new QLabel(heads.at(c), upper), row, c);
+    const QStringList pickers{u"RxDBComboEdit1"_s, u"RxDBComboEdit3"_s, u"RxDBComboEdit4"_s};
+    const QStringList clears{u"LMDButton26"_s, u"LMDButton27"_s, u"LMDButton28"_s};
+    for (int slot = 1; slot <= diagnostics::DiagnosticSlots::count; ++slot) {
+        ++row;
+        const QString n = QString::number(slot);
+        grid->addWidget(new QLabel(n + u'.', upper), row, 0);
+        auto *kind = new QWidget(upper);
+        auto *kindRow = new QHBoxLayout(kind);
+        kindRow->setContentsMargins(0, 0, 0, 0);
+        kindRow->addWidget(editor(u"UdrDg"_s + n), 1);
+        auto *pick = new QToolButton(kind);
+        pick->setObjectName(pickers.at(slot - 1));
+        pick->setText(u"…"_s);
+        connect(pick, &QToolButton::clicked, this, [this, slot] { pickSlotKind(slot); });
+        kindRow->addWidget(pick);
+        grid->addWidget(kind, row, 1);
+        grid->addWidget(editor(u"PerDg"_s + n), row, 2);
+        grid->addWidget(editor(u"TolDg"_s + n), row, 3);
+        grid->addWidget(editor(u"DatDg"_s + n, true), row, 4);
+        grid->addWidget(editor(u"PoslDg"_s + n, true), row, 5);
+        grid->addWidget(editor(u"NewDg"_s + n), row, 6);
+        grid->addWidget(editor(u"ZbyvaDg"_s + n), row, 7);
+        grid->addWidget(editor(u"PocPla"_s + n), row, 8);
+        auto *clear = new QToolButton(upper);
+        clear->setObjectName(clears.at(slot - 1));
+        clear->setText(u"×"_s);
+        clear->setToolTip(tr("Výmaz stupně údržby"));
+        connect(clear, &QToolButton::clicked, this, [this, slot] { clearSlot(slot); });
+        grid->addWidget(clear, row, 9);
+    }
+    ++row;
+    auto *navigator = new ui::forms::DatasetNavigator(machines, m_context.prompt, upper);
+    navigator->setObjectName(u"DiagMachineNavigator"_s);
+    using Button = ui::kit::NavigatorActions::Button;
+    navigator->setVisibleButtons({Button::Post, Button::Cancel, Button::Refresh});
+    grid->addWidget(navigator, row, 0, 1, 3);
+    return upper;
+}
+
+QWidget *MachineDiagnosticsTab::buildDiary()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(u"TabSheet17"_s);
+    auto *column = new QVBoxLayout(page);
+    m_diary = readOnlyList(dm.fftDenikDg, u"SMDBGrid7"_s, diaryColumns, m_context.prompt, page);
+    connect(m_diary, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &MachineDiagnosticsTab::repairChain);
+    column->addWidget(m_diary, 1);
+    auto *average = new QLabel(page);
+    average->setObjectName(u"lblPrDenNapoc"_s);
+    column->addWidget(average);
+    core::data::TableDataset &machines = machine(m_context);
+    connect(&machines, &core::data::Dataset::currentChanged, average, [average, &machines] {
+        const bool any = machines.isActive() && !machines.isEmpty();
+        average->setText(tr("Průměrný denní nápočet :") + u' '
+                         + (any ? QLocale().toString(machines[u"PrDenNapoc"_s].asFloat(), 'f', 3)
+                                : QString()));
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(browsingNavigator(dm.fftDenikDg, m_context.prompt, page));
+    m_diaryFilter = new ui::forms::ListFilterButtons(m_context, page);
+    m_diaryFilter->filterButton()->setObjectName(u"btnFiltrDenikDG"_s);
+    m_diaryFilter->storedButton()->setObjectName(u"LMDButton65"_s);
+    m_diaryFilter->setList(dm.fftDenikDg, m_diary);
+    buttons->addWidget(m_diaryFilter->filterButton());
+    buttons->addWidget(m_diaryFilter->storedButton());
+    auto *averageButton =
+        button(u"LMDButton46"_s, tr("Vypočítat průměrný denní nápočet"), page);
+    connect(averageButton, &QPushButton::clicked, this, &MachineDiagnosticsTab::averageIncrement);
+    buttons->addWidget(averageButton);
+    m_bulkReading = button(u"btnHromOdecet"_s, tr("Zapsat odečet k připojeným nástrojům"), page);
+    connect(m_bulkReading, &QPushButton::clicked, this, &MachineDiagnosticsTab::bulkReading);
+    buttons->addWidget(m_bulkReading);
+    m_readingDetail = button(u"LMDButton29"_s, tr("Detail odečtu"), page);
+    connect(m_readingDetail, &QPushButton::clicked, this, &MachineDiagnosticsTab::readingDetail);
+    buttons->addWidget(m_readingDetail);
+    m_newReading = button(u"LMDButton25"_s, tr("Zapsat nový odečet"), page);
+    m_newReading->setStyleSheet(u"font-weight: bold; color: green;"_s);
+    connect(m_newReading, &QPushButton::clicked, this, &MachineDiagnosticsTab::newReading);
+    buttons->addWidget(m_newReading);
+    column->addLayout(buttons);
+
+    ui::forms::GridPopupMenu *menu = m_diary->popupMenu();
+    menu->addSeparator();
+    QAction *list = menu->addAction(tr("Export Aktuální seznam"));
+    list->setObjectName(u"Seznam2"_s);
+    connect(list, &QAction::triggered, m_diary, &ui::forms::DatasetGrid::exportRequested);
+    QAction *whole = menu->addAction(tr("Export Celý soubor"));
+    whole->setObjectName(u"Soubor2"_s);
+    connect(whole, &QAction::triggered, this, &MachineDiagnosticsTab::exportAllReadings);
+    QAction *advanced = menu->addAction(tr("Rozšířený export dat"));
+    advanced->setObjectName(u"Advanceddataexport3"_s);
+    connect(advanced, &QAction::triggered, this, [this] { advancedExport(false); });
+    menu->addSeparator();
+    QAction *last = menu->addAction(tr("Smazat poslední"));
+    last->setObjectName(u"Deletelast1"_s);
+    connect(last, &QAction::triggered, this, &MachineDiagnosticsTab::deleteLastReading);
+    QAction *chains = menu->addAction(tr("KERRIT přepočet"));
+    chains->setObjectName(u"KERRITprepocet"_s);
+    connect(chains, &QAction::triggered, this, &MachineDiagnosticsTab::recalculateChains);
+    connect(menu, &QMenu::aboutToShow, this, [this, last, chains] {
+        const core::modules::TDM &main = tdm(m_context);
+        last->setEnabled(main.fftUISall.isActive() && !main.fftUISall.eof()
+                         && main.fftUISall[u"TypUIS"_s].asInt() == 1);
+        chains->setVisible(core::modules::tdm2::installationRule(tdm(m_context),
+                                                                 chainRecalculationSetting));
+    });
+    return page;
+}
+
+QWidget *MachineDiagnosticsTab::buildMovements()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(u"TabSheet18"_s);
+    auto *column = new QVBoxLayout(page);
+    m_movements =
+        readOnlyList(dm.fftPohNastr, u"SMDBGrid8"_s, movementColumns, m_context.prompt, page);
+    column->addWidget(m_movements, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(browsingNavigator(dm.fftPohNastr, m_context.prompt, page));
+    m_movementFilter = new ui::forms::ListFilterButtons(m_context, page);
+    m_movementFilter->filterButton()->setObjectName(u"btnFiltrPohNastr"_s);
+    m_movementFilter->storedButton()->setObjectName(u"LMDButton66"_s);
+    m_movementFilter->setList(dm.fftPohNastr, m_movements);
+    buttons->addWidget(m_movementFilter->filterButton());
+    buttons->addWidget(m_movementFilter->storedButton());
+    auto *exportButton = button(u"BitBtn5"_s, tr("export"), page);
+    exportButton->setToolTip(tr("Export řádků objednávek do excelu"));
+    connect(exportButton, &QPushButton::clicked, m_movements,
+            &ui::forms::DatasetGrid::exportRequested);
+    buttons->addWidget(exportButton);
+    m_movementDetail = button(u"LMDButton30"_s, tr("Detail pohybu"), page);
+    connect(m_movementDetail, &QPushButton::clicked, this, &MachineDiagnosticsTab::movementDetail);
+    buttons->addWidget(m_movementDetail);
+    m_newMovement = button(u"btnNovyPohyb"_s, tr("Zapsat nový pohyb"), page);
+    m_newMovement->setStyleSheet(u"color: green;"_s);
+    connect(m_newMovement, &QPushButton::clicked, this, &MachineDiagnosticsTab::newMovement);
+    buttons->addWidget(m_newMovement);
+    column->addLayout(buttons);
+    return page;
+}
+
+QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
+{
+    core::data::TableDataset &links = toolsOfMachine ? *m_machineTools : *m_toolMachines;
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(toolsOfMachine ? u"TabSheet14"_s : u"TabSheet28"_s);
+    auto *column = new QVBoxLayout(page);
+    auto *grid = new ui::forms::DatasetGrid(links, m_context.prompt, page);
+    grid->setObjectName(toolsOfMachine ? u"SMDBGrid4"_s : u"SMDBGrid5"_s);
+    if (toolsOfMachine) {
+        grid->setColumns(
+            {{u"EvcNastroj"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Nástroj")},
+             {u"NazevNastrojeCalc"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
+             {u"SumaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "SumaDg")},
+             {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Posl. V-pohyb")},
+             {u"Prior"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Preference")},
+             {u"PrumTrvaniNasaz"_s,
+              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Prům.trvání nasazení")}},
+            tabContext);
+        // A tool out of service is painted yellow on red.
+        const int outOfService = links.fieldCount() > 0 ? grid->columnOf(u"JeMimoProvozCalc"_s) : -1;
+        grid->setCellStyle([&links, outOfService](int row, int, int role) -> QVariant {
+            if (outOfService < 0 || !links.valueAt(row, outOfService).toBool())
+                return {};
+            if (role == Qt::BackgroundRole)
+                return QColor(Qt::red);
+            if (role == Qt::ForegroundRole)
+                return QColor(Qt::yellow);
+            return {};
+        });
+    } else {
+        grid->setColumns(
+            {{u"EvcStroj"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Stroj")},
+             {u"NazevStrojeCalc"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
+             {u"SumaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "SumaDg")},
+             {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Posl. V-pohyb")},
+             {u"Prior"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Preference")},
+             {u"PrumTrvaniNasaz"_s,
+              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Prům.trvání nasazení")}},
+            tabContext);
+    }
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this,
+            [this, toolsOfMachine, grid](int column) {
+                if (column == grid->columnOf(toolsOfMachine ? u"EvcNastroj"_s : u"EvcStroj"_s))
+                    pickLink(toolsOfMachine);
+            });
+    column->addWidget(grid, 1);
+    auto *note = new ui::forms::FieldEditor(links[u"Pozn"_s], m_context.prompt, page);
+    note->setObjectName(toolsOfMachine ? u"edtPoznStrojNastr"_s : u"edtPoznNastrStroj"_s);
+    column->addWidget(note);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new ui::forms::DatasetNavigator(links, m_context.prompt, page));
+    if (toolsOfMachine) {
+        auto *print = button(u"LMDButton61"_s, tr("Tisk"), page);
+        connect(print, &QPushButton::clicked, this, &MachineDiagnosticsTab::printLinks);
+        row->addWidget(print);
+    }
+    column->addLayout(row);
+    return page;
+}
+
+QWidget *MachineDiagnosticsTab::buildProducts()
+{
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(u"tbNastrojVyr"_s);
+    auto *column = new QVBoxLayout(page);
+    auto *grid = new ui::forms::DatasetGrid(*m_toolProducts, m_context.prompt, page);
+    grid->setObjectName(u"SMDBGrid23"_s);
+    grid->setColumns(
+        {{u"KodVyr"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Kód výrobku")},
+         {u"NazevVyrLookUp"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
+         {u"SkupinaV"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Skupina")},
+         {u"TypPrestavby"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Typ přestavby")}},
+        tabContext);
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int column) {
+        if (column == grid->columnOf(u"KodVyr"_s))
+            pickProduct();
+    });
+    column->addWidget(grid, 1);
+    auto *note = new ui::forms::FieldEditor((*m_toolProducts)[u"Pozn"_s], m_context.prompt, page);
+    note->setObjectName(u"edtPoznNastrojVyr"_s);
+    column->addWidget(note);
+    column->addWidget(new ui::forms::DatasetNavigator(*m_toolProducts, m_context.prompt, page));
+    return page;
+}
+
+QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    auto *page = new QWidget(m_pages);
+    page->setObjectName(u"TabSheet34"_s);
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(new QLabel(tr(" Diagnostika"), page));
+    m_states = new ui::forms::DatasetGrid(dm.nxDGoStavy, m_context.prompt, page);
+    m_states->setObjectName(u"SMDBGrid21"_s);
+    m_states->setColumns(stateColumns, tabContext);
+    connect(m_states, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int column) {
+        if (column == m_states->columnOf(u"Diagnostika"_s))
+            pickDiagnosticCode();
+    });
+    column->addWidget(m_states, 1);
+    column->addWidget(new ui::forms::DatasetNavigator(dm.nxDGoStavy, m_context.prompt, page));
+    column->addWidget(new QLabel(tr(" Odečet"), page));
+    m_otherReadings = readOnlyList(dm.nxDGoOdectyS, u"SMDBGrid20"_s, otherReadingColumns,
+                                   m_context.prompt, page);
+    column->addWidget(m_otherReadings, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(browsingNavigator(dm.nxDGoOdectyS, m_context.prompt, page));
+    m_otherReadingDetail = button(u"LMDButton73"_s, tr("Detail odečtu"), page);
+    connect(m_otherReadingDetail, &QPushButton::clicked, this,
+            &MachineDiagnosticsTab::otherReadingDetail);
+    buttons->addWidget(m_otherReadingDetail);
+    m_newOtherReading = button(u"LMDButton74"_s, tr("Zapsat nový odečet"), page);
+    m_newOtherReading->setStyleSheet(u"color: green;"_s);
+    connect(m_newOtherReading, &QPushButton::clicked, this,
+            &MachineDiagnosticsTab::newOtherReading);
+    buttons->addWidget(m_newOtherReading);
+    column->addLayout(buttons);
+    auto *print = button(u"LMDButton75"_s, tr("Tisk"), page);
+    auto *prints = new QMenu(print);
+    prints->setObjectName(u"pmTiskDGo"_s);
+    const auto item = [prints](const QString &name, const QString &caption) {
+        QAction *a = prints->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    connect(item(u"MenuItem12"_s, tr("Tisk")), &QAction::triggered, this,
+            [this] { printOtherReadings(false); });
+    connect(item(u"iskgraf1"_s, tr("Tisk + graf")), &QAction::triggered, this,
+            [this] { printOtherReadings(true); });
+    prints->addSeparator();
+    connect(item(u"MenuItem14"_s, tr("Editace vlastní šablony")), &QAction::triggered, this,
+            [this] {
+                if (m_context.prints)
+                    DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+                        .editTemplate();
+            });
+    connect(item(u"MenuItem15"_s, tr("Nastavit zpět původní šablonu")), &QAction::triggered,
+            this, [this] {
+                if (m_context.prints)
+                    DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+                        .resetTemplate();
+            });
+    print->setMenu(prints);
+    buttons->addWidget(print);
+    ui::forms::GridPopupMenu *menu = m_otherReadings->popupMenu();
+    menu->addSeparator();
+    QAction *advanced = menu->addAction(tr("Rozšířený export dat"));
+    advanced->setObjectName(u"Advanceddataexport1"_s);
+    connect(advanced, &QAction::triggered, this, [this] { advancedExport(true); });
+    menu->addSeparator();
+    QAction *last = menu->addAction(tr("Smazat poslední"));
+    last->setObjectName(u"Deletelast2"_s);
+    connect(last, &QAction::triggered, this, &MachineDiagnosticsTab::deleteLastOtherReading);
+    return page;
+}
+
+bool MachineDiagnosticsTab::isTool() const
+{
+    const core::data::TableDataset &machines = machine(m_context);
+    return machines.isActive() && !machines.isEmpty() && machines[u"JeNastroj"_s].asBool();
+}
+
+void MachineDiagnosticsTab::updateButtons()
+{
+    const bool tool = isTool();
+    m_attachedTools->setVisible(!tool);
+    const bool diary = m_screens.contains(diaryForm);
+    m_bulkReading->setVisible(!tool);
+    m_bulkReading->setEnabled(diary);
+    m_newReading->setEnabled(diary);
+    m_readingDetail->setEnabled(diary);
+    const bool movements = m_screens.contains(movementForm);
+    m_newMovement->setEnabled(movements);
+    m_movementDetail->setEnabled(movements);
+    const bool other = m_screens.contains(otherDiaryForm);
+    m_newOtherReading->setEnabled(other);
+    m_otherReadingDetail->setEnabled(other);
+    const core::data::TableDataset &machines = machine(m_context);
+    m_shownReadingType = machines.isActive() && !machines.isEmpty()
+        ? machines[u"TypOdectu"_s].asString()
+        : QString();
+    m_readingType->setCurrentIndex(std::max(0, m_readingType->findData(m_shownReadingType)));
+}
+
+void MachineDiagnosticsTab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        core::modules::TDMdiag &dm = diag(m_context);
+        for (core::data::TableDataset *table :
+             {&dm.fftDenikDg, &dm.fftPohNastr, &dm.nxDGoStavy, &dm.nxDGoOdectyS,
+              m_machineTools.get(), m_toolMachines.get(), m_toolProducts.get()}) {
+            if (!table->isActive())
+                table->open();
+        }
+        for (core::data::TableDataset *table :
+             {&dm.fftDenikDg, &dm.fftPohNastr, &dm.nxDGoStavy, &dm.nxDGoOdectyS})
+            table->last();
+    });
+    updateButtons();
+}
+
+void MachineDiagnosticsTab::refreshAfter(std::initializer_list<core::data::TableDataset *> tables)
+{
+    for (core::data::TableDataset *table : tables) {
+        if (table->isActive())
+            table->refresh();
+    }
+}
+
+void MachineDiagnosticsTab::pickSlotKind(int slot)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        maintenance::kinds::KindPickerRequest request;
+        request.type = u"Stupnovita"_s;
+        request.control = u"DG"_s;
+        request.typeReadOnly = true;
+        const std::optional<QString> created = m_slots->offerImplicitKind(slot);
+        request.current = created ? *created : m_slots->kindToLocate(slot);
+        core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
+        if (created && kinds.isActive())
+            kinds.refresh();
+        if (!m_screens.open(kindsPicker, request.toArgument()) || kinds.isEmpty())
+            return;
+        m_slots->take(slot, kinds);
+    });
+}
+
+void MachineDiagnosticsTab::clearSlot(int slot)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_slots->clear(slot); });
+}
+
+void MachineDiagnosticsTab::pickRepairKind()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        maintenance::kinds::KindPickerRequest request;
+        request.type = u"Oprava"_s;
+        request.typeReadOnly = true;
+        request.hideCopy = true;
+        request.defaultRepair = true;
+        request.current = m_slots->repairKindToLocate();
+        core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
+        if (!m_screens.open(kindsPicker, request.toArgument()) || kinds.isEmpty())
+            return;
+        m_slots->takeRepairKind(kinds[u"Nazev"_s].asString());
+    });
+}
+
+void MachineDiagnosticsTab::readingTypeChosen()
+{
+    core::data::TableDataset &machines = machine(m_context);
+    const QString chosen = m_readingType->currentData().toString();
+    if (chosen.isEmpty() || machines.isEmpty())
+        return;
+    const QString before = m_shownReadingType;
+    if (before.isEmpty() && machines[u"TypOdectu"_s].isNull()) {
+        // A type set for the first time asks nothing.
+    } else if (before == chosen) {
+        return;
+    } else if (!before.isEmpty() && !m_context.prompt.confirm(tr("Chcete změnit?"))) {
+        m_readingType->setCurrentIndex(std::max(0, m_readingType->findData(before)));
+        return;
+    }
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        machines.edit();
+        machines[u"TypOdectu"_s] = chosen;
+        machines.post();
+    });
+    m_shownReadingType = machines[u"TypOdectu"_s].asString();
+}
+
+void MachineDiagnosticsTab::jumpToAttachedMachine()
+{
+    core::data::TableDataset &machines = machine(m_context);
+    if (machines.isEmpty())
+        return;
+    const QString attached = machines[u"PripojenK"_s].asString();
+    if (attached.isEmpty() || !m_card.showMachine || !m_card.showMachine(attached))
+        return;
+    if (m_card.showTab)
+        m_card.showTab(u"TabSheet1"_s);
+}
+
+void MachineDiagnosticsTab::openDiary(const QString &screen, const QString &argument)
+{
+    // The diary form finds the machine in the all-machines list, whatever
+    // the list's own filter text (its record filter of rights stays).
+    core::data::TableDataset &all = modules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
+    if (!all.isActive())
+        all.open();
+    all.setFilterText({});
+    all.locate(u"EvidCislo"_s, {machine(m_context)[u"EvidCislo"_s].asString()});
+    m_screens.open(screen, argument);
+}
+
+void MachineDiagnosticsTab::newReading()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        core::modules::TDMdiag &dm = diag(m_context);
+        if (!m_entry->mayEnter(machine(m_context)[u"TypOdectu"_s].asString()))
+            return;
+        // A read-only user writes his reading while the diary form is open.
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
+        if (const auto opening = m_entry->newReading(dm.fftDenikDgAll)) {
+            openDiary(diaryForm, opening->toArgument());
+            refreshAfter({&dm.fftDenikDg});
+        }
+    });
+}
+
+void MachineDiagnosticsTab::openDetail(core::data::TableDataset &list,
+                                       core::data::TableDataset &all, const QString &key,
+                                       const QString &form)
+{
+    if (!list.isActive() || list.isEmpty())
+        return;
+    diagnostics::DiaryOpening opening;
+    opening.mode = diagnostics::DiaryOpening::Mode::Detail;
+    opening.row = list[key].value().toLongLong();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!all.isActive())
+            all.open();
+        all.locate(key, {opening.row});
+        m_screens.open(form, opening.toArgument());
+    });
+}
+
+void MachineDiagnosticsTab::readingDetail()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    openDetail(dm.fftDenikDg, dm.fftDenikDgAll, u"PorOdectu"_s, diaryForm);
+}
+
+void MachineDiagnosticsTab::bulkReading()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        core::data::TableDataset &machines = machine(m_context);
+        if (machines.isEditing())
+            machines.post();
+        if (!isTool() && m_card.showAttachedTools) {
+            // The attached tools are shown first; none ends here.
+            m_card.showAttachedTools();
+            if (m_context.connection
+                    .scalar(u"SELECT COUNT(*) FROM Stroje WHERE PripojenK = ?"_s,
+                            {machines[u"EvidCislo"_s].asString()})
+                    .toInt()
+                == 0)
+                return;
+        }
+        core::modules::TDMdiag &dm = diag(m_context);
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
+        const diagnostics::DiaryOpening opening = m_entry->bulkReading(dm.fftDenikDgAll);
+        openDiary(diaryForm, opening.toArgument());
+        refreshAfter({&dm.fftDenikDg});
+    });
+}
+
+void MachineDiagnosticsTab::newMovement()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        core::modules::TDMdiag &dm = diag(m_context);
+        if (!m_entry->mayMove()) {
+            if (m_card.showTab)
+                m_card.showTab(u"TabSheet19"_s);
+            return;
+        }
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
+        const diagnostics::DiaryOpening opening =
+            m_entry->newMovement(dm.fftPohNastrAll, tdm(m_context).loggedUserName());
+        openDiary(movementForm, opening.toArgument());
+        refreshAfter({&dm.fftPohNastr});
+    });
+}
+
+void MachineDiagnosticsTab::movementDetail()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    openDetail(dm.fftPohNastr, dm.fftPohNastrAll, u"PorPoh"_s, movementForm);
+}
+
+void MachineDiagnosticsTab::newOtherReading()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        core::modules::TDMdiag &dm = diag(m_context);
+        if (!dm.nxDGoStavy.isActive() || dm.nxDGoStavy.isEmpty()
+            || !m_entry->mayEnter(dm.nxDGoStavy[u"TypOdectu"_s].asString()))
+            return;
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
+        if (const auto opening = m_entry->newOtherReading(dm.nxDGoStavy, dm.nxDGoOdecty)) {
+            openDiary(otherDiaryForm, opening->toArgument());
+            refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
+        }
+    });
+}
+
+void MachineDiagnosticsTab::otherReadingDetail()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    openDetail(dm.nxDGoOdectyS, dm.nxDGoOdecty, u"PorOdectu"_s, otherDiaryForm);
+}
+
+void MachineDiagnosticsTab::pickLink(bool tool)
+{
+    core::data::TableDataset &links = tool ? *m_machineTools : *m_toolMachines;
+    const QString key = tool ? u"EvcNastroj"_s : u"EvcStroj"_s;
+    MachinePickerRequest request;
+    request.caption = tool ? tr("Výběr nástroje") : tr("Výběr stroje");
+    request.condition = tool ? u"JeNastroj = true"_s : u"JeNastroj = false"_s;
+    request.position = links.isEmpty() || links.state() == core::data::Dataset::State::Insert
+        ? QString()
+        : links[key].asString();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!m_screens.open(machinePicker, request.toArgument()))
+            return;
+        core::data::TableDataset &all =
+            modules(m_context).get<core::modules::TDMrep>().fftStrojeAll;
+        if (all.isEmpty())
+            return;
+        if (!links.isEditing())
+            links.isEmpty() ? links.append() : links.edit();
+        links[key] = all[u"EvidCislo"_s].asString();
+    });
+}
+
+void MachineDiagnosticsTab::pickProduct()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &products = diag(m_context).nxVyrobky;
+        if (!products.isActive())
+            products.open();
+        const QString current = m_toolProducts->isEmpty() ? QString()
+                                                          : (*m_toolProducts)[u"KodVyr"_s].asString();
+        if (current.isEmpty() || !products.locate(u"KodVyr"_s, {current}))
+            products.first();
+        if (!m_screens.open(productPicker) || products.isEmpty())
+            return;
+        if (!m_toolProducts->isEditing())
+            m_toolProducts->isEmpty() ? m_toolProducts->append() : m_toolProducts->edit();
+        (*m_toolProducts)[u"KodVyr"_s] = products[u"KodVyr"_s].asString();
+        (*m_toolProducts)[u"SkupinaV"_s] = products[u"SkupinaV"_s].asString();
+        (*m_toolProducts)[u"TypPrestavby"_s] = products[u"TypPrestavby"_s].asString();
+        m_toolProducts->post();
+    });
+}
+
+void MachineDiagnosticsTab::pickDiagnosticCode()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &states = dm.nxDGoStavy;
+        const QString current = states.isEmpty() ? QString() : states[u"Diagnostika"_s].asString();
+        QString chosen;
+        if (m_screens.contains(codePicker)) {
+            core::data::TableDataset &codes = dm.fftCisDG;
+            if (!codes.isActive())
+                codes.open();
+            if (current.isEmpty() || !codes.locate(u"Diagnostika"_s, {current}))
+                codes.first();
+            if (!m_screens.open(codePicker) || codes.isEmpty())
+                return;
+            chosen = codes[u"Diagnostika"_s].asString();
+        } else {
+            const ui::forms::CodeListDialog::Definition definition{
+                "machines::MachineDiagnosticsTab",
+                QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostiky"),
+                u"Diagnostika"_s,
+                {{u"Diagnostika"_s,
+                  QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Diagnostika")},
+                 {u"Nazev"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")}}};
+            core::data::TableDataset &copy =
+                modules(m_context).get<core::modules::TDMLookUp>().nxCisDGLU;
+            ui::forms::LookupPicker picker(copy, definition, m_context.prompt, this);
+            picker.setOpenedFromMenu(false);
+            picker.positionOn(current);
+            if (picker.exec() != QDialog::Accepted || picker.chosenKey().isNull())
+                return;
+            chosen = picker.chosenKey().toString();
+        }
+        if (!states.isEditing())
+            states.isEmpty() ? states.append() : states.edit();
+        states[u"Diagnostika"_s] = chosen;
+    });
+}
+
+void MachineDiagnosticsTab::averageIncrement()
+{
+    core::data::TableDataset &machines = machine(m_context);
+    if (machines.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const QStringList filtered =
+            m_card.filteredMachines ? m_card.filteredMachines() : QStringList();
+        if (!filtered.isEmpty()
+            && m_context.prompt.confirm(
+                tr("Chcete spustit výpočet pro nastavený filtr na strojích?") + u'\n'
+                + tr("Počet strojů ve filtru: ") + QString::number(filtered.size()))) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            struct Restore
+            {
+                ~Restore() { QApplication::restoreOverrideCursor(); }
+            } restore;
+            m_tools->assignAverages(filtered, [](int, int) { QApplication::processEvents(); });
+            machines.refresh();
+            m_context.prompt.message(u"OK"_s, core::Prompt::Icon::None);
+            return;
+        }
+        const QString number = machines[u"EvidCislo"_s].asString();
+        const std::optional<double> average = m_tools->averageIncrement(number);
+        if (!average)
+            return;
+        const QString shown = QLocale().toString(*average, 'f', 3);
+        std::optional<double> assigned;
+        if (m_context.prompt.confirm(tr("Chcete přiřadit průměrný denní odečet ") + shown
+                                     + tr(" do dg údržeb daného stroje?"))) {
+            assigned = *average;
+        } else if (m_context.prompt.confirm(tr("Chcete přiřadit jiný průměrný denní odečet?"))) {
+            const std::optional<QString> typed =
+                m_context.prompt.input(tr("Zadejte"), tr("Prům.denní odečet"), shown);
+            if (!typed)
+                return;
+            bool ok = false;
+            const double value = QLocale().toDouble(typed->trimmed(), &ok);
+            if (!ok) {
+                m_context.prompt.error(tr("'%1' není platné číslo.").arg(*typed));
+                return;
+            }
+            assigned = value;
+        }
+        if (!assigned)
+            return;
+        m_tools->assignAverage(number, *assigned);
+        machines.refresh();
+    });
+}
+
+void MachineDiagnosticsTab::repairChain()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    if (!dm.fftDenikDg.isActive() || dm.fftDenikDg.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const std::optional<diagnostics::DiaryTools::ChainBreak> broken =
+            m_tools->chainBreakAt(dm.fftDenikDg[u"EvidCislo"_s].asString(),
+                                  dm.fftDenikDg[u"PorOdectu"_s].value().toLongLong());
+        if (!broken)
+            return;
+        if (!m_context.prompt.confirm(tr("Změnit MinStavDg z ") + QString::number(broken->current)
+                                      + tr(" na ") + QString::number(broken->expected)
+                                      + u" ?"_s))
+            return;
+        m_tools->repairChain(*broken);
+        dm.fftDenikDg.refresh();
+    });
+}
+
+void MachineDiagnosticsTab::deleteLastReading()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    if (!dm.fftDenikDg.isActive() || dm.fftDenikDg.isEmpty())
+        return;
+    if (!m_context.prompt.confirm(tr("Chcete opravdu vymazat?")))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const QString number = dm.fftDenikDg[u"EvidCislo"_s].asString();
+        if (!m_card.serviceGate
+            || !m_card.serviceGate(u"frmStroje.Deletelast1 : "_s + number + u'/'
+                                   + dm.fftDenikDg[u"PorOdectu"_s].asString()))
+            return;
+        m_tools->deleteLastReading(number);
+        refreshAfter({&dm.fftDenikDg, &machine(m_context)});
+        m_context.prompt.message(tr("Hotovo"), core::Prompt::Icon::None);
+    });
+}
+
+void MachineDiagnosticsTab::deleteLastOtherReading()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    if (!dm.nxDGoOdectyS.isActive() || dm.nxDGoOdectyS.isEmpty())
+        return;
+    if (!m_context.prompt.confirm(tr("Chcete opravdu vymazat?")))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const QString number = dm.nxDGoStavy[u"EvidCislo"_s].asString();
+        if (!m_card.serviceGate
+            || !m_card.serviceGate(u"frmStroje.DeletelastO : "_s + number + u'/'
+                                   + dm.nxDGoOdectyS[u"PorOdectu"_s].asString()))
+            return;
+        m_tools->deleteLastOtherReading(number, dm.nxDGoStavy[u"Diagnostika"_s].asString());
+        refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
+        m_context.prompt.message(tr("Hotovo"), core::Prompt::Icon::None);
+    });
+}
+
+void MachineDiagnosticsTab::recalculateChains()
+{
+    if (!m_context.prompt.confirm(tr("Chcete opravdu spustit?")))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Restore
+        {
+            ~Restore() { QApplication::restoreOverrideCursor(); }
+        } restore;
+        const QStringList log = m_tools->recalculateChains(
+            chainRecalculationFrom, [] {
+                QApplication::processEvents();
+                return false;
+            });
+        core::modules::TDMdiag &dm = diag(m_context);
+        refreshAfter({&dm.fftDenikDg, &machine(m_context)});
+        m_context.prompt.message(u"OK"_s, core::Prompt::Icon::None);
+        if (!log.isEmpty())
+            m_context.prompt.message(log.join(u'\n'), core::Prompt::Icon::None);
+    });
+}
+
+QString MachineDiagnosticsTab::exportPath(const QString &machine)
+{
+    const QString file = m_context.clock.today().toString(u"yyyyMMdd"_s) + u'_' + machine
+        + u"_exportDG.xlsx"_s;
+    const QString folder = m_context.connection
+                               .scalar(u"SELECT PrintToFilePath FROM UisParam WHERE KodUIS = ?"_s,
+                                       {tdm(m_context).loggedUserCode()})
+                               .toString();
+    if (!folder.trimmed().isEmpty())
+        return QDir(folder).filePath(file);
+    return m_chooseFile ? m_chooseFile(file) : QString();
+}
+
+void MachineDiagnosticsTab::exportAllReadings()
+{
+    QString path = m_chooseFile ? m_chooseFile(u"DenikDg.xlsx"_s) : QString();
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
+        path += u".xlsx"_s;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &all = diag(m_context).fftDenikDgAll;
+        if (!all.isActive())
+            all.open();
+        ui::grid::GridExcelExport::Options options;
+        options.fieldMask = false;
+        ui::grid::GridExcelExport(options).exportDataset(path, all, m_diary->columns());
+    });
+}
+
+void MachineDiagnosticsTab::advancedExport(bool other)
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    core::data::TableDataset &readings = other ? dm.nxDGoOdectyS : dm.fftDenikDg;
+    ui::forms::DatasetGrid *grid = other ? m_otherReadings : m_diary;
+    if (!readings.isActive() || (other && dm.nxDGoStavy.isEmpty()))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        std::optional<std::pair<QDate, QDate>> chosen;
+        if (m_context.prints)
+            chosen = m_context.prints->choosePeriod(u"btnObecnyVyber"_s);
+        const bool period = chosen.has_value();
+        const QDate from = chosen ? chosen->first : QDate();
+        const QDate to = chosen ? chosen->second : QDate();
+        const core::data::TableDataset &machines = machine(m_context);
+        const QString number = other ? dm.nxDGoStavy[u"EvidCislo"_s].asString()
+                                     : machines[u"EvidCislo"_s].asString();
+        // The grid's visible columns of the table's own fields, in date order.
+        diagnostics::ReadingChartExport::Sheet sheet;
+        QStringList fields;
+        for (const ui::grid::GridColumn &column : grid->columns()) {
+            if (!column.visible)
+                continue;
+            for (const auto &def : readings.table().fields) {
+                if (def.name.compare(column.fieldName, Qt::CaseInsensitive) == 0) {
+                    fields << def.name;
+                    sheet.columns << column.title;
+                }
+            }
+        }
+        if (fields.isEmpty())
+            return;
+        QString where = u"EvidCislo = ?"_s;
+        QVariantList values{number};
+        if (other) {
+            where += u" AND Diagnostika = ?"_s;
+            values << dm.nxDGoStavy[u"Diagnostika"_s].asString();
+        }
+        if (period) {
+            where += u" AND DatOdectu >= ? AND DatOdectu <= ?"_s;
+            values << from << to;
+        }
+        QSqlQuery rows = m_context.connection.exec(
+            u"SELECT %1 FROM %2 WHERE %3 ORDER BY DatOdectu, CasOdectu, PorOdectu"_s.arg(
+                fields.join(u", "_s), readings.table().name, where),
+            values);
+        while (rows.next()) {
+            QVariantList row;
+            for (int i = 0; i < fields.size(); ++i)
+                row << rows.value(i);
+            sheet.rows.push_back(row);
+        }
+        sheet.title = number;
+        sheet.headerLines << number + u" - "_s + machines[u"Nazev"_s].asString();
+        if (period)
+            sheet.headerLines << QLocale().toString(from, QLocale::ShortFormat) + u" - "_s
+                    + QLocale().toString(to, QLocale::ShortFormat);
+        sheet.categoryColumn = int(fields.indexOf(u"DatOdectu"_s));
+        sheet.valueColumn = int(fields.indexOf(u"StavDg"_s));
+        sheet.seriesName = other ? dm.nxDGoStavy[u"Diagnostika"_s].asString() : u"StavDg"_s;
+        const QString path = exportPath(number);
+        if (path.isEmpty())
+            return;
+        diagnostics::ReadingChartExport::write(path, sheet);
+        if (m_openFile)
+            m_openFile(path);
+    });
+}
+
+void MachineDiagnosticsTab::printLinks()
+{
+    if (!m_context.prints)
+        return;
+    const core::data::TableDataset &machines = machine(m_context);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+            .printLinks(*m_machineTools, machines[u"EvidCislo"_s].asString(),
+                        machines[u"Nazev"_s].asString());
+    });
+}
+
+void MachineDiagnosticsTab::printOtherReadings(bool withSums)
+{
+    if (!m_context.prints)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const QStringList machines =
+            m_card.listedMachines ? m_card.listedMachines() : QStringList();
+        DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
+            .printReadings(machines, withSums);
+    });
+}
+
+} // namespace machines

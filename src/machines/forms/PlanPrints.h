@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+namespace reporting {
+class Report;
+class ReportingServices;
+} // namespace reporting
+
+namespace machines {
+
+// The plan tab's prints: the machine's plan on one line per item, brief or
+// detailed, through the print dialog's "btnPlan1stroj", and the work order
+// of the current plan row ("PracPrikaz", users' stored layouts), which may
+// be marked as printed (Param.PrintedPP).
+class PlanPrints
+{
+    Q_DECLARE_TR_FUNCTIONS(machines::PlanPrints)
+
+public:
+    enum class Plan { OneLine, Brief, Detailed };
+
+    PlanPrints(core::AppContext &context, shell::Shell &shell);
+
+    void Jednodkov1Click() { printPlan(Plan::OneLine); }
+    void Strun1Click() { printPlan(Plan::Brief); }
+    void Podrobn1Click() { printPlan(Plan::Detailed); }
+    void Pracpkaz1Click();
+
+    static QString reportKey(Plan plan);
+    static const QString workOrderKey; // "PracPrikaz"
+
+private:
+    void printPlan(Plan plan);
+    reporting::ReportingServices *services() const;
+    reporting::Report &planReport(reporting::ReportingServices &services, Plan plan);
+    reporting::Report &workOrderReport(reporting::ReportingServices &services);
+    void connectDialog(reporting::ReportingServices &services);
+    void markPrinted();
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+};
+
+} // namespace machines
