@@ -11797,6 +11797,135 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::DowntimeChoiceDialog</name>
+    <message>
+        <source>Zapsané údržby s prostojem</source>
+        <translation>Recorded maintenance with downtime</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>Seq. no.</translation>
+    </message>
+    <message>
+        <source>Začátek prostoje</source>
+        <translation>Downtime start</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Konec prostoje</source>
+        <translation>Downtime end</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Prostoj(hod)</source>
+        <translation>Downtime (h)</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>machines::DowntimeGridTools</name>
+    <message>
+        <source>Kontrola údaje &quot;Je porucha?&quot; oproti číselníku</source>
+        <translation>Check of &quot;Is failure?&quot; against the code list</translation>
+    </message>
+    <message>
+        <source>Žádná údržba s prostojem!</source>
+        <translation>No maintenance with downtime!</translation>
+    </message>
+    <message>
+        <source>Opravdu naplnit prostoje vybraných údržeb?</source>
+        <translation>Really complete downtime of selected maintenance?</translation>
+    </message>
+    <message>
+        <source>OK, celkem opraveno prostojů: </source>
+        <translation>OK, repaired downtimes total: </translation>
+    </message>
+</context>
+<context>
+    <name>machines::FailureRecountBox</name>
+    <message>
+        <source>Přepočet poruch</source>
+        <translation>Failure recount</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Doba poruch:  </source>
+        <translation>Failure time:  </translation>
+    </message>
+    <message>
+        <source>Intenzita poruch: </source>
+        <translation>Failure intensity: </translation>
+    </message>
+    <message>
+        <source>MTBF: </source>
+        <translation>MTBF: </translation>
+    </message>
+    <message>
+        <source>MTTR: </source>
+        <translation>MTTR: </translation>
+    </message>
+    <message>
+        <source>Opravdu přepočítat dobu poruch za období</source>
+        <translation>Really recount fault time for period</translation>
+    </message>
+    <message>
+        <source>od </source>
+        <translation>from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> until </translation>
+    </message>
+    <message>
+        <source>Přepočet úspěšně ukončen.</source>
+        <translation>Recount completed successfully.</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineCardAttachments</name>
     <message>
         <source>Náhradní díly</source>
@@ -12687,6 +12816,93 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineListOutputs</name>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Karta Stroje</source>
+        <translation>Machine Card</translation>
+    </message>
+    <message>
+        <source>Seznam strojů</source>
+        <translation>Machine list</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Hierarchie</source>
+        <translation>Hierarchy</translation>
+    </message>
+    <message>
+        <source>Týdenní přehled</source>
+        <translation>Weekly overview</translation>
+    </message>
+    <message>
+        <source>pro aktuální stroj</source>
+        <translation>for the current machine</translation>
+    </message>
+    <message>
+        <source>pro všechny stroje</source>
+        <translation>for all machines</translation>
+    </message>
+    <message>
+        <source>výběr strojů pro hromadný přehled (linka)</source>
+        <translation>choice of machines for a joint overview (line)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>pro aktuální stroj č. </source>
+        <translation>for the current machine no. </translation>
+    </message>
+    <message>
+        <source>pro všechny stroje [celkem </source>
+        <translation>for all machines [total </translation>
+    </message>
+    <message>
+        <source>Harnik týdenní přehled</source>
+        <translation>Harnik weekly overview</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Evid. číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Výr. číslo</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineListTools</name>
     <message>
         <source>Kopie stroje podle vzoru</source>
@@ -12890,6 +13106,69 @@ Do you really want to run it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineReports</name>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Evid. číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nákl. středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Výr. číslo</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Týdenní přehled</source>
+        <translation>Weekly overview</translation>
+    </message>
+    <message>
+        <source>MTBF [min]</source>
+        <translation>MTBF [min]</translation>
+    </message>
+    <message>
+        <source>MTTR [min]</source>
+        <translation>MTTR [min]</translation>
+    </message>
+    <message>
+        <source>Doba poruch [min]</source>
+        <translation>Failure time [min]</translation>
+    </message>
+    <message>
+        <source>Počet poruch</source>
+        <translation>Failures</translation>
+    </message>
+    <message>
+        <source>PM nesplněno</source>
+        <translation>PM not fulfilled</translation>
+    </message>
+    <message>
+        <source>PM splněno</source>
+        <translation>PM fulfilled</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -12902,6 +13181,177 @@ Do you really want to run it?</translation>
     <message>
         <source>Kód</source>
         <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>machines::MtbfTab</name>
+    <message>
+        <source> Disponibilní čas pracovní doby</source>
+        <translation> Available working time</translation>
+    </message>
+    <message>
+        <source>Výr.datum</source>
+        <translation>Prod. date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Disp.čas</source>
+        <translation>Avail. time</translation>
+    </message>
+    <message>
+        <source>Doba poruch</source>
+        <translation>Failure time</translation>
+    </message>
+    <message>
+        <source>Počet poruch</source>
+        <translation>Failures</translation>
+    </message>
+    <message>
+        <source> Prostoje</source>
+        <translation> Downtime</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Registration number</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Operátor</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Je porucha?</source>
+        <translation>Is failure?</translation>
+    </message>
+    <message>
+        <source>Délka prostoje</source>
+        <translation>Downtime length</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Riziko stroje</source>
+        <translation>Machine risk</translation>
+    </message>
+    <message>
+        <source>Popis 255</source>
+        <translation>Description 255</translation>
+    </message>
+    <message>
+        <source>Naplnění</source>
+        <translation>Filling</translation>
+    </message>
+    <message>
+        <source>disp.čas</source>
+        <translation>avail. time</translation>
+    </message>
+    <message>
+        <source>Naplnit</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Naplnění podle</source>
+        <translation>Filling by</translation>
+    </message>
+    <message>
+        <source>týdne</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>roku</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>Naplnit podle</source>
+        <translation>Fill by</translation>
+    </message>
+    <message>
+        <source>Odstranění disp.času</source>
+        <translation>Removal of avail. time</translation>
+    </message>
+    <message>
+        <source>Odstranit od-do</source>
+        <translation>Remove from-to</translation>
+    </message>
+    <message>
+        <source>Odstranit vše</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Zapsané údržby s prostojem</source>
+        <translation>Recorded maintenance with downtime</translation>
+    </message>
+    <message>
+        <source>Výběr z provedených údržeb s prostojem</source>
+        <translation>Choice from performed maintenance with downtime</translation>
+    </message>
+    <message>
+        <source>Opravdu naplnit disp.čas </source>
+        <translation>Really complete avail.time </translation>
+    </message>
+    <message>
+        <source>od </source>
+        <translation>from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> until </translation>
+    </message>
+    <message>
+        <source>Disponibilní čas stroje úspěšně naplněn.</source>
+        <translation>Available time of machine filled successfully. .</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné celé číslo.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
+    <message>
+        <source>Opravdu naplnit disp.čas podle naplněného Týdne: </source>
+        <translation>Really complete avail.time according to filled Week: </translation>
+    </message>
+    <message>
+        <source> Roku: </source>
+        <translation> Year: </translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit disp.čas </source>
+        <translation>Really remove avail.time </translation>
+    </message>
+    <message>
+        <source>Disponibilní čas úspěšně odstraněn.</source>
+        <translation>Available time removed successfully.</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit všechen disp.čas?</source>
+        <translation>Really remove all avail.time?</translation>
     </message>
 </context>
 <context>
@@ -14582,6 +15032,40 @@ Do you really want to run it?</translation>
     <message>
         <source>oddělovač</source>
         <translation>separator</translation>
+    </message>
+</context>
+<context>
+    <name>machines::WeeklyOverview</name>
+    <message>
+        <source>Týden: </source>
+        <translation>Week: </translation>
+    </message>
+    <message>
+        <source>Název Linky</source>
+        <translation>Line name</translation>
+    </message>
+</context>
+<context>
+    <name>machines::WeeklyOverviewPrint</name>
+    <message>
+        <source>Týdenní přehled</source>
+        <translation>Weekly overview</translation>
+    </message>
+    <message>
+        <source>Linka: </source>
+        <translation>Line: </translation>
+    </message>
+    <message>
+        <source>Nejprve vyberte zaškrtnutím stroje v seznamu a znovu spusťte.</source>
+        <translation>First tick the machines in the list and run it again.</translation>
+    </message>
+    <message>
+        <source>Žádné vybrané stroje!</source>
+        <translation>No machines chosen!</translation>
+    </message>
+    <message>
+        <source>Název linky</source>
+        <translation>Line name</translation>
     </message>
 </context>
 <context>

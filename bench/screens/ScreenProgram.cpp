@@ -108,7 +108,8 @@ QWidget *ScreenProgram::openRegister(const QString &menuItem)
     return m_window->windowHost().openRegister(screen->formName);
 }
 
-int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare)
+int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare,
+                        const std::function<void()> &finish)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -127,6 +128,8 @@ int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prep
     benchmark::AddCustomContext("seconds_to_prepare", std::to_string(preparing.elapsed() / 1000.0));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (finish)
+        finish();
     return 0;
 }
 

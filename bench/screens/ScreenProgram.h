@@ -61,8 +61,10 @@ private:
 
 // The main of a screen benchmark: offscreen Qt without the platform's notes
 // on what it cannot do, prepare (seeding, timed into the context as
-// "seconds_to_prepare"), then the benchmarks.
-int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare);
+// "seconds_to_prepare"), then the benchmarks; finish runs while the
+// application still exists (a program whose windows must go before it).
+int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare,
+                        const std::function<void()> &finish = {});
 
 // Paints a shown window now, as the screen would: pending events processed,
 // then the window drawn.

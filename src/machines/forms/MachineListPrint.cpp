@@ -65,14 +65,20 @@ reporting::Report &MachineListPrint::report()
 
 void MachineListPrint::print(const QString &caption, const QList<QStringList> &rows)
 {
+    printTitled(tr("Stroje v hierarchii") + u"   "_s + caption + u"   "_s + tr("CELKEM STROJŮ :")
+                    + u' ' + QString::number(rows.size()),
+                rows);
+}
+
+void MachineListPrint::printTitled(const QString &title, const QList<QStringList> &rows)
+{
     reporting::Report &machines = report();
     RowsData data(rows);
     machines.setData(&data);
     const auto putBack = qScopeGuard([&machines] { machines.setData(nullptr); });
     reporting::PrintJob job;
     job.report = &machines;
-    job.title = tr("Stroje v hierarchii") + u"   "_s + caption + u"   "_s + tr("CELKEM STROJŮ :")
-        + u' ' + QString::number(rows.size());
+    job.title = title;
     m_services.print(job);
 }
 

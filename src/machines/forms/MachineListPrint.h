@@ -25,6 +25,8 @@ public:
 
     // rows: number and name of each machine, in the list's order.
     void print(const QString &caption, const QList<QStringList> &rows);
+    // The same rows under a title of their own (the machine register's tree).
+    void printTitled(const QString &title, const QList<QStringList> &rows);
 
 private:
     reporting::Report &report();

@@ -16,6 +16,8 @@
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
+#include "machines/forms/MachineListOutputs.h"
+#include "machines/forms/MtbfTab.h"
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -149,6 +151,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     page(u"TabSheet6"_s)->layout()->addWidget(m_planTab);
     buildDiagnostics();
     buildSubtreeView();
+    new MtbfTab(context, m_shell, *this, *m_subtree, page(u"TabSheet11"_s));
     new MachineCardAttachments(*this, context, m_shell);
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
@@ -426,6 +429,7 @@ void TfrmStroje::buildList()
         ->setObjectName(u"MenuItem4"_s);
     quick->setMenu(quickMenu);
     row->addWidget(quick);
+    new MachineListOutputs(context(), m_shell, *this, *grid, bar);
     top->layout()->addWidget(bar);
     buildTree(hierarchy);
 }

@@ -11,6 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
+#include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/repairtypes/LevelCaptions.h"
 #include "maintenance/repairtypes/RepairTypeEdits.h"
 #include "ui/forms/ColourCells.h"
@@ -52,14 +53,6 @@ const char *const defaultCaptions[] = {
     QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Vážnost poruchy (doporučeno)"),
 };
 
-const ui::forms::CodeListDialog::Definition downtimeTypes{
-    "maintenance::TfrmTypyOprav",
-    QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Typy prostojů"),
-    u"Typ"_s,
-    {{u"Typ"_s, QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Typ"), 6},
-     {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Název"), 40},
-     {u"JePorucha"_s, QT_TRANSLATE_NOOP("maintenance::TfrmTypyOprav", "Porucha"), 8}},
-};
 
 std::vector<ui::kit::ListColumn> columnsOf(int level, bool showParents)
 {
@@ -353,31 +346,12 @@ void TfrmTypyOprav::chooseDowntimeType()
     core::data::TableDataset &first = level(1);
     if (!first.isActive() || (first.isEmpty() && !first.isEditing()))
         return;
-    core::data::DataModules &modules = ui::forms::dataModules(m_context);
     const QVariant current = first[u"TypProstoje"_s].value();
-    if (m_screens && m_screens->contains(u"TfrmCisProstoje"_s)) {
-        core::data::TableDataset &types = modules.get<core::modules::TDMdiag>().fftCisProstoj;
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            if (!types.isActive())
-                types.open();
-            if (current.isNull() || !types.locate(u"Typ"_s, {current}))
-                types.first();
-        });
-        if (!m_screens->open(u"TfrmCisProstoje"_s) || types.isEmpty())
-            return;
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            repairtypes::RepairTypeEdits::takeDowntimeType(first, types);
-        });
-        return;
-    }
-    core::data::TableDataset &copy = modules.get<core::modules::TDMLookUp>().nxCisProstoj;
-    ui::forms::LookupPicker picker(copy, downtimeTypes, m_context.prompt, this);
-    picker.setOpenedFromMenu(false);
-    picker.positionOn(current);
-    if (picker.exec() != QDialog::Accepted || picker.chosenKey().isNull())
+    core::data::Dataset *types = pickDowntimeType(m_context, m_screens, current, this);
+    if (!types)
         return;
     core::data::runShowingErrors(
-        &m_context.prompt, [&] { repairtypes::RepairTypeEdits::takeDowntimeType(first, copy); });
+        &m_context.prompt, [&] { repairtypes::RepairTypeEdits::takeDowntimeType(first, *types); });
 }
 
 void TfrmTypyOprav::renameLabel(int each)

@@ -39,6 +39,13 @@ void RegisterBehaviour::addTabDatasets(const QString &tabName,
     tab.whileShown.insert(tab.whileShown.end(), whileShown.begin(), whileShown.end());
 }
 
+void RegisterBehaviour::setLeaveCheck(const QString &tabName, std::function<bool()> check)
+{
+    const int index = indexOfTab(tabName);
+    if (index >= 0)
+        m_leaveChecks[index] = std::move(check);
+}
+
 void RegisterBehaviour::applyRights(const Rights &rights)
 {
     for (int i = 0; i < tabCount(); ++i) {
@@ -71,6 +78,9 @@ bool RegisterBehaviour::changeTab(int index)
         return false;
     if (index == m_current)
         return true;
+    if (const auto check = m_leaveChecks.find(m_current);
+        check != m_leaveChecks.end() && !check->second())
+        return false;
     if (m_current >= 0 && tab(m_current).leaving)
         tab(m_current).leaving();
     m_current = index;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <map>
 
 namespace core {
 class Prompt;
@@ -43,6 +44,9 @@ public:
     // closed with that tab as its declared ones are.
     void addTabDatasets(const QString &tabName, std::vector<core::data::Dataset *> datasets,
                         std::vector<core::data::Dataset *> whileShown = {});
+    // A check the tab must pass before it is left (a row of its own that
+    // cannot be stored, say); false keeps the register on the tab.
+    void setLeaveCheck(const QString &tabName, std::function<bool()> check);
 
     // Reads the rights again (every showing).
     void applyRights(const Rights &rights);
@@ -77,6 +81,7 @@ private:
     core::Prompt &m_prompt;
     CodeListBehaviour m_list;
     std::vector<TabState> m_states;
+    std::map<int, std::function<bool()>> m_leaveChecks;
     int m_current = -1;
 };
 

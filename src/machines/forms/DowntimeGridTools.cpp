@@ -1,0 +1,223 @@
+#include "machines/forms/DowntimeGridTools.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "machines/SubtreeMembers.h"
+#include "machines/forms/DowntimeChoiceDialog.h"
+#include "machines/forms/MtbfTab.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+#include "machines/mtbf/FailureFlagCheck.h"
+#include "maintenance/forms/DowntimeTypePicker.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/grid/GridColumn.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+core::data::DataModules &modules(core::AppContext &context)
+{
+    return ui::forms::dataModules(context);
+}
+
+} // namespace
+
+DowntimeGridTools::DowntimeGridTools(core::AppContext &context, shell::Shell &shell, MtbfTab &tab,
+                                     ui::forms::DatasetGrid &grid)
+    : QObject(&tab)
+    , m_context(context)
+    , m_shell(shell)
+    , m_tab(tab)
+    , m_grid(grid)
+    , m_rows(modules(context).get<core::modules::TDMdiag>().fftStrSledPro)
+{
+    for (const QString &field : {u"TypProstoje"_s, u"OsCis"_s, u"PorHlas"_s})
+        if (const int column = grid.columns().indexOfField(field); column >= 0)
+            grid.columns()[column].ellipsisButton = true;
+    connect(&grid, &ui::forms::TSMDBGrid::editButtonClicked, this,
+            &DowntimeGridTools::SMDBGrid11EditButtonClick);
+
+    m_menu = new QMenu(&grid);
+    m_menu->setObjectName(u"PopupMenu7"_s);
+    QAction *check = m_menu->addAction(tr("Kontrola údaje \"Je porucha?\" oproti číselníku"));
+    check->setObjectName(u"KontroladajeJeporuchaprotiselnku1"_s);
+    connect(check, &QAction::triggered, this,
+            &DowntimeGridTools::KontroladajeJeporuchaprotiselnku1Click);
+    connect(m_menu, &QMenu::aboutToShow, this, [this, check] {
+        check->setEnabled(modules(m_context).get<core::modules::TDM>().loggedUserIsAdministrator());
+    });
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_menu->popup(m_grid.viewport()->mapToGlobal(at)); });
+}
+
+QString DowntimeGridTools::machine() const
+{
+    const QStringList machines = m_tab.machines();
+    return machines.isEmpty() ? QString() : machines.first();
+}
+
+void DowntimeGridTools::writeRow(const std::function<void(core::data::TableDataset &)> &write)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_rows.isEmpty() && !m_rows.isEditing())
+            m_rows.append();
+        else if (!m_rows.isEditing())
+            m_rows.edit();
+        write(m_rows);
+        m_rows.post();
+    });
+}
+
+void DowntimeGridTools::SMDBGrid11EditButtonClick(int position)
+{
+    const ui::grid::GridColumn *column = m_grid.columnAt(position);
+    if (!column || !m_rows.isActive())
+        return;
+    if (column->fieldName.compare(u"PorHlas"_s, Qt::CaseInsensitive) == 0)
+        choosePorHlas();
+    else if (column->fieldName.compare(u"OsCis"_s, Qt::CaseInsensitive) == 0)
+        chooseOsCis();
+    else if (column->fieldName.compare(u"TypProstoje"_s, Qt::CaseInsensitive) == 0)
+        chooseTypProstoje();
+}
+
+void DowntimeGridTools::choosePorHlas()
+{
+    const QString number = machine();
+    if (number.isEmpty() || !m_shell.screens.contains(u"TfrmHlaseniVyber"_s))
+        return;
+    core::data::TableDataset &reports =
+        modules(m_context).get<core::modules::TDMdiag>().fftHlaseniAll;
+    const auto previous = reports.requiredCondition();
+    // The machine's reports; all the user may see when it has none.
+    const auto putBack = qScopeGuard([&] {
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { reports.setRequiredCondition(previous); });
+    });
+    bool ready = core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!reports.isActive())
+            reports.open();
+        reports.setRequiredCondition(std::make_shared<SubtreeMembers>(
+            m_context.connection.dialect(), u"EvidCislo"_s, QStringList{number}));
+        m_shell.filters.OnFilterRecHlaseni({});
+        reports.setFiltered(true);
+        if (reports.isEmpty()) {
+            reports.setRequiredCondition(previous);
+            m_shell.filters.OnFilterRecHlaseni({});
+        }
+        const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"PorHlas"_s].value();
+        if (!current.isNull() && current.toUInt() != 0)
+            reports.locate(u"PorHlas"_s, {current});
+    });
+    if (!ready || !m_shell.screens.open(u"TfrmHlaseniVyber"_s) || reports.isEmpty())
+        return;
+    const QVariant chosen = reports[u"PorHlas"_s].value();
+    writeRow([&](core::data::TableDataset &row) { row[u"PorHlas"_s] = chosen; });
+}
+
+void DowntimeGridTools::chooseOsCis()
+{
+    if (!m_shell.screens.contains(u"TfrmCisPrac"_s))
+        return;
+    core::data::TableDataset &workers = modules(m_context).get<core::modules::TDM>().fftPracovnici;
+    const bool ready = core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!workers.isActive())
+            workers.open();
+        const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"OsCis"_s].value();
+        if (current.isNull() || !workers.locate(u"OsobniCislo"_s, {current}))
+            workers.first();
+    });
+    if (!ready || !m_shell.screens.open(u"TfrmCisPrac"_s) || workers.isEmpty())
+        return;
+    const QVariant chosen = workers[u"OsobniCislo"_s].value();
+    writeRow([&](core::data::TableDataset &row) { row[u"OsCis"_s] = chosen; });
+}
+
+void DowntimeGridTools::chooseTypProstoje()
+{
+    const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"TypProstoje"_s].value();
+    core::data::Dataset *types =
+        maintenance::pickDowntimeType(m_context, &m_shell.screens, current, &m_grid);
+    if (!types)
+        return;
+    const QVariant type = types->field(u"Typ"_s).value();
+    const bool failure = types->field(u"JePorucha"_s).asBool();
+    writeRow([&](core::data::TableDataset &row) {
+        row[u"TypProstoje"_s] = type;
+        row[u"JePorucha"_s] = failure;
+    });
+}
+
+void DowntimeGridTools::LMDButton38Click()
+{
+    const QStringList writable = m_tab.writableMachines();
+    const QString number = writable.isEmpty() ? QString() : writable.first();
+    if (number.isEmpty() || !m_tab.settle())
+        return;
+    mtbf::DowntimeFromMaintenance transfer(m_context.connection);
+    std::vector<mtbf::DowntimeFromMaintenance::Record> records;
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] { records = transfer.records(number); }))
+        return;
+    if (records.empty()) {
+        m_context.prompt.message(tr("Žádná údržba s prostojem!"), core::Prompt::Icon::None);
+        return;
+    }
+    std::vector<mtbf::DowntimeFromMaintenance::Record> chosen;
+    {
+        DowntimeChoiceDialog choice(std::move(records), m_context.prompt, &m_grid);
+        if (choice.exec() != QDialog::Accepted)
+            return;
+        chosen = choice.chosen();
+    }
+    if (chosen.empty()
+        || !m_context.prompt.confirm(tr("Opravdu naplnit prostoje vybraných údržeb?")))
+        return;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { transfer.transfer(number, std::move(chosen)); });
+    }
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_rows.refresh(); });
+}
+
+void DowntimeGridTools::KontroladajeJeporuchaprotiselnku1Click()
+{
+    if (m_rows.isReadOnly() || !m_tab.settle()
+        || !m_shell.gates.ServisniProcedura(u"frmStroje.KontroladajeJeporuchaprotiselnku1"_s))
+        return;
+    int repaired = 0;
+    bool ran = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        ran = core::data::runShowingErrors(&m_context.prompt, [&] {
+            repaired = mtbf::FailureFlagCheck(m_context.connection).run();
+        });
+    }
+    if (ran)
+        m_context.prompt.message(tr("OK, celkem opraveno prostojů: ") + QString::number(repaired),
+                                 core::Prompt::Icon::None);
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        if (m_rows.isActive())
+            m_rows.refresh();
+    });
+}
+
+} // namespace machines

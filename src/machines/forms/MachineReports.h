@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace reporting {
+class Report;
+class ReportData;
+class ReportingServices;
+class TfrmTisky;
+} // namespace reporting
+
+namespace machines {
+
+// The built-in layouts of the machine reports the report form holds by name:
+// the machine card "rKartaS", the labels "rEtiketyS" and the weekly overview
+// "rHarnikprehled" (a table per week). A report that only has the standard
+// frame so far gets its layout here.
+class MachineReports
+{
+    Q_DECLARE_TR_FUNCTIONS(machines::MachineReports)
+
+public:
+    static inline const QString card = QStringLiteral("rKartaS");
+    static inline const QString labels = QStringLiteral("rEtiketyS");
+    static inline const QString weekly = QStringLiteral("rHarnikprehled");
+
+    static reporting::Report &report(reporting::TfrmTisky &form, const QString &name);
+    // Prints the rows through the standard sequence; the title replaces the
+    // layout's for this print when given.
+    static void print(reporting::ReportingServices &prints, const QString &name,
+                      reporting::ReportData &rows, const QString &title = {},
+                      bool storedLayouts = true);
+};
+
+} // namespace machines

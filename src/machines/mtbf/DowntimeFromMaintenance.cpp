@@ -1,0 +1,148 @@
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
+#include "machines/mtbf/KeyColumn.h"
+#include "core/modules/tdmdiag/DowntimeRules.h"
+#include "core/services/DayFraction.h"
+#include "maintenance/kinds/KindDescription.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace machines::mtbf {
+
+namespace {
+
+bool isSet(const QDateTime &day)
+{
+    return day.isValid() && day.date() > QDate(1899, 12, 30);
+}
+
+QVariant orNull(quint32 value)
+{
+    return value == 0 ? QVariant() : QVariant(value);
+}
+
+} // namespace
+
+DowntimeFromMaintenance::DowntimeFromMaintenance(core::db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+std::vector<DowntimeFromMaintenance::Record>
+DowntimeFromMaintenance::records(const QString &machine) const
+{
+    std::vector<Record> found;
+    auto rows = m_connection.select(
+        u"SELECT DruhUdrzby, ProfPC, Datum, DatZacatekP, ZacatekP, DatKonecP, KonecP, Prostoj, "
+        "TypProstoje, Poznamka, PorHlas FROM Udrzby WHERE "_s
+            + keyColumn(u"Udrzby"_s, u"byEvidCisloStroje"_s)
+            + u" = ? AND Prostoj IS NOT NULL AND Prostoj <> 0 ORDER BY Datum, DruhUdrzby, ProfPC"_s,
+        {machine});
+    while (rows->next()) {
+        Record r;
+        r.kind = rows->value(0).toString();
+        r.step = rows->value(1).toUInt();
+        r.date = rows->value(2).toDateTime();
+        r.startDay = rows->value(3).toDateTime();
+        r.start = rows->value(4).toTime();
+        r.endDay = rows->value(5).toDateTime();
+        r.end = rows->value(6).toTime();
+        r.hours = rows->value(7).toDouble();
+        r.type = rows->value(8).toString();
+        r.note = rows->value(9).toString();
+        r.report = rows->value(10).toUInt();
+        found.push_back(std::move(r));
+    }
+    return found;
+}
+
+std::vector<DowntimeFromMaintenance::Row> DowntimeFromMaintenance::rowsOf(const Record &record)
+{
+    const QDate first = record.startDay.date();
+    const qint64 days =
+        isSet(record.startDay) && isSet(record.endDay) ? first.daysTo(record.endDay.date()) : 0;
+    std::vector<Row> rows;
+    if (days < 0 || !first.isValid())
+        return rows;
+    const QTime start = record.start.isValid() ? record.start : QTime(0, 0);
+    const bool noEnd = !record.end.isValid() || record.end == QTime(0, 0);
+    const QTime fromHours = core::services::timeOfFraction(
+        core::services::fractionOfDay(start) + core::services::hoursToFraction(record.hours));
+    for (qint64 i = 0; i <= days; ++i) {
+        Row row{first.addDays(i), i == 0 ? start : QTime(0, 0), {}};
+        if (noEnd)
+            row.end = fromHours;
+        else
+            row.end = i < days ? QTime(23, 59, 59) : record.end;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record> chosen)
+{
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Record &a, const Record &b) { return a.date < b.date; });
+    core::db::SaveScope scope(m_connection);
+    const QString stops = keyColumn(u"StrSledPro"_s, u"byVyrDat"_s);
+    const QVariant risk =
+        m_connection.scalar(u"SELECT Riziko FROM Stroje WHERE "_s
+                                + keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
+                            {machine});
+    int written = 0;
+    for (const Record &record : chosen) {
+        const bool failure = !record.type.isEmpty()
+            && m_connection
+                   .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
+                               + keyColumn(u"CisProstoj"_s, u"byDefault"_s) + u" = ?"_s,
+                           {record.type})
+                   .toBool();
+        const QString note = maintenance::kinds::KindDescription::plainText(record.note);
+        const QVariant type = record.type.isEmpty() ? QVariant() : QVariant(record.type);
+        for (const Row &row : rowsOf(record)) {
+            const QTime length =
+                core::modules::tdmdiag::DowntimeRules::stopLength(row.start, row.end);
+            const bool exists = m_connection
+                                    .scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE "_s + stops
+                                                + u" = ? AND VyrDat = ? AND CasProstOd = ?"_s,
+                                            {machine, row.day, row.start})
+                                    .toInt()
+                > 0;
+            if (exists) {
+                // A record without a type or a report keeps the row's own.
+                QString sets = u"CasProstDo = ?, DelkaProstoje = ?, Popis = ?, JePorucha = ?, "
+                               "IDprof = ?, ProfPC = ?"_s;
+                QVariantList values{row.end, length, note, failure, record.kind, record.step};
+                if (!record.type.isEmpty()) {
+                    sets += u", TypProstoje = ?"_s;
+                    values.append(record.type);
+                }
+                if (record.report != 0) {
+                    sets += u", PorHlas = ?"_s;
+                    values.append(record.report);
+                }
+                values.append({machine, row.day, row.start});
+                m_connection.exec(u"UPDATE StrSledPro SET "_s + sets + u" WHERE "_s + stops
+                                      + u" = ? AND VyrDat = ? AND CasProstOd = ?"_s,
+                                  values);
+            } else {
+                m_connection.exec(
+                    u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
+                    "DelkaProstoje, Popis, TypProstoje, JePorucha, IDprof, ProfPC, PorHlas, "
+                    "Riziko, Smena) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"_s,
+                    {machine, row.day, row.start, row.end, length, note, type, failure, record.kind,
+                     record.step, orNull(record.report), risk});
+            }
+            ++written;
+        }
+    }
+    scope.commit();
+    return written;
+}
+
+} // namespace machines::mtbf

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <vector>
+
+namespace core::db {
+class Connection;
+}
+
+namespace machines::mtbf {
+
+// Downtime rows (StrSledPro) made from a machine's performed maintenance with
+// a downtime: one row per day, a downtime past midnight split into rows
+// ending at 23:59:59 and continuing at 00:00:00; a row of the same machine,
+// day and start is updated instead of added.
+class DowntimeFromMaintenance
+{
+public:
+    // A performed maintenance record with a downtime, as the choice lists it.
+    struct Record
+    {
+        QString kind;     // DruhUdrzby
+        quint32 step = 0; // ProfPC
+        QDateTime date;
+        QDateTime startDay; // DatZacatekP
+        QTime start;        // ZacatekP
+        QDateTime endDay;   // DatKonecP
+        QTime end;          // KonecP
+        double hours = 0;   // Prostoj
+        QString type;       // TypProstoje
+        QString note;       // Poznamka
+        quint32 report = 0; // PorHlas
+    };
+    struct Row
+    {
+        QDate day;
+        QTime start;
+        QTime end;
+    };
+
+    explicit DowntimeFromMaintenance(core::db::Connection &connection);
+
+    // The machine's records with a downtime, in date order.
+    std::vector<Record> records(const QString &machine) const;
+    // The rows of each record, in date order, in one transaction; answers the
+    // rows written. A record ending before it starts writes nothing.
+    int transfer(const QString &machine, std::vector<Record> chosen);
+
+    // The day rows of a record: the days from the start's day to the end's
+    // (calendar days, whatever the times stored with the dates); without an
+    // end time (00:00:00 or none) each row ends at the start plus the
+    // downtime's hours.
+    static std::vector<Row> rowsOf(const Record &record);
+
+private:
+    core::db::Connection &m_connection;
+};
+
+} // namespace machines::mtbf

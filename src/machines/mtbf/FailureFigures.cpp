@@ -1,0 +1,145 @@
+#include "machines/mtbf/FailureFigures.h"
+
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
+#include "machines/mtbf/KeyColumn.h"
+#include "core/services/DayFraction.h"
+
+#include <QHash>
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace machines::mtbf {
+
+namespace {
+
+constexpr int endOfDaySeconds = 23 * 3600 + 59 * 60 + 59;
+
+int secondsOf(const QVariant &time)
+{
+    const QTime t = time.toTime();
+    return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : 0;
+}
+
+double fractionOf(const QVariant &time)
+{
+    const QTime t = time.toTime();
+    return t.isValid() ? core::services::fractionOfDay(t) : 0.0;
+}
+
+struct Stop
+{
+    QDate day;
+    int start = 0;
+    int end = 0;
+    bool failure = false;
+};
+
+bool continues(const std::optional<Stop> &before, const Stop &stop)
+{
+    return before && before->failure && before->end == endOfDaySeconds
+        && before->day.addDays(1) == stop.day && stop.start == 0;
+}
+
+struct Day
+{
+    double failure = 0;
+    int failures = 0;
+};
+
+} // namespace
+
+Figures Figures::of(double availableDays, double failureDays, int failures)
+{
+    Figures f;
+    f.failures = failures;
+    const double operating = availableDays - failureDays;
+    f.intensity = operating > 0 ? failures / (operating * 24) : 0;
+    f.mtbfHours = f.intensity > 0 ? 1 / f.intensity : availableDays * 24;
+    f.mtbfMinutes = f.mtbfHours * 60;
+    f.failureHours = failureDays * 24;
+    if (failures >= 1)
+        f.mttrHours = failureDays * 24 / failures;
+    return f;
+}
+
+FailureFigures::FailureFigures(core::db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+std::optional<Figures> FailureFigures::recompute(const QStringList &machines, QDate from, QDate to)
+{
+    if (!from.isValid() || !to.isValid() || from > to)
+        return std::nullopt;
+    core::db::SaveScope scope(m_connection);
+    Totals all;
+    for (const QString &machine : machines) {
+        const Totals one = recomputeMachine(machine, from, to);
+        all.available += one.available;
+        all.failure += one.failure;
+        all.failures += one.failures;
+        all.anyDay = all.anyDay || one.anyDay;
+    }
+    scope.commit();
+    if (!all.anyDay)
+        return std::nullopt;
+    return Figures::of(all.available, all.failure, all.failures);
+}
+
+FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, QDate from,
+                                                        QDate to)
+{
+    Totals totals;
+    const QString days = keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
+    QHash<QDate, Day> failures;
+    std::vector<QDate> order;
+    {
+        auto rows =
+            m_connection.select(u"SELECT VyrDat, DispCas FROM StrDispCas WHERE "_s + days
+                                    + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat"_s,
+                                {machine, from, to});
+        while (rows->next()) {
+            const QDate day = rows->value(0).toDate();
+            totals.available += fractionOf(rows->value(1));
+            failures.insert(day, Day{});
+            order.push_back(day);
+        }
+    }
+    if (order.empty())
+        return totals;
+    totals.anyDay = true;
+    // The day before the period tells whether its first failure continues one.
+    auto rows = m_connection.select(
+        u"SELECT VyrDat, CasProstOd, CasProstDo, JePorucha, DelkaProstoje FROM StrSledPro WHERE "_s
+            + keyColumn(u"StrSledPro"_s, u"byVyrDat"_s)
+            + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat, CasProstOd"_s,
+        {machine, from.addDays(-1), to});
+    std::optional<Stop> before;
+    while (rows->next()) {
+        const Stop stop{rows->value(0).toDate(), secondsOf(rows->value(1)),
+                        secondsOf(rows->value(2)), rows->value(3).toBool()};
+        auto day = failures.find(stop.day);
+        if (day != failures.end() && stop.failure) {
+            const double length = fractionOf(rows->value(4));
+            day->failure += length;
+            totals.failure += length;
+            if (!continues(before, stop)) {
+                ++day->failures;
+                ++totals.failures;
+            }
+        }
+        before = stop;
+    }
+    for (const QDate &day : order) {
+        const Day &d = failures[day];
+        m_connection.exec(u"UPDATE StrDispCas SET CasPoruch = ?, PocPoruch = ? WHERE "_s + days
+                              + u" = ? AND VyrDat = ?"_s,
+                          {core::services::timeOfFraction(d.failure), d.failures, machine, day});
+    }
+    return totals;
+}
+
+} // namespace machines::mtbf
