@@ -84,6 +84,7 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     : QTabWidget(parent)
     , m_context(context)
     , m_shell(shell)
+    , m_shellAlive(&shell)
     , m_host(std::move(host))
 {
     setObjectName(u"PageControl2"_s);
@@ -129,7 +130,7 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
 
 PlanTab::~PlanTab()
 {
-    if (m_shell.filters.lists.plan == &dm().fftPlan)
+    if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan)
         m_shell.filters.lists.plan = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "machines/plan/PlanRowColours.h"
 #include "machines/plan/WriteOffGate.h"
 
+#include <QPointer>
 #include <QTabWidget>
 
 #include <functional>
@@ -94,6 +95,8 @@ private:
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
+    // The main window may go first at the program's end.
+    QPointer<shell::Shell> m_shellAlive;
     Host m_host;
     ui::forms::DatasetGrid *m_grid = nullptr;
     ui::forms::FieldDelegate *m_dateEditor = nullptr;
