@@ -67,6 +67,14 @@ void FieldEditor::setDelegate(FieldDelegate *delegate)
     connectCommit();
 }
 
+FieldEditor::~FieldEditor()
+{
+    // The inner editor loses the focus while the widget goes and would then
+    // write through an editor that is no longer there.
+    if (m_editor)
+        m_editor->disconnect(this);
+}
+
 void FieldEditor::connectCommit()
 {
     const auto write = [this] {

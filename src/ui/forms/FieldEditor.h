@@ -31,6 +31,7 @@ class FieldEditor : public QWidget
 
 public:
     FieldEditor(core::data::Field &field, core::Prompt &prompt, QWidget *parent = nullptr);
+    ~FieldEditor() override;
 
     core::data::Field &field() const { return m_field; }
     const kit::FieldEditorSpec &spec() const { return m_spec; }
