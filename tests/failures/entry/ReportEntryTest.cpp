@@ -502,7 +502,7 @@ TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
                                desktop,
                                {},
                                {},
-                               [this] { return folder.path() + u"/Gridy/"_s; },
+                               [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
                                [] { return false; },
                                [](const QString &) {}});
 
