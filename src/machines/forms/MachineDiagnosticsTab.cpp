@@ -199,9 +199,9 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
     , m_screens(screens)
     , m_card(std::move(card))
     , m_slots(std::make_unique<diagnostics::DiagnosticSlots>(machine(context), context.connection,
-                                                              context.prompt))
+                                                             context.prompt))
     , m_entry(std::make_unique<diagnostics::ReadingEntry>(machine(context), context.connection,
-                                                           context.prompt, context.clock))
+                                                          context.prompt, context.clock))
     , m_tools(std::make_unique<diagnostics::DiaryTools>(context.connection))
 {
     setObjectName(u"DiagnosticsTab"_s);
@@ -210,9 +210,7 @@ MachineDiagnosticsTab::MachineDiagnosticsTab(core::AppContext &context,
                                             ui::kit::documentsPath(suggested),
                                             tr("Sešit Excelu (*.xlsx)"));
     };
-    m_openFile = [](const QString &path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    m_openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     makeLinkTables();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -247,8 +245,8 @@ void MachineDiagnosticsTab::makeLinkTables()
     m_machineTools = table(u"NastrStroj"_s, u"tblStrojNastr"_s, u"byEvcStroj"_s);
     m_machineTools->addLookupField(u"NazevNastrojeCalc"_s, Type::String, 50, lookUp,
                                    u"EvcNastroj"_s, u"Nazev"_s);
-    m_machineTools->addLookupField(u"JeMimoProvozCalc"_s, Type::Boolean, 0, lookUp,
-                                   u"EvcNastroj"_s, u"JeMimoProvoz"_s);
+    m_machineTools->addLookupField(u"JeMimoProvozCalc"_s, Type::Boolean, 0, lookUp, u"EvcNastroj"_s,
+                                   u"JeMimoProvoz"_s);
     m_machineTools->addLookupField(u"JeVystrahaStrojCalc"_s, Type::Boolean, 0, lookUp,
                                    u"EvcStroj"_s, u"JeVystraha"_s);
     m_machineTools->addLookupField(u"JeStopStrojCalc"_s, Type::Boolean, 0, lookUp, u"EvcStroj"_s,
@@ -288,8 +286,7 @@ QWidget *MachineDiagnosticsTab::buildUpper()
     m_readingType->addItem(QString(), QString());
     m_readingType->addItem(u"Stav"_s, u"Stav"_s);
     m_readingType->addItem(u"Napocet"_s, u"Napocet"_s);
-    connect(m_readingType, &QComboBox::activated, this,
-            &MachineDiagnosticsTab::readingTypeChosen);
+    connect(m_readingType, &QComboBox::activated, this, &MachineDiagnosticsTab::readingTypeChosen);
     grid->addWidget(m_readingType, row, 1);
     grid->addWidget(new QLabel(tr("Poř.odečtu"), upper), row, 2);
     grid->addWidget(editor(u"PorOdectu"_s), row, 3);
@@ -337,8 +334,8 @@ QWidget *MachineDiagnosticsTab::buildUpper()
     });
     grid->addWidget(m_attachedTools, row, 6);
     ++row;
-    const QStringList heads{tr("Stupeň"),         tr("Druh údržby"),   tr("Perioda"),
-                            tr("Tolerance"),      tr("Datum poslední"), tr("Diag.poslední"),
+    const QStringList heads{tr("Stupeň"),        tr("Druh údržby"),    tr("Perioda"),
+                            tr("Tolerance"),     tr("Datum poslední"), tr("Diag.poslední"),
                             tr("Další bude po"), tr("Zbývá"),          tr("Už v plánu")};
     for (int c = 0; c < heads.size(); ++c)
         grid->addWidget(new QLabel(heads.at(c), upper), row, c);
@@ -397,9 +394,9 @@ QWidget *MachineDiagnosticsTab::buildDiary()
     core::data::TableDataset &machines = machine(m_context);
     connect(&machines, &core::data::Dataset::currentChanged, average, [average, &machines] {
         const bool any = machines.isActive() && !machines.isEmpty();
-        average->setText(tr("Průměrný denní nápočet :") + u' '
-                         + (any ? QLocale().toString(machines[u"PrDenNapoc"_s].asFloat(), 'f', 3)
-                                : QString()));
+        average->setText(
+            tr("Průměrný denní nápočet :") + u' '
+            + (any ? QLocale().toString(machines[u"PrDenNapoc"_s].asFloat(), 'f', 3) : QString()));
     });
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(browsingNavigator(dm.fftDenikDg, m_context.prompt, page));
@@ -409,8 +406,7 @@ QWidget *MachineDiagnosticsTab::buildDiary()
     m_diaryFilter->setList(dm.fftDenikDg, m_diary);
     buttons->addWidget(m_diaryFilter->filterButton());
     buttons->addWidget(m_diaryFilter->storedButton());
-    auto *averageButton =
-        button(u"LMDButton46"_s, tr("Vypočítat průměrný denní nápočet"), page);
+    auto *averageButton = button(u"LMDButton46"_s, tr("Vypočítat průměrný denní nápočet"), page);
     connect(averageButton, &QPushButton::clicked, this, &MachineDiagnosticsTab::averageIncrement);
     buttons->addWidget(averageButton);
     m_bulkReading = button(u"btnHromOdecet"_s, tr("Zapsat odečet k připojeným nástrojům"), page);
@@ -447,8 +443,8 @@ QWidget *MachineDiagnosticsTab::buildDiary()
         const core::modules::TDM &main = tdm(m_context);
         last->setEnabled(main.fftUISall.isActive() && !main.fftUISall.eof()
                          && main.fftUISall[u"TypUIS"_s].asInt() == 1);
-        chains->setVisible(core::modules::tdm2::installationRule(tdm(m_context),
-                                                                 chainRecalculationSetting));
+        chains->setVisible(
+            core::modules::tdm2::installationRule(tdm(m_context), chainRecalculationSetting));
     });
     return page;
 }
@@ -497,7 +493,8 @@ QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
     if (toolsOfMachine) {
         grid->setColumns(
             {{u"EvcNastroj"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Nástroj")},
-             {u"NazevNastrojeCalc"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
+             {u"NazevNastrojeCalc"_s,
+              QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
              {u"SumaDg"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "SumaDg")},
              {u"DatPosl"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Posl. V-pohyb")},
              {u"Prior"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Preference")},
@@ -505,7 +502,8 @@ QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
               QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Prům.trvání nasazení")}},
             tabContext);
         // A tool out of service is painted yellow on red.
-        const int outOfService = links.fieldCount() > 0 ? grid->columnOf(u"JeMimoProvozCalc"_s) : -1;
+        const int outOfService =
+            links.fieldCount() > 0 ? grid->columnOf(u"JeMimoProvozCalc"_s) : -1;
         grid->setCellStyle([&links, outOfService](int row, int, int role) -> QVariant {
             if (outOfService < 0 || !links.valueAt(row, outOfService).toBool())
                 return {};
@@ -557,7 +555,8 @@ QWidget *MachineDiagnosticsTab::buildProducts()
         {{u"KodVyr"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Kód výrobku")},
          {u"NazevVyrLookUp"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Název")},
          {u"SkupinaV"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Skupina")},
-         {u"TypPrestavby"_s, QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Typ přestavby")}},
+         {u"TypPrestavby"_s,
+          QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Typ přestavby")}},
         tabContext);
     connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int column) {
         if (column == grid->columnOf(u"KodVyr"_s))
@@ -588,8 +587,8 @@ QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
     column->addWidget(m_states, 1);
     column->addWidget(new ui::forms::DatasetNavigator(dm.nxDGoStavy, m_context.prompt, page));
     column->addWidget(new QLabel(tr(" Odečet"), page));
-    m_otherReadings = readOnlyList(dm.nxDGoOdectyS, u"SMDBGrid20"_s, otherReadingColumns,
-                                   m_context.prompt, page);
+    m_otherReadings =
+        readOnlyList(dm.nxDGoOdectyS, u"SMDBGrid20"_s, otherReadingColumns, m_context.prompt, page);
     column->addWidget(m_otherReadings, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(browsingNavigator(dm.nxDGoOdectyS, m_context.prompt, page));
@@ -622,8 +621,8 @@ QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
                     DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
                         .editTemplate();
             });
-    connect(item(u"MenuItem15"_s, tr("Nastavit zpět původní šablonu")), &QAction::triggered,
-            this, [this] {
+    connect(item(u"MenuItem15"_s, tr("Nastavit zpět původní šablonu")), &QAction::triggered, this,
+            [this] {
                 if (m_context.prints)
                     DiagnosticPrints(*m_context.prints, m_context.connection, m_context.registry)
                         .resetTemplate();
@@ -917,8 +916,8 @@ void MachineDiagnosticsTab::pickProduct()
         core::data::TableDataset &products = diag(m_context).nxVyrobky;
         if (!products.isActive())
             products.open();
-        const QString current = m_toolProducts->isEmpty() ? QString()
-                                                          : (*m_toolProducts)[u"KodVyr"_s].asString();
+        const QString current =
+            m_toolProducts->isEmpty() ? QString() : (*m_toolProducts)[u"KodVyr"_s].asString();
         if (current.isEmpty() || !products.locate(u"KodVyr"_s, {current}))
             products.first();
         if (!m_screens.open(productPicker) || products.isEmpty())
@@ -1034,49 +1033,51 @@ void MachineDiagnosticsTab::repairChain()
         if (!broken)
             return;
         if (!m_context.prompt.confirm(tr("Změnit MinStavDg z ") + QString::number(broken->current)
-                                      + tr(" na ") + QString::number(broken->expected)
-                                      + u" ?"_s))
+                                      + tr(" na ") + QString::number(broken->expected) + u" ?"_s))
             return;
         m_tools->repairChain(*broken);
         dm.fftDenikDg.refresh();
     });
 }
 
-void MachineDiagnosticsTab::deleteLastReading()
+void MachineDiagnosticsTab::deleteLast(const core::data::TableDataset &readings,
+                                       const QString &machine, const QString &origin,
+                                       const std::function<void()> &remove)
 {
-    core::modules::TDMdiag &dm = diag(m_context);
-    if (!dm.fftDenikDg.isActive() || dm.fftDenikDg.isEmpty())
+    if (!readings.isActive() || readings.isEmpty())
         return;
     if (!m_context.prompt.confirm(tr("Chcete opravdu vymazat?")))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        const QString number = dm.fftDenikDg[u"EvidCislo"_s].asString();
         if (!m_card.serviceGate
-            || !m_card.serviceGate(u"frmStroje.Deletelast1 : "_s + number + u'/'
-                                   + dm.fftDenikDg[u"PorOdectu"_s].asString()))
+            || !m_card.serviceGate(origin + machine + u'/' + readings[u"PorOdectu"_s].asString()))
             return;
+        remove();
+        m_context.prompt.message(tr("Hotovo"), core::Prompt::Icon::None);
+    });
+}
+
+void MachineDiagnosticsTab::deleteLastReading()
+{
+    core::modules::TDMdiag &dm = diag(m_context);
+    const QString number = dm.fftDenikDg.isActive() && !dm.fftDenikDg.isEmpty()
+        ? dm.fftDenikDg[u"EvidCislo"_s].asString()
+        : QString();
+    deleteLast(dm.fftDenikDg, number, u"frmStroje.Deletelast1 : "_s, [&] {
         m_tools->deleteLastReading(number);
         refreshAfter({&dm.fftDenikDg, &machine(m_context)});
-        m_context.prompt.message(tr("Hotovo"), core::Prompt::Icon::None);
     });
 }
 
 void MachineDiagnosticsTab::deleteLastOtherReading()
 {
     core::modules::TDMdiag &dm = diag(m_context);
-    if (!dm.nxDGoOdectyS.isActive() || dm.nxDGoOdectyS.isEmpty())
-        return;
-    if (!m_context.prompt.confirm(tr("Chcete opravdu vymazat?")))
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        const QString number = dm.nxDGoStavy[u"EvidCislo"_s].asString();
-        if (!m_card.serviceGate
-            || !m_card.serviceGate(u"frmStroje.DeletelastO : "_s + number + u'/'
-                                   + dm.nxDGoOdectyS[u"PorOdectu"_s].asString()))
-            return;
+    const QString number = dm.nxDGoStavy.isActive() && !dm.nxDGoStavy.isEmpty()
+        ? dm.nxDGoStavy[u"EvidCislo"_s].asString()
+        : QString();
+    deleteLast(dm.nxDGoOdectyS, number, u"frmStroje.DeletelastO : "_s, [&] {
         m_tools->deleteLastOtherReading(number, dm.nxDGoStavy[u"Diagnostika"_s].asString());
         refreshAfter({&dm.nxDGoOdectyS, &dm.nxDGoStavy});
-        m_context.prompt.message(tr("Hotovo"), core::Prompt::Icon::None);
     });
 }
 
@@ -1090,11 +1091,10 @@ void MachineDiagnosticsTab::recalculateChains()
         {
             ~Restore() { QApplication::restoreOverrideCursor(); }
         } restore;
-        const QStringList log = m_tools->recalculateChains(
-            chainRecalculationFrom, [] {
-                QApplication::processEvents();
-                return false;
-            });
+        const QStringList log = m_tools->recalculateChains(chainRecalculationFrom, [] {
+            QApplication::processEvents();
+            return false;
+        });
         core::modules::TDMdiag &dm = diag(m_context);
         refreshAfter({&dm.fftDenikDg, &machine(m_context)});
         m_context.prompt.message(u"OK"_s, core::Prompt::Icon::None);
@@ -1105,8 +1105,8 @@ void MachineDiagnosticsTab::recalculateChains()
 
 QString MachineDiagnosticsTab::exportPath(const QString &machine)
 {
-    const QString file = m_context.clock.today().toString(u"yyyyMMdd"_s) + u'_' + machine
-        + u"_exportDG.xlsx"_s;
+    const QString file =
+        m_context.clock.today().toString(u"yyyyMMdd"_s) + u'_' + machine + u"_exportDG.xlsx"_s;
     const QString folder = m_context.connection
                                .scalar(u"SELECT PrintToFilePath FROM UisParam WHERE KodUIS = ?"_s,
                                        {tdm(m_context).loggedUserCode()})
@@ -1148,8 +1148,8 @@ void MachineDiagnosticsTab::advancedExport(bool other)
         const QDate from = chosen ? chosen->first : QDate();
         const QDate to = chosen ? chosen->second : QDate();
         const core::data::TableDataset &machines = machine(m_context);
-        const QString number = other ? dm.nxDGoStavy[u"EvidCislo"_s].asString()
-                                     : machines[u"EvidCislo"_s].asString();
+        const QString number =
+            other ? dm.nxDGoStavy[u"EvidCislo"_s].asString() : machines[u"EvidCislo"_s].asString();
         // The grid's visible columns of the table's own fields, in date order.
         diagnostics::ReadingChartExport::Sheet sheet;
         QStringList fields;

@@ -123,6 +123,9 @@ private:
     // The form's detail of the list's current row, found in the form's cursor.
     void openDetail(core::data::TableDataset &list, core::data::TableDataset &all,
                     const QString &key, const QString &form);
+    // "Smazat poslední": the question, the service gate, then remove().
+    void deleteLast(const core::data::TableDataset &readings, const QString &machine,
+                    const QString &origin, const std::function<void()> &remove);
     void refreshAfter(std::initializer_list<core::data::TableDataset *> tables);
     bool isTool() const;
     QString exportPath(const QString &machine);
