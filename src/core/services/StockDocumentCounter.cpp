@@ -1,6 +1,7 @@
 #include "core/services/StockDocumentCounter.h"
 
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/Dialect.h"
 
 #include <QSqlQuery>
@@ -17,6 +18,10 @@ StockDocumentCounter::StockDocumentCounter(const db::Connection &connection)
 qint64 StockDocumentCounter::take() const
 {
     const QString sql = u"SELECT CisSkladDokl FROM Param"_s + m_connection.dialect().lockRowsSql();
+    if (!m_connection.inTransaction())
+        throw db::DbError(db::DbError::Kind::Other,
+                          u"The stock document counter is read inside a transaction only."_s, {},
+                          sql);
     QSqlQuery query = m_connection.exec(sql);
     const qint64 number = query.next() ? query.value(0).toLongLong() : 0;
     // An empty or spoilt counter starts at 1, as a new settings row does.

@@ -20,7 +20,7 @@ public:
     explicit StockDocumentCounter(const db::Connection &connection);
 
     // The next final number, the settings row locked until the transaction
-    // ends: callers take it inside the document's save scope.
+    // ends. Throws DbError outside a transaction.
     qint64 take() const;
     // Leaves the counter at number + 1.
     void advance(qint64 number) const;
