@@ -149,8 +149,9 @@ TEST_F(VerifiedCopierTest, AFailedCopyLeavesTheTargetAsItWasAndNoTemporaryFile)
          u"VerifyError"_s},
         {"source cut short after its last byte was read", Source::Program,
          [](const QString &path, qint64 written) {
-             if (written == program().size())
+             if (written == program().size()) {
                  ASSERT_TRUE(QFile::resize(path, 100));
+             }
          },
          u"VerifyError"_s},
         {"source replaced by another file while copied", Source::Program,

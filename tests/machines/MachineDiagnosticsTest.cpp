@@ -388,8 +388,9 @@ TEST_P(MachineDiagnosticsTest, TheAverageDailyIncrementLeavesOutTheStartingReadi
         }
         const std::optional<double> average = tools.averageIncrement(u"M2"_s);
         ASSERT_EQ(average.has_value(), c.average.has_value()) << c.name;
-        if (average)
+        if (average) {
             EXPECT_DOUBLE_EQ(*average, *c.average) << c.name;
+        }
     }
 
     // Through the button, assigned to the machine and its diagnostic kinds.

@@ -577,8 +577,9 @@ TEST_P(KindRegisterTest, TheUserPickerFillsARightsRowAndAUserListedTwiceIsRefuse
             whenModalShows([&, user, expectedStart](QWidget &modal) {
                 auto *picker = qobject_cast<admin::users::TfrmVyberUIS *>(&modal);
                 ASSERT_TRUE(picker);
-                if (expectedStart)
+                if (expectedStart) {
                     EXPECT_EQ(picker->chosenUser(), expectedStart) << "stands on the row's user";
+                }
                 ASSERT_TRUE(picker->locateUser(user));
                 QMetaObject::invokeMethod(picker, "accept");
             });

@@ -41,7 +41,7 @@ TfrmCisTypRes::TfrmCisTypRes(core::data::Dataset &types, core::AppContext &conte
         const ui::grid::GridColumn *column = grid()->columnAt(position);
         if (!column || !table)
             return;
-        for (const QString field : {u"Typ"_s, u"Nazev"_s}) {
+        for (const QString &field : {u"Typ"_s, u"Nazev"_s}) {
             if (column->fieldName.compare(field, Qt::CaseInsensitive) != 0)
                 continue;
             core::data::runShowingErrors(nullptr, [&] {

@@ -303,14 +303,14 @@ void TfrmHlaseni::buildList()
                          | ui::forms::TSMDBGrid::eoDisableDelete
                          | ui::forms::TSMDBGrid::eoDisableInsert
                          | ui::forms::TSMDBGrid::eoTitleButtons);
-    m_grid->setCellStyle([this](int row, int, int role) -> QVariant {
-        return roleOf(rowLook(row), role, m_grid->palette());
+    m_grid->setCellStyle([this](int at, int, int role) -> QVariant {
+        return roleOf(rowLook(at), role, m_grid->palette());
     });
     m_grid->layout().options.indicator = true;
     m_grid->applyLayout();
     // The widest row picture (36 pixels) beside the state picture.
     m_grid->setWidthOfIndicator(48);
-    m_grid->setRowDecoration([this](int row) -> QVariant { return rowGlyph(row); });
+    m_grid->setRowDecoration([this](int at) -> QVariant { return rowGlyph(at); });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (!m_picking)
             showTab(detailTab);

@@ -57,9 +57,9 @@ JobDocumentsTab::JobDocumentsTab(core::AppContext &context, core::services::Desk
         if (const int index = m_grid->columns().indexOfField(field); index >= 0)
             m_grid->columns()[index].readOnly = true;
     // Web links look like links.
-    const int name = documents.field(u"FileName"_s).index();
-    m_grid->setCellStyle([&documents, name](int row, int, int role) -> QVariant {
-        if (documents.valueAt(row, name).toString() != u"web"_s)
+    const int fileName = documents.field(u"FileName"_s).index();
+    m_grid->setCellStyle([&documents, fileName](int row, int, int role) -> QVariant {
+        if (documents.valueAt(row, fileName).toString() != u"web"_s)
             return {};
         if (role == Qt::ForegroundRole)
             return QApplication::palette().color(QPalette::Link);

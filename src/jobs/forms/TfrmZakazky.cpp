@@ -235,12 +235,7 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     repairWorkReportLinks();
     applyFilterRights();
 
-    auto *split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(u"Splitter1"_s);
-    layout()->removeWidget(tabs());
-    split->addWidget(tabs());
-    split->addWidget(buildLowerGrids());
-    layout()->addWidget(split);
+    splitBelowTabs(buildLowerGrids());
     buildDetail();
     buildList();
     buildNote();

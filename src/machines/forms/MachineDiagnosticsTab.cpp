@@ -525,8 +525,8 @@ QWidget *MachineDiagnosticsTab::buildLinks(bool toolsOfMachine)
             tabContext);
     }
     connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this,
-            [this, toolsOfMachine, grid](int column) {
-                if (column == grid->columnOf(toolsOfMachine ? u"EvcNastroj"_s : u"EvcStroj"_s))
+            [this, toolsOfMachine, grid](int clicked) {
+                if (clicked == grid->columnOf(toolsOfMachine ? u"EvcNastroj"_s : u"EvcStroj"_s))
                     pickLink(toolsOfMachine);
             });
     column->addWidget(grid, 1);
@@ -558,8 +558,8 @@ QWidget *MachineDiagnosticsTab::buildProducts()
          {u"TypPrestavby"_s,
           QT_TRANSLATE_NOOP("machines::MachineDiagnosticsTab", "Typ přestavby")}},
         tabContext);
-    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int column) {
-        if (column == grid->columnOf(u"KodVyr"_s))
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int clicked) {
+        if (clicked == grid->columnOf(u"KodVyr"_s))
             pickProduct();
     });
     column->addWidget(grid, 1);
@@ -580,8 +580,8 @@ QWidget *MachineDiagnosticsTab::buildOtherDiagnostics()
     m_states = new ui::forms::DatasetGrid(dm.nxDGoStavy, m_context.prompt, page);
     m_states->setObjectName(u"SMDBGrid21"_s);
     m_states->setColumns(stateColumns, tabContext);
-    connect(m_states, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int column) {
-        if (column == m_states->columnOf(u"Diagnostika"_s))
+    connect(m_states, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int clicked) {
+        if (clicked == m_states->columnOf(u"Diagnostika"_s))
             pickDiagnosticCode();
     });
     column->addWidget(m_states, 1);

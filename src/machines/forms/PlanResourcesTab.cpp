@@ -107,9 +107,9 @@ PlanResourcesTab::PlanResourcesTab(core::AppContext &context, shell::Shell &shel
     // Hours up to a day as a time, above it as a number; posted when left.
     for (auto [grid, rows] : {std::pair{m_professions, &dm.fftPlanProfsForm},
                               std::pair{m_workers, &dm.fftPlanPracForm}})
-        if (const int column = grid->columnOf(u"Hodiny"_s); column >= 0)
+        if (const int hours = grid->columnOf(u"Hodiny"_s); hours >= 0)
             grid->setItemDelegateForColumn(
-                column, new PlanHoursDelegate((*rows)[u"Hodiny"_s], context.prompt, grid));
+                hours, new PlanHoursDelegate((*rows)[u"Hodiny"_s], context.prompt, grid));
     connect(m_professions, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &PlanResourcesTab::RxDBGrid3EditButtonClick);
     connect(m_workers, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {

@@ -56,8 +56,8 @@ KindUsersTab::KindUsersTab(core::AppContext &context, const core::ScreenRegistry
     if (const int code = grid->columns().indexOfField(u"KODUIS"_s); code >= 0)
         grid->columns()[code].ellipsisButton = true;
     connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
-        const ui::grid::GridColumn *column = grid->columnAt(position);
-        if (column && column->fieldName.compare(u"KODUIS"_s, Qt::CaseInsensitive) == 0)
+        const ui::grid::GridColumn *clicked = grid->columnAt(position);
+        if (clicked && clicked->fieldName.compare(u"KODUIS"_s, Qt::CaseInsensitive) == 0)
             chooseUser();
     });
     column->addWidget(grid, 1);

@@ -108,12 +108,6 @@ const std::vector<ui::forms::FieldForm::Entry> cardFields = {
     {u"Poznamka"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Poznámka")},
 };
 
-
-bool isAdministratorOf(core::AppContext &context)
-{
-    return ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserIsAdministrator();
-}
-
 } // namespace
 
 TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner)

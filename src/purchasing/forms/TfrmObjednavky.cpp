@@ -56,7 +56,6 @@
 #include <QScrollArea>
 #include <QSqlQuery>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -158,12 +157,7 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     m_orders.JeVyberObj = false;
     openData();
 
-    auto *split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(u"Splitter1"_s);
-    layout()->removeWidget(tabs());
-    split->addWidget(tabs());
-    split->addWidget(buildLower());
-    layout()->addWidget(split);
+    splitBelowTabs(buildLower());
     buildDetail();
     buildList();
     buildNote();

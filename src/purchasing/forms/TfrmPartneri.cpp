@@ -249,11 +249,11 @@ void TfrmPartneri::buildDetail()
         "purchasing::TfrmPartneri", context().prompt, address));
     // The card's links: the address on the map, the web site, a new mail.
     auto *links = new QHBoxLayout;
-    const auto link = [this, address, links](const QString &name, const QString &text, auto page) {
+    const auto link = [this, address, links](const QString &name, const QString &text, auto target) {
         auto *label =
             new QLabel(u"<a href=\"page\">"_s + text.toHtmlEscaped() + u"</a>"_s, address);
         label->setObjectName(name);
-        connect(label, &QLabel::linkActivated, this, [this, page] { openPage(page()); });
+        connect(label, &QLabel::linkActivated, this, [this, target] { openPage(target()); });
         links->addWidget(label);
     };
     const auto pages = [this] {

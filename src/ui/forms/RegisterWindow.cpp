@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabBar>
@@ -81,6 +82,19 @@ QWidget *RegisterWindow::page(const QString &tabName) const
 {
     const int index = m_behaviour.indexOfTab(tabName);
     return index < 0 ? nullptr : m_pages[size_t(index)];
+}
+
+QSplitter *RegisterWindow::splitBelowTabs(QWidget *lower)
+{
+    auto *box = static_cast<QBoxLayout *>(layout());
+    const int at = box->indexOf(m_tabs);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(u"Splitter1"_s);
+    box->removeWidget(m_tabs);
+    split->addWidget(m_tabs);
+    split->addWidget(lower);
+    box->insertWidget(at, split);
+    return split;
 }
 
 void RegisterWindow::showTab(const QString &tabName)

@@ -15,6 +15,7 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 
 namespace core {
@@ -49,6 +50,9 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     QWidget *page(const QString &tabName) const;
     void showTab(const QString &tabName);
+    // Puts the tabs above a lower part (the detail rows' grids) in one
+    // vertical splitter, "Splitter1", whose place the window's layout keeps.
+    QSplitter *splitBelowTabs(QWidget *lower);
 
     // The master grid on a page.
     DatasetGrid *addMasterGrid(QWidget *page, const QString &gridName,

@@ -117,8 +117,9 @@ TEST_P(MachineRightsFiltersTest, TestFiltrLogsFailuresAndWritesNothing)
         EXPECT_EQ(verdict.accepted, c.accepted);
         EXPECT_EQ(verdict.planFailed, c.planFailed);
         EXPECT_EQ(log.lines().value(0), c.firstLine);
-        if (!c.firstLine.isEmpty())
+        if (!c.firstLine.isEmpty()) {
             EXPECT_EQ(log.lines().value(2), u"===================="_s);
+        }
     }
     EXPECT_EQ(rights(), before);
 }

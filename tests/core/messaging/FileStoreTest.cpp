@@ -133,7 +133,7 @@ TEST_F(FileStoreTest, MissingStoreFolderFailsUploads)
 TEST_F(FileStoreTest, NamesAtTheLengthLimitUploadAgainAndAgain)
 {
     const QString name = QString(251, u'n') + u".txt";
-    for (const QByteArray content :
+    for (const QByteArray &content :
          {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
         SCOPED_TRACE(content.constData());
         ASSERT_TRUE(store.upload(name, content));

@@ -209,12 +209,14 @@ TEST_P(StockModuleTest, AChosenMaterialFillsThePriceAndLocationItsMovementNeeds)
         Dataset &row = newRow(document);
         row[u"KodPol"_s] = c.material;
         EXPECT_EQ(row[u"SklUcet"_s].asString(), c.material == u"LOZ"_s ? u"112"_s : QString());
-        if (!c.price.isEmpty())
+        if (!c.price.isEmpty()) {
             EXPECT_EQ(row[u"CenaMJ"_s].asMoney().toString(), c.price);
+        }
         EXPECT_EQ(row[u"Umisteni"_s].asString(), c.location);
         EXPECT_EQ(row[u"UmisteniKam"_s].asString(), c.targetLocation);
-        if (c.zn == u"M"_s)
+        if (c.zn == u"M"_s) {
             EXPECT_EQ(row[u"SklKam"_s].asString(), c.target);
+        }
         row.cancel();
     }
     const int document = addDocument(u"V"_s, u"01"_s);

@@ -65,8 +65,9 @@ TEST_F(DocumentStoreTest, CopiesIntoTheFolderAndAsksBeforeATakenNameIsReplaced)
         EXPECT_EQ(store.store(second), c.storedAs);
         ASSERT_EQ(prompt.shown().size(), 1) << "never replaced without a question";
         EXPECT_EQ(read(u"výkres.pdf"_s), c.original);
-        if (!c.storedAs.isEmpty())
+        if (!c.storedAs.isEmpty()) {
             EXPECT_EQ(read(c.storedAs), "second");
+        }
     }
     EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files).size(), 3);
 

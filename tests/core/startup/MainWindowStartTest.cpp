@@ -151,8 +151,9 @@ TEST_F(MainWindowStartTest, TheUsersTableDecidesBeforeTheLogin)
                   c.starts ? QStringList()
                            : QStringList{QStringLiteral("Verze programu je starší než dosud "
                                                         "používaná!!!\nNelze spustit.")});
-        if (c.starts)
+        if (c.starts) {
             EXPECT_TRUE(connection.exec(QStringLiteral("SELECT DoubleUIS FROM Uis")).isActive());
+        }
         connection.close();
     }
 }

@@ -167,7 +167,6 @@ TEST_P(ReportRegisterTest, StateFiltersNeverWidenTheRightsAndClosingResetsTheLis
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
 
-    using State = failures::ReportStateFilter::State;
     const struct
     {
         const char *item;

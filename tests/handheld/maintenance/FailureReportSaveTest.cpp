@@ -198,8 +198,9 @@ TEST_P(FailureReportSaveTest, AbbreviationAndDowntimeStartAsWritten)
         ASSERT_TRUE(row.next());
         EXPECT_EQ(row.value(0).toString(), c.zkratka);
         EXPECT_EQ(row.value(1).isNull(), c.prostojOd.isNull()) << c.popis.toStdString();
-        if (!c.prostojOd.isNull())
+        if (!c.prostojOd.isNull()) {
             EXPECT_EQ(row.value(1).toDateTime(), c.prostojOd.toDateTime());
+        }
     }
 }
 

@@ -247,8 +247,8 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     entryAction(m_voice, [this] { m_entry.pressVoice(); });
     entryAction(m_clearVoice, [this] { m_entry.clearVoice(); });
     // Emptying the date empties the time at once; other texts count once typed.
-    connect(m_downtimeDate, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (text.trimmed().isEmpty()) {
+    connect(m_downtimeDate, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        if (typed.trimmed().isEmpty()) {
             m_entry.setDowntimeDateText({});
             showEntry();
         }
@@ -261,9 +261,9 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
         });
     };
     takeDowntime(m_downtimeDate,
-                 [this](const QString &text) { m_entry.setDowntimeDateText(text); });
+                 [this](const QString &typed) { m_entry.setDowntimeDateText(typed); });
     takeDowntime(m_downtimeTime,
-                 [this](const QString &text) { m_entry.setDowntimeTimeText(text); });
+                 [this](const QString &typed) { m_entry.setDowntimeTimeText(typed); });
     connect(m_popis, &QPlainTextEdit::textChanged, this, [this] {
         m_entry.setPopis(m_popis->toPlainText());
         showLabel(m_popisLabel, NewReportEntry::LabelPopis);
