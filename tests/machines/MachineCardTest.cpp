@@ -96,8 +96,10 @@ protected:
 
 TEST_P(SteppedSlotTest, AKindAlreadyOnTheMachineIsRefusedAndTheSlotKeepsWhatItHeld)
 {
+    // Rows of the machine's number typed in another case count as its own,
+    // as the tables' indices compare them.
     insertRow(u"StrojeRadyStup"_s,
-              {{u"EvidCislo"_s, u"M1"_s}, {u"Rada"_s, 1}, {u"NazevUdrzba2"_s, u"KAL60"_s}});
+              {{u"EvidCislo"_s, u"m1"_s}, {u"Rada"_s, 1}, {u"NazevUdrzba2"_s, u"KAL60"_s}});
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     ASSERT_TRUE(locate(u"M1"_s));
@@ -116,7 +118,7 @@ TEST_P(SteppedSlotTest, AKindAlreadyOnTheMachineIsRefusedAndTheSlotKeepsWhatItHe
     }
     // A non-stepped assignment of the kind counts too.
     insertRow(u"StrojeProf"_s,
-              {{u"EvidCislostroje"_s, u"M1"_s},
+              {{u"EvidCislostroje"_s, u"m1"_s},
                {u"IDstupneU"_s, u"KAL60"_s},
                {u"TypUdr"_s, u"Nestupnovita"_s},
                {u"Interval"_s, 10}});

@@ -4,6 +4,7 @@
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "machines/KeyCondition.h"
 #include "machines/PerformedSteps.h"
 
 using namespace Qt::StringLiterals;
@@ -117,9 +118,13 @@ QString SteppedSlots::duplicateOf(int slot, const QString &kind) const
             return fields(other).kind;
     }
     const QString number = machineNumber();
+    // Machine numbers compared as the tables' indices compare them.
+    static const QString seriesOfMachine = keyEquals(u"StrojeRadyStup"_s, u"byDefault"_s, 0);
+    static const QString kindsOfMachine = keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0);
     auto series = m_connection.select(
         u"SELECT Rada, NazevUdrzba1, NazevUdrzba2, NazevUdrzba3, NazevUdrzba4, NazevUdrzba5 "
-        "FROM StrojeRadyStup WHERE EvidCislo = ?"_s,
+        "FROM StrojeRadyStup WHERE "_s
+            + seriesOfMachine,
         {number});
     while (series->next()) {
         for (int i = 1; i <= count; ++i) {
@@ -128,7 +133,7 @@ QString SteppedSlots::duplicateOf(int slot, const QString &kind) const
         }
     }
     auto nonStepped = m_connection.select(
-        u"SELECT IDstupneU FROM StrojeProf WHERE EvidCislostroje = ? AND TypUdr = ?"_s,
+        u"SELECT IDstupneU FROM StrojeProf WHERE "_s + kindsOfMachine + u" AND TypUdr = ?"_s,
         {number, u"Nestupnovita"_s});
     while (nonStepped->next()) {
         if (sameKind(nonStepped->value(0).toString(), kind))
