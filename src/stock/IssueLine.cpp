@@ -1,6 +1,6 @@
 #include "stock/IssueLine.h"
 
-#include "stock/StockKeys.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "stock/StockUpdate.h"
 
 #include "core/db/Connection.h"
@@ -19,7 +19,7 @@ QList<IssueLine> IssueLine::read(core::db::Connection &connection, qint64 cDokl,
     QSqlQuery rows =
         connection.exec(u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.Por, r.Vydej FROM SklDokR r "
                         "LEFT JOIN MatCis m ON m.KodMat"_s
-                            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+                            + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
                             + u" = r.KodPol WHERE r.CDokl = ? ORDER BY r.Por, r.KodPol"_s,
                         {cDokl});
     QList<IssueLine> lines;

@@ -1,6 +1,6 @@
 #include "stock/ReaderImport.h"
 
-#include "stock/StockKeys.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Field.h"
@@ -55,10 +55,11 @@ int ReaderImport::run(const Settings &settings)
     core::data::TableDataset &lines = m_stock.fftSklDokR;
     core::db::Connection &connection = lines.connection();
     const QString store = m_stock.fftSklDokH[u"Sklad"_s].asString();
-    const QString byStore =
-        u"SELECT Cena FROM SkladStav WHERE "_s + keyCondition(u"SkladStav"_s, u"byKodMat"_s);
+    const QString byStore = u"SELECT Cena FROM SkladStav WHERE "_s
+        + core::schema::keyCondition(u"SkladStav"_s, u"byKodMat"_s);
     const QString anyStore = u"SELECT Cena FROM SkladStav WHERE KodMat"_s
-        + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + u" = ? ORDER BY CisSklad"_s;
+        + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0)
+        + u" = ? ORDER BY CisSklad"_s;
     // The lines take the numbers of their lines in the file.
     auto numbering = m_stock.ownRowNumbers();
     int imported = 0;

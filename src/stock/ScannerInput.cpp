@@ -1,6 +1,6 @@
 #include "stock/ScannerInput.h"
 
-#include "stock/StockKeys.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -43,8 +43,8 @@ bool ScannerInput::known(const QString &code) const
 {
     // Found through the catalogue's index; a material only when it equals
     // the catalogue's code exactly.
-    static const QString sql =
-        u"SELECT KodMat FROM MatCis WHERE "_s + keyCondition(u"MatCis"_s, u"byKodMat"_s);
+    static const QString sql = u"SELECT KodMat FROM MatCis WHERE "_s
+        + core::schema::keyCondition(u"MatCis"_s, u"byKodMat"_s);
     return !code.isEmpty() && m_lines.connection().scalar(sql, {code}).toString() == code;
 }
 

@@ -1,6 +1,6 @@
 #include "stock/StockPosting.h"
 
-#include "stock/StockKeys.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "stock/StockUpdate.h"
 
 #include "core/app/Clock.h"
@@ -201,7 +201,7 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             QSqlQuery mat = m_connection.exec(
                 u"SELECT KodMat, NazevMat, JinyKodMat, Mnozstvi, MinLimit, MaxLimit, KritLimit, "
                 "ObjDoba, Kategorie1, Kategorie2, Vyrobce FROM MatCis WHERE "_s
-                    + keyCondition(u"MatCis"_s, u"byKodMat"_s),
+                    + core::schema::keyCondition(u"MatCis"_s, u"byKodMat"_s),
                 {material});
             if (!mat.next())
                 continue;

@@ -1,6 +1,6 @@
 #include "stock/StockUpdate.h"
 
-#include "stock/StockKeys.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -31,17 +31,17 @@ Money money(const QSqlQuery &query, int column)
 // The rows of a material by their indexes' keys.
 const QString &storeKey()
 {
-    static const QString key = keyCondition(u"SkladStav"_s, u"byKodMat"_s);
+    static const QString key = core::schema::keyCondition(u"SkladStav"_s, u"byKodMat"_s);
     return key;
 }
 const QString &locationKey()
 {
-    static const QString key = keyCondition(u"SkladStavUmist"_s, u"byDefault"_s);
+    static const QString key = core::schema::keyCondition(u"SkladStavUmist"_s, u"byDefault"_s);
     return key;
 }
 const QString &materialKey()
 {
-    static const QString key = keyCondition(u"MatCis"_s, u"byKodMat"_s);
+    static const QString key = core::schema::keyCondition(u"MatCis"_s, u"byKodMat"_s);
     return key;
 }
 

@@ -97,6 +97,23 @@ TEST_P(StockWriterTest, AReceiptIntoAStoreWithoutStockCreatesTheRowAndTakesTheNe
     EXPECT_FALSE(dm.hasRows());
 }
 
+TEST_P(StockWriterTest, ACodeTypedInAnotherCaseMovesTheCataloguesMaterial)
+{
+    TDMsklad dm;
+    dm.kind = u"P"_s;
+    addRow(dm, u"m1"_s, 3, Money::fromString(u"10.5"));
+    ASSERT_TRUE(save(dm, receipt)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'M1'"_s).toDouble(), 3);
+    EXPECT_EQ(value(u"SELECT Prijem FROM MatCis WHERE KodMat = 'M1'"_s).toDouble(), 3);
+
+    // A later row in the code's own case finds the same stock row.
+    addRow(dm, u"M1"_s, 2, Money::fromString(u"10.5"));
+    ASSERT_TRUE(save(dm, receipt)) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM SkladStav WHERE CisSklad = 'S1'"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT SUM(Mnozstvi) FROM SkladStav WHERE CisSklad = 'S1'"_s).toDouble(), 5);
+    EXPECT_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'M1'"_s).toDouble(), 5);
+}
+
 TEST_P(StockWriterTest, IssueRowsOfOneMaterialOverTheStockWriteNothingAndKeepTheDocument)
 {
     setStock(u"M1"_s, u"S1"_s, 5, Money::fromWhole(2));

@@ -1,9 +1,7 @@
 #include "machines/card/DetailRows.h"
 
 #include "core/data/Dataset.h"
-#include "core/db/Collation.h"
 #include "core/db/SaveScope.h"
-#include "core/schema/tables/SchemaTables.h"
 
 namespace machines::card {
 
@@ -21,17 +19,6 @@ QStringList DetailRows::values(core::data::Dataset &rows, const QString &field)
         found << rows.valueAt(row, column).toString();
     }
     return found;
-}
-
-QString DetailRows::collated(const QString &column, const QString &table, const QString &index,
-                             int position)
-{
-    const core::schema::TableDef *definition = core::schema::findTable(table);
-    const core::schema::IndexDef *key = definition ? definition->index(index) : nullptr;
-    if (!key || int(key->fields.size()) <= position)
-        return column;
-    return column + QStringLiteral(" COLLATE ")
-        + core::db::collationName(key->fields[size_t(position)].collation);
 }
 
 int DetailRows::addMissing(core::data::Dataset &rows, core::db::Connection &connection,

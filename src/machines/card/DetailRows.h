@@ -28,11 +28,6 @@ public:
     // fill, and posts it. Returns how many were added.
     static int addMissing(core::data::Dataset &rows, core::db::Connection &connection,
                           const QString &codeField, const QStringList &codes, const Fill &fill);
-    // "column COLLATE <collation>": the collation of the index's field at that
-    // position, so a comparison in hand-written SQL uses the index (text keys
-    // are indexed in their collation).
-    static QString collated(const QString &column, const QString &table, const QString &index,
-                            int position = 0);
 };
 
 } // namespace machines::card

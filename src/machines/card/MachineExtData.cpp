@@ -1,5 +1,6 @@
 #include "machines/card/MachineExtData.h"
 
+#include "core/schema/tables/IndexKeys.h"
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -35,9 +36,9 @@ int MachineExtData::takeOverGroup(core::data::Dataset &values, core::db::Connect
     QSqlQuery rows = connection.exec(
         u"SELECT v.KodUdaje, d.NazevUdaje, d.Format FROM StrExVybSkup v "
         u"LEFT JOIN StrExCiUd d ON "_s
-            + DetailRows::collated(u"d.KodUdaje"_s, u"StrExCiUd"_s, u"byDefault"_s)
-            + u" = v.KodUdaje WHERE "_s
-            + DetailRows::collated(u"v.SkupUdaju"_s, u"StrExVybSkup"_s, u"byDefault"_s)
+            + u"d.KodUdaje"_s + core::schema::keyCollation(u"StrExCiUd"_s, u"byDefault"_s)
+            + u" = v.KodUdaje WHERE "_s + u"v.SkupUdaju"_s
+            + core::schema::keyCollation(u"StrExVybSkup"_s, u"byDefault"_s)
             + u" = ? ORDER BY v.KodUdaje"_s,
         {group});
     while (rows.next()) {
@@ -59,15 +60,15 @@ int MachineExtData::copyTo(core::db::Connection &connection, const QString &sour
     if (target.isEmpty() || target.compare(source, Qt::CaseInsensitive) == 0)
         return 0;
     core::db::SaveScope scope(connection);
-    const auto machine = [](const QString &column) {
-        return DetailRows::collated(column, u"Stroje"_s, u"byEvidCisloAsc"_s);
+    const auto machine = [](const QString &column) -> QString {
+        return column + core::schema::keyCollation(u"Stroje"_s, u"byEvidCisloAsc"_s);
     };
     connection.exec(u"UPDATE Stroje SET SkupUdaju = (SELECT s.SkupUdaju FROM Stroje s WHERE "_s
                         + machine(u"s.EvidCislo"_s) + u" = ?) WHERE "_s + machine(u"EvidCislo"_s)
                         + u" = ? AND (SkupUdaju IS NULL OR SkupUdaju = '')"_s,
                     {source, target});
-    const auto value = [](const QString &column, int position) {
-        return DetailRows::collated(column, u"StrExUd"_s, u"byDefault"_s, position);
+    const auto value = [](const QString &column, int position) -> QString {
+        return column + core::schema::keyCollation(u"StrExUd"_s, u"byDefault"_s, position);
     };
     QSqlQuery copied = connection.exec(
         u"INSERT INTO StrExUd (EvidCisStroje, KodUdaje, NazevUdaje, Format, hNum, hBool, hDate, "

@@ -1,5 +1,6 @@
 #include "machines/card/SafetySheets.h"
 
+#include "core/schema/tables/IndexKeys.h"
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "machines/card/DetailRows.h"
@@ -23,9 +24,8 @@ SafetySheets::SafetySheets(core::data::Dataset &assignments, core::db::Connectio
 QByteArray SafetySheets::pictogram(const QString &code) const
 {
     return m_connection
-        .scalar(u"SELECT Piktogram FROM CisBezpList WHERE "_s
-                    + DetailRows::collated(u"KodBezpListu"_s, u"CisBezpList"_s, u"byDefault"_s)
-                    + u" = ?"_s,
+        .scalar(u"SELECT Piktogram FROM CisBezpList WHERE "_s + u"KodBezpListu"_s
+                    + core::schema::keyCollation(u"CisBezpList"_s, u"byDefault"_s) + u" = ?"_s,
                 {code})
         .toByteArray();
 }

@@ -1,5 +1,6 @@
 #include "machines/card/SpareParts.h"
 
+#include "core/schema/tables/IndexKeys.h"
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -36,8 +37,8 @@ SpareParts::SpareParts(core::data::Dataset &parts, core::db::Connection &connect
 QString SpareParts::materialName(const QString &material) const
 {
     return m_connection
-        .scalar(u"SELECT NazevMat FROM MatCis WHERE "_s
-                    + DetailRows::collated(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = ?"_s,
+        .scalar(u"SELECT NazevMat FROM MatCis WHERE "_s + u"KodMat"_s
+                    + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s) + u" = ?"_s,
                 {material})
         .toString();
 }
@@ -70,17 +71,18 @@ int SpareParts::addKindsMaterial(const QString &machine)
     QSqlQuery slots = m_connection.exec(
         u"SELECT NazevUdrzba1, NazevUdrzba2, NazevUdrzba3, NazevUdrzba4, NazevUdrzba5 "
         u"FROM Stroje WHERE "_s
-            + DetailRows::collated(u"EvidCislo"_s, u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
+            + u"EvidCislo"_s + core::schema::keyCollation(u"Stroje"_s, u"byEvidCisloAsc"_s)
+            + u" = ?"_s,
         {machine});
     if (slots.next())
         for (int slot = 0; slot < 5; ++slot)
             if (const QString kind = slots.value(slot).toString(); !kind.isEmpty())
                 kinds << kind;
-    QSqlQuery repairs = m_connection.exec(
-        u"SELECT IDstupneU FROM StrojeProf WHERE "_s
-            + DetailRows::collated(u"EvidCislostroje"_s, u"StrojeProf"_s, u"byDefault"_s)
-            + u" = ? ORDER BY IDstupneU"_s,
-        {machine});
+    QSqlQuery repairs =
+        m_connection.exec(u"SELECT IDstupneU FROM StrojeProf WHERE "_s + u"EvidCislostroje"_s
+                              + core::schema::keyCollation(u"StrojeProf"_s, u"byDefault"_s)
+                              + u" = ? ORDER BY IDstupneU"_s,
+                          {machine});
     while (repairs.next())
         if (const QString kind = repairs.value(0).toString(); !kind.isEmpty())
             kinds << kind;
@@ -90,8 +92,8 @@ int SpareParts::addKindsMaterial(const QString &machine)
     for (const QString &kind : std::as_const(kinds)) {
         // Only a kind that exists counts.
         if (!m_connection
-                 .scalar(u"SELECT COUNT(*) FROM StupneUdrzby WHERE "_s
-                             + DetailRows::collated(u"Nazev"_s, u"StupneUdrzby"_s, u"byNazevAsc"_s)
+                 .scalar(u"SELECT COUNT(*) FROM StupneUdrzby WHERE "_s + u"Nazev"_s
+                             + core::schema::keyCollation(u"StupneUdrzby"_s, u"byNazevAsc"_s)
                              + u" = ?"_s,
                          {kind})
                  .toInt())
@@ -99,9 +101,9 @@ int SpareParts::addKindsMaterial(const QString &machine)
         QSqlQuery rows = m_connection.exec(
             u"SELECT m.KodMat, c.NazevMat, m.KodModul, m.SkMod FROM StupneUdrzbyMat m "
             u"LEFT JOIN MatCis c ON "_s
-                + DetailRows::collated(u"c.KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = m.KodMat"
-                + u" WHERE "_s
-                + DetailRows::collated(u"m.IDprof"_s, u"StupneUdrzbyMat"_s, u"byID&KodMat"_s)
+                + u"c.KodMat"_s + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s)
+                + u" = m.KodMat" + u" WHERE "_s + u"m.IDprof"_s
+                + core::schema::keyCollation(u"StupneUdrzbyMat"_s, u"byID&KodMat"_s)
                 + u" = ? ORDER BY m.KodMat"_s,
             {kind});
         while (rows.next()) {
@@ -124,11 +126,11 @@ int SpareParts::addKindsMaterial(const QString &machine)
 int SpareParts::copyTo(core::db::Connection &connection, const QString &source,
                        const QStringList &targets, bool overwrite)
 {
-    const auto machineOf = [](const QString &column) {
-        return DetailRows::collated(column, u"Soucasti"_s, u"byEvidCislo"_s, 0);
+    const auto machineOf = [](const QString &column) -> QString {
+        return column + core::schema::keyCollation(u"Soucasti"_s, u"byEvidCislo"_s, 0);
     };
-    const auto materialOf = [](const QString &column) {
-        return DetailRows::collated(column, u"Soucasti"_s, u"byEvidCislo"_s, 1);
+    const auto materialOf = [](const QString &column) -> QString {
+        return column + core::schema::keyCollation(u"Soucasti"_s, u"byEvidCislo"_s, 1);
     };
     const QString remove =
         u"DELETE FROM Soucasti WHERE "_s + machineOf(u"EvidCisloStroje"_s) + u" = ?"_s;

@@ -4,7 +4,7 @@
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
-#include "machines/KeyCondition.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "machines/PerformedSteps.h"
 
 using namespace Qt::StringLiterals;
@@ -119,8 +119,10 @@ QString SteppedSlots::duplicateOf(int slot, const QString &kind) const
     }
     const QString number = machineNumber();
     // Machine numbers compared as the tables' indices compare them.
-    static const QString seriesOfMachine = keyEquals(u"StrojeRadyStup"_s, u"byDefault"_s, 0);
-    static const QString kindsOfMachine = keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0);
+    static const QString seriesOfMachine =
+        core::schema::keyEquals(u"StrojeRadyStup"_s, u"byDefault"_s, 0);
+    static const QString kindsOfMachine =
+        core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0);
     auto series = m_connection.select(
         u"SELECT Rada, NazevUdrzba1, NazevUdrzba2, NazevUdrzba3, NazevUdrzba4, NazevUdrzba5 "
         "FROM StrojeRadyStup WHERE "_s
@@ -132,9 +134,9 @@ QString SteppedSlots::duplicateOf(int slot, const QString &kind) const
                 return u"StrojeRadyStup"_s;
         }
     }
-    auto nonStepped = m_connection.select(
-        u"SELECT IDstupneU FROM StrojeProf WHERE "_s + kindsOfMachine + u" AND TypUdr = ?"_s,
-        {number, u"Nestupnovita"_s});
+    auto nonStepped = m_connection.select(u"SELECT IDstupneU FROM StrojeProf WHERE "_s
+                                              + kindsOfMachine + u" AND TypUdr = ?"_s,
+                                          {number, u"Nestupnovita"_s});
     while (nonStepped->next()) {
         if (sameKind(nonStepped->value(0).toString(), kind))
             return u"StrojeProf"_s;

@@ -4,7 +4,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
-#include "machines/KeyCondition.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "machines/PerformedSteps.h"
 
 #include <QSqlQuery>
@@ -40,7 +40,7 @@ QString DiagnosticSlots::implicitKind(int slot) const
 
 bool DiagnosticSlots::kindExists(const QString &name) const
 {
-    static const QString named = keyEquals(u"StupneUdrzby"_s, u"byNazevAsc"_s, 0);
+    static const QString named = core::schema::keyEquals(u"StupneUdrzby"_s, u"byNazevAsc"_s, 0);
     return m_connection.scalar(u"SELECT COUNT(*) FROM StupneUdrzby WHERE "_s + named, {name})
                .toInt()
         > 0;

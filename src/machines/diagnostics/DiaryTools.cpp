@@ -2,7 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "machines/KeyCondition.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -21,24 +21,24 @@ const QString stateReading = u"Stav"_s;
 // The key conditions, compared as the tables' indexes compare them.
 const QString &readingsOf()
 {
-    static const QString c = keyEquals(u"DenikDg"_s, u"byEvidCislo"_s, 0);
+    static const QString c = core::schema::keyEquals(u"DenikDg"_s, u"byEvidCislo"_s, 0);
     return c;
 }
 const QString &machineIs()
 {
-    static const QString c = keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s, 0);
+    static const QString c = core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s, 0);
     return c;
 }
 const QString &stateOf()
 {
-    static const QString c = keyEquals(u"DGoStavy"_s, u"byDefault"_s, 0) + u" AND "_s
-        + keyEquals(u"DGoStavy"_s, u"byDefault"_s, 1);
+    static const QString c = core::schema::keyEquals(u"DGoStavy"_s, u"byDefault"_s, 0) + u" AND "_s
+        + core::schema::keyEquals(u"DGoStavy"_s, u"byDefault"_s, 1);
     return c;
 }
 const QString &otherReadingsOf()
 {
-    static const QString c = keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 0) + u" AND "_s
-        + keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 1);
+    static const QString c = core::schema::keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 0) + u" AND "_s
+        + core::schema::keyEquals(u"DGoOdecty"_s, u"byDefault"_s, 1);
     return c;
 }
 
@@ -64,9 +64,9 @@ DiaryTools::DiaryTools(core::db::Connection &connection)
 
 std::optional<double> DiaryTools::averageIncrement(const QString &machine) const
 {
-    QSqlQuery rows = m_connection.exec(
-        u"SELECT DavkaDg, DatOdectu FROM DenikDg WHERE "_s + readingsOf() + u" ORDER BY PorOdectu"_s,
-        {machine});
+    QSqlQuery rows = m_connection.exec(u"SELECT DavkaDg, DatOdectu FROM DenikDg WHERE "_s
+                                           + readingsOf() + u" ORDER BY PorOdectu"_s,
+                                       {machine});
     if (!rows.next())
         return std::nullopt; // the first reading is the starting state
     double sum = 0;
@@ -96,7 +96,7 @@ void DiaryTools::writeAverage(const QString &machine, double average)
         m_connection.scalar(u"SELECT Diagnostika FROM Stroje WHERE "_s + machineIs(), {machine})
             .toString();
     m_connection.exec(u"UPDATE StrojeProf SET PrDenNapoc = ? WHERE "_s
-                          + keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
+                          + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
                           + u" AND RidU = ? AND (Diagnostika IS NULL OR Diagnostika = '' OR "
                             "Diagnostika = ?)"_s,
                       {average, machine, u"DG"_s, code});
@@ -132,10 +132,9 @@ std::optional<DiaryTools::ChainBreak> DiaryTools::chainBreakAt(const QString &ma
 {
     // The row repaired is the one after the previous row; on the first row
     // the previous row is itself, so the second one is repaired.
-    QSqlQuery rows = m_connection.exec(
-        u"SELECT PorOdectu, StavDg, MinStavDg FROM DenikDg WHERE "_s + readingsOf()
-            + u" ORDER BY PorOdectu"_s,
-        {machine});
+    QSqlQuery rows = m_connection.exec(u"SELECT PorOdectu, StavDg, MinStavDg FROM DenikDg WHERE "_s
+                                           + readingsOf() + u" ORDER BY PorOdectu"_s,
+                                       {machine});
     struct Row
     {
         qint64 number;
@@ -144,8 +143,8 @@ std::optional<DiaryTools::ChainBreak> DiaryTools::chainBreakAt(const QString &ma
     };
     std::vector<Row> list;
     while (rows.next())
-        list.push_back({rows.value(0).toLongLong(), rows.value(1).toDouble(),
-                        rows.value(2).toDouble()});
+        list.push_back(
+            {rows.value(0).toLongLong(), rows.value(1).toDouble(), rows.value(2).toDouble()});
     size_t at = 0;
     while (at < list.size() && list[at].number != reading)
         ++at;
@@ -161,12 +160,11 @@ std::optional<DiaryTools::ChainBreak> DiaryTools::chainBreakAt(const QString &ma
 void DiaryTools::repairChain(const ChainBreak &chainBreak)
 {
     core::db::SaveScope scope(m_connection);
-    const QString type =
-        m_connection
-            .scalar(u"SELECT TypOdectu FROM DenikDg WHERE "_s + readingsOf()
-                        + u" AND PorOdectu = ?"_s,
-                    {chainBreak.machine, chainBreak.reading})
-            .toString();
+    const QString type = m_connection
+                             .scalar(u"SELECT TypOdectu FROM DenikDg WHERE "_s + readingsOf()
+                                         + u" AND PorOdectu = ?"_s,
+                                     {chainBreak.machine, chainBreak.reading})
+                             .toString();
     if (type == stateReading)
         m_connection.exec(
             u"UPDATE DenikDg SET MinStavDg = ?, DavkaDg = StavDg - ? WHERE "_s + readingsOf()
@@ -191,8 +189,8 @@ void DiaryTools::deriveSummary(const QString &machine, bool keepAttachment)
         m_connection.exec(u"UPDATE Stroje SET DatZapDg = ?, DatCasOdectu = ?, PorOdectu = ?, "
                           "StavDg = ? WHERE "_s
                               + machineIs(),
-                          {last.value(0), readingTime(last.value(1), last.value(2)),
-                           last.value(3), last.value(5), machine});
+                          {last.value(0), readingTime(last.value(1), last.value(2)), last.value(3),
+                           last.value(5), machine});
         if (!attached.isEmpty() || !keepAttachment)
             m_connection.exec(u"UPDATE Stroje SET PripojenK = ? WHERE "_s + machineIs(),
                               {attached, machine});
@@ -229,14 +227,14 @@ bool DiaryTools::deleteLastOtherReading(const QString &machine, const QString &d
     m_connection.exec(u"DELETE FROM DGoOdecty WHERE "_s + otherReadingsOf()
                           + u" AND PorOdectu = ?"_s,
                       {machine, diagnostic, last});
-    QSqlQuery left = m_connection.exec(
-        u"SELECT DatOdectu, CasOdectu, StavDg FROM DGoOdecty WHERE "_s + otherReadingsOf()
-            + u" ORDER BY PorOdectu DESC"_s,
-        {machine, diagnostic});
+    QSqlQuery left =
+        m_connection.exec(u"SELECT DatOdectu, CasOdectu, StavDg FROM DGoOdecty WHERE "_s
+                              + otherReadingsOf() + u" ORDER BY PorOdectu DESC"_s,
+                          {machine, diagnostic});
     if (left.next())
-        m_connection.exec(u"UPDATE DGoStavy SET DatCasOdectu = ?, StavDg = ? WHERE "_s + stateOf(),
-                          {readingTime(left.value(0), left.value(1)), left.value(2), machine,
-                           diagnostic});
+        m_connection.exec(
+            u"UPDATE DGoStavy SET DatCasOdectu = ?, StavDg = ? WHERE "_s + stateOf(),
+            {readingTime(left.value(0), left.value(1)), left.value(2), machine, diagnostic});
     else
         m_connection.exec(u"UPDATE DGoStavy SET DatCasOdectu = NULL, StavDg = NULL WHERE "_s
                               + stateOf(),
@@ -272,16 +270,14 @@ QStringList DiaryTools::recalculateChains(const QDateTime &writtenAfter,
             if (written.isValid() && written > writtenAfter
                 && rows.value(2).toDouble() != reference) {
                 if (rows.value(1).toString() == stateReading) {
-                    m_connection.exec(
-                        u"UPDATE DenikDg SET MinStavDg = ?, DavkaDg = ? WHERE "_s + readingsOf()
-                            + u" AND PorOdectu = ?"_s,
-                        {reference, state - reference, machine, rows.value(0)});
+                    m_connection.exec(u"UPDATE DenikDg SET MinStavDg = ?, DavkaDg = ? WHERE "_s
+                                          + readingsOf() + u" AND PorOdectu = ?"_s,
+                                      {reference, state - reference, machine, rows.value(0)});
                 } else {
                     state = reference + rows.value(3).toDouble();
-                    m_connection.exec(
-                        u"UPDATE DenikDg SET MinStavDg = ?, StavDg = ? WHERE "_s + readingsOf()
-                            + u" AND PorOdectu = ?"_s,
-                        {reference, state, machine, rows.value(0)});
+                    m_connection.exec(u"UPDATE DenikDg SET MinStavDg = ?, StavDg = ? WHERE "_s
+                                          + readingsOf() + u" AND PorOdectu = ?"_s,
+                                      {reference, state, machine, rows.value(0)});
                 }
                 changed = true;
             }

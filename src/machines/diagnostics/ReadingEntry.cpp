@@ -5,7 +5,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "machines/KeyCondition.h"
+#include "core/schema/tables/IndexKeys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,7 +103,7 @@ bool ReadingEntry::hasUnresolvedReports() const
 {
     return m_connection
                .scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE "_s
-                           + keyEquals(u"Hlaseni"_s, u"byDefault"_s, 0)
+                           + core::schema::keyEquals(u"Hlaseni"_s, u"byDefault"_s, 0)
                            + u" AND (Vyrizeno IS NULL OR Vyrizeno = ?)"_s,
                        {m_machine[u"EvidCislo"_s].asString(), false})
                .toInt()
@@ -119,8 +119,7 @@ bool ReadingEntry::mayMove()
                             core::Prompt::Icon::Information);
 }
 
-DiaryOpening ReadingEntry::newMovement(core::data::TableDataset &movements,
-                                       const QString &userName)
+DiaryOpening ReadingEntry::newMovement(core::data::TableDataset &movements, const QString &userName)
 {
     postMachine();
     if (!movements.isActive())

@@ -3,7 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "machines/mtbf/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/IsoWeek.h"
 
 #include <QHash>
@@ -16,7 +16,7 @@ namespace {
 
 QString machineKey()
 {
-    return keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
+    return core::schema::keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
 }
 
 } // namespace

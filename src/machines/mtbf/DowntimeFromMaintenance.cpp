@@ -3,7 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "machines/mtbf/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/modules/tdmdiag/DowntimeRules.h"
 #include "core/services/DayFraction.h"
 #include "maintenance/kinds/KindDescription.h"
@@ -40,7 +40,7 @@ DowntimeFromMaintenance::records(const QString &machine) const
     auto rows = m_connection.select(
         u"SELECT DruhUdrzby, ProfPC, Datum, DatZacatekP, ZacatekP, DatKonecP, KonecP, Prostoj, "
         "TypProstoje, Poznamka, PorHlas FROM Udrzby WHERE "_s
-            + keyColumn(u"Udrzby"_s, u"byEvidCisloStroje"_s)
+            + core::schema::keyColumn(u"Udrzby"_s, u"byEvidCisloStroje"_s)
             + u" = ? AND Prostoj IS NOT NULL AND Prostoj <> 0 ORDER BY Datum, DruhUdrzby, ProfPC"_s,
         {machine});
     while (rows->next()) {
@@ -89,17 +89,18 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Record &a, const Record &b) { return a.date < b.date; });
     core::db::SaveScope scope(m_connection);
-    const QString stops = keyColumn(u"StrSledPro"_s, u"byVyrDat"_s);
-    const QVariant risk =
-        m_connection.scalar(u"SELECT Riziko FROM Stroje WHERE "_s
-                                + keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
-                            {machine});
+    const QString stops = core::schema::keyColumn(u"StrSledPro"_s, u"byVyrDat"_s);
+    const QVariant risk = m_connection.scalar(
+        u"SELECT Riziko FROM Stroje WHERE "_s
+            + core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
+        {machine});
     int written = 0;
     for (const Record &record : chosen) {
         const bool failure = !record.type.isEmpty()
             && m_connection
                    .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
-                               + keyColumn(u"CisProstoj"_s, u"byDefault"_s) + u" = ?"_s,
+                               + core::schema::keyColumn(u"CisProstoj"_s, u"byDefault"_s)
+                               + u" = ?"_s,
                            {record.type})
                    .toBool();
         const QString note = maintenance::kinds::KindDescription::plainText(record.note);

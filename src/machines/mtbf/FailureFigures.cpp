@@ -3,7 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "machines/mtbf/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/DayFraction.h"
 
 #include <QHash>
@@ -93,7 +93,7 @@ FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, 
                                                         QDate to)
 {
     Totals totals;
-    const QString days = keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
+    const QString days = core::schema::keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
     QHash<QDate, Day> failures;
     std::vector<QDate> order;
     {
@@ -114,7 +114,7 @@ FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, 
     // The day before the period tells whether its first failure continues one.
     auto rows = m_connection.select(
         u"SELECT VyrDat, CasProstOd, CasProstDo, JePorucha, DelkaProstoje FROM StrSledPro WHERE "_s
-            + keyColumn(u"StrSledPro"_s, u"byVyrDat"_s)
+            + core::schema::keyColumn(u"StrSledPro"_s, u"byVyrDat"_s)
             + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat, CasProstOd"_s,
         {machine, from.addDays(-1), to});
     std::optional<Stop> before;

@@ -3,7 +3,7 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
-#include "machines/mtbf/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -44,7 +44,7 @@ int FailureFlagCheck::run()
         }
     }
     core::db::SaveScope scope(m_connection);
-    const QString machine = keyColumn(u"StrSledPro"_s, u"byVyrDat"_s);
+    const QString machine = core::schema::keyColumn(u"StrSledPro"_s, u"byVyrDat"_s);
     for (const Change &change : changes) {
         QVariantList values{change.failure};
         values.append(change.key);

@@ -1,6 +1,6 @@
 #include "stock/forms/StockPrints.h"
 
-#include "stock/StockKeys.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include "core/app/AppContext.h"
 #include "core/data/Field.h"
@@ -68,10 +68,11 @@ void StockPrints::document(qint64 cDokl, bool fixed)
     QSqlQuery rows = connection.exec(
         u"SELECT r.KodPol, m.NazevMat, r.Vydej, r.CenaMJ, r.StavPo, s.Mnozstvi FROM SklDokR r "
         "LEFT JOIN MatCis m ON m.KodMat"_s
-            + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+            + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
             + u" = r.KodPol LEFT JOIN SkladStav s ON s.KodMat"_s
-            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + u" = r.KodPol AND s.CisSklad"_s
-            + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
+            + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0)
+            + u" = r.KodPol AND s.CisSklad"_s
+            + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
             + u" = ? WHERE r.CDokl = ? ORDER BY r.Por"_s,
         {store, cDokl});
     while (rows.next()) {

@@ -8,7 +8,7 @@
 #include "stock/LineFind.h"
 #include "stock/ReaderImport.h"
 #include "stock/ScannerInput.h"
-#include "stock/StockKeys.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "stock/StockPosting.h"
 #include "stock/UnderLimitMail.h"
 #include "stock/forms/ColumnPickers.h"
@@ -130,10 +130,10 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
     m_storeStock = std::make_unique<core::data::QueryDataset>(context.connection, u"qStavSkladu"_s);
     m_storeStock->setSql(u"SELECT s.KodMat, m.NazevMat, s.Mnozstvi, s.Cena FROM SkladStav s "
                          "LEFT JOIN MatCis m ON m.KodMat"_s
-                         + keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+                         + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
                          + u" = s.KodMat "
                            "WHERE s.CisSklad"_s
-                         + keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
+                         + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
                          + u" = :Sklad AND (s.JeNeaktivni IS NULL OR s.JeNeaktivni = :Neaktivni) "
                            "ORDER BY s.KodMat"_s);
     m_storeStock->setParam(u"Sklad"_s, m_document->store());

@@ -1,6 +1,7 @@
 #include "handheld/remote/server/stock/StockLevels.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QSqlQuery>
 
@@ -28,10 +29,11 @@ const QStringList stockColumns{
 const QStringList locationColumns{u"KodMat"_s, u"CisSklad"_s, u"Umisteni"_s, u"Mnozstvi"_s,
                                   u"Prijem"_s, u"Vydej"_s,    u"PrevodVyd"_s, u"PrevodPrij"_s};
 
-// Reads the rows of the materials, keyed by the columns named.
-void readInto(core::db::Connection &connection, const QString &table, const QStringList &columns,
-              const QStringList &materials, const QStringList &keyColumns,
-              QHash<QString, StockLevels::Row> &rows,
+// Reads the rows of the materials, keyed by the columns named; the codes are
+// compared as the table's index on KodMat compares them.
+void readInto(core::db::Connection &connection, const QString &table, const QString &index,
+              const QStringList &columns, const QStringList &materials,
+              const QStringList &keyColumns, QHash<QString, StockLevels::Row> &rows,
               const std::function<QString(const QStringList &)> &keyOf)
 {
     for (qsizetype from = 0; from < materials.size(); from += batchSize) {
@@ -39,11 +41,12 @@ void readInto(core::db::Connection &connection, const QString &table, const QStr
         QStringList quoted;
         for (const QString &column : columns)
             quoted << connection.dialect().identifier(column);
-        QSqlQuery query = connection.exec(
-            u"SELECT "_s + quoted.join(u", "_s) + u" FROM "_s + table + u" WHERE KodMat IN ("_s
-                + QStringList(batch.size(), u"?"_s).join(u", "_s) + u')'
-                + connection.dialect().lockRowsSql(),
-            QVariantList(batch.cbegin(), batch.cend()));
+        QSqlQuery query =
+            connection.exec(u"SELECT "_s + quoted.join(u", "_s) + u" FROM "_s + table + u" WHERE "_s
+                                + core::schema::keyColumn(table, index) + u" IN ("_s
+                                + QStringList(batch.size(), u"?"_s).join(u", "_s) + u')'
+                                + connection.dialect().lockRowsSql(),
+                            QVariantList(batch.cbegin(), batch.cend()));
         while (query.next()) {
             StockLevels::Row row;
             for (int i = 0; i < columns.size(); ++i)
@@ -70,12 +73,12 @@ StockLevels StockLevels::read(core::db::Connection &connection, const QStringLis
                               bool locations)
 {
     StockLevels levels;
-    readInto(connection, u"MatCis"_s, catalogueColumns, materials, {u"KodMat"_s}, levels.m_catalogue,
-             keyOf);
-    readInto(connection, u"SkladStav"_s, stockColumns, materials, {u"KodMat"_s, u"CisSklad"_s},
-             levels.m_stock, keyOf);
+    readInto(connection, u"MatCis"_s, u"byKodMat"_s, catalogueColumns, materials, {u"KodMat"_s},
+             levels.m_catalogue, keyOf);
+    readInto(connection, u"SkladStav"_s, u"byKodMat"_s, stockColumns, materials,
+             {u"KodMat"_s, u"CisSklad"_s}, levels.m_stock, keyOf);
     if (locations)
-        readInto(connection, u"SkladStavUmist"_s, locationColumns, materials,
+        readInto(connection, u"SkladStavUmist"_s, u"byDefault"_s, locationColumns, materials,
                  {u"KodMat"_s, u"CisSklad"_s, u"Umisteni"_s}, levels.m_locations, keyOf);
     return levels;
 }
