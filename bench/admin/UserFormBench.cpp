@@ -87,20 +87,17 @@ std::unique_ptr<admin::users::TfrmUIS> makeForm()
 // Floor: the list's visible rows, unblocked, by number, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT KODUIS, JMENOUIS, CELEJMENO, \"Group\", Tel, ReadOnly, TypUIS, Zapsano, JeMobi "
         "FROM Uis WHERE Blokace = 0 ORDER BY KODUIS LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of as many rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(userCount, listColumns, QSize(659, 624));
+    bench::timeBareTableWindow(state, userCount, listColumns, QSize(659, 624));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 

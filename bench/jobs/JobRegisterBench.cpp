@@ -12,10 +12,6 @@
 #include "jobs/forms/TfrmZakazky.h"
 #include "shell/forms/TfrmMain.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QTimer>
-
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -74,38 +70,25 @@ bench::ScreenProgram &program()
 // modal window shows; the window is closed afterwards.
 bool withRegister(bench::ScreenProgram &p, const std::function<void(jobs::forms::TfrmZakazky &)> &use)
 {
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto *window = qobject_cast<jobs::forms::TfrmZakazky *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        shown = true;
-        use(*window);
-        window->close();
-    });
-    p.window().menuAction(u"Zakzky2"_s)->trigger();
-    return shown;
+    return p.withModalRegister(u"Zakzky2"_s, use);
 }
 
 // Floor: the list's last rows, by job number, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT CisZak, IDradyZak, PCisZak, CisVykres, AktTermin, PocetKs, PlanHodinKs, "
         "PlanHodinSum, PuvTermin, TypZak, PorHlas, EvidCislo, NaklStred, JeKon, NazevZak FROM ZakH "
         "WHERE IDradyZak IN (SELECT IDradyZak FROM UisRadyZak WHERE Uzivatel = 1) "
         "ORDER BY CisZak DESC LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(jobCount, gridColumns, QSize(925, 704));
+    bench::timeBareTableWindow(state, jobCount, gridColumns, QSize(925, 704));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 

@@ -63,22 +63,19 @@ bench::ScreenProgram &program()
 // Floor: the list's last rows, by order number, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT CisObj, PCisObj, IDradyObj, DatVyst, KdoVyst, Partner, Nazev, Zkratka, KcNab, "
         "Termin, JeSchvRizeni, JeSchvaleno, JeZamitnuto, JeOdeslano, JeKon, JeStorno, NaklStred, "
         "EvidCislo, PorHlas FROM ObjH WHERE IDradyObj = 1 OR IDradyObj IS NULL "
         "ORDER BY CisObj DESC LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(orderCount, gridColumns, QSize(1006, 645));
+    bench::timeBareTableWindow(state, orderCount, gridColumns, QSize(1006, 645));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
@@ -95,11 +92,10 @@ void BM_OrderListFirstScreenful(benchmark::State &state)
         QApplication::processEvents();
         orders.close();
         state.ResumeTiming();
-        auto *window = qobject_cast<purchasing::TfrmObjednavky *>(p.openRegister(u"Objednvky1"_s));
-        if (!window) {
-            state.SkipWithError("the order form did not open");
+        auto *window = p.openRegister<purchasing::TfrmObjednavky>(state, u"Objednvky1"_s,
+                                                                  "the order form did not open");
+        if (!window)
             return;
-        }
         window->showTab(u"TabSheet2"_s);
         bench::paintNow(*window);
     }

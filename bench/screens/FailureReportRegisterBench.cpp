@@ -85,22 +85,19 @@ bench::ScreenProgram &program()
 // Floor: the list's visible rows, by the list's order, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT PorHlas, Kdy, Kdo, EvidCislo, ZkratkaHlas, TypHlas, Vyrizeno, Odsunuto, Prevzato, "
         "KdyVyr, KdoVyr, ReDoba, JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, TypRes, "
         "VyresitDo, KontrolaDne, Nazev, KdoPrevzal, KdyPrevzal, Popis, JeDok FROM Hlaseni "
         "ORDER BY PorHlas LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(reportCount, listColumns, QSize(983, 566));
+    bench::timeBareTableWindow(state, reportCount, listColumns, QSize(983, 566));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
@@ -117,11 +114,9 @@ void BM_ReportRegisterFirstScreenful(benchmark::State &state)
         QApplication::processEvents();
         reports.close();
         state.ResumeTiming();
-        QWidget *window = p.openRegister(u"Hlen1"_s);
-        if (!window) {
-            state.SkipWithError("the register did not open");
+        QWidget *window = p.openRegister(state, u"Hlen1"_s);
+        if (!window)
             return;
-        }
         bench::paintNow(*window);
     }
     state.counters["reports"] = reportCount;
@@ -177,11 +172,9 @@ BENCHMARK(BM_RawSqliteSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecon
 void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *window = qobject_cast<failures::TfrmHlaseni *>(p.openRegister(u"Hlen1"_s));
-    if (!window) {
-        state.SkipWithError("the register did not open");
+    auto *window = p.openRegister<failures::TfrmHlaseni>(state, u"Hlen1"_s);
+    if (!window)
         return;
-    }
     core::modules::TDMdiag &diag = p.module<core::modules::TDMdiag>();
     core::data::Dataset &reports = diag.fftHlaseniAll;
     const int report = reportCount / 2;
@@ -264,11 +257,9 @@ BENCHMARK(BM_RawSqliteNewReport)->Unit(benchmark::kMillisecond);
 void BM_NewReportSave(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *window = qobject_cast<failures::TfrmHlaseni *>(p.openRegister(u"Hlen1"_s));
-    if (!window) {
-        state.SkipWithError("the register did not open");
+    auto *window = p.openRegister<failures::TfrmHlaseni>(state, u"Hlen1"_s);
+    if (!window)
         return;
-    }
     core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
     const QString machine = QString::fromStdString(machineNumber(7));
     for (auto _ : state) {

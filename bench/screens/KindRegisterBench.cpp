@@ -8,21 +8,14 @@
 #include "ScreenProgram.h"
 
 #include "core/data/Dataset.h"
-#include "core/db/Collation.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "core/schema/TableDef.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "shell/forms/TfrmMain.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QTimer>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -40,9 +33,7 @@ const char *const kindTypes[] = {"Stupnovita", "Nestupnovita", "Oprava", "Zakazk
 
 std::string kindName(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "K%07d", i);
-    return text;
+    return bench::numberedCode('K', i, 7);
 }
 
 void seedKinds(const QString &file)
@@ -73,9 +64,7 @@ bench::ScreenProgram &program()
 // "COLLATE <name>" of the kinds' order by name.
 std::string nameCollation()
 {
-    const core::schema::IndexDef *index =
-        core::schema::findTable(u"StupneUdrzby"_s)->index(u"byNazevAsc"_s);
-    return " COLLATE " + core::db::collationName(index->fields[0].collation).toStdString();
+    return " COLLATE " + bench::keyCollation(u"StupneUdrzby"_s, u"byNazevAsc"_s);
 }
 
 // Opens the register from "Druh údržby" as the user does and runs use on it
@@ -84,39 +73,25 @@ std::string nameCollation()
 bool withRegister(bench::ScreenProgram &p,
                   const std::function<void(maintenance::forms::TfrmStupneUdrzby &)> &use)
 {
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto *window =
-            qobject_cast<maintenance::forms::TfrmStupneUdrzby *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        shown = true;
-        use(*window);
-        window->close();
-    });
-    p.window().menuAction(u"Stupndrby1"_s)->trigger();
-    return shown;
+    return p.withModalRegister(u"Stupndrby1"_s, use);
 }
 
 // Floor: the grid's visible rows, by name, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT Nazev, Interval, DniPred, Te, \"To\", TypUdr, Diagnostika, RidU, PeriodaDg, "
         "TolerDg, DnuNaPerDg, PrDenNapoc, ImplHodin, TrvaniMin, Prostoj, ProstojMin, Popis40 "
         "FROM StupneUdrzby ORDER BY Nazev"
         + nameCollation() + " LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(kindCount, gridColumns, QSize(900, 600));
+    bench::timeBareTableWindow(state, kindCount, gridColumns, QSize(900, 600));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 #include "ScreenProgram.h"
 
 #include "core/data/TableDataset.h"
-#include "core/db/Collation.h"
 #include "core/modules/TDM.h"
 #include "machines/card/BulkEdit.h"
 #include "machines/card/OutOfService.h"
@@ -17,7 +16,6 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -33,9 +31,7 @@ constexpr int points = 100;        // 1,000 planned machines at each shutdown po
 
 std::string machineNumber(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "M%07d", i);
-    return text;
+    return bench::numberedCode('M', i, 7);
 }
 
 void seed(const QString &file)
@@ -74,17 +70,14 @@ bench::ScreenProgram &program()
 
 std::string collated(const char *field, const char *index)
 {
-    return std::string(field) + " COLLATE "
-        + core::db::collationName(core::schema::findTable(u"Stroje"_s)
-                                      ->index(QString::fromLatin1(index))
-                                      ->fields[0]
-                                      .collation)
-              .toStdString();
+    return bench::keyCollated(field, u"Stroje"_s, QString::fromLatin1(index));
 }
 
-machines::TfrmStroje *registerOn(const QString &filter)
+// The register on the filtered machines; null, and the case skipped, when it
+// did not open.
+machines::TfrmStroje *registerOn(benchmark::State &state, const QString &filter)
 {
-    auto *window = qobject_cast<machines::TfrmStroje *>(program().openRegister(u"Kartastroje1"_s));
+    auto *window = program().openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
     if (!window)
         return nullptr;
     window->showTab(u"TabSheet1"_s);
@@ -115,11 +108,9 @@ BENCHMARK(BM_RawSqliteBulkEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_BulkEditFilteredMachines(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    machines::TfrmStroje *window = registerOn(u"Umisteni = 'H7'"_s);
-    if (!window) {
-        state.SkipWithError("the register did not open");
+    machines::TfrmStroje *window = registerOn(state, u"Umisteni = 'H7'"_s);
+    if (!window)
         return;
-    }
     core::data::TableDataset &machines = p.module<core::modules::TDM>().fftStroje;
     machines::card::BulkEdit bulk(machines, p.prompt());
     int round = 0;
@@ -161,11 +152,9 @@ void BM_BulkOutOfService(benchmark::State &state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        machines::TfrmStroje *window = registerOn(u"BodOdstavky = 'B%1'"_s.arg(round++));
-        if (!window) {
-            state.SkipWithError("the register did not open");
+        machines::TfrmStroje *window = registerOn(state, u"BodOdstavky = 'B%1'"_s.arg(round++));
+        if (!window)
             return;
-        }
         machines::card::OutOfService service(*p.context().modules, p.prompt(), p.context().clock);
         service.chooseDate = [](const QString &) { return QDate(2025, 1, 3); };
         p.prompt().queueAnswer(core::Prompt::Answer::Yes);

@@ -9,8 +9,6 @@
 #include "ScreenProgram.h"
 
 #include "core/data/Dataset.h"
-#include "core/db/Collation.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/diagnostics/DiaryTools.h"
@@ -34,9 +32,7 @@ constexpr int visibleRows = 20;
 
 std::string machineNumber(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "M%05d", i);
-    return text;
+    return bench::numberedCode('M', i, 5);
 }
 
 std::string day(int i)
@@ -76,10 +72,7 @@ bench::ScreenProgram &program()
 // The diary's machine number compared as its index compares it.
 std::string machineKey(const std::string &column)
 {
-    const core::schema::IndexDef *index =
-        core::schema::findTable(u"DenikDg"_s)->index(u"byEvidCislo"_s);
-    return column + " COLLATE "
-        + core::db::collationName(index->fields[0].collation).toStdString();
+    return bench::keyCollated(column, u"DenikDg"_s, u"byEvidCislo"_s);
 }
 
 QStringList allMachines()
@@ -93,13 +86,11 @@ QStringList allMachines()
 // Floor: one machine's visible diary rows, by reading number, from SQLite.
 void BM_RawSqliteDiaryFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select = "SELECT PorOdectu, DatOdectu, CasOdectu, TypOdectu, StavDg, "
                                "MinStavDg, DavkaDg, Kdo, Kdy FROM DenikDg WHERE "
         + machineKey("EvidCislo") + " = '" + machineNumber(machineCount / 2)
         + "' ORDER BY PorOdectu LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteDiaryFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -107,8 +98,7 @@ BENCHMARK(BM_RawSqliteDiaryFirstScreenful)->Unit(benchmark::kMillisecond);
 // painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(machineCount * readingsPerMachine, 21, QSize(958, 605));
+    bench::timeBareTableWindow(state, machineCount * readingsPerMachine, 21, QSize(958, 605));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
@@ -118,11 +108,9 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 void BM_DiagnosticsTabFirstScreenful(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *window = qobject_cast<ui::forms::RegisterWindow *>(p.openRegister(u"Kartastroje1"_s));
-    if (!window) {
-        state.SkipWithError("the register did not open");
+    auto *window = p.openRegister<ui::forms::RegisterWindow>(state, u"Kartastroje1"_s);
+    if (!window)
         return;
-    }
     core::modules::TDM &dm = p.module<core::modules::TDM>();
     core::modules::TDMdiag &diag = p.module<core::modules::TDMdiag>();
     dm.fftStroje.locate(u"EvidCislo"_s, {QString::fromStdString(machineNumber(machineCount / 2))});

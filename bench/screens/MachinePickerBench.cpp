@@ -8,7 +8,6 @@
 #include "ScreenProgram.h"
 
 #include "core/data/Dataset.h"
-#include "core/db/Collation.h"
 #include "core/modules/TDMrep.h"
 #include "machines/forms/TfrmVyberNastroj.h"
 
@@ -17,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -32,9 +30,7 @@ constexpr int listColumns = 9;
 
 std::string machineNumber(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "M%07d", i);
-    return text;
+    return bench::numberedCode('M', i, 7);
 }
 
 // Ten machines a group: the first of each ten is the parent of the next nine.
@@ -64,10 +60,7 @@ bench::ScreenProgram &program()
 
 std::string collated(const char *field)
 {
-    const core::schema::IndexDef *index =
-        core::schema::findTable(u"Stroje"_s)->index(u"byEvidCisloAsc"_s);
-    return std::string(field) + " COLLATE "
-        + core::db::collationName(index->fields[0].collation).toStdString();
+    return bench::keyCollated(field, u"Stroje"_s, u"byEvidCisloAsc"_s);
 }
 
 std::unique_ptr<machines::TfrmVyberNastroj> makePicker()
@@ -82,21 +75,18 @@ std::unique_ptr<machines::TfrmVyberNastroj> makePicker()
 // Floor: the list's visible rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select = "SELECT EvidCislo, Nazev, JineEvidCislo, NaklStredisko, "
                                "BodOdstavky, Umisteni, JeNastroj, Stav, JeMimoProvoz FROM Stroje "
                                "ORDER BY "
         + collated("EvidCislo") + " LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(machineCount, listColumns, QSize(643, 444));
+    bench::timeBareTableWindow(state, machineCount, listColumns, QSize(643, 444));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
@@ -125,12 +115,10 @@ BENCHMARK(BM_PickerFirstScreenful)->Unit(benchmark::kMillisecond);
 // Floor of the tree: the rows the tree needs, one location, straight from SQLite.
 void BM_RawSqliteTreeRows(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
                                "FROM Stroje WHERE Umisteni = 'H0' ORDER BY "
         + collated("EvidCislo") + " LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, perLocation));
+    bench::timeRawFirstScreenful(state, program().file(), select, perLocation);
 }
 BENCHMARK(BM_RawSqliteTreeRows)->Unit(benchmark::kMillisecond);
 

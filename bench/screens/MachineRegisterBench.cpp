@@ -7,7 +7,6 @@
 #include "ScreenProgram.h"
 
 #include "core/data/Dataset.h"
-#include "core/db/Collation.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmStroje.h"
@@ -19,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -35,9 +33,7 @@ constexpr int partsPerSave = 5;
 
 std::string machineNumber(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "M%07d", i);
-    return text;
+    return bench::numberedCode('M', i, 7);
 }
 
 void seedMachines(const QString &file)
@@ -65,32 +61,21 @@ bench::ScreenProgram &program()
     return p;
 }
 
-std::string ordered(const char *field)
-{
-    const core::schema::IndexDef *index =
-        core::schema::findTable(u"Stroje"_s)->index(u"byEvidCisloAsc"_s);
-    return std::string(field) + " COLLATE "
-        + core::db::collationName(index->fields[0].collation).toStdString();
-}
-
 // Floor: the list's visible rows, by the list's order, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT EvidCislo, Nazev, BodOdstavky, NaklStredisko, JineEvidCislo, Zkratka, VyrCislo, "
         "Umisteni, JeMimoProvoz, JeNastroj, JeVystraha, JeStop, CountGrp FROM Stroje ORDER BY "
-        + ordered("EvidCislo") + " LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+        + bench::keyCollated("EvidCislo", u"Stroje"_s, u"byEvidCisloAsc"_s) + " LIMIT ?";
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(machineCount, listColumns, QSize(958, 605));
+    bench::timeBareTableWindow(state, machineCount, listColumns, QSize(958, 605));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
@@ -107,11 +92,9 @@ void BM_MachineRegisterFirstScreenful(benchmark::State &state)
         QApplication::processEvents();
         machines.close();
         state.ResumeTiming();
-        QWidget *window = p.openRegister(u"Kartastroje1"_s);
-        if (!window) {
-            state.SkipWithError("the register did not open");
+        QWidget *window = p.openRegister(state, u"Kartastroje1"_s);
+        if (!window)
             return;
-        }
         bench::paintNow(*window);
     }
     state.counters["machines"] = machineCount;
@@ -123,11 +106,8 @@ BENCHMARK(BM_MachineRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 void BM_RawSqliteSaveWithDetailRows(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *update = raw.prepare(
-        "UPDATE Stroje SET Nazev = ? WHERE EvidCislo = ? COLLATE "
-        + core::db::collationName(
-              core::schema::findTable(u"Stroje"_s)->index(u"byEvidCisloAsc"_s)->fields[0].collation)
-              .toStdString());
+    sqlite3_stmt *update = raw.prepare("UPDATE Stroje SET Nazev = ? WHERE EvidCislo "
+                                       + bench::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s, 0));
     sqlite3_stmt *insert =
         raw.prepare("INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev) VALUES (?, ?, ?)");
     const std::string machine = machineNumber(machineCount / 3);
@@ -158,11 +138,9 @@ BENCHMARK(BM_RawSqliteSaveWithDetailRows)->Unit(benchmark::kMillisecond);
 void BM_MachineSaveWithDetailRows(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *window = qobject_cast<ui::forms::RegisterWindow *>(p.openRegister(u"Kartastroje1"_s));
-    if (!window) {
-        state.SkipWithError("the register did not open");
+    auto *window = p.openRegister<ui::forms::RegisterWindow>(state, u"Kartastroje1"_s);
+    if (!window)
         return;
-    }
     core::modules::TDM &dm = p.module<core::modules::TDM>();
     const QString machine = QString::fromStdString(machineNumber(machineCount / 2));
     dm.fftStroje.locate(u"EvidCislo"_s, {machine});

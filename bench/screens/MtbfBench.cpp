@@ -26,7 +26,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -41,9 +40,7 @@ const QDate firstDay(2024, 1, 1);
 
 std::string machineNumber(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "M%05d", i);
-    return text;
+    return bench::numberedCode('M', i, 5);
 }
 
 std::string dayText(int d)
@@ -129,9 +126,9 @@ struct Printing
     std::unique_ptr<reporting::PdfOutput> pdf;
 };
 
-machines::TfrmStroje *openRegister()
+machines::TfrmStroje *openRegister(benchmark::State &state)
 {
-    return qobject_cast<machines::TfrmStroje *>(program().openRegister(u"Kartastroje1"_s));
+    return program().openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
 }
 
 const std::string failureDays =
@@ -165,11 +162,9 @@ BENCHMARK(BM_RawGroupedSumOfOneMachinesYear)->Unit(benchmark::kMillisecond);
 void BM_RecountOfOneMachinesYearFromTheTab(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    machines::TfrmStroje *r = openRegister();
-    if (!r) {
-        state.SkipWithError("the register did not open");
+    machines::TfrmStroje *r = openRegister(state);
+    if (!r)
         return;
-    }
     p.module<core::modules::TDM>().fftStroje.locate(
         u"EvidCislo"_s, {QString::fromStdString(machineNumber(machineCount / 2))});
     r->showTab(u"TabSheet11"_s);
@@ -226,11 +221,9 @@ BENCHMARK(BM_RawGroupedSumOfTheOverviewsWeeks)->Unit(benchmark::kMillisecond);
 void BM_WeeklyOverviewOfAThousandMachines(benchmark::State &state)
 {
     Printing printing;
-    machines::TfrmStroje *r = openRegister();
-    if (!r) {
-        state.SkipWithError("the register did not open");
+    machines::TfrmStroje *r = openRegister(state);
+    if (!r)
         return;
-    }
     r->showTab(u"TabSheet15"_s);
     r->ManazPrehledFiltr(u"NaklStredisko = 'S0'"_s);
     auto *outputs = r->findChild<machines::MachineListOutputs *>();

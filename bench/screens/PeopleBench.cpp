@@ -24,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -40,9 +39,7 @@ constexpr int visibleRows = 20;
 
 std::string machineNumber(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "M%07d", i);
-    return text;
+    return bench::numberedCode('M', i, 7);
 }
 
 // A day of two years from 1 January 2025 at 6:00, stored as the program stores it.
@@ -100,10 +97,7 @@ std::string planSelect()
 // Floor: the worker's plan rows straight from SQLite, in the plan's order.
 void BM_RawSqlitePersonalPlan(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
-    const std::string select = planSelect() + " LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, planCount));
+    bench::timeRawFirstScreenful(state, program().file(), planSelect() + " LIMIT ?", planCount);
 }
 BENCHMARK(BM_RawSqlitePersonalPlan)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +133,6 @@ BENCHMARK(BM_PersonalPlanFromTheMenu)->Unit(benchmark::kMillisecond);
 // Floor: the picker's visible workers by surname straight from SQLite.
 void BM_RawSqliteWorkerFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const core::schema::IndexDef *index =
         core::schema::findTable(u"Pracovnici"_s)->index(u"byPrijmeni"_s);
     std::string order;
@@ -149,16 +142,14 @@ void BM_RawSqliteWorkerFirstScreenful(benchmark::State &state)
     const std::string select = "SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici "
                                "WHERE JeNeaktivni = 0 ORDER BY "
         + order + " LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqliteWorkerFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of as many rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    for (auto _ : state)
-        bench::showBareTableWindow(workerCount, 4, QSize(516, 405));
+    bench::timeBareTableWindow(state, workerCount, 4, QSize(516, 405));
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 

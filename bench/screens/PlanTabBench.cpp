@@ -36,9 +36,7 @@ const char *const benchMachine = "M0007";
 
 std::string machineNumber(int i)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "M%04d", i);
-    return text;
+    return bench::numberedCode('M', i, 4);
 }
 
 std::string planned(int day)
@@ -101,10 +99,12 @@ bench::ScreenProgram &program()
     return p;
 }
 
-machines::TfrmStroje *openOnMachine()
+// The register on the benchmarks' machine; null, and the case skipped, when
+// it did not open.
+machines::TfrmStroje *openOnMachine(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *r = qobject_cast<machines::TfrmStroje *>(p.openRegister(u"Kartastroje1"_s));
+    auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
     if (r)
         p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
                                                         {QString::fromLatin1(benchMachine)});
@@ -114,25 +114,21 @@ machines::TfrmStroje *openOnMachine()
 // Floor: the machine's visible plan rows in the tab's order, straight from SQLite.
 void BM_RawSqlitePlanFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         std::string("SELECT EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumZmena, DatumPuv, "
                     "JeFixObs, ZodOsoba, PorPoh, PorHlas, PlanStavDg, Message FROM Plan WHERE "
                     "EvidCisloStroje = '")
         + benchMachine + "' AND JeVynech = 0 ORDER BY DatumP LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqlitePlanFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // The tab's first screenful: the machine's plan opened and the tab painted.
 void BM_PlanTabFirstScreenful(benchmark::State &state)
 {
-    machines::TfrmStroje *r = openOnMachine();
-    if (!r) {
-        state.SkipWithError("the register did not open");
+    machines::TfrmStroje *r = openOnMachine(state);
+    if (!r)
         return;
-    }
     core::data::TableDataset &plan = program().module<core::modules::TDM>().fftPlanDetail;
     const int list = r->behaviour().indexOfTab(u"TabSheet15"_s);
     const int tab = r->behaviour().indexOfTab(u"TabSheet6"_s);
@@ -172,11 +168,9 @@ BENCHMARK(BM_RawSqliteGateChecks)->Unit(benchmark::kMillisecond);
 // The gate on the machine's first item: every check, the mark, the entry.
 void BM_WriteOffGateChecks(benchmark::State &state)
 {
-    machines::TfrmStroje *r = openOnMachine();
-    if (!r) {
-        state.SkipWithError("the register did not open");
+    machines::TfrmStroje *r = openOnMachine(state);
+    if (!r)
         return;
-    }
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
     machines::plan::WriteOffGate &gate = r->planTab()->gate();
     core::data::TableDataset &plan = program().module<core::modules::TDM>().fftPlanDetail;

@@ -71,4 +71,18 @@ void showBareTableWindow(int rows, int columns, QSize size)
     paintNow(window);
 }
 
+void timeRawFirstScreenful(benchmark::State &state, const QString &file, const std::string &select,
+                           int visibleRows)
+{
+    const RawSqlite raw(file);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawFirstScreenful(raw, select, visibleRows));
+}
+
+void timeBareTableWindow(benchmark::State &state, int rows, int columns, QSize size)
+{
+    for (auto _ : state)
+        showBareTableWindow(rows, columns, size);
+}
+
 } // namespace bench

@@ -7,6 +7,8 @@
 
 #include <QSize>
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 namespace bench {
@@ -19,5 +21,11 @@ int rawFirstScreenful(const RawSqlite &raw, const std::string &select, int visib
 // A QWidget holding a QTableView over a model of that many rows and columns
 // (values made on demand), shown at that size and painted.
 void showBareTableWindow(int rows, int columns, QSize size);
+
+// The rounds of the two floor cases: rawFirstScreenful on the file (opened
+// once, before the rounds) and showBareTableWindow, once a round.
+void timeRawFirstScreenful(benchmark::State &state, const QString &file, const std::string &select,
+                           int visibleRows);
+void timeBareTableWindow(benchmark::State &state, int rows, int columns, QSize size);
 
 } // namespace bench

@@ -9,11 +9,17 @@
 #include "shell/forms/TfrmMain.h"
 #include "ui/filters/FilterServices.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace bench {
 
@@ -44,6 +50,41 @@ public:
     // Opens the register of a main-menu item as the user does (the item
     // triggered) and answers its window; null when it did not open.
     QWidget *openRegister(const QString &menuItem);
+
+    // openRegister for a case: the window as W, or null with the case
+    // skipped with failure.
+    template<typename W = QWidget>
+    W *openRegister(benchmark::State &state, const QString &menuItem,
+                    const char *failure = "the register did not open")
+    {
+        W *window = nullptr;
+        if constexpr (std::is_same_v<W, QWidget>)
+            window = openRegister(menuItem);
+        else
+            window = qobject_cast<W *>(openRegister(menuItem));
+        if (!window)
+            state.SkipWithError(failure);
+        return window;
+    }
+
+    // Triggers a main-menu item whose register is a modal window and runs use
+    // on the window while it shows; the window is closed afterwards. False
+    // when no such window showed.
+    template<typename W>
+    bool withModalRegister(const QString &menuItem, const std::function<void(W &)> &use)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            shown = true;
+            use(*window);
+            window->close();
+        });
+        m_window->menuAction(menuItem)->trigger();
+        return shown;
+    }
 
 private:
     QTemporaryDir m_folder;

@@ -7,9 +7,7 @@
 #include "ScreenProgram.h"
 
 #include "core/data/Dataset.h"
-#include "core/db/Collation.h"
 #include "core/modules/TDM.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "machines/card/SpareParts.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
@@ -19,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -34,9 +31,7 @@ constexpr int visibleRows = 20;
 
 std::string machineNumber(int i)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "M%05d", i);
-    return text;
+    return bench::numberedCode('M', i, 5);
 }
 
 void seed(const QString &file)
@@ -73,22 +68,17 @@ const QString shownMachine = QString::fromStdString(machineNumber(machineCount /
 // A column of the parts' key in the key's collation, so SQLite seeks by the index.
 std::string keyed(const char *column, int position)
 {
-    const core::schema::IndexDef *index =
-        core::schema::findTable(u"Soucasti"_s)->index(u"byEvidCislo"_s);
-    return std::string(column) + " COLLATE "
-        + core::db::collationName(index->fields[size_t(position)].collation).toStdString();
+    return bench::keyCollated(column, u"Soucasti"_s, u"byEvidCislo"_s, position);
 }
 
 // Floor: the visible parts of one machine straight from SQLite.
 void BM_RawSqlitePartsFirstScreenful(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
     const std::string select =
         "SELECT EvidCislo, KodModul, Nazev, Potreba, JeKriticky FROM Soucasti WHERE "
         + keyed("EvidCisloStroje", 0) + " = '" + shownMachine.toStdString()
         + "' AND JeNeaktivni = 0 ORDER BY " + keyed("EvidCislo", 1) + " LIMIT ?";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, select, visibleRows));
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
 BENCHMARK(BM_RawSqlitePartsFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -97,11 +87,9 @@ BENCHMARK(BM_RawSqlitePartsFirstScreenful)->Unit(benchmark::kMillisecond);
 void BM_SparePartsTabFirstScreenful(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *window = qobject_cast<ui::forms::RegisterWindow *>(p.openRegister(u"Kartastroje1"_s));
-    if (!window) {
-        state.SkipWithError("the register did not open");
+    auto *window = p.openRegister<ui::forms::RegisterWindow>(state, u"Kartastroje1"_s);
+    if (!window)
         return;
-    }
     core::modules::TDM &dm = p.module<core::modules::TDM>();
     dm.fftStroje.locate(u"EvidCislo"_s, {shownMachine});
     for (auto _ : state) {

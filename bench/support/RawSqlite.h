@@ -54,13 +54,26 @@ private:
     sqlite3 *m_handle = nullptr;
 };
 
+// The collation of an index key's field, by the name SQLite knows it.
+inline std::string keyCollation(const QString &table, const QString &index, int position = 0)
+{
+    const core::schema::IndexDef *def = core::schema::findTable(table)->index(index);
+    return core::db::collationName(def->fields[size_t(position)].collation).toStdString();
+}
+
+// "<column> COLLATE <the index key's collation>", so a raw statement that
+// compares or orders by the column uses the index the program's cursors use.
+inline std::string keyCollated(const std::string &column, const QString &table,
+                               const QString &index, int position = 0)
+{
+    return column + " COLLATE " + keyCollation(table, index, position);
+}
+
 // "= ? COLLATE <the index key's collation>", so the raw statements use the
 // indexes the program's cursors use.
 inline std::string keyEquals(const QString &table, const QString &index, int position)
 {
-    const core::schema::IndexDef *def = core::schema::findTable(table)->index(index);
-    return "= ? COLLATE "
-        + core::db::collationName(def->fields[size_t(position)].collation).toStdString();
+    return "= ? COLLATE " + keyCollation(table, index, position);
 }
 
 } // namespace bench

@@ -14,12 +14,19 @@
 
 namespace bench {
 
+// A generated code: the letter, then n zero-padded to digits places
+// (numberedCode('M', 42, 6) is "M000042").
+inline std::string numberedCode(char letter, int n, int digits)
+{
+    char code[24];
+    std::snprintf(code, sizeof code, "%c%0*d", letter, digits, n);
+    return code;
+}
+
 // The code of the n-th generated material ("M000042").
 inline std::string materialCode(int n)
 {
-    char code[16];
-    std::snprintf(code, sizeof code, "M%06d", n);
-    return code;
+    return numberedCode('M', n, 6);
 }
 
 // bind fills the statement's parameters for row i (sqlite3_bind_*, 1-based).
