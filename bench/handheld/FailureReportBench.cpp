@@ -50,10 +50,7 @@ struct Backend
     {
         if (!served.server)
             return;
-        device = served.device();
-        device->connectService();
-        if (!device->login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty())
-            qFatal("the login was refused");
+        device = served.novaksDevice();
         report.machine.evidCislo = u"A1"_s;
         report.machine.nazev = u"Stroj A1"_s;
         report.machine.umisteni = u"Hala 1"_s;
@@ -87,10 +84,7 @@ void BM_ReportWithTwoPhotosAndVoice(benchmark::State &state)
         return;
     core::ScriptedPrompt prompt;
     handheld::shell::HandheldInstallations installations;
-    handheld::shell::HandheldUser user;
-    user.loginName = u"Novak"_s;
-    user.kodUis = 1;
-    user.typUis = 2;
+    handheld::shell::HandheldUser user = handheldbench::novak();
     user.paramValues = {{u"docpath"_s, u"\\\\srv\\docs"_s}};
     handheld::maintenance::FailureReportSave save(*b->device, prompt, benchClock, installations);
     const int before = b->device->requestCount();
@@ -98,8 +92,7 @@ void BM_ReportWithTwoPhotosAndVoice(benchmark::State &state)
         if (!save.write(b->report, user).saved)
             state.SkipWithError(prompt.lastText().toStdString().c_str());
     }
-    state.counters[u"round_trips"_s.toStdString()] =
-        benchmark::Counter(double(b->device->requestCount() - before) / double(state.iterations()));
+    handheldbench::countRoundTrips(state, *b->device, before);
 }
 BENCHMARK(BM_ReportWithTwoPhotosAndVoice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -139,10 +132,5 @@ BENCHMARK(BM_ReportWithTwoPhotosAndVoiceFloor)->Arg(0)->Arg(1)->Unit(benchmark::
 int main(int argc, char **argv)
 {
     // Photos are checked as pictures on the device.
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    handheldbench::releasePerBackend();
-    benchmark::Shutdown();
-    return 0;
+    return handheldbench::runHandheldBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -187,10 +187,5 @@ int main(int argc, char **argv)
     // The tree view's figures need widgets, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    handheldbench::releasePerBackend();
-    benchmark::Shutdown();
-    return 0;
+    return handheldbench::runHandheldBenchmarks<QApplication>(argc, argv);
 }

@@ -73,10 +73,7 @@ struct Backend
     {
         if (!served.server)
             return;
-        device = served.device();
-        device->connectService();
-        if (!device->login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty())
-            qFatal("the login was refused");
+        device = served.novaksDevice();
         photo = files.filePath(u"odsun.png"_s);
         if (!maintenancetest::writeNoisePicture(photo, 640, 480))
             qFatal("no photo file");
@@ -96,11 +93,8 @@ struct Backend
 
 handheld::shell::HandheldUser novak()
 {
-    handheld::shell::HandheldUser user;
-    user.loginName = u"Novak"_s;
+    handheld::shell::HandheldUser user = handheldbench::novak();
     user.fullName = u"Jan Novák"_s;
-    user.kodUis = 1;
-    user.typUis = 2;
     user.paramValues = {{u"docpath"_s, u"\\\\srv\\docs"_s}};
     return user;
 }
@@ -121,8 +115,7 @@ void BM_PostponementWithPhoto(benchmark::State &state)
         if (!actions.postpone(b->takeReport(), type, u"Objednán díl"_s, b->photo, user))
             state.SkipWithError(prompt.lastText().toStdString().c_str());
     }
-    state.counters["round_trips"] =
-        benchmark::Counter(double(b->device->requestCount() - before) / double(state.iterations()));
+    handheldbench::countRoundTrips(state, *b->device, before);
     state.counters["rows"] = 3;
 }
 BENCHMARK(BM_PostponementWithPhoto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -240,10 +233,5 @@ BENCHMARK(BM_OnePollFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRe
 int main(int argc, char **argv)
 {
     // Photos are checked as pictures on the device.
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    handheldbench::releasePerBackend();
-    benchmark::Shutdown();
-    return 0;
+    return handheldbench::runHandheldBenchmarks<QGuiApplication>(argc, argv);
 }

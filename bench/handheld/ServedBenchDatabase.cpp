@@ -56,4 +56,29 @@ std::unique_ptr<handheld::remote::RemoteDatabase> ServedBenchDatabase::device() 
     return d;
 }
 
+std::unique_ptr<handheld::remote::RemoteDatabase> ServedBenchDatabase::novaksDevice() const
+{
+    auto d = device();
+    d->connectService();
+    if (!d->login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty())
+        qFatal("the login was refused");
+    return d;
+}
+
+handheld::shell::HandheldUser novak()
+{
+    handheld::shell::HandheldUser user;
+    user.loginName = u"Novak"_s;
+    user.kodUis = 1;
+    user.typUis = 2;
+    return user;
+}
+
+void countRoundTrips(benchmark::State &state, const handheld::remote::RemoteDatabase &device,
+                     int before)
+{
+    state.counters["round_trips"] =
+        benchmark::Counter(double(device.requestCount() - before) / double(state.iterations()));
+}
+
 } // namespace handheldbench

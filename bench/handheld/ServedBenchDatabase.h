@@ -8,6 +8,7 @@
 
 #include "core/db/Connection.h"
 #include "handheld/remote/RemoteDatabase.h"
+#include "handheld/shell/HandheldUser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,18 @@ struct ServedBenchDatabase
 
     // A device pointed at the server, not yet connected.
     std::unique_ptr<handheld::remote::RemoteDatabase> device() const;
+    // A device connected and logged in as Novak; a refused login ends the run.
+    std::unique_ptr<handheld::remote::RemoteDatabase> novaksDevice() const;
 };
+
+// Novak as the device holds him after his login (user 1, a maintenance
+// worker); the cases add what their screens read.
+handheld::shell::HandheldUser novak();
+
+// The requests a round sent since before (the device's count before the
+// rounds), as the case's counter "round_trips".
+void countRoundTrips(benchmark::State &state, const handheld::remote::RemoteDatabase &device,
+                     int before);
 
 // Registers what releasePerBackend() destroys.
 void onRelease(std::function<void()> release);
@@ -56,6 +68,19 @@ T *perBackend(benchmark::State &state)
         return nullptr;
     }
     return slot.get();
+}
+
+// The main of a handheld benchmark: the application (App: what its cases
+// need), the cases, then every perBackend() set-up released.
+template<typename App>
+int runHandheldBenchmarks(int argc, char **argv)
+{
+    App app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    releasePerBackend();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace handheldbench

@@ -54,10 +54,7 @@ struct Backend
     {
         if (!served.server)
             return;
-        device = served.device();
-        device->connectService();
-        if (!device->login(u"Novak"_s, u"Heslo1"_s, {}).refused.isEmpty())
-            qFatal("the login was refused");
+        device = served.novaksDevice();
     }
 };
 
@@ -86,10 +83,7 @@ void BM_ReceiptOfHundredRows(benchmark::State &state)
     if (!b)
         return;
     core::ScriptedPrompt prompt;
-    handheld::shell::HandheldUser user;
-    user.loginName = u"Novak"_s;
-    user.kodUis = 1;
-    user.typUis = 2;
+    const handheld::shell::HandheldUser user = handheldbench::novak();
     const handheld::stock::StockDocumentSave::Entry entry{u"S2"_s, {}, u"[PR] Příjem"_s, {}, {}, {}};
     const int before = b->device->requestCount();
     for (auto _ : state) {
@@ -111,8 +105,7 @@ void BM_ReceiptOfHundredRows(benchmark::State &state)
         if (!save.confirm(entry, user, missing) || !save.write(entry, user))
             state.SkipWithError(prompt.lastText().toStdString().c_str());
     }
-    state.counters[u"round_trips"_s.toStdString()] =
-        benchmark::Counter(double(b->device->requestCount() - before) / double(state.iterations()));
+    handheldbench::countRoundTrips(state, *b->device, before);
 }
 BENCHMARK(BM_ReceiptOfHundredRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -177,8 +170,7 @@ void BM_ReceiptOfHundredRowsFloor(benchmark::State &state)
         c.exec(u"UPDATE Param SET CisSkladDokl = COALESCE(CisSkladDokl, 0) + 1"_s);
         c.commit();
     }
-    state.counters[u"round_trips"_s.toStdString()] =
-        benchmark::Counter(double(b->device->requestCount() - before) / double(state.iterations()));
+    handheldbench::countRoundTrips(state, *b->device, before);
 }
 BENCHMARK(BM_ReceiptOfHundredRowsFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -186,10 +178,5 @@ BENCHMARK(BM_ReceiptOfHundredRowsFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    handheldbench::releasePerBackend();
-    benchmark::Shutdown();
-    return 0;
+    return handheldbench::runHandheldBenchmarks<QCoreApplication>(argc, argv);
 }
