@@ -2,13 +2,13 @@
 // main menu gets its row, then the ticks are stored), and the copy of a
 // template user's rights, each beside its floor measured in the same run: the
 // same rows written by raw SQLite statements in one transaction.
+#include "ProgramDatabase.h"
+
 #include "admin/users/MenuRightsEditor.h"
 #include "admin/users/MenuRightsRegister.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
-#include "core/schema/DdlWriter.h"
-#include "core/schema/tables/SchemaTables.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -32,15 +32,8 @@ struct RightsDatabase
 
     RightsDatabase()
     {
-        db::ConnectionParams params;
-        params.database = dir.filePath(u"rights.sqlite"_s);
-        connection.open(params);
-        const auto writer = schema::DdlWriter::create(db::Backend::Sqlite);
-        for (const QString &name : {u"Uis"_s, u"Rights"_s, u"MenuRights"_s}) {
-            const schema::TableDef &table = *schema::findTable(name);
-            for (const QString &sql : writer->createTable(table, table.name, schema::allTables()))
-                connection.exec(sql);
-        }
+        bench::openFile(connection, dir.filePath(u"rights.sqlite"_s));
+        bench::createSqliteTables(connection, {u"Uis"_s, u"Rights"_s, u"MenuRights"_s});
         connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO) VALUES "
                         u"(1, 'vzor', 'Vzor'), (2, 'cil', 'Cíl'), (3, 'novy', 'Nový')"_s);
         connection.exec(

@@ -2,6 +2,8 @@
 // account, parameters, 132 menu rights, 50 store and 200 worker rights, the
 // visibility filter and 20 saved filters, one transaction), beside its floor
 // measured in the same run: the same rows replaced by raw SQLite statements.
+#include "ProgramDatabase.h"
+
 #include "admin/users/UserAdministration.h"
 #include "admin/users/UserCopy.h"
 #include "core/app/Clock.h"
@@ -9,9 +11,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/PasswordHash.h"
-#include "core/schema/DdlWriter.h"
 #include "core/schema/SchemaCatalog.h"
-#include "core/schema/tables/SchemaTables.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -33,18 +33,12 @@ struct CopyDatabase
 
     CopyDatabase()
     {
-        db::ConnectionParams params;
-        params.database = dir.filePath(u"copy.sqlite"_s);
-        connection.open(params);
+        bench::openFile(connection, dir.filePath(u"copy.sqlite"_s));
         schema::SchemaCatalog(connection).ensure(); // the counters of auto-increment keys
-        const auto writer = schema::DdlWriter::create(db::Backend::Sqlite);
-        for (const QString &name :
-             {u"Param"_s, u"Uis"_s, u"UisParam"_s, u"MenuRights"_s, u"SkladRights"_s,
-              u"PracRights"_s, u"UiStRightFiltry"_s, u"UISFiltr"_s}) {
-            const schema::TableDef &table = *schema::findTable(name);
-            for (const QString &sql : writer->createTable(table, table.name, schema::allTables()))
-                connection.exec(sql);
-        }
+        bench::createSqliteTables(connection,
+                                  {u"Param"_s, u"Uis"_s, u"UisParam"_s, u"MenuRights"_s,
+                                   u"SkladRights"_s, u"PracRights"_s, u"UiStRightFiltry"_s,
+                                   u"UISFiltr"_s});
         db::Transaction transaction(connection);
         connection.exec(u"INSERT INTO Param (KontrHesla) VALUES (?)"_s, {false});
         connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (1, 'admin', 1), "

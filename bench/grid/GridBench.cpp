@@ -1,11 +1,12 @@
 // The data grid over a 1,000,000-row table shown offscreen: the first
 // screenful, paging down, and the memory it takes, each beside its floor
 // measured in the same run (raw SQLite for one screenful, a bare Qt window).
+#include "ProgramDatabase.h"
+
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
-#include "core/schema/DdlWriter.h"
 #include "core/schema/tables/FieldBuilder.h"
 #include "core/schema/tables/KeyBuilder.h"
 #include "ui/forms/TSMDBGrid.h"
@@ -53,12 +54,8 @@ struct GridDatabase
 
     GridDatabase()
     {
-        db::ConnectionParams params;
-        params.database = dir.filePath(u"grid.sqlite"_s);
-        connection.open(params);
-        const auto writer = schema::DdlWriter::create(db::Backend::Sqlite);
-        for (const QString &sql : writer->createTable(gridTable(), gridTable().name, {gridTable()}))
-            connection.exec(sql);
+        bench::openFile(connection, dir.filePath(u"grid.sqlite"_s));
+        bench::createSqliteTable(connection, gridTable(), {gridTable()});
         db::Transaction transaction(connection);
         QSqlQuery insert(connection.database());
         insert.prepare(
