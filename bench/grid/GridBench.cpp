@@ -96,6 +96,24 @@ void paint(QWidget &widget)
     benchmark::DoNotOptimize(widget.grab());
 }
 
+// The grid on the table as a screen shows it: the dataset opened, the grid
+// shown at the screen's size on it and painted.
+struct ShownGrid
+{
+    data::TableDataset table;
+    ui::forms::TSMDBGrid grid;
+
+    explicit ShownGrid(db::Connection &connection)
+        : table(connection, gridTable())
+    {
+        grid.resize(1000, 700);
+        table.open();
+        grid.setDataset(&table);
+        grid.show();
+        paint(grid);
+    }
+};
+
 // Floor: one screenful straight from SQLite.
 void BM_RawSqliteScreenful(benchmark::State &state)
 {
@@ -127,13 +145,7 @@ void BM_GridFirstScreenful(benchmark::State &state)
 {
     GridDatabase &database = GridDatabase::get();
     for (auto _ : state) {
-        data::TableDataset table(database.connection, gridTable());
-        ui::forms::TSMDBGrid grid;
-        grid.resize(1000, 700);
-        table.open();
-        grid.setDataset(&table);
-        grid.show();
-        paint(grid);
+        const ShownGrid shown(database.connection);
     }
 }
 BENCHMARK(BM_GridFirstScreenful)->Unit(benchmark::kMillisecond);
@@ -145,19 +157,13 @@ void BM_GridPageDown(benchmark::State &state)
     const double before = residentMb();
     int fetched = 0;
     for (auto _ : state) {
-        data::TableDataset table(database.connection, gridTable());
-        ui::forms::TSMDBGrid grid;
-        grid.resize(1000, 700);
-        table.open();
-        grid.setDataset(&table);
-        grid.show();
-        paint(grid);
+        ShownGrid shown(database.connection);
         for (int page = 0; page < pages; ++page) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-            QApplication::sendEvent(&grid, &key);
-            paint(grid);
+            QApplication::sendEvent(&shown.grid, &key);
+            paint(shown.grid);
         }
-        fetched = table.fetchedCount();
+        fetched = shown.table.fetchedCount();
     }
     state.counters["pages"] = pages;
     state.counters["rows_fetched"] = fetched;
