@@ -4,6 +4,7 @@
 // in the same run, its floor: one set-based UPDATE per table doing the same
 // arithmetic in the database, in one transaction (BM_ConvertRows_Raw). PostgreSQL runs with the server of
 // VELMARIS_TEST_PG (argument 1); without it those cases are skipped.
+#include "BenchMain.h"
 #include "DatabaseTest.h"
 
 #include "admin/directory/CurrencyConversion.h"
@@ -15,7 +16,6 @@
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -193,9 +193,5 @@ BENCHMARK(BM_ConvertRows_Raw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

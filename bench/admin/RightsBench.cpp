@@ -2,6 +2,7 @@
 // main menu gets its row, then the ticks are stored), and the copy of a
 // template user's rights, each beside its floor measured in the same run: the
 // same rows written by raw SQLite statements in one transaction.
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 
 #include "admin/users/MenuRightsEditor.h"
@@ -10,7 +11,6 @@
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -134,9 +134,5 @@ BENCHMARK(BM_TemplateCopy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

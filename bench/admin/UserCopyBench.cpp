@@ -2,6 +2,7 @@
 // account, parameters, 132 menu rights, 50 store and 200 worker rights, the
 // visibility filter and 20 saved filters, one transaction), beside its floor
 // measured in the same run: the same rows replaced by raw SQLite statements.
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 
 #include "admin/users/UserAdministration.h"
@@ -13,7 +14,6 @@
 #include "core/login/PasswordHash.h"
 #include "core/schema/SchemaCatalog.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -115,9 +115,5 @@ BENCHMARK(BM_UserCopy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

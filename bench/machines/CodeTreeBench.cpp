@@ -1,6 +1,7 @@
 // The module tree of 100,000 nodes read into the tree model the screens show,
 // and 10,000 locations imported from their lines in one transaction, each
 // beside its floor: the same rows read or written by raw SQLite statements.
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
@@ -11,7 +12,6 @@
 #include "machines/MachineTreeModel.h"
 #include "machines/codetrees/LocationImport.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -142,9 +142,5 @@ BENCHMARK(BM_LocationImport)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

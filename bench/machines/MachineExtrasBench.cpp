@@ -1,6 +1,7 @@
 // The documents overview gathered from 100,000 document links, and the
 // extended-data filter marking machines over 1,000,000 value rows, each
 // beside its floor: the same rows read or marked by raw SQLite statements.
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -11,7 +12,6 @@
 #include "machines/extras/DocumentsOverview.h"
 #include "machines/extras/ExtendedDataFilter.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -164,9 +164,5 @@ BENCHMARK(BM_ExtendedDataFilter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
