@@ -99,18 +99,10 @@ void BM_JobListFirstScreenful(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     core::data::Dataset &jobs = p.module<core::modules::TDMzak>().fftZakH;
-    for (auto _ : state) {
-        state.PauseTiming();
-        jobs.close();
-        state.ResumeTiming();
-        if (!withRegister(p, [](jobs::forms::TfrmZakazky &window) {
-                window.showTab(u"TabSheet2"_s);
-                bench::paintNow(window);
-            })) {
-            state.SkipWithError("the register did not open");
-            return;
-        }
-    }
+    if (!bench::timeModalFirstScreenful<jobs::forms::TfrmZakazky>(
+            p, state, u"Zakzky2"_s, jobs,
+            [](jobs::forms::TfrmZakazky &window) { window.showTab(u"TabSheet2"_s); }))
+        return;
     state.counters["jobs"] = jobCount;
     state.counters["rows_fetched"] = jobs.fetchedCount();
 }

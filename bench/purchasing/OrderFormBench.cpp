@@ -86,19 +86,10 @@ void BM_OrderListFirstScreenful(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     core::data::Dataset &orders = p.module<core::modules::TDMobj>().fftObjH;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.window().windowHost().closeRegisters();
-        QApplication::processEvents();
-        orders.close();
-        state.ResumeTiming();
-        auto *window = p.openRegister<purchasing::TfrmObjednavky>(state, u"Objednvky1"_s,
-                                                                  "the order form did not open");
-        if (!window)
-            return;
-        window->showTab(u"TabSheet2"_s);
-        bench::paintNow(*window);
-    }
+    if (!bench::timeRegisterFirstScreenful<purchasing::TfrmObjednavky>(
+            p, state, u"Objednvky1"_s, orders, "the order form did not open",
+            [](purchasing::TfrmObjednavky &window) { window.showTab(u"TabSheet2"_s); }))
+        return;
     state.counters["orders"] = orderCount;
     state.counters["rows_fetched"] = orders.fetchedCount();
     p.window().windowHost().closeRegisters();

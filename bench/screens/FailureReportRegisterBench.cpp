@@ -13,9 +13,6 @@
 #include "core/modules/TDMdiag.h"
 #include "failures/entry/NewReportSave.h"
 #include "failures/forms/TfrmHlaseni.h"
-#include "shell/forms/WindowHost.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -108,17 +105,8 @@ void BM_ReportRegisterFirstScreenful(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.window().windowHost().closeRegisters();
-        QApplication::processEvents();
-        reports.close();
-        state.ResumeTiming();
-        QWidget *window = p.openRegister(state, u"Hlen1"_s);
-        if (!window)
-            return;
-        bench::paintNow(*window);
-    }
+    if (!bench::timeRegisterFirstScreenful(p, state, u"Hlen1"_s, reports))
+        return;
     state.counters["reports"] = reportCount;
     state.counters["rows_fetched"] = reports.fetchedCount();
 }

@@ -102,15 +102,9 @@ void BM_KindRegisterFirstScreenful(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     core::data::Dataset &kinds = p.module<core::modules::TDM>().fftStupneUdrzby;
-    for (auto _ : state) {
-        state.PauseTiming();
-        kinds.close();
-        state.ResumeTiming();
-        if (!withRegister(p, [](QWidget &window) { bench::paintNow(window); })) {
-            state.SkipWithError("the register did not open");
-            return;
-        }
-    }
+    if (!bench::timeModalFirstScreenful<maintenance::forms::TfrmStupneUdrzby>(
+            p, state, u"Stupndrby1"_s, kinds))
+        return;
     state.counters["kinds"] = kindCount;
     state.counters["rows_fetched"] = kinds.fetchedCount();
 }

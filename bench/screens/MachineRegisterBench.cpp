@@ -10,10 +10,8 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmStroje.h"
-#include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
 
-#include <QApplication>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -86,17 +84,8 @@ void BM_MachineRegisterFirstScreenful(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     core::data::Dataset &machines = p.module<core::modules::TDM>().fftStroje;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.window().windowHost().closeRegisters();
-        QApplication::processEvents();
-        machines.close();
-        state.ResumeTiming();
-        QWidget *window = p.openRegister(state, u"Kartastroje1"_s);
-        if (!window)
-            return;
-        bench::paintNow(*window);
-    }
+    if (!bench::timeRegisterFirstScreenful(p, state, u"Kartastroje1"_s, machines))
+        return;
     state.counters["machines"] = machineCount;
     state.counters["rows_fetched"] = machines.fetchedCount();
 }

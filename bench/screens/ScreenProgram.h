@@ -5,8 +5,10 @@
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/app/Texts.h"
+#include "core/data/Dataset.h"
 #include "core/db/Connection.h"
 #include "shell/forms/TfrmMain.h"
+#include "shell/forms/WindowHost.h"
 #include "ui/filters/FilterServices.h"
 
 #include <QAction>
@@ -110,5 +112,55 @@ int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prep
 // Paints a shown window now, as the screen would: pending events processed,
 // then the window drawn.
 void paintNow(QWidget &window);
+
+// The rounds of a register's first screenful: before each, untimed, every
+// register closed and its cursor closed; timed, the menu item triggered, the
+// window as W brought to its list (show, when given) and painted. False, the
+// case skipped with failure, when the register did not open.
+template<typename W = QWidget>
+bool timeRegisterFirstScreenful(ScreenProgram &p, benchmark::State &state, const QString &menuItem,
+                                core::data::Dataset &cursor,
+                                const char *failure = "the register did not open",
+                                const std::function<void(W &)> &show = {})
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window().windowHost().closeRegisters();
+        QApplication::processEvents();
+        cursor.close();
+        state.ResumeTiming();
+        W *window = p.openRegister<W>(state, menuItem, failure);
+        if (!window)
+            return false;
+        if (show)
+            show(*window);
+        paintNow(*window);
+    }
+    return true;
+}
+
+// The same for a register that is a modal window: before each round, untimed,
+// its cursor closed; timed, the menu item triggered, the window brought to
+// its list (show, when given) and painted, then closed. False, the case
+// skipped, when the window did not show.
+template<typename W>
+bool timeModalFirstScreenful(ScreenProgram &p, benchmark::State &state, const QString &menuItem,
+                             core::data::Dataset &cursor, const std::function<void(W &)> &show = {})
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        cursor.close();
+        state.ResumeTiming();
+        if (!p.withModalRegister<W>(menuItem, [&show](W &window) {
+                if (show)
+                    show(window);
+                paintNow(window);
+            })) {
+            state.SkipWithError("the register did not open");
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace bench
