@@ -16,6 +16,7 @@
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -104,6 +105,12 @@ struct ConversionDatabase
     static ConversionDatabase *of(db::Backend backend)
     {
         static std::map<db::Backend, std::unique_ptr<ConversionDatabase>> made;
+        // Their connections close while Qt's database registry still exists.
+        static const bool freedWithTheApplication = [] {
+            qAddPostRoutine([] { made.clear(); });
+            return true;
+        }();
+        (void)freedWithTheApplication;
         auto &database = made[backend];
         if (!database)
             database = std::make_unique<ConversionDatabase>(backend);

@@ -65,8 +65,7 @@ void seedUsers(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seedUsers);
-    return p;
+    return bench::sharedProgram(seedUsers);
 }
 
 // The form as its menu item makes it (with the input filter of an opening

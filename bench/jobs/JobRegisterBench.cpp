@@ -62,8 +62,7 @@ void seedJobs(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seedJobs);
-    return p;
+    return bench::sharedProgram(seedJobs);
 }
 
 // Opens "Zakázky" as the user does and runs use on the register while the

@@ -56,8 +56,7 @@ void seedOrders(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seedOrders);
-    return p;
+    return bench::sharedProgram(seedOrders);
 }
 
 // Floor: the list's last rows, by order number, straight from SQLite.

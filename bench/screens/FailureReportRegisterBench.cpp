@@ -75,8 +75,7 @@ void seedReports(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seedReports);
-    return p;
+    return bench::sharedProgram(seedReports);
 }
 
 // Floor: the list's visible rows, by the list's order, straight from SQLite.

@@ -57,8 +57,7 @@ void seedKinds(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seedKinds);
-    return p;
+    return bench::sharedProgram(seedKinds);
 }
 
 // "COLLATE <name>" of the kinds' order by name.

@@ -59,13 +59,7 @@ void seed(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static std::unique_ptr<bench::ScreenProgram> p;
-    if (!p) {
-        p = std::make_unique<bench::ScreenProgram>(seed);
-        // The program's windows go while the application still exists.
-        qAddPostRoutine([] { p.reset(); });
-    }
-    return *p;
+    return bench::sharedProgram(seed);
 }
 
 std::string collated(const char *field, const char *index)

@@ -65,8 +65,7 @@ void seed(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seed);
-    return p;
+    return bench::sharedProgram(seed);
 }
 
 // The diary's machine number compared as its index compares it.

@@ -54,8 +54,7 @@ void seedMachines(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seedMachines);
-    return p;
+    return bench::sharedProgram(seedMachines);
 }
 
 std::string collated(const char *field)

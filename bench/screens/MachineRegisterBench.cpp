@@ -55,8 +55,7 @@ void seedMachines(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seedMachines);
-    return p;
+    return bench::sharedProgram(seedMachines);
 }
 
 // Floor: the list's visible rows, by the list's order, straight from SQLite.

@@ -93,14 +93,9 @@ void seed(const QString &file)
              "('S', 'Seřízení', 0)");
 }
 
-// Freed before the application goes, with the windows it made.
-std::unique_ptr<bench::ScreenProgram> shared;
-
 bench::ScreenProgram &program()
 {
-    if (!shared)
-        shared = std::make_unique<bench::ScreenProgram>(seed);
-    return *shared;
+    return bench::sharedProgram(seed);
 }
 
 // Prints of the program go to a PDF file, as the preview would save them.
@@ -240,6 +235,5 @@ int main(int argc, char **argv)
 {
     benchmark::AddCustomContext("machines", std::to_string(machineCount));
     benchmark::AddCustomContext("days", std::to_string(days));
-    return bench::runScreenBenchmarks(
-        argc, argv, [] { program(); }, [] { shared.reset(); });
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
 }

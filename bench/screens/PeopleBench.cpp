@@ -84,8 +84,7 @@ void seed(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seed);
-    return p;
+    return bench::sharedProgram(seed);
 }
 
 std::string planSelect()

@@ -86,8 +86,8 @@ void seed(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seed);
-    static const bool standIn = [] {
+    bench::ScreenProgram &p = bench::sharedProgram(seed);
+    static const bool standIn = [&p] {
         // The entry is another screen; its stand-in returns at once.
         p.window().shell().screens.add(
             {u"TfrmZapisUdrzby"_s, core::ScreenKind::Command, {}, {}, [](const QString &) {

@@ -108,8 +108,25 @@ QWidget *ScreenProgram::openRegister(const QString &menuItem)
     return m_window->windowHost().openRegister(screen->formName);
 }
 
-int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare,
-                        const std::function<void()> &finish)
+namespace {
+
+std::unique_ptr<ScreenProgram> &sharedInstance()
+{
+    static std::unique_ptr<ScreenProgram> program;
+    return program;
+}
+
+} // namespace
+
+ScreenProgram &sharedProgram(const std::function<void(const QString &file)> &seed)
+{
+    std::unique_ptr<ScreenProgram> &program = sharedInstance();
+    if (!program)
+        program = std::make_unique<ScreenProgram>(seed);
+    return *program;
+}
+
+int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -128,8 +145,7 @@ int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prep
     benchmark::AddCustomContext("seconds_to_prepare", std::to_string(preparing.elapsed() / 1000.0));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (finish)
-        finish();
+    sharedInstance().reset();
     return 0;
 }
 

@@ -102,12 +102,15 @@ private:
     std::unique_ptr<shell::TfrmMain> m_window;
 };
 
+// The one program of a benchmark executable, made with seed on first use and
+// freed by runScreenBenchmarks while the application still exists (its
+// windows cannot outlive the application).
+ScreenProgram &sharedProgram(const std::function<void(const QString &file)> &seed);
+
 // The main of a screen benchmark: offscreen Qt without the platform's notes
 // on what it cannot do, prepare (seeding, timed into the context as
-// "seconds_to_prepare"), then the benchmarks; finish runs while the
-// application still exists (a program whose windows must go before it).
-int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare,
-                        const std::function<void()> &finish = {});
+// "seconds_to_prepare"), then the benchmarks.
+int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare);
 
 // Paints a shown window now, as the screen would: pending events processed,
 // then the window drawn.

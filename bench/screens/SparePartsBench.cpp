@@ -59,8 +59,7 @@ void seed(const QString &file)
 
 bench::ScreenProgram &program()
 {
-    static bench::ScreenProgram p(seed);
-    return p;
+    return bench::sharedProgram(seed);
 }
 
 const QString shownMachine = QString::fromStdString(machineNumber(machineCount / 2));
