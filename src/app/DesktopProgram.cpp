@@ -105,13 +105,17 @@ int createAdministrator(core::AppContext &context, const QString &argument,
 
 int runDesktopProgram(core::lifecycle::GuardedApplication &app, const ProgramOptions &options)
 {
+    QSettings registry;
+    core::db::Connection NxDbMain;
+    // The database's schema is read on a worker thread while the icon, the
+    // fonts and the splash are made.
+    if (!options.serviceCode && !options.createAdministrator && !options.selectDatabase)
+        core::startup::DatabaseConnector::openAhead(NxDbMain, registry, options.database);
     // Every window and dialog of the program carries its icon.
     QApplication::setWindowIcon(shell::programIcon());
-    QSettings registry;
     core::Texts texts;
     core::SystemClock clock;
     core::MessageBoxPrompt prompt;
-    core::db::Connection NxDbMain;
     // Until the main window's lifecycle takes over, an error escaping an event
     // handler (the login form's, say) is shown instead of ending the program;
     // the handler goes before the prompt it uses, on every way out.

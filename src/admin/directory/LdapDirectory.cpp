@@ -6,7 +6,7 @@
 
 #include <QScopeGuard>
 
-#include <ldap.h>
+#include "admin/directory/LibLdap.h"
 
 #include <memory>
 
@@ -21,28 +21,29 @@ constexpr int timeoutSeconds = 10;
 
 struct MessageFree
 {
-    void operator()(LDAPMessage *message) const { ldap_msgfree(message); }
+    void operator()(LDAPMessage *message) const { libldap::ldap_msgfree(message); }
 };
 
 struct ValuesFree
 {
-    void operator()(berval **values) const { ldap_value_free_len(values); }
+    void operator()(berval **values) const { libldap::ldap_value_free_len(values); }
 };
 
 struct ControlFree
 {
-    void operator()(LDAPControl *control) const { ldap_control_free(control); }
+    void operator()(LDAPControl *control) const { libldap::ldap_control_free(control); }
 };
 
 struct ControlsFree
 {
-    void operator()(LDAPControl **controls) const { ldap_controls_free(controls); }
+    void operator()(LDAPControl **controls) const { libldap::ldap_controls_free(controls); }
 };
 
 // The first value of an entry's attribute, empty when it has none.
 QString firstValue(LDAP *ldap, LDAPMessage *entry, const char *attribute)
 {
-    std::unique_ptr<berval *, ValuesFree> values(ldap_get_values_len(ldap, entry, attribute));
+    std::unique_ptr<berval *, ValuesFree> values(
+        libldap::ldap_get_values_len(ldap, entry, attribute));
     if (!values || !values.get()[0])
         return {};
     const berval *first = values.get()[0];
@@ -71,37 +72,41 @@ bool LdapDirectory::connect()
     const QString uri = (m_settings.ssl ? u"ldaps://"_s : u"ldap://"_s) + m_settings.server + u':'
         + QString::number(m_settings.port);
     LDAP *ldap = nullptr;
-    if (ldap_initialize(&ldap, uri.toUtf8().constData()) != LDAP_SUCCESS || !ldap)
+    if (libldap::ldap_initialize(&ldap, uri.toUtf8().constData()) != LDAP_SUCCESS || !ldap)
         return false;
     const int version = LDAP_VERSION3;
     const int deref = LDAP_DEREF_NEVER;
     const int demand = LDAP_OPT_X_TLS_DEMAND;
     const int newContext = 0;
+    // Any pointer but LDAP_OPT_OFF (null) turns a switch on; LDAP_OPT_ON names
+    // a variable of liblber, which is opened only with the library.
+    static const int on = 1;
     timeval timeout{timeoutSeconds, 0};
-    ldap_set_option(ldap, LDAP_OPT_PROTOCOL_VERSION, &version);
-    ldap_set_option(ldap, LDAP_OPT_DEREF, &deref);
-    ldap_set_option(ldap, LDAP_OPT_REFERRALS, LDAP_OPT_ON);
-    ldap_set_option(ldap, LDAP_OPT_NETWORK_TIMEOUT, &timeout);
-    ldap_set_option(ldap, LDAP_OPT_TIMEOUT, &timeout);
-    ldap_set_option(ldap, LDAP_OPT_X_TLS_REQUIRE_CERT, &demand);
+    libldap::ldap_set_option(ldap, LDAP_OPT_PROTOCOL_VERSION, &version);
+    libldap::ldap_set_option(ldap, LDAP_OPT_DEREF, &deref);
+    libldap::ldap_set_option(ldap, LDAP_OPT_REFERRALS, &on);
+    libldap::ldap_set_option(ldap, LDAP_OPT_NETWORK_TIMEOUT, &timeout);
+    libldap::ldap_set_option(ldap, LDAP_OPT_TIMEOUT, &timeout);
+    libldap::ldap_set_option(ldap, LDAP_OPT_X_TLS_REQUIRE_CERT, &demand);
     // The handle's own TLS context verifies against the trusted certificates
     // the library was configured with (ldap.conf, LDAPTLS_CACERT).
     for (const int option : {LDAP_OPT_X_TLS_CACERTFILE, LDAP_OPT_X_TLS_CACERTDIR}) {
         char *trusted = nullptr;
-        if (ldap_get_option(nullptr, option, &trusted) == LDAP_OPT_SUCCESS && trusted) {
-            ldap_set_option(ldap, option, trusted);
-            ldap_memfree(trusted);
+        if (libldap::ldap_get_option(nullptr, option, &trusted) == LDAP_OPT_SUCCESS && trusted) {
+            libldap::ldap_set_option(ldap, option, trusted);
+            libldap::ldap_memfree(trusted);
         }
     }
-    ldap_set_option(ldap, LDAP_OPT_X_TLS_NEWCTX, &newContext);
+    libldap::ldap_set_option(ldap, LDAP_OPT_X_TLS_NEWCTX, &newContext);
 
     QByteArray password = m_settings.bindPassword.toUtf8();
     berval credentials{ber_len_t(password.size()), password.data()};
-    const int bound = ldap_sasl_bind_s(ldap, m_settings.bindUsername.toUtf8().constData(),
-                                       LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr, nullptr);
+    const int bound =
+        libldap::ldap_sasl_bind_s(ldap, m_settings.bindUsername.toUtf8().constData(),
+                                  LDAP_SASL_SIMPLE, &credentials, nullptr, nullptr, nullptr);
     password.fill('\0');
     if (bound != LDAP_SUCCESS) {
-        ldap_unbind_ext_s(ldap, nullptr, nullptr);
+        libldap::ldap_unbind_ext_s(ldap, nullptr, nullptr);
         return false;
     }
     m_ldap = ldap;
@@ -111,7 +116,7 @@ bool LdapDirectory::connect()
 void LdapDirectory::disconnect()
 {
     if (m_ldap)
-        ldap_unbind_ext_s(std::exchange(m_ldap, nullptr), nullptr, nullptr);
+        libldap::ldap_unbind_ext_s(std::exchange(m_ldap, nullptr), nullptr, nullptr);
 }
 
 QString LdapDirectory::AuthLDAPUser(const QString &accountName)
@@ -127,16 +132,16 @@ QString LdapDirectory::AuthLDAPUser(const QString &accountName)
     char *attributes[] = {const_cast<char *>(wanted.constData()),
                           const_cast<char *>(resultAttribute.constData()), nullptr};
     LDAPControl *page = nullptr;
-    ldap_create_page_control(m_ldap, pageSize, nullptr, 0, &page);
+    libldap::ldap_create_page_control(m_ldap, pageSize, nullptr, 0, &page);
     std::unique_ptr<LDAPControl, ControlFree> pageOwner(page);
     LDAPControl *controls[] = {page, nullptr};
     LDAPMessage *found = nullptr;
     timeval timeout{timeoutSeconds, 0};
-    const int searched = ldap_search_ext_s(m_ldap, m_settings.baseDN.toUtf8().constData(),
-                                           LDAP_SCOPE_SUBTREE, filter.constData(), attributes, 0,
-                                           page ? controls : nullptr, nullptr, &timeout, 0, &found);
+    const int searched = libldap::ldap_search_ext_s(
+        m_ldap, m_settings.baseDN.toUtf8().constData(), LDAP_SCOPE_SUBTREE, filter.constData(),
+        attributes, 0, page ? controls : nullptr, nullptr, &timeout, 0, &found);
     std::unique_ptr<LDAPMessage, MessageFree> result(found);
-    LDAPMessage *entry = result ? ldap_first_entry(m_ldap, result.get()) : nullptr;
+    LDAPMessage *entry = result ? libldap::ldap_first_entry(m_ldap, result.get()) : nullptr;
     const QString commonName =
         entry ? firstValue(m_ldap, entry, resultAttribute.constData()) : QString();
     disconnect();
@@ -160,23 +165,23 @@ std::vector<DirectoryAccount> LdapDirectory::accounts()
     // The server hands the entries over page by page; the cookie of each
     // answer asks for the next page, an empty one ends the search.
     berval *cookie = nullptr;
-    const auto dropCookie = qScopeGuard([&cookie] { ber_bvfree(cookie); });
+    const auto dropCookie = qScopeGuard([&cookie] { libldap::ber_bvfree(cookie); });
     do {
         LDAPControl *page = nullptr;
-        if (ldap_create_page_control(m_ldap, pageSize, cookie, 0, &page) != LDAP_SUCCESS)
+        if (libldap::ldap_create_page_control(m_ldap, pageSize, cookie, 0, &page) != LDAP_SUCCESS)
             throw core::data::DatasetError(tr("Failed to Connect LDAP!"));
         std::unique_ptr<LDAPControl, ControlFree> pageOwner(page);
         LDAPControl *controls[] = {page, nullptr};
         LDAPMessage *answer = nullptr;
         timeval timeout{timeoutSeconds, 0};
-        const int searched = ldap_search_ext_s(m_ldap, m_settings.baseDN.toUtf8().constData(),
-                                               LDAP_SCOPE_SUBTREE, filter.constData(), attributes,
-                                               0, controls, nullptr, &timeout, 0, &answer);
+        const int searched = libldap::ldap_search_ext_s(
+            m_ldap, m_settings.baseDN.toUtf8().constData(), LDAP_SCOPE_SUBTREE, filter.constData(),
+            attributes, 0, controls, nullptr, &timeout, 0, &answer);
         std::unique_ptr<LDAPMessage, MessageFree> result(answer);
         if (searched != LDAP_SUCCESS)
             throw core::data::DatasetError(tr("Failed to Connect LDAP!"));
-        for (LDAPMessage *entry = ldap_first_entry(m_ldap, result.get()); entry;
-             entry = ldap_next_entry(m_ldap, entry)) {
+        for (LDAPMessage *entry = libldap::ldap_first_entry(m_ldap, result.get()); entry;
+             entry = libldap::ldap_next_entry(m_ldap, entry)) {
             DirectoryAccount account;
             account.userName = firstValue(m_ldap, entry, name.constData());
             account.fullName = firstValue(m_ldap, entry, "cn");
@@ -184,18 +189,21 @@ std::vector<DirectoryAccount> LdapDirectory::accounts()
             found.push_back(std::move(account));
         }
         LDAPControl **answered = nullptr;
-        ldap_parse_result(m_ldap, result.get(), nullptr, nullptr, nullptr, nullptr, &answered, 0);
+        libldap::ldap_parse_result(m_ldap, result.get(), nullptr, nullptr, nullptr, nullptr,
+                                   &answered, 0);
         std::unique_ptr<LDAPControl *, ControlsFree> answeredOwner(answered);
-        ber_bvfree(std::exchange(cookie, nullptr));
-        LDAPControl *pageAnswer =
-            answered ? ldap_control_find(LDAP_CONTROL_PAGEDRESULTS, answered, nullptr) : nullptr;
+        libldap::ber_bvfree(std::exchange(cookie, nullptr));
+        LDAPControl *pageAnswer = answered
+            ? libldap::ldap_control_find(LDAP_CONTROL_PAGEDRESULTS, answered, nullptr)
+            : nullptr;
         berval next{0, nullptr};
         ber_int_t estimate = 0;
         if (pageAnswer
-            && ldap_parse_pageresponse_control(m_ldap, pageAnswer, &estimate, &next) == LDAP_SUCCESS
+            && libldap::ldap_parse_pageresponse_control(m_ldap, pageAnswer, &estimate, &next)
+                == LDAP_SUCCESS
             && next.bv_len > 0)
-            cookie = ber_bvdup(&next);
-        ber_memfree(next.bv_val);
+            cookie = libldap::ber_bvdup(&next);
+        libldap::ber_memfree(next.bv_val);
     } while (cookie);
     return found;
 }

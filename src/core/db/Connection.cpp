@@ -11,7 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
+
+#include <utility>
 
 namespace core::db {
 
@@ -48,6 +52,13 @@ bool changesTables(const QString &sql)
         || text.startsWith(u"ALTER", Qt::CaseInsensitive);
 }
 
+bool sameDatabase(const ConnectionParams &a, const ConnectionParams &b)
+{
+    return a.backend == b.backend && a.database == b.database && a.host == b.host
+        && a.port == b.port && a.user == b.user && a.password == b.password
+        && a.connectTimeoutSeconds == b.connectTimeoutSeconds && a.busyTimeoutMs == b.busyTimeoutMs;
+}
+
 } // namespace
 
 Connection::Connection(QString name)
@@ -58,6 +69,30 @@ Connection::Connection(QString name)
 Connection::~Connection()
 {
     close();
+}
+
+void Connection::openAhead(const ConnectionParams &params)
+{
+    close();
+    if (params.backend != Backend::Sqlite)
+        return;
+    QThread *const owner = QThread::currentThread();
+    m_ahead = std::thread([this, params, owner] {
+        try {
+            openNow(params);
+        } catch (...) {
+            // open() opens again and reports it.
+            return;
+        }
+        try {
+            // The schema is read by the first statement: here, on this thread.
+            m_sqlite->select(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"), {});
+        } catch (const DbError &) {
+            // The connection's first statement meets it again.
+        }
+        QSqlDatabase::database(m_name, false).driver()->moveToThread(owner);
+        m_openedAhead = true;
+    });
 }
 
 void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
@@ -83,9 +118,20 @@ void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
 
 void Connection::open(const ConnectionParams &params)
 {
+    finishAhead();
+    if (std::exchange(m_openedAhead, false) && sameDatabase(m_params, params) && isOpen())
+        return;
     close();
+    openNow(params);
+}
+
+void Connection::openNow(const ConnectionParams &params)
+{
+    closeNow();
     m_params = params;
     m_dialect = Dialect::create(params.backend);
+    if (params.backend == Backend::Sqlite)
+        SqliteDialect::configureLibrary();
 
     std::exception_ptr failure;
     {
@@ -118,12 +164,19 @@ void Connection::open(const ConnectionParams &params)
         }
     }
     if (failure) {
-        close();
+        closeNow();
         std::rethrow_exception(failure);
     }
 }
 
 void Connection::close()
+{
+    finishAhead();
+    m_openedAhead = false;
+    closeNow();
+}
+
+void Connection::closeNow()
 {
     m_inTransaction = false;
     m_statements.clear();
@@ -140,11 +193,13 @@ void Connection::close()
 
 bool Connection::isOpen() const
 {
+    finishAhead();
     return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
 }
 
 QSqlDatabase Connection::database() const
 {
+    finishAhead();
     return QSqlDatabase::database(m_name, false);
 }
 
@@ -227,11 +282,13 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &values) cons
 
 QStringList Connection::tableNames() const
 {
+    finishAhead();
     return m_dialect->tableNames(database());
 }
 
 bool Connection::tableExists(const QString &table) const
 {
+    finishAhead();
     return m_dialect->tableExists(database(), table);
 }
 

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <thread>
 
 namespace core::db {
 
@@ -28,12 +29,27 @@ public:
 
     // Throws DbError (kind ConnectionFailed) when the database cannot be opened.
     void open(const ConnectionParams &params);
+    // Starts opening an SQLite database on a worker thread while the caller
+    // goes on: the file's first statement reads its whole schema, the longest
+    // step of a start. Any use of the connection waits for it; the next
+    // open() with the same parameters keeps the connection instead of opening
+    // it again, and meets a failure again by opening itself. The connection
+    // is handed to the calling thread, which alone uses it afterwards.
+    void openAhead(const ConnectionParams &params);
     void close();
     bool isOpen() const;
 
-    const ConnectionParams &params() const { return m_params; }
-    Backend backend() const { return m_params.backend; }
-    const Dialect &dialect() const { return *m_dialect; }
+    const ConnectionParams &params() const
+    {
+        finishAhead();
+        return m_params;
+    }
+    Backend backend() const { return params().backend; }
+    const Dialect &dialect() const
+    {
+        finishAhead();
+        return *m_dialect;
+    }
     QSqlDatabase database() const;
     const QString &name() const { return m_name; }
 
@@ -66,6 +82,14 @@ public:
 
 private:
     static void configure(QSqlDatabase &db, const ConnectionParams &params);
+    void openNow(const ConnectionParams &params);
+    void closeNow();
+    // Waits for an open started by openAhead().
+    void finishAhead() const
+    {
+        if (m_ahead.joinable())
+            m_ahead.join();
+    }
 
     QSqlQuery prepared(const QString &sql) const;
     bool forwardOnly() const;
@@ -84,6 +108,9 @@ private:
     std::unique_ptr<Dialect> m_dialect;
     bool m_inTransaction = false;
     int m_tag = 0;
+    mutable std::thread m_ahead;
+    // Opened by openAhead() and not yet taken by open().
+    bool m_openedAhead = false;
 };
 
 } // namespace core::db

@@ -5,31 +5,31 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
-#include <libpq-fe.h>
+#include "core/db/LibPq.h"
 
 namespace core::db {
 
 PgQueryResult::PgQueryResult(const QSqlDriver *driver, const QString &sql, PgResult result)
     : QSqlResult(driver)
     , m_result(std::move(result))
-    , m_rows(PQntuples(m_result.get()))
+    , m_rows(pq::PQntuples(m_result.get()))
 {
     setQuery(sql);
-    setSelect(PQresultStatus(m_result.get()) == PGRES_TUPLES_OK);
+    setSelect(pq::PQresultStatus(m_result.get()) == PGRES_TUPLES_OK);
     setActive(true);
     setAt(QSql::BeforeFirstRow);
 }
 
 QVariant PgQueryResult::data(int column)
 {
-    if (column < 0 || column >= PQnfields(m_result.get()))
+    if (column < 0 || column >= pq::PQnfields(m_result.get()))
         return {};
     return pgvalues::valueOf(m_result.get(), at(), column);
 }
 
 bool PgQueryResult::isNull(int column)
 {
-    return PQgetisnull(m_result.get(), at(), column);
+    return pq::PQgetisnull(m_result.get(), at(), column);
 }
 
 bool PgQueryResult::fetch(int row)
@@ -42,7 +42,7 @@ bool PgQueryResult::fetch(int row)
 
 int PgQueryResult::numRowsAffected()
 {
-    return QByteArray(PQcmdTuples(m_result.get())).toInt();
+    return QByteArray(pq::PQcmdTuples(m_result.get())).toInt();
 }
 
 QSqlRecord PgQueryResult::record() const
@@ -50,10 +50,10 @@ QSqlRecord PgQueryResult::record() const
     QSqlRecord record;
     if (!isSelect())
         return record;
-    const int columns = PQnfields(m_result.get());
+    const int columns = pq::PQnfields(m_result.get());
     for (int i = 0; i < columns; ++i)
-        record.append(QSqlField(QString::fromUtf8(PQfname(m_result.get(), i)),
-                                pgvalues::typeOf(PQftype(m_result.get(), i))));
+        record.append(QSqlField(QString::fromUtf8(pq::PQfname(m_result.get(), i)),
+                                pgvalues::typeOf(pq::PQftype(m_result.get(), i))));
     return record;
 }
 

@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include <libpq-fe.h>
+#include "core/db/LibPq.h"
 
 #include <cmath>
 #include <vector>
@@ -16,7 +16,7 @@ namespace core::db {
 
 void PgResultFree::operator()(PGresult *result) const
 {
-    PQclear(result);
+    pq::PQclear(result);
 }
 
 namespace {
@@ -26,7 +26,7 @@ class PgResultRows final : public ResultRows
 public:
     explicit PgResultRows(PgResult result)
         : m_result(std::move(result))
-        , m_rows(PQntuples(m_result.get()))
+        , m_rows(pq::PQntuples(m_result.get()))
     {
     }
 
@@ -104,9 +104,9 @@ const QByteArray &PgStatements::prepared(const QString &sql)
     if (m_names.size() >= cachedStatements)
         forgetAll();
     const QByteArray name = "velmaris_" + QByteArray::number(++m_next);
-    PgResult result(PQprepare(m_connection, name.constData(), numberedPlaceholders(sql).constData(),
+    PgResult result(pq::PQprepare(m_connection, name.constData(), numberedPlaceholders(sql).constData(),
                               0, nullptr));
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+    if (pq::PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         fail(result.get(), sql);
     return *m_names.insert(sql, name);
 }
@@ -115,7 +115,7 @@ void PgStatements::forgetAll()
 {
     // Only ours: the Qt driver keeps statements of its own on the connection.
     for (const QByteArray &name : std::as_const(m_names))
-        PgResult(PQexec(m_connection, QByteArray("DEALLOCATE " + name).constData()));
+        PgResult(pq::PQexec(m_connection, QByteArray("DEALLOCATE " + name).constData()));
     m_names.clear();
 }
 
@@ -139,7 +139,7 @@ PgResult PgStatements::execute(const QByteArray &name, const QVariantList &value
         pointers[i] = texts[i].constData();
         lengths[i] = int(texts[i].size());
     }
-    return PgResult(PQexecPrepared(m_connection, name.constData(), count, pointers.data(),
+    return PgResult(pq::PQexecPrepared(m_connection, name.constData(), count, pointers.data(),
                                    lengths.data(), formats.data(), 0));
 }
 
@@ -147,15 +147,15 @@ PgResult PgStatements::run(const QString &sql, const QVariantList &values)
 {
     const QByteArray name = prepared(sql);
     PgResult result = execute(name, values);
-    ExecStatusType status = PQresultStatus(result.get());
-    if (status == PGRES_FATAL_ERROR && PQtransactionStatus(m_connection) == PQTRANS_IDLE
-        && qstrcmp(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE), "0A000") == 0) {
+    ExecStatusType status = pq::PQresultStatus(result.get());
+    if (status == PGRES_FATAL_ERROR && pq::PQtransactionStatus(m_connection) == PQTRANS_IDLE
+        && qstrcmp(pq::PQresultErrorField(result.get(), PG_DIAG_SQLSTATE), "0A000") == 0) {
         // The table under a kept statement was rebuilt with other columns:
         // prepare it again, where no transaction was spoilt by the failure.
         m_names.remove(sql);
-        PgResult(PQexec(m_connection, QByteArray("DEALLOCATE " + name).constData()));
+        PgResult(pq::PQexec(m_connection, QByteArray("DEALLOCATE " + name).constData()));
         result = execute(prepared(sql), values);
-        status = PQresultStatus(result.get());
+        status = pq::PQresultStatus(result.get());
     }
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
         fail(result.get(), sql);
@@ -169,8 +169,8 @@ std::unique_ptr<ResultRows> PgStatements::select(const QString &sql, const QVari
 
 void PgStatements::fail(const PGresult *result, const QString &sql) const
 {
-    const char *state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const char *text = result ? PQresultErrorMessage(result) : PQerrorMessage(m_connection);
+    const char *state = result ? pq::PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char *text = result ? pq::PQresultErrorMessage(result) : pq::PQerrorMessage(m_connection);
     throw m_error(QString::fromLatin1(state ? state : ""), QString::fromUtf8(text).trimmed(), sql);
 }
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
-#include <libpq-fe.h>
+#include "core/db/LibPq.h"
 
 #include <cmath>
 
@@ -65,11 +65,11 @@ QMetaType typeOf(unsigned int oid)
 
 QVariant valueOf(const PGresult *result, int row, int column)
 {
-    const QMetaType type = typeOf(PQftype(result, column));
-    if (PQgetisnull(result, row, column))
+    const QMetaType type = typeOf(pq::PQftype(result, column));
+    if (pq::PQgetisnull(result, row, column))
         return QVariant(type, nullptr);
-    const char *text = PQgetvalue(result, row, column);
-    const int length = PQgetlength(result, row, column);
+    const char *text = pq::PQgetvalue(result, row, column);
+    const int length = pq::PQgetlength(result, row, column);
     switch (type.id()) {
     case QMetaType::Bool: return QVariant(text[0] == 't');
     case QMetaType::LongLong:
@@ -85,9 +85,9 @@ QVariant valueOf(const PGresult *result, int row, int column)
         return QVariant(QDateTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
     case QMetaType::QByteArray: {
         size_t size = 0;
-        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+        unsigned char *bytes = pq::PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
         QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(size));
-        PQfreemem(bytes);
+        pq::PQfreemem(bytes);
         return QVariant(value);
     }
     default: return QVariant(QString::fromUtf8(text, length));

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace core::db {
@@ -29,6 +31,14 @@ void foldFunction(sqlite3_context *context, int, sqlite3_value **arguments)
 }
 
 } // namespace
+
+void SqliteDialect::configureLibrary()
+{
+    static std::once_flag configured;
+    // Refused (SQLITE_MISUSE) when the library is already in use: it then
+    // keeps its settings.
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 sqlite3 *SqliteDialect::handle(const QSqlDatabase &db)
 {

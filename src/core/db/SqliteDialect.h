@@ -13,6 +13,10 @@ public:
     QString driverName() const override { return QStringLiteral("QSQLITE"); }
     // The SQLite handle of an open connection; throws DbError without one.
     static sqlite3 *handle(const QSqlDatabase &db);
+    // Settings of the SQLite library itself, made once before its first
+    // connection opens (later they cannot change): no memory statistics,
+    // whose lock and counters cost a sixth of reading a schema.
+    static void configureLibrary();
 
     void prepare(QSqlDatabase &db) const override;
     DbError::Kind classify(const QSqlError &error) const override;

@@ -11,22 +11,113 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonValue defaultToJson(const QVariant &value)
+// The text is written directly in the form QJsonDocument's compact form
+// gives (keys in sorted order, UTF-8, the same escapes): the catalogue's
+// stored texts were made by it, and building the document first cost a start
+// a few milliseconds for the login tables alone.
+void appendString(QByteArray &out, const QString &text)
 {
-    if (value.isNull())
-        return QJsonValue::Null;
-    QJsonObject o;
+    static constexpr char hex[] = "0123456789abcdef";
+    const auto escapeUnit = [&out](char16_t unit) {
+        out += "\\u";
+        out += hex[(unit >> 12) & 0xf];
+        out += hex[(unit >> 8) & 0xf];
+        out += hex[(unit >> 4) & 0xf];
+        out += hex[unit & 0xf];
+    };
+    out += '"';
+    const char16_t *unit = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = unit + text.size();
+    while (unit != end) {
+        const char16_t u = *unit++;
+        if (u < 0x80) {
+            switch (u) {
+            case u'"': out += "\\\""; break;
+            case u'\\': out += "\\\\"; break;
+            case u'\b': out += "\\b"; break;
+            case u'\f': out += "\\f"; break;
+            case u'\n': out += "\\n"; break;
+            case u'\r': out += "\\r"; break;
+            case u'\t': out += "\\t"; break;
+            default:
+                if (u < 0x20) {
+                    out += "\\u00";
+                    out += hex[u >> 4];
+                    out += hex[u & 0xf];
+                } else {
+                    out += char(u);
+                }
+            }
+        } else if (u < 0x800) {
+            out += char(0xc0 | (u >> 6));
+            out += char(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && unit != end && QChar::isLowSurrogate(*unit)) {
+            const char32_t code = QChar::surrogateToUcs4(u, *unit++);
+            out += char(0xf0 | (code >> 18));
+            out += char(0x80 | ((code >> 12) & 0x3f));
+            out += char(0x80 | ((code >> 6) & 0x3f));
+            out += char(0x80 | (code & 0x3f));
+        } else if (QChar::isSurrogate(u)) {
+            // A lone surrogate has no UTF-8 form.
+            escapeUnit(u);
+        } else {
+            out += char(0xe0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3f));
+            out += char(0x80 | (u & 0x3f));
+        }
+    }
+    out += '"';
+}
+
+// One "key":value member; `first` tells whether a comma goes before it.
+class Members
+{
+public:
+    explicit Members(QByteArray &out)
+        : m_out(out)
+    {
+        m_out += '{';
+    }
+    ~Members() { m_out += '}'; }
+    Members(const Members &) = delete;
+    Members &operator=(const Members &) = delete;
+
+    QByteArray &key(const char *name)
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        m_out += '"';
+        m_out += name;
+        m_out += "\":";
+        return m_out;
+    }
+    void add(const char *name, int value) { key(name) += QByteArray::number(value); }
+    void add(const char *name, bool value) { key(name) += value ? "true" : "false"; }
+    void add(const char *name, const QString &value) { appendString(key(name), value); }
+
+private:
+    QByteArray &m_out;
+    bool m_first = true;
+};
+
+void appendDefault(QByteArray &out, const QVariant &value)
+{
+    if (value.isNull()) {
+        out += "null";
+        return;
+    }
+    Members o(out);
     switch (value.typeId()) {
-    case QMetaType::Bool: o[u"bool"_s] = value.toBool(); break;
-    case QMetaType::Double: o[u"double"_s] = QString::number(value.toDouble(), 'g', 17); break;
-    case QMetaType::QTime: o[u"time"_s] = value.toTime().toString(u"HH:mm:ss.zzz"); break;
+    case QMetaType::Bool: o.add("bool", value.toBool()); break;
+    case QMetaType::Double: o.add("double", QString::number(value.toDouble(), 'g', 17)); break;
+    case QMetaType::QTime: o.add("time", value.toTime().toString(u"HH:mm:ss.zzz")); break;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong: o[u"int"_s] = value.toString(); break;
-    default: o[u"text"_s] = value.toString(); break;
+    case QMetaType::ULongLong: o.add("int", value.toString()); break;
+    default: o.add("text", value.toString()); break;
     }
-    return o;
 }
 
 QVariant defaultFromJson(const QJsonValue &json)
@@ -51,49 +142,73 @@ QVariant defaultFromJson(const QJsonValue &json)
 
 QString definitionText(const TableDef &table)
 {
-    QJsonArray fields;
-    for (const FieldDef &f : table.fields) {
-        fields.append(QJsonObject{
-            {u"name"_s, f.name},
-            {u"type"_s, int(f.type)},
-            {u"size"_s, f.size},
-            {u"decimals"_s, f.decimals},
-            {u"required"_s, f.required},
-            {u"default"_s, defaultToJson(f.defaultValue)},
-            {u"defaultMode"_s, int(f.defaultMode)},
-            {u"description"_s, f.description},
-        });
-    }
-    QJsonArray indices;
-    for (const IndexDef &i : table.indices) {
-        QJsonArray keys;
-        for (const IndexKeyField &k : i.fields) {
-            keys.append(QJsonObject{
-                {u"field"_s, k.field},
-                {u"descending"_s, k.descending},
-                {u"nullsLast"_s, k.nullsLast},
-                {u"collation"_s, int(k.collation)},
-            });
+    // Members in the order of their keys.
+    QByteArray out;
+    out.reserve(256 + 160 * table.fields.size());
+    {
+        Members root(out);
+        root.add("blockSize", table.blockSize);
+        QByteArray &cascades = root.key("cascades");
+        cascades += '[';
+        for (const CascadeDef &c : table.cascades) {
+            if (&c != &table.cascades.front())
+                cascades += ',';
+            Members o(cascades);
+            o.add("cascadeUpdate", c.cascadeUpdate);
+            o.add("detailIndex", c.detailIndex);
+            o.add("detailTable", c.detailTable);
+            QByteArray &owner = o.key("ownerFields");
+            owner += '[';
+            for (std::size_t i = 0; i < c.ownerFields.size(); ++i) {
+                if (i > 0)
+                    owner += ',';
+                appendString(owner, c.ownerFields[i]);
+            }
+            owner += ']';
         }
-        indices.append(
-            QJsonObject{{u"name"_s, i.name}, {u"unique"_s, i.unique}, {u"keys"_s, keys}});
+        cascades += ']';
+        root.add("description", table.description);
+        QByteArray &fields = root.key("fields");
+        fields += '[';
+        for (const FieldDef &f : table.fields) {
+            if (&f != &table.fields.front())
+                fields += ',';
+            Members o(fields);
+            o.add("decimals", f.decimals);
+            appendDefault(o.key("default"), f.defaultValue);
+            o.add("defaultMode", int(f.defaultMode));
+            o.add("description", f.description);
+            o.add("name", f.name);
+            o.add("required", f.required);
+            o.add("size", f.size);
+            o.add("type", int(f.type));
+        }
+        fields += ']';
+        QByteArray &indices = root.key("indices");
+        indices += '[';
+        for (const IndexDef &i : table.indices) {
+            if (&i != &table.indices.front())
+                indices += ',';
+            Members o(indices);
+            QByteArray &keys = o.key("keys");
+            keys += '[';
+            for (const IndexKeyField &k : i.fields) {
+                if (&k != &i.fields.front())
+                    keys += ',';
+                Members key(keys);
+                key.add("collation", int(k.collation));
+                key.add("descending", k.descending);
+                key.add("field", k.field);
+                key.add("nullsLast", k.nullsLast);
+            }
+            keys += ']';
+            o.add("name", i.name);
+            o.add("unique", i.unique);
+        }
+        indices += ']';
+        root.add("name", table.name);
     }
-    QJsonArray cascades;
-    for (const CascadeDef &c : table.cascades) {
-        QJsonArray owner;
-        for (const QString &f : c.ownerFields)
-            owner.append(f);
-        cascades.append(QJsonObject{{u"detailTable"_s, c.detailTable},
-                                    {u"detailIndex"_s, c.detailIndex},
-                                    {u"ownerFields"_s, owner},
-                                    {u"cascadeUpdate"_s, c.cascadeUpdate}});
-    }
-    const QJsonObject root{
-        {u"name"_s, table.name},           {u"fields"_s, fields},
-        {u"indices"_s, indices},           {u"cascades"_s, cascades},
-        {u"blockSize"_s, table.blockSize}, {u"description"_s, table.description},
-    };
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(out);
 }
 
 std::optional<TableDef> definitionFromText(const QString &text)

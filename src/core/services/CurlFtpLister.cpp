@@ -59,7 +59,7 @@ std::optional<QString> CurlFtpLister::list(const UpdateCheckSettings &settings)
     if (!url.isValid() || url.host().isEmpty())
         throw std::runtime_error("Update server: invalid address");
 
-    const CurlEasy curl(curl_easy_init());
+    const CurlEasy curl(libcurl::curl_easy_init());
     if (!curl)
         throw std::runtime_error("Update server: cannot start the transfer");
     const QByteArray urlText = url.toEncoded();
@@ -68,23 +68,24 @@ std::optional<QString> CurlFtpLister::list(const UpdateCheckSettings &settings)
     QByteArray listing;
 
     CURL *c = curl.get();
-    check(curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
-    check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp"));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp"));
     if (!user.isEmpty())
-        check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
-    check(curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
-    check(curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD)));
-    check(curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command.constData()));
-    check(curl_easy_setopt(
+        check(libcurl::curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD,
+                                    static_cast<long>(CURLFTPMETHOD_SINGLECWD)));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command.constData()));
+    check(libcurl::curl_easy_setopt(
         c, CURLOPT_USE_SSL,
         static_cast<long>(settings.requireTls ? CURLUSESSL_ALL : CURLUSESSL_NONE)));
-    check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
-    check(curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
-    check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
-    check(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendTo));
-    check(curl_easy_setopt(c, CURLOPT_WRITEDATA, &listing));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendTo));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_WRITEDATA, &listing));
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = libcurl::curl_easy_perform(c);
     if (result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT)
         return std::nullopt;
     check(result);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <curl/curl.h>
+#include "core/services/LibCurl.h"
 
 #include <memory>
 #include <stdexcept>
@@ -11,11 +11,11 @@ namespace core::services {
 // Owners of libcurl's handles, for the senders and listers over libcurl.
 struct CurlDeleter
 {
-    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
+    void operator()(CURL *curl) const { libcurl::curl_easy_cleanup(curl); }
 };
 struct CurlListDeleter
 {
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist *list) const { libcurl::curl_slist_free_all(list); }
 };
 using CurlEasy = std::unique_ptr<CURL, CurlDeleter>;
 using CurlList = std::unique_ptr<curl_slist, CurlListDeleter>;
@@ -24,7 +24,7 @@ using CurlList = std::unique_ptr<curl_slist, CurlListDeleter>;
 inline void checkCurl(CURLcode code, const char *what)
 {
     if (code != CURLE_OK)
-        throw std::runtime_error(std::string(what) + ": " + curl_easy_strerror(code));
+        throw std::runtime_error(std::string(what) + ": " + libcurl::curl_easy_strerror(code));
 }
 
 } // namespace core::services

@@ -39,7 +39,7 @@ size_t append(char *data, size_t size, size_t count, void *target)
 
 HttpResponse CurlHttpClient::send(const HttpRequest &request)
 {
-    const CurlEasy curl(curl_easy_init());
+    const CurlEasy curl(libcurl::curl_easy_init());
     if (!curl)
         throw std::runtime_error("HTTP: cannot start the transfer");
     CURL *c = curl.get();
@@ -50,45 +50,45 @@ HttpResponse CurlHttpClient::send(const HttpRequest &request)
     const QByteArray proxyPassword = request.proxy.password.toUtf8();
     Received received;
 
-    check(curl_easy_setopt(c, CURLOPT_URL, url.constData()));
-    check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https"));
-    check(curl_easy_setopt(c, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2));
-    check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
-    check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_URL, url.constData()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https"));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!caFile.isEmpty())
-        check(curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData()));
-    check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
-    check(curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs)));
-    check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
-    check(curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &append));
-    check(curl_easy_setopt(c, CURLOPT_WRITEDATA, &received));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs)));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &append));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_WRITEDATA, &received));
     // Only the proxy the settings name; none from the environment.
-    check(curl_easy_setopt(c, CURLOPT_PROXY, proxyHost.constData()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_PROXY, proxyHost.constData()));
     if (!proxyHost.isEmpty()) {
-        check(curl_easy_setopt(c, CURLOPT_PROXYPORT, long(request.proxy.port)));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_PROXYPORT, long(request.proxy.port)));
         if (!request.proxy.user.trimmed().isEmpty()) {
-            check(curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData()));
-            check(curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData()));
-            check(curl_easy_setopt(c, CURLOPT_PROXYAUTH,
-                                   request.proxy.basicAuthentication ? long(CURLAUTH_BASIC)
-                                                                     : long(CURLAUTH_ANY)));
+            check(libcurl::curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData()));
+            check(libcurl::curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPassword.constData()));
+            check(libcurl::curl_easy_setopt(
+                c, CURLOPT_PROXYAUTH,
+                request.proxy.basicAuthentication ? long(CURLAUTH_BASIC) : long(CURLAUTH_ANY)));
         }
     }
     CurlList headers;
     QByteArray contentType;
     if (!request.contentType.isEmpty()) {
         contentType = "Content-Type: " + request.contentType;
-        headers.reset(curl_slist_append(headers.release(), contentType.constData()));
-        check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
-        check(curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData()));
-        check(curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(request.body.size())));
+        headers.reset(libcurl::curl_slist_append(headers.release(), contentType.constData()));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData()));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(request.body.size())));
     }
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = libcurl::curl_easy_perform(c);
     if (received.tooLarge)
         throw std::runtime_error("HTTP: answer too large");
     check(result);
     long status = 0;
-    check(curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status));
+    check(libcurl::curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status));
     return {int(status), received.body};
 }
 

@@ -23,7 +23,7 @@ constexpr int implicitTlsPort = 465;
 
 struct MimeDeleter
 {
-    void operator()(curl_mime *mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime *mime) const { libcurl::curl_mime_free(mime); }
 };
 void check(CURLcode code)
 {
@@ -84,7 +84,7 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     if (!url.isValid() || url.host().isEmpty())
         throw std::runtime_error("SMTP: invalid server address");
 
-    const CurlEasy curl(curl_easy_init());
+    const CurlEasy curl(libcurl::curl_easy_init());
     if (!curl)
         throw std::runtime_error("SMTP: cannot start the transfer");
     CURL *c = curl.get();
@@ -97,43 +97,44 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
         ? from
         : displayName(message.fromName.trimmed()) + ' ' + from;
 
-    check(curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
-    check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
-    check(curl_easy_setopt(c, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2));
-    check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
-    check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_URL, urlText.constData()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps"));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!caFile.isEmpty())
-        check(curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData()));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData()));
     // Nothing travels in clear text, with a login or without: a server that
     // does not offer STARTTLS gets no mail.
-    check(curl_easy_setopt(c, CURLOPT_USE_SSL, CURLUSESSL_ALL));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_USE_SSL, CURLUSESSL_ALL));
     if (!user.isEmpty()) {
         // Without a stored password libcurl takes it from the user's ~/.netrc;
         // it looks there only for a user named in the address.
-        check(curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL)));
         if (!password.isEmpty()) {
-            check(curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
-            check(curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()));
+            check(libcurl::curl_easy_setopt(c, CURLOPT_USERNAME, user.constData()));
+            check(libcurl::curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData()));
         }
     }
-    check(curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
-    check(curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_TIMEOUT, transferTimeoutSeconds));
     if (settings.readTimeoutMs > 0) {
         // The server silent that long ends the transfer.
-        check(curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L));
-        check(curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME,
-                               std::max(1L, long((settings.readTimeoutMs + 999) / 1000))));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L));
+        check(libcurl::curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME,
+                                        std::max(1L, long((settings.readTimeoutMs + 999) / 1000))));
     }
-    check(curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
-    check(curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData()));
 
     std::vector<QByteArray> texts; // keeps the list's strings alive
     CurlList recipients;
     for (const QString &recipient : message.recipients + message.blindCopies) {
         texts.push_back(address(recipient));
-        recipients.reset(curl_slist_append(recipients.release(), texts.back().constData()));
+        recipients.reset(
+            libcurl::curl_slist_append(recipients.release(), texts.back().constData()));
     }
-    check(curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get()));
 
     QByteArray to;
     for (const QString &recipient : message.recipients)
@@ -142,32 +143,32 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     for (const QByteArray &header : QByteArrayList{"From: " + fromHeader, "To: " + to,
                                                    "Subject: " + encodedWord(message.subject)}) {
         texts.push_back(header);
-        headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
+        headers.reset(libcurl::curl_slist_append(headers.release(), texts.back().constData()));
     }
     if (!message.sender.trimmed().isEmpty()) {
         texts.push_back("Sender: " + address(message.sender));
-        headers.reset(curl_slist_append(headers.release(), texts.back().constData()));
+        headers.reset(libcurl::curl_slist_append(headers.release(), texts.back().constData()));
     }
-    check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
 
-    const std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));
+    const std::unique_ptr<curl_mime, MimeDeleter> mime(libcurl::curl_mime_init(c));
     const QByteArray body = message.body.toUtf8();
-    curl_mimepart *text = curl_mime_addpart(mime.get());
-    check(curl_mime_data(text, body.constData(), static_cast<size_t>(body.size())));
-    check(curl_mime_type(text, "text/plain; charset=UTF-8"));
+    curl_mimepart *text = libcurl::curl_mime_addpart(mime.get());
+    check(libcurl::curl_mime_data(text, body.constData(), static_cast<size_t>(body.size())));
+    check(libcurl::curl_mime_type(text, "text/plain; charset=UTF-8"));
     for (const SmtpAttachment &attachment : message.attachments) {
         // Whatever the caller passed, the recipient sees a base name, never a path.
         const QByteArray name = headerText(attachmentName(attachment.name));
         if (name.isEmpty())
             throw std::runtime_error("SMTP: an attachment without a name");
-        curl_mimepart *part = curl_mime_addpart(mime.get());
-        check(curl_mime_data(part, attachment.data.constData(),
-                             static_cast<size_t>(attachment.data.size())));
-        check(curl_mime_filename(part, name.constData()));
-        check(curl_mime_encoder(part, "base64"));
+        curl_mimepart *part = libcurl::curl_mime_addpart(mime.get());
+        check(libcurl::curl_mime_data(part, attachment.data.constData(),
+                                      static_cast<size_t>(attachment.data.size())));
+        check(libcurl::curl_mime_filename(part, name.constData()));
+        check(libcurl::curl_mime_encoder(part, "base64"));
     }
-    check(curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()));
-    check(curl_easy_perform(c));
+    check(libcurl::curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get()));
+    check(libcurl::curl_easy_perform(c));
 }
 
 } // namespace core::services

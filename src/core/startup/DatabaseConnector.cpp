@@ -16,8 +16,17 @@ DatabaseConnector::DatabaseConnector(core::db::Connection &connection, QSettings
 
 bool DatabaseConnector::CheckDb(const QString &argument)
 {
-    m_connection.close();
+    // Connection::open() closes the connection first, unless it keeps the
+    // one the start opened ahead on the same database.
     return PripojDatabazi(argument);
+}
+
+void DatabaseConnector::openAhead(core::db::Connection &connection, QSettings &store,
+                                  const QString &argument)
+{
+    ConnectionSettings settings;
+    core::connection::NactiNastaveniSpojeni(settings, store, argument);
+    connection.openAhead(core::connection::DatabaseLocator(store).locate(settings));
 }
 
 bool DatabaseConnector::PripojDatabazi(const QString &argument)
@@ -26,7 +35,6 @@ bool DatabaseConnector::PripojDatabazi(const QString &argument)
     for (;;) {
         QString failure;
         try {
-            m_connection.close();
             m_connection.open(m_locator.locate(m_settings));
             m_connection.setTag(m_settings.Protocol);
             return true;

@@ -37,8 +37,14 @@ public:
     // True when connected; false after the user cancelled the dialog (the
     // error has been shown).
     bool PripojDatabazi(const QString &argument);
-    // Closes the connection and connects again.
+    // Closes the connection and connects again (keeping one opened ahead on
+    // the same database).
     bool CheckDb(const QString &argument);
+    // Starts opening, on a worker thread, the embedded database the stored
+    // settings and the argument name (Connection::openAhead); the first
+    // CheckDb() then takes it. Servers are connected by CheckDb() alone.
+    static void openAhead(core::db::Connection &connection, QSettings &store,
+                          const QString &argument);
 
     const core::connection::ConnectionSettings &settings() const { return m_settings; }
 
