@@ -3,12 +3,15 @@
 #include "core/data/Dataset.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
+#include "core/db/StoredRow.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/DdlWriter.h"
 #include "core/services/MoneyError.h"
 
 #include <QCoreApplication>
+
 #include <cmath>
+#include <type_traits>
 
 namespace core::data {
 
@@ -27,27 +30,41 @@ int compareValues(const QVariant &a, const QVariant &b)
 }
 
 // yyyy-MM-dd as the database stores a date, read without Qt's format parser
-// (every row of a dated register passes here); anything else goes to Qt.
-QDate isoDate(const QString &text)
+// (every row of a dated register passes here); invalid for anything else.
+template<typename Text>
+QDate plainIsoDate(const Text &text)
 {
+    const auto unit = [&](qsizetype i) {
+        if constexpr (std::is_same_v<Text, QString>)
+            return text.at(i).unicode();
+        else
+            return char16_t(uchar(text.at(i)));
+    };
     const auto digits = [&](qsizetype from, qsizetype count) {
         int n = 0;
         for (qsizetype i = from; i < from + count; ++i) {
-            const char16_t c = text.at(i).unicode();
+            const char16_t c = unit(i);
             if (c < u'0' || c > u'9')
                 return -1;
             n = n * 10 + (c - u'0');
         }
         return n;
     };
-    if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
+    if (text.size() == 10 && unit(4) == u'-' && unit(7) == u'-') {
         const int year = digits(0, 4);
         const int month = digits(5, 2);
         const int day = digits(8, 2);
         if (year >= 0 && month >= 0 && day >= 0)
             return QDate(year, month, day);
     }
-    return QDate::fromString(text, Qt::ISODate);
+    return {};
+}
+
+// Anything but yyyy-MM-dd goes to Qt.
+QDate isoDate(const QString &text)
+{
+    const QDate plain = plainIsoDate(text);
+    return plain.isValid() ? plain : QDate::fromString(text, Qt::ISODate);
 }
 
 } // namespace
@@ -83,12 +100,9 @@ QVariant Field::convert(const QVariant &v) const
     };
     QVariant out;
     if (schema::isTextType(m_type)) {
-        QString text = v.toString();
-        // Empty text is an empty field on both backends.
-        if (text.isEmpty())
+        QString text = fittedText(v.toString());
+        if (text.isNull())
             return {};
-        if (m_type != FieldType::Memo && m_size > 0 && text.size() > m_size)
-            text.truncate(m_size);
         return text;
     }
     if (schema::integerRange(m_type)) {
@@ -170,6 +184,45 @@ QVariant Field::convert(const QVariant &v) const
     case FieldType::GraphicBlob: return QVariant(v.toByteArray());
     default: return v;
     }
+}
+
+std::optional<QString> Field::storedDisplayText(const db::StoredRow &row, int column) const
+{
+    using Kind = db::StoredRow::Kind;
+    if (isCalculated() || !m_displayFormat.isEmpty() || column >= row.columns())
+        return std::nullopt;
+    const Kind kind = row.kind(column);
+    if (kind == Kind::Null)
+        return QString();
+    const QByteArrayView bytes = row.bytes(column);
+    if (kind == Kind::Text && schema::isTextType(m_type))
+        return fittedText(QString::fromUtf8(bytes));
+    // As convert gives a date: only without a range, which could refuse it.
+    if ((kind == Kind::Text || kind == Kind::PgDate) && m_type == FieldType::Date && m_min.isNull()
+        && m_max.isNull()) {
+        const QDate date = plainIsoDate(bytes);
+        if (date.isValid())
+            return formatValue(QVariant(date), m_type, {});
+        return std::nullopt;
+    }
+    // Money is stored as its count of ten-thousandths (fromSqlValue).
+    if (m_type == FieldType::Currency && (kind == Kind::Integer || kind == Kind::PgInt64)) {
+        bool ok = true;
+        const qint64 units = kind == Kind::Integer ? row.integer(column) : bytes.toLongLong(&ok);
+        if (ok)
+            return formatValue(QVariant::fromValue(Money::fromUnits(units)), m_type, {});
+    }
+    return std::nullopt;
+}
+
+QString Field::fittedText(QString text) const
+{
+    // Empty text is an empty field on both backends.
+    if (text.isEmpty())
+        return {};
+    if (m_type != FieldType::Memo && m_size > 0 && text.size() > m_size)
+        text.truncate(m_size);
+    return text;
 }
 
 void Field::checkRange(const QVariant &v) const
