@@ -29,10 +29,18 @@ int compareValues(const QVariant &a, const QVariant &b)
     return 0;
 }
 
-// yyyy-MM-dd as the database stores a date, read without Qt's format parser
-// (every row of a dated register passes here); invalid for anything else.
+// Year, month and day of yyyy-MM-dd as the database stores a date, read
+// without Qt's format parser (every row of a dated register passes here);
+// none for anything else. The date itself may still be invalid.
+struct IsoParts
+{
+    int year;
+    int month;
+    int day;
+};
+
 template<typename Text>
-QDate plainIsoDate(const Text &text)
+std::optional<IsoParts> isoParts(const Text &text)
 {
     const auto unit = [&](qsizetype i) {
         if constexpr (std::is_same_v<Text, QString>)
@@ -50,21 +58,20 @@ QDate plainIsoDate(const Text &text)
         }
         return n;
     };
-    if (text.size() == 10 && unit(4) == u'-' && unit(7) == u'-') {
-        const int year = digits(0, 4);
-        const int month = digits(5, 2);
-        const int day = digits(8, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            return QDate(year, month, day);
-    }
-    return {};
+    if (text.size() != 10 || unit(4) != u'-' || unit(7) != u'-')
+        return std::nullopt;
+    const IsoParts parts{digits(0, 4), digits(5, 2), digits(8, 2)};
+    if (parts.year < 0 || parts.month < 0 || parts.day < 0)
+        return std::nullopt;
+    return parts;
 }
 
 // Anything but yyyy-MM-dd goes to Qt.
 QDate isoDate(const QString &text)
 {
-    const QDate plain = plainIsoDate(text);
-    return plain.isValid() ? plain : QDate::fromString(text, Qt::ISODate);
+    if (const std::optional<IsoParts> parts = isoParts(text))
+        return QDate(parts->year, parts->month, parts->day);
+    return QDate::fromString(text, Qt::ISODate);
 }
 
 } // namespace
@@ -200,17 +207,21 @@ std::optional<QString> Field::storedDisplayText(const db::StoredRow &row, int co
     // As convert gives a date: only without a range, which could refuse it.
     if ((kind == Kind::Text || kind == Kind::PgDate) && m_type == FieldType::Date && m_min.isNull()
         && m_max.isNull()) {
-        const QDate date = plainIsoDate(bytes);
-        if (date.isValid())
-            return formatValue(QVariant(date), m_type, {});
-        return std::nullopt;
+        // dd.MM.yyyy of a valid yyyy-MM-dd is its digits in another order.
+        const std::optional<IsoParts> parts = isoParts(bytes);
+        if (!parts || !QDate::isValid(parts->year, parts->month, parts->day))
+            return std::nullopt;
+        const auto at = [&](qsizetype i) { return QChar(char16_t(uchar(bytes.at(i)))); };
+        const QChar dotted[] = {at(8), at(9), u'.', at(5), at(6), u'.', at(0), at(1), at(2), at(3)};
+        return QString(dotted, std::size(dotted));
     }
-    // Money is stored as its count of ten-thousandths (fromSqlValue).
+    // Money is stored as its count of ten-thousandths (fromSqlValue); shown
+    // as formatValue shows it without a format.
     if (m_type == FieldType::Currency && (kind == Kind::Integer || kind == Kind::PgInt64)) {
         bool ok = true;
         const qint64 units = kind == Kind::Integer ? row.integer(column) : bytes.toLongLong(&ok);
         if (ok)
-            return formatValue(QVariant::fromValue(Money::fromUnits(units)), m_type, {});
+            return Money::fromUnits(units).toString();
     }
     return std::nullopt;
 }
