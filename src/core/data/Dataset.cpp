@@ -308,6 +308,7 @@ void Dataset::reset(const std::function<void()> &fill)
 {
     Q_EMIT aboutToReset();
     m_rows.clear();
+    m_rows.setFieldCount(fieldCount());
     m_rows.setReader(seeks() ? RowWindow::Reader(
                          [this](const std::optional<Row> &anchor, bool anchorIsFirst, int count) {
                              return readAccepted(anchor, anchorIsFirst, count);
@@ -1297,6 +1298,12 @@ QVariant Dataset::valueAt(int row, int fieldIndex) const
 QString Dataset::displayTextAt(int row, int fieldIndex) const
 {
     const Field &f = fieldAt(fieldIndex);
+    // A record as read gives most cells straight from what the store sent,
+    // as converting the value first would show it.
+    if (!(row == m_current && isEditing()) && row >= 0 && row < m_rows.size())
+        if (const db::StoredRow *stored = m_rows.packed(row))
+            if (std::optional<QString> text = f.storedDisplayText(*stored, fieldIndex))
+                return *std::move(text);
     return formatValue(valueAt(row, fieldIndex), f.type(), f.displayFormat());
 }
 

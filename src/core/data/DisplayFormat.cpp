@@ -81,12 +81,14 @@ QString qtDateTimeFormat(const QString &format)
 // Qt's format parser is the costliest step of scrolling a dated register.
 QString dottedDate(QDate date)
 {
-    const int year = date.year();
+    // One calendar conversion: year(), month() and day() make one each.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
     if (year < 1 || year > 9999)
         return date.toString(QStringLiteral("dd.MM.yyyy"));
     const auto digit = [](int n) { return QChar(u'0' + n); };
-    const int day = date.day();
-    const int month = date.month();
     const QChar text[] = {digit(day / 10),    digit(day % 10),        u'.',
                           digit(month / 10),  digit(month % 10),      u'.',
                           digit(year / 1000), digit(year / 100 % 10), digit(year / 10 % 10),

@@ -3,12 +3,15 @@
 #include "core/data/Dataset.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
+#include "core/db/StoredRow.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/DdlWriter.h"
 #include "core/services/MoneyError.h"
 
 #include <QCoreApplication>
+
 #include <cmath>
+#include <type_traits>
 
 namespace core::data {
 
@@ -26,27 +29,48 @@ int compareValues(const QVariant &a, const QVariant &b)
     return 0;
 }
 
-// yyyy-MM-dd as the database stores a date, read without Qt's format parser
-// (every row of a dated register passes here); anything else goes to Qt.
-QDate isoDate(const QString &text)
+// Year, month and day of yyyy-MM-dd as the database stores a date, read
+// without Qt's format parser (every row of a dated register passes here);
+// none for anything else. The date itself may still be invalid.
+struct IsoParts
 {
+    int year;
+    int month;
+    int day;
+};
+
+template<typename Text>
+std::optional<IsoParts> isoParts(const Text &text)
+{
+    const auto unit = [&](qsizetype i) {
+        if constexpr (std::is_same_v<Text, QString>)
+            return text.at(i).unicode();
+        else
+            return char16_t(uchar(text.at(i)));
+    };
     const auto digits = [&](qsizetype from, qsizetype count) {
         int n = 0;
         for (qsizetype i = from; i < from + count; ++i) {
-            const char16_t c = text.at(i).unicode();
+            const char16_t c = unit(i);
             if (c < u'0' || c > u'9')
                 return -1;
             n = n * 10 + (c - u'0');
         }
         return n;
     };
-    if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
-        const int year = digits(0, 4);
-        const int month = digits(5, 2);
-        const int day = digits(8, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            return QDate(year, month, day);
-    }
+    if (text.size() != 10 || unit(4) != u'-' || unit(7) != u'-')
+        return std::nullopt;
+    const IsoParts parts{digits(0, 4), digits(5, 2), digits(8, 2)};
+    if (parts.year < 0 || parts.month < 0 || parts.day < 0)
+        return std::nullopt;
+    return parts;
+}
+
+// Anything but yyyy-MM-dd goes to Qt.
+QDate isoDate(const QString &text)
+{
+    if (const std::optional<IsoParts> parts = isoParts(text))
+        return QDate(parts->year, parts->month, parts->day);
     return QDate::fromString(text, Qt::ISODate);
 }
 
@@ -83,12 +107,9 @@ QVariant Field::convert(const QVariant &v) const
     };
     QVariant out;
     if (schema::isTextType(m_type)) {
-        QString text = v.toString();
-        // Empty text is an empty field on both backends.
-        if (text.isEmpty())
+        QString text = fittedText(v.toString());
+        if (text.isNull())
             return {};
-        if (m_type != FieldType::Memo && m_size > 0 && text.size() > m_size)
-            text.truncate(m_size);
         return text;
     }
     if (schema::integerRange(m_type)) {
@@ -170,6 +191,49 @@ QVariant Field::convert(const QVariant &v) const
     case FieldType::GraphicBlob: return QVariant(v.toByteArray());
     default: return v;
     }
+}
+
+std::optional<QString> Field::storedDisplayText(const db::StoredRow &row, int column) const
+{
+    using Kind = db::StoredRow::Kind;
+    if (isCalculated() || !m_displayFormat.isEmpty() || column >= row.columns())
+        return std::nullopt;
+    const Kind kind = row.kind(column);
+    if (kind == Kind::Null)
+        return QString();
+    const QByteArrayView bytes = row.bytes(column);
+    if (kind == Kind::Text && schema::isTextType(m_type))
+        return fittedText(QString::fromUtf8(bytes));
+    // As convert gives a date: only without a range, which could refuse it.
+    if ((kind == Kind::Text || kind == Kind::PgDate) && m_type == FieldType::Date && m_min.isNull()
+        && m_max.isNull()) {
+        // dd.MM.yyyy of a valid yyyy-MM-dd is its digits in another order.
+        const std::optional<IsoParts> parts = isoParts(bytes);
+        if (!parts || !QDate::isValid(parts->year, parts->month, parts->day))
+            return std::nullopt;
+        const auto at = [&](qsizetype i) { return QChar(char16_t(uchar(bytes.at(i)))); };
+        const QChar dotted[] = {at(8), at(9), u'.', at(5), at(6), u'.', at(0), at(1), at(2), at(3)};
+        return QString(dotted, std::size(dotted));
+    }
+    // Money is stored as its count of ten-thousandths (fromSqlValue); shown
+    // as formatValue shows it without a format.
+    if (m_type == FieldType::Currency && (kind == Kind::Integer || kind == Kind::PgInt64)) {
+        bool ok = true;
+        const qint64 units = kind == Kind::Integer ? row.integer(column) : bytes.toLongLong(&ok);
+        if (ok)
+            return Money::fromUnits(units).toString();
+    }
+    return std::nullopt;
+}
+
+QString Field::fittedText(QString text) const
+{
+    // Empty text is an empty field on both backends.
+    if (text.isEmpty())
+        return {};
+    if (m_type != FieldType::Memo && m_size > 0 && text.size() > m_size)
+        text.truncate(m_size);
+    return text;
 }
 
 void Field::checkRange(const QVariant &v) const

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
+namespace core::db {
+class StoredRow;
+}
 
 namespace core::data {
 
@@ -98,6 +103,15 @@ public:
     // The value this field's type stores for v (Money for currency, QDate for
     // dates, ...); throws DatasetError when v does not fit.
     QVariant convert(const QVariant &v) const;
+    // A text as this text field stores it: cut to the field's size (not a
+    // memo), null when empty.
+    QString fittedText(QString text) const;
+    // The display text of this field's value in a record as the store kept
+    // it, where it needs no conversion to the field's type first (text,
+    // dates as the store writes them, money); none otherwise. A grid paints
+    // a record's cells once each: converting them first costs more than
+    // the store's reading of the row.
+    std::optional<QString> storedDisplayText(const db::StoredRow &row, int column) const;
 
     // Listeners as for the dataset's events (DatasetEvents): the rules', then
     // the screens'; every one runs.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/StoredRow.h"
+
 #include <QVariant>
 #include <QVariantList>
 
@@ -17,6 +19,18 @@ struct Row
     // The values are still as the store gave them, converted on first use
     // of the record (a flag, so that a record stays as small as it was).
     bool stored = false;
+    // With stored, where the store could pack them: the stored fields' values
+    // in one buffer, and no values until the record is converted (a record
+    // of many fields then costs one allocation, not one per field).
+    db::StoredRow packed;
+
+    // A value of a record still as the store gave it.
+    QVariant storedValue(int field) const
+    {
+        if (packed.isEmpty())
+            return values[size_t(field)];
+        return field < packed.columns() ? packed.value(field) : QVariant();
+    }
 };
 
 } // namespace core::data

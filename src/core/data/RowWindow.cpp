@@ -49,8 +49,13 @@ Row &RowWindow::at(int position)
 QVariant RowWindow::value(int position, int field)
 {
     const Row &row = held(position);
-    const QVariant &value = row.values[size_t(field)];
-    return row.stored ? m_converter(field, value) : value;
+    return row.stored ? m_converter(field, row.storedValue(field)) : row.values[size_t(field)];
+}
+
+const db::StoredRow *RowWindow::packed(int position)
+{
+    const Row &row = held(position);
+    return row.stored && !row.packed.isEmpty() ? &row.packed : nullptr;
 }
 
 void RowWindow::convert(Row &row) const
@@ -59,8 +64,15 @@ void RowWindow::convert(Row &row) const
         return;
     // A null as the store gave it may carry a type (read as 0 or ""): the
     // converter makes every null plain. Calculated fields are still empty.
-    for (size_t i = 0; i < row.values.size(); ++i)
-        row.values[i] = m_converter(int(i), row.values[i]);
+    if (!row.packed.isEmpty()) {
+        row.values.resize(size_t(m_fields));
+        for (int i = 0; i < m_fields; ++i)
+            row.values[size_t(i)] = m_converter(i, row.storedValue(i));
+        row.packed = {};
+    } else {
+        for (size_t i = 0; i < row.values.size(); ++i)
+            row.values[i] = m_converter(int(i), row.values[i]);
+    }
     row.stored = false;
 }
 

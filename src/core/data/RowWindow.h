@@ -37,6 +37,9 @@ public:
     void setReader(Reader reader) { m_reader = std::move(reader); }
     void setPreparer(Preparer preparer) { m_preparer = std::move(preparer); }
     void setConverter(Converter converter) { m_converter = std::move(converter); }
+    // The number of fields of a record, calculated ones included: a record
+    // packed by the store gets them when converted.
+    void setFieldCount(int fields) { m_fields = fields; }
     // Fills the calculated fields of a record that lacks them.
     void prepare(Row &row) const
     {
@@ -57,6 +60,9 @@ public:
     // One value of the record at a position, converted alone and not kept:
     // a view asks only for the cells it paints of a record of many fields.
     QVariant value(int position, int field);
+    // The values of a record packed as the store gave them; null when the
+    // record was converted or not packed.
+    const db::StoredRow *packed(int position);
     // Converts the values of a record still held as the store gave them.
     void convert(Row &row) const;
 
@@ -101,6 +107,7 @@ private:
     Reader m_reader;
     Preparer m_preparer;
     Converter m_converter;
+    int m_fields = 0;
     std::vector<Segment> m_segments;
     int m_size = 0;
     int m_loadedRows = 0;

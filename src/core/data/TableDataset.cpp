@@ -180,8 +180,8 @@ std::vector<filter::SqlCondition> TableDataset::beyondRanges(const Row &row, boo
 {
     // A row of a page may still hold its values as the store gave them.
     const auto keyValue = [&row](const Field &f) {
-        const QVariant &value = row.values[size_t(f.index())];
-        return row.stored ? fromSqlValue(f, value) : value;
+        return row.stored ? fromSqlValue(f, row.storedValue(f.index()))
+                          : row.values[size_t(f.index())];
     };
     std::vector<filter::SqlCondition> equal(m_order.size() + 1);
     for (size_t i = 0; i < m_order.size(); ++i) {
@@ -308,16 +308,22 @@ void TableDataset::closeCursor()
 
 Row TableDataset::rowFromStore(const db::ResultRows &stored) const
 {
-    Row row = newRow();
-    row.identity = {stored.value(0).toLongLong()};
     const int fields = std::min(fieldCount(), int(m_table.fields.size()));
     if (readingPage()) {
         // A view paints few of a record's fields: they are converted when used.
+        Row row;
+        row.identity = {stored.value(0).toLongLong()};
         row.stored = true;
+        row.packed = stored.stored(1, fields);
+        if (!row.packed.isEmpty())
+            return row;
+        row.values.resize(size_t(fieldCount()));
         for (int i = 0; i < fields; ++i)
             row.values[size_t(i)] = stored.value(i + 1);
         return row;
     }
+    Row row = newRow();
+    row.identity = {stored.value(0).toLongLong()};
     for (int i = 0; i < fields; ++i)
         row.values[size_t(i)] = fromSqlValue(fieldAt(i), stored.value(i + 1));
     return row;

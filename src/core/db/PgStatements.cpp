@@ -28,12 +28,53 @@ public:
         : m_result(std::move(result))
         , m_rows(pq::PQntuples(m_result.get()))
     {
+        for (int column = 0; column < pq::PQnfields(m_result.get()); ++column)
+            m_kinds.push_back(kindOf(pq::PQftype(m_result.get(), column)));
     }
 
     bool next() override { return ++m_row < m_rows; }
     QVariant value(int column) const override { return pgvalues::valueOf(m_result.get(), m_row, column); }
 
+    // The texts as the server sent them, decoded when read.
+    StoredRow stored(int from, int count) const override
+    {
+        const PGresult *result = m_result.get();
+        m_packer.start(count);
+        for (int column = from; column < from + count; ++column) {
+            if (pq::PQgetisnull(result, m_row, column)) {
+                m_packer.addNull();
+                continue;
+            }
+            const char *text = pq::PQgetvalue(result, m_row, column);
+            const StoredRow::Kind kind = m_kinds[size_t(column)];
+            if (kind == StoredRow::Kind::Blob) {
+                const QByteArray bytes = pgvalues::unescapedBytes(text);
+                m_packer.add(kind, bytes.constData(), bytes.size());
+            } else {
+                m_packer.add(kind, text, pq::PQgetlength(result, m_row, column));
+            }
+        }
+        return m_packer.finish();
+    }
+
 private:
+    static StoredRow::Kind kindOf(unsigned int oid)
+    {
+        switch (pgvalues::typeOf(oid).id()) {
+        case QMetaType::Bool: return StoredRow::Kind::PgBool;
+        case QMetaType::QByteArray: return StoredRow::Kind::Blob;
+        case QMetaType::LongLong: return StoredRow::Kind::PgInt64;
+        case QMetaType::Int: return StoredRow::Kind::PgInt32;
+        case QMetaType::Double: return StoredRow::Kind::PgDouble;
+        case QMetaType::QDate: return StoredRow::Kind::PgDate;
+        case QMetaType::QTime: return StoredRow::Kind::PgTime;
+        case QMetaType::QDateTime: return StoredRow::Kind::PgDateTime;
+        default: return StoredRow::Kind::Text;
+        }
+    }
+
+    mutable StoredRow::Builder m_packer;
+    std::vector<StoredRow::Kind> m_kinds;
     PgResult m_result;
     int m_rows;
     int m_row = -1;

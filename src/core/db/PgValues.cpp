@@ -34,9 +34,10 @@ double numberOf(const char *text, int length)
     const double number = QByteArray::fromRawData(text, length).toDouble(&ok);
     if (ok)
         return number;
-    if (qstricmp(text, "Infinity") == 0)
+    const QByteArrayView view(text, length); // not always ended by a zero
+    if (view.compare("Infinity", Qt::CaseInsensitive) == 0)
         return HUGE_VAL;
-    if (qstricmp(text, "-Infinity") == 0)
+    if (view.compare("-Infinity", Qt::CaseInsensitive) == 0)
         return -HUGE_VAL;
     return std::nan("");
 }
@@ -69,9 +70,24 @@ QVariant valueOf(const PGresult *result, int row, int column)
     if (pq::PQgetisnull(result, row, column))
         return QVariant(type, nullptr);
     const char *text = pq::PQgetvalue(result, row, column);
-    const int length = pq::PQgetlength(result, row, column);
-    switch (type.id()) {
-    case QMetaType::Bool: return QVariant(text[0] == 't');
+    if (type.id() == QMetaType::QByteArray)
+        return QVariant(unescapedBytes(text));
+    return valueOfText(type.id(), text, pq::PQgetlength(result, row, column));
+}
+
+QByteArray unescapedBytes(const char *text)
+{
+    size_t size = 0;
+    unsigned char *bytes = pq::PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+    QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    pq::PQfreemem(bytes);
+    return value;
+}
+
+QVariant valueOfText(int typeId, const char *text, int length)
+{
+    switch (typeId) {
+    case QMetaType::Bool: return QVariant(length > 0 && text[0] == 't');
     case QMetaType::LongLong:
         return QVariant(qlonglong(QByteArray::fromRawData(text, length).toLongLong()));
     case QMetaType::Int: return QVariant(QByteArray::fromRawData(text, length).toInt());
@@ -83,13 +99,6 @@ QVariant valueOf(const PGresult *result, int row, int column)
     case QMetaType::QDateTime:
         // Wall time of the session's zone, the workstation's.
         return QVariant(QDateTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
-    case QMetaType::QByteArray: {
-        size_t size = 0;
-        unsigned char *bytes = pq::PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
-        QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(size));
-        pq::PQfreemem(bytes);
-        return QVariant(value);
-    }
     default: return QVariant(QString::fromUtf8(text, length));
     }
 }

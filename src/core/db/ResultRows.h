@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/StoredRow.h"
+
 #include <QVariant>
 
 namespace core::db {
@@ -16,6 +18,14 @@ public:
     // The value of a column of the current row: null, qint64, double,
     // QString or QByteArray (on SQLite; other backends as their driver gives it).
     virtual QVariant value(int column) const = 0;
+    // The columns [from, from + count) of the current row packed as they
+    // are, to be read later; empty where the backend cannot pack them.
+    virtual StoredRow stored(int from, int count) const
+    {
+        Q_UNUSED(from);
+        Q_UNUSED(count);
+        return {};
+    }
 };
 
 } // namespace core::db

@@ -55,7 +55,34 @@ public:
         }
     }
 
+    StoredRow stored(int from, int count) const override
+    {
+        m_packer.start(count);
+        for (int column = from; column < from + count; ++column) {
+            switch (sqlite3_column_type(m_statement, column)) {
+            case SQLITE_INTEGER:
+                m_packer.addInteger(sqlite3_column_int64(m_statement, column));
+                break;
+            case SQLITE_FLOAT: m_packer.addFloat(sqlite3_column_double(m_statement, column)); break;
+            case SQLITE_TEXT:
+                m_packer.add(
+                    StoredRow::Kind::Text,
+                    reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+                    sqlite3_column_bytes(m_statement, column));
+                break;
+            case SQLITE_BLOB:
+                m_packer.add(StoredRow::Kind::Blob,
+                             static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                             sqlite3_column_bytes(m_statement, column));
+                break;
+            default: m_packer.addNull();
+            }
+        }
+        return m_packer.finish();
+    }
+
 private:
+    mutable StoredRow::Builder m_packer;
     SqliteStatements &m_owner;
     QString m_sql;
     sqlite3_stmt *m_statement;

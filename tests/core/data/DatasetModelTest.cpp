@@ -3,6 +3,7 @@
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DatasetModel.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/Guards.h"
 #include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
@@ -117,6 +118,50 @@ TEST_P(DatasetModelTest, ValuesReadForTheWindowAreTypedWhereverTheyAreUsed)
     // Only the changed field was written; the others kept their stored values.
     EXPECT_EQ(db().scalar(u"SELECT Cena FROM Stroj WHERE Kod = 'K0007'"_s).toLongLong(), 123456);
     EXPECT_EQ(cell(u"Nazev"_s, Qt::DisplayRole).toString(), u"Lis"_s);
+}
+
+// A grid's cell of a record as read (shown straight from the store where it
+// can) shows what the field's converted value shows, however it is stored.
+TEST_P(DatasetModelTest, ACellShowsWhatItsConvertedValueShows)
+{
+    const bool sqlite = db().backend() == core::db::Backend::Sqlite;
+    const auto set = [&](const QString &kod, const QString &assignments,
+                         const QVariantList &values) {
+        QVariantList bound = values;
+        bound.append(kod);
+        db().exec(u"UPDATE Stroj SET %1 WHERE Kod = ?"_s.arg(assignments), bound);
+    };
+    set(u"K0001"_s, u"Nazev = ?, Cena = ?, Datum = ?"_s,
+        {u"Žluťoučký kůň"_s, -5, QDate(1999, 12, 31)});
+    set(u"K0002"_s, u"Nazev = ?, Cena = ?, Datum = ?"_s, {QString(u""_s), 0, QDate(2024, 2, 29)});
+    set(u"K0003"_s, u"Nazev = NULL, Cena = NULL, Datum = NULL"_s, {});
+    if (sqlite) {
+        // SQLite keeps what it is given: text the field's type does not
+        // parse, a number in a text column.
+        set(u"K0004"_s, u"Datum = ?, Nazev = ?"_s, {u"2024-13-01"_s, 42});
+        set(u"K0005"_s, u"Datum = ?, Nazev = ?"_s, {u"1.3.2024"_s, 2.5});
+        set(u"K0006"_s, u"Datum = ?"_s, {u"2024-03-01T10:00:00"_s});
+    }
+    const auto compareCells = [&](const char *label) {
+        SCOPED_TRACE(label);
+        table->close();
+        DatasetModel model(*table, &prompt);
+        table->open();
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < model.columnCount(); ++column) {
+                SCOPED_TRACE(u"row %1, column %2"_s.arg(row).arg(column).toStdString());
+                const Field &f = table->fieldAt(column);
+                const QString shown = model.data(model.index(row, column)).toString();
+                const QVariant value = model.data(model.index(row, column), Qt::EditRole);
+                EXPECT_EQ(shown, formatValue(value, f.type(), f.displayFormat()));
+            }
+    };
+    compareCells("plain fields");
+    // A range may refuse a stored date, and a format changes every cell.
+    table->field(u"Datum"_s).setValueRange(QDate(2000, 1, 1), QDate(2030, 1, 1));
+    table->field(u"Cena"_s).setDisplayFormat(u"#,##0.00"_s);
+    table->field(u"Nazev"_s).setDisplayFormat(u"#"_s);
+    compareCells("a range and formats");
 }
 
 TEST_P(DatasetModelTest, JumpsAndRecordsReadBackwardsKeepTheModelConsistent)

@@ -2,6 +2,8 @@
 
 #include "core/db/DbError.h"
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using core::db::DbError;
 using testsupport::DatabaseTest;
@@ -119,6 +121,43 @@ TEST_P(StatementCacheTest, ASelectFindsWhatTheSameValueStored)
     const auto nulls =
         db().select(u"SELECT k FROM typed WHERE COALESCE(?, s) = s"_s, {QVariant(QString())});
     EXPECT_TRUE(nulls->next());
+}
+
+// A row kept packed for later reads back as the row read at once.
+TEST_P(StatementCacheTest, ARowKeptPackedReadsAsItWasRead)
+{
+    const bool sqlite = db().backend() == core::db::Backend::Sqlite;
+    db().exec(u"CREATE TABLE typed (k INTEGER PRIMARY KEY, d DATE, ts TIMESTAMP, tm TIME, "
+              "b BOOLEAN, big BIGINT, f DOUBLE PRECISION, n NUMERIC(12, 2), s VARCHAR(20), "
+              "raw BYTEA)"_s.replace(u"BYTEA"_s, sqlite ? u"BLOB"_s : u"BYTEA"_s));
+    db().exec(u"INSERT INTO typed VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+              {1, QDate(2024, 2, 29), QDateTime(QDate(2024, 3, 1), QTime(6, 30, 15, 250)),
+               QTime(22, 5, 1, 7), true, -(qint64(1) << 40), -2.5, 10.25, u"Žluťoučký kůň"_s,
+               QByteArray("\0\1\2", 3)});
+    db().exec(u"INSERT INTO typed (k, f, s, raw) VALUES (?, ?, ?, ?)"_s,
+              {2, std::numeric_limits<double>::infinity(), u" "_s, QByteArray("x", 1)});
+    db().exec(u"INSERT INTO typed (k) VALUES (?)"_s, {3});
+    const int columns = 10;
+    const auto rows = db().select(
+        u"SELECT k, d, ts, tm, b, big, f, n, s, raw FROM typed WHERE k >= ? ORDER BY k"_s, {1});
+    int read = 0;
+    while (rows->next()) {
+        ++read;
+        const core::db::StoredRow packed = rows->stored(1, columns - 1);
+        ASSERT_FALSE(packed.isEmpty());
+        ASSERT_EQ(packed.columns(), columns - 1);
+        for (int column = 1; column < columns; ++column) {
+            SCOPED_TRACE(u"row %1, column %2"_s.arg(read).arg(column).toStdString());
+            const QVariant expected = rows->value(column);
+            const QVariant kept = packed.value(column - 1);
+            EXPECT_EQ(kept.isNull(), expected.isNull());
+            if (!expected.isNull()) {
+                EXPECT_EQ(kept.typeId(), expected.typeId());
+                EXPECT_EQ(kept, expected);
+            }
+        }
+    }
+    EXPECT_EQ(read, 3);
 }
 
 // Both ways of reading give a caller the same values and types.
