@@ -3,6 +3,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
+#include "core/db/IsoDateText.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/DdlWriter.h"
 #include "core/services/MoneyError.h"
@@ -24,30 +25,6 @@ int compareValues(const QVariant &a, const QVariant &b)
     if (order == QPartialOrdering::Greater)
         return 1;
     return 0;
-}
-
-// yyyy-MM-dd as the database stores a date, read without Qt's format parser
-// (every row of a dated register passes here); anything else goes to Qt.
-QDate isoDate(const QString &text)
-{
-    const auto digits = [&](qsizetype from, qsizetype count) {
-        int n = 0;
-        for (qsizetype i = from; i < from + count; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            n = n * 10 + (c - u'0');
-        }
-        return n;
-    };
-    if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
-        const int year = digits(0, 4);
-        const int month = digits(5, 2);
-        const int day = digits(8, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            return QDate(year, month, day);
-    }
-    return QDate::fromString(text, Qt::ISODate);
 }
 
 } // namespace
@@ -144,22 +121,21 @@ QVariant Field::convert(const QVariant &v) const
         return out;
     }
     case FieldType::Date:
-        out = v.typeId() == QMetaType::QString ? QVariant(isoDate(v.toString()))
+        out = v.typeId() == QMetaType::QString ? QVariant(db::isoDate(QStringView(v.toString())))
                                                : QVariant(v.toDate());
         if (!out.toDate().isValid())
             throw refuse();
         checkRange(out);
         return out;
     case FieldType::Time:
-        out = v.typeId() == QMetaType::QString
-            ? QVariant(QTime::fromString(v.toString(), Qt::ISODateWithMs))
-            : QVariant(v.toTime());
+        out = v.typeId() == QMetaType::QString ? QVariant(db::isoTime(QStringView(v.toString())))
+                                               : QVariant(v.toTime());
         if (!out.toTime().isValid())
             throw refuse();
         return out;
     case FieldType::DateTime:
         out = v.typeId() == QMetaType::QString
-            ? QVariant(QDateTime::fromString(v.toString(), Qt::ISODateWithMs))
+            ? QVariant(db::isoDateTime(QStringView(v.toString())))
             : (v.typeId() == QMetaType::QDate ? QVariant(v.toDate().startOfDay())
                                               : QVariant(v.toDateTime()));
         if (!out.toDateTime().isValid())

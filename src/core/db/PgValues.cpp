@@ -1,5 +1,7 @@
 #include "core/db/PgValues.h"
 
+#include "core/db/IsoDateText.h"
+
 #include <QByteArray>
 #include <QDateTime>
 
@@ -76,13 +78,11 @@ QVariant valueOf(const PGresult *result, int row, int column)
         return QVariant(qlonglong(QByteArray::fromRawData(text, length).toLongLong()));
     case QMetaType::Int: return QVariant(QByteArray::fromRawData(text, length).toInt());
     case QMetaType::Double: return QVariant(numberOf(text, length));
-    case QMetaType::QDate:
-        return QVariant(QDate::fromString(QLatin1StringView(text, length), Qt::ISODate));
-    case QMetaType::QTime:
-        return QVariant(QTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
+    case QMetaType::QDate: return QVariant(isoDate(QLatin1StringView(text, length)));
+    case QMetaType::QTime: return QVariant(isoTime(QLatin1StringView(text, length)));
     case QMetaType::QDateTime:
         // Wall time of the session's zone, the workstation's.
-        return QVariant(QDateTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
+        return QVariant(isoDateTime(QLatin1StringView(text, length)));
     case QMetaType::QByteArray: {
         size_t size = 0;
         unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
