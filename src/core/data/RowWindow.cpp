@@ -48,9 +48,7 @@ Row &RowWindow::at(int position)
 
 QVariant RowWindow::value(int position, int field)
 {
-    const Row &row = held(position);
-    const QVariant &value = row.values[size_t(field)];
-    return row.stored ? m_converter(field, value) : value;
+    return value(held(position), field);
 }
 
 void RowWindow::convert(Row &row) const
@@ -58,7 +56,7 @@ void RowWindow::convert(Row &row) const
     if (!row.stored)
         return;
     // A null as the store gave it may carry a type (read as 0 or ""): the
-    // converter makes every null plain. Calculated fields are still empty.
+    // converter makes every null plain. Calculated fields keep their values.
     for (size_t i = 0; i < row.values.size(); ++i)
         row.values[i] = m_converter(int(i), row.values[i]);
     row.stored = false;

@@ -57,6 +57,12 @@ public:
     // One value of the record at a position, converted alone and not kept:
     // a view asks only for the cells it paints of a record of many fields.
     QVariant value(int position, int field);
+    // One value of a record held, converted alone and not kept.
+    QVariant value(const Row &row, int field) const
+    {
+        const QVariant &value = row.values[size_t(field)];
+        return row.stored ? m_converter(field, value) : value;
+    }
     // Converts the values of a record still held as the store gave them.
     void convert(Row &row) const;
 

@@ -91,6 +91,59 @@ QDateTime isoDateTime(Text text)
     return QDateTime::fromString(text, Qt::ISODateWithMs);
 }
 
+namespace {
+
+char16_t *putDigits(char16_t *out, int value, int count)
+{
+    for (int i = count - 1; i >= 0; --i, value /= 10)
+        out[i] = char16_t(u'0' + value % 10);
+    return out + count;
+}
+
+// hh:mm:ss.zzz
+char16_t *putTime(char16_t *out, QTime time)
+{
+    out = putDigits(out, time.hour(), 2);
+    *out++ = u':';
+    out = putDigits(out, time.minute(), 2);
+    *out++ = u':';
+    out = putDigits(out, time.second(), 2);
+    *out++ = u'.';
+    return putDigits(out, time.msec(), 3);
+}
+
+constexpr qsizetype timeLength = 12;
+constexpr qsizetype dateLength = 10;
+
+} // namespace
+
+QString isoDateTimeText(const QDateTime &value)
+{
+    const QDate date = value.isValid() ? value.date() : QDate();
+    if (value.timeSpec() != Qt::LocalTime || !date.isValid() || date.year() < 1
+        || date.year() > 9999)
+        return value.toString(Qt::ISODateWithMs);
+    QString text(dateLength + 1 + timeLength, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    out = putDigits(out, date.year(), 4);
+    *out++ = u'-';
+    out = putDigits(out, date.month(), 2);
+    *out++ = u'-';
+    out = putDigits(out, date.day(), 2);
+    *out++ = u'T';
+    putTime(out, value.time());
+    return text;
+}
+
+QString isoTimeText(QTime value)
+{
+    if (!value.isValid())
+        return value.toString(u"hh:mm:ss.zzz");
+    QString text(timeLength, Qt::Uninitialized);
+    putTime(reinterpret_cast<char16_t *>(text.data()), value);
+    return text;
+}
+
 template QDate isoDate(QStringView);
 template QDate isoDate(QLatin1StringView);
 template QTime isoTime(QStringView);

@@ -19,4 +19,12 @@ QTime isoTime(Text text);
 template<typename Text>
 QDateTime isoDateTime(Text text);
 
+// The texts SQLite stores for a date and time and for a time, as Qt gives
+// them (QDateTime::toString(Qt::ISODateWithMs), QTime::toString(
+// "hh:mm:ss.zzz")), made without Qt's formatter: every dated value written
+// passes here. Values outside the common form (an offset, a year past 9999,
+// invalid) are left to Qt.
+QString isoDateTimeText(const QDateTime &value);
+QString isoTimeText(QTime value);
+
 } // namespace core::db

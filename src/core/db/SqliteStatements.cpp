@@ -2,6 +2,7 @@
 
 #include "core/db/BoundNull.h"
 #include "core/db/DbError.h"
+#include "core/db/IsoDateText.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -143,9 +144,9 @@ void SqliteStatements::bind(sqlite3_stmt *statement, const QVariantList &values,
             default: {
                 QString text;
                 if (value.typeId() == QMetaType::QDateTime)
-                    text = value.toDateTime().toString(Qt::ISODateWithMs);
+                    text = isoDateTimeText(value.toDateTime());
                 else if (value.typeId() == QMetaType::QTime)
-                    text = value.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+                    text = isoTimeText(value.toTime());
                 else
                     text = value.toString();
                 const QByteArray utf8 = text.toUtf8();

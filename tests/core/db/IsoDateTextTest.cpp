@@ -41,4 +41,22 @@ TEST(IsoDateTextTest, ReadsAsQtsIsoParserReads)
     }
 }
 
+// SQLite's texts of dates and times are Qt's, to the character.
+TEST(IsoDateTextTest, WritesAsQtWrites)
+{
+    const QDate day(2024, 3, 1);
+    for (const QTime &time : {QTime(0, 0), QTime(6, 30, 15), QTime(23, 59, 59, 999),
+                              QTime(7, 5, 3, 42), QTime(), QTime(25, 0)}) {
+        EXPECT_EQ(core::db::isoTimeText(time), time.toString(u"hh:mm:ss.zzz"))
+            << time.toString().toStdString();
+        for (const QDateTime &value :
+             {QDateTime(day, time), QDateTime(QDate(1, 1, 1), time),
+              QDateTime(QDate(9999, 12, 31), time), QDateTime(QDate(10000, 1, 1), time),
+              QDateTime(QDate(-5, 1, 1), time), QDateTime(day, time, Qt::UTC),
+              QDateTime(day, time, Qt::OffsetFromUTC, 3600), QDateTime(QDate(), time), QDateTime()})
+            EXPECT_EQ(core::db::isoDateTimeText(value), value.toString(Qt::ISODateWithMs))
+                << value.toString(Qt::ISODateWithMs).toStdString();
+    }
+}
+
 } // namespace
