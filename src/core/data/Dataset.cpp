@@ -117,9 +117,22 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
 
 int Dataset::indexOfField(const QString &name) const
 {
+    // Rules name their fields by literals: the same text at the same address
+    // on every call. The last field found through an address is tried first,
+    // and taken only when its name is the one asked for.
+    const quintptr address = reinterpret_cast<quintptr>(name.constData());
+    NameHit &hit = m_nameHits[(address >> 4) % m_nameHits.size()];
+    if (hit.address == address && hit.index >= 0
+        && name.compare(m_fields[size_t(hit.index)]->name(), Qt::CaseInsensitive) == 0)
+        return hit.index;
+    int index = -1;
     if (const auto found = m_fieldIndex.constFind(name); found != m_fieldIndex.constEnd())
-        return *found;
-    return m_fieldIndex.value(name.toCaseFolded(), -1);
+        index = *found;
+    else
+        index = m_fieldIndex.value(name.toCaseFolded(), -1);
+    if (index >= 0)
+        hit = {address, index};
+    return index;
 }
 
 int Dataset::checkedIndexOf(const QString &name) const

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -345,6 +346,12 @@ private:
     // Field numbers by case-folded and by declared name: rules and modules look
     // fields up by name, and a module builds hundreds of fields at every login.
     QHash<QString, int> m_fieldIndex;
+    struct NameHit
+    {
+        quintptr address = 0;
+        int index = -1;
+    };
+    mutable std::array<NameHit, 32> m_nameHits; // by the address of the name's text
     std::map<int, LookupSpec> m_lookups;
     bool m_hasCalculated = false;
 

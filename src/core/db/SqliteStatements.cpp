@@ -108,11 +108,16 @@ void SqliteStatements::giveBack(const QString &sql, sqlite3_stmt *statement)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (m_cache.contains(sql) || m_cache.size() >= cachedStatements) {
+    if (m_cache.size() >= cachedStatements) {
         sqlite3_finalize(statement);
         return;
     }
-    m_cache.insert(sql, statement);
+    // One look-up of the text: a slot already holding a statement keeps it.
+    sqlite3_stmt *&slot = m_cache[sql];
+    if (slot)
+        sqlite3_finalize(statement);
+    else
+        slot = statement;
 }
 
 // As the Qt driver binds: dates and times as ISO text, other types as text.
