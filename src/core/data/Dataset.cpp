@@ -7,6 +7,7 @@
 #include "core/data/SqlValue.h"
 
 #include <QScopeGuard>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -53,8 +54,11 @@ Dataset::Dataset(QString name, QObject *parent)
     , m_name(std::move(name))
 {
     m_rows.setPreparer([this](Row &row) { ensureCalculated(row); });
-    m_rows.setConverter(
-        [this](int field, const QVariant &stored) { return fromSqlValue(fieldAt(field), stored); });
+    // A calculated field of a record still as stored holds its calculated value.
+    m_rows.setConverter([this](int field, const QVariant &stored) {
+        const Field &f = fieldAt(field);
+        return f.isCalculated() ? stored : fromSqlValue(f, stored);
+    });
 }
 
 Dataset::~Dataset()
@@ -98,21 +102,37 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
                                const QString &keyFields, const QString &resultField)
 {
     Field &added = addField(name, type, size, Field::Kind::Lookup);
-    auto answers = std::make_shared<std::map<QString, QVariant>>();
+    auto answers = std::make_shared<LookupAnswers>();
     // Forgotten when the source's store is written, by whichever dataset, and
     // when the source is read again (its filter, range or master may differ).
     connect(&source, &Dataset::storeWritten, this, [answers] { answers->clear(); });
     connect(&source, &Dataset::resetDone, this, [answers] { answers->clear(); });
-    m_lookups[added.index()] =
-        LookupSpec{&source, splitFieldNames(keyFields), resultField, answers};
+    LookupSpec &lookup = m_lookups[added.index()];
+    lookup.source = &source;
+    lookup.keyFields = splitFieldNames(keyFields);
+    lookup.resultField = resultField;
+    lookup.answers = std::move(answers);
     return added;
 }
 
 int Dataset::indexOfField(const QString &name) const
 {
+    // Rules name their fields by literals: the same text at the same address
+    // on every call. The last field found through an address is tried first,
+    // and taken only when its name is the one asked for.
+    const quintptr address = reinterpret_cast<quintptr>(name.constData());
+    NameHit &hit = m_nameHits[(address >> 4) % m_nameHits.size()];
+    if (hit.address == address && hit.index >= 0
+        && name.compare(m_fields[size_t(hit.index)]->name(), Qt::CaseInsensitive) == 0)
+        return hit.index;
+    int index = -1;
     if (const auto found = m_fieldIndex.constFind(name); found != m_fieldIndex.constEnd())
-        return *found;
-    return m_fieldIndex.value(name.toCaseFolded(), -1);
+        index = *found;
+    else
+        index = m_fieldIndex.value(name.toCaseFolded(), -1);
+    if (index >= 0)
+        hit = {address, index};
+    return index;
 }
 
 int Dataset::checkedIndexOf(const QString &name) const
@@ -161,13 +181,18 @@ QVariant Dataset::fieldValue(int index) const
         // converted while the record is as the store gave it.
         if (!calculated)
             return m_rows.value(m_current, index);
-        Row &row = m_rows.at(m_current);
+        // Calculated as held: the calculation converts only what it reads.
+        Row &row = m_rows.held(m_current);
         if (!m_calculating)
             m_rows.prepare(row);
         return row.values[size_t(index)];
     }
-    if (m_evalRow && calculated && !m_calculating)
-        m_rows.prepare(*m_evalRow);
+    if (m_evalRow) {
+        if (!calculated)
+            return m_rows.value(*m_evalRow, index);
+        if (!m_calculating)
+            m_rows.prepare(*m_evalRow);
+    }
     if (const Row *active = activeRow())
         return active->values[size_t(index)];
     return {};
@@ -224,23 +249,35 @@ QVariant Dataset::lookUp(LookupSpec &lookup)
             indices.push_back(checkedIndexOf(keyField));
         lookup.keyIndices = std::move(indices);
     }
-    QVariantList key;
-    key.reserve(qsizetype(lookup.keyIndices.size()));
-    // One text per key: unit separators cannot occur in key values.
-    QString cacheKey;
+    QVarLengthArray<QVariant, 4> values;
     for (const int index : lookup.keyIndices) {
-        const QVariant value = fieldValue(index);
+        QVariant value = fieldValue(index);
         if (value.isNull())
             return {};
-        if (!key.isEmpty())
+        values.append(std::move(value));
+    }
+    LookupAnswers &answers = *lookup.answers;
+    if (lookup.lastGeneration == answers.generation
+        && std::equal(values.cbegin(), values.cend(), lookup.lastKey.cbegin(),
+                      lookup.lastKey.cend()))
+        return lookup.lastValue;
+    QVariantList key(values.cbegin(), values.cend());
+    // One text per key: unit separators cannot occur in key values.
+    QString cacheKey;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
             cacheKey += QChar(0x1f);
-        cacheKey += value.toString();
-        key.append(value);
+        cacheKey += values[i].toString();
     }
     cacheKey += QChar(0x1e) + lookup.resultField;
-    const auto known = lookup.answers->find(cacheKey);
-    if (known != lookup.answers->end())
-        return known->second;
+    const auto remember = [&](const QVariant &value) {
+        lookup.lastKey = std::move(key);
+        lookup.lastValue = value;
+        lookup.lastGeneration = answers.generation;
+        return value;
+    };
+    if (const auto known = answers.byKey.find(cacheKey); known != answers.byKey.end())
+        return remember(known->second);
     if (!lookup.source->isActive())
         lookup.source->open();
     if (lookup.resultIndex < 0)
@@ -248,8 +285,9 @@ QVariant Dataset::lookUp(LookupSpec &lookup)
     QVariant value;
     if (const std::optional<Row> found = lookup.source->keyRow(key))
         value = found->values[size_t(lookup.resultIndex)];
-    lookup.answers->emplace(cacheKey, value);
-    return value;
+    // Opening or searching the source may have forgotten what it knew.
+    answers.byKey.emplace(cacheKey, value);
+    return remember(value);
 }
 
 void Dataset::calculate(Row &row)
@@ -266,6 +304,9 @@ void Dataset::calculate(Row &row)
     });
     m_evalRow = &row;
     m_calculating = true;
+    // A record packed as stored holds no values yet: room for the calculated ones.
+    if (row.values.size() < m_fields.size())
+        row.values.resize(m_fields.size());
     for (const auto &f : m_fields)
         if (f->isCalculated())
             row.values[size_t(f->index())] = QVariant();
@@ -1210,8 +1251,8 @@ void Dataset::setMaster(Dataset *master, const QString &masterFields)
     // edited (its record is stored with the master's): otherwise it holds
     // what is stored. Other stores do not tell of others' writes.
     auto writtenElsewhere = std::make_shared<bool>(true);
-    m_masterConnections.push_back(
-        connect(this, &Dataset::resetDone, this, [writtenElsewhere] { *writtenElsewhere = false; }));
+    m_masterConnections.push_back(connect(this, &Dataset::resetDone, this,
+                                          [writtenElsewhere] { *writtenElsewhere = false; }));
     m_masterConnections.push_back(
         connect(this, &Dataset::storeWritten, this, [writtenElsewhere](bool here) {
             if (!here)
@@ -1290,7 +1331,7 @@ QVariant Dataset::valueAt(int row, int fieldIndex) const
         return {};
     if (!m_fields[size_t(fieldIndex)]->isCalculated())
         return m_rows.value(row, fieldIndex);
-    Row &r = m_rows.at(row);
+    Row &r = m_rows.held(row);
     m_rows.prepare(r);
     return r.values[size_t(fieldIndex)];
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -265,14 +266,32 @@ protected:
     void refreshIfStale();
 
 private:
+    // A look-up's answers by key, forgotten when the source is written or
+    // read again; each forgetting starts a new generation.
+    struct LookupAnswers
+    {
+        std::map<QString, QVariant> byKey;
+        quint64 generation = 0;
+        void clear()
+        {
+            byKey.clear();
+            ++generation;
+        }
+    };
     struct LookupSpec
     {
-        Dataset *source;
+        Dataset *source = nullptr;
         QStringList keyFields;
         QString resultField;
-        std::shared_ptr<std::map<QString, QVariant>> answers; // by key, until the source is written
+        std::shared_ptr<LookupAnswers> answers;
         std::vector<int> keyIndices; // the key fields' numbers, found on first use
         int resultIndex = -1;        // the result field's number in the source, found on first use
+        // The last key asked for and its answer, valid in lastGeneration: a
+        // record is calculated again after every field set, mostly with the
+        // same keys, and this answers it without making the key's text.
+        QVariantList lastKey;
+        QVariant lastValue;
+        quint64 lastGeneration = ~quint64(0);
     };
 
     friend class Field;
@@ -327,6 +346,12 @@ private:
     // Field numbers by case-folded and by declared name: rules and modules look
     // fields up by name, and a module builds hundreds of fields at every login.
     QHash<QString, int> m_fieldIndex;
+    struct NameHit
+    {
+        quintptr address = 0;
+        int index = -1;
+    };
+    mutable std::array<NameHit, 32> m_nameHits; // by the address of the name's text
     std::map<int, LookupSpec> m_lookups;
     bool m_hasCalculated = false;
 

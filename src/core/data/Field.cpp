@@ -4,6 +4,7 @@
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
 #include "core/db/StoredRow.h"
+#include "core/db/IsoDateText.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/DdlWriter.h"
 #include "core/services/MoneyError.h"
@@ -64,14 +65,6 @@ std::optional<IsoParts> isoParts(const Text &text)
     if (parts.year < 0 || parts.month < 0 || parts.day < 0)
         return std::nullopt;
     return parts;
-}
-
-// Anything but yyyy-MM-dd goes to Qt.
-QDate isoDate(const QString &text)
-{
-    if (const std::optional<IsoParts> parts = isoParts(text))
-        return QDate(parts->year, parts->month, parts->day);
-    return QDate::fromString(text, Qt::ISODate);
 }
 
 } // namespace
@@ -165,22 +158,21 @@ QVariant Field::convert(const QVariant &v) const
         return out;
     }
     case FieldType::Date:
-        out = v.typeId() == QMetaType::QString ? QVariant(isoDate(v.toString()))
+        out = v.typeId() == QMetaType::QString ? QVariant(db::isoDate(QStringView(v.toString())))
                                                : QVariant(v.toDate());
         if (!out.toDate().isValid())
             throw refuse();
         checkRange(out);
         return out;
     case FieldType::Time:
-        out = v.typeId() == QMetaType::QString
-            ? QVariant(QTime::fromString(v.toString(), Qt::ISODateWithMs))
-            : QVariant(v.toTime());
+        out = v.typeId() == QMetaType::QString ? QVariant(db::isoTime(QStringView(v.toString())))
+                                               : QVariant(v.toTime());
         if (!out.toTime().isValid())
             throw refuse();
         return out;
     case FieldType::DateTime:
         out = v.typeId() == QMetaType::QString
-            ? QVariant(QDateTime::fromString(v.toString(), Qt::ISODateWithMs))
+            ? QVariant(db::isoDateTime(QStringView(v.toString())))
             : (v.typeId() == QMetaType::QDate ? QVariant(v.toDate().startOfDay())
                                               : QVariant(v.toDateTime()));
         if (!out.toDateTime().isValid())

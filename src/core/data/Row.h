@@ -24,12 +24,13 @@ struct Row
     // of many fields then costs one allocation, not one per field).
     db::StoredRow packed;
 
-    // A value of a record still as the store gave it.
+    // A value of a record still as the store gave it; a calculated field's
+    // is its calculated value.
     QVariant storedValue(int field) const
     {
-        if (packed.isEmpty())
-            return values[size_t(field)];
-        return field < packed.columns() ? packed.value(field) : QVariant();
+        if (!packed.isEmpty() && field < packed.columns())
+            return packed.value(field);
+        return size_t(field) < values.size() ? values[size_t(field)] : QVariant();
     }
 };
 

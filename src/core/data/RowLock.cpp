@@ -106,6 +106,9 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
     }
 }
 
+// Every edit and post locks and lets go: the statements run on the
+// connection's kept statements, and the lock row is written first, its
+// holder asked only when another row is in the way.
 void RowLock::acquireSqlite()
 {
     const auto createTable = [this] {
@@ -117,23 +120,48 @@ void RowLock::acquireSqlite()
     };
     if (!m_lockTableReady)
         createTable();
-    // Through the connection's kept statements: every edit asks.
-    const auto holderNow = [this] {
-        const std::unique_ptr<db::ResultRows> holder = m_connection.select(
-            QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? AND RowKey = ?"),
-            {m_table.toLower(), m_key});
-        return holder->next() ? holder->value(0).toString() : QString();
-    };
     const QString me = owner();
-    QString holder;
+    const QString table = m_table.toLower();
+    // False when another row holds the key.
+    const auto insertRow = [&] {
+        try {
+            m_connection
+                .select(QStringLiteral(
+                            "INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)"),
+                        {table, m_key, me})
+                ->next();
+            return true;
+        } catch (const db::DbError &error) {
+            if (error.kind() == db::DbError::Kind::DuplicateKey)
+                return false;
+            throw;
+        }
+    };
+    bool inserted = false;
     try {
-        holder = holderNow();
+        inserted = insertRow();
     } catch (const db::DbError &) {
         // Made inside a transaction that was rolled back, the table went with it.
         createTable();
-        holder = holderNow();
+        inserted = insertRow();
     }
-    if (!holder.isEmpty() && holder != me) {
+    if (inserted) {
+        sqliteHolds()[holdKey(m_table, m_key)] = 1;
+        return;
+    }
+    QString holder;
+    {
+        const std::unique_ptr<db::ResultRows> holderRow = m_connection.select(
+            QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? AND RowKey = ?"),
+            {table, m_key});
+        if (holderRow->next())
+            holder = holderRow->value(0).toString();
+    }
+    if (holder == me) {
+        ++sqliteHolds()[holdKey(m_table, m_key)];
+        return;
+    }
+    if (!holder.isEmpty()) {
         const QStringList parts = holder.split(u'|');
         const bool sameHost = parts.value(0) == QSysInfo::machineHostName();
         const qint64 pid = parts.value(1).toLongLong();
@@ -142,25 +170,20 @@ void RowLock::acquireSqlite()
                                                           : !processRuns(pid));
         if (!stale)
             throw lockedError(m_table);
-        m_connection.exec(
-            QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? "
-                           "AND Owner = ?"),
-            {m_table.toLower(), m_key, holder});
+        deleteRow(m_table, m_key, holder);
     }
-    if (holder == me) {
-        ++sqliteHolds()[holdKey(m_table, m_key)];
-        return;
-    }
-    try {
-        m_connection.exec(
-            QStringLiteral("INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)"),
-            {m_table.toLower(), m_key, me});
-    } catch (const db::DbError &error) {
-        if (error.kind() == db::DbError::Kind::DuplicateKey)
-            throw lockedError(m_table);
-        throw;
-    }
+    if (!insertRow())
+        throw lockedError(m_table);
     sqliteHolds()[holdKey(m_table, m_key)] = 1;
+}
+
+void RowLock::deleteRow(const QString &table, const QString &key, const QString &owner) const
+{
+    m_connection
+        .select(QStringLiteral(
+                    "DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? AND Owner = ?"),
+                {table.toLower(), key, owner})
+        ->next();
 }
 
 QString RowLock::holdKey(const QString &table, const QString &key) const
@@ -186,9 +209,7 @@ void RowLock::release()
         return;
     if (hold != sqliteHolds().end())
         sqliteHolds().erase(hold);
-    m_connection.exec(
-        QStringLiteral("DELETE FROM SysRowLock WHERE TableName = ? AND RowKey = ? AND Owner = ?"),
-        {table.toLower(), key, owner()});
+    deleteRow(table, key, owner());
 }
 
 } // namespace core::data

@@ -31,6 +31,7 @@ public:
 private:
     void acquireSqlite();
     QString owner() const;
+    void deleteRow(const QString &table, const QString &key, const QString &owner) const;
     QString holdKey(const QString &table, const QString &key) const;
 
     const db::Connection &m_connection;

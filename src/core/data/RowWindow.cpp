@@ -48,8 +48,7 @@ Row &RowWindow::at(int position)
 
 QVariant RowWindow::value(int position, int field)
 {
-    const Row &row = held(position);
-    return row.stored ? m_converter(field, row.storedValue(field)) : row.values[size_t(field)];
+    return value(held(position), field);
 }
 
 const db::StoredRow *RowWindow::packed(int position)
@@ -63,7 +62,7 @@ void RowWindow::convert(Row &row) const
     if (!row.stored)
         return;
     // A null as the store gave it may carry a type (read as 0 or ""): the
-    // converter makes every null plain. Calculated fields are still empty.
+    // converter makes every null plain. Calculated fields keep their values.
     if (!row.packed.isEmpty()) {
         row.values.resize(size_t(m_fields));
         for (int i = 0; i < m_fields; ++i)

@@ -60,6 +60,12 @@ public:
     // One value of the record at a position, converted alone and not kept:
     // a view asks only for the cells it paints of a record of many fields.
     QVariant value(int position, int field);
+    // One value of a record held, converted alone and not kept.
+    QVariant value(const Row &row, int field) const
+    {
+        return row.stored ? m_converter(field, row.storedValue(field))
+                          : row.values[size_t(field)];
+    }
     // The values of a record packed as the store gave them; null when the
     // record was converted or not packed.
     const db::StoredRow *packed(int position);

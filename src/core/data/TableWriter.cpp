@@ -50,7 +50,7 @@ QVariantList TableWriter::insert(const QStringList &columns, const QVariantList 
         if (!query->next())
             throw db::DbError(db::DbError::Kind::Other,
                               QStringLiteral("The insert returned no row"), {}, sql);
-        row = returnedRow(*query);
+        row = returnedRow(*query, m_connection.dialect().returningShowsTriggers());
     }
     m_writes.announce(this);
     return row.size() > 1 ? row : read(row.value(0));
@@ -62,16 +62,18 @@ QVariantList TableWriter::update(const QVariant &identity, const QStringList &co
     QStringList sets;
     for (const QString &column : columns)
         sets.append(m_connection.dialect().identifier(column) + QStringLiteral(" = ?"));
+    const bool whole = updateReturnsStoredRow();
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %4")
-            .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId, returned());
+            .arg(m_tableSql, sets.join(QStringLiteral(", ")), schema::sqlnames::rowId,
+                 whole ? m_selectList : QString(schema::sqlnames::rowId));
     QVariantList row;
     {
         const std::unique_ptr<db::ResultRows> query =
             m_connection.select(sql, QVariantList(values) << identity);
         if (!query->next())
             throw vanished(m_table.name);
-        row = returnedRow(*query);
+        row = returnedRow(*query, whole);
     }
     m_writes.announce(this);
     return row.size() > 1 ? row : read(identity);
@@ -85,11 +87,19 @@ QString TableWriter::returned() const
                                                             : QString(schema::sqlnames::rowId);
 }
 
-QVariantList TableWriter::returnedRow(db::ResultRows &rows) const
+// Asked once per writer, on its first update: the answer reads the
+// database's triggers.
+bool TableWriter::updateReturnsStoredRow() const
 {
-    const int count = m_connection.dialect().returningShowsTriggers()
-        ? int(m_table.fields.size()) + 1
-        : 1;
+    if (!m_updateReturnsStoredRow)
+        m_updateReturnsStoredRow =
+            m_connection.dialect().updateReturnsStoredRow(m_connection.database(), m_table.name);
+    return *m_updateReturnsStoredRow;
+}
+
+QVariantList TableWriter::returnedRow(db::ResultRows &rows, bool whole) const
+{
+    const int count = whole ? int(m_table.fields.size()) + 1 : 1;
     QVariantList row;
     row.reserve(count);
     for (int i = 0; i < count; ++i)

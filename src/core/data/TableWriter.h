@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 namespace core::db {
 class Connection;
 class ResultRows;
@@ -15,9 +17,11 @@ namespace core::data {
 class TableWrites;
 
 // Reads and writes single rows of one table by their identity, the hidden
-// insertion-order column every table of the schema carries. Every write reads
-// the row back, so values the database filled in (defaults, automatic
-// numbers) come with it.
+// insertion-order column every table of the schema carries. Every write hands
+// back the stored row, so values the database filled in (defaults, automatic
+// numbers) come with it: from the statement's RETURNING where that shows them
+// (PostgreSQL; on SQLite an update of a table no trigger writes again), else
+// read back.
 class TableWriter
 {
 public:
@@ -40,13 +44,16 @@ public:
 
 private:
     QString returned() const;
-    QVariantList returnedRow(db::ResultRows &rows) const;
+    // whole: the identity and every column, else the identity alone.
+    QVariantList returnedRow(db::ResultRows &rows, bool whole) const;
+    bool updateReturnsStoredRow() const;
 
     const db::Connection &m_connection;
     const schema::TableDef &m_table;
     QString m_selectList;
     QString m_tableSql;
     TableWrites &m_writes;
+    mutable std::optional<bool> m_updateReturnsStoredRow;
 };
 
 } // namespace core::data

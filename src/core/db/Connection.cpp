@@ -1,6 +1,7 @@
 #include "core/db/Connection.h"
 
 #include "core/db/FinishedStatement.h"
+#include "core/db/IsoDateText.h"
 #include "core/db/PgQueryResult.h"
 #include "core/db/PgStatements.h"
 #include "core/db/QueryResultRows.h"
@@ -20,6 +21,21 @@
 namespace core::db {
 
 namespace {
+
+// A date and time or a time bound as the text Qt's SQLite driver makes of it,
+// without its formatter; a null or invalid one stays for the driver.
+QVariant sqliteParameter(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.isValid() ? QVariant(isoDateTimeText(dateTime)) : value;
+    }
+    if (value.typeId() == QMetaType::QTime) {
+        const QTime time = value.toTime();
+        return time.isValid() ? QVariant(isoTimeText(time)) : value;
+    }
+    return value;
+}
 
 const QString transactionRunningText()
 {
@@ -250,7 +266,7 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
         return QSqlQuery(new PgQueryResult(database().driver(), sql, m_postgres->run(sql, values)));
     QSqlQuery query = prepared(sql);
     for (int i = 0; i < values.size(); ++i)
-        query.bindValue(i, values[i]);
+        query.bindValue(i, sqliteParameter(values[i]));
     if (!query.exec())
         throw errorFrom(query.lastError(), sql);
     if (query.isSelect())

@@ -114,6 +114,15 @@ public:
     // Whether an INSERT's or UPDATE's RETURNING shows what the table's
     // triggers wrote into the row (they run before the write, not after it).
     virtual bool returningShowsTriggers() const { return false; }
+    // Whether the RETURNING of an UPDATE of the table is the row as stored
+    // when the statement ends: where it does not show the triggers' writes,
+    // when no trigger an update fires writes the table again.
+    virtual bool updateReturnsStoredRow(const QSqlDatabase &db, const QString &table) const
+    {
+        Q_UNUSED(db);
+        Q_UNUSED(table);
+        return returningShowsTriggers();
+    }
 
 protected:
     // The query listing the user tables by name, in order.

@@ -1,9 +1,10 @@
 #include "core/db/PgValues.h"
 
+#include "core/db/IsoDateText.h"
+#include "core/db/LibPq.h"
+
 #include <QByteArray>
 #include <QDateTime>
-
-#include "core/db/LibPq.h"
 
 #include <cmath>
 
@@ -92,13 +93,11 @@ QVariant valueOfText(int typeId, const char *text, int length)
         return QVariant(qlonglong(QByteArray::fromRawData(text, length).toLongLong()));
     case QMetaType::Int: return QVariant(QByteArray::fromRawData(text, length).toInt());
     case QMetaType::Double: return QVariant(numberOf(text, length));
-    case QMetaType::QDate:
-        return QVariant(QDate::fromString(QLatin1StringView(text, length), Qt::ISODate));
-    case QMetaType::QTime:
-        return QVariant(QTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
+    case QMetaType::QDate: return QVariant(isoDate(QLatin1StringView(text, length)));
+    case QMetaType::QTime: return QVariant(isoTime(QLatin1StringView(text, length)));
     case QMetaType::QDateTime:
         // Wall time of the session's zone, the workstation's.
-        return QVariant(QDateTime::fromString(QLatin1StringView(text, length), Qt::ISODate));
+        return QVariant(isoDateTime(QLatin1StringView(text, length)));
     default: return QVariant(QString::fromUtf8(text, length));
     }
 }

@@ -34,6 +34,7 @@ public:
     QString packTableSql(const QString &table) const override;
     QString packDatabaseSql() const override;
     QString serverDescription(const QSqlDatabase &db) const override;
+    bool updateReturnsStoredRow(const QSqlDatabase &db, const QString &table) const override;
 
 protected:
     QString tableListSql() const override;

@@ -2,6 +2,7 @@
 
 #include "core/db/BoundNull.h"
 #include "core/db/DbError.h"
+#include "core/db/IsoDateText.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -134,11 +135,16 @@ void SqliteStatements::giveBack(const QString &sql, sqlite3_stmt *statement)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (m_cache.contains(sql) || m_cache.size() >= cachedStatements) {
+    if (m_cache.size() >= cachedStatements) {
         sqlite3_finalize(statement);
         return;
     }
-    m_cache.insert(sql, statement);
+    // One look-up of the text: a slot already holding a statement keeps it.
+    sqlite3_stmt *&slot = m_cache[sql];
+    if (slot)
+        sqlite3_finalize(statement);
+    else
+        slot = statement;
 }
 
 // As the Qt driver binds: dates and times as ISO text, other types as text.
@@ -170,9 +176,9 @@ void SqliteStatements::bind(sqlite3_stmt *statement, const QVariantList &values,
             default: {
                 QString text;
                 if (value.typeId() == QMetaType::QDateTime)
-                    text = value.toDateTime().toString(Qt::ISODateWithMs);
+                    text = isoDateTimeText(value.toDateTime());
                 else if (value.typeId() == QMetaType::QTime)
-                    text = value.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+                    text = isoTimeText(value.toTime());
                 else
                     text = value.toString();
                 const QByteArray utf8 = text.toUtf8();

@@ -234,6 +234,58 @@ TEST_P(DatasetKindsTest, ARegisterOfLookupsSearchesOncePerDistinctKey)
     EXPECT_EQ(stroje.searches, 3) << "a key not found is kept too";
 }
 
+// A record read is calculated from its values converted to the fields' types,
+// whether its other values were used before or not, and keeps what was
+// calculated when they are used after.
+TEST_P(DatasetKindsTest, ARecordReadIsCalculatedFromItsTypedValues)
+{
+    TableDataset stroje(db(), datatest::strojTable());
+    stroje.addCalculatedField(u"CenaCalc"_s, FieldType::Currency);
+    int calculations = 0;
+    stroje.events.onCalcFields += [&calculations](Dataset &d) {
+        ++calculations;
+        d[u"CenaCalc"_s].setValue(d[u"Cena"_s].asMoney() + d[u"Cena"_s].asMoney());
+    };
+    stroje.open();
+    EXPECT_EQ(stroje[u"CenaCalc"_s].asMoney(), core::services::Money::fromUnits(2469000));
+    EXPECT_EQ(stroje[u"Nazev"_s].asString(), u"Lis"_s);
+    stroje.edit();
+    EXPECT_EQ(stroje[u"CenaCalc"_s].asMoney(), core::services::Money::fromUnits(2469000));
+    stroje.cancel();
+    EXPECT_EQ(stroje[u"CenaCalc"_s].asMoney(), core::services::Money::fromUnits(2469000));
+    const int beforeMove = calculations;
+    stroje.next();
+    EXPECT_EQ(stroje[u"Cena"_s].asMoney(), core::services::Money::fromWhole(1));
+    EXPECT_EQ(stroje[u"CenaCalc"_s].asMoney(), core::services::Money::fromWhole(2));
+    EXPECT_EQ(stroje[u"CenaCalc"_s].asMoney(), core::services::Money::fromWhole(2));
+    EXPECT_EQ(calculations, beforeMove + 1) << "a record is calculated once until it changes";
+}
+
+// The answer to the key asked for last is forgotten with the others when the
+// source is written: a record calculated again with the same key sees it.
+TEST_P(DatasetKindsTest, ALookupOfTheSameKeyAgainSeesTheSourceWritten)
+{
+    TableDataset stroje(db(), datatest::strojTable());
+    MemDataset lines(u"memRadky"_s);
+    lines.declareField(u"Stroj"_s, FieldType::String, 10);
+    lines.declareField(u"Pocet"_s, FieldType::Integer);
+    lines.addLookupField(u"NazevLookUp"_s, FieldType::String, 30, stroje, u"Stroj"_s, u"Nazev"_s);
+    lines.open();
+    lines.append();
+    lines[u"Stroj"_s] = u"S1"_s;
+    EXPECT_EQ(lines[u"NazevLookUp"_s].asString(), u"Lis"_s);
+
+    TableDataset writer(db(), datatest::strojTable(), u"fftStrojEdit"_s);
+    writer.open();
+    writer.edit();
+    writer[u"Nazev"_s] = u"Lis nový"_s;
+    writer.post();
+    lines[u"Pocet"_s] = 2;
+    EXPECT_EQ(lines[u"NazevLookUp"_s].asString(), u"Lis nový"_s);
+    lines[u"Stroj"_s] = u"S2"_s;
+    EXPECT_EQ(lines[u"NazevLookUp"_s].asString(), u"Bruska"_s);
+}
+
 TEST_P(DatasetKindsTest, MoneyIsExactBothWays)
 {
     TableDataset stroje(db(), datatest::strojTable());

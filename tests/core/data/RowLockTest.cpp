@@ -7,6 +7,9 @@
 #include "core/data/TableDataset.h"
 #include "core/db/TextChybyDB.h"
 
+#include <QCoreApplication>
+#include <QSysInfo>
+
 using namespace core::data;
 using namespace Qt::StringLiterals;
 
@@ -106,6 +109,31 @@ TEST_P(RowLockTest, TwoCursorsOfOneSessionShareTheRowUntilBothLetGo)
     mine->cancel();
     theirs->edit();
     theirs->cancel();
+}
+
+// SQLite keeps its locks in a table: a row left by a connection this process
+// closed is taken over, one of another host is not.
+TEST_P(RowLockTest, ALockRowLeftBehindIsTakenOverOnlyWhenItsOwnerIsGone)
+{
+    if (db().backend() != core::db::Backend::Sqlite)
+        GTEST_SKIP() << "PostgreSQL's locks end with their session";
+    const auto leaveLockAs = [&](const QString &owner) {
+        db().exec(u"UPDATE SysRowLock SET Owner = ?"_s, {owner});
+    };
+    mine->edit();
+    leaveLockAs(u"%1|%2|closed-connection"_s.arg(QSysInfo::machineHostName())
+                    .arg(QCoreApplication::applicationPid()));
+    mine->cancel(); // lets go of its own row only
+    theirs->edit();
+    EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.lastText().toStdString();
+    leaveLockAs(u"another-host|1|velmaris"_s);
+    theirs->cancel();
+    EXPECT_THROW(mine->edit(), core::db::DbError);
+    EXPECT_EQ(mine->state(), Dataset::State::Browse);
+    db().exec(u"DELETE FROM SysRowLock"_s);
+    mine->edit();
+    mine->post();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SysRowLock"_s).toInt(), 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RowLockTest);

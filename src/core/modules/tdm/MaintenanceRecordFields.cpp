@@ -31,7 +31,9 @@ void calculateCommon(Dataset &record)
 {
     record[u"CelkNakladyCalc"_s].setValue(costSum(record, costFields()));
     const QDate day = record[u"Datum"_s].asDate();
-    record[u"DenCalc"_s] = day.isValid() ? QLocale().toString(day, u"ddd"_s) : QString();
+    // The short day name, as the format "ddd" gives it, without Qt's formatter.
+    record[u"DenCalc"_s] =
+        day.isValid() ? QLocale().dayName(day.dayOfWeek(), QLocale::ShortFormat) : QString();
 }
 
 // Days from a planned date to the record's date; empty without a plan date.
