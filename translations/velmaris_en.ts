@@ -18626,11 +18626,6 @@ Machine: </translation>
         <translation>Do you really want to cancel the issue entry?</translation>
     </message>
     <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <comment>IDS_4</comment>
-        <translation>A transaction is already running! Try again.</translation>
-    </message>
-    <message>
         <source>Chyba při fixaci! Zkuste znovu.</source>
         <comment>IDS_13</comment>
         <translation>Error while fixing! Try again.</translation>

@@ -7,9 +7,12 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/Transaction.h"
 #include "core/modules/TDMsklad.h"
 
 #include <QSqlQuery>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,14 +72,20 @@ bool IssueFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString &l
             m_hooks.marker(on);
     };
     marker(true);
-    if (m_connection.inTransaction() && !m_joinsCaller) {
-        m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu.", "IDS_4"));
-        marker(false);
-        return false;
-    }
     PostingResult result;
     try {
+        // On its own the fix is a transaction of its own, refused while
+        // another runs; for a caller its posting joins the caller's.
+        std::optional<core::db::Transaction> own;
+        if (!m_joinsCaller)
+            own.emplace(m_connection);
         result = m_posting.fix(temporaryNumber, loginName);
+        if (own)
+            own->commit();
+    } catch (const core::db::DbError &error) {
+        m_prompt.warning(error.userText());
+        marker(false);
+        return false;
     } catch (const PostingFailed &failed) {
         m_prompt.warning(tr("Chyba při fixaci! Zkuste znovu.", "IDS_13") + u" ["_s
                          + QString::number(failed.step()) + u"]\r\n"_s + failed.message());

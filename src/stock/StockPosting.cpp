@@ -82,7 +82,7 @@ PostingResult StockPosting::fix(qint64 temporaryNumber, const QString &loginName
 PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginName, int &step)
 {
     core::db::SaveScope scope(m_connection);
-    const core::services::StockDocumentCounter counter(m_connection);
+    const core::services::StockDocumentCounter counter(scope);
     const qint64 number = counter.take();
 
     QSqlQuery head =

@@ -234,14 +234,13 @@ TEST_P(StockPostingTest, TwoWorkstationsFixingAtOnceGetDifferentNumbers)
 
 // The counter the handheld's writer and the desktop's fix share: a second
 // writer's take() waits for the first writer's transaction and reads the
-// advanced counter; outside a transaction it refuses.
+// advanced counter.
 TEST_P(StockPostingTest, TheCounterIsTakenUnderALockBothWritersShare)
 {
-    EXPECT_THROW(core::services::StockDocumentCounter(db()).take(), core::db::DbError);
     std::atomic<qint64> taken = 0;
     {
         core::db::SaveScope first(db());
-        const core::services::StockDocumentCounter counter(db());
+        const core::services::StockDocumentCounter counter(first);
         const qint64 number = counter.take();
         EXPECT_EQ(number, 500);
         std::thread other([&] {
@@ -251,7 +250,7 @@ TEST_P(StockPostingTest, TheCounterIsTakenUnderALockBothWritersShare)
             connection.open(params);
             {
                 core::db::SaveScope second(connection);
-                const core::services::StockDocumentCounter theirs(connection);
+                const core::services::StockDocumentCounter theirs(second);
                 taken = theirs.take();
                 theirs.advance(taken);
                 second.commit();

@@ -25,6 +25,7 @@ public:
     // True when this scope opened the transaction (not a savepoint in the
     // caller's).
     bool ownsTransaction() const { return bool(m_transaction); }
+    Connection &connection() const { return m_connection; }
 
     void commit();
     void rollback();

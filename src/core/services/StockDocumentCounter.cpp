@@ -1,8 +1,8 @@
 #include "core/services/StockDocumentCounter.h"
 
 #include "core/db/Connection.h"
-#include "core/db/DbError.h"
 #include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
 
 #include <QSqlQuery>
 
@@ -10,19 +10,15 @@ using namespace Qt::StringLiterals;
 
 namespace core::services {
 
-StockDocumentCounter::StockDocumentCounter(const db::Connection &connection)
-    : m_connection(connection)
+StockDocumentCounter::StockDocumentCounter(const db::SaveScope &document)
+    : m_connection(document.connection())
 {
 }
 
 qint64 StockDocumentCounter::take() const
 {
-    const QString sql = u"SELECT CisSkladDokl FROM Param"_s + m_connection.dialect().lockRowsSql();
-    if (!m_connection.inTransaction())
-        throw db::DbError(db::DbError::Kind::Other,
-                          u"The stock document counter is read inside a transaction only."_s, {},
-                          sql);
-    QSqlQuery query = m_connection.exec(sql);
+    QSqlQuery query = m_connection.exec(u"SELECT CisSkladDokl FROM Param"_s
+                                        + m_connection.dialect().lockRowsSql());
     const qint64 number = query.next() ? query.value(0).toLongLong() : 0;
     // An empty or spoilt counter starts at 1, as a new settings row does.
     return number < 1 ? 1 : number;

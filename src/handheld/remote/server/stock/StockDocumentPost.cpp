@@ -217,7 +217,7 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
 
     // Numbering: the counter locked inside this transaction, as the desktop's
     // fix takes it, so two writers never get one number.
-    const core::services::StockDocumentCounter counter(m_connection);
+    const core::services::StockDocumentCounter counter(scope);
     const qint64 number = counter.take();
     postHeader(header, rows, number);
     Posted posted;
