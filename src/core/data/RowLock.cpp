@@ -44,10 +44,34 @@ bool processRuns(qint64 pid)
 // How many RowLocks of this process share each SQLite lock row: two cursors
 // of one connection may hold the same row, as PostgreSQL's advisory locks
 // stack within a session, and the row goes when the last of them lets go.
-std::map<QString, int> &sqliteHolds()
+// A hold taken inside a write transaction may have no row yet.
+struct SqliteHold
 {
-    static std::map<QString, int> holds;
+    int count = 0;
+    bool written = true;
+};
+
+std::map<QString, SqliteHold> &sqliteHolds()
+{
+    static std::map<QString, SqliteHold> holds;
     return holds;
+}
+
+const QString insertLockSql =
+    QStringLiteral("INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)");
+
+// False when another row holds the key.
+bool insertLockRow(const db::Connection &connection, const QString &table, const QString &key,
+                   const QString &owner)
+{
+    try {
+        connection.select(insertLockSql, {table.toLower(), key, owner})->next();
+        return true;
+    } catch (const db::DbError &error) {
+        if (error.kind() == db::DbError::Kind::DuplicateKey)
+            return false;
+        throw;
+    }
 }
 
 db::DbError lockedError(const QString &table)
@@ -111,6 +135,12 @@ void RowLock::acquire(const QString &table, const QVariantList &identity)
 // holder asked only when another row is in the way.
 void RowLock::acquireSqlite()
 {
+    const QString hold = holdKey(m_table, m_key);
+    // Another cursor of this connection holds the row already.
+    if (const auto held = sqliteHolds().find(hold); held != sqliteHolds().end()) {
+        ++held->second.count;
+        return;
+    }
     const auto createTable = [this] {
         m_connection.exec(
             QStringLiteral("CREATE TABLE IF NOT EXISTS SysRowLock (TableName TEXT NOT NULL, "
@@ -120,23 +150,8 @@ void RowLock::acquireSqlite()
     };
     if (!m_lockTableReady)
         createTable();
-    const QString me = owner();
-    const QString table = m_table.toLower();
-    // False when another row holds the key.
-    const auto insertRow = [&] {
-        try {
-            m_connection
-                .select(QStringLiteral(
-                            "INSERT INTO SysRowLock (TableName, RowKey, Owner) VALUES (?, ?, ?)"),
-                        {table, m_key, me})
-                ->next();
-            return true;
-        } catch (const db::DbError &error) {
-            if (error.kind() == db::DbError::Kind::DuplicateKey)
-                return false;
-            throw;
-        }
-    };
+    if (m_connection.inTransaction() && acquireInTransaction(hold))
+        return;
     bool inserted = false;
     try {
         inserted = insertRow();
@@ -146,23 +161,17 @@ void RowLock::acquireSqlite()
         inserted = insertRow();
     }
     if (inserted) {
-        sqliteHolds()[holdKey(m_table, m_key)] = 1;
+        sqliteHolds()[hold] = {1, true};
         return;
     }
-    QString holder;
-    {
-        const std::unique_ptr<db::ResultRows> holderRow = m_connection.select(
-            QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? AND RowKey = ?"),
-            {table, m_key});
-        if (holderRow->next())
-            holder = holderRow->value(0).toString();
-    }
-    if (holder == me) {
-        ++sqliteHolds()[holdKey(m_table, m_key)];
+    const QString me = owner();
+    const QString lockedBy = holder();
+    if (lockedBy == me) {
+        ++sqliteHolds()[hold].count;
         return;
     }
-    if (!holder.isEmpty()) {
-        const QStringList parts = holder.split(u'|');
+    if (!lockedBy.isEmpty()) {
+        const QStringList parts = lockedBy.split(u'|');
         const bool sameHost = parts.value(0) == QSysInfo::machineHostName();
         const qint64 pid = parts.value(1).toLongLong();
         const bool stale = sameHost
@@ -170,11 +179,49 @@ void RowLock::acquireSqlite()
                                                           : !processRuns(pid));
         if (!stale)
             throw lockedError(m_table);
-        deleteRow(m_table, m_key, holder);
+        deleteRow(m_table, m_key, lockedBy);
     }
     if (!insertRow())
         throw lockedError(m_table);
-    sqliteHolds()[holdKey(m_table, m_key)] = 1;
+    sqliteHolds()[hold] = {1, true};
+}
+
+// A free row inside the write transaction: the hold waits for the commit to
+// write its row. Answers false when a row is in the way (the usual path then
+// decides whose it is).
+bool RowLock::acquireInTransaction(const QString &hold)
+{
+    try {
+        if (!holder().isEmpty())
+            return false;
+    } catch (const db::DbError &) {
+        // The lock table went with a rolled-back transaction.
+        return false;
+    }
+    sqliteHolds()[hold] = {1, false};
+    m_connection.beforeCommit(
+        [&connection = m_connection, hold, table = m_table, key = m_key, me = owner()] {
+            const auto held = sqliteHolds().find(hold);
+            if (held == sqliteHolds().end() || held->second.written)
+                return;
+            if (!insertLockRow(connection, table, key, me))
+                throw lockedError(table);
+            held->second.written = true;
+        });
+    return true;
+}
+
+QString RowLock::holder() const
+{
+    const std::unique_ptr<db::ResultRows> holderRow = m_connection.select(
+        QStringLiteral("SELECT Owner FROM SysRowLock WHERE TableName = ? AND RowKey = ?"),
+        {m_table.toLower(), m_key});
+    return holderRow->next() ? holderRow->value(0).toString() : QString();
+}
+
+bool RowLock::insertRow() const
+{
+    return insertLockRow(m_connection, m_table, m_key, owner());
 }
 
 void RowLock::deleteRow(const QString &table, const QString &key, const QString &owner) const
@@ -205,11 +252,13 @@ void RowLock::release()
         return;
     }
     const auto hold = sqliteHolds().find(holdKey(table, key));
-    if (hold != sqliteHolds().end() && --hold->second > 0)
+    if (hold != sqliteHolds().end() && --hold->second.count > 0)
         return;
+    const bool written = hold == sqliteHolds().end() || hold->second.written;
     if (hold != sqliteHolds().end())
         sqliteHolds().erase(hold);
-    deleteRow(table, key, owner());
+    if (written)
+        deleteRow(table, key, owner());
 }
 
 } // namespace core::data

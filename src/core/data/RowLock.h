@@ -14,7 +14,10 @@ namespace core::data {
 // outside any transaction, dropped by the server when the session ends).
 // SQLite, which locks only whole files: a row in the lock table SysRowLock
 // naming the owning connection; a lock left by a process that no longer runs
-// on this host, or by a closed connection, is taken over.
+// on this host, or by a closed connection, is taken over. Inside a write
+// transaction nobody else can see or write that table until the commit, so a
+// free row's lock row is written just before the commit, and not at all when
+// the row is let go before it.
 class RowLock
 {
 public:
@@ -30,7 +33,10 @@ public:
 
 private:
     void acquireSqlite();
+    bool acquireInTransaction(const QString &hold);
     QString owner() const;
+    QString holder() const;
+    bool insertRow() const;
     void deleteRow(const QString &table, const QString &key, const QString &owner) const;
     QString holdKey(const QString &table, const QString &key) const;
 

@@ -195,6 +195,7 @@ void Connection::close()
 void Connection::closeNow()
 {
     m_inTransaction = false;
+    m_beforeCommit.clear();
     m_statements.clear();
     m_sqlite.reset();
     m_postgres.reset();
@@ -314,12 +315,17 @@ void Connection::beginTransaction()
         throw DbError(DbError::Kind::TransactionRunning, transactionRunningText());
     exec(m_dialect->beginTransactionSql());
     m_inTransaction = true;
+    m_beforeCommit.clear();
 }
 
 void Connection::commit()
 {
     if (!m_inTransaction)
         return;
+    // A failing piece fails the commit: the caller rolls back.
+    for (const std::vector<std::function<void()>> work = std::exchange(m_beforeCommit, {});
+         const auto &piece : work)
+        piece();
     exec(QStringLiteral("COMMIT"));
     m_inTransaction = false;
 }
@@ -329,6 +335,7 @@ void Connection::rollback()
     if (!m_inTransaction)
         return;
     m_inTransaction = false;
+    m_beforeCommit.clear();
     exec(QStringLiteral("ROLLBACK"));
 }
 

@@ -9,8 +9,10 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace core::db {
 
@@ -77,6 +79,11 @@ public:
     void beginTransaction();
     void commit();
     void rollback();
+    // Work the running transaction leaves for its end, done inside it just
+    // before its COMMIT and dropped by a rollback: writes nobody else could
+    // see before the commit anyway (a lock row of a row edited and posted
+    // within the transaction is never written at all).
+    void beforeCommit(std::function<void()> work) const { m_beforeCommit.push_back(std::move(work)); }
 
     DbError errorFrom(const QSqlError &error, const QString &sql) const;
 
@@ -107,6 +114,7 @@ private:
     ConnectionParams m_params;
     std::unique_ptr<Dialect> m_dialect;
     bool m_inTransaction = false;
+    mutable std::vector<std::function<void()>> m_beforeCommit;
     int m_tag = 0;
     mutable std::thread m_ahead;
     // Opened by openAhead() and not yet taken by open().

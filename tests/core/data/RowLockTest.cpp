@@ -111,6 +111,34 @@ TEST_P(RowLockTest, TwoCursorsOfOneSessionShareTheRowUntilBothLetGo)
     theirs->cancel();
 }
 
+// Edits inside one transaction: a row still held at the commit stays locked
+// after it; one let go before it leaves nothing behind.
+TEST_P(RowLockTest, ARowHeldAtTheCommitStaysLockedAfterIt)
+{
+    TableDataset second(db(), datatest::strojTable(), u"Stroj2"_s);
+    second.open();
+    db().beginTransaction();
+    mine->edit();
+    mine->field(u"Nazev"_s).setValue(u"Lis 2"_s);
+    mine->post();
+    second.next();
+    second.edit(); // S2, held over the commit
+    mine->next();
+    mine->edit(); // S2 again, by a second cursor of the session
+    mine->cancel();
+    db().commit();
+
+    theirs->edit(); // S1 was let go before the commit
+    theirs->cancel();
+    theirs->next();
+    EXPECT_THROW(theirs->edit(), Abort) << "S2 is still edited";
+    second.cancel();
+    theirs->edit();
+    theirs->cancel();
+    if (db().backend() == core::db::Backend::Sqlite)
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SysRowLock"_s).toInt(), 0);
+}
+
 // SQLite keeps its locks in a table: a row left by a connection this process
 // closed is taken over, one of another host is not.
 TEST_P(RowLockTest, ALockRowLeftBehindIsTakenOverOnlyWhenItsOwnerIsGone)
