@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -280,6 +281,7 @@ private:
     };
     struct LookupSpec
     {
+        int field = -1; // the look-up field's number here
         Dataset *source = nullptr;
         QStringList keyFields;
         QString resultField;
@@ -306,10 +308,21 @@ private:
     QVariant fieldOldValue(int index) const;
     void setFieldValue(Field &field, const QVariant &value);
 
-    const Row *activeRow() const;
+    [[nodiscard]] auto calculatingOn(Row &row);
+    // Runs onCalcFields for a record; its look-ups are filled when read.
     void calculate(Row &row);
     void ensureCalculated(Row &row);
-    QVariant lookUp(LookupSpec &lookup);
+    // The values of a record changed: its calculated fields are filled again.
+    static void uncalculate(Row &row)
+    {
+        row.calculated = false;
+        row.lookedUp = 0;
+    }
+    // A calculated or look-up field's value of a record, filled as needed.
+    QVariant calculatedValue(Row &row, int index);
+    static quint32 lookupBit(int ordinal) { return quint32(1) << std::min(ordinal, 31); }
+    void fillLookup(Row &row, int ordinal);
+    QVariant lookUp(LookupSpec &lookup, int ordinal);
     bool accepts(Row &row);
     std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);
     void reset(const std::function<void()> &fill);
@@ -352,7 +365,8 @@ private:
         int index = -1;
     };
     mutable std::array<NameHit, 32> m_nameHits; // by the address of the name's text
-    std::map<int, LookupSpec> m_lookups;
+    std::vector<LookupSpec> m_lookups;          // in the order declared
+    std::vector<int> m_lookupOf;                // by field number: its look-up's place, -1 for none
     bool m_hasCalculated = false;
 
     State m_state = State::Inactive;

@@ -234,6 +234,63 @@ TEST_P(DatasetKindsTest, ARegisterOfLookupsSearchesOncePerDistinctKey)
     EXPECT_EQ(stroje.searches, 3) << "a key not found is kept too";
 }
 
+// Each look-up is searched on its own first read for the record's values:
+// onCalcFields reads the one it needs, a filter or a rule another, once the
+// handler has run; in an edit, a look-up read after its key was set answers
+// the new key.
+TEST_P(DatasetKindsTest, LookupsAreSearchedOneAtATimeWhenRead)
+{
+    db().exec(
+        u"UPDATE Oprava SET Popis = CASE Stroj WHEN 'S1' THEN 'S2' WHEN 'S2' THEN 'S1' END"_s);
+    CountedMachines byFirst(db(), datatest::strojTable());
+    CountedMachines bySecond(db(), datatest::strojTable(), u"fftStroj2"_s);
+    TableDataset opravy(db(), datatest::opravaTable());
+    opravy.addLookupField(u"NazevLookUp"_s, FieldType::String, 30, byFirst, u"Stroj"_s, u"Nazev"_s);
+    opravy.addLookupField(u"Nazev2LookUp"_s, FieldType::String, 30, bySecond, u"Popis"_s,
+                          u"Nazev"_s);
+    opravy.addCalculatedField(u"PopisCalc"_s, FieldType::String, 40);
+    int calculations = 0;
+    QStringList seen;
+    opravy.events.onCalcFields += [&](Dataset &d) {
+        ++calculations;
+        seen.append(d[u"NazevLookUp"_s].asString());
+        d[u"PopisCalc"_s] = d[u"NazevLookUp"_s].asString() + u'!';
+    };
+    opravy.setIndexFieldNames(u"Por;Stroj"_s);
+    opravy.open();
+    opravy.next(); // S1
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Lis!"_s);
+    EXPECT_EQ(seen, QStringList{u"Lis"_s}) << "the handler reads the look-up filled for it";
+    EXPECT_EQ(bySecond.searches, 0) << "a look-up nobody read is not searched";
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].asString(), u"Bruska"_s);
+    EXPECT_EQ(opravy[u"NazevLookUp"_s].asString(), u"Lis"_s);
+    EXPECT_EQ(byFirst.searches, 1);
+    EXPECT_EQ(calculations, 1) << "a record is calculated once";
+    opravy.next(); // S2
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].asString(), u"Lis"_s);
+    EXPECT_EQ(seen, (QStringList{u"Lis"_s, u"Bruska"_s}))
+        << "the handler runs first: it may set a look-up";
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Bruska!"_s);
+    EXPECT_EQ(calculations, 2);
+
+    opravy.edit();
+    opravy[u"Popis"_s] = u"S2"_s;
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].asString(), u"Bruska"_s) << "the new key's answer";
+    opravy[u"Popis"_s] = u"S9"_s;
+    EXPECT_TRUE(opravy[u"Nazev2LookUp"_s].isNull());
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].oldValue().toString(), u"Lis"_s);
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Bruska!"_s);
+    opravy.post();
+    EXPECT_TRUE(opravy[u"Nazev2LookUp"_s].isNull());
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Bruska!"_s);
+
+    // A filter reads a look-up of each record it passes.
+    opravy.events.onFilterRecord += [](const Dataset &d) { return !d[u"Nazev2LookUp"_s].isNull(); };
+    opravy.setFiltered(true);
+    EXPECT_EQ(column(opravy, u"Stroj"_s), QStringList{u"S1"_s});
+    EXPECT_EQ(column(opravy, u"PopisCalc"_s), QStringList{u"Lis!"_s});
+}
+
 // A record read is calculated from its values converted to the fields' types,
 // whether its other values were used before or not, and keeps what was
 // calculated when they are used after.
