@@ -407,6 +407,7 @@ void Dataset::reset(const std::function<void()> &fill)
     m_atStart = true;
     m_written.clear();
     m_stale = false;
+    m_readFromStart = false;
     m_pageSize = firstPage;
     m_allFetched = false;
     try {
@@ -432,10 +433,12 @@ void Dataset::open()
     m_masterValues = currentMasterValues();
     try {
         reset([this] {
+            readingStore();
             openCursor();
             m_state = State::Browse;
             fetchPage();
         });
+        m_readFromStart = true;
     } catch (...) {
         closeCursor();
         m_state = State::Inactive;
@@ -473,10 +476,12 @@ void Dataset::reread(bool keepPosition)
     m_masterValues = currentMasterValues();
     try {
         reset([this] {
+            readingStore();
             closeCursor();
             openCursor();
             fetchPage();
         });
+        m_readFromStart = true;
     } catch (...) {
         Q_EMIT currentChanged();
         throw;
@@ -498,7 +503,30 @@ void Dataset::refresh()
 {
     checkActive();
     checkBrowseMode();
-    reread(true);
+    if (!keepsWhatWasRead())
+        reread(true);
+}
+
+// A refresh keeps the records held when reading again would give the same
+// ones: they were read from the start under the same conditions (no filter,
+// whose records may follow the clock or a handler's data; the same master
+// values) from a store that cannot have changed since. The cursor stands
+// where reading again would put it.
+bool Dataset::keepsWhatWasRead()
+{
+    if (!m_readFromStart || m_stale || m_filtered || m_state != State::Browse
+        || currentMasterValues() != m_masterValues || !storeUnchanged())
+        return false;
+    // Calculated fields may follow the clock or other data: filled again.
+    m_rows.uncalculateAll();
+    if (m_current >= 0) {
+        setCurrent(m_current);
+        m_eof = false;
+    } else {
+        setCurrent(m_rows.empty() ? -1 : 0);
+        m_bof = true;
+    }
+    return true;
 }
 
 void Dataset::refreshIfStale()

@@ -241,6 +241,12 @@ protected:
     // Rows being read are a page for the window: their values may stay as
     // the store gave them (Row::stored), converted on first use.
     bool readingPage() const { return m_readingPage; }
+    // The store is about to be read from its start (opening, reading again).
+    virtual void readingStore() { }
+    // Whether the store holds what it held when readingStore() was last
+    // called: refresh() then keeps the records held. False unless the store
+    // can tell.
+    virtual bool storeUnchanged() const { return false; }
 
     Field &addField(const QString &name, FieldType type, int size, Field::Kind kind);
     Row newRow() const;
@@ -326,6 +332,7 @@ private:
     bool accepts(Row &row);
     std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);
     void reset(const std::function<void()> &fill);
+    bool keepsWhatWasRead();
     // Moves to a record held; false for -1.
     bool moveToHeld(int row);
     void restartAt(Row target);
@@ -377,6 +384,7 @@ private:
     std::unordered_set<qint64> m_written; // rows written here, held out of their order
     bool m_appendedPastRead = false;
     bool m_stale = false;
+    bool m_readFromStart = false; // the records held were read since readingStore()
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -5,6 +5,8 @@
 #include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/db/SaveScope.h"
+#include "core/db/Transaction.h"
 
 using namespace core::data;
 using namespace Qt::StringLiterals;
@@ -144,6 +146,15 @@ protected:
         db().exec(
             u"INSERT INTO Stroj (Kod, Nazev, Cena) VALUES ('S1', 'Lis', 1234500), ('S2', 'Bruska', 10000)"_s);
         db().exec(u"INSERT INTO Oprava (Stroj, Por) VALUES ('S1', 1), ('NONE', 1), ('S2', 1)"_s);
+    }
+    // Names the first machine through a cursor of its own.
+    void renameFirstMachine(const QString &name)
+    {
+        TableDataset writer(db(), datatest::strojTable(), u"fftStrojEdit"_s);
+        writer.open();
+        writer.edit();
+        writer[u"Nazev"_s] = name;
+        writer.post();
     }
     core::ScriptedPrompt prompt;
 };
@@ -291,6 +302,80 @@ TEST_P(DatasetKindsTest, LookupsAreSearchedOneAtATimeWhenRead)
     EXPECT_EQ(column(opravy, u"PopisCalc"_s), QStringList{u"Lis!"_s});
 }
 
+// A table cursor that counts its reads of the store.
+class CountedReads : public TableDataset
+{
+public:
+    using TableDataset::TableDataset;
+    int reads = 0;
+
+protected:
+    std::vector<Row> readAfter(const Row *after, int count) override
+    {
+        ++reads;
+        return TableDataset::readAfter(after, count);
+    }
+};
+
+// A refresh reads the table again whenever something may have changed it: a
+// write of this connection however made (a cursor, plain SQL, the table
+// emptied whole), a rollback to a savepoint, another connection's commit.
+// Otherwise, on SQLite, it keeps the records read, on the same record, and
+// calculates them again; PostgreSQL always reads again.
+TEST_P(DatasetKindsTest, ARefreshReadsAgainWhateverMayHaveChangedTheTable)
+{
+    CountedReads stroje(db(), datatest::strojTable());
+    stroje.addCalculatedField(u"NazevCalc"_s, FieldType::String, 40);
+    int calculations = 0;
+    stroje.events.onCalcFields += [&](Dataset &d) {
+        ++calculations;
+        d[u"NazevCalc"_s] = d[u"Nazev"_s].asString() + u'!';
+    };
+    stroje.open();
+    stroje.next();
+    EXPECT_EQ(stroje[u"NazevCalc"_s].asString(), u"Bruska!"_s);
+    const auto readAgain = [&stroje] {
+        const int before = stroje.reads;
+        stroje.refresh();
+        return stroje.reads > before;
+    };
+    EXPECT_EQ(readAgain(), GetParam() != core::db::Backend::Sqlite) << "nothing changed";
+    EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s);
+    EXPECT_FALSE(stroje.eof());
+    EXPECT_EQ(stroje[u"NazevCalc"_s].asString(), u"Bruska!"_s);
+    EXPECT_EQ(calculations, 2) << "calculated again as when read again";
+
+    db().exec(u"UPDATE Stroj SET Nazev = 'Bruska 2' WHERE Kod = 'S2'"_s);
+    EXPECT_TRUE(readAgain()) << "plain SQL";
+    EXPECT_EQ(stroje[u"NazevCalc"_s].asString(), u"Bruska 2!"_s);
+    renameFirstMachine(u"Lis 2"_s);
+    EXPECT_TRUE(readAgain()) << "another cursor";
+    EXPECT_EQ(column(stroje, u"Nazev"_s), (QStringList{u"Lis 2"_s, u"Bruska 2"_s}));
+
+    {
+        core::db::Transaction transaction(db());
+        {
+            core::db::SaveScope scope(db());
+            db().exec(u"UPDATE Stroj SET Nazev = 'Lis 3' WHERE Kod = 'S1'"_s);
+            stroje.refresh();
+            EXPECT_EQ(column(stroje, u"Nazev"_s).value(0), u"Lis 3"_s);
+        }
+        EXPECT_TRUE(readAgain()) << "rolled back to the savepoint";
+        EXPECT_EQ(column(stroje, u"Nazev"_s).value(0), u"Lis 2"_s);
+        transaction.commit();
+    }
+    EXPECT_EQ(readAgain(), GetParam() != core::db::Backend::Sqlite) << "its own commit";
+
+    const std::unique_ptr<core::db::Connection> second = openSecond();
+    second->exec(u"UPDATE Stroj SET Nazev = 'Lis 4' WHERE Kod = 'S1'"_s);
+    EXPECT_TRUE(readAgain()) << "another connection's commit";
+    EXPECT_EQ(column(stroje, u"Nazev"_s).value(0), u"Lis 4"_s);
+
+    db().exec(u"DELETE FROM Stroj"_s);
+    EXPECT_TRUE(readAgain()) << "emptied whole";
+    EXPECT_TRUE(stroje.isEmpty());
+}
+
 // A record read is calculated from its values converted to the fields' types,
 // whether its other values were used before or not, and keeps what was
 // calculated when they are used after.
@@ -332,11 +417,7 @@ TEST_P(DatasetKindsTest, ALookupOfTheSameKeyAgainSeesTheSourceWritten)
     lines[u"Stroj"_s] = u"S1"_s;
     EXPECT_EQ(lines[u"NazevLookUp"_s].asString(), u"Lis"_s);
 
-    TableDataset writer(db(), datatest::strojTable(), u"fftStrojEdit"_s);
-    writer.open();
-    writer.edit();
-    writer[u"Nazev"_s] = u"Lis nový"_s;
-    writer.post();
+    renameFirstMachine(u"Lis nový"_s);
     lines[u"Pocet"_s] = 2;
     EXPECT_EQ(lines[u"NazevLookUp"_s].asString(), u"Lis nový"_s);
     lines[u"Stroj"_s] = u"S2"_s;
