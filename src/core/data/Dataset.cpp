@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <utility>
 
 namespace core::data {
 
@@ -88,6 +89,7 @@ Field &Dataset::addField(const QString &name, FieldType type, int size, Field::K
     m_fieldIndex.insert(name, int(m_fields.size()));
     m_fields.push_back(
         std::make_unique<Field>(*this, int(m_fields.size()), name, type, size, kind));
+    m_lookupOf.push_back(-1);
     if (kind != Field::Kind::Data)
         m_hasCalculated = true;
     return *m_fields.back();
@@ -107,7 +109,9 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
     // when the source is read again (its filter, range or master may differ).
     connect(&source, &Dataset::storeWritten, this, [answers] { answers->clear(); });
     connect(&source, &Dataset::resetDone, this, [answers] { answers->clear(); });
-    LookupSpec &lookup = m_lookups[added.index()];
+    m_lookupOf[size_t(added.index())] = int(m_lookups.size());
+    LookupSpec &lookup = m_lookups.emplace_back();
+    lookup.field = added.index();
     lookup.source = &source;
     lookup.keyFields = splitFieldNames(keyFields);
     lookup.resultField = resultField;
@@ -160,48 +164,38 @@ Row Dataset::newRow() const
     return row;
 }
 
-const Row *Dataset::activeRow() const
-{
-    if (m_evalRow)
-        return m_evalRow;
-    if (isEditing())
-        return &m_buffer;
-    if (m_current >= 0 && m_current < m_rows.size())
-        return &m_rows.at(m_current);
-    return nullptr;
-}
-
 QVariant Dataset::fieldValue(int index) const
 {
-    // The buffer of an edit is always calculated; a record read is calculated
-    // on its first calculated value.
     const bool calculated = m_fields[size_t(index)]->isCalculated();
-    if (!m_evalRow && !isEditing() && m_current >= 0 && m_current < m_rows.size()) {
-        // A rule reads few fields of a record: only the value asked for is
-        // converted while the record is as the store gave it.
-        if (!calculated)
-            return m_rows.value(m_current, index);
-        // Calculated as held: the calculation converts only what it reads.
-        Row &row = m_rows.held(m_current);
-        if (!m_calculating)
-            m_rows.prepare(row);
-        return row.values[size_t(index)];
+    Row *row = m_evalRow;
+    if (!row) {
+        if (isEditing()) {
+            row = const_cast<Row *>(&m_buffer);
+        } else if (m_current >= 0 && m_current < m_rows.size()) {
+            // A rule reads few fields of a record: only the value asked for is
+            // converted while the record is as the store gave it.
+            if (!calculated)
+                return m_rows.value(m_current, index);
+            // Calculated as held: the calculation converts only what it reads.
+            row = &m_rows.held(m_current);
+        } else {
+            return {};
+        }
     }
-    if (m_evalRow) {
-        if (!calculated)
-            return m_rows.value(*m_evalRow, index);
-        if (!m_calculating)
-            m_rows.prepare(*m_evalRow);
-    }
-    if (const Row *active = activeRow())
-        return active->values[size_t(index)];
-    return {};
+    if (!calculated)
+        return m_rows.value(*row, index);
+    return const_cast<Dataset *>(this)->calculatedValue(*row, index);
 }
 
 QVariant Dataset::fieldOldValue(int index) const
 {
-    if (m_state == State::Edit && m_current >= 0)
-        return m_rows.at(m_current).values[size_t(index)];
+    if (m_state == State::Edit && m_current >= 0) {
+        // The record as read, calculated for its values.
+        Row &row = m_rows.at(m_current);
+        return m_fields[size_t(index)]->isCalculated()
+            ? const_cast<Dataset *>(this)->calculatedValue(row, index)
+            : row.values[size_t(index)];
+    }
     if (m_state == State::Insert)
         return {};
     return fieldValue(index);
@@ -209,17 +203,28 @@ QVariant Dataset::fieldOldValue(int index) const
 
 void Dataset::setFieldValue(Field &f, const QVariant &value)
 {
+    // A look-up field set keeps the value set, not filled again when read.
+    const int lookup = m_lookupOf[size_t(f.index())];
     if (m_calculating) {
         if (!f.isCalculated())
             throw DatasetError(
                 tr("%1: pole %2 nelze nastavit během výpočtu").arg(m_name, f.name()));
+        // The last bit stands for several look-ups: the others are filled first.
+        if (lookup >= 31 && !(m_evalRow->lookedUp & lookupBit(lookup)))
+            fillLookup(*m_evalRow, lookup);
         m_evalRow->values[size_t(f.index())] = f.convert(value);
+        if (lookup >= 0)
+            m_evalRow->lookedUp |= lookupBit(lookup);
         return;
     }
     if (!isEditing())
         throw DatasetError(tr("%1: záznam není v režimu editace ani vkládání").arg(m_name));
     if (f.isCalculated()) {
+        if (lookup >= 31 && !(m_buffer.lookedUp & lookupBit(lookup)))
+            fillLookup(m_buffer, lookup);
         m_buffer.values[size_t(f.index())] = f.convert(value);
+        if (lookup >= 0)
+            m_buffer.lookedUp |= lookupBit(lookup);
         return;
     }
     if (f.isReadOnly())
@@ -233,14 +238,14 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
     if (f.onChange)
         f.onChange(f);
     if (isEditing() && m_hasCalculated) {
-        m_buffer.calculated = false;
+        uncalculate(m_buffer);
         calculate(m_buffer);
     }
 }
 
 // ---- calculated fields --------------------------------------------------
 
-QVariant Dataset::lookUp(LookupSpec &lookup)
+QVariant Dataset::lookUp(LookupSpec &lookup, int ordinal)
 {
     // Fields are never taken away, so a number once found stays right.
     if (lookup.keyIndices.empty()) {
@@ -251,6 +256,12 @@ QVariant Dataset::lookUp(LookupSpec &lookup)
     }
     QVarLengthArray<QVariant, 4> values;
     for (const int index : lookup.keyIndices) {
+        // Look-ups are answered as if filled in their order before
+        // onCalcFields: a key of a calculated field has a value only when
+        // it is a look-up declared before this one.
+        if (m_fields[size_t(index)]->isCalculated()
+            && !(m_lookupOf[size_t(index)] >= 0 && m_lookupOf[size_t(index)] < ordinal))
+            return {};
         QVariant value = fieldValue(index);
         if (value.isNull())
             return {};
@@ -290,31 +301,67 @@ QVariant Dataset::lookUp(LookupSpec &lookup)
     return remember(value);
 }
 
+// The record's calculation runs: its fields read as they stand, its
+// calculated ones may be set.
+auto Dataset::calculatingOn(Row &row)
+{
+    Row *const savedRow = std::exchange(m_evalRow, &row);
+    const bool savedCalculating = std::exchange(m_calculating, true);
+    return qScopeGuard([this, savedRow, savedCalculating] {
+        m_evalRow = savedRow;
+        m_calculating = savedCalculating;
+    });
+}
+
+// Each look-up is filled on its first read for the record's values (by
+// onCalcFields, a view, a filter or a rule), so a record whose handler reads
+// one of its seven look-ups searches one source, not seven.
 void Dataset::calculate(Row &row)
 {
     if (!m_hasCalculated) {
         row.calculated = true;
         return;
     }
-    Row *savedRow = m_evalRow;
-    const bool savedCalculating = m_calculating;
-    auto restore = qScopeGuard([&] {
-        m_evalRow = savedRow;
-        m_calculating = savedCalculating;
-    });
-    m_evalRow = &row;
-    m_calculating = true;
+    const auto calculating = calculatingOn(row);
     // A record packed as stored holds no values yet: room for the calculated ones.
     if (row.values.size() < m_fields.size())
         row.values.resize(m_fields.size());
     for (const auto &f : m_fields)
-        if (f->isCalculated())
+        if (f->kind() == Field::Kind::Calculated)
             row.values[size_t(f->index())] = QVariant();
     row.calculated = true;
-    for (auto &[index, lookup] : m_lookups)
-        row.values[size_t(index)] = lookUp(lookup);
     if (events.onCalcFields)
         events.onCalcFields(*this);
+}
+
+QVariant Dataset::calculatedValue(Row &row, int index)
+{
+    if (row.values.size() < m_fields.size())
+        row.values.resize(m_fields.size());
+    // onCalcFields runs before any of the record's values is read, as it may
+    // set a look-up field too; the record being calculated gives its values
+    // as they stand.
+    if (!(m_calculating && &row == m_evalRow))
+        ensureCalculated(row);
+    const int lookup = m_lookupOf[size_t(index)];
+    if (lookup >= 0 && !(row.lookedUp & lookupBit(lookup)))
+        fillLookup(row, lookup);
+    return row.values[size_t(index)];
+}
+
+// Fills a look-up of a record; the last bit fills every look-up it stands for.
+void Dataset::fillLookup(Row &row, int ordinal)
+{
+    const auto calculating = calculatingOn(row);
+    if (row.values.size() < m_fields.size())
+        row.values.resize(m_fields.size());
+    const quint32 bit = lookupBit(ordinal);
+    const int last = bit == lookupBit(31) ? int(m_lookups.size()) : ordinal + 1;
+    for (int i = std::min(ordinal, 31); i < last; ++i) {
+        LookupSpec &lookup = m_lookups[size_t(i)];
+        row.values[size_t(lookup.field)] = lookUp(lookup, i);
+    }
+    row.lookedUp |= bit;
 }
 
 void Dataset::ensureCalculated(Row &row)
@@ -360,6 +407,7 @@ void Dataset::reset(const std::function<void()> &fill)
     m_atStart = true;
     m_written.clear();
     m_stale = false;
+    m_readFromStart = false;
     m_pageSize = firstPage;
     m_allFetched = false;
     try {
@@ -385,10 +433,12 @@ void Dataset::open()
     m_masterValues = currentMasterValues();
     try {
         reset([this] {
+            readingStore();
             openCursor();
             m_state = State::Browse;
             fetchPage();
         });
+        m_readFromStart = true;
     } catch (...) {
         closeCursor();
         m_state = State::Inactive;
@@ -426,10 +476,12 @@ void Dataset::reread(bool keepPosition)
     m_masterValues = currentMasterValues();
     try {
         reset([this] {
+            readingStore();
             closeCursor();
             openCursor();
             fetchPage();
         });
+        m_readFromStart = true;
     } catch (...) {
         Q_EMIT currentChanged();
         throw;
@@ -451,7 +503,30 @@ void Dataset::refresh()
 {
     checkActive();
     checkBrowseMode();
-    reread(true);
+    if (!keepsWhatWasRead())
+        reread(true);
+}
+
+// A refresh keeps the records held when reading again would give the same
+// ones: they were read from the start under the same conditions (no filter,
+// whose records may follow the clock or a handler's data; the same master
+// values) from a store that cannot have changed since. The cursor stands
+// where reading again would put it.
+bool Dataset::keepsWhatWasRead()
+{
+    if (!m_readFromStart || m_stale || m_filtered || m_state != State::Browse
+        || currentMasterValues() != m_masterValues || !storeUnchanged())
+        return false;
+    // Calculated fields may follow the clock or other data: filled again.
+    m_rows.uncalculateAll();
+    if (m_current >= 0) {
+        setCurrent(m_current);
+        m_eof = false;
+    } else {
+        setCurrent(m_rows.empty() ? -1 : 0);
+        m_bof = true;
+    }
+    return true;
 }
 
 void Dataset::refreshIfStale()
@@ -844,9 +919,9 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
         Row &candidate = m_rows.at(row);
         bool match = true;
         for (const auto &[index, value] : wanted) {
-            if (m_fields[size_t(index)]->isCalculated())
-                ensureCalculated(candidate);
-            const QVariant &have = candidate.values[size_t(index)];
+            const QVariant have = m_fields[size_t(index)]->isCalculated()
+                ? calculatedValue(candidate, index)
+                : candidate.values[size_t(index)];
             if (value.isNull() || have.isNull()) {
                 match = value.isNull() && have.isNull();
             } else if (value.typeId() == QMetaType::QString) {
@@ -1039,7 +1114,7 @@ void Dataset::edit()
     Row &row = m_rows.held(m_current);
     runChecked(events.onEditError, [&] { lockRow(row); });
     m_rows.convert(row);
-    row.calculated = false;
+    uncalculate(row);
     m_buffer = row;
     calculate(m_buffer);
     m_state = State::Edit;
@@ -1070,7 +1145,7 @@ void Dataset::post()
                                             : writeUpdate(m_rows.at(m_current), m_buffer);
     });
     unlockRow();
-    m_buffer.calculated = false;
+    uncalculate(m_buffer);
     const bool repositions = m_state == State::Insert && m_appendedPastRead && seeks();
     m_appendedPastRead = false;
     if (seeks() && !m_buffer.identity.isEmpty()) {
@@ -1092,7 +1167,7 @@ void Dataset::post()
             m_rows.erase(m_current);
             Q_EMIT rowRemoved();
         }
-        stored.calculated = false;
+        uncalculate(stored);
         positionOn(std::move(stored));
     } else {
         ensureCalculated(m_rows.at(m_current));
@@ -1325,15 +1400,16 @@ QString Dataset::identification() const
 
 QVariant Dataset::valueAt(int row, int fieldIndex) const
 {
+    const bool calculated = m_fields[size_t(fieldIndex)]->isCalculated();
+    auto *self = const_cast<Dataset *>(this);
     if (row == m_current && isEditing())
-        return m_buffer.values[size_t(fieldIndex)];
+        return calculated ? self->calculatedValue(self->m_buffer, fieldIndex)
+                          : m_buffer.values[size_t(fieldIndex)];
     if (row < 0 || row >= m_rows.size())
         return {};
-    if (!m_fields[size_t(fieldIndex)]->isCalculated())
+    if (!calculated)
         return m_rows.value(row, fieldIndex);
-    Row &r = m_rows.held(row);
-    m_rows.prepare(r);
-    return r.values[size_t(fieldIndex)];
+    return self->calculatedValue(m_rows.held(row), fieldIndex);
 }
 
 QString Dataset::displayTextAt(int row, int fieldIndex) const

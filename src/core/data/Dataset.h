@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -240,6 +241,12 @@ protected:
     // Rows being read are a page for the window: their values may stay as
     // the store gave them (Row::stored), converted on first use.
     bool readingPage() const { return m_readingPage; }
+    // The store is about to be read from its start (opening, reading again).
+    virtual void readingStore() { }
+    // Whether the store holds what it held when readingStore() was last
+    // called: refresh() then keeps the records held. False unless the store
+    // can tell.
+    virtual bool storeUnchanged() const { return false; }
 
     Field &addField(const QString &name, FieldType type, int size, Field::Kind kind);
     Row newRow() const;
@@ -280,6 +287,7 @@ private:
     };
     struct LookupSpec
     {
+        int field = -1; // the look-up field's number here
         Dataset *source = nullptr;
         QStringList keyFields;
         QString resultField;
@@ -306,13 +314,25 @@ private:
     QVariant fieldOldValue(int index) const;
     void setFieldValue(Field &field, const QVariant &value);
 
-    const Row *activeRow() const;
+    [[nodiscard]] auto calculatingOn(Row &row);
+    // Runs onCalcFields for a record; its look-ups are filled when read.
     void calculate(Row &row);
     void ensureCalculated(Row &row);
-    QVariant lookUp(LookupSpec &lookup);
+    // The values of a record changed: its calculated fields are filled again.
+    static void uncalculate(Row &row)
+    {
+        row.calculated = false;
+        row.lookedUp = 0;
+    }
+    // A calculated or look-up field's value of a record, filled as needed.
+    QVariant calculatedValue(Row &row, int index);
+    static quint32 lookupBit(int ordinal) { return quint32(1) << std::min(ordinal, 31); }
+    void fillLookup(Row &row, int ordinal);
+    QVariant lookUp(LookupSpec &lookup, int ordinal);
     bool accepts(Row &row);
     std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);
     void reset(const std::function<void()> &fill);
+    bool keepsWhatWasRead();
     // Moves to a record held; false for -1.
     bool moveToHeld(int row);
     void restartAt(Row target);
@@ -352,7 +372,8 @@ private:
         int index = -1;
     };
     mutable std::array<NameHit, 32> m_nameHits; // by the address of the name's text
-    std::map<int, LookupSpec> m_lookups;
+    std::vector<LookupSpec> m_lookups;          // in the order declared
+    std::vector<int> m_lookupOf;                // by field number: its look-up's place, -1 for none
     bool m_hasCalculated = false;
 
     State m_state = State::Inactive;
@@ -363,6 +384,7 @@ private:
     std::unordered_set<qint64> m_written; // rows written here, held out of their order
     bool m_appendedPastRead = false;
     bool m_stale = false;
+    bool m_readFromStart = false; // the records held were read since readingStore()
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -15,10 +15,14 @@ struct Row
 {
     std::vector<QVariant> values;
     QVariantList identity;
-    bool calculated = false; // calculated fields are filled
+    bool calculated = false; // the record's onCalcFields has filled its calculated fields
     // The values are still as the store gave them, converted on first use
     // of the record (a flag, so that a record stays as small as it was).
     bool stored = false;
+    // The look-up fields filled for these values, one bit a look-up (in the
+    // order declared; the last bit stands for the rest). Both this and
+    // calculated start again whenever the values change.
+    quint32 lookedUp = 0;
     // With stored, where the store could pack them: the stored fields' values
     // in one buffer, and no values until the record is converted (a record
     // of many fields then costs one allocation, not one per field).

@@ -75,6 +75,15 @@ void RowWindow::convert(Row &row) const
     row.stored = false;
 }
 
+void RowWindow::uncalculateAll()
+{
+    for (Segment &segment : m_segments)
+        for (Row &row : segment.rows) {
+            row.calculated = false;
+            row.lookedUp = 0;
+        }
+}
+
 void RowWindow::load(size_t segment)
 {
     Segment &s = m_segments[segment];

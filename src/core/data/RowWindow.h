@@ -71,6 +71,8 @@ public:
     const db::StoredRow *packed(int position);
     // Converts the values of a record still held as the store gave them.
     void convert(Row &row) const;
+    // The calculated fields of every record held are filled again when read.
+    void uncalculateAll();
 
     // Records read after (append) or before (prepend) those held; anchor: the
     // store row before the first of them.

@@ -301,6 +301,16 @@ std::optional<Row> TableDataset::firstRow(const std::vector<filter::SqlCondition
 
 void TableDataset::openCursor() { }
 
+void TableDataset::readingStore()
+{
+    m_readStamp = m_connection.tableStamp(m_table.name);
+}
+
+bool TableDataset::storeUnchanged() const
+{
+    return m_readStamp && m_connection.tableStamp(m_table.name) == m_readStamp;
+}
+
 void TableDataset::closeCursor()
 {
     m_lock.release();

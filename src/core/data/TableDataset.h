@@ -3,6 +3,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/RowLock.h"
 #include "core/data/TableWriter.h"
+#include "core/db/TableStamp.h"
 
 #include "core/filter/SqlCondition.h"
 
@@ -63,6 +64,8 @@ protected:
     Row writeUpdate(const Row &old, Row row) override;
     void writeDelete(const Row &row) override;
     void lockRow(Row &row) override;
+    void readingStore() override;
+    bool storeUnchanged() const override;
     void unlockRow() override;
     QStringList keyFieldNames() const override;
 
@@ -93,6 +96,8 @@ private:
     const schema::TableDef &m_table;
     TableWriter m_writer;
     RowLock m_lock;
+    // The table's stamp when it was last read from the start.
+    std::optional<db::TableStamp> m_readStamp;
     QString m_indexName;
     std::vector<schema::IndexKeyField> m_order;
     QVariantList m_rangeStart;

@@ -8,6 +8,7 @@
 #include "core/db/PostgresDialect.h"
 #include "core/db/SqliteDialect.h"
 #include "core/db/SqliteStatements.h"
+#include "core/db/SqliteWriteLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,7 +161,8 @@ void Connection::openNow(const ConnectionParams &params)
                               error.nativeErrorCode());
             }
             m_dialect->prepare(db);
-            if (params.backend == Backend::Sqlite)
+            if (params.backend == Backend::Sqlite) {
+                m_writeLog = std::make_unique<SqliteWriteLog>(SqliteDialect::handle(db));
                 m_sqlite = std::make_unique<SqliteStatements>(
                     SqliteDialect::handle(db),
                     [this](int code, const QString &text, const QString &sql) {
@@ -168,13 +170,14 @@ void Connection::openNow(const ConnectionParams &params)
                                                    QString::number(code)),
                                          sql);
                     });
-            else
+            } else {
                 m_postgres = std::make_unique<PgStatements>(
                     PostgresDialect::handle(db),
                     [this](const QString &state, const QString &text, const QString &sql) {
                         return errorFrom(
                             QSqlError(QString(), text, QSqlError::StatementError, state), sql);
                     });
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -198,6 +201,7 @@ void Connection::closeNow()
     m_beforeCommit.clear();
     m_statements.clear();
     m_sqlite.reset();
+    m_writeLog.reset();
     m_postgres.reset();
     if (!QSqlDatabase::contains(m_name))
         return;
@@ -257,6 +261,14 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
     if (values.isEmpty()) {
         if (m_postgres && changesTables(sql))
             m_postgres->forgetAll();
+        if (m_writeLog) {
+            // SQLite tells of a transaction's rollback, not of a savepoint's,
+            // nor of the rows a dropped table took with it.
+            if (QStringView(sql).trimmed().startsWith(u"ROLLBACK", Qt::CaseInsensitive))
+                m_writeLog->rolledBack();
+            if (changesTables(sql))
+                m_writeLog->schemaChanged();
+        }
         QSqlQuery query(database());
         query.setForwardOnly(forwardOnly());
         if (!query.exec(sql))
@@ -295,6 +307,14 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &values) cons
 {
     QSqlQuery query = exec(sql, values);
     return query.next() ? query.value(0) : QVariant();
+}
+
+std::optional<TableStamp> Connection::tableStamp(const QString &table) const
+{
+    finishAhead();
+    if (!m_writeLog)
+        return std::nullopt;
+    return m_writeLog->stamp(table);
 }
 
 QStringList Connection::tableNames() const

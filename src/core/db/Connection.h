@@ -3,6 +3,7 @@
 #include "core/db/ConnectionParams.h"
 #include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
+#include "core/db/TableStamp.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace core::db {
 
 class PgStatements;
 class SqliteStatements;
+class SqliteWriteLog;
 
 // The one connection of a process to its database. Every statement runs with
 // bound values; every failure throws a DbError that says what happened.
@@ -71,6 +74,12 @@ public:
     // The first column of the first row, or a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {}) const;
 
+    // What may have changed a table since another stamp of it: equal stamps
+    // mean that no statement of this connection wrote it (whatever ran the
+    // statement), nothing was rolled back and no other connection committed
+    // to the database. SQLite only; none on PostgreSQL, which has no such
+    // cheap check.
+    std::optional<TableStamp> tableStamp(const QString &table) const;
     QStringList tableNames() const;
     bool tableExists(const QString &table) const;
 
@@ -108,6 +117,7 @@ private:
 
     // The backend's own statements for select(), past the Qt driver.
     std::unique_ptr<SqliteStatements> m_sqlite;
+    std::unique_ptr<SqliteWriteLog> m_writeLog;
     std::unique_ptr<PgStatements> m_postgres;
 
     QString m_name;

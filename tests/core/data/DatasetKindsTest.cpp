@@ -5,6 +5,8 @@
 #include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/db/SaveScope.h"
+#include "core/db/Transaction.h"
 
 using namespace core::data;
 using namespace Qt::StringLiterals;
@@ -145,6 +147,15 @@ protected:
             u"INSERT INTO Stroj (Kod, Nazev, Cena) VALUES ('S1', 'Lis', 1234500), ('S2', 'Bruska', 10000)"_s);
         db().exec(u"INSERT INTO Oprava (Stroj, Por) VALUES ('S1', 1), ('NONE', 1), ('S2', 1)"_s);
     }
+    // Names the first machine through a cursor of its own.
+    void renameFirstMachine(const QString &name)
+    {
+        TableDataset writer(db(), datatest::strojTable(), u"fftStrojEdit"_s);
+        writer.open();
+        writer.edit();
+        writer[u"Nazev"_s] = name;
+        writer.post();
+    }
     core::ScriptedPrompt prompt;
 };
 
@@ -234,6 +245,137 @@ TEST_P(DatasetKindsTest, ARegisterOfLookupsSearchesOncePerDistinctKey)
     EXPECT_EQ(stroje.searches, 3) << "a key not found is kept too";
 }
 
+// Each look-up is searched on its own first read for the record's values:
+// onCalcFields reads the one it needs, a filter or a rule another, once the
+// handler has run; in an edit, a look-up read after its key was set answers
+// the new key.
+TEST_P(DatasetKindsTest, LookupsAreSearchedOneAtATimeWhenRead)
+{
+    db().exec(
+        u"UPDATE Oprava SET Popis = CASE Stroj WHEN 'S1' THEN 'S2' WHEN 'S2' THEN 'S1' END"_s);
+    CountedMachines byFirst(db(), datatest::strojTable());
+    CountedMachines bySecond(db(), datatest::strojTable(), u"fftStroj2"_s);
+    TableDataset opravy(db(), datatest::opravaTable());
+    opravy.addLookupField(u"NazevLookUp"_s, FieldType::String, 30, byFirst, u"Stroj"_s, u"Nazev"_s);
+    opravy.addLookupField(u"Nazev2LookUp"_s, FieldType::String, 30, bySecond, u"Popis"_s,
+                          u"Nazev"_s);
+    opravy.addCalculatedField(u"PopisCalc"_s, FieldType::String, 40);
+    int calculations = 0;
+    QStringList seen;
+    opravy.events.onCalcFields += [&](Dataset &d) {
+        ++calculations;
+        seen.append(d[u"NazevLookUp"_s].asString());
+        d[u"PopisCalc"_s] = d[u"NazevLookUp"_s].asString() + u'!';
+    };
+    opravy.setIndexFieldNames(u"Por;Stroj"_s);
+    opravy.open();
+    opravy.next(); // S1
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Lis!"_s);
+    EXPECT_EQ(seen, QStringList{u"Lis"_s}) << "the handler reads the look-up filled for it";
+    EXPECT_EQ(bySecond.searches, 0) << "a look-up nobody read is not searched";
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].asString(), u"Bruska"_s);
+    EXPECT_EQ(opravy[u"NazevLookUp"_s].asString(), u"Lis"_s);
+    EXPECT_EQ(byFirst.searches, 1);
+    EXPECT_EQ(calculations, 1) << "a record is calculated once";
+    opravy.next(); // S2
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].asString(), u"Lis"_s);
+    EXPECT_EQ(seen, (QStringList{u"Lis"_s, u"Bruska"_s}))
+        << "the handler runs first: it may set a look-up";
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Bruska!"_s);
+    EXPECT_EQ(calculations, 2);
+
+    opravy.edit();
+    opravy[u"Popis"_s] = u"S2"_s;
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].asString(), u"Bruska"_s) << "the new key's answer";
+    opravy[u"Popis"_s] = u"S9"_s;
+    EXPECT_TRUE(opravy[u"Nazev2LookUp"_s].isNull());
+    EXPECT_EQ(opravy[u"Nazev2LookUp"_s].oldValue().toString(), u"Lis"_s);
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Bruska!"_s);
+    opravy.post();
+    EXPECT_TRUE(opravy[u"Nazev2LookUp"_s].isNull());
+    EXPECT_EQ(opravy[u"PopisCalc"_s].asString(), u"Bruska!"_s);
+
+    // A filter reads a look-up of each record it passes.
+    opravy.events.onFilterRecord += [](const Dataset &d) { return !d[u"Nazev2LookUp"_s].isNull(); };
+    opravy.setFiltered(true);
+    EXPECT_EQ(column(opravy, u"Stroj"_s), QStringList{u"S1"_s});
+    EXPECT_EQ(column(opravy, u"PopisCalc"_s), QStringList{u"Lis!"_s});
+}
+
+// A table cursor that counts its reads of the store.
+class CountedReads : public TableDataset
+{
+public:
+    using TableDataset::TableDataset;
+    int reads = 0;
+
+protected:
+    std::vector<Row> readAfter(const Row *after, int count) override
+    {
+        ++reads;
+        return TableDataset::readAfter(after, count);
+    }
+};
+
+// A refresh reads the table again whenever something may have changed it: a
+// write of this connection however made (a cursor, plain SQL, the table
+// emptied whole), a rollback to a savepoint, another connection's commit.
+// Otherwise, on SQLite, it keeps the records read, on the same record, and
+// calculates them again; PostgreSQL always reads again.
+TEST_P(DatasetKindsTest, ARefreshReadsAgainWhateverMayHaveChangedTheTable)
+{
+    CountedReads stroje(db(), datatest::strojTable());
+    stroje.addCalculatedField(u"NazevCalc"_s, FieldType::String, 40);
+    int calculations = 0;
+    stroje.events.onCalcFields += [&](Dataset &d) {
+        ++calculations;
+        d[u"NazevCalc"_s] = d[u"Nazev"_s].asString() + u'!';
+    };
+    stroje.open();
+    stroje.next();
+    EXPECT_EQ(stroje[u"NazevCalc"_s].asString(), u"Bruska!"_s);
+    const auto readAgain = [&stroje] {
+        const int before = stroje.reads;
+        stroje.refresh();
+        return stroje.reads > before;
+    };
+    EXPECT_EQ(readAgain(), GetParam() != core::db::Backend::Sqlite) << "nothing changed";
+    EXPECT_EQ(stroje[u"Kod"_s].asString(), u"S2"_s);
+    EXPECT_FALSE(stroje.eof());
+    EXPECT_EQ(stroje[u"NazevCalc"_s].asString(), u"Bruska!"_s);
+    EXPECT_EQ(calculations, 2) << "calculated again as when read again";
+
+    db().exec(u"UPDATE Stroj SET Nazev = 'Bruska 2' WHERE Kod = 'S2'"_s);
+    EXPECT_TRUE(readAgain()) << "plain SQL";
+    EXPECT_EQ(stroje[u"NazevCalc"_s].asString(), u"Bruska 2!"_s);
+    renameFirstMachine(u"Lis 2"_s);
+    EXPECT_TRUE(readAgain()) << "another cursor";
+    EXPECT_EQ(column(stroje, u"Nazev"_s), (QStringList{u"Lis 2"_s, u"Bruska 2"_s}));
+
+    {
+        core::db::Transaction transaction(db());
+        {
+            core::db::SaveScope scope(db());
+            db().exec(u"UPDATE Stroj SET Nazev = 'Lis 3' WHERE Kod = 'S1'"_s);
+            stroje.refresh();
+            EXPECT_EQ(column(stroje, u"Nazev"_s).value(0), u"Lis 3"_s);
+        }
+        EXPECT_TRUE(readAgain()) << "rolled back to the savepoint";
+        EXPECT_EQ(column(stroje, u"Nazev"_s).value(0), u"Lis 2"_s);
+        transaction.commit();
+    }
+    EXPECT_EQ(readAgain(), GetParam() != core::db::Backend::Sqlite) << "its own commit";
+
+    const std::unique_ptr<core::db::Connection> second = openSecond();
+    second->exec(u"UPDATE Stroj SET Nazev = 'Lis 4' WHERE Kod = 'S1'"_s);
+    EXPECT_TRUE(readAgain()) << "another connection's commit";
+    EXPECT_EQ(column(stroje, u"Nazev"_s).value(0), u"Lis 4"_s);
+
+    db().exec(u"DELETE FROM Stroj"_s);
+    EXPECT_TRUE(readAgain()) << "emptied whole";
+    EXPECT_TRUE(stroje.isEmpty());
+}
+
 // A record read is calculated from its values converted to the fields' types,
 // whether its other values were used before or not, and keeps what was
 // calculated when they are used after.
@@ -275,11 +417,7 @@ TEST_P(DatasetKindsTest, ALookupOfTheSameKeyAgainSeesTheSourceWritten)
     lines[u"Stroj"_s] = u"S1"_s;
     EXPECT_EQ(lines[u"NazevLookUp"_s].asString(), u"Lis"_s);
 
-    TableDataset writer(db(), datatest::strojTable(), u"fftStrojEdit"_s);
-    writer.open();
-    writer.edit();
-    writer[u"Nazev"_s] = u"Lis nový"_s;
-    writer.post();
+    renameFirstMachine(u"Lis nový"_s);
     lines[u"Pocet"_s] = 2;
     EXPECT_EQ(lines[u"NazevLookUp"_s].asString(), u"Lis nový"_s);
     lines[u"Stroj"_s] = u"S2"_s;
