@@ -209,22 +209,13 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
         if (!f.isCalculated())
             throw DatasetError(
                 tr("%1: pole %2 nelze nastavit během výpočtu").arg(m_name, f.name()));
-        // The last bit stands for several look-ups: the others are filled first.
-        if (lookup >= 31 && !(m_evalRow->lookedUp & lookupBit(lookup)))
-            fillLookup(*m_evalRow, lookup);
-        m_evalRow->values[size_t(f.index())] = f.convert(value);
-        if (lookup >= 0)
-            m_evalRow->lookedUp |= lookupBit(lookup);
+        setCalculatedValue(*m_evalRow, f, value, lookup);
         return;
     }
     if (!isEditing())
         throw DatasetError(tr("%1: záznam není v režimu editace ani vkládání").arg(m_name));
     if (f.isCalculated()) {
-        if (lookup >= 31 && !(m_buffer.lookedUp & lookupBit(lookup)))
-            fillLookup(m_buffer, lookup);
-        m_buffer.values[size_t(f.index())] = f.convert(value);
-        if (lookup >= 0)
-            m_buffer.lookedUp |= lookupBit(lookup);
+        setCalculatedValue(m_buffer, f, value, lookup);
         return;
     }
     if (f.isReadOnly())
@@ -244,6 +235,23 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
 }
 
 // ---- calculated fields --------------------------------------------------
+
+void Dataset::setCalculatedValue(Row &row, const Field &f, const QVariant &value, int lookup)
+{
+    // The last bit stands for several look-ups: the others are filled first.
+    if (lookup >= 31 && !(row.lookedUp & lookupBit(lookup)))
+        fillLookup(row, lookup);
+    row.values[size_t(f.index())] = f.convert(value);
+    if (lookup >= 0)
+        row.lookedUp |= lookupBit(lookup);
+}
+
+// A record packed as stored holds no values yet: room for the calculated ones.
+void Dataset::makeRoomForCalculated(Row &row) const
+{
+    if (row.values.size() < m_fields.size())
+        row.values.resize(m_fields.size());
+}
 
 QVariant Dataset::lookUp(LookupSpec &lookup, int ordinal)
 {
@@ -323,9 +331,7 @@ void Dataset::calculate(Row &row)
         return;
     }
     const auto calculating = calculatingOn(row);
-    // A record packed as stored holds no values yet: room for the calculated ones.
-    if (row.values.size() < m_fields.size())
-        row.values.resize(m_fields.size());
+    makeRoomForCalculated(row);
     for (const auto &f : m_fields)
         if (f->kind() == Field::Kind::Calculated)
             row.values[size_t(f->index())] = QVariant();
@@ -336,8 +342,7 @@ void Dataset::calculate(Row &row)
 
 QVariant Dataset::calculatedValue(Row &row, int index)
 {
-    if (row.values.size() < m_fields.size())
-        row.values.resize(m_fields.size());
+    makeRoomForCalculated(row);
     // onCalcFields runs before any of the record's values is read, as it may
     // set a look-up field too; the record being calculated gives its values
     // as they stand.
@@ -353,8 +358,7 @@ QVariant Dataset::calculatedValue(Row &row, int index)
 void Dataset::fillLookup(Row &row, int ordinal)
 {
     const auto calculating = calculatingOn(row);
-    if (row.values.size() < m_fields.size())
-        row.values.resize(m_fields.size());
+    makeRoomForCalculated(row);
     const quint32 bit = lookupBit(ordinal);
     const int last = bit == lookupBit(31) ? int(m_lookups.size()) : ordinal + 1;
     for (int i = std::min(ordinal, 31); i < last; ++i) {

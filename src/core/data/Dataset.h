@@ -328,6 +328,9 @@ private:
     QVariant calculatedValue(Row &row, int index);
     static quint32 lookupBit(int ordinal) { return quint32(1) << std::min(ordinal, 31); }
     void fillLookup(Row &row, int ordinal);
+    // Sets a calculated or look-up field (lookup: its ordinal, or -1).
+    void setCalculatedValue(Row &row, const Field &f, const QVariant &value, int lookup);
+    void makeRoomForCalculated(Row &row) const;
     QVariant lookUp(LookupSpec &lookup, int ordinal);
     bool accepts(Row &row);
     std::vector<Row> readAccepted(const std::optional<Row> &anchor, bool anchorIsFirst, int count);

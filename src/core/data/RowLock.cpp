@@ -150,7 +150,7 @@ void RowLock::acquireSqlite()
     };
     if (!m_lockTableReady)
         createTable();
-    if (m_connection.inTransaction() && acquireInTransaction(hold))
+    if (acquireUntilCommit(hold))
         return;
     bool inserted = false;
     try {
@@ -186,11 +186,24 @@ void RowLock::acquireSqlite()
     sqliteHolds()[hold] = {1, true};
 }
 
-// A free row inside the write transaction: the hold waits for the commit to
-// write its row. Answers false when a row is in the way (the usual path then
+// A free row inside a write transaction: its lock row waits for the commit,
+// and is not written at all when the row is let go before it. Answers false
+// outside a transaction or when a row is in the way (the usual path then
 // decides whose it is).
-bool RowLock::acquireInTransaction(const QString &hold)
+bool RowLock::acquireUntilCommit(const QString &hold)
 {
+    const bool deferred = m_connection.deferToCommit(
+        [&connection = m_connection, hold, table = m_table, key = m_key, me = owner()] {
+            // Only a hold still waiting for its row writes it.
+            const auto held = sqliteHolds().find(hold);
+            if (held == sqliteHolds().end() || held->second.written)
+                return;
+            if (!insertLockRow(connection, table, key, me))
+                throw lockedError(table);
+            held->second.written = true;
+        });
+    if (!deferred)
+        return false;
     try {
         if (!holder().isEmpty())
             return false;
@@ -199,15 +212,6 @@ bool RowLock::acquireInTransaction(const QString &hold)
         return false;
     }
     sqliteHolds()[hold] = {1, false};
-    m_connection.beforeCommit(
-        [&connection = m_connection, hold, table = m_table, key = m_key, me = owner()] {
-            const auto held = sqliteHolds().find(hold);
-            if (held == sqliteHolds().end() || held->second.written)
-                return;
-            if (!insertLockRow(connection, table, key, me))
-                throw lockedError(table);
-            held->second.written = true;
-        });
     return true;
 }
 

@@ -33,7 +33,7 @@ public:
 
 private:
     void acquireSqlite();
-    bool acquireInTransaction(const QString &hold);
+    bool acquireUntilCommit(const QString &hold);
     QString owner() const;
     QString holder() const;
     bool insertRow() const;

@@ -69,13 +69,6 @@ bool changesTables(const QString &sql)
         || text.startsWith(u"ALTER", Qt::CaseInsensitive);
 }
 
-bool sameDatabase(const ConnectionParams &a, const ConnectionParams &b)
-{
-    return a.backend == b.backend && a.database == b.database && a.host == b.host
-        && a.port == b.port && a.user == b.user && a.password == b.password
-        && a.connectTimeoutSeconds == b.connectTimeoutSeconds && a.busyTimeoutMs == b.busyTimeoutMs;
-}
-
 } // namespace
 
 Connection::Connection(QString name)
@@ -136,7 +129,7 @@ void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
 void Connection::open(const ConnectionParams &params)
 {
     finishAhead();
-    if (std::exchange(m_openedAhead, false) && sameDatabase(m_params, params) && isOpen())
+    if (std::exchange(m_openedAhead, false) && m_params == params && isOpen())
         return;
     close();
     openNow(params);
@@ -348,6 +341,14 @@ void Connection::commit()
         piece();
     exec(QStringLiteral("COMMIT"));
     m_inTransaction = false;
+}
+
+bool Connection::deferToCommit(std::function<void()> work) const
+{
+    if (!m_inTransaction)
+        return false;
+    m_beforeCommit.push_back(std::move(work));
+    return true;
 }
 
 void Connection::rollback()

@@ -88,11 +88,12 @@ public:
     void beginTransaction();
     void commit();
     void rollback();
-    // Work the running transaction leaves for its end, done inside it just
+    // Leaves work for the end of the running transaction, done inside it just
     // before its COMMIT and dropped by a rollback: writes nobody else could
     // see before the commit anyway (a lock row of a row edited and posted
-    // within the transaction is never written at all).
-    void beforeCommit(std::function<void()> work) const { m_beforeCommit.push_back(std::move(work)); }
+    // within the transaction is never written at all). Answers false, and
+    // keeps nothing, when no transaction runs: the caller does the work now.
+    bool deferToCommit(std::function<void()> work) const;
 
     DbError errorFrom(const QSqlError &error, const QString &sql) const;
 

@@ -21,6 +21,8 @@ struct ConnectionParams
     int connectTimeoutSeconds = 20;
     int busyTimeoutMs = 5000; // how long SQLite waits for another writer
 
+    bool operator==(const ConnectionParams &) const = default;
+
     // An SQLite file.
     static ConnectionParams sqliteFile(const QString &file)
     {

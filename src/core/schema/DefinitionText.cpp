@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QTime>
 
+#include <utility>
+
 namespace core::schema {
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,20 @@ private:
     bool m_first = true;
 };
 
+// A JSON array: each item written by `write(out, item)`, commas between.
+template<typename Items, typename Write>
+void appendArray(QByteArray &out, const Items &items, Write write)
+{
+    out += '[';
+    bool first = true;
+    for (const auto &item : items) {
+        if (!std::exchange(first, false))
+            out += ',';
+        write(out, item);
+    }
+    out += ']';
+}
+
 void appendDefault(QByteArray &out, const QVariant &value)
 {
     if (value.isNull()) {
@@ -148,32 +164,17 @@ QString definitionText(const TableDef &table)
     {
         Members root(out);
         root.add("blockSize", table.blockSize);
-        QByteArray &cascades = root.key("cascades");
-        cascades += '[';
-        for (const CascadeDef &c : table.cascades) {
-            if (&c != &table.cascades.front())
-                cascades += ',';
-            Members o(cascades);
-            o.add("cascadeUpdate", c.cascadeUpdate);
-            o.add("detailIndex", c.detailIndex);
-            o.add("detailTable", c.detailTable);
-            QByteArray &owner = o.key("ownerFields");
-            owner += '[';
-            for (std::size_t i = 0; i < c.ownerFields.size(); ++i) {
-                if (i > 0)
-                    owner += ',';
-                appendString(owner, c.ownerFields[i]);
-            }
-            owner += ']';
-        }
-        cascades += ']';
+        appendArray(root.key("cascades"), table.cascades,
+                    [](QByteArray &items, const CascadeDef &c) {
+                        Members o(items);
+                        o.add("cascadeUpdate", c.cascadeUpdate);
+                        o.add("detailIndex", c.detailIndex);
+                        o.add("detailTable", c.detailTable);
+                        appendArray(o.key("ownerFields"), c.ownerFields, &appendString);
+                    });
         root.add("description", table.description);
-        QByteArray &fields = root.key("fields");
-        fields += '[';
-        for (const FieldDef &f : table.fields) {
-            if (&f != &table.fields.front())
-                fields += ',';
-            Members o(fields);
+        appendArray(root.key("fields"), table.fields, [](QByteArray &items, const FieldDef &f) {
+            Members o(items);
             o.add("decimals", f.decimals);
             appendDefault(o.key("default"), f.defaultValue);
             o.add("defaultMode", int(f.defaultMode));
@@ -182,30 +183,19 @@ QString definitionText(const TableDef &table)
             o.add("required", f.required);
             o.add("size", f.size);
             o.add("type", int(f.type));
-        }
-        fields += ']';
-        QByteArray &indices = root.key("indices");
-        indices += '[';
-        for (const IndexDef &i : table.indices) {
-            if (&i != &table.indices.front())
-                indices += ',';
-            Members o(indices);
-            QByteArray &keys = o.key("keys");
-            keys += '[';
-            for (const IndexKeyField &k : i.fields) {
-                if (&k != &i.fields.front())
-                    keys += ',';
+        });
+        appendArray(root.key("indices"), table.indices, [](QByteArray &items, const IndexDef &i) {
+            Members o(items);
+            appendArray(o.key("keys"), i.fields, [](QByteArray &keys, const IndexKeyField &k) {
                 Members key(keys);
                 key.add("collation", int(k.collation));
                 key.add("descending", k.descending);
                 key.add("field", k.field);
                 key.add("nullsLast", k.nullsLast);
-            }
-            keys += ']';
+            });
             o.add("name", i.name);
             o.add("unique", i.unique);
-        }
-        indices += ']';
+        });
         root.add("name", table.name);
     }
     return QString::fromUtf8(out);

@@ -135,8 +135,9 @@ TEST_P(RowLockTest, ARowHeldAtTheCommitStaysLockedAfterIt)
     second.cancel();
     theirs->edit();
     theirs->cancel();
-    if (db().backend() == core::db::Backend::Sqlite)
+    if (db().backend() == core::db::Backend::Sqlite) {
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SysRowLock"_s).toInt(), 0);
+    }
 }
 
 // SQLite keeps its locks in a table: a row left by a connection this process
