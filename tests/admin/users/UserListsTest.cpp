@@ -138,7 +138,8 @@ TEST_P(UserListsTest, TheUsersOperatorsKeepOnlyHashesOfTheirPasswords)
 
 TEST_P(UserListsTest, TheLoggedUsersOperatorsChangeAPasswordOnlyWithTheOldOne)
 {
-    EXPECT_FALSE(openScreen(u"TfrmOperatori"_s)) << "no operators: nothing shows";
+    EXPECT_FALSE(admin::users::TfrmOperatori::hasOperators(*context, 1))
+        << "no operators: the caller shows nothing";
 
     const core::login::PasswordHash hasher(core::login::PasswordHash::minimumIterations);
     insertRow(
@@ -146,6 +147,7 @@ TEST_P(UserListsTest, TheLoggedUsersOperatorsChangeAPasswordOnlyWithTheOldOne)
         {{u"KODUIS"_s, 1}, {u"CELEJMENO"_s, u"Ada"_s}, {u"HESLO"_s, hasher.hash(u"stare"_s)}});
     insertRow(u"Operatori"_s, {{u"KODUIS"_s, 1}, {u"CELEJMENO"_s, u"Bob"_s}});
     insertRow(u"Operatori"_s, {{u"KODUIS"_s, 7}, {u"CELEJMENO"_s, u"Cyril"_s}});
+    EXPECT_TRUE(admin::users::TfrmOperatori::hasOperators(*context, 1));
 
     const struct
     {

@@ -83,12 +83,7 @@ void registerUserListScreens(core::ScreenRegistry &screens, core::AppContext &co
                      list->setOpenedFromMenu(call.fromMenu);
                      return list;
                  },
-                 {},
-                 // The password maintenance shows nothing to a user without operators.
-                 [&context](const core::ScreenCall &call) {
-                     return !call.argument.isEmpty()
-                         || TfrmOperatori::hasOperators(context, loggedUser(context));
-                 }});
+                 {}});
 }
 
 } // namespace admin::users

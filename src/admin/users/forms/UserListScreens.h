@@ -16,8 +16,8 @@ extern const ui::forms::CodeListDialog::Definition TfrmCisUisGroup;
 // The lists that hang on user accounts: the user groups, the notification
 // positions and groups, a user's departments (argument: the user's number)
 // and operators (argument: the user's number for the administration; none
-// for the logged-in user's password maintenance, which opens only when he
-// has operators).
+// for the logged-in user's password maintenance, which its caller opens only
+// when he has operators: TfrmOperatori::hasOperators).
 void registerUserListScreens(core::ScreenRegistry &screens, core::AppContext &context);
 
 } // namespace admin::users
