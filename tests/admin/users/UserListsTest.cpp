@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QQueue>
+#include <QAbstractItemDelegate>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -125,15 +126,37 @@ TEST_P(UserListsTest, TheUsersOperatorsKeepOnlyHashesOfTheirPasswords)
             operators.append();
             operators.field(u"CELEJMENO"_s).setValue(u"Petr Dlouhý"_s);
             operators.field(u"HESLO"_s).setValue(u"dlouhe-heslo"_s);
+            operators.post();
+            const QString first = operators.field(u"HESLO"_s).asString();
+            EXPECT_TRUE(core::login::PasswordHash::isHash(first)) << first.toStdString();
+            EXPECT_TRUE(core::login::PasswordHash::verify(u"dlouhe-hes"_s, first))
+                << "the first ten characters";
+            EXPECT_FALSE(core::login::PasswordHash::verify(u"dlouhe-heslo"_s, first));
+
+            // The password cell: the stored hash never reaches its editor, an
+            // editor left empty changes nothing, a typed one is the new password.
+            ui::forms::DatasetGrid *grid = list.grid();
+            const QModelIndex cell =
+                grid->model()->index(operators.recNo(), grid->columnOf(u"HESLO"_s));
+            std::unique_ptr<QWidget> editor(
+                grid->itemDelegate()->createEditor(grid->viewport(), {}, cell));
+            auto *line = qobject_cast<QLineEdit *>(editor.get());
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->echoMode(), QLineEdit::Password);
+            grid->itemDelegate()->setEditorData(line, cell);
+            EXPECT_TRUE(line->text().isEmpty());
+            grid->itemDelegate()->setModelData(line, grid->model(), cell);
+            EXPECT_FALSE(operators.isEditing());
+            EXPECT_EQ(operators.field(u"HESLO"_s).asString(), first);
+            line->setText(u"nove"_s);
+            grid->itemDelegate()->setModelData(line, grid->model(), cell);
             list.accept();
         });
         form.operatorsButton()->click();
     });
     const QString stored = operatorPassword(7, u"Petr Dlouhý"_s);
     EXPECT_TRUE(core::login::PasswordHash::isHash(stored)) << stored.toStdString();
-    EXPECT_TRUE(core::login::PasswordHash::verify(u"dlouhe-hes"_s, stored))
-        << "the first ten characters";
-    EXPECT_FALSE(core::login::PasswordHash::verify(u"dlouhe-heslo"_s, stored));
+    EXPECT_TRUE(core::login::PasswordHash::verify(u"nove"_s, stored));
 }
 
 TEST_P(UserListsTest, TheLoggedUsersOperatorsChangeAPasswordOnlyWithTheOldOne)
