@@ -2201,6 +2201,21 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisUisGroup</name>
+    <message>
+        <source>Číselník - Skupiny uživatelů</source>
+        <translation>Code list - User groups</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDetectNX</name>
     <message>
         <source>Vybrat</source>
@@ -6576,6 +6591,57 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>admin::users::TfrmOperatori</name>
+    <message>
+        <source>Operátoři</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nastavit/změnit Heslo</source>
+        <translation>Set/change password</translation>
+    </message>
+    <message>
+        <source>Zadejte původní heslo</source>
+        <translation>Enter the original password</translation>
+    </message>
+    <message>
+        <source>Původní HESLO : </source>
+        <translation>Original PASSWORD : </translation>
+    </message>
+    <message>
+        <source>Nesprávné heslo! Nelze změnit.</source>
+        <translation>Incorrect password! Cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Zadejte nové heslo</source>
+        <translation>Enter a new password</translation>
+    </message>
+    <message>
+        <source>Nové HESLO : </source>
+        <translation>New PASSWORD : </translation>
+    </message>
+    <message>
+        <source>Heslo změněno!</source>
+        <translation>Password changed!</translation>
+    </message>
+    <message>
+        <source>Zadejte heslo</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>HESLO : </source>
+        <translation>PASSWORD : </translation>
+    </message>
+    <message>
+        <source>Heslo nastaveno!</source>
+        <translation>Password set!</translation>
+    </message>
+</context>
+<context>
     <name>admin::users::TfrmParam</name>
     <message>
         <source>Probíhá inventura. Nelze!</source>
@@ -8064,6 +8130,64 @@ Save a new number formula in the series.</translation>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
+    <message>
+        <source>Operátoři</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Oddělení</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Nový uživatel v pořádku vytvořen.</source>
+        <translation>The new user has been created.</translation>
+    </message>
+    <message>
+        <source>Chcete nyní založit tohoto uživatele i jako nového pracovníka?</source>
+        <translation>Do you want to create this user as a new worker too?</translation>
+    </message>
+    <message>
+        <source>Chcete přiřadit tohoto pracovníka k uživateli?</source>
+        <translation>Do you want to assign this worker to the user?</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmUISgroup</name>
+    <message>
+        <source>UIS skupina</source>
+        <translation>UIS group</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Pozice</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmUISoddeleni</name>
+    <message>
+        <source>Oddělení</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Oddělení uživatele</source>
+        <translation>Departments of the user</translation>
+    </message>
 </context>
 <context>
     <name>admin::users::TfrmUISparamAll</name>
@@ -8134,6 +8258,29 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Copy to all users</source>
         <translation>Copy to all users</translation>
+    </message>
+</context>
+<context>
+    <name>admin::users::TfrmUISposition</name>
+    <message>
+        <source>UIS pozice</source>
+        <translation>UIS positions</translation>
+    </message>
+    <message>
+        <source>Pozice</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Celé jméno</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Mail</translation>
     </message>
 </context>
 <context>

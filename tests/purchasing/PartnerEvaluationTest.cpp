@@ -194,12 +194,32 @@ TEST_P(PartnerEvaluationTest, TheCodeListsAndTheRegisterOpenFromTheirMenuItems)
     }
 }
 
+// The grade list refuses a second rule of the same grade and condition when
+// OK saves it: the user is told, the list stays open on the rule, and only
+// the first rule is stored.
 TEST_P(PartnerEvaluationTest, ASecondColourRuleOfTheSameGradeAndConditionIsRefused)
 {
     insertRow(u"ZnamkyDodCol"_s, {{u"Podminka"_s, u"<"_s}, {u"Znamka"_s, 2.0}, {u"Color"_s, 255}});
-    EXPECT_ANY_THROW(
-        db().exec(u"INSERT INTO ZnamkyDodCol (Podminka, Znamka, Color) VALUES (?, ?, ?)"_s,
-                  {u"<"_s, 2.0, 65535}));
+    bool shown = false;
+    openFromMenu(u"ZnamkyDod1"_s, [&](QWidget &screen) {
+        auto *list = qobject_cast<purchasing::TfrmZnamkyDod *>(&screen);
+        ASSERT_TRUE(list);
+        shown = true;
+        core::data::Dataset &rules = list->colourGrid()->dataset();
+        rules.append();
+        rules[u"Podminka"_s] = u"<"_s;
+        rules[u"Znamka"_s] = 2.0;
+        rules[u"Color"_s] = 65535;
+        prompt.clear();
+        list->accept();
+        EXPECT_TRUE(list->isVisible()) << "the list closed over a refused rule";
+        EXPECT_EQ(prompt.texts().size(), 1);
+        EXPECT_TRUE(rules.isEditing()) << "the rule is kept for the user to mend";
+        rules.cancel();
+        list->reject();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(count(u"ZnamkyDodCol"_s), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PartnerEvaluationTest);

@@ -104,10 +104,19 @@ TEST_P(PartnerRegisterTest, OkUnderShowInactiveKeepsTheChosenPartnerForTheCaller
     EXPECT_EQ(partners().recordCount(), 2);
 }
 
-TEST_P(PartnerRegisterTest, APickerForAnInactivePartnerStandsOnTheFirstActiveOne)
+// The active-only filter hides the caller's partner: the register stays on
+// the partner that was current before (not the first one).
+TEST_P(PartnerRegisterTest, APickerForAnInactivePartnerStandsOnThePartnerCurrentBefore)
 {
+    partners().open();
+    ASSERT_TRUE(partners().locate(u"Kod"_s, {gama}));
+    ASSERT_NE(partners().recNo(), 0) << "the fixture's current partner is not the first";
     pick(beta, [&](purchasing::TfrmPartneri &r) {
-        EXPECT_NE(partners().field(u"Kod"_s).asInt(), beta);
+        EXPECT_EQ(partners().field(u"Kod"_s).asInt(), gama);
+        r.reject();
+    });
+    pick(alfa, [&](purchasing::TfrmPartneri &r) {
+        EXPECT_EQ(partners().field(u"Kod"_s).asInt(), alfa) << "an active partner is found";
         r.reject();
     });
 }
@@ -223,20 +232,28 @@ TEST_P(PartnerRegisterTest, ATitleClickSortsByTheIndexedColumnsOnly)
     });
 }
 
+// The caller reads the ticks after OK, while the picker still exists; the
+// shared list shows the active partners again once it is gone.
 TEST_P(PartnerRegisterTest, ThePartnerPickerTicksActivePartnersAndPutsTheListBack)
 {
-    {
-        purchasing::TfrmCisPartneri picker(*context, window.get());
+    whenModalShows([&](QWidget &shown) {
+        auto *picker = qobject_cast<purchasing::TfrmCisPartneri *>(&shown);
+        ASSERT_TRUE(picker);
         EXPECT_EQ(partners().recordCount(), 2);
         EXPECT_EQ(partners().indexName(), u"byKod"_s);
         ASSERT_TRUE(partners().locate(u"Kod"_s, {gama}));
-        picker.grid()->SelectedRows().select(partners().bookmark());
-        EXPECT_EQ(picker.chosenPartners(), QStringList{QString::number(gama)});
+        picker->grid()->SelectedRows().select(partners().bookmark());
         // Whatever a screen did to the shared list meanwhile.
         partners().setFilterText({});
-    }
+        picker->accept();
+    });
+    EXPECT_EQ(purchasing::TfrmCisPartneri::pick(*context, window.get()),
+              QStringList{QString::number(gama)});
     EXPECT_EQ(partners().filterText(), u"JeNeaktivni=false"_s);
     EXPECT_EQ(partners().recordCount(), 2);
+
+    whenModalShows([](QWidget &shown) { static_cast<QDialog &>(shown).reject(); });
+    EXPECT_EQ(purchasing::TfrmCisPartneri::pick(*context, window.get()), std::nullopt);
 }
 
 TEST_P(PartnerRegisterTest, TheGroupListSetsThePartnersGroupOnlyOnOk)

@@ -162,13 +162,21 @@ bool UserAccounts::firstPasswordPending(int koduis) const
 
 std::optional<int> UserAccounts::nextCode() const
 {
-    const int next = m_connection
-                         .scalar(u"SELECT COALESCE(MAX(KODUIS), 0) + 1 FROM Uis WHERE KODUIS < ?"_s,
-                                 {reservedCode})
-                         .toInt();
-    if (next >= reservedCode)
+    // The highest code, or the one below it when the highest is the reserved
+    // code, so that numbering goes on below 9999 once it is taken; a table
+    // holding only 9999 continues above it.
+    const QVariant highest = m_connection.scalar(u"SELECT MAX(KODUIS) FROM Uis"_s);
+    int base = highest.isNull() ? 0 : highest.toInt();
+    if (base == reservedCode) {
+        const QVariant below =
+            m_connection.scalar(u"SELECT MAX(KODUIS) FROM Uis WHERE KODUIS < ?"_s, {reservedCode});
+        base = below.isNull() ? reservedCode : below.toInt();
+        if (base + 1 == reservedCode)
+            return std::nullopt; // every code below the reserved one is taken
+    }
+    if (base >= maxCode)
         return std::nullopt;
-    return next;
+    return base + 1;
 }
 
 } // namespace core::login

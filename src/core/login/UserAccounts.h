@@ -51,10 +51,14 @@ public:
     // Whether the user still has to replace a first password.
     bool firstPasswordPending(int koduis) const;
 
-    // The code kept for the service user; no account is numbered from it on.
+    // The code kept for the service user; new accounts are numbered below it
+    // while any account lies below it.
     static constexpr int reservedCode = 9999;
-    // The code of a new account: the highest code below the reserved one plus
-    // one; none when every code below it is taken.
+    // The largest code the 16-bit column holds.
+    static constexpr int maxCode = 32767;
+    // The code of a new account: the highest code plus one, where a highest
+    // code of 9999 is passed over for the next lower one (only 9999 gives
+    // 10000); none when that code is taken or beyond the column's range.
     std::optional<int> nextCode() const;
 
 private:

@@ -8,7 +8,6 @@
 #include "core/modules/tdmzak/JobPlanLink.h"
 #include "core/modules/tdmzak/JobRollUps.h"
 #include "core/modules/tdmzak/JobRowRules.h"
-#include "core/modules/tdmzak/JobScreens.h"
 #include "core/modules/tdmzak/OperationRules.h"
 #include "core/modules/tdmzak/OperationTypeRules.h"
 #include "core/modules/tdmzak/TemplateRules.h"
@@ -76,11 +75,6 @@ void TDMzak::setUpCursors()
     detail(fftZakOpPrac, u"TypOp"_s, fftTypyOperaci, u"Typ"_s);
     detail(tblOperStrojePodr, u"TypOp"_s, fftTypyOperaci, u"Typ"_s);
     tblDruhyUdrzbyKontr.setIndexName(u"byNazevAsc"_s);
-}
-
-tdmzak::JobScreens &TDMzak::screens() const
-{
-    return m_screens ? *m_screens : tdmzak::JobScreens::none();
 }
 
 QString TDMzak::PriradIntCisZak(int series)

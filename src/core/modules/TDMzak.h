@@ -25,7 +25,8 @@ class JobNumbering;
 class JobPlanLink;
 class JobRollUps;
 class JobRowRules;
-class JobScreens;
+class JobNoteView;
+class MaintenanceFilterView;
 class OperationRules;
 class OperationTypeRules;
 class TemplateRules;
@@ -159,9 +160,12 @@ public:
     bool ZmenaKsBezi = false;
     double PuvodniPocetKs = 0;
 
-    // The jobs form and the maintenance register plug in; nullptr unplugs.
-    void setScreens(tdmzak::JobScreens *screens) { m_screens = screens; }
-    tdmzak::JobScreens &screens() const;
+    // The jobs form plugs in its note, the maintenance register its filter;
+    // nullptr unplugs.
+    void setNoteView(tdmzak::JobNoteView *view) { m_noteView = view; }
+    tdmzak::JobNoteView *noteView() const { return m_noteView; }
+    void setMaintenanceFilter(tdmzak::MaintenanceFilterView *view) { m_maintenanceFilter = view; }
+    tdmzak::MaintenanceFilterView *maintenanceFilter() const { return m_maintenanceFilter; }
 
     // The parts of the rules the others call.
     tdmzak::ClosedJobGuard &guard() const { return *m_guard; }
@@ -173,7 +177,8 @@ private:
     void setUpCursors();
 
     ShellValues m_ownShared;
-    tdmzak::JobScreens *m_screens = nullptr;
+    tdmzak::JobNoteView *m_noteView = nullptr;
+    tdmzak::MaintenanceFilterView *m_maintenanceFilter = nullptr;
     std::unique_ptr<tdm::LookupSources> m_lookUps;
     std::unique_ptr<tdmzak::ClosedJobGuard> m_guard;
     std::unique_ptr<tdmzak::JobNumbering> m_numbering;

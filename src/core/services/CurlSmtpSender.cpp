@@ -104,9 +104,12 @@ void CurlSmtpSender::send(const SmtpSettings &settings, const SmtpMessage &messa
     check(libcurl::curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!caFile.isEmpty())
         check(libcurl::curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData()));
-    // Nothing travels in clear text, with a login or without: a server that
-    // does not offer STARTTLS gets no mail.
-    check(libcurl::curl_easy_setopt(c, CURLOPT_USE_SSL, CURLUSESSL_ALL));
+    // A login never travels in clear text: with one, a server that does not
+    // offer STARTTLS gets no mail. Without one nothing secret is sent, so a
+    // plant's internal relay without TLS takes the mail; a server that offers
+    // STARTTLS still gets it over TLS.
+    const bool login = !user.isEmpty() || !password.isEmpty();
+    check(libcurl::curl_easy_setopt(c, CURLOPT_USE_SSL, login ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (!user.isEmpty()) {
         // Without a stored password libcurl takes it from the user's ~/.netrc;
         // it looks there only for a user named in the address.

@@ -7,7 +7,8 @@
 
 namespace core::services {
 
-// Where and as whom mail goes out. Mail, and a login, only ever travel over TLS.
+// Where and as whom mail goes out. A login only ever travels over TLS; mail
+// without a login also goes to a relay that offers no TLS.
 struct SmtpSettings
 {
     QString host;

@@ -255,8 +255,8 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     setPicker(true, fromMenu);
     applyOverrides(u"frmZakazky"_s, u"feZakazky"_s);
 
-    m_pluggedBefore = &jobs.screens();
-    jobs.setScreens(this);
+    m_pluggedBefore = jobs.noteView();
+    jobs.setNoteView(this);
     // The module's rules write the partner fields back (the date from the
     // lead, the time from the hours): a write of ours does not start again.
     const auto once = [this](void (JobGridRules::*rule)()) {
@@ -281,10 +281,8 @@ TfrmZakazky::~TfrmZakazky()
 {
     core::modules::TDMzak &jobs = dm();
     m_subscriptions.clear();
-    if (&jobs.screens() == this)
-        jobs.setScreens(m_pluggedBefore == &core::modules::tdmzak::JobScreens::none()
-                            ? nullptr
-                            : m_pluggedBefore);
+    if (jobs.noteView() == this)
+        jobs.setNoteView(m_pluggedBefore);
     // The grids leave the shared cursors before the filter goes.
     for (ui::forms::DatasetGrid *grid : {m_list, m_rows, m_material, m_operations, m_reports})
         delete grid;

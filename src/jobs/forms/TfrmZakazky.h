@@ -42,7 +42,7 @@ class JobDocumentsTab;
 // shows the jobs of the opener's base filter (FiltrZakH) with the user's
 // filter on top, always within the user's series rights. The window takes
 // the jobs module's check-date note.
-class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmzak::JobScreens
+class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmzak::JobNoteView
 {
     Q_OBJECT
 
@@ -61,9 +61,8 @@ public:
     QPlainTextEdit *noteInput() const { return m_noteInput; }
     JobDocumentsTab *documentsTab() const { return m_documents; }
 
-    // tdmzak::JobScreens
+    // tdmzak::JobNoteView
     void showCheckNote(const QStringList &lines) override;
-    void clearMaintenanceFilter() override { }
 
     // "Hromadný přepočet"; cancelled() is asked before each job (Esc held).
     void massRollUp(const std::function<bool()> &cancelled = {});
@@ -101,7 +100,7 @@ private:
 
     shell::ProgressPanel *m_progress;
     std::function<reporting::ReportingServices *()> m_prints;
-    core::modules::tdmzak::JobScreens *m_pluggedBefore = nullptr;
+    core::modules::tdmzak::JobNoteView *m_pluggedBefore = nullptr;
     std::shared_ptr<SeriesRights> m_rights;
     std::unique_ptr<JobGridRules> m_gridRules;
     std::vector<core::data::Subscription> m_subscriptions;

@@ -11,7 +11,6 @@
 #include "purchasing/forms/PartnerCodeLists.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmCisKritHDod.h"
-#include "purchasing/forms/TfrmCisPartneri.h"
 #include "purchasing/forms/TfrmEvidPartHod.h"
 #include "purchasing/forms/TfrmPartHod.h"
 #include "purchasing/forms/TfrmPartneri.h"
@@ -80,16 +79,6 @@ void registerPartnerScreens(shell::Shell &shell, core::AppContext &context)
                  u"EvidHodnPartneru1"_s,
                  [&context](const core::ScreenCall &call) {
                      return new TfrmEvidPartHod(context, call.owner);
-                 },
-                 {}});
-    // Several active partners at once; the caller reads the ticked ones.
-    screens.add({u"TfrmCisPartneri"_s,
-                 core::ScreenKind::Picker,
-                 {},
-                 [&context](const core::ScreenCall &call) {
-                     auto *picker = new TfrmCisPartneri(context, call.owner);
-                     picker->setOpenedFromMenu(call.fromMenu);
-                     return picker;
                  },
                  {}});
     // Purchasing offers it when a partner's evaluation is due.

@@ -77,6 +77,14 @@ TfrmCisPartneri::~TfrmCisPartneri()
     });
 }
 
+std::optional<QStringList> TfrmCisPartneri::pick(core::AppContext &context, QWidget *owner)
+{
+    TfrmCisPartneri picker(context, owner);
+    if (picker.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return picker.chosenPartners();
+}
+
 QStringList TfrmCisPartneri::chosenPartners() const
 {
     return grid()->tickedValues(u"Kod"_s);

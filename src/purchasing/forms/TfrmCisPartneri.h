@@ -2,6 +2,8 @@
 
 #include "ui/forms/CodeListDialog.h"
 
+#include <optional>
+
 class QPushButton;
 
 namespace core {
@@ -15,7 +17,8 @@ namespace purchasing {
 
 // "Partneři" as a picker of several active partners at once: the rows are
 // ticked, a user filter always keeps inactive partners out, and the shared
-// partner list shows every active partner again once the picker goes.
+// partner list shows every active partner again once the picker goes. The
+// caller owns it (pick), so the ticks are read before it goes.
 class TfrmCisPartneri : public ui::forms::CodeListDialog
 {
     Q_OBJECT
@@ -23,6 +26,10 @@ class TfrmCisPartneri : public ui::forms::CodeListDialog
 public:
     TfrmCisPartneri(core::AppContext &context, QWidget *owner = nullptr);
     ~TfrmCisPartneri() override;
+
+    // Shows the picker modally; the ticked partners (their Kod) after OK,
+    // none after Zpět.
+    static std::optional<QStringList> pick(core::AppContext &context, QWidget *owner);
 
     // The partners ticked (their Kod).
     QStringList chosenPartners() const;

@@ -191,7 +191,16 @@ core::data::TableDataset &TfrmPartneri::partners() const
 
 void TfrmPartneri::positionOn(const QVariant &kod)
 {
-    behaviour().list().positionOn(kod);
+    ui::kit::CodeListBehaviour &list = behaviour().list();
+    if (kod.isNull() || kod.toString().isEmpty()) {
+        list.positionOn(kod);
+        return;
+    }
+    // A partner the active-only filter hides is not found: the register
+    // stays on the partner that was current before.
+    list.open();
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { list.dataset().locate(u"Kod"_s, {kod}); });
 }
 
 void TfrmPartneri::opened(const core::ScreenCall &)

@@ -45,7 +45,8 @@ public:
                  bool fromMenu, QWidget *owner = nullptr);
     ~TfrmPartneri() override;
 
-    // Stands on the caller's partner (the first one when none or hidden).
+    // Stands on the caller's partner: the first one when none, the one current
+    // before when the caller's is hidden (inactive).
     void positionOn(const QVariant &kod);
 
     ui::forms::DatasetGrid *grid() const { return m_grid; }

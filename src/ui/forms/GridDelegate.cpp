@@ -162,8 +162,23 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     return editor;
 }
 
+namespace {
+
+// A password cell takes a new password: what is stored (a hash) never reaches
+// its editor, and an editor left empty changes nothing.
+QLineEdit *passwordEditor(const grid::GridColumn *column, QWidget *editor)
+{
+    return column && column->inplaceEditor == grid::InplaceEditor::Password
+        ? qobject_cast<QLineEdit *>(editor)
+        : nullptr;
+}
+
+} // namespace
+
 void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
+    if (passwordEditor(m_grid.columnAt(index.column()), editor))
+        return;
     if (const std::optional<kit::FieldEditorSpec> spec = cellSpec(index))
         FieldDelegate(*spec).setEditorData(editor, index);
 }
@@ -171,6 +186,9 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                 const QModelIndex &index) const
 {
+    if (QLineEdit *line = passwordEditor(m_grid.columnAt(index.column()), editor);
+        line && line->text().isEmpty())
+        return;
     if (const std::optional<kit::FieldEditorSpec> spec = cellSpec(index))
         FieldDelegate(*spec).setModelData(editor, model, index);
 }

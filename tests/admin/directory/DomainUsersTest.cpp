@@ -215,7 +215,7 @@ TEST_P(DomainUsersTest, AFailedTemplateCopyLeavesNoUser)
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM UISFiltr WHERE "_s + userColumn() + u" = 58"_s), 0);
 }
 
-TEST_P(DomainUsersTest, NumbersEveryNewAccountBelowTheReservedCode)
+TEST_P(DomainUsersTest, NumbersANewAccountAfterTheHighestPassingOverTheReservedCode)
 {
     const struct
     {
@@ -224,9 +224,12 @@ TEST_P(DomainUsersTest, NumbersEveryNewAccountBelowTheReservedCode)
         int expected; // 0: no code left
     } cases[] = {
         {"empty", {}, 1},
-        {"reserved only", {9999}, 1},
+        {"below the reserved code", {5, 20, 9999}, 21},
+        {"reserved only", {9999}, 10000},
+        {"above the reserved code", {1, 9999, 10000}, 10001},
         {"gap is not reused", {1, 7, 9999}, 8},
-        {"every code taken", {9998, 9999}, 0},
+        {"every code below the reserved one taken", {9998, 9999}, 0},
+        {"end of the column's range", {32767}, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

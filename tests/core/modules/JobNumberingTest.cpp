@@ -4,9 +4,15 @@
 #include "core/data/DatasetFilter.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/CoreModules.h"
 #include "core/modules/TDMzak.h"
 #include "core/schema/tables/SchemaTables.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 using namespace core::modules;
 using namespace Qt::StringLiterals;
@@ -120,36 +126,73 @@ TEST_P(JobNumberingTest, NumberTakenMeanwhileGivesTheNextOneWithAMessage)
     EXPECT_EQ(counter(series), 7);
 }
 
-TEST_P(JobNumberingTest, TwoWorkstationsStartingJobsTogetherNeverShareANumber)
+// The first workstation's save holds its transaction while the second saves
+// on its own connection and thread: the second waits for the counter and
+// takes the next number, never the one the first is storing.
+TEST_P(JobNumberingTest, TwoWorkstationsSavingJobsTogetherNeverShareANumber)
 {
     const int series = addSeries({{u"VzorText"_s, u"W"_s}, {u"DalsiIntCis"_s, 3}});
-    // The other workstation: its own connection and its own modules.
-    const std::unique_ptr<core::db::Connection> second = openSecond(5000);
-    core::ScriptedPrompt otherPrompt;
-    core::ShellValues otherValues;
-    otherValues.AktRadaZak = series;
-    core::data::DataModules other(core::data::DataContext{
-        *second, otherPrompt, core::data::DatasetFilter::compiler(second->dialect(), clock),
-        core::schema::findTable, &clock, &otherValues});
-    core::modules::registerCoreModules(other);
-    TDMzak &otherJobs = other.get<TDMzak>();
+    std::atomic<bool> secondStarted = false;
+    std::atomic<bool> secondSaved = false;
+    QString shownThere;
+    QString storedThere;
+    QStringList toldThere;
+    std::string secondError;
+    {
+        core::db::SaveScope holding(db());
+        shellValues.AktRadaZak = series;
+        zak->fftZakH.open();
+        zak->fftZakH.append();
+        zak->fftZakH[u"NazevZak"_s] = u"A"_s;
+        zak->fftZakH.post();
+        EXPECT_EQ(zak->fftZakH[u"PCisZak"_s].asString(), u"W/2024/3"_s);
 
-    shellValues.AktRadaZak = series;
-    zak->fftZakH.open();
-    otherJobs.fftZakH.open();
-    zak->fftZakH.append();
-    otherJobs.fftZakH.append();
-    EXPECT_EQ(zak->fftZakH[u"PCisZak"_s].asString(), u"W/2024/3"_s);
-    EXPECT_EQ(otherJobs.fftZakH[u"PCisZak"_s].asString(), u"W/2024/3"_s);
-    zak->fftZakH[u"NazevZak"_s] = u"A"_s;
-    zak->fftZakH.post();
-    otherJobs.fftZakH[u"NazevZak"_s] = u"B"_s;
-    otherJobs.fftZakH.post();
-    EXPECT_EQ(zak->fftZakH[u"PCisZak"_s].asString(), u"W/2024/3"_s);
-    EXPECT_EQ(otherJobs.fftZakH[u"PCisZak"_s].asString(), u"W/2024/4"_s);
-    EXPECT_FALSE(otherPrompt.texts().isEmpty());
+        std::thread other([&] {
+            // The other workstation: its own connection and modules, made
+            // and used on its own thread.
+            core::db::Connection connection(u"other-workstation"_s);
+            core::db::ConnectionParams params = testDatabase().params();
+            params.busyTimeoutMs = 20000;
+            connection.open(params);
+            try {
+                core::ScriptedPrompt otherPrompt;
+                core::ShellValues otherValues;
+                otherValues.AktRadaZak = series;
+                core::data::DataModules modules(core::data::DataContext{
+                    connection, otherPrompt,
+                    core::data::DatasetFilter::compiler(connection.dialect(), clock),
+                    core::schema::findTable, &clock, &otherValues});
+                core::modules::registerCoreModules(modules);
+                TDMzak &jobs = modules.get<TDMzak>();
+                jobs.fftZakH.open();
+                jobs.fftZakH.append();
+                shownThere = jobs.fftZakH[u"PCisZak"_s].asString();
+                jobs.fftZakH[u"NazevZak"_s] = u"B"_s;
+                secondStarted = true;
+                jobs.fftZakH.post();
+                secondSaved = true;
+                storedThere = jobs.fftZakH[u"PCisZak"_s].asString();
+                toldThere = otherPrompt.texts();
+            } catch (const std::exception &error) {
+                secondError = error.what();
+                secondStarted = true;
+            }
+            connection.close();
+        });
+        while (!secondStarted)
+            QThread::msleep(5);
+        QThread::msleep(300);
+        EXPECT_FALSE(secondSaved) << "the second save did not wait for the first";
+        holding.commit();
+        other.join();
+    }
+    EXPECT_EQ(secondError, "");
+    EXPECT_EQ(shownThere, u"W/2024/3"_s) << "both were offered the same number";
+    EXPECT_EQ(storedThere, u"W/2024/4"_s);
+    EXPECT_TRUE(toldThere.join(u'|').contains(u"W/2024/3"_s));
     EXPECT_EQ(counter(series), 5);
     EXPECT_EQ(count(u"ZakH"_s, u"PCisZak = 'W/2024/3'"_s), 1);
+    EXPECT_EQ(count(u"ZakH"_s, u"PCisZak = 'W/2024/4'"_s), 1);
 }
 
 TEST_P(JobNumberingTest, FailedSaveLeavesTheCounterUnchanged)

@@ -204,20 +204,19 @@ TEST_P(JobPlanLinkTest, DeletingAPlannedReportRemovesItsPlanRow)
 
 TEST_P(JobPlanLinkTest, FilteredPerformedMaintenanceIsUnfilteredThroughTheRegister)
 {
-    struct Register : core::modules::tdmzak::JobScreens
+    struct Register : core::modules::tdmzak::MaintenanceFilterView
     {
         int cleared = 0;
-        void showCheckNote(const QStringList &) override { }
         void clearMaintenanceFilter() override { ++cleared; }
     } screens;
-    zak->setScreens(&screens);
+    zak->setMaintenanceFilter(&screens);
     main->fftUdrzbyAll.setFilterText(u"ProfPC = 1"_s);
     main->fftUdrzbyAll.setFiltered(true);
     plannedJob();
     addReport(11, 1);
     EXPECT_FALSE(main->fftUdrzbyAll.isFiltered());
     EXPECT_EQ(screens.cleared, 1);
-    zak->setScreens(nullptr);
+    zak->setMaintenanceFilter(nullptr);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobPlanLinkTest);

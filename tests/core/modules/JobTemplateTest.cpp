@@ -142,13 +142,12 @@ TEST_P(JobTemplateTest, OperationTypesCapacityRenameAndDelete)
 
 TEST_P(JobTemplateTest, CheckDateFillsTheJobsFormNote)
 {
-    struct Form : core::modules::tdmzak::JobScreens
+    struct Form : core::modules::tdmzak::JobNoteView
     {
         QStringList note;
         void showCheckNote(const QStringList &lines) override { note = lines; }
-        void clearMaintenanceFilter() override { }
     } form;
-    zak->setScreens(&form);
+    zak->setNoteView(&form);
     newJob();
     zak->fftZakH.edit();
     zak->fftZakH[u"DatKontr"_s] = QDateTime(QDate(2024, 4, 1), QTime(0, 0));
@@ -159,7 +158,7 @@ TEST_P(JobTemplateTest, CheckDateFillsTheJobsFormNote)
     EXPECT_TRUE(form.note[0].startsWith(u"Změna kontroly zakázky ze dne "_s));
     EXPECT_TRUE(prompt.lastText().startsWith(u"Doplňte co se má kontrolovat."_s));
     zak->fftZakH.post();
-    zak->setScreens(nullptr);
+    zak->setNoteView(nullptr);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobTemplateTest);

@@ -153,9 +153,11 @@ TEST_P(MailQueueTest, SendsInIdOrderAndMarksOnlyAcceptedRows)
     EXPECT_EQ(received().size(), 3);
 }
 
-// A relay that does not offer STARTTLS would take the mail in clear text, and
-// anyone on the way could read or change it: it gets nothing, login or not.
-TEST_P(MailQueueTest, WithoutALoginMailStillTravelsOnlyOverTls)
+// Without a login a plant's internal relay that offers no STARTTLS gets the
+// mail and is not asked for a login; a server that offers STARTTLS still gets
+// it over TLS. With a login the same relay gets nothing, so no password ever
+// travels in clear text.
+TEST_P(MailQueueTest, WithoutALoginAPlainRelayGetsTheMailWithALoginOnlyTlsDoes)
 {
     const QStringList plain =
         qEnvironmentVariable("VELMARIS_TEST_SMTP_PLAIN").split(u' ', Qt::SkipEmptyParts);
@@ -167,13 +169,23 @@ TEST_P(MailQueueTest, WithoutALoginMailStillTravelsOnlyOverTls)
     EXPECT_EQ(mail.TimerMail(), 1);
 
     db().exec(u"UPDATE Eparam SET SMTPport = ?"_s, {plain[1].toInt()});
-    queue(u"b@x.cz"_s, u"in clear text"_s);
+    queue(u"b@x.cz"_s, u"to the relay"_s);
+    EXPECT_EQ(mail.TimerMail(), 1);
+
+    db().exec(u"UPDATE Eparam SET SMTPuserID = ?, SMTPpassword = ?"_s,
+              {server->user, server->password});
+    queue(u"c@x.cz"_s, u"with a login"_s);
     EXPECT_EQ(mail.TimerMail(), 0);
-    EXPECT_FALSE(sentMarks().at(2));
+    EXPECT_FALSE(sentMarks().at(3));
+
     const QStringList messages = received();
-    ASSERT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(mark + u"over TLS"_s));
+    EXPECT_TRUE(messages[0].contains(u"X-Session: tls=yes auth=no"_s));
+    EXPECT_TRUE(messages[1].contains(mark + u"to the relay"_s));
+    EXPECT_TRUE(messages[1].contains(u"X-Session: tls=no auth=no"_s));
     EXPECT_EQ(errorLog().count(u'\n'), 1);
+    EXPECT_FALSE(errorLog().contains(server->password));
 }
 
 // Whatever a caller passes, the header names one sender and files by their

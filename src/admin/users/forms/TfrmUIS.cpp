@@ -1,11 +1,15 @@
 #include "admin/users/forms/TfrmUIS.h"
 
 #include "admin/users/HelpDeskHook.h"
+#include "admin/users/MachineRightsFilters.h"
+#include "admin/users/NewUserWorker.h"
 #include "admin/users/UserAccountTable.h"
 #include "admin/users/UserAdministration.h"
 #include "admin/users/UserCopy.h"
 #include "admin/users/forms/ReportMenu.h"
+#include "admin/users/forms/TfrmUISoddeleni.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
+#include "admin/users/forms/UserListScreens.h"
 #include "admin/users/forms/UserPrints.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -18,6 +22,7 @@
 #include "core/login/PasswordStrength.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
@@ -260,14 +265,19 @@ void TfrmUIS::buildFields(QWidget *page)
     m_tabsButton->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_tabRightsCopy = new QAction(tr("Kopie práv na záložky"), m_tabsButton);
     m_tabsButton->addAction(m_tabRightsCopy);
+    m_operatorsButton = new QPushButton(u"O"_s, m_fields);
+    m_operatorsButton->setObjectName(u"btnOperatori"_s);
+    m_operatorsButton->setToolTip(tr("Operátoři"));
     buttons->addWidget(m_menuButton);
     buttons->addWidget(m_tabsButton);
+    buttons->addWidget(m_operatorsButton);
     buttons->addStretch();
     column->addLayout(buttons);
     connect(m_menuButton, &QPushButton::clicked, this, [this] { openRights(u"TfrmMainMenu"_s); });
     connect(m_tabsButton, &QPushButton::clicked, this,
             [this] { openRights(u"TfrmZalozkyRights"_s); });
     connect(m_tabRightsCopy, &QAction::triggered, this, &TfrmUIS::spreadTabRights);
+    connect(m_operatorsButton, &QPushButton::clicked, this, &TfrmUIS::openOperators);
 
     UserAccountTable &table = m_parts->table;
     using Entry = ui::forms::FieldForm::Entry;
@@ -322,6 +332,21 @@ void TfrmUIS::buildFields(QWidget *page)
     if (!workers.isActive())
         workers.open();
     details->editor(u"OsCis"_s)->setLookup(workers, u"OsobniCislo"_s, u"Prijmeni"_s);
+    m_groupButton = addButton(*details, u"Group"_s, u"btnSkupina"_s);
+    connect(m_groupButton, &QToolButton::clicked, this, &TfrmUIS::chooseGroup);
+    // Where the installation keeps departments, the domain field holds the
+    // user's department, chosen from his department list.
+    m_departmentButton = addButton(*details, u"Domena"_s, u"TesvarOddeleni"_s);
+    const bool departments = MachineRightsFilters::namesInstallation(
+        context().registry.value(u"frmUIS/DepartmentInstallations"_s).toStringList(),
+        context().connection.scalar(u"SELECT AdrKod FROM Param"_s).toString().trimmed());
+    m_departmentButton->setVisible(departments);
+    if (departments)
+        if (auto *label =
+                qobject_cast<QLabel *>(static_cast<QFormLayout *>(details->layout())
+                                           ->labelForField(m_departmentButton->parentWidget())))
+            label->setText(tr("Oddělení"));
+    connect(m_departmentButton, &QToolButton::clicked, this, &TfrmUIS::chooseDepartment);
     column->addWidget(details);
 
     m_blocked = new QCheckBox(tr("blokace (nepovolit přístup)"), m_fields);
@@ -619,6 +644,76 @@ void TfrmUIS::afterSave()
     m_screens.open(u"TfrmStrojeRights"_s, QString::number(currentUser()));
 }
 
+QToolButton *TfrmUIS::addButton(ui::forms::FieldForm &form, const QString &field,
+                                const QString &name)
+{
+    auto *layout = static_cast<QFormLayout *>(form.layout());
+    ui::forms::FieldEditor *editor = form.editor(field);
+    int line = -1;
+    QFormLayout::ItemRole role{};
+    layout->getWidgetPosition(editor, &line, &role);
+    QWidget *label = layout->labelForField(editor);
+    layout->removeWidget(editor);
+    auto *box = new QWidget(&form);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    editor->setParent(box);
+    row->addWidget(editor, 1);
+    auto *button = new QToolButton(box);
+    button->setObjectName(name);
+    button->setText(u"…"_s);
+    row->addWidget(button);
+    layout->setWidget(line, QFormLayout::FieldRole, box);
+    if (auto *caption = qobject_cast<QLabel *>(label))
+        caption->setBuddy(editor);
+    return button;
+}
+
+void TfrmUIS::chooseGroup()
+{
+    UserAccountTable &users = m_parts->table;
+    if (!currentUser() && !users.isEditing())
+        return;
+    core::data::Dataset &groups =
+        ui::forms::dataModules(context()).get<core::modules::TDM>().nxCisUisGroup;
+    ui::forms::CodeListDialog list(groups, TfrmCisUisGroup, context().prompt, this);
+    list.positionOn(users.field(u"Group"_s).value());
+    if (list.exec() != QDialog::Accepted || groups.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!users.isEditing())
+            users.edit();
+        users.field(u"Group"_s).setValue(groups.field(u"Typ"_s).value());
+    });
+}
+
+void TfrmUIS::chooseDepartment()
+{
+    UserAccountTable &users = m_parts->table;
+    const int user = currentUser();
+    if (!user)
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (users.isEditing())
+            users.post();
+        TfrmUISoddeleni::include(context(), user, users.field(u"Domena"_s).asString());
+        TfrmUISoddeleni list(context(), user, this);
+        list.setWindowTitle(list.windowTitle() + u" ["_s + users.field(u"CELEJMENO"_s).asString()
+                            + u']');
+        if (list.exec() != QDialog::Accepted || list.department().isEmpty())
+            return;
+        users.edit();
+        users.field(u"Domena"_s).setValue(list.department());
+        users.post();
+    });
+}
+
+void TfrmUIS::openOperators()
+{
+    if (const int user = currentUser())
+        m_screens.open(u"TfrmOperatori"_s, QString::number(user));
+}
+
 void TfrmUIS::openRights(const QString &formName)
 {
     const int user = currentUser();
@@ -738,6 +833,21 @@ void TfrmUIS::copyPanelOk()
     if (filter() && filter()->lit())
         filter()->drop(true);
     reloadOn(target.koduis);
+    offerNewWorker(target.koduis);
+}
+
+void TfrmUIS::offerNewWorker(int koduis)
+{
+    if (!m_screens.contains(u"TfrmPracNovy"_s))
+        return;
+    NewUserWorker worker(
+        context().connection, context().prompt,
+        [this] { return m_screens.open(u"TfrmPracNovy"_s); },
+        ui::forms::dataModules(context()).get<core::modules::TDM>().fftPracovnici);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (worker.offer(koduis))
+            reloadOn(koduis);
+    });
 }
 
 void TfrmUIS::closeCopyPanel()

@@ -25,8 +25,9 @@ class ReportingServices;
 }
 
 namespace ui::forms {
+class FieldForm;
 class TDBFinderEdit;
-}
+} // namespace ui::forms
 
 namespace admin::users {
 
@@ -69,6 +70,9 @@ public:
     QLabel *rfidLabel() const { return m_rfidLabel; }
     QLineEdit *rfidEdit() const { return m_rfid; }
     QAction *showRfidAction() const { return m_showRfid; }
+    QToolButton *groupButton() const { return m_groupButton; }
+    QToolButton *departmentButton() const { return m_departmentButton; }
+    QPushButton *operatorsButton() const { return m_operatorsButton; }
 
     void opened(const core::ScreenCall &call) override;
 
@@ -106,6 +110,16 @@ private:
     void find();
     void afterSave();
     void openRights(const QString &formName);
+    // An ellipsis button beside the field's editor.
+    QToolButton *addButton(ui::forms::FieldForm &form, const QString &field, const QString &name);
+    // "Skupina": the user groups on the user's group.
+    void chooseGroup();
+    // The department edit: the user's departments.
+    void chooseDepartment();
+    // "O": the user's operators.
+    void openOperators();
+    // A new user made by the copy panel may get his worker record at once.
+    void offerNewWorker(int koduis);
     void setPanelMode(bool panel);
     void reloadOn(int koduis);
     int currentUser() const;
@@ -135,6 +149,9 @@ private:
     QLabel *m_rfidLabel = nullptr;
     QLineEdit *m_rfid = nullptr;
     QAction *m_showRfid = nullptr;
+    QToolButton *m_groupButton = nullptr;
+    QToolButton *m_departmentButton = nullptr;
+    QPushButton *m_operatorsButton = nullptr;
 };
 
 } // namespace admin::users

@@ -5,6 +5,7 @@
 #include "admin/users/forms/TfrmStrojeRights.h"
 #include "admin/users/forms/TfrmUIS.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
+#include "admin/users/forms/UserListScreens.h"
 #include "admin/users/forms/WindowPlacement.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
@@ -73,6 +74,7 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
                      return screen;
                  },
                  {}});
+    registerUserListScreens(screens, context);
 }
 
 } // namespace admin::users

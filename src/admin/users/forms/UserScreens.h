@@ -17,7 +17,8 @@ struct RegisteredClientsSource;
 
 // The user administration's screens of the main menu: the users (TfrmUIS),
 // the user picker, the logged users (TfrmPrihlaseniUIS), the machine rights (TfrmStrojeRights, argument: the user
-// to open on) and the saved-filter manager.
+// to open on), the saved-filter manager and the lists that hang on users
+// (registerUserListScreens).
 void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
                          const RegisteredClientsSource &registeredClients,
                          const std::function<reporting::ReportingServices *()> &prints);

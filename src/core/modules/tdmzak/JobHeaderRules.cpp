@@ -193,7 +193,8 @@ void JobHeaderRules::checkDateChanged(const Field &date)
                                         + locale.toString(before, QLocale::ShortFormat)
                                         + tr(" na ") + shown)
                               : QString(tr("Kontrola zakázky dne ") + shown);
-    m_dm.screens().showCheckNote({first, tr("Kontrolovat : ")});
+    if (tdmzak::JobNoteView *note = m_dm.noteView())
+        note->showCheckNote({first, tr("Kontrolovat : ")});
     m_dm.context().prompt.message(tr("Doplňte co se má kontrolovat.") + u"\n\r"_s
                                   + tr("Tlačítkem přidejte text do poznámky zakázky"));
 }

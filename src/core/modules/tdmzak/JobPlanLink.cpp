@@ -93,7 +93,8 @@ void JobPlanLink::ZakazkaDoPlanu()
     if (performed.isFiltered()) {
         performed.setFiltered(false);
         performed.setFilterOptions({});
-        m_dm.screens().clearMaintenanceFilter();
+        if (MaintenanceFilterView *filter = m_dm.maintenanceFilter())
+            filter->clearMaintenanceFilter();
     }
     const int number = nextNumber(report[u"IDstroje"_s].value(), kind);
     try {

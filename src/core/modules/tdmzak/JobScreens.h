@@ -4,23 +4,25 @@
 
 namespace core::modules::tdmzak {
 
-// What the job rules ask of the screens around them. The jobs form and the
-// maintenance register implement it and plug it into TDMzak; unplugged, the
-// notes go nowhere and there is no register filter to clear.
-class JobScreens
+// The jobs form's note: a job's check date changed, so the note is replaced
+// with these lines and its page brought to the front. The jobs form plugs it
+// into TDMzak; unplugged, the note goes nowhere.
+class JobNoteView
 {
 public:
-    virtual ~JobScreens() = default;
-
-    // A job's check date changed: the jobs form replaces its note with these
-    // lines and brings its note page to the front.
+    virtual ~JobNoteView() = default;
     virtual void showCheckNote(const QStringList &lines) = 0;
-    // The performed maintenance was unfiltered for planning: the maintenance
-    // register forgets its filter text and switches its filter button off.
-    virtual void clearMaintenanceFilter() = 0;
+};
 
-    // The stand-in while no screen is plugged.
-    static JobScreens &none();
+// The maintenance register's filter: the performed maintenance was unfiltered
+// for planning, so the register forgets its filter text and switches its
+// filter button off. The register plugs it into TDMzak; unplugged, there is
+// no register filter to clear.
+class MaintenanceFilterView
+{
+public:
+    virtual ~MaintenanceFilterView() = default;
+    virtual void clearMaintenanceFilter() = 0;
 };
 
 } // namespace core::modules::tdmzak
