@@ -431,6 +431,28 @@ TEST_P(EntryTest, NotPerformedClearsTheRecordAndKeepsItsWorkers)
     EXPECT_TRUE(db().scalar(u"SELECT Hodiny FROM UdrzbyProfs WHERE ProfPC = 5"_s).isNull());
 }
 
+// With its switch on the form takes the stored overrides of "frmZapisUdrzby".
+TEST_P(EntryTest, TheFormTakesItsOverridesWithItsSwitchOn)
+{
+    planRow(5, {{u"DatumP"_s, at(2)}, {u"ImplHodin"_s, 1.0}});
+    insertRow(u"FormEditor"_s,
+              {{u"Lang"_s, context->texts.language()},
+               {u"Form"_s, u"frmZapisUdrzby"_s},
+               {u"Name"_s, u"BitBtn5"_s},
+               {u"Button"_s, u"BitBtn5"_s},
+               {u"Caption"_s, u"OK"_s},
+               {u"OwnCaption"_s, u"Uložit"_s}});
+    setUp(5);
+    core::data::DataModules &modules = *context->modules;
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        db().exec(u"UPDATE Param SET FormEditor = ?, feZapisUdrzby = ?"_s, {true, on});
+        maintenance::entry::TfrmZapisUdrzby form(
+            *context, window->shell(), EntryState::fromCurrentPlanRow(modules), window.get());
+        EXPECT_EQ(form.okButton()->text(), on ? u"Uložit"_s : u"OK"_s);
+    }
+}
+
 // As a user meets it: "Kartastroje1", "Plán údržeb", "Zapsat údržbu".
 TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
 {

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/app/Texts.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -22,11 +23,13 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/overrides/FormCaptionPass.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -56,6 +59,8 @@ QString quoted(const QString &text)
 }
 
 const char *const formContext = "maintenance::entry::TfrmZapisUdrzby";
+// The name its overrides are stored under.
+const QString designName = QStringLiteral("frmZapisUdrzby");
 
 // The main window, the owner of the program's modal screens.
 QWidget *mainWindow()
@@ -136,6 +141,29 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
     column->addLayout(buttons);
+
+    if (designable())
+        ui::overrides::FormCaptionPass(context.connection, context.prompt)
+            .SetFormCaptionName(this, designName, true, context.texts.language());
+}
+
+bool TfrmZapisUdrzby::designable() const
+{
+    auto row = m_context.connection.select(u"SELECT FormEditor, feZapisUdrzby FROM Param"_s);
+    return row->next() && row->value(0).toBool() && row->value(1).toBool();
+}
+
+void TfrmZapisUdrzby::keyPressEvent(QKeyEvent *event)
+{
+    // Insert on "Hlavní": an administrator edits the form's layout.
+    if (event->key() == Qt::Key_Insert && m_pages->currentIndex() == 0
+        && modulesOf(m_context).get<core::modules::TDM>().loggedUserIsAdministrator()
+        && designable()) {
+        resize(minimumSize());
+        m_shell.formEditor.SetFilterFormCaption(this, designName);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 TfrmZapisUdrzby::~TfrmZapisUdrzby()

@@ -60,12 +60,15 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *buildMainPage();
     QWidget *buildWorkersPage();
     QWidget *buildListPage(const QString &name, const QString &heading, bool tasks);
     void applyTabSettings();
+    // Param.FormEditor and Param.feZapisUdrzby: the form takes its overrides.
+    bool designable() const;
     void notPerformedToggled(bool on);
     void FormClose();
 
