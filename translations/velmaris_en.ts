@@ -15954,6 +15954,29 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::entry::EntryDocuments</name>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) to the network storage?</translation>
+    </message>
+    <message>
+        <source>Cesta :</source>
+        <translation>Path :</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář</source>
+        <translation>Cannot create the folder</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on the local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::entry::EntrySetup</name>
     <message>
         <source>Chcete dát aktuální datum?</source>
@@ -16199,6 +16222,22 @@ Machine: </translation>
     <message>
         <source>Modul</source>
         <translation>Module</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/EntrySession.h"
@@ -16,6 +17,9 @@
 #include "shell/forms/WindowHost.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -95,6 +99,8 @@ protected:
     }
 
     core::data::TableDataset &record() { return module<core::modules::TDM>().fftUdrzbyAll; }
+    // Nothing in these tests opens a document.
+    core::services::DesktopServicesOpener opener;
     int rowsOf(const QString &table, int pc)
     {
         return db()
@@ -447,10 +453,55 @@ TEST_P(EntryTest, TheFormTakesItsOverridesWithItsSwitchOn)
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on);
         db().exec(u"UPDATE Param SET FormEditor = ?, feZapisUdrzby = ?"_s, {true, on});
-        maintenance::entry::TfrmZapisUdrzby form(
-            *context, window->shell(), EntryState::fromCurrentPlanRow(modules), window.get());
+        maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                                 EntryState::fromCurrentPlanRow(modules),
+                                                 window.get());
         EXPECT_EQ(form.okButton()->text(), on ? u"Uložit"_s : u"OK"_s);
     }
+}
+
+// Files dropped on "Dokumenty" go into the record's folder under a free
+// name; on another tab nothing is attached; a folder that cannot be made is
+// reported and the file linked where it lies.
+TEST_P(EntryTest, DroppedFilesAreCopiedUnderAFreeNameOnlyOnTheDocumentsTab)
+{
+    planRow(5, {{u"DatumP"_s, at(2)}, {u"ImplHodin"_s, 1.0}});
+    setUp(5);
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    const QString source = folder.filePath(u"in/Návod.txt"_s);
+    write(source, "nový");
+    const QString taken = folder.filePath(u"docs/UDR/STROJ_M1/Revize1_5/Návod.txt"_s);
+    write(taken, "starý");
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {folder.filePath(u"docs"_s)});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    EXPECT_EQ(form.filesDropped({source}), 0) << "dropped on \"Hlavní\"";
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet6"_s));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_EQ(form.filesDropped({source}), 1);
+    const QString stored = QFileInfo(taken).path() + u"/Návod (2).txt"_s;
+    EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokProvUdr WHERE ProfPC = 5"_s).toString(),
+              stored);
+    QFile old(taken);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("starý")) << "never overwritten";
+
+    // A root that is a file: no folder can be made under it.
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {source});
+    db().exec(u"DELETE FROM DokProvUdr"_s);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_EQ(form.filesDropped({source}), 1);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Nelze vytvořit adresář \""_s));
+    EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokProvUdr WHERE ProfPC = 5"_s).toString(),
+              QFileInfo(source).absoluteFilePath());
 }
 
 // As a user meets it: "Kartastroje1", "Plán údržeb", "Zapsat údržbu".
@@ -494,7 +545,7 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
         EXPECT_FALSE(form->cancelButton()->isEnabled());
         EXPECT_EQ(count(u"Udrzby"_s), 1);
         EXPECT_EQ(rowsOf(u"UkonyUdrzby"_s, 5), 2) << "the kind's tasks";
-        EXPECT_EQ(form->pages()->tabText(3), u"ÚKONY"_s);
+        EXPECT_EQ(form->pages()->tabText(4), u"ÚKONY"_s);
         EXPECT_EQ(record()[u"TypOpr1"_s].asString(), u"R"_s);
         EXPECT_TRUE(db().scalar(u"SELECT Pozn FROM Login"_s)
                         .toString()

@@ -10,6 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/PlanHoursDelegate.h"
 #include "machines/forms/PlanResourceList.h"
 #include "maintenance/entry/EntrySetup.h"
@@ -29,7 +30,10 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -91,13 +95,16 @@ void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &cont
                                    EntrySetup(modules, context.prompt).run(*state);
                                }))
                                return false;
-                           TfrmZapisUdrzby form(context, shell, std::move(*state), mainWindow());
+                           static core::services::DesktopServicesOpener opener;
+                           TfrmZapisUdrzby form(context, shell, opener, std::move(*state),
+                                                mainWindow());
                            form.exec();
                            return true;
                        }});
 }
 
-TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell, EntryState state,
+TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
+                                 core::services::DesktopOpener &opener, EntryState state,
                                  QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_context(context)
@@ -105,6 +112,7 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_state(std::move(state))
     , m_session(modulesOf(context))
     , m_workerRules(modulesOf(context), context.prompt)
+    , m_documents(modulesOf(context), context.prompt, opener)
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
     setWindowTitle(tr("Zápis provedené údržby"));
@@ -123,7 +131,9 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_pages->addTab(buildMainPage(), tr("Hlavní"));
     m_pages->addTab(buildWorkersPage(), tr("Profese/Prac"));
     m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
+    m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
     m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
+    setAcceptDrops(true);
     column->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -311,6 +321,54 @@ QWidget *TfrmZapisUdrzby::buildListPage(const QString &name, const QString &head
     return page;
 }
 
+QWidget *TfrmZapisUdrzby::buildDocumentsPage()
+{
+    auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+    auto *page = new QWidget(this);
+    page->setObjectName(u"TabSheet6"_s);
+    auto *column = new QVBoxLayout(page);
+    ui::forms::DatasetGrid *grid = machines::addResourceList(
+        column, page, tr("Dokumenty"), dm.nxDokProvUdr, u"RxDBGrid5"_s, u"DBNavigator6"_s,
+        {{u"FileName"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Soubor"), 25},
+         {u"FilePopis"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Popis"), 40},
+         {u"FilePath"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Cesta"), 60}},
+        formContext, m_context.prompt);
+    auto *open = new QPushButton(tr("Otevřít"), page);
+    open->setObjectName(u"btnFileOpen"_s);
+    const auto openCurrent = [this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_documents.open(); });
+    };
+    connect(open, &QPushButton::clicked, this, openCurrent);
+    connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, openCurrent);
+    column->addWidget(open);
+    return page;
+}
+
+int TfrmZapisUdrzby::filesDropped(const QStringList &paths)
+{
+    if (m_pages->currentWidget() != findChild<QWidget *>(u"TabSheet6"_s))
+        return 0;
+    int added = 0;
+    core::data::runShowingErrors(&m_context.prompt, [&] { added = m_documents.attach(paths); });
+    return added;
+}
+
+void TfrmZapisUdrzby::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfrmZapisUdrzby::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    filesDropped(paths);
+    event->acceptProposedAction();
+}
+
 void TfrmZapisUdrzby::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -318,7 +376,12 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     EntryShow show(modulesOf(m_context));
-    core::data::runShowingErrors(&m_context.prompt, [&] { show.run(m_state); });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        show.run(m_state);
+        core::data::TableDataset &documents =
+            modulesOf(m_context).get<core::modules::TDM>().nxDokProvUdr;
+        documents.isActive() ? documents.refresh() : documents.open();
+    });
     if (show.hasTasks())
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
@@ -335,9 +398,9 @@ void TfrmZapisUdrzby::applyTabSettings()
             .toString();
     if (setting.isEmpty())
         return;
-    // Positions of TabsUdr: 2 "Profese/Prac", 4 "Materiál", 7 "Úkony".
+    // Positions of TabsUdr: 2 "Profese/Prac", 4 "Materiál", 5 "Dokumenty", 7 "Úkony".
     for (auto [name, position] : {std::pair{u"TabSheet2"_s, 2}, std::pair{u"TabSheet3"_s, 4},
-                                  std::pair{u"TabSheet11"_s, 7}}) {
+                                  std::pair{u"TabSheet6"_s, 5}, std::pair{u"TabSheet11"_s, 7}}) {
         const int index = m_pages->indexOf(findChild<QWidget *>(name));
         if (index < 0)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/entry/EntryDocuments.h"
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/EntryWorkers.h"
@@ -19,6 +20,9 @@ class ScreenRegistry;
 namespace shell {
 class Shell;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace ui::forms {
 class DatasetGrid;
 }
@@ -35,7 +39,8 @@ class TfrmZapisUdrzby : public QDialog
     Q_OBJECT
 
 public:
-    TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell, EntryState state,
+    TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
+                    core::services::DesktopOpener &opener, EntryState state,
                     QWidget *owner = nullptr);
     ~TfrmZapisUdrzby() override;
 
@@ -56,16 +61,21 @@ public:
     // The ellipsis of a worker cell (the worker list) and of a profession cell.
     void SMDBGrid1EditButtonClick(const QString &field);
     void SMDBGrid3EditButtonClick();
+    // Files dropped on the form: attached only while "Dokumenty" shows.
+    int filesDropped(const QStringList &paths);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     QWidget *buildMainPage();
     QWidget *buildWorkersPage();
     QWidget *buildListPage(const QString &name, const QString &heading, bool tasks);
+    QWidget *buildDocumentsPage();
     void applyTabSettings();
     // Param.FormEditor and Param.feZapisUdrzby: the form takes its overrides.
     bool designable() const;
@@ -77,6 +87,7 @@ private:
     EntryState m_state;
     EntrySession m_session;
     EntryWorkers m_workerRules;
+    EntryDocuments m_documents;
     bool m_shown = false;
     bool m_closed = false;
     QPointer<QTimer> m_reportTimer;
