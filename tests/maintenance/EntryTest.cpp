@@ -507,7 +507,19 @@ TEST_P(EntryTest, DroppedFilesAreCopiedUnderAFreeNameOnlyOnTheDocumentsTab)
 // As a user meets it: "Kartastroje1", "Plán údržeb", "Zapsat údržbu".
 TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
 {
-    planRow(5, {{u"DatumP"_s, at(3)}, {u"ImplHodin"_s, 1.0}});
+    planRow(5, {{u"DatumP"_s, at(3)}, {u"ImplHodin"_s, 1.0}, {u"PorHlas"_s, 77}});
+    // The linked report: its text goes to the note, its material to the record's lines.
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 77}, {u"EvidCislo"_s, u"M1"_s}, {u"Popis"_s, u"Teče olej"_s}});
+    insertRow(u"HlaseniMat"_s, {{u"PorHlas"_s, 77}, {u"KodMat"_s, u"LOZ"_s}, {u"Mnozstvi"_s, 1.0}});
+    insertRow(u"HlaseniMat"_s, {{u"PorHlas"_s, 77}, {u"KodMat"_s, u"TES"_s}, {u"Mnozstvi"_s, 3.0}});
+    insertRow(u"PlanMat"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 5},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"Mnozstvi"_s, 2.0}});
+    db().exec(u"UPDATE Param SET KopieDoPozn = ?"_s, {true});
     insertRow(u"StupneUdrzby"_s,
               {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"TypOpr1"_s, u"R"_s}});
     for (const QString &task : {u"U1"_s, u"U2"_s})
@@ -547,6 +559,16 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
         EXPECT_EQ(rowsOf(u"UkonyUdrzby"_s, 5), 2) << "the kind's tasks";
         EXPECT_EQ(form->pages()->tabText(4), u"ÚKONY"_s);
         EXPECT_EQ(record()[u"TypOpr1"_s].asString(), u"R"_s);
+        EXPECT_EQ(record()[u"Poznamka"_s].asString(), u"Teče olej"_s);
+        const auto quantity = [this](const QString &code) {
+            return db()
+                .scalar(u"SELECT SUM(Mnozstvi) FROM UdrzbyMat WHERE ProfPC = 5 AND KodMat = ?"_s,
+                        {code})
+                .toDouble();
+        };
+        EXPECT_EQ(rowsOf(u"UdrzbyMat"_s, 5), 2);
+        EXPECT_DOUBLE_EQ(quantity(u"LOZ"_s), 3.0) << "added to the planned line";
+        EXPECT_DOUBLE_EQ(quantity(u"TES"_s), 3.0);
         EXPECT_TRUE(db().scalar(u"SELECT Pozn FROM Login"_s)
                         .toString()
                         .endsWith(u" Zápis údržby START: M1/Revize1/5\n"_s));
