@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -15,6 +16,11 @@ namespace maintenance::entry {
 std::unique_ptr<core::data::TableDataset>
 ownCursor(core::data::DataModules &modules, const QString &table,
           const QString &index = QStringLiteral("byDefault"));
+// A day as the records store a date: its midnight.
+inline QDateTime dayOf(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0));
+}
 // After a rolled-back write: the cursor's pending edit dropped and its rows
 // read again, so it shows what is stored.
 void reread(core::data::TableDataset &rows);

@@ -34,11 +34,6 @@ bool hasTime(const QTime &time)
     return time.isValid() && (time.hour() != 0 || time.minute() != 0);
 }
 
-QDateTime dayOf(const QDate &date)
-{
-    return QDateTime(date, QTime(0, 0));
-}
-
 void copyField(Dataset &to, const QString &target, const Dataset &from, const QString &source)
 {
     to[target] = from[source].value();

@@ -25,11 +25,6 @@ using core::services::Money;
 
 const QTime midnight(0, 0);
 
-QDateTime dayOf(const QDate &date)
-{
-    return QDateTime(date, midnight);
-}
-
 QTime timeOf(const core::data::Field &field)
 {
     return field.isNull() ? QTime() : field.asTime();
