@@ -272,6 +272,24 @@ TEST_P(EntryTest, SetUpTakesDatesTimesAndDurationsFromThePlanRow)
     }
 }
 
+// A repair from its failure report: started when the report was written,
+// ended now; the duration counts the whole days between.
+TEST_P(EntryTest, ARepairRunsFromItsReportToNow)
+{
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 9}, {u"EvidCislo"_s, u"M1"_s}, {u"Kdy"_s, at(1, 22)}});
+    db().exec(u"UPDATE Param SET OprOd = ?, OprDo = ?, OprAutoVicedenni = ?"_s,
+              {u"VznikHlas"_s, u"CurrTime"_s, true});
+    planRow(5, {{u"DatumP"_s, at(2)}, {u"TypUdr"_s, u"Oprava"_s}, {u"PorHlas"_s, 9}});
+    setUp(5);
+    EXPECT_EQ(value(u"Datum"_s).toDateTime(), at(1));
+    EXPECT_EQ(value(u"Zacatek"_s).toTime(), QTime(22, 0));
+    EXPECT_EQ(value(u"DatKonec"_s).toDateTime(), at(3));
+    EXPECT_EQ(value(u"Konec"_s).toTime(), QTime(8, 0));
+    EXPECT_DOUBLE_EQ(value(u"Trvani"_s).toDouble(), 34.0) << "(8 - 22) + 48";
+    EXPECT_TRUE(value(u"JeNP"_s).toBool()) << "a repair runs over several days";
+    EXPECT_EQ(value(u"PorHlas"_s).toInt(), 9);
+}
+
 // Professions, workers and material copied once, minutes halves to even;
 // left-overs of an interrupted entry replaced; a failing set-up leaves nothing.
 TEST_P(EntryTest, SetUpCopiesThePlannedResourcesOnceOrNotAtAll)
