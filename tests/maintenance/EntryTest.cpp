@@ -538,6 +538,17 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
                {u"KodMat"_s, u"LOZ"_s},
                {u"Mnozstvi"_s, 2.0}});
     db().exec(u"UPDATE Param SET KopieDoPozn = ?"_s, {true});
+    // A daily work report names a fault whose repair type goes to level 3.
+    insertRow(u"CisZavPrVyk"_s,
+              {{u"Typ"_s, u"Z1"_s}, {u"KamDoTypOpr"_s, u"TypOpr3"_s}, {u"TypOpr"_s, u"MECH"_s}});
+    insertRow(u"DenVykR"_s,
+              {{u"OsobniCislo"_s, 11},
+               {u"Datum"_s, at(3)},
+               {u"Smena"_s, u"1"_s},
+               {u"EvidCislo"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 5},
+               {u"KodZavady"_s, u"Z1"_s}});
     insertRow(u"StupneUdrzby"_s,
               {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"TypOpr1"_s, u"R"_s}});
     for (const QString &task : {u"U1"_s, u"U2"_s})
@@ -577,6 +588,7 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
         EXPECT_EQ(rowsOf(u"UkonyUdrzby"_s, 5), 2) << "the kind's tasks";
         EXPECT_EQ(form->pages()->tabText(4), u"ÚKONY"_s);
         EXPECT_EQ(record()[u"TypOpr1"_s].asString(), u"R"_s);
+        EXPECT_EQ(record()[u"TypOpr3"_s].asString(), u"MECH"_s) << "from the report's fault";
         EXPECT_EQ(record()[u"Poznamka"_s].asString(), u"Teče olej"_s);
         const auto quantity = [this](const QString &code) {
             return db()
