@@ -537,6 +537,19 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
                {u"ProfPC"_s, 5},
                {u"KodMat"_s, u"LOZ"_s},
                {u"Mnozstvi"_s, 2.0}});
+    insertRow(u"PlanProfs"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 5},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"Hodiny"_s, 1.0}});
+    insertRow(u"PlanPrac"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 5},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"OsobniCislo"_s, 11},
+               {u"Hodiny"_s, 1.0}});
     db().exec(u"UPDATE Param SET KopieDoPozn = ?"_s, {true});
     // A daily work report names a fault whose repair type goes to level 3.
     insertRow(u"CisZavPrVyk"_s,
@@ -584,6 +597,12 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
         EXPECT_TRUE(module<core::modules::TDMdiag>().maintenanceEntryOpen());
         EXPECT_FALSE(form->okButton()->isEnabled()) << "no save yet";
         EXPECT_FALSE(form->cancelButton()->isEnabled());
+        // A profession with a worker keeps its code.
+        auto &professions = module<core::modules::TDM2>().fftUdrzbyProfs;
+        ASSERT_FALSE(professions.isEmpty());
+        professions.edit();
+        EXPECT_THROW(professions[u"KodProfs"_s] = u"ME"_s, core::data::Abort);
+        professions.cancel();
         EXPECT_EQ(count(u"Udrzby"_s), 1);
         EXPECT_EQ(rowsOf(u"UkonyUdrzby"_s, 5), 2) << "the kind's tasks";
         EXPECT_EQ(form->pages()->tabText(4), u"ÚKONY"_s);

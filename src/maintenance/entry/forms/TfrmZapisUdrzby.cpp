@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Texts.h"
+#include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -276,6 +277,14 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
          {std::pair{m_professions, u"KodProfs"_s}, std::pair{m_workers, u"OsobniCislo"_s}})
         if (const int index = grid->columns().indexOfField(name); index >= 0)
             grid->columns()[index].ellipsisButton = true;
+    // A worker is chosen with the picker only.
+    if (const int index = m_workers->columns().indexOfField(u"OsobniCislo"_s); index >= 0)
+        m_workers->columns()[index].designReadOnly = true;
+    m_codeGuard = dm2.fftUdrzbyProfs[u"KodProfs"_s].onValidate.attach(
+        [this](core::data::Field &code, const QVariant &value) {
+            if (value != code.value() && !m_workerRules.professionCodeEditable())
+                throw core::data::Abort();
+        });
     connect(m_professions, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &TfrmZapisUdrzby::SMDBGrid3EditButtonClick);
     connect(m_workers, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
 #include "maintenance/entry/EntryDocuments.h"
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntryState.h"
@@ -99,6 +100,8 @@ private:
     ui::forms::DatasetGrid *m_professions = nullptr;
     ui::forms::DatasetGrid *m_workers = nullptr;
     int m_tasksTab = -1;
+    // A profession keeps its code while it has workers.
+    core::data::Subscription m_codeGuard;
 };
 
 } // namespace maintenance::entry
