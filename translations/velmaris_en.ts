@@ -16101,6 +16101,293 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::entry::EntryDocuments</name>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) to the network storage?</translation>
+    </message>
+    <message>
+        <source>Cesta :</source>
+        <translation>Path :</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář</source>
+        <translation>Cannot create the folder</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on the local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::EntrySetup</name>
+    <message>
+        <source>Chcete dát aktuální datum?</source>
+        <translation>Do you want to use the current date?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::EntryShow</name>
+    <message>
+        <source> Zápis údržby START: </source>
+        <translation> Maintenance entry START: </translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::EntryWorkers</name>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?</source>
+        <translation>Do you want to fill the current worker&apos;s work time from the duration of the maintenance?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::TfrmZapisUdrzby</name>
+    <message>
+        <source>Zápis provedené údržby</source>
+        <translation>Performed maintenance entry</translation>
+    </message>
+    <message>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Profese/Prac</source>
+        <translation>Professions/Work</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uložení a zrušení zápisu zatím nejsou k dispozici; zápis zůstává rozpracovaný.</source>
+        <translation>Saving and cancelling the entry are not available yet; the entry stays unfinished.</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Čas začátku</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Čas konce</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Trvání (hod)</source>
+        <translation>Duration (h)</translation>
+    </message>
+    <message>
+        <source>Trvání (min)</source>
+        <translation>Duration (min)</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Prostoj (hod)</source>
+        <translation>Downtime (h)</translation>
+    </message>
+    <message>
+        <source>Typ opravy 1</source>
+        <translation>Repair type 1</translation>
+    </message>
+    <message>
+        <source>Typ opravy 2</source>
+        <translation>Repair type 2</translation>
+    </message>
+    <message>
+        <source>Typ opravy 3</source>
+        <translation>Repair type 3</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Int.náklady</source>
+        <translation>Int.costs</translation>
+    </message>
+    <message>
+        <source>Mat.náklady</source>
+        <translation>Mat.costs</translation>
+    </message>
+    <message>
+        <source>Prostoj náklady</source>
+        <translation>Downtime costs</translation>
+    </message>
+    <message>
+        <source>Neprovedená?</source>
+        <translation>Not performed?</translation>
+    </message>
+    <message>
+        <source> Profese</source>
+        <translation> Professions</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty celkem</source>
+        <translation>&lt;=&gt; Minutes in total</translation>
+    </message>
+    <message>
+        <source> Pracovníci pod profesí</source>
+        <translation> Workers of the profession</translation>
+    </message>
+    <message>
+        <source>Osobní_č.</source>
+        <translation>Personal_no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Minuty</source>
+        <translation>&lt;=&gt; Minutes</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Zámek?</source>
+        <translation>Lock?</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Příplatek</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Naplnění délky práce aktuálního pracovníka podle délky trvání údržby</source>
+        <translation>Fill the current worker&apos;s work time from the duration of the maintenance</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Mat. code</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::forms::KindDescriptionTabs</name>
     <message>
         <source>Popis40</source>

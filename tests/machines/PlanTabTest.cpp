@@ -18,11 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -100,11 +102,48 @@ TEST(PlanRowColoursTest, RowsAreColouredByDueDateToleranceControlAndFinish)
 }
 
 // The plan tab as a user meets it: machine M1 with its plan, the register
-// opened from its menu item on "Plán údržeb"; the entry and planning dialog
-// are stand-ins registered under their names.
+// opened from its menu item on "Plán údržeb"; the planning dialog is a
+// stand-in registered under its name, the entry the program's own.
 class PlanTabTest : public apptest::ScreenTest
 {
 protected:
+    class EntryWatch : public QObject
+    {
+    public:
+        explicit EntryWatch(PlanTabTest &test)
+            : m_test(test)
+        {
+        }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *form = qobject_cast<QDialog *>(watched);
+            if (!form || form->objectName() != u"TfrmZapisUdrzby"_s)
+                return false;
+            if (event->type() == QEvent::Show) {
+                ++m_test.entries;
+                m_test.markedAtEntry =
+                    m_test.db().scalar(u"SELECT JeZapis FROM Plan WHERE PC = 5"_s).toBool();
+                m_test.writableAtEntry =
+                    !m_test.module<core::modules::TDM>().fftStroje.isReadOnly();
+                QTimer::singleShot(0, form, &QDialog::reject);
+            } else if (event->type() == QEvent::Hide) {
+                for (const QString &table : {u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
+                                             u"UdrzbyMat"_s, u"UkonyUdrzby"_s})
+                    m_test.db().exec(u"DELETE FROM %1"_s.arg(table));
+            }
+            return false;
+        }
+
+    private:
+        PlanTabTest &m_test;
+    };
+
+    void TearDown() override
+    {
+        entryWatch.reset();
+        ScreenTest::TearDown();
+    }
+
     void SetUp() override
     {
         ScreenTest::SetUp();
@@ -125,13 +164,11 @@ protected:
         // The program's context reaches its print services (ProgramWindow).
         context->prints = prints.get();
         auto &screens = window->shell().screens;
-        screens.add(
-            {u"TfrmZapisUdrzby"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
-                 ++entries;
-                 markedAtEntry = db().scalar(u"SELECT JeZapis FROM Plan WHERE PC = 5"_s).toBool();
-                 writableAtEntry = !module<core::modules::TDM>().fftStroje.isReadOnly();
-                 return true;
-             }});
+        // The real entry shows; the watcher notes what the gate left for it
+        // and closes it, and its half-saved record goes, so every gate run
+        // starts from the plan the test wrote.
+        entryWatch = std::make_unique<EntryWatch>(*this);
+        qApp->installEventFilter(entryWatch.get());
         screens.add({u"TfrmPlan"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
                          ++planViews;
                          return true;
@@ -199,6 +236,7 @@ protected:
                            {kind, pc});
     }
 
+    std::unique_ptr<EntryWatch> entryWatch;
     int entries = 0;
     int planViews = 0;
     bool markedAtEntry = false;
@@ -344,7 +382,7 @@ TEST_P(PlanTabTest, TheGateRefusesInOrderWithItsTextsAndTakesTheMarkBack)
     EXPECT_EQ(gate.run(request), Outcome::Entered);
     EXPECT_EQ(count(u"Udrzby"_s), 0);
     EXPECT_EQ(count(u"UdrzbyProfs"_s), 0);
-    EXPECT_EQ(entries, 1) << "the stand-in entry screen is reached";
+    EXPECT_EQ(entries, 1) << "the entry is reached";
     EXPECT_TRUE(markedAtEntry) << "marked while the entry is open";
 
     // The date order of the stepped series, after marking: the mark is taken back.

@@ -8,6 +8,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmKalVyj.h"
 #include "maintenance/forms/TfrmPlanOdstavLin.h"
@@ -16,6 +17,7 @@
 #include "maintenance/forms/TfrmTypyOprav.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
+#include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
@@ -55,8 +57,9 @@ QString loggedUserName(core::AppContext &context)
 
 } // namespace
 
-void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
     using core::modules::TDM2;
     using core::modules::TDMdiag;
@@ -155,6 +158,8 @@ void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext 
                      return periods;
                  },
                  {}});
+    // The plan row's write-off (the machine register's plan tab) opens it.
+    entry::TfrmZapisUdrzby::registerScreen(shell, context);
 }
 
 } // namespace maintenance

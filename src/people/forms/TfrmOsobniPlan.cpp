@@ -352,6 +352,7 @@ void TfrmOsobniPlan::refreshPlan()
         if (row >= 0 && row < m_plan->recordCount())
             m_plan->moveTo(row);
     });
+    showCounts();
 }
 
 bool TfrmOsobniPlan::hasRight(const QString &right, const QString &name)

@@ -48,7 +48,7 @@ public:
     bool todayOnly() const { return m_todayOnly; }
     // Another worker from the drop-down.
     void chooseWorker(quint32 worker);
-    // The plan read again, standing on the row it stood on.
+    // The plan read again, standing on the row it stood on, with its counts.
     void refreshPlan();
     // The double clicks: the plan item in the overall plan, the record in the
     // register of performed maintenance.

@@ -1,0 +1,229 @@
+// The set-up of a maintenance entry (maintenance::entry::EntrySetup) from a
+// plan row with 20 professions, 20 workers and 20 materials, in a database of
+// 1,000,000 maintenance records, on SQLite. Beside it, in the same run, its
+// floor: the same rows removed and inserted through the SQLite C API with
+// prepared statements in one transaction (*_Raw).
+#include "ProgramDatabase.h"
+#include "RawSqlite.h"
+
+#include "core/app/Clock.h"
+#include "core/app/LocalTimeZone.h"
+#include "core/app/ScriptedPrompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/DatasetFilter.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMsklad.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "maintenance/entry/EntrySetup.h"
+#include "maintenance/entry/EntryState.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+
+using namespace core;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int records = 1'000'000;
+constexpr int rowsPerKind = 20;
+
+struct BenchDatabase
+{
+    QTemporaryDir dir;
+    QString file = dir.filePath(u"entry.sqlite"_s);
+    db::Connection connection{u"bench"_s};
+    std::optional<bench::RawSqlite> raw;
+
+    BenchDatabase()
+    {
+        QStringList tables;
+        for (const schema::TableDef &table : schema::allTables())
+            tables.append(table.name);
+        bench::openWithTables(connection, file, tables);
+        raw.emplace(file);
+        raw->exec("PRAGMA journal_mode = WAL");
+        raw->exec("PRAGMA synchronous = NORMAL");
+        fill();
+    }
+    BenchDatabase(const BenchDatabase &) = delete;
+    BenchDatabase &operator=(const BenchDatabase &) = delete;
+
+    // The records of other machines through the C API (their values do not
+    // matter here); the machine M1 with its plan row written as the program
+    // writes its values.
+    void fill()
+    {
+        raw->exec("BEGIN");
+        sqlite3_stmt *record =
+            raw->prepare("INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", \"DruhUdrzby\", \"ProfPC\") "
+                         "VALUES (?, 'Revize1', ?)");
+        for (int r = 0; r < records; ++r) {
+            const std::string machine = "S" + std::to_string(r / 100);
+            sqlite3_bind_text(record, 1, machine.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(record, 2, r % 100 + 1);
+            sqlite3_step(record);
+            sqlite3_reset(record);
+        }
+        sqlite3_finalize(record);
+        raw->exec("COMMIT");
+
+        connection.beginTransaction();
+        connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (1, 'ADMIN', 1)"_s);
+        connection.exec(u"INSERT INTO Param (AdrKod) VALUES ('K1')"_s);
+        connection.exec(
+            u"INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj) VALUES ('M1', 'Lis', ?)"_s, {false});
+        connection.exec(
+            u"INSERT INTO Plan (EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumStart, "
+            "DatumFinish, Options, RidU, TypUdr, JeVynech, Stupen, Nazev) VALUES ('M1', "
+            "'Revize1', 1, ?, ?, ?, 2, 'KAL', 'Stupnovita', ?, 1, 'Lis')"_s,
+            {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 1), QTime(8, 0)),
+             QDateTime(QDate(2024, 3, 1), QTime(12, 0)), false});
+        for (int i = 0; i < rowsPerKind; ++i) {
+            const QString profession = u"P%1"_s.arg(i);
+            connection.exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno, KodProfs, "
+                            "HodSazba) VALUES (?, 'P', 'J', ?, ?)"_s,
+                            {i + 1, profession, qint64(150 + i) * 10000});
+            connection.exec(u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, "
+                            "PocPrac) VALUES ('M1', 'Revize1', 1, ?, 4, 1)"_s,
+                            {profession});
+            connection.exec(u"INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, "
+                            "OsobniCislo, Hodiny, CasOd, CasDo) VALUES ('M1', 'Revize1', 1, ?, ?, "
+                            "4, ?, ?)"_s,
+                            {profession, i + 1, QTime(8, 0), QTime(12, 0)});
+            connection.exec(u"INSERT INTO MatCis (KodMat, NazevMat, Cena) VALUES (?, 'Díl', ?)"_s,
+                            {u"S%1"_s.arg(i), 12345 + i});
+            connection.exec(u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) "
+                            "VALUES ('M1', 'Revize1', 1, ?, 2)"_s,
+                            {u"S%1"_s.arg(i)});
+        }
+        connection.commit();
+    }
+
+    // What a set-up wrote for M1 goes again.
+    void removeEntry() const
+    {
+        for (const char *table : {"UdrzbyPrac", "UdrzbyProfs", "UdrzbyMat", "UkonyUdrzby"})
+            raw->exec(std::string("DELETE FROM \"") + table + "\" WHERE \"IDstroje\" = 'M1'");
+        raw->exec("DELETE FROM \"Udrzby\" WHERE \"EvidCisloStroje\" = 'M1'");
+    }
+};
+
+BenchDatabase &database()
+{
+    static BenchDatabase instance;
+    return instance;
+}
+
+void BM_EntrySetup(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    ScriptedPrompt prompt;
+    data::DataModules dataModules(data::DataContext{
+        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
+        schema::findTable, &clock});
+    modules::TDM &dm = dataModules.create<modules::TDM>();
+    dm.copyLoggedUser(1);
+    dataModules.create<modules::TDM2>();
+    dataModules.create<modules::TDMsklad>();
+    dataModules.create<modules::TDMdiag>();
+    dm.fftStroje.open();
+    dm.fftPlanDetail.open();
+    dm.fftUdrzbyAll.open();
+    for (auto _ : state) {
+        const maintenance::entry::EntryState entry =
+            maintenance::entry::EntryState::fromCurrentPlanRow(dataModules);
+        maintenance::entry::EntrySetup(dataModules, prompt).run(entry);
+        state.PauseTiming();
+        if (bench.connection.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'M1'"_s)
+                .toInt()
+            != rowsPerKind)
+            state.SkipWithError("the set-up wrote other rows");
+        dm.fftUdrzbyAll.cancel();
+        bench.removeEntry();
+        dm.fftUdrzbyAll.refresh();
+        state.ResumeTiming();
+    }
+    if (!prompt.texts().isEmpty())
+        state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
+}
+
+// The same rows by hand: the left-overs of the key removed, the record and
+// its 60 rows inserted, in one transaction.
+void BM_EntrySetup_Raw(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    sqlite3_stmt *record = bench.raw->prepare(
+        "INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", \"DruhUdrzby\", \"ProfPC\", \"Datum\", "
+        "\"Trvani\", \"TrvaniMin\", \"IntNaklady\", \"MatNaklady\") VALUES ('M1', 'Revize1', 1, "
+        "?, 4, 240, ?, ?)");
+    sqlite3_stmt *profession = bench.raw->prepare(
+        "INSERT INTO \"UdrzbyProfs\" (\"IDstroje\", \"IDprof\", \"ProfPC\", \"KodProfs\", "
+        "\"Hodiny\", \"Minuty\", \"PocPrac\") VALUES ('M1', 'Revize1', 1, ?, 4, 240, 1)");
+    sqlite3_stmt *worker = bench.raw->prepare(
+        "INSERT INTO \"UdrzbyPrac\" (\"IDstroje\", \"IDprof\", \"ProfPC\", \"KodProfs\", "
+        "\"OsobniCislo\", \"Hodiny\", \"Minuty\", \"HodSazba\") VALUES ('M1', 'Revize1', 1, ?, ?, "
+        "4, 240, ?)");
+    sqlite3_stmt *material = bench.raw->prepare(
+        "INSERT INTO \"UdrzbyMat\" (\"IDstroje\", \"IDprof\", \"ProfPC\", \"KodMat\", "
+        "\"Mnozstvi\", \"PozadMnozstvi\", \"CenaMJ\") VALUES ('M1', 'Revize1', 1, ?, 2, 2, ?)");
+    for (auto _ : state) {
+        bench.raw->exec("BEGIN");
+        for (const char *table : {"UdrzbyPrac", "UdrzbyProfs", "UdrzbyMat", "UkonyUdrzby"})
+            bench.raw->exec(std::string("DELETE FROM \"") + table
+                            + "\" WHERE \"IDstroje\" = 'M1' AND \"IDprof\" = 'Revize1' AND "
+                              "\"ProfPC\" = 1");
+        sqlite3_bind_double(record, 1, 45352.0);
+        sqlite3_bind_int64(record, 2, 0);
+        sqlite3_bind_int64(record, 3, 0);
+        sqlite3_step(record);
+        sqlite3_reset(record);
+        for (int i = 0; i < rowsPerKind; ++i) {
+            const std::string code = "P" + std::to_string(i);
+            sqlite3_bind_text(profession, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(profession);
+            sqlite3_reset(profession);
+            sqlite3_bind_text(worker, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(worker, 2, i + 1);
+            sqlite3_bind_int64(worker, 3, qint64(150 + i) * 10000);
+            sqlite3_step(worker);
+            sqlite3_reset(worker);
+            const std::string part = "S" + std::to_string(i);
+            sqlite3_bind_text(material, 1, part.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(material, 2, 12345 + i);
+            sqlite3_step(material);
+            sqlite3_reset(material);
+        }
+        bench.raw->exec("COMMIT");
+        state.PauseTiming();
+        bench.removeEntry();
+        state.ResumeTiming();
+    }
+    for (sqlite3_stmt *statement : {record, profession, worker, material})
+        sqlite3_finalize(statement);
+}
+
+BENCHMARK(BM_EntrySetup)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EntrySetup_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    core::pinLocalTimeZone(); // as the programs do at their start
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

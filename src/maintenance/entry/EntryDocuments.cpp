@@ -1,0 +1,112 @@
+#include "maintenance/entry/EntryDocuments.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/services/DocumentStore.h"
+#include "shell/TextServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::entry {
+
+EntryDocuments::EntryDocuments(core::data::DataModules &modules, core::Prompt &prompt,
+                               core::services::DesktopOpener &opener)
+    : m_modules(modules)
+    , m_prompt(prompt)
+    , m_opener(opener)
+{
+}
+
+QString EntryDocuments::folder() const
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    const core::db::Connection &db = m_modules.context().connection;
+    QString root =
+        db.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
+            .toString()
+            .trimmed();
+    if (root.isEmpty())
+        root = db.scalar(u"SELECT DocPath FROM Param"_s).toString().trimmed();
+    if (root.isEmpty())
+        return {};
+    const core::data::Dataset &record = dm.fftUdrzbyAll;
+    return QDir(root).filePath(
+               u"UDR/STROJ_"_s
+               + shell::RemoveZnakyEvidCislo(record[u"EvidCisloStroje"_s].asString()) + u'/'
+               + record[u"DruhUdrzby"_s].asString() + u'_' + record[u"ProfPC"_s].asString())
+        + u'/';
+}
+
+int EntryDocuments::attach(const QStringList &paths)
+{
+    const QString target = folder();
+    bool copy = false;
+    if (!target.isEmpty() && !paths.isEmpty()) {
+        copy = m_prompt.ask(tr("Chcete zkpopírovat soubor(y) do síťového úložiště?") + u"\n\r"_s
+                            + tr("Cesta :") + u" \""_s + target + u'"')
+            == core::Prompt::Answer::Yes;
+        if (copy && !QDir().mkpath(target)) {
+            m_prompt.message(tr("Nelze vytvořit adresář") + u" \""_s + target + u'"',
+                             core::Prompt::Icon::Warning);
+            copy = false;
+        }
+    }
+    int added = 0;
+    for (const QString &path : paths) {
+        if (!copy) {
+            added += link(path) ? 1 : 0;
+            continue;
+        }
+        core::services::DocumentStore store(target, m_opener, m_prompt);
+        store.setTakenName(core::services::DocumentStore::TakenName::KeepAndRename);
+        const QString stored = store.store(path);
+        if (stored.isEmpty())
+            continue;
+        add(stored, target + stored);
+        ++added;
+    }
+    return added;
+}
+
+bool EntryDocuments::link(const QString &path)
+{
+    // Others on the network cannot open a file on this computer's disk.
+    if (path.startsWith(u"c:"_s, Qt::CaseInsensitive)
+        && m_prompt.ask(tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?")
+                        + u"\n\r"_s
+                        + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor "
+                             "otevřít!)"))
+            != core::Prompt::Answer::Yes)
+        return false;
+    add(QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void EntryDocuments::add(const QString &name, const QString &path)
+{
+    core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
+    if (!documents.isActive())
+        documents.open();
+    documents.append();
+    documents[u"FileName"_s] = name.left(documents[u"FileName"_s].size());
+    documents[u"FilePath"_s] = path;
+    documents.post();
+}
+
+void EntryDocuments::open()
+{
+    core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
+    if (!documents.isActive() || documents.isEmpty())
+        return;
+    const QString path = documents[u"FilePath"_s].asString();
+    core::services::DocumentStore(QFileInfo(path).path(), m_opener, m_prompt).open(path);
+}
+
+} // namespace maintenance::entry

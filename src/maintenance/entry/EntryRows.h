@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+namespace core::data {
+class DataModules;
+class TableDataset;
+} // namespace core::data
+
+namespace maintenance::entry {
+
+// A cursor of the entry's own on one table, open, in the index's order.
+std::unique_ptr<core::data::TableDataset>
+ownCursor(core::data::DataModules &modules, const QString &table,
+          const QString &index = QStringLiteral("byDefault"));
+// A day as the records store a date: its midnight.
+inline QDateTime dayOf(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0));
+}
+// After a rolled-back write: the cursor's pending edit dropped and its rows
+// read again, so it shows what is stored.
+void reread(core::data::TableDataset &rows);
+
+} // namespace maintenance::entry

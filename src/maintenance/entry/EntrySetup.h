@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/services/Money.h"
+#include "maintenance/entry/EntryState.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QVariant>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class DataModules;
+class Dataset;
+} // namespace core::data
+namespace core::db {
+class Connection;
+}
+
+namespace maintenance::entry {
+
+// The settings (Param) the set-up reads.
+struct SetupSettings
+{
+    bool currentDateForPrevention = false; // AktDatPrevence
+    bool messageToNote = false;            // JePrenPlanMsgDoPozn
+    bool noTimesFromPlan = false;          // NeplnitCasZplanu
+    bool repairsMultiDay = false;          // OprAutoVicedenni
+    QString repairStart;                   // OprOd
+    QString repairEnd;                     // OprDo
+    QVariant vat;                          // ImplDPH
+
+    static SetupSettings read(const core::db::Connection &db);
+};
+
+// The new performed-maintenance record built from the plan row when the entry
+// opens: the Udrzby row (left in edit on TDM::fftUdrzbyAll), its professions,
+// workers and material copied from the plan, its tasks emptied, its first
+// costs. The current-date question is asked first; everything is then written
+// in one transaction, left-over rows of the same key from an interrupted entry
+// replaced, so a failure leaves neither a record nor rows.
+class EntrySetup
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::entry::EntrySetup)
+
+public:
+    EntrySetup(core::data::DataModules &modules, core::Prompt &prompt);
+
+    // Throws what the database or a rule threw, after the rollback.
+    void run(const EntryState &state);
+
+    // The planned duration in hours (two decimals): ImplHodin without a
+    // finish; with Options 3 a span under two days loses its last day, and a
+    // result of 0 falls back to ImplHodin.
+    static double plannedHours(const PlanRow &row);
+    // DatumP without a finish; with Options 3 the start's day, else the
+    // finish's day.
+    static QDate plannedEndDate(const PlanRow &row);
+    // Whole minutes of hours, halves to even.
+    static qint64 minutesOf(double hours);
+    // Two decimals, as the record shows them.
+    static double twoDecimals(double value);
+
+private:
+    // Path B's current-date rule; the question is asked here, before any write.
+    bool takesToday(const EntryState &state) const;
+    void fillRecord(core::data::Dataset &record, const EntryState &state, bool today);
+    void repairDefaults(core::data::Dataset &record, const PlanRow &row);
+    void removeLeftOvers(const QVariantList &key);
+    void copyResources(core::data::Dataset &record, const QVariantList &key);
+    void copyMaterial(core::data::Dataset &record, const QVariantList &key);
+
+    core::data::DataModules &m_modules;
+    core::Prompt &m_prompt;
+    SetupSettings m_settings;
+    core::services::Money m_internalCost;
+    core::services::Money m_materialCost;
+};
+
+} // namespace maintenance::entry

@@ -1,0 +1,223 @@
+#include "maintenance/entry/EntryShow.h"
+
+#include "core/app/Clock.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "maintenance/WorkReportDefects.h"
+#include "maintenance/entry/EntryRows.h"
+#include "maintenance/entry/EntryState.h"
+#include "maintenance/kinds/KindDescription.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::entry {
+
+namespace {
+
+using core::data::Dataset;
+using core::data::TableDataset;
+
+QVariant param(const core::db::Connection &db, const QString &name)
+{
+    return db.scalar(u"SELECT %1 FROM Param"_s.arg(name));
+}
+
+} // namespace
+
+EntryShow::EntryShow(core::data::DataModules &modules)
+    : m_modules(modules)
+{
+}
+
+TabLook EntryShow::tabLook(const QString &setting, int position)
+{
+    const QChar mark = setting.size() >= position ? setting.at(position - 1) : QChar();
+    if (mark == u'2')
+        return TabLook::Hidden;
+    if (mark == u'1' && position >= 4)
+        return TabLook::DisabledHighlighted;
+    return TabLook::Enabled;
+}
+
+void EntryShow::run(const EntryState &state)
+{
+    Q_UNUSED(state);
+    auto &dm = m_modules.get<core::modules::TDM>();
+    auto &dm2 = m_modules.get<core::modules::TDM2>();
+    TableDataset &record = dm.fftUdrzbyAll;
+    m_tasks = 0;
+    try {
+        core::db::SaveScope scope(m_modules.context().connection);
+        if (!record.isEditing())
+            record.edit();
+        bool descriptionToNote = false;
+        QString description;
+        kindDefaults(descriptionToNote, description);
+        faultRepairType();
+        reportDefaults();
+        if (descriptionToNote && !description.isEmpty()) {
+            const QString note = record[u"Poznamka"_s].asString();
+            record[u"Poznamka"_s] = note + description;
+        }
+        if (record[u"Popis40"_s].asString().isEmpty())
+            record[u"Popis40"_s] =
+                kinds::KindDescription::popis40(record[u"Poznamka"_s].asString().simplified());
+        record.post();
+        loginNote();
+        scope.commit();
+    } catch (...) {
+        reread(record);
+        throw;
+    }
+    for (TableDataset *rows : {&dm2.fftUkonyUdrzby, &dm2.fftUdrzbyMat})
+        rows->isActive() ? rows->refresh() : rows->open();
+    record.edit();
+}
+
+void EntryShow::kindDefaults(bool &descriptionToNote, QString &description)
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    const core::db::Connection &db = m_modules.context().connection;
+    Dataset &record = dm.fftUdrzbyAll;
+    const QString kindName = record[u"DruhUdrzby"_s].asString();
+    auto kinds = ownCursor(m_modules, u"StupneUdrzby"_s, u"byNazevAsc"_s);
+    if (!kinds->findKey({kindName}))
+        return;
+    const Dataset &kind = *kinds;
+    record[u"TypProstoje"_s] = kind[u"TypProstoje"_s].value();
+    if (!kind[u"Partner"_s].asString().isEmpty())
+        record[u"Partner"_s] = kind[u"Partner"_s].value();
+    record[u"TypOpr1"_s] = kind[u"TypOpr1"_s].value();
+    const QString type1 = record[u"TypOpr1"_s].asString();
+    if (!type1.isEmpty()) {
+        const QVariant downtime =
+            db.scalar(u"SELECT TypProstoje FROM TypOpr1 WHERE Typ1 = ?"_s, {type1});
+        if (!downtime.toString().isEmpty())
+            record[u"TypProstoje"_s] = downtime;
+    }
+    if (!param(db, u"JeHierTypOpr"_s).toBool()) {
+        const int first = param(db, u"JeTypOprVazby"_s).toBool() ? 4 : 2;
+        for (int level = first; level <= 6; ++level)
+            record[u"TypOpr%1"_s.arg(level)] = kind[u"TypOpr%1"_s.arg(level)].value();
+    }
+    if (kind[u"Prostoj"_s].asFloat() > 0)
+        record[u"Prostoj"_s] = kind[u"Prostoj"_s].value();
+    if (kind[u"TrvaniMin"_s].asFloat() > 0)
+        record[u"TrvaniMinPlan"_s] = kind[u"TrvaniMin"_s].value();
+    descriptionToNote = kind[u"JeKopiePopisDoPozn"_s].asBool();
+    description = kinds::KindDescription::plainText(kind[u"Popis"_s].asString());
+
+    // The kind's tasks; the set-up emptied the record's.
+    auto tasks = ownCursor(m_modules, u"UkonyDrUdr"_s, u"byDefault"_s);
+    auto recordTasks = ownCursor(m_modules, u"UkonyUdrzby"_s, u"byDefault"_s);
+    tasks->setRange({kindName}, {kindName});
+    for (tasks->first(); !tasks->eof(); tasks->next()) {
+        const Dataset &task = *tasks;
+        Dataset &row = *recordTasks;
+        row.append();
+        row[u"IDstroje"_s] = record[u"EvidCisloStroje"_s].value();
+        row[u"IDprof"_s] = kindName;
+        row[u"ProfPC"_s] = record[u"ProfPC"_s].value();
+        for (const QString &name : {u"KodUkon"_s, u"NazevUkon"_s, u"Format"_s, u"hBool"_s})
+            row[name] = task[name].value();
+        if (task[u"hNum"_s].asFloat() > 0)
+            row[u"hNum"_s] = task[u"hNum"_s].value();
+        if (!task[u"hDate"_s].isNull() && task[u"hDate"_s].asDateTime().isValid())
+            row[u"hDate"_s] = task[u"hDate"_s].value();
+        for (const QString &name : {u"hStr40"_s, u"hMemo"_s})
+            if (!task[name].asString().isEmpty())
+                row[name] = task[name].value();
+        row[u"Datum"_s] = record[u"Datum"_s].value();
+        row.post();
+        ++m_tasks;
+    }
+}
+
+void EntryShow::faultRepairType()
+{
+    Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    const core::db::Connection &db = m_modules.context().connection;
+    auto fault = db.select(
+        u"SELECT c.KamDoTypOpr, c.TypOpr FROM DenVykR d JOIN CisZavPrVyk c ON c.Typ = d.KodZavady"
+        " WHERE d.EvidCislo = ? AND d.IDprof = ? AND d.ProfPC = ? AND d.KodZavady <> ''"
+        " ORDER BY d.row_seq"_s,
+        {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+         record[u"ProfPC"_s].value()});
+    if (!fault->next())
+        return;
+    const int level = WorkReportDefects::repairTypeLevel(fault->value(0).toString());
+    const QString value = fault->value(1).toString();
+    if (level > 0 && !value.isEmpty())
+        record[u"TypOpr%1"_s.arg(level)] = value;
+}
+
+void EntryShow::reportDefaults()
+{
+    Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    const int report = record[u"PorHlas"_s].asInt();
+    if (report <= 0)
+        return;
+    const core::db::Connection &db = m_modules.context().connection;
+    if (param(db, u"KopieDoPozn"_s).toBool()) {
+        auto found = db.select(u"SELECT Popis, TypOpr7 FROM Hlaseni WHERE PorHlas = ?"_s, {report});
+        if (found->next()) {
+            if (!found->value(1).toString().isEmpty())
+                record[u"TypOpr7"_s] = found->value(1);
+            record[u"Poznamka"_s] = record[u"Poznamka"_s].asString() + found->value(0).toString();
+        }
+    }
+    // The report's material adds to the record's line of the same code.
+    auto reportMaterial = ownCursor(m_modules, u"HlaseniMat"_s, u"byDefault"_s);
+    auto material = ownCursor(m_modules, u"UdrzbyMat"_s, u"byDefault"_s);
+    const QVariantList key{record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+                           record[u"ProfPC"_s].value()};
+    reportMaterial->setRange({report}, {report});
+    for (reportMaterial->first(); !reportMaterial->eof(); reportMaterial->next()) {
+        const QVariant code = (*reportMaterial)[u"KodMat"_s].value();
+        const double quantity = (*reportMaterial)[u"Mnozstvi"_s].asFloat();
+        material->setRange(key, key);
+        if (material->locate(u"KodMat"_s, {code})) {
+            material->edit();
+            (*material)[u"Mnozstvi"_s] = (*material)[u"Mnozstvi"_s].asFloat() + quantity;
+        } else {
+            material->append();
+            for (int i = 0; i < 3; ++i)
+                (*material)[QStringList{u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s}.at(i)] = key.at(i);
+            (*material)[u"KodMat"_s] = code;
+            (*material)[u"Mnozstvi"_s] = quantity;
+            (*material)[u"Datum"_s] = record[u"Datum"_s].value();
+        }
+        material->post();
+    }
+}
+
+void EntryShow::loginNote()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    const core::db::Connection &db = m_modules.context().connection;
+    if (!param(db, u"ZapisLogin"_s).toBool())
+        return;
+    TableDataset &log = dm.nxLogin;
+    const bool wasOpen = log.isActive();
+    if (!wasOpen)
+        log.open();
+    log.last();
+    if (!log.isEmpty() && log[u"Do"_s].isNull()) {
+        const Dataset &record = dm.fftUdrzbyAll;
+        log.edit();
+        log[u"Pozn"_s] = log[u"Pozn"_s].asString()
+            + m_modules.context().now().toString(u"dd.MM.yyyy hh:mm:ss"_s)
+            + tr(" Zápis údržby START: ") + record[u"EvidCisloStroje"_s].asString() + u'/'
+            + record[u"DruhUdrzby"_s].asString() + u'/' + record[u"ProfPC"_s].asString() + u'\n';
+        log.post();
+    }
+    if (!wasOpen)
+        log.close();
+}
+
+} // namespace maintenance::entry
