@@ -56,6 +56,7 @@ struct MachineKind
     QString control;
     quint32 report = 0;
     quint32 toolMovement = 0;
+    int plannedCount = 0; // PocPlan
 };
 
 // A machine's maintenance settings as the planning engine reads them.

@@ -89,6 +89,7 @@ MachineSettings PlanSnapshots::machine(Dataset &machine, Dataset &kinds, Dataset
         kind.control = kinds[u"RidU"_s].asString();
         kind.report = whole(kinds, u"PorHlas"_s);
         kind.toolMovement = whole(kinds, u"PorPoh"_s);
+        kind.plannedCount = kinds[u"PocPlan"_s].asInt();
         m.kinds.push_back(kind);
     }
     ensureOpen(further);
