@@ -227,4 +227,163 @@ TEST(NonSteppedPlanningTest, AnItemMovesIntoAnOverlappingShutdown)
     }
 }
 
+TEST(NonSteppedPlanningTest, DiagnosticsRowsFollowTheirReading)
+{
+    struct Case
+    {
+        const char *what;
+        QString control;
+        QString type;
+        bool limit;
+        QString direction;
+        double reading;
+        double readingDay; // days from today, the time of the reading
+        QString diagnostic;
+        double period;
+        std::vector<double> days; // offsets of the items' dates from today
+        std::vector<double> states;
+        int logLines;
+    };
+    const QString up;
+    const Case cases[] = {
+        {"1440 is short of 1450",
+         u"DG"_s,
+         u"Nestupnovita"_s,
+         false,
+         up,
+         1440,
+         0,
+         {},
+         500,
+         {},
+         {},
+         0},
+        {"1460: one item 4 days on at 10 a day",
+         u"DG"_s,
+         u"Nestupnovita"_s,
+         false,
+         up,
+         1460,
+         0,
+         {},
+         500,
+         {4},
+         {1500},
+         0},
+        {"1960: two items",
+         u"DG"_s,
+         u"Nestupnovita"_s,
+         false,
+         up,
+         1960,
+         0,
+         {},
+         500,
+         {-46, 4},
+         {1500, 2000},
+         0},
+        // No daily increase yet: the state expected on the calendar date is the last one.
+        {"DGK short of it: one calendar item",
+         u"DGK"_s,
+         u"Nestupnovita"_s,
+         false,
+         up,
+         1440,
+         0,
+         {},
+         500,
+         {20},
+         {1000},
+         0},
+        // The second calendar date counts from the first item's date.
+        {"DGK: the calendar date comes first",
+         u"DGK"_s,
+         u"Nestupnovita"_s,
+         false,
+         up,
+         1960,
+         0,
+         {},
+         500,
+         {-46, -16},
+         {1500, 2000},
+         0},
+        {"a limit read before the last execution",
+         u"DG"_s,
+         u"Nestupnovita"_s,
+         true,
+         up,
+         1460,
+         -20,
+         {},
+         500,
+         {},
+         {},
+         0},
+        {"a limit read after it",
+         u"DG"_s,
+         u"Nestupnovita"_s,
+         true,
+         up,
+         1960,
+         0,
+         {},
+         500,
+         {0},
+         {500},
+         0},
+        {"a limit downwards",
+         u"DG"_s,
+         u"Nestupnovita"_s,
+         true,
+         u"DOWN"_s,
+         900,
+         0,
+         {},
+         500,
+         {0},
+         {500},
+         0},
+        {"a repair once", u"DG"_s, u"Oprava"_s, false, up, 1960, 0, {}, 500, {40}, {1500}, 0},
+        {"no state row", u"DG"_s, u"Nestupnovita"_s, false, up, 1960, 0, u"TEPL"_s, 500, {}, {}, 1},
+        {"no period", u"DG"_s, u"Nestupnovita"_s, false, up, 1960, 0, {}, 0, {}, {}, 1},
+    };
+    const double today = at(2024, 3, 26);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MachineSettings m;
+        m.number = u"M1"_s;
+        m.diagnostic = u"MTH"_s;
+        m.state = c.reading;
+        m.readingTime = today + c.readingDay + 0.5;
+        MachineKind k = kind(u"Olej"_s, today - 10, 30, 3, c.type);
+        k.control = c.control;
+        k.diagnostic = c.diagnostic;
+        k.lastState = 1000;
+        k.period = c.period;
+        k.tolerance = 50;
+        k.daysPerPeriod = 50;
+        m.kinds = {k};
+        PlanWork w = work(today, 365);
+        w.kinds.insert(u"Olej"_s, {{u"JeLimit"_s, c.limit}, {u"JakLimit"_s, c.direction}});
+        NonSteppedPlanning::plan(m, {}, w);
+        std::vector<double> days, states;
+        quint32 number = 4;
+        for (const PlanItem &i : w.items) {
+            days.push_back(i.planned - today);
+            states.push_back(i.copies.value(u"PlanStavDg"_s).toDouble());
+            EXPECT_EQ(i.number, number++);
+            EXPECT_EQ(i.control, c.control);
+            EXPECT_EQ(i.earliest, 0.0) << "no window";
+        }
+        EXPECT_EQ(days, c.days);
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(w.log.size(), c.logLines);
+        if (c.logLines == 1 && !c.diagnostic.isEmpty())
+            EXPECT_EQ(w.log.front(), u"Žádná věta v DGoStavy - M1: Lis [DG=TEPL]"_s);
+        EXPECT_EQ(w.kindChanges[0].value(u"PocPlan"_s).toInt(),
+                  c.type == u"Oprava"_s ? 1 : int(c.days.size()));
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/modules/TDMplan.h"
 #include "maintenance/planning/CalendarSeries.h"
 #include "maintenance/planning/DayValue.h"
+#include "maintenance/planning/DiagnosticsSeries.h"
 #include "maintenance/planning/ExceptionDays.h"
 #include "maintenance/planning/PlanDates.h"
 
@@ -24,7 +25,49 @@ namespace {
 
 const QString repair = u"Oprava"_s;
 
+// Days the kind has an item on already.
+std::function<bool(double)> takenBy(const MachineKind &row, const PlanWork &work)
+{
+    return [&work, &row](double day) {
+        for (const auto *items : {&work.kept, &work.items})
+            for (const PlanItem &i : *items)
+                if (!i.skipped && i.kind == row.kind && i.planned == day)
+                    return true;
+        return false;
+    };
+}
+
 } // namespace
+
+const PlanStop *NonSteppedPlanning::takeFixed(PlanItem &item, quint32 number, PlanWork &work)
+{
+    const auto fixed = std::find_if(work.stops.begin(), work.stops.end(), [&](const PlanStop &s) {
+        return s.kind == item.kind && s.formerNumber == number && s.isOpen();
+    });
+    if (fixed == work.stops.end())
+        return nullptr;
+    item.changed = fixed->changed;
+    item.before = fixed->before;
+    item.earliest = fixed->earliest;
+    item.latest = fixed->latest;
+    if (!fixed->control.isEmpty())
+        item.control = fixed->control;
+    if (fixed->report != 0)
+        item.report = fixed->report;
+    if (fixed->toolMovement != 0)
+        item.toolMovement = fixed->toolMovement;
+    fixed->number = number;
+    return &*fixed;
+}
+
+std::optional<double> NonSteppedPlanning::freeDayOf(const MachineKind &row, double date,
+                                                    const Calendar &calendar, const PlanWork &work)
+{
+    if (!work.kinds.value(row.kind).value(u"KalVyj"_s).toBool()
+        || !CalendarSeries::isException(date, calendar.exceptions))
+        return date;
+    return CalendarSeries::freeDay(date, 0, row.lastDate, calendar.exceptions, takenBy(row, work));
+}
 
 NonSteppedPlanning::NonSteppedPlanning(core::data::DataModules &modules)
     : m_modules(modules)
@@ -71,6 +114,14 @@ NonSteppedPlanning::Calendar NonSteppedPlanning::read(const MachineSettings &mac
         calendar.shutdowns.push_back({DayValue::fromVariant(periods[u"DatumOd"_s].value()),
                                       DayValue::fromVariant(periods[u"DatumDo"_s].value())});
     periods.cancelRange();
+
+    core::data::TableDataset &states = m_modules.get<core::modules::TDMplan>().nxDGoStavy;
+    if (!states.isActive())
+        states.open();
+    for (states.first(); !states.eof(); states.next())
+        calendar.readings.insert(states[u"Diagnostika"_s].asString(),
+                                 {states[u"StavDg"_s].asFloat(),
+                                  DayValue::fromVariant(states[u"DatCasOdectu"_s].value())});
     return calendar;
 }
 
@@ -104,8 +155,19 @@ void NonSteppedPlanning::plan(const MachineSettings &machine, const Calendar &ca
                              machine.kinds, row.kind);
             changes.insert(u"PoslPC"_s, qint64(row.lastNumber));
         }
-        if (row.control == u"KAL"_s)
+        if (row.control == u"KAL"_s) {
             calendarSeries(row, row.lastNumber, calendar, work);
+        } else if (row.control == u"DG"_s || row.control == u"DGK"_s) {
+            const DiagnosticsSeries::Result result =
+                DiagnosticsSeries::plan(machine, row, calendar, work);
+            if (result.dailyIncrease)
+                changes.insert(u"PrDenNapoc"_s, *result.dailyIncrease);
+            if (result.count > maxCount)
+                work.log.append(tr("Více než %1 položek údržby - %2: %3 [%4]")
+                                    .arg(maxCount)
+                                    .arg(work.machine, work.machineName, row.kind));
+            changes.insert(u"PocPlan"_s, std::min(result.count, maxCount));
+        }
         if (row.type == repair)
             changes.insert(u"PocPlan"_s, 1);
         if (!changes.isEmpty())
@@ -115,7 +177,7 @@ void NonSteppedPlanning::plan(const MachineSettings &machine, const Calendar &ca
 
 void NonSteppedPlanning::alignToShutdowns(PlanItem &item, int days, int durationMinutes,
                                           const std::vector<Shutdown> &shutdowns,
-                                          const PlanWork &work)
+                                          const PlanWork &work, bool calendarItem)
 {
     for (const Shutdown &period : shutdowns) {
         const double start = PlanDates::PrunikIntervalu(1, period.from, period.to,
@@ -123,7 +185,7 @@ void NonSteppedPlanning::alignToShutdowns(PlanItem &item, int days, int duration
         if (start <= 0)
             continue;
         work.plan(item, std::floor(start));
-        if (start == period.from) {
+        if (calendarItem && start == period.from) {
             item.start = period.from;
             item.finish = period.from + durationMinutes / 1440.0;
         }
@@ -190,24 +252,8 @@ void NonSteppedPlanning::calendarSeries(const MachineKind &row, quint32 number,
         item.report = row.report;
         item.toolMovement = row.toolMovement;
         cursor = date;
-        const auto fixed =
-            std::find_if(work.stops.begin(), work.stops.end(), [&](const PlanStop &s) {
-                return s.kind == row.kind && s.formerNumber == p + 1 && s.isOpen();
-            });
-        if (fixed != work.stops.end()) {
-            item.changed = fixed->changed;
-            item.before = fixed->before;
-            item.earliest = fixed->earliest;
-            item.latest = fixed->latest;
-            item.control = fixed->control;
-            if (fixed->report != 0)
-                item.report = fixed->report;
-            if (fixed->toolMovement != 0)
-                item.toolMovement = fixed->toolMovement;
-            fixed->number = p + 1;
-            if (byInterval)
-                cursor = fixed->changed;
-        }
+        if (const PlanStop *fixed = takeFixed(item, p + 1, work); fixed && byInterval)
+            cursor = fixed->changed;
         work.plan(item, item.changed != 0 ? item.changed : item.date);
         work.number(item, p + 1);
         ++p;

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 #include <vector>
 
 namespace core::data {
@@ -31,10 +33,17 @@ public:
         double to = 0;
     };
     // What the rules read besides the machine's settings.
+    struct Reading
+    {
+        double state = 0; // StavDg
+        double time = 0;  // DatCasOdectu
+    };
     struct Calendar
     {
         // The newest performed sequence number of each kind of the machine.
         QHash<QString, quint32> performed;
+        // The machine's other diagnostics (DGoStavy) by Diagnostika.
+        QHash<QString, Reading> readings;
         QSet<QDate> exceptions;          // KalVyj
         std::vector<Shutdown> shutdowns; // PlanOdstavLin of the machine's point, by DatumOd
     };
@@ -57,10 +66,18 @@ public:
                                 const QString &kind);
 
     // The item's planned date into an overlapping shutdown period (its Te on
-    // both sides); a move to a period's first moment starts the item there
-    // for the kind's duration.
+    // both sides); a calendar item moved to a period's first moment starts
+    // there for the kind's duration.
     static void alignToShutdowns(PlanItem &item, int days, int durationMinutes,
-                                 const std::vector<Shutdown> &shutdowns, const PlanWork &work);
+                                 const std::vector<Shutdown> &shutdowns, const PlanWork &work,
+                                 bool calendarItem = true);
+
+    // The item of the number planned again where a user fixed its date: the
+    // user's date, window, control and links from the stop, which closes.
+    static const PlanStop *takeFixed(PlanItem &item, quint32 number, PlanWork &work);
+    // The first free day from an exception day on (30 days either side).
+    static std::optional<double> freeDayOf(const MachineKind &row, double date,
+                                           const Calendar &calendar, const PlanWork &work);
 
 private:
     static void calendarSeries(const MachineKind &row, quint32 number, const Calendar &calendar,
