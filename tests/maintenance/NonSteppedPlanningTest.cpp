@@ -1,5 +1,6 @@
 #include "maintenance/planning/CalendarSeries.h"
 #include "maintenance/planning/DayValue.h"
+#include "maintenance/planning/DiagnosticSlots.h"
 #include "maintenance/planning/NonSteppedPlanning.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +384,88 @@ TEST(NonSteppedPlanningTest, DiagnosticsRowsFollowTheirReading)
             EXPECT_EQ(w.log.front(), u"Žádná věta v DGoStavy - M1: Lis [DG=TEPL]"_s);
         EXPECT_EQ(w.kindChanges[0].value(u"PocPlan"_s).toInt(),
                   c.type == u"Oprava"_s ? 1 : int(c.days.size()));
+    }
+}
+
+TEST(DiagnosticSlotsTest, OneItemPerPassedPeriodDatedByTheDailyAccrual)
+{
+    struct Case
+    {
+        const char *what;
+        double state;
+        double daily;
+        bool coveredByLevelThree;
+        std::vector<QString> dates;
+        std::vector<quint32> numbers;
+        int count;
+    };
+    const Case cases[] = {
+        {"1940: one period", 1940, 10, false, {u"26.01.2024 00:00"_s}, {8}, 1},
+        {"1950: two, the second within the tolerance",
+         1950,
+         10,
+         false,
+         {u"25.01.2024 00:00"_s, u"15.03.2024 00:00"_s},
+         {8, 9},
+         2},
+        {"no accrual yet: 500 over 50 days",
+         1950,
+         0,
+         false,
+         {u"25.01.2024 00:00"_s, u"15.03.2024 00:00"_s},
+         {8, 9},
+         2},
+        {"1500 covered by a level-3 item at 1520: a gap",
+         1950,
+         10,
+         true,
+         {u"15.03.2024 00:00"_s},
+         {9},
+         1},
+        {"short of 1450", 1440, 10, false, {}, {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MachineSettings m;
+        m.number = u"M1"_s;
+        m.diagnostic = u"MTH"_s;
+        m.state = c.state;
+        m.dailyIncrease = c.daily;
+        DiagnosticSlot &slot = m.diagnostics[1];
+        slot.kind = u"Výměna oleje"_s;
+        slot.period = 500;
+        slot.tolerance = 50;
+        slot.lastState = 1000;
+        slot.daysPerPeriod = 50;
+        slot.lastNumber = 7;
+        PlanWork w = work(at(2024, 3, 10), 30);
+        if (c.coveredByLevelThree) {
+            PlanItem higher;
+            higher.kind = u"Generálka"_s;
+            higher.copies.insert(u"PlanStavDg"_s, 1520.0);
+            w.items.push_back(higher);
+            m.diagnostics[2].kind = u"Generálka"_s;
+            m.diagnostics[2].period = 100000;
+            m.diagnostics[2].lastState = 100000;
+        }
+        DiagnosticSlots::PlanujDiagnostikyNew(m, at(2024, 3, 10), w);
+        std::vector<QString> dates;
+        std::vector<quint32> numbers;
+        for (const PlanItem &i : w.items) {
+            if (i.kind != slot.kind)
+                continue;
+            dates.push_back(text(i.planned));
+            numbers.push_back(i.number);
+            EXPECT_EQ(i.level, 2);
+            EXPECT_EQ(i.control, u"DG"_s);
+            EXPECT_NE(i.kindType, u"Stupnovita"_s) << "never taken for a stepped row";
+        }
+        EXPECT_EQ(dates, c.dates);
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(w.machineChanges.value(u"PocPla2"_s).toInt(), c.count);
+        EXPECT_EQ(w.machineChanges.value(u"PocPla3"_s).toInt(), 0);
+        if (c.daily == 0)
+            EXPECT_EQ(w.machineChanges.value(u"PrDenNapoc"_s).toDouble(), 10.0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/modules/TDMplan.h"
 #include "maintenance/planning/CalendarSeries.h"
 #include "maintenance/planning/DayValue.h"
+#include "maintenance/planning/DiagnosticSlots.h"
 #include "maintenance/planning/DiagnosticsSeries.h"
 #include "maintenance/planning/ExceptionDays.h"
 #include "maintenance/planning/PlanDates.h"
@@ -74,9 +75,27 @@ NonSteppedPlanning::NonSteppedPlanning(core::data::DataModules &modules)
 {
 }
 
-void NonSteppedPlanning::PlanujDiagnostikyNew(const MachineSettings &, PlanWork &)
+void NonSteppedPlanning::PlanujDiagnostikyNew(const MachineSettings &machine, PlanWork &work)
 {
-    // The diagnostic slots are planned by their own rules, not here yet.
+    if (std::all_of(machine.diagnostics.begin(), machine.diagnostics.end(),
+                    [](const DiagnosticSlot &slot) { return slot.kind.isEmpty(); })) {
+        for (const char *count : {"PocPla1", "PocPla2", "PocPla3"})
+            work.machineChanges.insert(QString::fromLatin1(count), 0);
+        return;
+    }
+    // The machine's last diary reading (the highest reading number).
+    core::data::TableDataset &diary = m_modules.get<core::modules::TDMplan>().fftDenikDg;
+    if (!diary.isActive())
+        diary.open();
+    double last = 0;
+    qint64 highest = -1;
+    for (diary.first(); !diary.eof(); diary.next()) {
+        if (const qint64 number = diary[u"PorOdectu"_s].value().toLongLong(); number >= highest) {
+            highest = number;
+            last = DayValue::fromVariant(diary[u"DatOdectu"_s].value());
+        }
+    }
+    DiagnosticSlots::PlanujDiagnostikyNew(machine, last, work);
 }
 
 void NonSteppedPlanning::PlanujNestupnoviteNew(const MachineSettings &machine, PlanWork &work)
