@@ -285,7 +285,9 @@ void SteppedLevelLoop::moveItem(PlanItem &item, const PlanItem &to)
     item.date = to.date;
     item.earliest = to.earliest;
     item.latest = to.latest;
-    m_work.plan(item, item.changed != 0 ? item.changed : item.date);
+    const double planned = item.changed != 0 ? item.changed : item.date;
+    if (planned != item.planned)
+        m_work.plan(item, planned);
 }
 
 void SteppedLevelLoop::moveBundle(const PlanStop &stop, int level, const PlanItem &skipped)
