@@ -303,6 +303,46 @@ TEST_P(PlanTabTest, UnfixingReplansTheMachineAtOnceAndAFailureKeepsTheOldPlan)
     EXPECT_EQ(planValue(u"DatumZmena"_s, 5).toDateTime(), day(20));
 }
 
+TEST_P(PlanTabTest, ReplanningPlansTheNonSteppedKindsAroundExceptionDaysAndShutdowns)
+{
+    db().exec(u"UPDATE Stroje SET NazevUdrzba1 = ?, Interval1 = ?, BodOdstavky = ?"
+              " WHERE EvidCislo = 'M1'"_s,
+              {u"Revize1"_s, 30, u"B1"_s});
+    db().exec(u"UPDATE Param SET PlanovatDnu = ?, JePlanOdstavek = ?"_s, {30, true});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Mazání"_s},
+               {u"Interval"_s, 10},
+               {u"KalVyj"_s, true},
+               {u"JePlanOdstavek"_s, true}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M1"_s},
+               {u"IDstupneU"_s, u"Mazání"_s},
+               {u"PoslUdrzba"_s, day(1)},
+               {u"Interval"_s, 10},
+               {u"Te"_s, 2},
+               {u"TypUdr"_s, u"Nestupnovita"_s},
+               {u"RidU"_s, u"KAL"_s}});
+    // The first due day is a plan exception day; the second falls beside a
+    // shutdown of the machine's point.
+    insertRow(u"KalVyj"_s, {{u"Datum"_s, day(11)}});
+    insertRow(u"PlanOdstavLin"_s,
+              {{u"BodOdstavky"_s, u"B1"_s}, {u"DatumOd"_s, day(19)}, {u"DatumDo"_s, day(25)}});
+    planRow(u"Revize1"_s, 5, day(10), 1, {{u"DatumZmena"_s, day(12)}, {u"DatumPuv"_s, day(10)}});
+    setRight(u"SpoustetPlan"_s, true);
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(standOn(5));
+    r->planTab()->Odfixujdatumprotentodruhdrby1Click();
+    QList<QDateTime> dates;
+    const auto rows =
+        db().select(u"SELECT DatumP FROM Plan WHERE DruhUdrzby = ? ORDER BY PC"_s, {u"Mazání"_s});
+    while (rows->next())
+        dates.append(rows->value(0).toDateTime());
+    EXPECT_EQ(
+        dates,
+        (QList<QDateTime>{day(10), day(19), day(30), QDateTime(QDate(2025, 2, 9), QTime(0, 0))}));
+}
+
 TEST_P(PlanTabTest, PlanningIsRefusedWithoutTheRightAndForAMachineOutOfService)
 {
     planRow(u"Revize1"_s, 5, day(3), 1);
