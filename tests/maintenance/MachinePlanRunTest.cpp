@@ -272,8 +272,16 @@ TEST_P(MachinePlanRunTest, RefusedMachinesAndFailuresLeaveThePlanAsItWas)
     listing.clear();
     EXPECT_FALSE(MachinePlanRun(*modules).runOne(u"M1"_s));
     EXPECT_TRUE(keptAsItWas());
-    ASSERT_FALSE(listing.isEmpty());
-    EXPECT_TRUE(listing.lines().join(u'\n').contains(u"M1"_s));
+    ASSERT_EQ(listing.lines().size(), 1) << "one line for a refused machine";
+    EXPECT_TRUE(listing.lines().front().contains(u"M1: Lis"_s));
+    // Planned without the check, the stored verdict still keeps it out.
+    listing.clear();
+    plan->fftStroje.refresh();
+    ASSERT_TRUE(plan->fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+    MachinePlanRun(*modules).PlanujStrojNew();
+    EXPECT_TRUE(keptAsItWas());
+    ASSERT_EQ(listing.lines().size(), 1);
+    EXPECT_TRUE(listing.lines().front().contains(u"M1: Lis"_s));
 
     // A failure in the middle of the machine undoes all of it.
     db().exec(u"UPDATE Stroje SET NazevUdrzba2 = ? WHERE EvidCislo = ?"_s, {u"L2"_s, u"M1"_s});

@@ -127,10 +127,14 @@ bool MachinePlanRun::runOne(const QString &machine)
     core::db::SaveScope scope(m_modules.context().connection);
     try {
         m_verdict = m_steps.KontrStrojNew();
+        // The check has named a refused machine in the log already.
+        m_refusalLogged = !m_verdict.ok;
         PlanujStrojNew();
+        m_refusalLogged = false;
         scope.commit();
         return m_verdict.ok;
     } catch (...) {
+        m_refusalLogged = false;
         scope.rollback();
         // What the cursors read inside the undone writes is gone.
         for (TableDataset *cursor : {&plan.fftStroje, &plan.fftPlan, &plan.RVplan,
@@ -399,8 +403,9 @@ void MachinePlanRun::PlanujStrojNew()
     const MachineSettings settings = PlanSnapshots::machine(
         machine, plan.fftStrojeProf, m_modules.get<core::modules::TDM>().nxStrojeRadyStup);
     if (!machine[u"JeOK"_s].asBool()) {
-        writeLog({tr("Stroj nebyl plánován (chybně zadaná údržba) - %1: %2")
-                      .arg(settings.number, settings.name)});
+        if (!m_refusalLogged)
+            writeLog({tr("Stroj nebyl plánován (chybně zadaná údržba) - %1: %2")
+                          .arg(settings.number, settings.name)});
         return;
     }
     PlanWork work;

@@ -61,6 +61,7 @@ private:
     NonSteppedPlanners *m_nonStepped;
     MachineReplanSteps m_steps;
     MachinePlanCheck::Verdict m_verdict;
+    bool m_refusalLogged = false;
 };
 
 } // namespace maintenance::planning
