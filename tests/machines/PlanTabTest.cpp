@@ -304,7 +304,81 @@ TEST_P(PlanTabTest, DatesMoveOnlyWithTheRightAndUnfixingTakesBackOneKindThenPlan
     EXPECT_EQ(planValue(u"DatumP"_s, 6).toDateTime(), day(20)) << "the kind's other moved row";
     EXPECT_EQ(planValue(u"DatumZmena"_s, 1, u"Mazání"_s).toDateTime(), day(15)) << "other kind";
     EXPECT_EQ(planValue(u"DatumPuv"_s, 7).toDateTime(), day(18)) << "no changed date: untouched";
-    EXPECT_EQ(plannedMachines, QStringList{u"M1"_s}) << "then the machine is planned";
+    EXPECT_TRUE(plannedMachines.isEmpty()) << "no dialog: the machine is planned at once";
+    EXPECT_TRUE(prompt.lastText().contains(u"M1: Lis"_s))
+        << "the check refused it: a date without kind";
+}
+
+TEST_P(PlanTabTest, UnfixingReplansTheMachineAtOnceAndAFailureKeepsTheOldPlan)
+{
+    db().exec(u"UPDATE Stroje SET NazevUdrzba1 = ?, Interval1 = ? WHERE EvidCislo = 'M1'"_s,
+              {u"Revize1"_s, 30});
+    planRow(u"Revize1"_s, 5, day(10), 1, {{u"DatumZmena"_s, day(12)}, {u"DatumPuv"_s, day(10)}});
+    planRow(u"Revize1"_s, 9, day(28), 1);
+    setRight(u"SpoustetPlan"_s, true);
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    machines::PlanTab &tab = *r->planTab();
+    ASSERT_TRUE(standOn(5));
+    tab.Odfixujdatumprotentodruhdrby1Click();
+    EXPECT_TRUE(plannedMachines.isEmpty());
+    // Planned again from the last maintenance on 1 December, every 30 days.
+    EXPECT_EQ(planValue(u"DatumP"_s, 5).toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
+    EXPECT_TRUE(planValue(u"DatumZmena"_s, 5).isNull());
+    EXPECT_FALSE(planValue(u"PC"_s, 9).isValid()) << "the old generated row is gone";
+    EXPECT_EQ(plan().recordCount(),
+              db().scalar(u"SELECT COUNT(*) FROM Plan WHERE JeVynech = ?"_s, {false}).toInt())
+        << "the tab shows the new plan";
+
+    // A failure while planning takes the dates back neither.
+    db().exec(u"UPDATE Plan SET DatumZmena = ?, DatumPuv = DatumP WHERE PC = 5"_s, {day(20)});
+    plan().refresh();
+    db().exec(u"DROP TABLE Zarazky"_s);
+    ASSERT_TRUE(standOn(5));
+    prompt.clear();
+    tab.Odfixujdatumprotentodruhdrby1Click();
+    EXPECT_FALSE(prompt.shown().isEmpty()) << "the error is shown";
+    EXPECT_EQ(planValue(u"DatumZmena"_s, 5).toDateTime(), day(20));
+}
+
+TEST_P(PlanTabTest, ReplanningPlansTheNonSteppedKindsAroundExceptionDaysAndShutdowns)
+{
+    db().exec(u"UPDATE Stroje SET NazevUdrzba1 = ?, Interval1 = ?, BodOdstavky = ?"
+              " WHERE EvidCislo = 'M1'"_s,
+              {u"Revize1"_s, 30, u"B1"_s});
+    db().exec(u"UPDATE Param SET PlanovatDnu = ?, JePlanOdstavek = ?"_s, {30, true});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Mazání"_s},
+               {u"Interval"_s, 10},
+               {u"KalVyj"_s, true},
+               {u"JePlanOdstavek"_s, true}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M1"_s},
+               {u"IDstupneU"_s, u"Mazání"_s},
+               {u"PoslUdrzba"_s, day(1)},
+               {u"Interval"_s, 10},
+               {u"Te"_s, 2},
+               {u"TypUdr"_s, u"Nestupnovita"_s},
+               {u"RidU"_s, u"KAL"_s}});
+    // The first due day is a plan exception day; the second falls beside a
+    // shutdown of the machine's point.
+    insertRow(u"KalVyj"_s, {{u"Datum"_s, day(11)}});
+    insertRow(u"PlanOdstavLin"_s,
+              {{u"BodOdstavky"_s, u"B1"_s}, {u"DatumOd"_s, day(19)}, {u"DatumDo"_s, day(25)}});
+    planRow(u"Revize1"_s, 5, day(10), 1, {{u"DatumZmena"_s, day(12)}, {u"DatumPuv"_s, day(10)}});
+    setRight(u"SpoustetPlan"_s, true);
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(standOn(5));
+    r->planTab()->Odfixujdatumprotentodruhdrby1Click();
+    QList<QDateTime> dates;
+    const auto rows =
+        db().select(u"SELECT DatumP FROM Plan WHERE DruhUdrzby = ? ORDER BY PC"_s, {u"Mazání"_s});
+    while (rows->next())
+        dates.append(rows->value(0).toDateTime());
+    EXPECT_EQ(
+        dates,
+        (QList<QDateTime>{day(10), day(19), day(30), QDateTime(QDate(2025, 2, 9), QTime(0, 0))}));
 }
 
 TEST_P(PlanTabTest, PlanningIsRefusedWithoutTheRightAndForAMachineOutOfService)
@@ -391,11 +465,14 @@ TEST_P(PlanTabTest, TheGateRefusesInOrderWithItsTextsAndTakesTheMarkBack)
     db().exec(u"UPDATE Stroje SET DatumUdrzba1 = ?"_s, {day(3)});
     module<core::modules::TDM>().fftStroje.refresh();
     setRight(u"SpoustetPlan"_s, true);
+    prompt.clear();
     EXPECT_EQ(gate.run(request), Outcome::Refused);
-    EXPECT_TRUE(prompt.lastText().startsWith(
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().front().startsWith(
         u"Datum údržby je starší nebo stejné jak datum posl.zapsané údržby!\r\n"_s));
     EXPECT_FALSE(planValue(u"JeZapis"_s, 5).toBool());
-    EXPECT_EQ(plannedMachines, QStringList{u"M1"_s}) << "and the machine is planned again";
+    EXPECT_TRUE(plannedMachines.isEmpty()) << "the machine is planned again at once";
+    EXPECT_TRUE(prompt.texts().join(u'|').contains(u"M1: Lis"_s)) << "here the check refuses it";
 }
 
 TEST_P(PlanTabTest, OrderChecksFutureDatesAndAnotherUsersMark)

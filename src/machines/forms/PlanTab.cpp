@@ -12,12 +12,14 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
 #include "machines/SubtreeMembers.h"
 #include "machines/forms/PlanMaterialTab.h"
 #include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/plan/PlanDateUnfix.h"
 #include "maintenance/kinds/KindPickerRequest.h"
+#include "maintenance/planning/MachinePlanRun.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -100,7 +102,7 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
 
     core::data::DataModules &modules = ui::forms::dataModules(context);
     plan::WriteOffGate::Hooks hooks;
-    hooks.replan = [this] { btnSestavPlan1Click(); };
+    hooks.replan = [this] { replanMachine(); };
     hooks.subtreeShown = [this] { return m_host.subtreeShown && m_host.subtreeShown(); };
     hooks.openEntry = [this] {
         // The entry takes the plan row current in fftPlanDetail.
@@ -409,22 +411,30 @@ void PlanTab::SMDBGrid1DblClick()
     core::data::runShowingErrors(&m_context.prompt, [this] { m_gate->SMDBGrid1DblClick(); });
 }
 
+bool PlanTab::mayPlan()
+{
+    core::modules::TDM &m = dm();
+    if (m.fftPlanDetail.isEditing())
+        m.fftPlanDetail.post();
+    const core::login::RoleRights rights =
+        core::login::RoleRights::load(m_context.connection, m.loggedUserRole());
+    if (!rights.right(u"SpoustetPlan"_s)) {
+        m_context.prompt.warning(tr("Požádejte správce programu o přidělení práva."));
+        return false;
+    }
+    if (m.fftStroje[u"JeMimoProvoz"_s].asBool()) {
+        m_context.prompt.warning(tr("Tento stroj je mimo provoz. Nelze plánovat."));
+        return false;
+    }
+    return true;
+}
+
 void PlanTab::btnSestavPlan1Click()
 {
     core::modules::TDM &m = dm();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m.fftPlanDetail.isEditing())
-            m.fftPlanDetail.post();
-        const core::login::RoleRights rights =
-            core::login::RoleRights::load(m_context.connection, m.loggedUserRole());
-        if (!rights.right(u"SpoustetPlan"_s)) {
-            m_context.prompt.warning(tr("Požádejte správce programu o přidělení práva."));
+        if (!mayPlan())
             return;
-        }
-        if (m.fftStroje[u"JeMimoProvoz"_s].asBool()) {
-            m_context.prompt.warning(tr("Tento stroj je mimo provoz. Nelze plánovat."));
-            return;
-        }
         if (const int column = m_grid->columnOf(u"DruhUdrzby"_s); column >= 0)
             m_grid->selectColumn(column);
         if (registered(u"TfrmDialogPlan"_s))
@@ -434,6 +444,44 @@ void PlanTab::btnSestavPlan1Click()
         openPlanDetail();
         updateButtons();
     });
+}
+
+void PlanTab::replanMachine(const QString &unfixKind)
+{
+    core::modules::TDM &m = dm();
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    maintenance::planning::MachinePlanRun run(modules);
+    bool planned = true;
+    bool ran = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!mayPlan()) {
+            // The dates go back all the same; planning waits for the right.
+            if (!unfixKind.isEmpty())
+                plan::PlanDateUnfix::takeBack(m.fftPlanDetail, m_context.connection, unfixKind);
+            return;
+        }
+        const QString machine = m.fftStroje[u"EvidCislo"_s].asString();
+        m_grid->setUpdatesEnabled(false);
+        const auto updates = qScopeGuard([this] { m_grid->setUpdatesEnabled(true); });
+        const auto reread = qScopeGuard([&m] {
+            m.fftStroje.refresh();
+            m.fftPlanDetail.refresh();
+        });
+        core::db::SaveScope scope(m_context.connection);
+        if (!unfixKind.isEmpty())
+            plan::PlanDateUnfix::takeBack(m.fftPlanDetail, m_context.connection, unfixKind);
+        planned = run.runOne(machine);
+        scope.commit();
+        ran = true;
+    });
+    if (!ran)
+        return;
+    setPlanCaption();
+    openPlanDetail();
+    updateButtons();
+    // Why the machine was not planned.
+    if (!planned && !run.verdict().message.isEmpty())
+        m_context.prompt.warning(run.verdict().message);
 }
 
 void PlanTab::LMDButton16Click()
@@ -483,15 +531,7 @@ void PlanTab::Odfixujdatumprotentodruhdrby1Click()
     core::data::TableDataset &p = dm().fftPlanDetail;
     if (!p.isActive() || p.isEmpty())
         return;
-    bool done = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_grid->setUpdatesEnabled(false);
-        const auto updates = qScopeGuard([this] { m_grid->setUpdatesEnabled(true); });
-        plan::PlanDateUnfix::takeBack(p, m_context.connection, p[u"DruhUdrzby"_s].asString());
-        done = true;
-    });
-    if (done)
-        btnSestavPlan1Click();
+    replanMachine(p[u"DruhUdrzby"_s].asString());
 }
 
 void PlanTab::SMDBGrid1EditButtonClick(const QString &field)

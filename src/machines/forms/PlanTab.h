@@ -63,6 +63,10 @@ public:
 
     // Handlers of the tab's buttons and menus.
     void btnSestavPlan1Click();
+    // Plans the current machine again at once (the write-off gate's
+    // replanning), after taking back the hand-set dates of a kind when one
+    // is named, all in one transaction.
+    void replanMachine(const QString &unfixKind = {});
     void LMDButton16Click();
     void SMDBGrid1DblClick();
     void Odfixujdatumprotentodruhdrby1Click();
@@ -91,6 +95,7 @@ private:
     void setPlanCaption();
     void openPlanDetail();
     bool registered(const QString &form) const;
+    bool mayPlan();
     core::modules::TDM &dm() const;
 
     core::AppContext &m_context;

@@ -51,4 +51,10 @@ QDateTime DayValue::toDateTime(double day)
     return day == 0.0 ? QDateTime() : core::services::fromDayNumber(day);
 }
 
+double DayValue::fromTime(const QVariant &time)
+{
+    const QTime t = time.toTime();
+    return t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0.0;
+}
+
 } // namespace maintenance::planning

@@ -18,6 +18,8 @@ public:
     static double fromDateTime(const QDateTime &dateTime);
     // A dataset value: a date or date and time, 0 when empty.
     static double fromVariant(const QVariant &value);
+    // A time of day (a dataset's time value) as the fraction of a day, 0 when empty.
+    static double fromTime(const QVariant &time);
     // The dataset value of a day: null for 0.
     static QVariant toVariant(double day);
     // Invalid for 0.

@@ -56,6 +56,14 @@ struct MachineKind
     QString control;
     quint32 report = 0;
     quint32 toolMovement = 0;
+    int plannedCount = 0; // PocPlan
+    // Diagnostics-driven rows ("DG", "DGK").
+    QString diagnostic;       // Diagnostika, empty: the machine's own
+    double lastState = 0;     // PoslStavDg
+    double period = 0;        // PerDg
+    double tolerance = 0;     // TolDg
+    int daysPerPeriod = 0;    // DnuPerDg
+    double dailyIncrease = 0; // PrDenNapoc
 };
 
 // A machine's maintenance settings as the planning engine reads them.
@@ -68,6 +76,9 @@ struct MachineSettings
     QString shutdownPoint;
     QString costCentre;
     double dailyIncrease = 0;
+    QString diagnostic;     // Diagnostika: the machine's own reading
+    double state = 0;       // StavDg
+    double readingTime = 0; // DatCasOdectu
     StepSeries own;
     std::array<DiagnosticSlot, 3> diagnostics;
     std::vector<StepSeries> further;

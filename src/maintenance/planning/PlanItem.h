@@ -74,7 +74,10 @@ struct PlanStop
     QString control;          // RidU
     quint32 report = 0;       // PorHlas, 0 = empty
     quint32 toolMovement = 0; // PorPoh, 0 = empty
+    // Closed without an item: its window lies behind every occurrence left.
+    bool lapsed = false;
 
+    bool isOpen() const { return number == 0 && !lapsed; }
     bool operator==(const PlanStop &) const = default;
 };
 

@@ -65,9 +65,15 @@ void PlanItemDerivation::setPlanned(PlanItem &item, double planned, const Settin
     item.planned = planned;
     if (planned == 0)
         return;
+    item.notice = PlanItemRules::noticeDate(planned, item.copies.value(u"DniPred"_s).toInt());
+    // The first schedule without a duration on day values, without a
+    // time-zone conversion per item.
+    if (item.start == 0 && !(hours(item) > 0)) {
+        item.start = planned;
+        item.finish = settings.planByCip ? planned : planned + 1;
+        return;
+    }
     const QDateTime day = DayValue::toDateTime(planned);
-    item.notice = DayValue::fromDateTime(
-        PlanItemRules::noticeDate(day, item.copies.value(u"DniPred"_s).toInt()));
     if (item.start == 0) {
         writeSchedule(
             item,

@@ -65,9 +65,9 @@ std::optional<int> PlanItemRules::labelColour(const QString &kindType)
     return std::nullopt;
 }
 
-QDateTime PlanItemRules::noticeDate(const QDateTime &planned, int daysBefore)
+double PlanItemRules::noticeDate(double planned, int daysBefore)
 {
-    return planned.isValid() ? planned.addDays(-daysBefore) : QDateTime();
+    return planned == 0 ? 0 : planned - daysBefore;
 }
 
 PlanItemRules::Schedule PlanItemRules::durationSchedule(const QDateTime &planned, double hours,

@@ -33,8 +33,9 @@ public:
                            const QString &kind);
     // The colour an item of this kind type takes, if any.
     static std::optional<int> labelColour(const QString &kindType);
-    // DatumP minus DniPred days.
-    static QDateTime noticeDate(const QDateTime &planned, int daysBefore);
+    // DatumP minus DniPred days, on day values (days since 1899-12-30 with
+    // the time as fraction; 0 for none).
+    static double noticeDate(double planned, int daysBefore);
 
     struct Schedule
     {

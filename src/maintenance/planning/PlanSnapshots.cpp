@@ -64,6 +64,9 @@ MachineSettings PlanSnapshots::machine(Dataset &machine, Dataset &kinds, Dataset
     m.shutdownPoint = machine[u"BodOdstavky"_s].asString();
     m.costCentre = machine[u"NaklStredisko"_s].asString();
     m.dailyIncrease = machine[u"PrDenNapoc"_s].asFloat();
+    m.diagnostic = machine[u"Diagnostika"_s].asString();
+    m.state = machine[u"StavDg"_s].asFloat();
+    m.readingTime = day(machine, u"DatCasOdectu"_s);
     m.own = series(machine, 0);
     for (int k = 1; k <= 3; ++k) {
         DiagnosticSlot &slot = m.diagnostics[size_t(k - 1)];
@@ -89,6 +92,13 @@ MachineSettings PlanSnapshots::machine(Dataset &machine, Dataset &kinds, Dataset
         kind.control = kinds[u"RidU"_s].asString();
         kind.report = whole(kinds, u"PorHlas"_s);
         kind.toolMovement = whole(kinds, u"PorPoh"_s);
+        kind.plannedCount = kinds[u"PocPlan"_s].asInt();
+        kind.diagnostic = kinds[u"Diagnostika"_s].asString();
+        kind.lastState = kinds[u"PoslStavDg"_s].asFloat();
+        kind.period = kinds[u"PerDg"_s].asFloat();
+        kind.tolerance = kinds[u"TolDg"_s].asFloat();
+        kind.daysPerPeriod = kinds[u"DnuPerDg"_s].asInt();
+        kind.dailyIncrease = kinds[u"PrDenNapoc"_s].asFloat();
         m.kinds.push_back(kind);
     }
     ensureOpen(further);

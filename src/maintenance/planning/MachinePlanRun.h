@@ -1,0 +1,67 @@
+#pragma once
+
+#include "maintenance/planning/MachineReplanSteps.h"
+#include "maintenance/planning/PlanWork.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace core::data {
+class DataModules;
+}
+
+namespace maintenance::planning {
+
+class NonSteppedPlanners;
+
+// Generates the plan of a machine: its old generated items give way (jobs and
+// deployments stay, hand-moved dates come back as stops, scheduler data is
+// kept aside), then its own stepped series, its further series, the
+// non-stepped planners, the preliminary diagnostics, the marks of the rows to
+// record next and the installation's plan variant. Everything is planned in
+// memory and written back through TDMplan's cursors inside the caller's
+// transaction; the run shows nothing and starts no transaction.
+class MachinePlanRun
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::planning::MachinePlanRun)
+
+public:
+    // The non-stepped planners are NonSteppedPlanning unless others are given.
+    explicit MachinePlanRun(core::data::DataModules &modules,
+                            NonSteppedPlanners *nonStepped = nullptr);
+    ~MachinePlanRun();
+
+    // Replans one machine: the check, then the run, all in one transaction
+    // (a savepoint in the caller's). False when the machine is not found or
+    // the check refuses it; a failure undoes everything and throws.
+    bool runOne(const QString &machine);
+
+    // PlanujStrojNew: the machine TDMplan.fftStroje stands on, checked just
+    // before by steps().KontrStrojNew(). A machine the check refused is not
+    // planned and is named in the log listing.
+    void PlanujStrojNew();
+
+    MachineReplanSteps &steps() { return m_steps; }
+    // The check's verdict of the last runOne.
+    const MachinePlanCheck::Verdict &verdict() const { return m_verdict; }
+
+private:
+    PlanWork::Settings settings();
+    void readKinds(PlanWork &work, const MachineSettings &machine);
+    void takeOldPlan(PlanWork &work);
+    void loadResources(PlanWork &work);
+    void planPreliminary(PlanWork &work);
+    void writeBack(PlanWork &work);
+    void writeLog(const QStringList &lines);
+    double startTime(const PlanWork &work, const QString &kind) const;
+
+    core::data::DataModules &m_modules;
+    std::unique_ptr<NonSteppedPlanners> m_ownPlanners;
+    NonSteppedPlanners *m_nonStepped;
+    MachineReplanSteps m_steps;
+    MachinePlanCheck::Verdict m_verdict;
+    bool m_refusalLogged = false;
+};
+
+} // namespace maintenance::planning

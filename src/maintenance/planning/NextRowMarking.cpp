@@ -1,0 +1,93 @@
+#include "maintenance/planning/NextRowMarking.h"
+
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMplan.h"
+#include "maintenance/planning/PlanSnapshots.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::planning {
+
+namespace {
+
+void ensureOpen(core::data::Dataset &dataset)
+{
+    if (!dataset.isActive())
+        dataset.open();
+}
+
+} // namespace
+
+std::vector<size_t> NextRowMarking::chosen(const std::vector<PlanItem> &rows,
+                                           const std::vector<int> &furtherSeries,
+                                           const QStringList &nonSteppedKinds)
+{
+    std::vector<size_t> marked;
+    const auto mark = [&](auto &&accepts) {
+        const auto found = std::find_if(rows.begin(), rows.end(), accepts);
+        if (found == rows.end())
+            return;
+        const size_t index = size_t(found - rows.begin());
+        if (std::find(marked.begin(), marked.end(), index) == marked.end())
+            marked.push_back(index);
+    };
+    // Diagnostic-slot rows take the table's default type too: the series and
+    // the calendar control tell the stepped rows apart.
+    mark([](const PlanItem &row) {
+        return row.series == 0 && row.kindType == u"Stupnovita"_s && row.control == u"KAL"_s;
+    });
+    for (int series : furtherSeries)
+        mark([series](const PlanItem &row) { return row.series == series; });
+    for (const QString &kind : nonSteppedKinds)
+        mark([&kind](const PlanItem &row) {
+            return row.kind.compare(kind, Qt::CaseInsensitive) == 0;
+        });
+    return marked;
+}
+
+void NextRowMarking::OznacJeKzapisu(core::data::DataModules &modules, const QString &machine)
+{
+    auto &plan = modules.get<core::modules::TDMplan>();
+    core::data::TableDataset &machines = plan.fftStroje;
+    ensureOpen(machines);
+    if (machines.isEmpty() || machines[u"EvidCislo"_s].asString() != machine) {
+        if (!machines.locate(u"EvidCislo"_s, {machine})
+            || machines[u"EvidCislo"_s].asString() != machine)
+            return;
+    }
+    core::data::TableDataset &rows = plan.fftPlanDetail;
+    if (rows.isActive())
+        rows.refresh();
+    else
+        rows.open();
+    const std::vector<PlanItem> items = PlanSnapshots::items(rows);
+
+    std::vector<int> further;
+    core::data::TableDataset &series = modules.get<core::modules::TDM>().nxStrojeRadyStup;
+    ensureOpen(series);
+    for (series.first(); !series.eof(); series.next())
+        further.push_back(series[u"Rada"_s].asInt());
+    QStringList kinds;
+    core::data::TableDataset &nonStepped = plan.nxStrojeProf;
+    ensureOpen(nonStepped);
+    for (nonStepped.first(); !nonStepped.eof(); nonStepped.next())
+        kinds.append(nonStepped[u"IDstupneU"_s].asString());
+
+    for (size_t index : chosen(items, further, kinds)) {
+        const PlanItem &item = items[index];
+        if (!rows.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s,
+                         {item.machine, item.kind, qint64(item.number)}))
+            continue;
+        if (rows[u"JeKzapisu"_s].asBool())
+            continue;
+        rows.edit();
+        rows[u"JeKzapisu"_s] = true;
+        rows.post();
+    }
+}
+
+} // namespace maintenance::planning
