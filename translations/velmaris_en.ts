@@ -52,6 +52,11 @@
         <source>Soubor %1 nelze zapsat.</source>
         <translation>File %1 cannot be written.</translation>
     </message>
+    <message>
+        <source>Hlášení neobsahuje hlasovou zprávu</source>
+        <comment>IDS_1381</comment>
+        <translation>The report contains no voice message</translation>
+    </message>
 </context>
 <context>
     <name>Filter</name>
@@ -2103,6 +2108,29 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisProstoje</name>
+    <message>
+        <source>Číselník typy prostojů</source>
+        <translation>Codebook of downtime types</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Porucha</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
     </message>
 </context>
 <context>
@@ -9269,6 +9297,10 @@ Do you really want to run it?</translation>
         <comment>IDS_313</comment>
         <translation>Cannot be changed to this status!</translation>
     </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
 </context>
 <context>
     <name>failures::ReportPrints</name>
@@ -9751,6 +9783,15 @@ Do you really want to run it?</translation>
     <message>
         <source>Seznam hlášení</source>
         <translation>List of reports</translation>
+    </message>
+    <message>
+        <source>Kopie akt.hlášení</source>
+        <translation>Copy of current report</translation>
+    </message>
+    <message>
+        <source>Kopie hlášení</source>
+        <comment>IDS_380</comment>
+        <translation>Report copy</translation>
     </message>
 </context>
 <context>
@@ -10424,6 +10465,10 @@ Do you really want to run it?</translation>
     <message>
         <source>Filtr:</source>
         <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Přehrát hlas</source>
+        <translation>Play voice</translation>
     </message>
 </context>
 <context>
@@ -14714,8 +14759,8 @@ Do you really want to run it?</translation>
         <translation>Attached tools</translation>
     </message>
     <message>
-        <source>Ke stroji nejsou připojeny žádné nástroje.</source>
-        <translation>No tools are attached to the machine.</translation>
+        <source>Žádné připojené nástroje.</source>
+        <translation>No attached tools.</translation>
     </message>
 </context>
 <context>
@@ -15787,20 +15832,12 @@ Machine: </translation>
         <translation>Failure severity (recommended)</translation>
     </message>
     <message>
-        <source>Typy prostojů</source>
-        <translation>Downtime types</translation>
-    </message>
-    <message>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
         <source>Název</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Porucha</source>
-        <translation>Failure</translation>
     </message>
     <message>
         <source>Typ prostoje</source>
@@ -16060,6 +16097,29 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::forms::KindGridEditors</name>
+    <message>
+        <source>(Stupňovitá)</source>
+        <translation>(Stepped)</translation>
+    </message>
+    <message>
+        <source>(Nestupňovitá)</source>
+        <translation>(Non-stepped)</translation>
+    </message>
+    <message>
+        <source>(Oprava)</source>
+        <translation>(Repair)</translation>
+    </message>
+    <message>
+        <source>(Zakázka)</source>
+        <translation>(Job)</translation>
+    </message>
+    <message>
+        <source>(Nasazování)</source>
+        <translation>(Tool deployment)</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::forms::KindListTab</name>
     <message>
         <source> Profese</source>
@@ -16173,6 +16233,10 @@ Machine: </translation>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindPersonalCodeTab</name>
@@ -16260,6 +16324,18 @@ Machine: </translation>
     <message>
         <source>Přidat implic. nestupň. údržbu</source>
         <translation>Add default non-stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Naplnění zodpovědné profese</source>
+        <translation>Fill in the responsible profession</translation>
+    </message>
+    <message>
+        <source>Chcete naplnit zodpovědnou profesi?</source>
+        <translation>Do you want to fill in the responsible profession?</translation>
+    </message>
+    <message>
+        <source>Pokud není žádná zaškrtlá, zaškrtne se první nalezená profese.</source>
+        <translation>If none is ticked, the first profession found is ticked.</translation>
     </message>
 </context>
 <context>
@@ -18362,7 +18438,7 @@ Machine: </translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Nemáte přiděleno právo na tento sklad!</source>
+        <source>Na tento sklad nemáte přidělené právo!</source>
         <translation>You have no right to this store!</translation>
     </message>
 </context>
@@ -18869,6 +18945,65 @@ Machine: </translation>
     <message>
         <source>Najít další</source>
         <translation>Find next</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::GridFindDialog</name>
+    <message>
+        <source>Rozlišovat velikost písmen</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Jakákoli část pole</source>
+        <translation>Any part of field</translation>
+    </message>
+    <message>
+        <source>Začátek pole</source>
+        <translation>Start of field</translation>
+    </message>
+    <message>
+        <source>Celé pole</source>
+        <translation>Whole field</translation>
+    </message>
+    <message>
+        <source>Hledat:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Pole:</source>
+        <translation>Field:</translation>
+    </message>
+    <message>
+        <source>Shoda:</source>
+        <translation>Match:</translation>
+    </message>
+    <message>
+        <source>Od prvního záznamu</source>
+        <translation>From the first record</translation>
+    </message>
+    <message>
+        <source>Od aktuálního záznamu</source>
+        <translation>From the current record</translation>
+    </message>
+    <message>
+        <source>Od aktuálního záznamu zpět</source>
+        <translation>From the current record backwards</translation>
+    </message>
+    <message>
+        <source>Od posledního záznamu zpět</source>
+        <translation>From the last record backwards</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerMachineScreens(screens, context, services.prints);
     machines::registerMachineRegister(shell, context, std::move(services.prints));
     machines::registerMachinePicker(shell, context);
-    maintenance::registerMaintenanceScreens(screens, context);
+    maintenance::registerMaintenanceScreens(shell, context);
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);

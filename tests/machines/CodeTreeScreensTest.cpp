@@ -295,7 +295,7 @@ TEST_P(CodeTreeScreensTest, TheMachineRegisterListsAttachedToolsAndAToolOutsideI
         ASSERT_TRUE(tools);
         prompt.clear();
         tools->click();
-        EXPECT_EQ(prompt.lastText(), u"Ke stroji nejsou připojeny žádné nástroje."_s);
+        EXPECT_EQ(prompt.lastText(), u"Žádné připojené nástroje."_s);
 
         ASSERT_TRUE(list.locate(u"EvidCislo"_s, {u"M2"_s}));
         list.setFilterText(u"EvidCislo = 'M2'"_s);

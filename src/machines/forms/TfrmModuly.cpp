@@ -168,6 +168,10 @@ void TfrmModuly::restrictToGroup(const QString &group)
 {
     // The group is a bound value: whatever the caller's record holds is never read as SQL.
     core::data::TableDataset &modules = m_dm.nxModuly;
+    // The caller has put the list on the module to stand on.
+    const qint64 standOn = modules.isActive() && !modules.isEmpty()
+        ? modules.field(u"Bod_ID"_s).value().toLongLong()
+        : m_panel->currentId();
     if (group.isEmpty()) {
         modules.setAddedFilter(nullptr);
         modules.setFiltered(!modules.filterText().isEmpty());
@@ -176,7 +180,7 @@ void TfrmModuly::restrictToGroup(const QString &group)
                                                                 u"SkMod"_s, QStringList{group}));
         modules.setFiltered(true);
     }
-    m_panel->reload(m_panel->currentId());
+    m_panel->reload(standOn);
 }
 
 bool TfrmModuly::copyNodes(const QList<qint64> &ids, qint64 target)

@@ -16,6 +16,7 @@
 #include "maintenance/forms/TfrmTypyOprav.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
+#include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
@@ -38,6 +39,18 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypyPrace{
      {u"HodSazba"_s, QT_TRANSLATE_NOOP("TfrmCisTypyPrace", "Hod.sazba"), 12}},
 };
 
+// Downtime types: edited here and picked by the downtime rows of the
+// machine card, the repair-type tree and the parameters.
+const ui::forms::CodeListDialog::Definition TfrmCisProstoje{
+    "TfrmCisProstoje",
+    QT_TRANSLATE_NOOP("TfrmCisProstoje", "Číselník typy prostojů"),
+    u"Typ"_s,
+    {{u"Typ"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Typ"), 6},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Název"), 40},
+     {u"JePorucha"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Porucha"), 8},
+     {u"Priorita"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Priorita"), 8}},
+};
+
 const ui::forms::CodeListDialog::Definition TfrmCisPrior{
     "TfrmCisPrior",
     QT_TRANSLATE_NOOP("TfrmCisPrior", "Priority"),
@@ -55,8 +68,9 @@ QString loggedUserName(core::AppContext &context)
 
 } // namespace
 
-void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
 {
+    core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
     using core::modules::TDM2;
     using core::modules::TDMdiag;
@@ -67,6 +81,9 @@ void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext 
     screens.add(ui::forms::codeListScreen(
         TfrmCisPrior, u"Priority1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPrior; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisProstoje, QString(), context,
+        [](DataModules & m) -> auto & { return m.get<TDMdiag>().fftCisProstoj; }));
     screens.add({u"TfrmCisZavPrVyk"_s,
                  core::ScreenKind::CodeList,
                  u"selnkzvad1"_s,
@@ -119,10 +136,10 @@ void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext 
     screens.add({u"TfrmStupneUdrzby"_s,
                  core::ScreenKind::Picker,
                  u"Stupndrby1"_s,
-                 [&context, &screens](const core::ScreenCall &call) {
+                 [&context, &shell](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
                      return new forms::TfrmStupneUdrzby(
-                         context, screens, opener,
+                         context, shell, opener,
                          kinds::KindPickerRequest::fromArgument(call.argument), call.fromMenu,
                          call.owner);
                  },

@@ -2,12 +2,14 @@
 
 namespace core {
 struct AppContext;
-class ScreenRegistry;
-} // namespace core
+}
+namespace shell {
+class Shell;
+}
 
 namespace maintenance {
 
 // Registers the screens of the maintenance area.
-void registerMaintenanceScreens(core::ScreenRegistry &screens, core::AppContext &context);
+void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context);
 
 } // namespace maintenance
