@@ -2134,6 +2134,25 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisSklUmist</name>
+    <message>
+        <source>Umístění na skladech</source>
+        <translation>Store locations</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisTeam</name>
     <message>
         <source>Číselník Team</source>
@@ -14401,6 +14420,10 @@ Do you really want to run it?</translation>
     <message>
         <source>Smazat</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Umístění...</source>
+        <translation>Location...</translation>
     </message>
 </context>
 <context>
