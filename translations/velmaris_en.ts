@@ -52,6 +52,11 @@
         <source>Soubor %1 nelze zapsat.</source>
         <translation>File %1 cannot be written.</translation>
     </message>
+    <message>
+        <source>Hlášení neobsahuje hlasovou zprávu</source>
+        <comment>IDS_1381</comment>
+        <translation>The report contains no voice message</translation>
+    </message>
 </context>
 <context>
     <name>Filter</name>
@@ -2099,6 +2104,48 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Priorita</source>
         <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisProstoje</name>
+    <message>
+        <source>Číselník typy prostojů</source>
+        <translation>Codebook of downtime types</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Porucha</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisSklUmist</name>
+    <message>
+        <source>Umístění na skladech</source>
+        <translation>Store locations</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Název</source>
@@ -9416,6 +9463,10 @@ Do you really want to run it?</translation>
         <comment>IDS_313</comment>
         <translation>Cannot be changed to this status!</translation>
     </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
 </context>
 <context>
     <name>failures::ReportPrints</name>
@@ -9898,6 +9949,15 @@ Do you really want to run it?</translation>
     <message>
         <source>Seznam hlášení</source>
         <translation>List of reports</translation>
+    </message>
+    <message>
+        <source>Kopie akt.hlášení</source>
+        <translation>Copy of current report</translation>
+    </message>
+    <message>
+        <source>Kopie hlášení</source>
+        <comment>IDS_380</comment>
+        <translation>Report copy</translation>
     </message>
 </context>
 <context>
@@ -10571,6 +10631,10 @@ Do you really want to run it?</translation>
     <message>
         <source>Filtr:</source>
         <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Přehrát hlas</source>
+        <translation>Play voice</translation>
     </message>
 </context>
 <context>
@@ -14504,6 +14568,10 @@ Do you really want to run it?</translation>
         <source>Smazat</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Umístění...</source>
+        <translation>Location...</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmPripojNastroje</name>
@@ -14861,8 +14929,8 @@ Do you really want to run it?</translation>
         <translation>Attached tools</translation>
     </message>
     <message>
-        <source>Ke stroji nejsou připojeny žádné nástroje.</source>
-        <translation>No tools are attached to the machine.</translation>
+        <source>Žádné připojené nástroje.</source>
+        <translation>No attached tools.</translation>
     </message>
 </context>
 <context>
@@ -15934,20 +16002,12 @@ Machine: </translation>
         <translation>Failure severity (recommended)</translation>
     </message>
     <message>
-        <source>Typy prostojů</source>
-        <translation>Downtime types</translation>
-    </message>
-    <message>
         <source>Typ</source>
         <translation>Type</translation>
     </message>
     <message>
         <source>Název</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Porucha</source>
-        <translation>Failure</translation>
     </message>
     <message>
         <source>Typ prostoje</source>
@@ -16494,6 +16554,29 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::forms::KindGridEditors</name>
+    <message>
+        <source>(Stupňovitá)</source>
+        <translation>(Stepped)</translation>
+    </message>
+    <message>
+        <source>(Nestupňovitá)</source>
+        <translation>(Non-stepped)</translation>
+    </message>
+    <message>
+        <source>(Oprava)</source>
+        <translation>(Repair)</translation>
+    </message>
+    <message>
+        <source>(Zakázka)</source>
+        <translation>(Job)</translation>
+    </message>
+    <message>
+        <source>(Nasazování)</source>
+        <translation>(Tool deployment)</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::forms::KindListTab</name>
     <message>
         <source> Profese</source>
@@ -16607,6 +16690,10 @@ Machine: </translation>
         <source>Foto</source>
         <translation>Photo</translation>
     </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindPersonalCodeTab</name>
@@ -16694,6 +16781,18 @@ Machine: </translation>
     <message>
         <source>Přidat implic. nestupň. údržbu</source>
         <translation>Add default non-stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Naplnění zodpovědné profese</source>
+        <translation>Fill in the responsible profession</translation>
+    </message>
+    <message>
+        <source>Chcete naplnit zodpovědnou profesi?</source>
+        <translation>Do you want to fill in the responsible profession?</translation>
+    </message>
+    <message>
+        <source>Pokud není žádná zaškrtlá, zaškrtne se první nalezená profese.</source>
+        <translation>If none is ticked, the first profession found is ticked.</translation>
     </message>
 </context>
 <context>
@@ -18796,7 +18895,7 @@ Machine: </translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Nemáte přiděleno právo na tento sklad!</source>
+        <source>Na tento sklad nemáte přidělené právo!</source>
         <translation>You have no right to this store!</translation>
     </message>
 </context>
@@ -19303,6 +19402,65 @@ Machine: </translation>
     <message>
         <source>Najít další</source>
         <translation>Find next</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::GridFindDialog</name>
+    <message>
+        <source>Rozlišovat velikost písmen</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Jakákoli část pole</source>
+        <translation>Any part of field</translation>
+    </message>
+    <message>
+        <source>Začátek pole</source>
+        <translation>Start of field</translation>
+    </message>
+    <message>
+        <source>Celé pole</source>
+        <translation>Whole field</translation>
+    </message>
+    <message>
+        <source>Hledat:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Pole:</source>
+        <translation>Field:</translation>
+    </message>
+    <message>
+        <source>Shoda:</source>
+        <translation>Match:</translation>
+    </message>
+    <message>
+        <source>Od prvního záznamu</source>
+        <translation>From the first record</translation>
+    </message>
+    <message>
+        <source>Od aktuálního záznamu</source>
+        <translation>From the current record</translation>
+    </message>
+    <message>
+        <source>Od aktuálního záznamu zpět</source>
+        <translation>From the current record backwards</translation>
+    </message>
+    <message>
+        <source>Od posledního záznamu zpět</source>
+        <translation>From the last record backwards</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Hledaný text &quot;%1&quot; nebyl nalezen.</source>
+        <translation>The text &quot;%1&quot; was not found.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 
 namespace core::data {
@@ -31,11 +32,17 @@ public:
 
     QString caption;
     QColor bevel = normal;
+    bool warned = false;
+    bool stopped = false;
     bool outOfService = false;
 
     // The look of the machine the dataset stands on (JeNastroj, JeVystraha,
     // JeStop, JeMimoProvoz).
     static MachineHeader of(const core::data::Dataset &machine);
+
+    // Whether the warranty of the machine (its end in Date01) ends within 30
+    // days of today or has ended, unless Bool01 marks it as dealt with.
+    static bool warrantyEnding(const core::data::Dataset &machine, const QDate &today);
 };
 
 } // namespace machines

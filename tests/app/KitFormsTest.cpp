@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 
+#include "core/app/ScreenRegistry.h"
 #include "core/data/Dataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMdiag.h"
@@ -10,9 +12,11 @@
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmTypyOprav.h"
 #include "maintenance/forms/TfrmVyberRok.h"
+#include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/LookupPicker.h"
 #include "ui/kit/NavigatorActions.h"
 
@@ -343,6 +347,46 @@ TEST_P(KitFormsTest, TheDataLayerCreatesEveryModuleInItsOrderAndTheLookUpCopiesF
     types.post();
     EXPECT_TRUE(copy.findKey({u"LIS"_s}))
         << "a code posted in a list is found by its look-ups at once";
+}
+
+// A help-desk installation lets only administrators save a register's list
+// to a file; the popup of every register's list follows the logged user.
+TEST_P(KitFormsTest, AHelpDeskInstallationOffersSavingAListToAFileToAdministratorsOnly)
+{
+    if (count(u"Param"_s) == 0)
+        db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+    db().exec(u"UPDATE Param SET HelpDeskVer = ?"_s, {true});
+    insertRow(u"Uis"_s, {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"PETR"_s}, {u"TypUIS"_s, 3}});
+    const auto offered = [](QWidget &screen, const QString &gridName) {
+        auto *grid = screen.findChild<ui::forms::DatasetGrid *>(gridName);
+        if (!grid) {
+            ADD_FAILURE() << gridName.toStdString();
+            return false;
+        }
+        grid->popupMenu()->prepare();
+        return grid->popupMenu()->exportData->isVisible();
+    };
+    core::ScreenRegistry &screens = window->shell().screens;
+    for (const auto &[user, administrator] : {std::pair{1, true}, std::pair{2, false}}) {
+        module<core::modules::TDM>().copyLoggedUser(user);
+        for (const auto &[form, gridName] : {std::pair{u"TfrmStroje"_s, u"SMDBGrid3"_s},
+                                             std::pair{u"TfrmHlaseni"_s, u"SMDBGrid8"_s}}) {
+            SCOPED_TRACE(form.toStdString() + (administrator ? " administrator" : " user"));
+            ASSERT_TRUE(screens.open(form));
+            QWidget *shown = window->windowHost().openRegister(form);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(offered(*shown, gridName), administrator);
+            shown->close();
+        }
+        for (const auto &[form, gridName] : {std::pair{u"TfrmStupneUdrzby"_s, u"RxDBGrid2"_s},
+                                             std::pair{u"TfrmPartneri"_s, u"SMDBGrid1"_s}}) {
+            SCOPED_TRACE(form.toStdString() + (administrator ? " administrator" : " user"));
+            bool seen = false;
+            whenModalShows([&, gridName](QWidget &shown) { seen = offered(shown, gridName); });
+            screens.open(form);
+            EXPECT_EQ(seen, administrator);
+        }
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KitFormsTest);

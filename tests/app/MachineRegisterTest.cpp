@@ -10,6 +10,7 @@
 #include "machines/MachineFind.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineTreeModel.h"
+#include "machines/SubtreeView.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -250,6 +251,57 @@ TEST_P(MachineRegisterTest, TheHeaderShowsToolOrMachineAndTheStateColours)
     EXPECT_EQ(machines().recNo(), 1) << "PgDn: the next machine";
     r->LMDButton42Click();
     EXPECT_EQ(machines().recNo(), 0);
+}
+
+// The card colours the flags of a warning and a stop, and for the installation
+// that tracks warranty ends the warranty from 30 days before its end; a role
+// that must not see costs does not see their group.
+TEST_P(MachineRegisterTest, TheCardColoursItsFlagsAndTheWarrantyAndHidesCostsFromARole)
+{
+    registry->setValue(u"MachineCard/WarrantyEndInstallation"_s, u"ZAR"_s);
+    db().exec(u"UPDATE Param SET AdrKod = 'ZAR'"_s);
+    // The program's data modules read the workstation's settings.
+    data->modules.context().registry = registry.get();
+    const QDate today = clock.today();
+    db().exec(u"UPDATE Stroje SET Date01 = ? WHERE EvidCislo = 'M1'"_s,
+              {QDateTime(today.addDays(20), QTime(0, 0))});
+    db().exec(u"UPDATE Stroje SET Date01 = ? WHERE EvidCislo = 'M2'"_s,
+              {QDateTime(today.addDays(40), QTime(0, 0))});
+    db().exec(u"UPDATE Stroje SET Date01 = ?, Bool01 = ? WHERE EvidCislo = 'N1'"_s,
+              {QDateTime(today.addDays(-5), QTime(0, 0)), true});
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet1"_s));
+    const auto sheet = [r](const QString &name) {
+        QWidget *widget = r->findChild<QWidget *>(name);
+        return widget ? widget->styleSheet() : u"missing"_s;
+    };
+    struct Case
+    {
+        QString number;
+        bool warning;
+        bool stop;
+        bool warranty;
+    };
+    for (const Case &c : {Case{u"M1"_s, false, false, true}, Case{u"M2"_s, true, false, false},
+                          Case{u"N1"_s, true, true, false}}) {
+        SCOPED_TRACE(c.number.toStdString());
+        ASSERT_TRUE(machines().locate(u"EvidCislo"_s, {c.number}));
+        EXPECT_EQ(sheet(u"dbVystraha"_s).contains(machines::MachineHeader::warning.name()),
+                  c.warning);
+        EXPECT_EQ(sheet(u"dbVystraha"_s).contains(u"bold"_s), c.warning);
+        EXPECT_EQ(sheet(u"dbStop"_s).contains(machines::MachineHeader::stop.name()), c.stop);
+        EXPECT_EQ(sheet(u"DBEdit10"_s).contains(u"background-color: red"_s), c.warranty);
+    }
+
+    QWidget *costs = r->findChild<QWidget *>(u"LMDGroupBox1"_s);
+    ASSERT_TRUE(costs);
+    EXPECT_FALSE(costs->isHidden());
+    db().exec(u"UPDATE Rights SET SkrytNaklady = ? WHERE TYPUIS = 1"_s, {true});
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet15"_s));
+    tabs(*r).setCurrentIndex(tabIndex(*r, u"TabSheet1"_s));
+    EXPECT_TRUE(costs->isHidden());
+    data->modules.context().registry = nullptr;
 }
 
 TEST_P(MachineRegisterTest, TheInputFilterAppliesFromTheMenuAndTheLampFollowsOnBothButtons)
@@ -905,6 +957,27 @@ TEST_P(SubtreeViewTest, EveryDetailShowsExactlyTheMembersRowsUntilAMachineOutsid
     off->trigger();
     EXPECT_FALSE(r->showsSubtree()) << "ZRUS always ends it";
     EXPECT_EQ(shown(details(*r)[8]), QStringList{u"M2"_s}) << "back on the current machine";
+}
+
+// What works on one machine's rows only is not offered for a subtree, and
+// comes back when the view ends.
+TEST_P(SubtreeViewTest, TheSingleMachineToolsOfMtbfAndPartsAreHiddenWhileASubtreeShows)
+{
+    machines::TfrmStroje *r = openSubtree();
+    ASSERT_TRUE(r && r->showsSubtree());
+    const auto visible = [r](const QString &page, const QString &button) {
+        r->showTab(page);
+        auto *widget = r->page(page)->findChild<QPushButton *>(button);
+        EXPECT_TRUE(widget) << button.toStdString();
+        return widget && widget->isVisible();
+    };
+    EXPECT_FALSE(visible(u"TabSheet11"_s, u"LMDButton38"_s)) << "Zapsané údržby s prostojem";
+    EXPECT_FALSE(visible(u"TabSheet2"_s, u"LMDButton49"_s)) << "Kopie dílů do jiného stroje";
+    EXPECT_FALSE(visible(u"TabSheet2"_s, u"btnAdd"_s));
+    r->DetailyUzluZrus(machines::SubtreeView::endAlways);
+    EXPECT_TRUE(visible(u"TabSheet11"_s, u"LMDButton38"_s));
+    EXPECT_TRUE(visible(u"TabSheet2"_s, u"LMDButton49"_s));
+    EXPECT_TRUE(visible(u"TabSheet2"_s, u"btnAdd"_s));
 }
 
 TEST_P(SubtreeViewTest, ALeafOffersNoNodeDetailsAndADowntimeRowTakesTheSubtreesMachine)

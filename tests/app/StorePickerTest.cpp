@@ -56,7 +56,7 @@ TEST_P(StorePickerTest, TheIssuesStorePickerRefusesAStoreWithoutARight)
         EXPECT_FALSE(picker.isVisible());
     });
     EXPECT_TRUE(dm2.VyberSklad());
-    EXPECT_EQ(refusals, QStringList{u"Nemáte přiděleno právo na tento sklad!"_s});
+    EXPECT_EQ(refusals, QStringList{u"Na tento sklad nemáte přidělené právo!"_s});
     EXPECT_EQ(module<core::modules::TDMsklad>().fftCisSklad[u"Cislo"_s].asString(), u"03"_s);
     dm2.setStorePicker(nullptr);
 }

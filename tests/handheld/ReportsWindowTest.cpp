@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -149,6 +150,35 @@ TEST_P(ReportsWindowTest, TheTileOpensThePendingListWherePostponingWorks)
     // Back goes home to the menu.
     QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
     EXPECT_EQ(window->activePage(), window->menuPage());
+}
+
+// The pending report's voice note is written out and played; a report
+// without one says so.
+TEST_P(ReportsWindowTest, ThePendingReportsVoiceNotePlaysOrItsAbsenceIsTold)
+{
+    const int pending = add(u"A1"_s, false);
+    ReportScreen *reports = openReports();
+    ASSERT_TRUE(reports) << prompt.texts().join(u'\n').toStdString();
+    NevyrHlasPage *page = reports->pendingPage();
+    ASSERT_TRUE(page->btnPlayVoiceHlas()->isVisibleTo(page));
+    const auto played = [this] { return output.heard.filter(u"Pocketa_Voice_NevyrHlas"_s); };
+    prompt.clear();
+    QTest::mouseClick(page->btnPlayVoiceHlas(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Hlášení neobsahuje hlasovou zprávu"_s);
+    EXPECT_TRUE(played().isEmpty());
+
+    const QByteArray voice("RIFF-voice-bytes");
+    db().exec(u"INSERT INTO Pocketa (PorHlas, IDstroje, ProfPC, Foto) VALUES (?, ?, ?, ?)"_s,
+              {pending, u"Voice.wav"_s, 3, voice});
+    prompt.clear();
+    QTest::mouseClick(page->btnPlayVoiceHlas(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+    ASSERT_EQ(played().size(), 1);
+    const QString file = played().first().section(u' ', 1, -2);
+    EXPECT_TRUE(file.endsWith(u"Pocketa_Voice_NevyrHlas.wav"_s)) << file.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), voice);
 }
 
 TEST_P(ReportsWindowTest, TheResolvedTabTakesAReportOverAndThePollAnnounces)

@@ -4,6 +4,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/text/CodePage1250.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/CodeTreePanel.h"
@@ -277,6 +278,43 @@ TEST_P(CodeTreeScreensTest, AsAPickerTheModuleTreeShowsTheCallersGroupAndADouble
     EXPECT_FALSE(window->shell().screens.open(u"TfrmModuly"_s));
 }
 
+// The module's store location is picked from the stores' locations,
+// standing on the module's own, and stored at once.
+TEST_P(CodeTreeScreensTest, AModulesStoreLocationIsPickedFromTheStoresLocations)
+{
+    insertRow(u"Moduly"_s,
+              {{u"KodModul"_s, u"X"_s}, {u"NazevModul"_s, u"Moduly"_s}, {u"BodParent_ID"_s, 0}});
+    insertRow(u"Moduly"_s,
+              {{u"KodModul"_s, u"A"_s},
+               {u"NazevModul"_s, u"A"_s},
+               {u"SklUmist"_s, u"R-02"_s},
+               {u"BodParent_ID"_s, 1}});
+    for (const QString &location : {u"R-01"_s, u"R-02"_s, u"R-03"_s})
+        insertRow(u"CisSklUmist"_s,
+                  {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, location}, {u"Nazev"_s, location}});
+    openFromMenu(u"Moduly2"_s, [this](QWidget &shown) {
+        auto *modules = qobject_cast<machines::TfrmModuly *>(&shown);
+        ASSERT_TRUE(modules);
+        const qint64 id =
+            db().scalar(u"SELECT Bod_ID FROM Moduly WHERE KodModul = 'A'"_s).toLongLong();
+        modules->panel()->select(id);
+        QString stoodOn;
+        whenModalShows([&](QWidget &list) {
+            core::data::Dataset &locations =
+                this->template module<core::modules::TDMLookUp>().nxCisSklUmistLU;
+            stoodOn = locations[u"Kod"_s].asString();
+            ASSERT_TRUE(locations.locate(u"Kod"_s, {u"R-03"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        auto *button = modules->findChild<QPushButton *>(u"btnSklUmist"_s);
+        ASSERT_TRUE(button);
+        button->click();
+        EXPECT_EQ(stoodOn, u"R-02"_s) << "on the module's location";
+    });
+    EXPECT_EQ(db().scalar(u"SELECT SklUmist FROM Moduly WHERE KodModul = 'A'"_s).toString(),
+              u"R-03"_s);
+}
+
 TEST_P(CodeTreeScreensTest, TheMachineRegisterListsAttachedToolsAndAToolOutsideItsFilterIsNotOpened)
 {
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
@@ -295,7 +333,7 @@ TEST_P(CodeTreeScreensTest, TheMachineRegisterListsAttachedToolsAndAToolOutsideI
         ASSERT_TRUE(tools);
         prompt.clear();
         tools->click();
-        EXPECT_EQ(prompt.lastText(), u"Ke stroji nejsou připojeny žádné nástroje."_s);
+        EXPECT_EQ(prompt.lastText(), u"Žádné připojené nástroje."_s);
 
         ASSERT_TRUE(list.locate(u"EvidCislo"_s, {u"M2"_s}));
         list.setFilterText(u"EvidCislo = 'M2'"_s);

@@ -302,8 +302,12 @@ TEST_P(MachineDiagnosticsTest, ANewReadingIsHandedToTheDiaryPrefilledAndNoneWith
     EXPECT_DOUBLE_EQ(row.value(u"MinStavDg"_s).toDouble(), 100);
     EXPECT_EQ(module<core::modules::TDMrep>().fftStrojeAll[u"EvidCislo"_s].asString(), u"M1"_s);
 
-    // The bulk reading shows the attached tools first, then an increment of today.
-    whenModalShows([](QWidget &) {});
+    // The bulk reading shows the attached tools first; going back there ends
+    // it, confirming them prepares an increment of today.
+    whenModalShows([](QWidget &tools) { tools.findChild<QPushButton *>(u"btnZpet"_s)->click(); });
+    r->findChild<QPushButton *>(u"btnHromOdecet"_s)->click();
+    EXPECT_EQ(arguments.size(), 1);
+    whenModalShows([](QWidget &tools) { tools.findChild<QPushButton *>(u"btnOK"_s)->click(); });
     r->findChild<QPushButton *>(u"btnHromOdecet"_s)->click();
     ASSERT_EQ(arguments.size(), 2);
     EXPECT_EQ(DiaryOpening::fromArgument(arguments.at(1)).mode, DiaryOpening::Mode::Bulk);

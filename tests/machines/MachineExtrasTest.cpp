@@ -187,16 +187,19 @@ TEST_P(MachineExtrasTest, TheWarningWindowShowsOnlyTheCurrentMachinesValuesWithA
     openRegisterFromMenu(u"Kartastroje1"_s, [&](QWidget &shown) {
         auto &machines = module<core::modules::TDM>().fftStroje;
         ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {u"M1"_s}));
-        runRegisterCommand(shown, u"Upozorovacexte1"_s);
+        // The header's "Další" and the list's popup both open the one window.
+        const QList<QAction *> entries = shown.findChildren<QAction *>(u"Upozorovacexte1"_s);
+        ASSERT_EQ(entries.size(), 2);
+        entries.first()->trigger();
         auto *window = shown.findChild<machines::TfrmExtUdaje *>();
-        ASSERT_TRUE(window);
+        ASSERT_TRUE(window) << "beside the register";
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QStringList items;
         for (window->values().first(); !window->values().eof(); window->values().next())
             items << window->values().field(u"KodUdaje"_s).asString();
         EXPECT_EQ(items, (QStringList{u"C"_s, u"B"_s}));
-        // Opened again it is the same window.
-        runRegisterCommand(shown, u"Upozorovacexte1"_s);
+        ASSERT_TRUE(entries.last()->isEnabled());
+        entries.last()->trigger();
         EXPECT_EQ(shown.findChildren<machines::TfrmExtUdaje *>().size(), 1);
         window->close();
     });
@@ -424,7 +427,11 @@ TEST_P(MachineExtrasTest, TheOverviewLeavesOutReportsWithoutAMachineAndFromTheRe
             EXPECT_EQ(all, (QStringList{u"HLASENI:h1.pdf"_s, u"STROJE:a.pdf"_s, u"STROJE:b.pdf"_s,
                                         u"STROJE:c.pdf"_s, u"UDRZBY:u.pdf"_s}));
         });
-        runRegisterCommand(shown, u"btnSpravceDok"_s);
+        // The documents tab's own button, not the same-named item of "Další".
+        QWidget *tab = machineRegister.page(u"TabSheet7"_s);
+        auto *manager = tab->findChild<QPushButton *>(u"btnSpravceDok"_s);
+        ASSERT_TRUE(manager && manager->isEnabled());
+        manager->click();
     });
 }
 

@@ -5,7 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
-#include "machines/forms/PlanHoursDelegate.h"
+#include "ui/forms/HoursDelegate.h"
 #include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/forms/PlanTab.h"
@@ -658,13 +658,13 @@ TEST_P(PlanTabTest, ResourcesMoveMinutesWithHoursAndTakeTickedWorkers)
     }
 
     // Hours up to a day are edited as a time, above it as a number.
-    EXPECT_TRUE(machines::PlanHoursDelegate::byTime(24.0));
-    EXPECT_FALSE(machines::PlanHoursDelegate::byTime(24.5));
-    EXPECT_TRUE(machines::PlanHoursDelegate::byTime(QVariant()));
+    EXPECT_TRUE(ui::forms::HoursDelegate::byTime(24.0));
+    EXPECT_FALSE(ui::forms::HoursDelegate::byTime(24.5));
+    EXPECT_TRUE(ui::forms::HoursDelegate::byTime(QVariant()));
     ui::forms::DatasetGrid *professions =
         tab.findChild<machines::PlanResourcesTab *>()->RxDBGrid3();
     const QModelIndex hours = professions->model()->index(0, professions->columnOf(u"Hodiny"_s));
-    auto *delegate = qobject_cast<machines::PlanHoursDelegate *>(
+    auto *delegate = qobject_cast<ui::forms::HoursDelegate *>(
         professions->itemDelegateForColumn(hours.column()));
     ASSERT_TRUE(delegate);
     QWidget *editor = delegate->createEditor(professions->viewport(), {}, hours);

@@ -1,12 +1,15 @@
 #include "ScreenFixture.h"
+#include "core/app/Texts.h"
 
 #include "admin/users/forms/TfrmVyberUIS.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindDocumentsTab.h"
 #include "maintenance/forms/KindGridEditors.h"
+#include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/KindTasksTab.h"
 #include "maintenance/forms/KindUsersTab.h"
@@ -14,8 +17,11 @@
 #include "maintenance/kinds/KindDescription.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FindTextDialog.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/TDBFinderEdit.h"
 
@@ -33,6 +39,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QAction>
@@ -1040,6 +1047,264 @@ TEST_P(KindRegisterTest, SeveralTasksAreTakenAtOnceAndScrollingZoomsTheTaskPictu
         QApplication::sendEvent(viewport, &down);
         EXPECT_EQ(slider->value(), 91);
     });
+}
+
+// The ellipsis buttons of the kinds grid pick through the program's screens,
+// each standing where the kind stands; the downtime type and the module are
+// left in edit, the module group and the partner posted.
+TEST_P(KindRegisterTest, TheGridsEllipsisButtonsPickThroughTheProgramsScreens)
+{
+    insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"P1"_s}, {u"Nazev"_s, u"Porucha"_s}});
+    insertRow(u"CisProstoj"_s, {{u"Typ"_s, u"P2"_s}, {u"Nazev"_s, u"Seřízení"_s}});
+    for (const QString &group : {u"G1"_s, u"G2"_s})
+        insertRow(u"SkMod"_s, {{u"SkMod"_s, group}});
+    insertRow(u"Moduly"_s,
+              {{u"KodModul"_s, u"X"_s}, {u"NazevModul"_s, u"Moduly"_s}, {u"BodParent_ID"_s, 0}});
+    for (const auto &[module, group] : {std::pair{u"M-A"_s, u"G1"_s}, std::pair{u"M-B"_s, u"G2"_s}})
+        insertRow(u"Moduly"_s,
+                  {{u"KodModul"_s, module},
+                   {u"NazevModul"_s, module},
+                   {u"SkMod"_s, group},
+                   {u"BodParent_ID"_s, 1}});
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Dodavatel"_s}});
+    const int partner = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        ui::forms::DatasetGrid *grid = r.kindsGrid();
+        // Presses the column's button; choose stands the list on the choice.
+        const auto press = [&](const QString &field, const std::function<void()> &choose) {
+            QString shown;
+            whenModalShows([&](QWidget &list) {
+                shown = list.objectName();
+                choose();
+                QMetaObject::invokeMethod(&list, "accept");
+            });
+            Q_EMIT grid->editButtonClicked(grid->columnOf(field));
+            return shown;
+        };
+        core::modules::TDM &dm = module<core::modules::TDM>();
+
+        EXPECT_EQ(press(u"TypProstoje"_s,
+                        [&] {
+                            core::data::Dataset &types =
+                                module<core::modules::TDMdiag>().fftCisProstoj;
+                            EXPECT_EQ(types[u"Typ"_s].asString(), u"P1"_s) << "no type: the first";
+                            ASSERT_TRUE(types.locate(u"Typ"_s, {u"P2"_s}));
+                        }),
+                  u"TfrmCisProstoje"_s);
+        EXPECT_EQ(kinds()[u"TypProstoje"_s].asString(), u"P2"_s);
+        EXPECT_TRUE(kinds().isEditing()) << "left in edit";
+        kinds().post();
+
+        EXPECT_EQ(press(u"SkMod"_s, [&] { ASSERT_TRUE(dm.nxSkMod.locate(u"SkMod"_s, {u"G1"_s})); }),
+                  u"TfrmSkMod"_s);
+        EXPECT_EQ(stored(u"SkMod"_s, u"Mazani"_s).toString(), u"G1"_s)
+            << "posted " << prompt.texts().join(u'|').toStdString();
+
+        EXPECT_EQ(press(u"KodModul"_s,
+                        [&] {
+                            EXPECT_FALSE(dm.nxModuly.locate(u"KodModul"_s, {u"M-B"_s}))
+                                << "only the kind's group";
+                            ASSERT_TRUE(dm.nxModuly.locate(u"KodModul"_s, {u"M-A"_s}));
+                        }),
+                  u"TfrmModuly"_s);
+        EXPECT_EQ(kinds()[u"KodModul"_s].asString(), u"M-A"_s);
+        EXPECT_EQ(kinds()[u"SkMod"_s].asString(), u"G1"_s);
+        kinds().post();
+
+        EXPECT_EQ(press(u"Partner"_s,
+                        [&] { ASSERT_TRUE(dm2().fftPartneri.locate(u"Kod"_s, {partner})); }),
+                  u"TfrmPartneri"_s);
+        EXPECT_EQ(stored(u"Partner"_s, u"Mazani"_s).toInt(), partner) << "posted";
+    });
+}
+
+// The resource rows pick their profession, workers and work type through the
+// program's lists; several ticked workers become rows of their own, and the
+// hours cell takes a time up to a day.
+TEST_P(KindRegisterTest, ResourceRowsPickTheirCodesSeveralWorkersAtOnceAndHoursAsATime)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    for (const auto &[number, profession, inactive] :
+         {std::tuple{100, "ZAM", false}, std::tuple{101, "ZAM", false},
+          std::tuple{102, "ZAM", true}, std::tuple{200, "ELE", false}})
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, number},
+                   {u"Prijmeni"_s, QString(u"P"_s + QString::number(number))},
+                   {u"Jmeno"_s, u"Jan"_s},
+                   {u"KodProfs"_s, QString::fromLatin1(profession)},
+                   {u"JeNeaktivni"_s, inactive}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"NOR"_s}, {u"Nazev"_s, u"Normální"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        r.showTab(u"tabProfese"_s);
+        auto *tab = r.findChild<maintenance::forms::KindListTab *>(u"tsProfese"_s);
+        ASSERT_TRUE(tab);
+        EXPECT_TRUE(tab->findChild<ui::forms::FieldEditor *>(u"DBMemoPopis"_s))
+            << "the worker's description";
+        core::data::TableDataset &professions = dm2().fftStupneUdrzbyProfs;
+        core::data::TableDataset &workers = dm2().fftStupneUdrzbyPrac;
+        const auto press = [&](int list, const QString &field,
+                               const std::function<void(QWidget &)> &choose) {
+            QString shown;
+            whenModalShows([&](QWidget &picker) {
+                shown = picker.objectName();
+                choose(picker);
+            });
+            ui::forms::DatasetGrid *grid = tab->grid(list);
+            Q_EMIT grid->editButtonClicked(grid->columnOf(field));
+            return shown;
+        };
+        const auto accept = [](QWidget &picker) { QMetaObject::invokeMethod(&picker, "accept"); };
+
+        professions.append();
+        EXPECT_EQ(press(0, u"KodProfs"_s,
+                        [&](QWidget &picker) {
+                            ASSERT_TRUE(dm2().fftProfese.locate(u"KodProfs"_s, {u"ZAM"_s}));
+                            accept(picker);
+                        }),
+                  u"TfrmCisProfs"_s);
+        EXPECT_EQ(professions[u"KodProfs"_s].asString(), u"ZAM"_s);
+        professions.post();
+
+        int offered = -1;
+        press(1, u"OsobniCislo"_s, [&](QWidget &picker) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(picker);
+            offered = list.grid()->model()->rowCount();
+            list.grid()->SelectAllClick();
+            list.okButton()->click();
+        });
+        EXPECT_EQ(offered, 2) << "the profession's active workers only";
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StupneUdrzbyPrac WHERE IDprof = 'Mazani' "
+                              "AND KodProfs = 'ZAM'"_s)
+                      .toInt(),
+                  2);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StupneUdrzbyPrac WHERE ZodOsoba = ?"_s, {true})
+                      .toInt(),
+                  0)
+            << "none of them responsible";
+
+        EXPECT_EQ(press(1, u"TypPrace"_s,
+                        [&](QWidget &picker) {
+                            ASSERT_TRUE(module<core::modules::TDMdiag>().fftTypyPrace.locate(
+                                u"Typ"_s, {u"NOR"_s}));
+                            accept(picker);
+                        }),
+                  u"TfrmCisTypyPrace"_s);
+        EXPECT_EQ(workers[u"TypPrace"_s].asString(), u"NOR"_s);
+        workers.post();
+
+        // 8 hours show as 08:00; 09:30 stores 9.5 hours and 570 minutes.
+        ui::forms::DatasetGrid *grid = tab->grid(0);
+        professions.edit();
+        professions[u"Hodiny"_s] = 8.0;
+        professions.post();
+        const QModelIndex cell =
+            grid->model()->index(professions.recNo(), grid->columnOf(u"Hodiny"_s));
+        QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(cell);
+        QWidget *editor = delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell);
+        auto *time = qobject_cast<QTimeEdit *>(editor);
+        ASSERT_TRUE(time);
+        delegate->setEditorData(editor, cell);
+        EXPECT_EQ(time->time(), QTime(8, 0));
+        time->setTime(QTime(9, 30));
+        delegate->setModelData(editor, grid->model(), cell);
+        delete editor;
+        EXPECT_FALSE(professions.isEditing()) << "posted";
+        EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodiny FROM StupneUdrzbyProfs"_s).toDouble(), 9.5);
+        EXPECT_EQ(db().scalar(u"SELECT Minuty FROM StupneUdrzbyProfs"_s).toInt(), 570);
+        professions.edit();
+        professions[u"Hodiny"_s] = 30.0;
+        professions.post();
+        editor = delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell);
+        EXPECT_FALSE(qobject_cast<QTimeEdit *>(editor)) << "above a day a number";
+        delete editor;
+    });
+}
+
+// "Naplnění zodpovědné profese" ticks the first profession of each kind
+// that has professions and none responsible; the others stay as they were.
+TEST_P(KindRegisterTest, TheResponsibleProfessionIsFilledOnlyWhereNoneIsTicked)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    for (const auto &[kind, profession, responsible] :
+         {std::tuple{"Mazani", "ZAM", false}, std::tuple{"Mazani", "ELE", false},
+          std::tuple{"Prohlidka", "ZAM", false}, std::tuple{"Prohlidka", "ELE", true}})
+        insertRow(u"StupneUdrzbyProfs"_s,
+                  {{u"IDprof"_s, QString::fromLatin1(kind)},
+                   {u"KodProfs"_s, QString::fromLatin1(profession)},
+                   {u"ZodProfese"_s, responsible}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Oprava"_s}));
+        QAction *fill = r.kindsGrid()->popupMenu()->findChild<QAction *>(u"NaplnZodpProf"_s);
+        ASSERT_TRUE(fill);
+        prompt.queueAnswer(Answer::No);
+        fill->trigger();
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE ZodProfese = ?"_s, {true})
+                .toInt(),
+            1)
+            << "No changes nothing";
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        fill->trigger();
+        EXPECT_EQ(prompt.texts().value(0),
+                  u"Chcete naplnit zodpovědnou profesi?\nPokud není žádná zaškrtlá, zaškrtne se "
+                  "první nalezená profese."_s);
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+        EXPECT_EQ(kinds()[u"Nazev"_s].asString(), u"Oprava"_s) << "back on the kind";
+    });
+    EXPECT_EQ(stored(u"ZodProfese"_s, u"Mazani"_s).toString(),
+              db().scalar(u"SELECT KodProfs FROM StupneUdrzbyProfs WHERE IDprof = 'Mazani' "
+                          "AND ZodProfese = ?"_s,
+                          {true})
+                  .toString());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE IDprof = 'Mazani' "
+                          "AND ZodProfese = ?"_s,
+                          {true})
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT KodProfs FROM StupneUdrzbyProfs WHERE IDprof = 'Prohlidka' "
+                          "AND ZodProfese = ?"_s,
+                          {true})
+                  .toString(),
+              u"ELE"_s)
+        << "a ticked one stays";
+    EXPECT_TRUE(stored(u"ZodProfese"_s, u"Oprava"_s).toString().isEmpty()) << "no professions";
+}
+
+// The kind types keep their stored Czech words; outside Czech each has its label.
+TEST_P(KindRegisterTest, TheTypeListLabelsItsWordsOutsideCzech)
+{
+    const auto items = [this] {
+        QStringList shown;
+        fromMenu([&](TfrmStupneUdrzby &r) {
+            ui::forms::DatasetGrid *grid = r.kindsGrid();
+            const QModelIndex cell =
+                grid->model()->index(grid->dataset().recNo(), grid->columnOf(u"TypUdr"_s));
+            QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(cell);
+            std::unique_ptr<QWidget> editor(
+                delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), cell));
+            auto *combo = qobject_cast<QComboBox *>(editor.get());
+            ASSERT_TRUE(combo);
+            for (int i = 1; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+            combo->setCurrentIndex(2);
+            delegate->setModelData(editor.get(), grid->model(), cell);
+            EXPECT_EQ(grid->dataset()[u"TypUdr"_s].asString(), u"Nestupnovita"_s)
+                << "the word is stored";
+            grid->dataset().cancel();
+        });
+        return shown;
+    };
+    EXPECT_EQ(items().value(0), u"Stupnovita"_s);
+    ASSERT_TRUE(context->texts.setLanguage(core::Texts::English));
+    const QStringList english = items();
+    context->texts.setLanguage(core::Texts::Czech);
+    EXPECT_EQ(english.value(0), u"Stupnovita  (Stepped)"_s);
+    EXPECT_EQ(english.value(4), u"Nasazovani  (Tool deployment)"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KindRegisterTest);

@@ -295,7 +295,8 @@ TEST_P(RepairTypeScreensTest, LevelOneTakesItsDowntimeTypeAndColoursStayDrawable
         for (const auto &[row, type, failure] :
              {std::tuple{0, "P1", true}, std::tuple{1, "P2", false}}) {
             whenModalShows([row](QWidget &inner) {
-                auto &picker = dynamic_cast<ui::forms::LookupPicker &>(inner);
+                auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(inner);
+                EXPECT_EQ(picker.objectName(), u"TfrmCisProstoje"_s);
                 picker.grid()->setCurrentIndex(picker.grid()->model()->index(row, 0));
                 picker.okButton()->click();
             });

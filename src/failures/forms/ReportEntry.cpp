@@ -22,7 +22,10 @@
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/list/UserListFilters.h"
+#include "failures/register/ReportDetailData.h"
+#include "failures/register/ReportModuleCarry.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "maintenance/forms/ModulePicker.h"
 #include "people/forms/FilterLamp.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -211,6 +214,8 @@ void ReportEntry::build()
     add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Zodpovědná osoba"),
         codeRow(box, u"ZodOsobaStroj"_s, u"JvDBComboEdit14"_s,
                 [this] { JvDBComboEdit14ButtonClick(); }));
+    add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Modul"),
+        codeRow(box, u"KodModul"_s, u"JvDBComboEdit5"_s, [this] { JvDBComboEdit5ButtonClick(); }));
     add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Partner"),
         codeRow(box, u"Partner"_s, u"JvDBComboEdit2"_s, [this] { JvDBComboEdit2ButtonClick(); }));
     add(QT_TRANSLATE_NOOP("failures::ReportEntry", "Zdroj"),
@@ -450,15 +455,16 @@ void ReportEntry::LMDButton2Click(bool fromMainWindow)
                               core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
             != core::Prompt::Answer::Yes)
         return;
+    // The new report goes first: a register in insert leaves no tab.
+    core::data::TableDataset &r = report();
+    if (r.isEditing())
+        r.cancel();
     listMode();
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&context.prompt, [&] {
         entry::LoginJournal(context.connection, context.clock, user)
             .append(tr(" Zápis hlášení CANCEL: ", "IDS_205"), QString());
     });
-    core::data::TableDataset &r = report();
-    if (r.isEditing())
-        r.cancel();
     m_form.ZapniFiltrSeznamu();
 }
 
@@ -791,6 +797,46 @@ void ReportEntry::deletePressed(const QString &field)
         if (ui::forms::FieldEditor *editor = m_editors.value(field))
             editor->refresh();
     });
+}
+
+bool ReportEntry::pickModule()
+{
+    core::data::TableDataset &list = report();
+    if (!list.isActive() || (list.isEmpty() && !list.isEditing()))
+        return false;
+    const QScopedValueRollback picking(m_inPicker, true);
+    // A report of a module group offers only the group's modules.
+    const QString group = list[u"SkMod"_s].asString();
+    core::data::Dataset *modules = maintenance::pickModule(
+        m_form.appContext(), m_form.shell().screens, group, group, list[u"KodModul"_s].asString());
+    if (!modules)
+        return false;
+    if (!list.isEditing())
+        list.edit();
+    for (const QString &field : {u"KodModul"_s, u"SkMod"_s, u"NazevModul"_s})
+        list[field] = modules->field(field).value();
+    return true;
+}
+
+void ReportEntry::JvDBComboEdit5ButtonClick()
+{
+    pickModule();
+}
+
+void ReportEntry::JvDBComboEdit7ButtonClick()
+{
+    if (!pickModule())
+        return;
+    core::data::TableDataset &list = report();
+    core::AppContext &context = m_form.appContext();
+    ReportModuleCarry(context.connection)
+        .carry(list[u"PorHlas"_s].value().toInt(), list[u"KodModul"_s].asString(),
+               list[u"SkMod"_s].asString(), list[u"NazevModul"_s].asString());
+    ReportDetailData &details = m_form.details();
+    for (core::data::TableDataset *rows :
+         {&details.tblUdrzby, &details.tblEWOhlas, &details.tblEWO})
+        if (rows->isActive())
+            rows->refresh();
 }
 
 } // namespace failures

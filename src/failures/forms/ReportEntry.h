@@ -61,7 +61,10 @@ public:
     void JvDBComboEdit9ButtonClick();  // activity of the report's job
     void JvDBComboEdit14ButtonClick(); // responsible person
     void JvDBComboEdit2ButtonClick();  // partner
-    // The pickers of "Detail" on a stored report: its type and its machine.
+    void JvDBComboEdit5ButtonClick();  // module
+    // The pickers of "Detail" on a stored report: its type and its machine,
+    // and its module, which its analysis and records take at once.
+    void JvDBComboEdit7ButtonClick();
     void RxDBComboEdit9ButtonClick();
     void RxDBComboEdit7ButtonClick();
     void RxDBComboEdit14ButtonClick(); // resolution type, stored at once
@@ -93,6 +96,8 @@ private:
     bool pickFrom(const QString &formName, const QString &argument, core::data::Dataset &list,
                   const QString &keyField, const QVariant &current);
     bool typedNumber(const QString &field, const QString &index, const QString &missingText);
+    // The module picked into the report (not posted); false when cancelled.
+    bool pickModule();
     // The resolution type picked for the page; false when refused or cancelled.
     bool pickResolution(entry::ResolutionTypeRules::Page page);
     QString installation() const;

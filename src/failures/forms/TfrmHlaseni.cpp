@@ -21,12 +21,15 @@
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportListSort.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "machines/forms/MachinePickerScreen.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/GridColours.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
@@ -315,6 +318,19 @@ void TfrmHlaseni::buildList()
         if (!m_picking)
             showTab(detailTab);
     });
+    // A report still open is copied onto other machines from the list's pop-up.
+    if (QMenu *popup = m_grid->popupMenu()) {
+        popup->addSeparator();
+        m_copyReport = popup->addAction(tr("Kopie akt.hlášení"));
+        m_copyReport->setObjectName(u"Kopieakthlen1"_s);
+        connect(m_copyReport, &QAction::triggered, this, &TfrmHlaseni::Kopieakthlen1Click);
+        connect(popup, &QMenu::aboutToShow, this, [this] {
+            core::data::TableDataset &list = reports();
+            m_copyReport->setEnabled(list.isActive() && !list.isEmpty()
+                                     && !list[u"Odsunuto"_s].asBool()
+                                     && !list[u"Vyrizeno"_s].asBool());
+        });
+    }
     // The grid's pop-up offers the list's own filter switch and find.
     connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmHlaseni::btnFiltrClick);
     connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this, &TfrmHlaseni::findInList);
@@ -409,7 +425,8 @@ void TfrmHlaseni::buildDetail()
     // The machine and the type of a stored report change through their pickers.
     const QHash<QString, QString> pickers{{u"EvidCislo"_s, u"RxDBComboEdit7"_s},
                                           {u"TypHlas"_s, u"RxDBComboEdit9"_s},
-                                          {u"TypRes"_s, u"RxDBComboEdit14"_s}};
+                                          {u"TypRes"_s, u"RxDBComboEdit14"_s},
+                                          {u"KodModul"_s, u"JvDBComboEdit7"_s}};
     for (const ui::kit::ListColumn &field : detailFields) {
         if (!reports().findField(field.field))
             continue;
@@ -438,6 +455,8 @@ void TfrmHlaseni::buildDetail()
                     m_entry->RxDBComboEdit7ButtonClick();
                 else if (picked == u"TypHlas"_s)
                     m_entry->RxDBComboEdit9ButtonClick();
+                else if (picked == u"KodModul"_s)
+                    m_entry->JvDBComboEdit7ButtonClick();
                 else
                     m_entry->RxDBComboEdit14ButtonClick();
             });
@@ -705,6 +724,18 @@ QString TfrmHlaseni::detailCaption() const
         + list[u"KdoFullLookUp"_s].asString() + u")"_s;
 }
 
+void TfrmHlaseni::Kopieakthlen1Click()
+{
+    core::data::TableDataset &list = reports();
+    if (!list.isActive() || list.isEmpty() || list[u"Odsunuto"_s].asBool()
+        || list[u"Vyrizeno"_s].asBool())
+        return;
+    machines::MachinePickerRequest request;
+    request.caption = tr("Kopie hlášení", "IDS_380");
+    request.copyReport = true;
+    m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument());
+}
+
 void TfrmHlaseni::btnNoveHlaseniClick()
 {
     m_entry->btnNoveHlaseniClick();
@@ -712,9 +743,12 @@ void TfrmHlaseni::btnNoveHlaseniClick()
 
 bool TfrmHlaseni::FormCloseQuery()
 {
-    // A new report in entry mode is cancelled (after the question).
-    if (m_entry && m_entry->isEntering())
+    // Closing never ends an entry in progress: a new report is offered its
+    // own cancel, and the form stays, on the list when it was cancelled.
+    if (m_entry && m_entry->isEntering()) {
         m_entry->LMDButton2Click();
+        return false;
+    }
     if (!reports().isEditing())
         return true;
     context().prompt.warning(tr("Není dokončené hlášení! Nejprve uložte nedokončenou práci."));
@@ -1016,32 +1050,9 @@ void TfrmHlaseni::SMDBGrid8TitleClick(const QString &field)
 
 void TfrmHlaseni::findInList()
 {
-    core::data::TableDataset &list = reports();
-    bool fromFirst = true;
-    while (true) {
-        const std::optional<QString> text =
-            context().prompt.input(tr("Najít"), tr("Najít text v popisu hlášení"));
-        if (!text || text->isEmpty())
-            return;
-        if (fromFirst)
-            list.first();
-        else
-            list.next();
-        bool found = false;
-        while (!list.eof()) {
-            if (list[u"Popis"_s].asString().contains(*text, Qt::CaseInsensitive)) {
-                found = true;
-                break;
-            }
-            list.next();
-        }
-        if (!found) {
-            context().prompt.message(tr("Nenalezeno!"), core::Prompt::Icon::Information);
-            return;
-        }
-        // The next search goes on from the report found.
-        fromFirst = false;
-    }
+    // The grid kit's find: the chosen column, any part of it, from the first
+    // report, then on from the one found.
+    ui::forms::GridFindDialog::run(*m_grid, context().prompt, this);
 }
 
 void TfrmHlaseni::findInDescriptions(const QString &text, bool matchCase)

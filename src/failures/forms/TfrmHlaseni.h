@@ -65,6 +65,8 @@ public:
     void applyStateFilter(ReportStateFilter::State state);
     void btnFiltrClick();
     void ManazPrehledFiltr(const QString &vFiltrHlas);
+    // "Kopie akt.hlášení": the report copied onto machines ticked in the picker.
+    void Kopieakthlen1Click();
     void PouzijUisFiltr(const QString &caption);
     void KomfortFiltrClick();
     // The start-up with UisParam.Hlaseni: the user's input filter, or the
@@ -180,6 +182,7 @@ private:
     QGroupBox *m_detailBox = nullptr;
     QMenu *m_filterMenu = nullptr;
     QAction *m_writtenByMe = nullptr;
+    QAction *m_copyReport = nullptr;
     QAction *m_storedSeparator = nullptr;
     std::vector<QAction *> m_storedItems;
     QWidget *m_stateButtons = nullptr;

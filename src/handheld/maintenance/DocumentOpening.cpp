@@ -109,18 +109,52 @@ DocumentOpening::Shown DocumentOpening::openReportDocument(int porHlas, const Do
         shown.kind = Shown::Kind::Video;
     }
     shown.file = QDir(m_folder).filePath(viewingCopy(base, row.filePath));
-    const QByteArray bytes = QByteArray::fromBase64(media.value(0, u"Foto"_s).toByteArray());
-    QDir().mkpath(m_folder);
-    QFile::remove(shown.file);
-    QFile file(shown.file);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        m_prompt.error(tr("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(shown.file)));
+    if (!writeCopy(shown.file, media.value(0, u"Foto"_s)))
         return {};
-    }
-    file.close();
     if (shown.kind == Shown::Kind::Picture)
         shown.picture.load(shown.file);
     return shown;
+}
+
+DocumentOpening::Shown DocumentOpening::reportVoice(int porHlas)
+{
+    const remote::RemoteRows items =
+        m_database.query(u"tblPocketahlas2"_s, {{u"PorHlas"_s, porHlas}, {u"ProfPC"_s, voiceItem}});
+    int note = -1;
+    for (int i = 0; i < items.count() && note < 0; ++i)
+        if (items.value(i, u"IDstroje"_s).toString().startsWith(u"Voice"_s))
+            note = i;
+    if (note < 0) {
+        m_prompt.message(tr("Hlášení neobsahuje hlasovou zprávu", "IDS_1381"));
+        return {};
+    }
+    const QString stored = items.value(note, u"IDstroje"_s).toString();
+    QString extension;
+    if (stored == u"Voice.wav")
+        extension = u"wav"_s;
+    else if (stored == u"Voice.3gp")
+        extension = u"3gp"_s;
+    else
+        return {};
+    Shown shown;
+    shown.kind = Shown::Kind::Voice;
+    shown.file = QDir(m_folder).filePath(u"Pocketa_Voice_NevyrHlas."_s + extension);
+    if (!writeCopy(shown.file, items.value(note, u"Foto"_s)))
+        return {};
+    return shown;
+}
+
+bool DocumentOpening::writeCopy(const QString &file, const QVariant &stored)
+{
+    const QByteArray bytes = QByteArray::fromBase64(stored.toByteArray());
+    QDir().mkpath(m_folder);
+    QFile::remove(file);
+    QFile copy(file);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()) {
+        m_prompt.error(tr("Soubor %1 nelze zapsat.").arg(QDir::toNativeSeparators(file)));
+        return false;
+    }
+    return true;
 }
 
 } // namespace handheld::maintenance

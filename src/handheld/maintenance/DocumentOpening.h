@@ -55,6 +55,10 @@ public:
     // GridDokumentyHlasCellDblClick: an existing file, else the report's
     // stored item the row names ("1_Pocketa" / "Pocketacopy1" … "5_…").
     Shown openReportDocument(int porHlas, const DocumentRow &row);
+    // btnPlayVoiceHlasClick: the report's stored voice note written out to
+    // play; a report without one is told so, and a note of an unknown format
+    // is not played.
+    Shown reportVoice(int porHlas);
 
     // The item a row names, 0 for none.
     static int itemOf(const QString &filePopis);
@@ -64,6 +68,9 @@ public:
 
 private:
     bool openLink(const DocumentRow &row);
+    // Writes the stored bytes (Base64 as the service sends them) to the file;
+    // false after saying why.
+    bool writeCopy(const QString &file, const QVariant &stored);
 
     remote::RemoteDatabase &m_database;
     core::services::DocumentStore &m_documents;

@@ -7,6 +7,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMLookUp.h"
 #include "machines/forms/CodeTreePanel.h"
 #include "machines/forms/MachineListPrint.h"
 #include "machines/forms/ModuleCodeLists.h"
@@ -94,12 +95,14 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context,
                  core::ScreenKind::CodeList,
                  u"Moduly2"_s,
                  [&context](const core::ScreenCall &call) {
-                     auto *modules = new TfrmModuly(
-                         dm(context), ui::forms::dataModules(context).get<core::modules::TDM2>(),
-                         context.prompt, call.fromMenu, call.owner);
+                     core::data::DataModules &modules = ui::forms::dataModules(context);
+                     auto *tree =
+                         new TfrmModuly(dm(context), modules.get<core::modules::TDM2>(),
+                                        modules.get<core::modules::TDMLookUp>().nxCisSklUmistLU,
+                                        context.prompt, call.fromMenu, call.owner);
                      if (!call.fromMenu)
-                         modules->restrictToGroup(call.argument);
-                     return modules;
+                         tree->restrictToGroup(call.argument);
+                     return tree;
                  },
                  {}});
     // The purchasing screens open it for one machine (the argument) or all.

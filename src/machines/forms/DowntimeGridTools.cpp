@@ -152,7 +152,7 @@ void DowntimeGridTools::chooseTypProstoje()
 {
     const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"TypProstoje"_s].value();
     core::data::Dataset *types =
-        maintenance::pickDowntimeType(m_context, &m_shell.screens, current, &m_grid);
+        maintenance::pickDowntimeType(m_context, &m_shell.screens, current);
     if (!types)
         return;
     const QVariant type = types->field(u"Typ"_s).value();

@@ -63,7 +63,7 @@ MachineCardAttachments::MachineCardAttachments(TfrmStroje &card, core::AppContex
     m_partsTabs->setObjectName(u"PageControl6"_s);
     m_parts = new SparePartsTab(
         context, shell, [this](const QString &number) { goToMachine(number); },
-        [this] { return heading(); }, m_partsTabs);
+        [this] { return heading(); }, [&card] { return card.showsSubtree(); }, m_partsTabs);
     m_partsTabs->addTab(m_parts, tr("Náhradní díly"));
     partsPage->layout()->addWidget(m_partsTabs);
     QWidget *partnersPage = card.page(u"TabSheet13"_s);

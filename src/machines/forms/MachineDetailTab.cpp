@@ -1,6 +1,7 @@
 #include "machines/forms/MachineDetailTab.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -8,12 +9,14 @@
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "machines/card/BulkEdit.h"
+#include "machines/MachineHeader.h"
 #include "machines/card/OutOfService.h"
 #include "machines/forms/MachineCardPrint.h"
 #include "machines/forms/MachineCardScreens.h"
@@ -235,7 +238,11 @@ void MachineDetailTab::buildMain(QWidget *area)
     };
     add(tr("Výrobní číslo"), editor(area, u"VyrCislo"_s));
     add(tr("Jiné evidenční č."), editor(area, u"JineEvidCislo"_s));
-    add(tr("Záruční doba"), editor(area, u"ZarucniDoba"_s, u"DBEdit10"_s));
+    ui::forms::FieldEditor *warranty = editor(area, u"ZarucniDoba"_s, u"DBEdit10"_s);
+    m_warranty = warranty->editor();
+    add(tr("Záruční doba"), warranty);
+    m_warrantyWatched = core::modules::tdm2::installationRule(
+        tdm(m_context), u"MachineCard/WarrantyEndInstallation"_s);
     ui::forms::FieldEditor *maker = editor(area, u"Vyrobce"_s, u"DBEdit9"_s);
     new DoubleClick(maker->editor(), [this] { DBEdit9DblClick(); });
     add(tr("Výrobce"), maker);
@@ -272,10 +279,12 @@ void MachineDetailTab::buildMain(QWidget *area)
     }
     for (const auto &[field, caption] :
          {std::pair{u"JeVystraha"_s, QT_TR_NOOP("Výstraha")}, {u"JeStop"_s, QT_TR_NOOP("STOP")}}) {
-        ui::forms::FieldEditor *flag = editor(flags, field);
+        ui::forms::FieldEditor *flag =
+            editor(flags, field, field == u"JeStop" ? u"dbStop"_s : u"dbVystraha"_s);
         flag->setEnabled(false);
         if (auto *box = qobject_cast<QCheckBox *>(flag->editor()))
             box->setText(tr(caption));
+        (field == u"JeStop" ? m_stopFlag : m_warningFlag) = flag->editor();
         flagRow->addWidget(flag);
     }
     ui::forms::FieldEditor *production = editor(flags, u"JePravo"_s, u"dbVyroba"_s);
@@ -327,6 +336,9 @@ void MachineDetailTab::showEvent(QShowEvent *event)
     const bool alwaysCosts =
         core::schema::ParamRow(m_context.connection).value(u"ffqNaklady"_s).toBool();
     m_costs->setVisible(!alwaysCosts);
+    m_costGroup->setVisible(
+        !core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
+             .right(u"SkrytNaklady"_s));
     if (alwaysCosts && !dm.ffqNaklady.isActive())
         run([&] { dm.ffqNaklady.open(); });
     QWidget::showEvent(event);
@@ -502,7 +514,7 @@ void MachineDetailTab::buildExtra(QWidget *area)
     diagGrid->addWidget(read, 3, 1);
     grid->addWidget(diagnostics, 3, 0, 1, 2);
 
-    auto *costs = new QGroupBox(tr("Náklady"), m_extra);
+    auto *costs = m_costGroup = new QGroupBox(tr("Náklady"), m_extra);
     costs->setObjectName(u"LMDGroupBox1"_s);
     auto *costGrid = new QGridLayout(costs);
     core::data::QueryDataset &sums = tdm(m_context).ffqNaklady;
@@ -644,6 +656,20 @@ void MachineDetailTab::clearSlot(int slot)
 void MachineDetailTab::showFlags()
 {
     core::data::TableDataset &machines = tdm(m_context).fftStroje;
+    const MachineHeader look = MachineHeader::of(machines);
+    // A style sheet is set only when it changes: this runs on every move.
+    const auto restyle = [](QWidget *widget, const QString &sheet) {
+        if (widget && widget->styleSheet() != sheet)
+            widget->setStyleSheet(sheet);
+    };
+    const QString bold = u"color: %1; font-weight: bold;"_s;
+    restyle(m_warningFlag, look.warned ? bold.arg(MachineHeader::warning.name()) : QString());
+    restyle(m_stopFlag, look.stopped ? bold.arg(MachineHeader::stop.name()) : QString());
+    if (m_warrantyWatched)
+        restyle(m_warranty,
+                MachineHeader::warrantyEnding(machines, m_context.clock.today())
+                    ? u"background-color: red; color: white; font-weight: bold;"_s
+                    : QString());
     const bool out =
         machines.isActive() && !machines.isEmpty() && machines.field(u"JeMimoProvoz"_s).asBool();
     m_outOfService->setCheckable(true);

@@ -122,6 +122,13 @@ private:
     QWidget *m_extra = nullptr;
     QToolButton *m_extraButton = nullptr;
     QPushButton *m_costs = nullptr;
+    // Coloured after the machine's warning, stop and warranty end.
+    QWidget *m_warningFlag = nullptr;
+    QWidget *m_stopFlag = nullptr;
+    QWidget *m_warranty = nullptr;
+    bool m_warrantyWatched = false;
+    // Hidden from a role that must not see costs.
+    QGroupBox *m_costGroup = nullptr;
     std::array<QGroupBox *, card::SteppedSlots::count> m_slotBoxes{};
 };
 

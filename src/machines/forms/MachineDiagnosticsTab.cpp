@@ -825,16 +825,9 @@ void MachineDiagnosticsTab::bulkReading()
         core::data::TableDataset &machines = machine(m_context);
         if (machines.isEditing())
             machines.post();
-        if (!isTool() && m_card.showAttachedTools) {
-            // The attached tools are shown first; none ends here.
-            m_card.showAttachedTools();
-            if (m_context.connection
-                    .scalar(u"SELECT COUNT(*) FROM Stroje WHERE PripojenK = ?"_s,
-                            {machines[u"EvidCislo"_s].asString()})
-                    .toInt()
-                == 0)
-                return;
-        }
+        // The attached tools are shown first; none, or going back, ends here.
+        if (!isTool() && m_card.showAttachedTools && !m_card.showAttachedTools())
+            return;
         core::modules::TDMdiag &dm = diag(m_context);
         const core::data::ReadOnlyLift writable(m_context.readOnly);
         const diagnostics::DiaryOpening opening = m_entry->bulkReading(dm.fftDenikDgAll);

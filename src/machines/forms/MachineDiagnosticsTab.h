@@ -53,7 +53,7 @@ public:
         // The machines the register's list shows (its filter, the user's
         // rights).
         std::function<QStringList()> listedMachines;
-        std::function<void()> showAttachedTools;
+        std::function<bool()> showAttachedTools;
         // The gate before a service action (ServisniProcedura).
         std::function<bool(const QString &origin)> serviceGate;
     };

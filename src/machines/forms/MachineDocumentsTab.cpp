@@ -8,6 +8,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/card/MachineDocuments.h"
+#include "machines/forms/TfrmDoc.h"
 #include "maintenance/kinds/KindDocuments.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -180,8 +181,11 @@ void MachineDocumentsTab::LMDButton39Click()
 
 void MachineDocumentsTab::btnSpravceDokClick()
 {
-    if (m_screens.contains(u"TfrmDoc"_s))
-        m_screens.open(u"TfrmDoc"_s, u"Dokumenty (STROJE, HLASENI, UDRZBY)"_s);
+    if (!m_screens.contains(u"TfrmDoc"_s))
+        return;
+    core::modules::TDM &dm = tdm(m_context);
+    m_screens.open(u"TfrmDoc"_s,
+                   TfrmDoc::Request::machineOverview(dm.fftStroje, dm.fftDokumenty).toArgument());
 }
 
 } // namespace machines

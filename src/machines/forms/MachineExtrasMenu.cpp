@@ -6,7 +6,6 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmDoc.h"
-#include "machines/forms/TfrmExtUdaje.h"
 #include "machines/forms/TfrmStrExCiSkup.h"
 #include "machines/forms/TfrmStroje.h"
 #include "ui/forms/DatasetGrid.h"
@@ -62,13 +61,9 @@ void MachineExtrasMenu::filterByExtendedData()
     m_screens.open(u"TfrmFiltExtStr"_s);
 }
 
-TfrmExtUdaje *MachineExtrasMenu::showWarningValues()
+void MachineExtrasMenu::showWarningValues()
 {
-    if (!m_warnings)
-        m_warnings = new TfrmExtUdaje(m_context, &m_register);
-    m_warnings->show();
-    m_warnings->raise();
-    return m_warnings;
+    m_screens.open(u"TfrmExtUdaje"_s);
 }
 
 void MachineExtrasMenu::showDocuments()
@@ -76,12 +71,8 @@ void MachineExtrasMenu::showDocuments()
     TfrmDoc::Request request;
     request.overview = true;
     core::modules::TDM &dm = tdm(m_context);
-    if (m_register.tabs()->currentWidget() == m_register.page(u"TabSheet7"_s)
-        && dm.fftStroje.isActive() && !dm.fftStroje.isEmpty()) {
-        request.machine = dm.fftStroje.field(u"EvidCislo"_s).asString();
-        if (dm.fftDokumenty.isActive() && !dm.fftDokumenty.isEmpty())
-            request.fileName = dm.fftDokumenty.field(u"FileName"_s).asString();
-    }
+    if (m_register.tabs()->currentWidget() == m_register.page(u"TabSheet7"_s))
+        request = TfrmDoc::Request::machineOverview(dm.fftStroje, dm.fftDokumenty);
     m_screens.open(u"TfrmDoc"_s, request.toArgument());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QToolButton>
 
 namespace core {
@@ -10,7 +9,6 @@ class ScreenRegistry;
 
 namespace machines {
 
-class TfrmExtUdaje;
 class TfrmStroje;
 
 // The machine register's commands that open the smaller screens around it
@@ -27,8 +25,8 @@ public:
 
     // "Filtr dle rozšiřujících údajů  StrExUd".
     void filterByExtendedData();
-    // "Upozorňovací externí údaje": one window, made when there is none.
-    TfrmExtUdaje *showWarningValues();
+    // "Upozorňovací externí údaje": its one window.
+    void showWarningValues();
     // "Dokumenty - správce": the overview, on the machine's current document
     // when the register shows its documents.
     void showDocuments();
@@ -45,7 +43,6 @@ private:
     TfrmStroje &m_register;
     core::ScreenRegistry &m_screens;
     core::AppContext &m_context;
-    QPointer<TfrmExtUdaje> m_warnings;
 };
 
 } // namespace machines

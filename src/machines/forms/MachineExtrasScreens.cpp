@@ -12,6 +12,7 @@
 #include "machines/forms/TfrmCisSkupStroj.h"
 #include "machines/forms/TfrmDefVolUdaje.h"
 #include "machines/forms/TfrmDoc.h"
+#include "machines/forms/TfrmExtUdaje.h"
 #include "machines/forms/TfrmFiltExtStr.h"
 #include "machines/forms/TfrmStrExCiSkup.h"
 #include "machines/forms/TfrmStrExCiUd.h"
@@ -22,6 +23,11 @@
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +123,26 @@ void registerMachineExtrasScreens(core::ScreenRegistry &screens, core::AppContex
                                         TfrmDoc::Request::fromArgument(call.argument), call.owner);
                  },
                  {}});
+    // One window beside the machine register, following its machine; it goes
+    // when closed or with the register.
+    auto warnings = std::make_shared<QPointer<TfrmExtUdaje>>();
+    screens.add({u"TfrmExtUdaje"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&context, warnings](const QString &) {
+                     if (!*warnings) {
+                         TfrmStroje *machineRegister = nullptr;
+                         for (QWidget *window : QApplication::topLevelWidgets())
+                             if (auto *shown = qobject_cast<TfrmStroje *>(window);
+                                 shown && shown->isVisible())
+                                 machineRegister = shown;
+                         *warnings = new TfrmExtUdaje(context, machineRegister);
+                     }
+                     (*warnings)->show();
+                     (*warnings)->raise();
+                     return true;
+                 }});
     screens.add({u"TfrmVyberStroj"_s, core::ScreenKind::Dialog, {},
                  [&context](const core::ScreenCall &call) -> QWidget * {
                      return new TfrmVyberStroj(context, call.owner);

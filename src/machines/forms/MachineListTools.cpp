@@ -123,7 +123,6 @@ void MachineListTools::prepare()
     m_journal->setEnabled(screens.contains(u"TfrmJournal"_s));
     m_treeJournal->setEnabled(m_journal->isEnabled());
     m_schemes->setEnabled(screens.contains(u"TMainForm"_s));
-    m_external->setEnabled(screens.contains(u"TfrmExtUdaje"_s));
     core::modules::TDM &dm = tdm(m_context);
     m_taskor->setVisible(
         core::modules::tdm2::installationRule(dm, u"MachineCard/WarrantyEndInstallation"_s));
@@ -272,8 +271,7 @@ void MachineListTools::Schmata1Click()
 
 void MachineListTools::Upozorovacexte1Click()
 {
-    if (m_shell.screens.contains(u"TfrmExtUdaje"_s))
-        m_shell.screens.open(u"TfrmExtUdaje"_s);
+    m_shell.screens.open(u"TfrmExtUdaje"_s);
 }
 
 void MachineListTools::TaskorProcDate01Click()

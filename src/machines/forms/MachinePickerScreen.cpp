@@ -12,8 +12,10 @@ namespace machines {
 
 QString MachinePickerRequest::toArgument() const
 {
-    const QJsonObject object{
-        {u"caption"_s, caption}, {u"condition"_s, condition}, {u"position"_s, position}};
+    const QJsonObject object{{u"caption"_s, caption},
+                             {u"condition"_s, condition},
+                             {u"position"_s, position},
+                             {u"copyReport"_s, copyReport}};
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -21,7 +23,7 @@ MachinePickerRequest MachinePickerRequest::fromArgument(const QString &argument)
 {
     const QJsonObject object = QJsonDocument::fromJson(argument.toUtf8()).object();
     return {object.value(u"caption"_s).toString(), object.value(u"condition"_s).toString(),
-            object.value(u"position"_s).toString()};
+            object.value(u"position"_s).toString(), object.value(u"copyReport"_s).toBool()};
 }
 
 void registerMachinePicker(shell::Shell &shell, core::AppContext &context)
@@ -38,6 +40,10 @@ void registerMachinePicker(shell::Shell &shell, core::AppContext &context)
                            if (!request.condition.isEmpty())
                                picker->setCallerCondition(request.condition);
                            picker->positionOn(request.position);
+                           if (request.copyReport) {
+                               picker->setMultiSelect(true);
+                               picker->setCopyVisible(true);
+                           }
                            return picker;
                        },
                        {}});

@@ -19,6 +19,8 @@ struct MachinePickerRequest
     QString caption;
     QString condition;
     QString position;
+    // "Kopie": the current failure report copied onto the ticked machines.
+    bool copyReport = false;
 
     QString toArgument() const;
     static MachinePickerRequest fromArgument(const QString &argument);

@@ -235,6 +235,14 @@ QStringList MtbfTab::writableMachines() const
     return m_available.isReadOnly() || m_downtime.isReadOnly() ? QStringList() : machines();
 }
 
+QStringList MtbfTab::fillTargets() const
+{
+    const QStringList writable = writableMachines();
+    if (!m_subtree.active() || writable.isEmpty())
+        return writable;
+    return {m_subtree.rootNumber()};
+}
+
 QString MtbfTab::questionPrefix() const
 {
     if (!m_subtree.active())
@@ -271,6 +279,9 @@ void MtbfTab::showEvent(QShowEvent *event)
         }
     });
     const bool subtree = m_subtree.active();
+    // A subtree's downtime rows are not taken from one machine's maintenance.
+    if (auto *fromMaintenance = findChild<QPushButton *>(u"LMDButton38"_s))
+        fromMaintenance->setVisible(!subtree);
     if (const int number = m_stops->columns().indexOfField(u"EvidCisStroje"_s); number >= 0) {
         m_stops->columns()[number].visible = subtree;
         m_stops->applyLayout();
@@ -306,7 +317,7 @@ void MtbfTab::LMDButton35Click()
     const QDate from = mtbfDate(m_fillFrom);
     const QDate to = mtbfDate(m_fillTo);
     const QTime time = m_fillTime->time();
-    const QStringList list = writableMachines();
+    const QStringList list = fillTargets();
     if (!from.isValid() || !to.isValid() || from > to || time == QTime(0, 0) || list.isEmpty())
         return;
     if (!m_context.prompt.confirm(questionPrefix() + tr("Opravdu naplnit disp.čas ")
@@ -321,7 +332,7 @@ void MtbfTab::LMDButton37Click()
 {
     const QDate from = mtbfDate(m_weekFrom);
     const QDate to = mtbfDate(m_weekTo);
-    const QStringList list = writableMachines();
+    const QStringList list = fillTargets();
     if (!from.isValid() || !to.isValid() || from > to || list.isEmpty())
         return;
     bool isYear = false;

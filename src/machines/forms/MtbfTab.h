@@ -58,6 +58,8 @@ public:
     QStringList machines() const;
     // The same unless the tables are read-only (a read-only user): none.
     QStringList writableMachines() const;
+    // Where filled days go: in the subtree view the node's own machine.
+    QStringList fillTargets() const;
     QString questionPrefix() const;
     // Posts a pending row of either table; false (after saying why) when it
     // cannot be stored.

@@ -12,7 +12,6 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/plan/HoursToMinutes.h"
-#include "machines/forms/PlanHoursDelegate.h"
 #include "machines/forms/PlanResourceList.h"
 #include "machines/plan/PlanWorkerChoice.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -20,6 +19,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QLabel>
@@ -109,7 +109,10 @@ PlanResourcesTab::PlanResourcesTab(core::AppContext &context, shell::Shell &shel
                               std::pair{m_workers, &dm.fftPlanPracForm}})
         if (const int hours = grid->columnOf(u"Hodiny"_s); hours >= 0)
             grid->setItemDelegateForColumn(
-                hours, new PlanHoursDelegate((*rows)[u"Hodiny"_s], context.prompt, grid));
+                hours,
+                new ui::forms::HoursDelegate((*rows)[u"Hodiny"_s], context.prompt,
+                                             ui::forms::HoursDelegate::Minutes::FollowByRule,
+                                             grid));
     connect(m_professions, &ui::forms::TSMDBGrid::editButtonClicked, this,
             &PlanResourcesTab::RxDBGrid3EditButtonClick);
     connect(m_workers, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {

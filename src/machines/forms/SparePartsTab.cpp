@@ -63,12 +63,14 @@ void withWaitCursor(const std::function<void()> &work)
 
 SparePartsTab::SparePartsTab(core::AppContext &context, shell::Shell &shell,
                              std::function<void(const QString &)> goToMachine,
-                             std::function<QString()> heading, QWidget *parent)
+                             std::function<QString()> heading, std::function<bool()> subtreeShown,
+                             QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_shell(shell)
     , m_goToMachine(std::move(goToMachine))
     , m_heading(std::move(heading))
+    , m_subtreeShown(std::move(subtreeShown))
 {
     setObjectName(u"TabSheet26"_s);
     core::data::TableDataset &parts = tdm(context).fftSoucasti;
@@ -164,6 +166,9 @@ void SparePartsTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyRights();
+    const bool subtree = m_subtreeShown();
+    m_addKinds->setVisible(!subtree);
+    m_copy->setVisible(!subtree);
     showCount();
 }
 

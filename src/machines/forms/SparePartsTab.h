@@ -34,10 +34,12 @@ class SparePartsTab : public QWidget
 
 public:
     // heading: what the prints name in their title (the machine, or the
-    // subtree's root).
+    // subtree's root); subtreeShown: whether the register shows a subtree,
+    // whose parts are neither added from kinds nor copied.
     SparePartsTab(core::AppContext &context, shell::Shell &shell,
                   std::function<void(const QString &)> goToMachine,
-                  std::function<QString()> heading, QWidget *parent = nullptr);
+                  std::function<QString()> heading, std::function<bool()> subtreeShown,
+                  QWidget *parent = nullptr);
 
     // How the pickers are shown (modally unless replaced): true on OK.
     void setMaterialRunner(std::function<bool(ui::forms::CodeListDialog &)> run)
@@ -78,6 +80,7 @@ private:
     shell::Shell &m_shell;
     std::function<void(const QString &)> m_goToMachine;
     std::function<QString()> m_heading;
+    std::function<bool()> m_subtreeShown;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QLabel *m_count = nullptr;
     QPushButton *m_addKinds = nullptr;

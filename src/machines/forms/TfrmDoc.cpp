@@ -86,6 +86,19 @@ TfrmDoc::Request TfrmDoc::Request::fromArgument(const QString &argument)
             object.value(u"fileName"_s).toString()};
 }
 
+TfrmDoc::Request TfrmDoc::Request::machineOverview(const core::data::Dataset &machines,
+                                                   const core::data::Dataset &documents)
+{
+    Request request;
+    request.overview = true;
+    if (machines.isActive() && !machines.isEmpty()) {
+        request.machine = machines.field(u"EvidCislo"_s).asString();
+        if (documents.isActive() && !documents.isEmpty())
+            request.fileName = documents.field(u"FileName"_s).asString();
+    }
+    return request;
+}
+
 TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
                  core::services::DesktopOpener &opener, const Request &request, QWidget *owner)
     : QDialog(owner)

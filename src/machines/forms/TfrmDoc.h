@@ -51,6 +51,10 @@ public:
 
         QString toArgument() const;
         static Request fromArgument(const QString &argument);
+        // The overview on the current machine, standing on its current
+        // document.
+        static Request machineOverview(const core::data::Dataset &machines,
+                                       const core::data::Dataset &documents);
     };
 
     TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,

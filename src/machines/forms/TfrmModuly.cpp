@@ -40,11 +40,13 @@ QString &TfrmModuly::copyGroup()
     return group;
 }
 
-TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::Prompt &prompt,
+TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2,
+                       core::data::TableDataset &storeLocations, core::Prompt &prompt,
                        bool fromMenu, QWidget *owner)
     : QDialog(owner)
     , m_dm(dm)
     , m_dm2(dm2)
+    , m_locations(storeLocations)
     , m_prompt(prompt)
     , m_fromMenu(fromMenu)
 {
@@ -91,7 +93,8 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::P
         for (auto [name, text, command] :
              {std::tuple{u"btnSkMod"_s, tr("Skupina modulu..."), &TfrmModuly::pickGroup},
               std::tuple{u"btnRiziko"_s, tr("Riziko..."), &TfrmModuly::pickRisk},
-              std::tuple{u"btnTypMod1"_s, tr("Typ modulu..."), &TfrmModuly::pickType}}) {
+              std::tuple{u"btnTypMod1"_s, tr("Typ modulu..."), &TfrmModuly::pickType},
+              std::tuple{u"btnSklUmist"_s, tr("Umístění..."), &TfrmModuly::pickLocation}}) {
             auto *button = new QPushButton(text, this);
             button->setObjectName(name);
             tools->insertWidget(tools->indexOf(copy) + 1, button);
@@ -168,6 +171,10 @@ void TfrmModuly::restrictToGroup(const QString &group)
 {
     // The group is a bound value: whatever the caller's record holds is never read as SQL.
     core::data::TableDataset &modules = m_dm.nxModuly;
+    // The caller has put the list on the module to stand on.
+    const qint64 standOn = modules.isActive() && !modules.isEmpty()
+        ? modules.field(u"Bod_ID"_s).value().toLongLong()
+        : m_panel->currentId();
     if (group.isEmpty()) {
         modules.setAddedFilter(nullptr);
         modules.setFiltered(!modules.filterText().isEmpty());
@@ -176,7 +183,7 @@ void TfrmModuly::restrictToGroup(const QString &group)
                                                                 u"SkMod"_s, QStringList{group}));
         modules.setFiltered(true);
     }
-    m_panel->reload(m_panel->currentId());
+    m_panel->reload(standOn);
 }
 
 bool TfrmModuly::copyNodes(const QList<qint64> &ids, qint64 target)
@@ -397,6 +404,13 @@ bool TfrmModuly::pickType()
     ui::forms::CodeListDialog picker(m_dm2.nxCisTypMod1, TfrmCisTypMod1, m_prompt, this);
     picker.setOpenedFromMenu(false);
     return takeChoice(picker, m_dm2.nxCisTypMod1, u"TypMod1"_s, u"TypMod1"_s);
+}
+
+bool TfrmModuly::pickLocation()
+{
+    ui::forms::CodeListDialog picker(m_locations, TfrmCisSklUmist, m_prompt, this);
+    picker.setOpenedFromMenu(false);
+    return takeChoice(picker, m_locations, u"Kod"_s, u"SklUmist"_s);
 }
 
 bool TfrmModuly::setAutoInc()

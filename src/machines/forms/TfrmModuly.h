@@ -40,8 +40,10 @@ class TfrmModuly : public QDialog
     Q_OBJECT
 
 public:
-    TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, core::Prompt &prompt,
-               bool fromMenu, QWidget *owner = nullptr);
+    // storeLocations: the stores' locations a module's SklUmist is picked from.
+    TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2,
+               core::data::TableDataset &storeLocations, core::Prompt &prompt, bool fromMenu,
+               QWidget *owner = nullptr);
     ~TfrmModuly() override;
 
     CodeTreePanel *panel() const { return m_panel; }
@@ -63,11 +65,12 @@ public:
     bool runConsistency();
     bool setAutoInc();
     bool deleteStray();
-    // The pickers of the module's group, risk task and type: the chosen
-    // code is written into the current module and posted.
+    // The pickers of the module's group, risk task, type and store
+    // location: the chosen code is written into the current module and posted.
     bool pickGroup();
     bool pickRisk();
     bool pickType();
+    bool pickLocation();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -93,6 +96,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     bool m_running = false;
     bool m_stop = false;
+    core::data::TableDataset &m_locations;
     core::Prompt &m_prompt;
     bool m_fromMenu;
     CodeTreePanel *m_panel = nullptr;

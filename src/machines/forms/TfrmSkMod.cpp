@@ -57,7 +57,9 @@ TfrmSkMod::~TfrmSkMod()
 {
     if (dataset().isEditing())
         dataset().cancel();
-    dataset().close();
+    // A picker's caller reads the chosen group after the list went.
+    if (openedFromMenu())
+        dataset().close();
 }
 
 void TfrmSkMod::showMachines()

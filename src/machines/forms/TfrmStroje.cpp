@@ -244,22 +244,22 @@ void TfrmStroje::buildHeader()
     connect(down, &QShortcut::activated, this, &TfrmStroje::LMDButton43Click);
 }
 
-void TfrmStroje::showAttachedTools()
+bool TfrmStroje::showAttachedTools()
 {
     core::modules::TDM &dm = tdm(context());
     if (dm.fftStroje.isEmpty())
-        return;
+        return false;
     const QString machine = dm.fftStroje.field(u"EvidCislo"_s).asString();
     if (TfrmPripojNastroje::count(context().connection, machine) == 0) {
-        context().prompt.message(tr("Ke stroji nejsou připojeny žádné nástroje."));
-        return;
+        context().prompt.message(tr("Žádné připojené nástroje."));
+        return false;
     }
     std::function<bool(const QString &)> openCard;
     if (m_shell.itemEnabled(u"mniStroje"_s))
         openCard = [this](const QString &tool) { return showToolCard(tool); };
     TfrmPripojNastroje attached(context().connection, machine, context().prompt,
                                 std::move(openCard), this);
-    attached.exec();
+    return attached.exec() == QDialog::Accepted;
 }
 
 bool TfrmStroje::showToolCard(const QString &tool)
@@ -285,7 +285,7 @@ void TfrmStroje::buildDiagnostics()
         return filter()->lit() ? listedMachines() : QStringList();
     };
     card.listedMachines = [this] { return listedMachines(); };
-    card.showAttachedTools = [this] { showAttachedTools(); };
+    card.showAttachedTools = [this] { return showAttachedTools(); };
     card.serviceGate = [this](const QString &origin) {
         return m_shellAlive && m_shell.gates.ServisniProcedura(origin);
     };

@@ -109,7 +109,8 @@ public:
     core::data::TableDataset &tblStupneUdrzbyPodr() const { return *m_kindDetail; }
     // "Připojené nástroje": the tools attached to the current machine, or
     // the message that it has none; a tool's card shows on the "Diag." tab.
-    void showAttachedTools();
+    // False when there were none (after saying so) or the user went back.
+    bool showAttachedTools();
     bool showToolCard(const QString &tool);
 
 protected:

@@ -52,8 +52,9 @@ void fillRows(core::data::MemDataset &rows, const mtbf::OverviewTables &tables)
             rows[u"MTTR"_s] = qint64(tables.mttr[i].value);
             rows[u"Downtime"_s] = qint64(tables.downtime[i].value);
             rows[u"PocetPoruch"_s] = tables.mttr[i].failures;
-            rows[u"PMNesplneno"_s] = qint64(tables.plan[i].value);
-            rows[u"PMSplneno"_s] = qint64(tables.plan[i].value2);
+            const mtbf::OverviewRow &plan = tables.plan[i];
+            rows[u"PMNesplneno"_s] = plan.counted ? QVariant(qint64(plan.value)) : QVariant();
+            rows[u"PMSplneno"_s] = plan.counted ? QVariant(qint64(plan.value2)) : QVariant();
             rows.post();
         }
     rows.first();

@@ -7,7 +7,7 @@ namespace machines::mtbf {
 
 // The planned non-repair actions of a machine fulfilled and not fulfilled in
 // a period, as the plan-fulfilment charts count them; the weekly overview
-// asks through this, and without one plugged in both counts are 0.
+// asks through this, and without one plugged in leaves both counts empty.
 class PlanFulfilment
 {
 public:

@@ -98,10 +98,13 @@ void WeeklyOverview::addMachine(OverviewTables &tables, const QString &machine, 
         tables.mttr.push_back(repair);
         row.value = whole(failureHours * 60);
         tables.downtime.push_back(row);
-        const PlanFulfilment::Counts plan =
-            m_plan ? m_plan->count(machine, week.monday, week.sunday) : PlanFulfilment::Counts{};
-        row.value = plan.unfulfilled;
-        row.value2 = plan.fulfilled;
+        row.value = 0;
+        row.counted = m_plan != nullptr;
+        if (m_plan) {
+            const PlanFulfilment::Counts plan = m_plan->count(machine, week.monday, week.sunday);
+            row.value = plan.unfulfilled;
+            row.value2 = plan.fulfilled;
+        }
         tables.plan.push_back(row);
     }
 }
@@ -146,6 +149,7 @@ void WeeklyOverview::aggregateLine(OverviewTables &tables, const QString &lineNa
         for (const OverviewRow *row : rows) {
             line.value += row->value;
             line.value2 += row->value2;
+            line.counted = line.counted && row->counted;
         }
         return line;
     });

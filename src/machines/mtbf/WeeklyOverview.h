@@ -23,6 +23,7 @@ struct OverviewRow
     double value2 = 0;       // Y2value (plan: fulfilled)
     double failureHours = 0; // DobaPoruch (MTTR table)
     int failures = 0;        // PocetPoruch (MTTR table)
+    bool counted = true;     // false: nothing computed the values (printed empty)
 };
 
 // The four tables the weekly overview prints from.

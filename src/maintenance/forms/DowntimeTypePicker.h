@@ -2,8 +2,6 @@
 
 #include <QVariant>
 
-class QWidget;
-
 namespace core {
 class AppContext;
 class ScreenRegistry;
@@ -15,11 +13,10 @@ class Dataset;
 namespace maintenance {
 
 // The downtime types to pick from, standing on the current value (the first
-// type when it has none): the registered code list when there is one, the
-// look-up copy in a picker of the kit until then. Answers the list standing
-// on the chosen type (Typ, JePorucha), or null when nothing was chosen.
+// type when it has none), in the registered code list. Answers the list
+// standing on the chosen type (Typ, JePorucha), or null when nothing was
+// chosen.
 core::data::Dataset *pickDowntimeType(core::AppContext &context,
-                                      const core::ScreenRegistry *screens, const QVariant &current,
-                                      QWidget *owner);
+                                      const core::ScreenRegistry *screens, const QVariant &current);
 
 } // namespace maintenance

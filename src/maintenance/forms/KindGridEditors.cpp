@@ -1,6 +1,7 @@
 #include "maintenance/forms/KindGridEditors.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Texts.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
@@ -64,11 +65,14 @@ KindGridEditors::KindGridEditors(ui::forms::DatasetGrid &grid, core::AppContext 
         return ui::kit::FieldEditorSpec::of(kinds.field(field));
     };
 
-    install(u"TypUdr"_s, new ui::forms::PickListDelegate(
-                             kinds.field(u"TypUdr"_s),
-                             {u"Stupnovita"_s, u"Nestupnovita"_s, u"Oprava"_s, u"Zakazka"_s,
-                              u"Nasazovani"_s},
-                             this));
+    auto *types = new ui::forms::PickListDelegate(
+        kinds.field(u"TypUdr"_s),
+        {u"Stupnovita"_s, u"Nestupnovita"_s, u"Oprava"_s, u"Zakazka"_s, u"Nasazovani"_s}, this);
+    // The stored words are Czech: in another language each has its label.
+    if (context.texts.language() != core::Texts::Czech)
+        types->setItemLabels({tr("(Stupňovitá)"), tr("(Nestupňovitá)"), tr("(Oprava)"),
+                              tr("(Zakázka)"), tr("(Nasazování)")});
+    install(u"TypUdr"_s, types);
     if (typeReadOnly) {
         const int column = grid.columns().indexOfField(u"TypUdr"_s);
         if (column >= 0)

@@ -7,6 +7,7 @@
 #include "maintenance/forms/KindsData.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,6 +35,13 @@ KindListTab::KindListTab(core::AppContext &context, const QString &name, std::ve
         grid->setObjectName(u"dbg"_s + list.dataset->name());
         grid->setColumns(list.columns, "maintenance::forms::KindListTab");
         body->addWidget(grid, 1);
+        if (!list.memoField.isEmpty()) {
+            body->addWidget(new QLabel(tr(list.memoCaption), m_body));
+            auto *memo =
+                new ui::forms::FieldEditor((*list.dataset)[list.memoField], context.prompt, m_body);
+            memo->setObjectName(u"DBMemo"_s + list.memoField);
+            body->addWidget(memo);
+        }
         body->addWidget(new ui::forms::DatasetNavigator(*list.dataset, context.prompt, m_body));
         m_grids.push_back(grid);
     }

@@ -37,6 +37,9 @@ public:
         core::data::Dataset *dataset = nullptr;
         std::vector<ui::kit::ListColumn> columns;
         bool onlyWhileShown = false;
+        // A text of the current row edited below the grid (empty: none).
+        QString memoField = {};
+        const char *memoCaption = nullptr;
     };
 
     KindListTab(core::AppContext &context, const QString &name, std::vector<List> lists,

@@ -1,8 +1,11 @@
 #include "maintenance/forms/KindResourceTabs.h"
 
+#include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
 #include "maintenance/forms/KindListTab.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +24,7 @@ core::modules::TDM2 &resources(core::AppContext &context)
 KindListTab *professionsTab(core::AppContext &context, QWidget *parent)
 {
     core::modules::TDM2 &dm = resources(context);
-    return new KindListTab(
+    auto *tab = new KindListTab(
         context, u"tsProfese"_s,
         {{QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", " Profese"),
           &dm.fftStupneUdrzbyProfs,
@@ -47,9 +50,22 @@ KindListTab *professionsTab(core::AppContext &context, QWidget *parent)
            {u"NazevProfsLookUp"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Profese"),
             20},
            {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Zod.osoba"), 0},
-           {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Typ práce"),
-            10}}}},
+           {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Typ práce"), 10}},
+          false,
+          u"Popis"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::KindListTab", "Popis")}},
         parent);
+    // Hours up to a day as a time, above it as a number; the minutes with
+    // them, posted when left.
+    for (int list = 0; list < 2; ++list) {
+        ui::forms::DatasetGrid *grid = tab->grid(list);
+        if (const int hours = grid->columnOf(u"Hodiny"_s); hours >= 0)
+            grid->setItemDelegateForColumn(
+                hours,
+                new ui::forms::HoursDelegate(grid->dataset()[u"Hodiny"_s], context.prompt,
+                                             ui::forms::HoursDelegate::Minutes::Written, grid));
+    }
+    return tab;
 }
 
 KindListTab *materialTab(core::AppContext &context, QWidget *parent)

@@ -40,6 +40,18 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypyPrace{
      {u"HodSazba"_s, QT_TRANSLATE_NOOP("TfrmCisTypyPrace", "Hod.sazba"), 12}},
 };
 
+// Downtime types: edited here and picked by the downtime rows of the
+// machine card, the repair-type tree and the parameters.
+const ui::forms::CodeListDialog::Definition TfrmCisProstoje{
+    "TfrmCisProstoje",
+    QT_TRANSLATE_NOOP("TfrmCisProstoje", "Číselník typy prostojů"),
+    u"Typ"_s,
+    {{u"Typ"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Typ"), 6},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Název"), 40},
+     {u"JePorucha"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Porucha"), 8},
+     {u"Priorita"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Priorita"), 8}},
+};
+
 const ui::forms::CodeListDialog::Definition TfrmCisPrior{
     "TfrmCisPrior",
     QT_TRANSLATE_NOOP("TfrmCisPrior", "Priority"),
@@ -70,6 +82,9 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     screens.add(ui::forms::codeListScreen(
         TfrmCisPrior, u"Priority1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPrior; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisProstoje, QString(), context,
+        [](DataModules & m) -> auto & { return m.get<TDMdiag>().fftCisProstoj; }));
     screens.add({u"TfrmCisZavPrVyk"_s,
                  core::ScreenKind::CodeList,
                  u"selnkzvad1"_s,
@@ -122,10 +137,10 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmStupneUdrzby"_s,
                  core::ScreenKind::Picker,
                  u"Stupndrby1"_s,
-                 [&context, &screens](const core::ScreenCall &call) {
+                 [&context, &shell](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
                      return new forms::TfrmStupneUdrzby(
-                         context, screens, opener,
+                         context, shell, opener,
                          kinds::KindPickerRequest::fromArgument(call.argument), call.fromMenu,
                          call.owner);
                  },

@@ -1,33 +1,43 @@
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindDocumentsTab.h"
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
+#include "maintenance/forms/KindResourcePickers.h"
 #include "maintenance/forms/KindResourceTabs.h"
 #include "maintenance/forms/KindTasksTab.h"
 #include "maintenance/forms/KindUsersTab.h"
 #include "maintenance/forms/KindsData.h"
+#include "maintenance/forms/ModulePicker.h"
 #include "maintenance/kinds/DefaultKinds.h"
 #include "maintenance/kinds/KindPickerScope.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
+#include "maintenance/kinds/ResponsibleProfessions.h"
+#include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QSplitter>
@@ -107,17 +117,20 @@ const std::vector<ui::kit::ListColumn> kindColumns{
 };
 
 // Columns whose cells take their value from a picker.
-const QStringList pickedColumns{u"Prior"_s, u"KodBezpListu"_s, u"ReguiredFields"_s};
+const QStringList pickedColumns{u"Prior"_s,       u"KodBezpListu"_s, u"ReguiredFields"_s,
+                                u"TypProstoje"_s, u"KodModul"_s,     u"SkMod"_s,
+                                u"Partner"_s};
 
 } // namespace
 
-TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, const core::ScreenRegistry &screens,
+TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shell,
                                    core::services::DesktopOpener &opener,
                                    const kinds::KindPickerRequest &request, bool fromMenu,
                                    QWidget *owner)
     : RegisterWindow(kinds::kindRegisterDeclaration(ui::forms::dataModules(context)), context,
                      owner)
-    , m_screens(screens)
+    , m_shell(shell)
+    , m_screens(shell.screens)
 {
     setWindowTitle(tr("Druhy údržby"));
     setMinimumSize(900, 600);
@@ -177,6 +190,13 @@ void TfrmStupneUdrzby::buildKinds()
         if (const int index = m_grid->columns().indexOfField(field); index >= 0)
             m_grid->columns()[index].ellipsisButton = true;
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmStupneUdrzby::editButton);
+    if (QMenu *popup = m_grid->popupMenu()) {
+        popup->addSeparator();
+        QAction *responsible = popup->addAction(tr("Naplnění zodpovědné profese"));
+        responsible->setObjectName(u"NaplnZodpProf"_s);
+        connect(responsible, &QAction::triggered, this,
+                &TfrmStupneUdrzby::fillResponsibleProfessions);
+    }
     connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
             [this](int position) { columnClicked(position, true); });
     connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this,
@@ -211,8 +231,11 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
         content->setParent(page(tab));
         page(tab)->layout()->addWidget(content);
     };
-    host(u"tabProfese"_s, professionsTab(context(), page(u"tabProfese"_s)));
-    host(u"tabMaterial"_s, materialTab(context(), page(u"tabMaterial"_s)));
+    KindListTab *professions = professionsTab(context(), page(u"tabProfese"_s));
+    KindListTab *material = materialTab(context(), page(u"tabMaterial"_s));
+    host(u"tabProfese"_s, professions);
+    host(u"tabMaterial"_s, material);
+    new KindResourcePickers(*professions, *material, context(), m_shell);
     host(u"tabUkony"_s, new KindTasksTab(context(), page(u"tabUkony"_s)));
     host(u"tabOsobniKod"_s, new KindPersonalCodeTab(context(), page(u"tabOsobniKod"_s)));
     host(u"tabPravo"_s,
@@ -264,6 +287,26 @@ void TfrmStupneUdrzby::accept()
     RegisterWindow::accept();
 }
 
+void TfrmStupneUdrzby::fillResponsibleProfessions()
+{
+    if (!context().prompt.confirm(
+            tr("Chcete naplnit zodpovědnou profesi?") + u"\n"_s
+            + tr("Pokud není žádná zaškrtlá, zaškrtne se první nalezená profese.")))
+        return;
+    m_shell.progress.ProgressPanelShow();
+    m_shell.progress.setPosition(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool done = core::data::runShowingErrors(&context().prompt, [this] {
+        kinds::ResponsibleProfessions(kindsModule(context()).fftStupneUdrzby,
+                                      resources(context()).fftStupneUdrzbyProfs)
+            .fill([this](int percent) { m_shell.progress.setPosition(percent); });
+    });
+    QApplication::restoreOverrideCursor();
+    m_shell.progress.ProgressPanelHide();
+    if (done)
+        context().prompt.message(u"OK"_s);
+}
+
 void TfrmStupneUdrzby::addDefaultRepair()
 {
     core::data::runShowingErrors(&context().prompt, [this] {
@@ -311,6 +354,14 @@ void TfrmStupneUdrzby::editButton(int position)
         chooseSafetySheet();
     else if (column->fieldName.compare(u"ReguiredFields"_s, Qt::CaseInsensitive) == 0)
         editRequiredFields();
+    else if (column->fieldName.compare(u"TypProstoje"_s, Qt::CaseInsensitive) == 0)
+        chooseDowntimeType();
+    else if (column->fieldName.compare(u"KodModul"_s, Qt::CaseInsensitive) == 0)
+        chooseModule();
+    else if (column->fieldName.compare(u"SkMod"_s, Qt::CaseInsensitive) == 0)
+        chooseModuleGroup();
+    else if (column->fieldName.compare(u"Partner"_s, Qt::CaseInsensitive) == 0)
+        choosePartner();
 }
 
 void TfrmStupneUdrzby::editRequiredFields()
@@ -325,30 +376,48 @@ void TfrmStupneUdrzby::editRequiredFields()
 
 namespace {
 
+// The current kind, when there is one to write into.
+core::data::TableDataset *currentKind(core::AppContext &context)
+{
+    core::data::TableDataset &kinds = kindsModule(context).fftStupneUdrzby;
+    if (!kinds.isActive() || (kinds.isEmpty() && !kinds.isEditing()))
+        return nullptr;
+    return &kinds;
+}
+
+// Writes the chosen values into the kind; posted when asked.
+void writeKind(core::AppContext &context, core::data::TableDataset &kinds,
+               const std::vector<std::pair<QString, QVariant>> &values, bool post)
+{
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!kinds.isEditing())
+            kinds.edit();
+        for (const auto &[field, value] : values)
+            kinds[field] = value;
+        if (post)
+            kinds.post();
+    });
+}
+
 // Opens a code list as a picker standing on the kind's value and, on OK,
 // writes the list's current key into the kind and posts it.
 void pickInto(core::AppContext &context, const core::ScreenRegistry &screens,
               const QString &formName, core::data::TableDataset &list, const QString &listKey,
               const QString &field)
 {
-    core::data::TableDataset &kinds = kindsModule(context).fftStupneUdrzby;
-    if (!kinds.isActive() || (kinds.isEmpty() && !kinds.isEditing()))
+    core::data::TableDataset *kinds = currentKind(context);
+    if (!kinds)
         return;
     core::data::runShowingErrors(&context.prompt, [&] {
         if (!list.isActive())
             list.open();
-        const QVariant value = kinds[field].value();
+        const QVariant value = (*kinds)[field].value();
         if (value.isNull() || !list.locate(listKey, {value}))
             list.first();
     });
     if (!screens.open(formName) || list.isEmpty())
         return;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!kinds.isEditing())
-            kinds.edit();
-        kinds[field] = list[listKey].value();
-        kinds.post();
-    });
+    writeKind(context, *kinds, {{field, list[listKey].value()}}, true);
 }
 
 } // namespace
@@ -357,6 +426,52 @@ void TfrmStupneUdrzby::choosePriority()
 {
     pickInto(context(), m_screens, u"TfrmCisPrior"_s, resources(context()).nxCisPrior, u"Prior"_s,
              u"Prior"_s);
+}
+
+void TfrmStupneUdrzby::chooseDowntimeType()
+{
+    core::data::TableDataset *kinds = currentKind(context());
+    if (!kinds)
+        return;
+    if (core::data::Dataset *types =
+            pickDowntimeType(context(), &m_screens, (*kinds)[u"TypProstoje"_s].value()))
+        writeKind(context(), *kinds, {{u"TypProstoje"_s, types->field(u"Typ"_s).value()}}, false);
+}
+
+void TfrmStupneUdrzby::chooseModule()
+{
+    core::data::TableDataset *kinds = currentKind(context());
+    if (!kinds)
+        return;
+    const QString group = (*kinds)[u"SkMod"_s].asString();
+    if (core::data::Dataset *modules =
+            pickModule(context(), m_screens, group, group, (*kinds)[u"KodModul"_s].asString()))
+        writeKind(context(), *kinds,
+                  {{u"KodModul"_s, modules->field(u"KodModul"_s).value()},
+                   {u"SkMod"_s, modules->field(u"SkMod"_s).value()}},
+                  false);
+}
+
+void TfrmStupneUdrzby::chooseModuleGroup()
+{
+    pickInto(context(), m_screens, u"TfrmSkMod"_s, kindsModule(context()).nxSkMod, u"SkMod"_s,
+             u"SkMod"_s);
+}
+
+void TfrmStupneUdrzby::choosePartner()
+{
+    core::data::TableDataset *kinds = currentKind(context());
+    if (!kinds)
+        return;
+    core::data::TableDataset &partners = resources(context()).fftPartneri;
+    if (!core::data::runShowingErrors(&context().prompt, [&] {
+            if (!partners.isActive())
+                partners.open();
+        }))
+        return;
+    if (!m_screens.open(u"TfrmPartneri"_s, (*kinds)[u"Partner"_s].asString()) || partners.isEmpty())
+        return;
+    writeKind(context(), *kinds, {{u"Partner"_s, partners[u"Kod"_s].value()}}, true);
 }
 
 void TfrmStupneUdrzby::chooseSafetySheet()

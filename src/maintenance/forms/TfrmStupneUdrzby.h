@@ -13,6 +13,9 @@ class ScreenRegistry;
 namespace core::services {
 class DesktopOpener;
 }
+namespace shell {
+class Shell;
+}
 namespace maintenance::kinds {
 class KindPickerScope;
 }
@@ -38,7 +41,7 @@ class TfrmStupneUdrzby : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    TfrmStupneUdrzby(core::AppContext &context, const core::ScreenRegistry &screens,
+    TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shell,
                      core::services::DesktopOpener &opener, const kinds::KindPickerRequest &request,
                      bool fromMenu, QWidget *owner = nullptr);
     ~TfrmStupneUdrzby() override;
@@ -55,8 +58,14 @@ public:
     // The pickers behind the ellipsis buttons of the kinds grid.
     void choosePriority();
     void chooseSafetySheet();
+    void chooseDowntimeType();
+    void chooseModule();
+    void chooseModuleGroup();
+    void choosePartner();
     // The required-fields settings of the current kind.
     void editRequiredFields();
+    // "Naplnění zodpovědné profese" of the kinds grid's popup.
+    void fillResponsibleProfessions();
 
 public Q_SLOTS:
     void accept() override;
@@ -72,6 +81,7 @@ private:
     void editButton(int position);
     void navigatorPressed(ui::kit::NavigatorActions::Button button);
 
+    shell::Shell &m_shell;
     const core::ScreenRegistry &m_screens;
     std::unique_ptr<kinds::KindPickerScope> m_scope;
     ui::forms::DatasetGrid *m_grid = nullptr;

@@ -347,7 +347,7 @@ void TfrmTypyOprav::chooseDowntimeType()
     if (!first.isActive() || (first.isEmpty() && !first.isEditing()))
         return;
     const QVariant current = first[u"TypProstoje"_s].value();
-    core::data::Dataset *types = pickDowntimeType(m_context, m_screens, current, this);
+    core::data::Dataset *types = pickDowntimeType(m_context, m_screens, current);
     if (!types)
         return;
     core::data::runShowingErrors(

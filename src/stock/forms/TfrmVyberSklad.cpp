@@ -25,7 +25,7 @@ void TfrmVyberSklad::accept()
 {
     const QString store = chosenKey().toString();
     if (store.isEmpty() || !m_stock.mayUseStore(store)) {
-        prompt().warning(tr("Nemáte přiděleno právo na tento sklad!"));
+        prompt().warning(tr("Na tento sklad nemáte přidělené právo!"));
         return;
     }
     LookupPicker::accept();

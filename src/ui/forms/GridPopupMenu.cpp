@@ -80,6 +80,8 @@ void GridPopupMenu::prepare()
     };
     handled(print, &TSMDBGrid::printRequested, true);
     handled(exportData, &TSMDBGrid::exportRequested, true);
+    if (!m_grid.fileExportOffered())
+        exportData->setVisible(false);
     handled(filter, &TSMDBGrid::filterRequested, true);
     handled(search, &TSMDBGrid::searchRequested, true);
     handled(setup, &TSMDBGrid::setupRequested, false);

@@ -14,21 +14,25 @@ PickListDelegate::PickListDelegate(const core::data::Field &field, QStringList i
 QWidget *PickListDelegate::createFieldEditor(QWidget *parent) const
 {
     auto *combo = new QComboBox(parent);
-    combo->addItem(QString());
-    combo->addItems(m_items);
+    combo->addItem(QString(), QString());
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        const QString label = m_labels.value(i);
+        combo->addItem(label.isEmpty() ? m_items[i] : m_items[i] + QStringLiteral("  ") + label,
+                       m_items[i]);
+    }
     return combo;
 }
 
 void PickListDelegate::setEditorValue(QWidget *editor, const QVariant &value) const
 {
     auto *combo = static_cast<QComboBox *>(editor);
-    combo->setCurrentIndex(std::max(0, combo->findText(value.toString())));
+    combo->setCurrentIndex(std::max(0, combo->findData(value.toString())));
 }
 
 QVariant PickListDelegate::editedValue(const QWidget *editor) const
 {
-    const QString text = static_cast<const QComboBox *>(editor)->currentText();
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    const QString item = static_cast<const QComboBox *>(editor)->currentData().toString();
+    return item.isEmpty() ? QVariant() : QVariant(item);
 }
 
 } // namespace ui::forms

@@ -19,6 +19,10 @@ class PickListDelegate : public FieldDelegate
 public:
     PickListDelegate(const core::data::Field &field, QStringList items, QObject *parent = nullptr);
 
+    // Texts shown beside the items (same order; an empty one shows none);
+    // the value written stays the item.
+    void setItemLabels(QStringList labels) { m_labels = std::move(labels); }
+
     QWidget *createFieldEditor(QWidget *parent) const override;
     QVariant editedValue(const QWidget *editor) const override;
 
@@ -27,6 +31,7 @@ protected:
 
 private:
     QStringList m_items;
+    QStringList m_labels;
 };
 
 } // namespace ui::forms

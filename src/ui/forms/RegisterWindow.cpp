@@ -332,8 +332,13 @@ void RegisterWindow::showEvent(QShowEvent *event)
 {
     applyRights();
     // The list keeps the user's layout even while another page or tab is shown.
-    if (m_masterGrid)
+    if (m_masterGrid) {
         m_masterGrid->restoreUserLayout();
+        // A help-desk installation lets only administrators save the list to a file.
+        m_masterGrid->setFileExportOffered(
+            isAdministrator()
+            || !core::schema::ParamRow(m_context.connection).value(u"HelpDeskVer"_s).toBool());
+    }
     if (m_behaviour.currentTab() < 0) {
         const int first = m_behaviour.declaration().firstTab;
         const QSignalBlocker quiet(m_tabs);

@@ -125,6 +125,10 @@ public:
     void setReadOnly(bool readOnly);
     bool multiSelect() const { return m_layout.options.multiSelect; }
     void setMultiSelect(bool on);
+    // Whether the popup offers saving the rows to a file (help-desk
+    // installations withhold it from users who are not administrators).
+    bool fileExportOffered() const { return m_fileExportOffered; }
+    void setFileExportOffered(bool offered) { m_fileExportOffered = offered; }
     void setConfirmDelete(bool on) { m_confirmDelete = on; }
     int fixedCols() const { return m_layout.options.fixedCols; }
     void setFixedCols(int count);
@@ -305,6 +309,7 @@ private:
     std::vector<int> m_gridIndexOfLogical; // grid position per view column, -1 hidden
     std::unique_ptr<grid::TDBGridSaver> m_saver;
     ExOptions m_exOptions;
+    bool m_fileExportOffered = true;
     bool m_confirmDelete = true;
     int m_footerHeight = 0;
     int m_widthOfIndicator = grid::IndicatorWidth::defaultWidth;

@@ -236,8 +236,8 @@ TEST_P(ParameterScreensTest, APickerOpensItsListOnTheCurrentValueAndOnlyOkWrites
         auto *picker = screen.findChild<QPushButton *>(u"ImplDPHPicker"_s);
         ASSERT_TRUE(picker);
         ASSERT_TRUE(picker->isEnabled());
-        EXPECT_FALSE(screen.findChild<QPushButton *>(u"TypProstojPicker"_s)->isEnabled())
-            << "the downtime types are not built yet";
+        EXPECT_TRUE(screen.findChild<QPushButton *>(u"TypProstojPicker"_s)->isEnabled())
+            << "the downtime types' list is registered under the name asked for";
         struct Case
         {
             double choose;

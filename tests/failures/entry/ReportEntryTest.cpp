@@ -292,6 +292,29 @@ TEST_P(ReportEntryTest, CancelStoresNothingAndTheLogOutAsksNothing)
     r->close();
 }
 
+// Closing the register while a report is being written offers the entry's
+// cancel; whatever the answer the form stays, on the list once cancelled.
+TEST_P(ReportEntryTest, ClosingDuringANewReportOffersItsCancelAndKeepsTheForm)
+{
+    TfrmHlaseni *r = newReport(u"P-7"_s, u"STOP"_s);
+    ASSERT_TRUE(r && r->entry().isEntering());
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    r->close();
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_TRUE(r->entry().isEntering()) << "No keeps the entry";
+    EXPECT_EQ(prompt.texts().value(0), u"Chcete opravdu zrušit zápis hlášení ke stroji?"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->close();
+    EXPECT_TRUE(r->isVisible()) << "cancelling the entry does not close the form";
+    EXPECT_FALSE(r->entry().isEntering());
+    EXPECT_EQ(r->tabs()->currentIndex(), r->behaviour().indexOfTab(u"TabSheet2"_s))
+        << "on the list";
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    r->close();
+    EXPECT_FALSE(r->isVisible());
+}
+
 TEST_P(ReportEntryTest, AFailureAfterTheInsertLeavesNoReportNoFlagAndTheEntry)
 {
     db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});

@@ -14,15 +14,22 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/ReportRowColours.h"
+#include "machines/forms/TfrmVyberNastroj.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QToolButton>
 #include <QTimer>
@@ -35,6 +42,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -221,6 +231,140 @@ TEST_P(ReportRegisterTest, ReportRightsFollowTheLoginEvenWithAnApostrophe)
     prompt.clear();
     EXPECT_TRUE(r->KontrolaPravaHlaseni2(2));
     EXPECT_TRUE(prompt.shown().isEmpty());
+    r->close();
+}
+
+// Without the logged user's row nobody knows his filters: every check of
+// the register refuses, and says so.
+TEST_P(ReportRegisterTest, WithoutTheUsersRowEveryRightCheckRefuses)
+{
+    report(1, false, false, false, u"10"_s, u"novak"_s);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->KontrolaPravaHlaseni6(u"L-01"_s)) << "the row loaded, no filter: allowed";
+    module<core::modules::TDM>().fftUISall.close();
+    const std::vector<std::pair<const char *, std::function<bool()>>> checks{
+        {"report", [r] { return r->KontrolaPravaHlaseni(1); }},
+        {"take-over", [r] { return r->KontrolaPravaHlaseni2(1); }},
+        {"type", [r] { return r->KontrolaPravaHlaseni4(u"PORUCHA"_s); }},
+        {"resolution", [r] { return r->KontrolaPravaHlaseni5(u"OPRAVA"_s); }},
+        {"machine", [r] { return r->KontrolaPravaHlaseni6(u"L-01"_s); }}};
+    for (const auto &[name, check] : checks) {
+        SCOPED_TRACE(name);
+        prompt.clear();
+        EXPECT_FALSE(check());
+        EXPECT_EQ(prompt.texts(), QStringList{u"Nemáte právo!"_s});
+    }
+    module<core::modules::TDM>().copyLoggedUser(1);
+    r->close();
+}
+
+// "Kopie akt.hlášení" of the list's pop-up copies a report still open onto
+// every machine ticked in the machine picker.
+TEST_P(ReportRegisterTest, AnOpenReportIsCopiedOntoTheMachinesTickedInThePicker)
+{
+    report(1, false, false, false, u"10"_s, u"novak"_s);
+    report(2, true, false, false, u"10"_s, u"novak"_s);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid8"_s);
+    ASSERT_TRUE(grid);
+    QMenu *popup = grid->popupMenu();
+    QAction *copy = popup->findChild<QAction *>(u"Kopieakthlen1"_s);
+    ASSERT_TRUE(copy);
+    core::data::TableDataset &list = module<core::modules::TDMdiag>().fftHlaseniAll;
+    r->ManazPrehledFiltr(QString());
+    ASSERT_TRUE(list.locate(u"PorHlas"_s, {2}));
+    Q_EMIT popup->aboutToShow();
+    EXPECT_FALSE(copy->isEnabled()) << "a resolved report";
+    ASSERT_TRUE(list.locate(u"PorHlas"_s, {1}));
+    Q_EMIT popup->aboutToShow();
+    ASSERT_TRUE(copy->isEnabled());
+    QString caption;
+    whenModalShows([&](QWidget &shown) {
+        auto &picker = dynamic_cast<machines::TfrmVyberNastroj &>(shown);
+        caption = picker.windowTitle();
+        auto *button = picker.findChild<QPushButton *>(u"btnKopie"_s);
+        ASSERT_TRUE(button && button->isVisibleTo(&picker));
+        core::data::Dataset &machines = module<core::modules::TDMrep>().fftStrojeAll;
+        for (const QString &number : {u"L-01"_s, u"P-7"_s}) {
+            ASSERT_TRUE(machines.locate(u"EvidCislo"_s, {number}));
+            picker.grid()->SelectedRows().select(machines.bookmark());
+        }
+        button->click();
+    });
+    copy->trigger();
+    EXPECT_EQ(caption, u"Kopie hlášení"_s);
+    EXPECT_EQ(count(u"Hlaseni"_s), 4);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE EvidCislo = 'P-7' AND Popis = ?"_s,
+                          {u"Report 1"_s})
+                  .toInt(),
+              1);
+    r->close();
+}
+
+// "Najít" opens the grid kit's find: the chosen column, any part of it, from
+// the first report; the next search goes on from the report found, and a
+// search from the last goes on backwards.
+TEST_P(ReportRegisterTest, FindSearchesTheChosenColumnFromTheFirstReportThenOnFromTheFound)
+{
+    for (int number = 1; number <= 4; ++number)
+        report(number, false, false, false, u"10"_s, number % 2 ? u"novak"_s : u"dvorak"_s);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    r->ManazPrehledFiltr(QString());
+    reports().first();
+    using Step = std::function<void(QWidget &)>;
+    const auto fill = [](QWidget &dialog, const QString &field, const QString &text, int scope) {
+        auto *fields = dialog.findChild<QComboBox *>(u"cbField"_s);
+        fields->setCurrentIndex(fields->findData(field));
+        dialog.findChild<QLineEdit *>(u"edtText"_s)->setText(text);
+        if (scope >= 0)
+            dialog.findChild<QRadioButton *>(u"rbScope"_s + QString::number(scope))
+                ->setChecked(true);
+        dialog.findChild<QPushButton *>(u"btnFind"_s)->click();
+    };
+    std::vector<int> found;
+    std::vector<bool> goesOn;
+    const std::vector<Step> steps{
+        // "dvor" is any part of the author "dvorak": reports 2 and 4.
+        [&](QWidget &d) { fill(d, u"Kdo"_s, u"DVOR"_s, -1); },
+        [&](QWidget &d) {
+            found.push_back(reports()[u"PorHlas"_s].asInt());
+            goesOn.push_back(d.findChild<QRadioButton *>(u"rbScope1"_s)->isChecked());
+            fill(d, u"Kdo"_s, u"DVOR"_s, -1);
+        },
+        [&](QWidget &d) {
+            found.push_back(reports()[u"PorHlas"_s].asInt());
+            fill(d, u"EvidCislo"_s, u"l-0"_s, 3);
+        },
+        [&](QWidget &d) {
+            found.push_back(reports()[u"PorHlas"_s].asInt());
+            goesOn.push_back(d.findChild<QRadioButton *>(u"rbScope2"_s)->isChecked());
+            fill(d, u"EvidCislo"_s, u"l-0"_s, -1);
+        },
+        [&](QWidget &d) {
+            found.push_back(reports()[u"PorHlas"_s].asInt());
+            d.findChild<QPushButton *>(u"btnZpet"_s)->click();
+        }};
+    size_t next = 0;
+    QPointer<QWidget> answered;
+    std::function<void()> answer = [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
+        answered = modal;
+        steps[next++](*modal);
+        if (next < steps.size())
+            QTimer::singleShot(0, answer);
+    };
+    QTimer::singleShot(0, answer);
+    r->findChild<QPushButton *>(u"LMDButton15"_s)->click();
+    EXPECT_EQ(next, steps.size());
+    EXPECT_EQ(found, (std::vector<int>{2, 4, 4, 3})) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(goesOn, (std::vector<bool>{true, true}));
     r->close();
 }
 
@@ -574,9 +718,7 @@ TEST_P(ReportRegisterTest, TitlesSortAndTheFindsReachTheDescriptions)
     EXPECT_EQ(prompt.texts(), QStringList{u"Nenalezeno!"_s});
 
     r->showTab(u"TabSheet2"_s);
-    prompt.queueInput(u"Report 3"_s);
-    r->findInList();
-    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 3);
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {3}));
     EXPECT_TRUE(r->findChild<QGroupBox *>(u"GroupBox2"_s)->title().startsWith(u"[3] "_s))
         << "the detail's caption follows the current report";
 

@@ -219,7 +219,8 @@ TEST_P(WeeklyOverviewScreenTest, TheCurrentMachinesFiveWeeks)
     for (const QString &week :
          {u"25.11-01.12"_s, u"02.12-08.12"_s, u"09.12-15.12"_s, u"16.12-22.12"_s, u"23.12-29.12"_s})
         EXPECT_TRUE(text.contains(u"Týden "_s + week)) << week.toStdString();
-    EXPECT_TRUE(text.contains(u"M1 Lis 900 60 60 1 0 0"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"M1 Lis 900 60 60 1"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"900 60 60 1 0"_s)) << "plan fulfilment is not counted: empty";
     EXPECT_EQ(db().scalar(u"SELECT PocPoruch FROM StrDispCas WHERE EvidCisStroje = 'M1' "
                           "AND VyrDat = ?"_s,
                           {QDate(2024, 12, 23)})
@@ -239,8 +240,9 @@ TEST_P(WeeklyOverviewScreenTest, EscapeDuringAllMachinesPrintsNothingAndLeavesTh
 
     action(u"vechnystroje1"_s)->trigger();
     const QString text = reportingtest::PdfText(printFile).words();
-    EXPECT_TRUE(text.contains(u"M2 Fréza 180 60 120 2 0 0"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"M3 Bruska 0 0 0 0 0 0"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"M2 Fréza 180 60 120 2"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"M3 Bruska 0 0 0 0"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"M3 Bruska 0 0 0 0 0"_s)) << text.toStdString();
 }
 
 TEST_P(WeeklyOverviewScreenTest, TheLineFirstSwitchesOnTheTicksThenPrintsTheLine)
@@ -260,8 +262,9 @@ TEST_P(WeeklyOverviewScreenTest, TheLineFirstSwitchesOnTheTicksThenPrintsTheLine
     action(u"vbrstrojpro1pehledl1"_s)->trigger();
     const QString text = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(text.contains(u"Linka: Linka 1"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Linka Název Linky 540 60 180 3 0 0"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Linka Název Linky 0 0 0 0 0 0"_s)) << "weeks without failures";
+    EXPECT_TRUE(text.contains(u"Linka Název Linky 540 60 180 3"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"540 60 180 3 0"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Linka Název Linky 0 0 0 0"_s)) << "weeks without failures";
     EXPECT_FALSE(text.contains(u"M1 Lis"_s));
     EXPECT_TRUE(grid->tickedValues(u"EvidCislo"_s).isEmpty()) << "the ticks removed";
     EXPECT_TRUE(grid->isEnabled());

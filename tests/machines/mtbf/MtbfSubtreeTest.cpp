@@ -55,6 +55,7 @@ TEST_P(MtbfSubtreeTest, TheSubtreesActionsTouchItsMachinesOnlyEachAlone)
     for (const QString &machine : {u"M1"_s, u"M2"_s})
         for (int d = 3; d <= 4; ++d)
             day(machine, QDate(2025, 3, d), QTime(8, 0));
+    day(u"M3"_s, QDate(2025, 3, 4), QTime(8, 0));
     // M3's failure over midnight must not reach M1's day rows.
     stop(u"M1"_s, QDate(2025, 3, 3), QTime(22, 0), QTime(23, 59, 59), false, u"S"_s);
     stop(u"M3"_s, QDate(2025, 3, 4), QTime(0, 0), QTime(1, 0), true);
@@ -62,7 +63,7 @@ TEST_P(MtbfSubtreeTest, TheSubtreesActionsTouchItsMachinesOnlyEachAlone)
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->machines(), (QStringList{u"M1"_s, u"M3"_s}));
 
-    // Filled for each member machine.
+    // Filled for the node's own machine; the members keep their days.
     tab->findChild<QDateEdit *>(u"DatumOD"_s)->setDate(QDate(2025, 3, 4));
     tab->findChild<QDateEdit *>(u"DatumDO"_s)->setDate(QDate(2025, 3, 5));
     tab->findChild<QTimeEdit *>(u"DispCas"_s)->setTime(QTime(7, 0));
@@ -73,7 +74,13 @@ TEST_P(MtbfSubtreeTest, TheSubtreesActionsTouchItsMachinesOnlyEachAlone)
     EXPECT_TRUE(prompt.texts().first().startsWith(u"M1 - Lis\nOpravdu naplnit disp.čas 7:00:00"_s))
         << prompt.texts().first().toStdString();
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 3);
-    EXPECT_EQ(rows(u"StrDispCas"_s, u"M3"_s), 2);
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M3"_s), 1);
+    EXPECT_EQ(db().scalar(u"SELECT DispCas FROM StrDispCas WHERE EvidCisStroje = 'M3'"_s),
+              db().scalar(u"SELECT DispCas FROM StrDispCas WHERE EvidCisStroje = 'M2' AND "
+                          "VyrDat = ?"_s,
+                          {QDate(2025, 3, 4)}))
+        << "untouched";
+    EXPECT_FALSE(tab->findChild<QPushButton *>(u"LMDButton38"_s)->isVisible());
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 2);
 
     // Recomputed machine by machine: M3's failure is its own.

@@ -1,4 +1,6 @@
+#include "core/data/MemDataset.h"
 #include "maintenance/WorkReportDefects.h"
+#include "ui/kit/GridFind.h"
 #include "ui/kit/PeriodChoice.h"
 #include "ui/kit/PictogramImport.h"
 
@@ -122,6 +124,55 @@ TEST(WorkReportDefectsTest, TheLevelComesFromItsName)
     for (const Case &c : cases)
         EXPECT_EQ(maintenance::WorkReportDefects::repairTypeLevel(c.text), c.level)
             << c.text.toStdString();
+}
+
+// The grid's find: any part, the start or all of the value, case aside
+// unless asked, from either end or on from the current row; without a hit
+// the list stays where it stood.
+TEST(GridFindTest, FindsByMatchAndScopeAndStaysWithoutAHit)
+{
+    using core::data::FieldType;
+    using Find = ui::kit::GridFind;
+    core::data::MemDataset rows(u"rows"_s);
+    rows.declareField(u"Nazev"_s, FieldType::String, 20);
+    rows.open();
+    for (const QString &name : {u"Lis velký"_s, u"Fréza"_s, u"lis malý"_s, u"Vrták"_s}) {
+        rows.append();
+        rows.field(u"Nazev"_s) = name;
+        rows.post();
+    }
+    struct Case
+    {
+        int standOn;
+        QString text;
+        Find::Match match;
+        Find::Scope scope;
+        bool caseSensitive;
+        int found; // the row found, -1 for none
+    };
+    const Case cases[] = {
+        {3, u"LIS"_s, Find::Match::AnyPart, Find::Scope::FromFirst, false, 0},
+        {0, u"LIS"_s, Find::Match::AnyPart, Find::Scope::FromCurrent, false, 2},
+        {2, u"LIS"_s, Find::Match::AnyPart, Find::Scope::FromCurrent, false, -1},
+        {0, u"lis"_s, Find::Match::AnyPart, Find::Scope::FromFirst, true, 2},
+        {1, u"velký"_s, Find::Match::Start, Find::Scope::FromFirst, false, -1},
+        {1, u"fréza"_s, Find::Match::Whole, Find::Scope::FromFirst, false, 1},
+        {0, u"lis"_s, Find::Match::AnyPart, Find::Scope::FromLast, false, 2},
+        {2, u"lis"_s, Find::Match::AnyPart, Find::Scope::FromCurrentBack, false, 0},
+        {0, u"lis"_s, Find::Match::AnyPart, Find::Scope::FromCurrentBack, false, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " from " + std::to_string(c.standOn));
+        rows.first();
+        for (int i = 0; i < c.standOn; ++i)
+            rows.next();
+        const bool found =
+            Find(rows).find({u"Nazev"_s, c.text, c.match, c.scope, c.caseSensitive});
+        EXPECT_EQ(found, c.found >= 0);
+        EXPECT_EQ(rows.recNo(), c.found >= 0 ? c.found : c.standOn);
+    }
+    EXPECT_EQ(Find::nextScope(Find::Scope::FromFirst), Find::Scope::FromCurrent);
+    EXPECT_EQ(Find::nextScope(Find::Scope::FromLast), Find::Scope::FromCurrentBack);
 }
 
 } // namespace

@@ -545,7 +545,7 @@ void TfrmParam::buildHlaseni()
     page.check(tr("Zadávání Rozjezdu při převzetí hlášení"), u"JePrevzetiRozjezd"_s);
     QPushButton *downtime = page.picker(
         tr("Typ prostoje"),
-        {u"TypProstoj"_s, u"TfrmCisProstoj"_s,
+        {u"TypProstoj"_s, u"TfrmCisProstoje"_s,
          [this] { return moduleDataset(m_modules, u"fftCisProstoj"_s); }, u"Typ"_s, u"Typ"_s},
         m_screens);
     // The Delete key in the box clears the type at once.

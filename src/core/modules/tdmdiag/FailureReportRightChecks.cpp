@@ -45,15 +45,19 @@ bool FailureReportRightChecks::KontrolaPravaHlaseni6(const QString &vStroj)
 bool FailureReportRightChecks::allowed(const Check &check, const QVariant &key, bool silenced)
 {
     const TDM &dm = m_modules.get<TDM>();
-    if (!dm.fftUISall.isActive() || dm.fftUISall.eof())
-        return true;
+    const data::DataContext &context = m_modules.context();
+    // Without the logged user's row nobody knows his filters: nothing is allowed.
+    if (!dm.fftUISall.isActive() || dm.fftUISall.isEmpty()) {
+        if (!silenced)
+            context.prompt.message(tr("Nemáte právo!"), Prompt::Icon::Warning);
+        return false;
+    }
     QString filter = dm.fftUISall[check.filterField].asString();
     if (filter.trimmed().isEmpty())
         return true;
     if (check.userMacro)
         filter = filter::CurrentUserMacro::resolve(filter, dm.loggedUserName());
 
-    const data::DataContext &context = m_modules.context();
     bool found = false;
     try {
         data::TableDataset rows(context.connection, context.table(check.table));

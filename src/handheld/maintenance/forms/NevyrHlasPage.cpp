@@ -50,6 +50,7 @@ NevyrHlasPage::NevyrHlasPage(QWidget *parent)
     , m_documents(grid(u"GridDokumentyHlas"_s, this))
     , m_showText(named(new QPushButton(tr("Popis"), this), u"Label11"_s))
     , m_showDocuments(named(new QPushButton(tr("Dokumenty"), this), u"Label70"_s))
+    , m_playVoice(named(new QPushButton(tr("Přehrát hlas"), this), u"btnPlayVoiceHlas"_s))
     , m_actions(named(new QWidget(this), u"Panel4"_s))
     , m_repair(named(new QPushButton(tr("OPRAVA"), m_actions), u"btnVyridit"_s))
     , m_postpone(named(new QPushButton(tr("ODSUNOUT"), m_actions), u"btnOdsunout"_s))
@@ -89,6 +90,7 @@ NevyrHlasPage::NevyrHlasPage(QWidget *parent)
     switchRow->addWidget(m_showText);
     switchRow->addWidget(m_showDocuments);
     switchRow->addStretch();
+    switchRow->addWidget(m_playVoice);
     layout->addLayout(switchRow);
     layout->addWidget(m_popis, 1);
     layout->addWidget(m_documents, 1);

@@ -31,6 +31,7 @@ public:
     QTableView *GridDokumentyHlas() const { return m_documents; }
     QPushButton *Label11() const { return m_showText; }
     QPushButton *Label70() const { return m_showDocuments; }
+    QPushButton *btnPlayVoiceHlas() const { return m_playVoice; }
     QWidget *Panel4() const { return m_actions; }
     QPushButton *btnVyridit() const { return m_repair; }
     QPushButton *btnOdsunout() const { return m_postpone; }
@@ -74,6 +75,7 @@ private:
     QTableView *m_documents;
     QPushButton *m_showText;
     QPushButton *m_showDocuments;
+    QPushButton *m_playVoice;
     QWidget *m_actions;
     QPushButton *m_repair;
     QPushButton *m_postpone;

@@ -172,6 +172,7 @@ ReportScreen::ReportScreen(shell::PocketaShell &shell, core::Prompt &prompt,
     connect(&m_resolved, &RemoteList::currentChanged, this, &ReportScreen::resolvedCurrentChanged);
     connect(p->ComboBoxNevyrHlas(), &QComboBox::activated, this, &ReportScreen::loadPending);
     connect(p->Label70(), &QPushButton::clicked, this, &ReportScreen::showDocuments);
+    connect(p->btnPlayVoiceHlas(), &QPushButton::clicked, this, &ReportScreen::playVoice);
     connect(p->Label11(), &QPushButton::clicked, this, [this] { m_documents.close(); });
     connect(p->GridDokumentyHlas(), &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { openDocument(index.row()); });
@@ -452,6 +453,18 @@ void ReportScreen::openDocument(int row)
         break;
     case DocumentOpening::Shown::Kind::None: break;
     }
+}
+
+void ReportScreen::playVoice()
+{
+    if (m_pending.current() < 0)
+        return;
+    const int porHlas = m_pending.currentValue(u"PorHlas"_s).toInt();
+    DocumentOpening::Shown shown;
+    if (!read([&] { shown = m_opening.reportVoice(porHlas); }))
+        return;
+    if (shown.kind == DocumentOpening::Shown::Kind::Voice)
+        m_output.play(shown.file, m_output.maxVolume(), false);
 }
 
 void ReportScreen::findPending()

@@ -93,6 +93,8 @@ public:
     void closePostponementPanel();
     // A document of the current report's list (GridDokumentyHlasCellDblClick).
     void openDocument(int row);
+    // btnPlayVoiceHlasClick: the pending report's voice note.
+    void playVoice();
 
 Q_SIGNALS:
     void screenChanged();

@@ -12,7 +12,6 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanHoursDelegate.h"
 #include "machines/forms/PlanResourceList.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
@@ -24,6 +23,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/overrides/FormCaptionPass.h"
 
@@ -271,8 +271,9 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
     if (const int hours = m_professions->columnOf(u"Hodiny"_s); hours >= 0)
         m_professions->setItemDelegateForColumn(
             hours,
-            new machines::PlanHoursDelegate(dm2.fftUdrzbyProfs[u"Hodiny"_s], m_context.prompt,
-                                            m_professions));
+            new ui::forms::HoursDelegate(dm2.fftUdrzbyProfs[u"Hodiny"_s], m_context.prompt,
+                                         ui::forms::HoursDelegate::Minutes::FollowByRule,
+                                         m_professions));
     for (auto [grid, name] :
          {std::pair{m_professions, u"KodProfs"_s}, std::pair{m_workers, u"OsobniCislo"_s}})
         if (const int index = grid->columns().indexOfField(name); index >= 0)

@@ -1,4 +1,4 @@
-#include "machines/forms/PlanHoursDelegate.h"
+#include "ui/forms/HoursDelegate.h"
 
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
@@ -7,25 +7,28 @@
 
 #include <QTimeEdit>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
-namespace machines {
+namespace ui::forms {
 
-PlanHoursDelegate::PlanHoursDelegate(core::data::Field &hours, core::Prompt &prompt,
-                                     QObject *parent)
-    : FieldDelegate(ui::kit::FieldEditorSpec::of(hours), parent)
+HoursDelegate::HoursDelegate(core::data::Field &hours, core::Prompt &prompt, Minutes minutes,
+                             QObject *parent)
+    : FieldDelegate(kit::FieldEditorSpec::of(hours), parent)
     , m_rows(hours.dataset())
     , m_prompt(prompt)
+    , m_minutes(minutes)
 {
 }
 
-bool PlanHoursDelegate::byTime(const QVariant &hours)
+bool HoursDelegate::byTime(const QVariant &hours)
 {
     return hours.isNull() || hours.toDouble() <= 24.0;
 }
 
-QWidget *PlanHoursDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                         const QModelIndex &index) const
+QWidget *HoursDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
 {
     if (!byTime(index.data(Qt::EditRole)))
         return FieldDelegate::createEditor(parent, option, index);
@@ -36,7 +39,7 @@ QWidget *PlanHoursDelegate::createEditor(QWidget *parent, const QStyleOptionView
     return time;
 }
 
-void PlanHoursDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+void HoursDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     auto *time = qobject_cast<QTimeEdit *>(editor);
     if (!time) {
@@ -48,8 +51,8 @@ void PlanHoursDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
     time->setProperty("shownSeconds", seconds % 86400);
 }
 
-void PlanHoursDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                     const QModelIndex &index) const
+void HoursDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                 const QModelIndex &index) const
 {
     auto *time = qobject_cast<QTimeEdit *>(editor);
     bool written = false;
@@ -60,8 +63,19 @@ void PlanHoursDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     } else if (isEdited(editor)) {
         written = model->setData(index, editedValue(editor));
     }
-    if (written && m_rows.isEditing())
-        core::data::runShowingErrors(&m_prompt, [this] { m_rows.post(); });
+    if (!written || !m_rows.isEditing())
+        return;
+    core::data::runShowingErrors(&m_prompt, [this] {
+        if (m_minutes == Minutes::Written) {
+            const core::data::Field &hours = m_rows[u"Hodiny"_s];
+            core::data::Field &minutes = m_rows[u"Minuty"_s];
+            if (hours.isNull())
+                minutes.clear();
+            else
+                minutes = qint64(std::nearbyint(hours.asFloat() * 60.0));
+        }
+        m_rows.post();
+    });
 }
 
-} // namespace machines
+} // namespace ui::forms

@@ -10,18 +10,22 @@ class Dataset;
 class Field;
 } // namespace core::data
 
-namespace machines {
+namespace ui::forms {
 
-// The hours cell of the planned professions and workers: up to 24 hours a
-// time editor in hours and minutes, above that the number editor. Leaving
-// either writes Hodiny (the minutes follow by the data rule) and posts the
-// row; the minutes cell keeps its own number editor.
-class PlanHoursDelegate : public ui::forms::FieldDelegate
+// The hours cell of the resource lists (professions and workers of a plan
+// row or of a kind): up to 24 hours a time editor in hours and minutes, above
+// that the number editor. Leaving either writes Hodiny and, where no data
+// rule does it, its whole minutes (Minuty), and posts the row; the minutes
+// cell keeps its own number editor.
+class HoursDelegate : public FieldDelegate
 {
     Q_OBJECT
 
 public:
-    PlanHoursDelegate(core::data::Field &hours, core::Prompt &prompt, QObject *parent = nullptr);
+    enum class Minutes { FollowByRule, Written };
+
+    HoursDelegate(core::data::Field &hours, core::Prompt &prompt, Minutes minutes,
+                  QObject *parent = nullptr);
 
     // Whether hours are edited as a time of day (24 or less, or empty).
     static bool byTime(const QVariant &hours);
@@ -35,6 +39,7 @@ public:
 private:
     core::data::Dataset &m_rows;
     core::Prompt &m_prompt;
+    Minutes m_minutes;
 };
 
-} // namespace machines
+} // namespace ui::forms

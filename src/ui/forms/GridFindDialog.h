@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/kit/GridFind.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace core {
+class Prompt;
+}
+
+namespace ui::forms {
+
+class DatasetGrid;
+
+// "Najít" of a grid: the text, the column to search (the grid's shown
+// columns), any part, the start or the whole of the value, and where the
+// search starts. run() asks again after each search, going on from the row
+// found, until the user goes back.
+class GridFindDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    GridFindDialog(DatasetGrid &grid, const kit::GridFind::Search &search, QWidget *parent);
+
+    kit::GridFind::Search search() const;
+
+    static void run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent);
+
+private:
+    QComboBox *m_field;
+    QLineEdit *m_text;
+    QComboBox *m_match;
+    QButtonGroup *m_scope;
+    QCheckBox *m_caseSensitive;
+};
+
+} // namespace ui::forms
