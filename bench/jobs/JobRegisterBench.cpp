@@ -108,12 +108,12 @@ void BM_JobListFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_JobListFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// The per-record cost beside the total: milliseconds a job.
+// The per-record cost beside the total: wall time a job.
 void perJob(benchmark::State &state, int jobs)
 {
     state.counters["listed_jobs"] = jobs;
-    state.counters["ms_per_job"] = benchmark::Counter(
-        jobs * 1e-3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_job"] = benchmark::Counter(
+        jobs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Floor of the mass roll-up: the same sums and writes for the listed jobs in
@@ -138,7 +138,11 @@ void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
     }
     perJob(state, listed);
 }
-BENCHMARK(BM_RawSqliteRollUpOfListedJobs)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000);
+BENCHMARK(BM_RawSqliteRollUpOfListedJobs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
 
 // "Hromadný přepočet" over 100 and 1,000 listed jobs (the user's filter on
 // the list).
@@ -160,6 +164,7 @@ void BM_MassRollUpOfListedJobs(benchmark::State &state)
 BENCHMARK(BM_MassRollUpOfListedJobs)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->UseRealTime()
     ->Arg(100)
     ->Arg(1000);
 

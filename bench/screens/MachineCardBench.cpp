@@ -95,13 +95,12 @@ Walked bulkEdited(int machines)
     return {u"Umisteni = 'H7'"_s, collated("Umisteni", "byUmisteni") + " = 'H7'"};
 }
 
-// The per-record cost beside the total: milliseconds a machine.
+// The per-record cost beside the total: wall time a machine.
 void perMachine(benchmark::State &state, int machines)
 {
     state.counters["machines"] = machines;
-    state.counters["ms_per_machine"] = benchmark::Counter(
-        machines * 1e-3,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_machine"] = benchmark::Counter(
+        machines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Floor: the same field of the walked machines in one statement.
@@ -125,6 +124,7 @@ void BM_RawSqliteBulkEdit(benchmark::State &state)
 BENCHMARK(BM_RawSqliteBulkEdit)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->UseRealTime()
     ->Arg(1000)
     ->Arg(10000);
 
@@ -151,6 +151,7 @@ void BM_BulkEditFilteredMachines(benchmark::State &state)
 BENCHMARK(BM_BulkEditFilteredMachines)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
+    ->UseRealTime()
     ->Arg(1000)
     ->Arg(10000);
 
@@ -221,6 +222,7 @@ void BM_RawSqliteBulkOutOfService(benchmark::State &state)
 BENCHMARK(BM_RawSqliteBulkOutOfService)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
+    ->UseRealTime()
     ->Arg(100)
     ->Arg(1000);
 
@@ -249,7 +251,12 @@ void BM_BulkOutOfService(benchmark::State &state)
     perMachine(state, machines);
     state.counters["plan_rows_deleted"] = machines * rowsPerMachine;
 }
-BENCHMARK(BM_BulkOutOfService)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(100)->Arg(1000);
+BENCHMARK(BM_BulkOutOfService)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
 
 } // namespace
 
