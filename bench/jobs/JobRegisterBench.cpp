@@ -2,8 +2,8 @@
 // program's own wiring ("Zakázky": the user's one series taken at once, a
 // modal window on the last job), beside the floors of the same run: the rows
 // of its first screenful read straight from SQLite and a bare Qt window with
-// a table of as many rows; and the mass roll-up of 1,000 listed jobs beside
-// the same sums and writes on SQLite.
+// a table of as many rows; and the mass roll-up of 100 and 1,000 listed jobs
+// beside the same sums and writes on SQLite.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -50,12 +50,12 @@ void seedJobs(const QString &file)
         const std::string drawing = "'V" + j + "/1'";
         rows.exec("INSERT INTO ZakR (CisZak, Por, CisVykres, PocetKs) VALUES (" + j + ", 1, "
                   + drawing + ", 1)");
-        rows.exec("INSERT INTO ZakOp (CisZak, CisVykres, Por, TypOp, PlanHodin) VALUES (" + j
-                  + ", " + drawing + ", 1, 'SVA', 2)");
+        rows.exec("INSERT INTO ZakOp (CisZak, CisVykres, Por, TypOp, PlanHodin) VALUES (" + j + ", "
+                  + drawing + ", 1, 'SVA', 2)");
         for (int r = 0; r < 2; ++r)
             rows.exec("INSERT INTO ZakVyk (CisZak, CisVykres, PorOp, TypOp, OsobniCislo, Datum, "
-                      "Hodin) VALUES (" + j + ", " + drawing
-                      + ", 1, 'SVA', 11, '2025-03-01T00:00:00', 1.5)");
+                      "Hodin) VALUES ("
+                      + j + ", " + drawing + ", 1, 'SVA', 11, '2025-03-01T00:00:00', 1.5)");
     }
     rows.exec("COMMIT");
 }
@@ -67,7 +67,8 @@ bench::ScreenProgram &program()
 
 // Opens "Zakázky" as the user does and runs use on the register while the
 // modal window shows; the window is closed afterwards.
-bool withRegister(bench::ScreenProgram &p, const std::function<void(jobs::forms::TfrmZakazky &)> &use)
+bool withRegister(bench::ScreenProgram &p,
+                  const std::function<void(jobs::forms::TfrmZakazky &)> &use)
 {
     return p.withModalRegister(u"Zakzky2"_s, use);
 }
@@ -107,32 +108,50 @@ void BM_JobListFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_JobListFirstScreenful)->Unit(benchmark::kMillisecond);
 
+// The per-record cost beside the total: wall time a job.
+void perJob(benchmark::State &state, int jobs)
+{
+    state.counters["listed_jobs"] = jobs;
+    state.counters["per_job"] = benchmark::Counter(
+        jobs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Floor of the mass roll-up: the same sums and writes for the listed jobs in
 // one SQLite transaction.
 void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
 {
+    const int listed = int(state.range(0));
     const bench::RawSqlite raw(program().file());
     for (auto _ : state) {
         raw.exec("BEGIN");
         raw.exec("UPDATE ZakOp SET RealHodin = (SELECT SUM(v.Hodin) FROM ZakVyk v WHERE "
                  "v.CisZak = ZakOp.CisZak AND v.CisVykres = ZakOp.CisVykres AND v.PorOp = "
-                 "ZakOp.Por) WHERE CisZak <= " + std::to_string(listedJobs));
+                 "ZakOp.Por) WHERE CisZak <= "
+                 + std::to_string(listed));
         raw.exec("UPDATE ZakR SET RealHodin = (SELECT SUM(o.RealHodin) FROM ZakOp o WHERE "
                  "o.CisZak = ZakR.CisZak AND o.CisVykres = ZakR.CisVykres) WHERE CisZak <= "
-                 + std::to_string(listedJobs));
+                 + std::to_string(listed));
         raw.exec("UPDATE ZakH SET RealHodinSum = (SELECT SUM(r.RealHodin) FROM ZakR r WHERE "
-                 "r.CisZak = ZakH.CisZak) WHERE CisZak <= " + std::to_string(listedJobs));
+                 "r.CisZak = ZakH.CisZak) WHERE CisZak <= "
+                 + std::to_string(listed));
         raw.exec("COMMIT");
     }
+    perJob(state, listed);
 }
-BENCHMARK(BM_RawSqliteRollUpOfListedJobs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteRollUpOfListedJobs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
 
-// "Hromadný přepočet" over 1,000 listed jobs (the user's filter on the list).
+// "Hromadný přepočet" over 100 and 1,000 listed jobs (the user's filter on
+// the list).
 void BM_MassRollUpOfListedJobs(benchmark::State &state)
 {
+    const int listed = int(state.range(0));
     bench::ScreenProgram &p = program();
     const bool shown = withRegister(p, [&](jobs::forms::TfrmZakazky &window) {
-        window.filter()->applyText(u"[CisZak] <= %1"_s.arg(listedJobs));
+        window.filter()->applyText(u"[CisZak] <= %1"_s.arg(listed));
         for (auto _ : state) {
             p.prompt().queueAnswer(core::Prompt::Answer::Yes);
             window.massRollUp();
@@ -140,9 +159,14 @@ void BM_MassRollUpOfListedJobs(benchmark::State &state)
     });
     if (!shown)
         state.SkipWithError("the register did not open");
-    state.counters["listed_jobs"] = listedJobs;
+    perJob(state, listed);
 }
-BENCHMARK(BM_MassRollUpOfListedJobs)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MassRollUpOfListedJobs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // The machine card's tools that change many machines, run through the
 // register opened from its menu item, beside raw SQLite floors of the same
-// run: a bulk edit of the 10,000 machines a filter shows among 1,000,000,
-// and 1,000 machines taken out of service with a plan of 1,000,000 rows.
+// run, each at two sizes: a bulk edit of the 1,000 and the 10,000 machines a
+// filter shows among 1,000,000, and 100 and 1,000 machines taken out of
+// service with a plan of 1,000,000 rows.
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
@@ -79,34 +80,64 @@ machines::TfrmStroje *registerOn(benchmark::State &state, const QString &filter)
     return window;
 }
 
-// Floor: the same field of the location's machines in one statement.
+// The machines a bulk case walks, at two sizes so that growth shows: a
+// shutdown point's 1,000 machines, or a location's 10,000.
+struct Walked
+{
+    QString filter;    // as the user gives it on the list
+    std::string where; // the same rows, collated as the index compares them
+};
+
+Walked bulkEdited(int machines)
+{
+    if (machines == 1000)
+        return {u"BodOdstavky = 'B50'"_s, collated("BodOdstavky", "byBodOdstavkyAsc") + " = 'B50'"};
+    return {u"Umisteni = 'H7'"_s, collated("Umisteni", "byUmisteni") + " = 'H7'"};
+}
+
+// The per-record cost beside the total: wall time a machine.
+void perMachine(benchmark::State &state, int machines)
+{
+    state.counters["machines"] = machines;
+    state.counters["per_machine"] = benchmark::Counter(
+        machines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Floor: the same field of the walked machines in one statement.
 void BM_RawSqliteBulkEdit(benchmark::State &state)
 {
+    const int machines = int(state.range(0));
     const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *update = raw.prepare("UPDATE Stroje SET Vyrobce = ? WHERE "
-                                       + collated("Umisteni", "byUmisteni") + " = ?");
+    sqlite3_stmt *update =
+        raw.prepare("UPDATE Stroje SET Vyrobce = ? WHERE " + bulkEdited(machines).where);
     int round = 0;
     for (auto _ : state) {
         raw.exec("BEGIN");
         bench::bindText(update, 1, "Floor " + std::to_string(++round));
-        bench::bindText(update, 2, "H3");
         sqlite3_step(update);
         sqlite3_reset(update);
         raw.exec("COMMIT");
     }
     sqlite3_finalize(update);
+    perMachine(state, machines);
 }
-BENCHMARK(BM_RawSqliteBulkEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawSqliteBulkEdit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Arg(1000)
+    ->Arg(10000);
 
-// "Hromadná editace" of the manufacturer over the filtered location.
+// "Hromadná editace" of the manufacturer over the filtered machines.
 void BM_BulkEditFilteredMachines(benchmark::State &state)
 {
+    const int machines = int(state.range(0));
     bench::ScreenProgram &p = program();
-    machines::TfrmStroje *window = registerOn(state, u"Umisteni = 'H7'"_s);
+    machines::TfrmStroje *window = registerOn(state, bulkEdited(machines).filter);
     if (!window)
         return;
-    core::data::TableDataset &machines = p.module<core::modules::TDM>().fftStroje;
-    machines::card::BulkEdit bulk(machines, p.prompt());
+    core::data::TableDataset &list = p.module<core::modules::TDM>().fftStroje;
+    machines::card::BulkEdit bulk(list, p.prompt());
     int round = 0;
     for (auto _ : state) {
         p.prompt().queueAnswer(core::Prompt::Answer::Yes);
@@ -115,38 +146,96 @@ void BM_BulkEditFilteredMachines(benchmark::State &state)
             return;
         }
     }
-    state.counters["machines"] = machineCount / locations;
+    perMachine(state, machines);
 }
-BENCHMARK(BM_BulkEditFilteredMachines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BulkEditFilteredMachines)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Arg(1000)
+    ->Arg(10000);
 
-// Floor: the plan of a shutdown point's machines deleted and their flag set
-// in one transaction.
+// The machines taken out of service, at two sizes: a shutdown point's 1,000
+// or the 100 of them numbered below M0010000. Every iteration starts from the
+// same rows: they are put back, with their plan, before it.
+struct OutOfServiceCase
+{
+    int point;
+    QString filter;
+    std::string where;
+};
+
+OutOfServiceCase outOfService(int machines)
+{
+    const std::string point = collated("BodOdstavky", "byBodOdstavkyAsc");
+    if (machines == 1000)
+        return {10, u"BodOdstavky = 'B10'"_s, point + " = 'B10'"};
+    return {20, u"BodOdstavky = 'B20' AND EvidCislo < 'M0010000'"_s,
+            point + " = 'B20' AND " + collated("EvidCislo", "byEvidCisloAsc") + " < 'M0010000'"};
+}
+
+// Puts the case's machines back in service with their ten plan rows each, as
+// the seed made them.
+void reseed(const bench::RawSqlite &raw, const OutOfServiceCase &walked, int machines)
+{
+    raw.exec("BEGIN");
+    raw.exec("UPDATE Stroje SET JeMimoProvoz = 0, JeMimoProvozDat = NULL WHERE " + walked.where);
+    raw.exec("DELETE FROM Plan WHERE EvidCisloStroje IN (SELECT EvidCislo FROM Stroje WHERE "
+             + walked.where + ")");
+    sqlite3_stmt *insert = raw.prepare(
+        "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC) VALUES (?, 'Plán', ?, ?)");
+    for (int m = 0; m < machines; ++m) {
+        const int i = walked.point + m * points;
+        for (int row = 0; row < rowsPerMachine; ++row) {
+            const int r = i * rowsPerMachine + row;
+            bench::bindText(insert, 1, machineNumber(i));
+            bench::bindText(insert, 2, "KAL" + std::to_string(r % 3));
+            sqlite3_bind_int(insert, 3, row + 1);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(insert);
+    raw.exec("COMMIT");
+}
+
+// Floor: the plan of the machines deleted and their flag set in one
+// transaction.
 void BM_RawSqliteBulkOutOfService(benchmark::State &state)
 {
+    const int machines = int(state.range(0));
+    const OutOfServiceCase walked = outOfService(machines);
     const bench::RawSqlite raw(program().file());
-    const std::string point = collated("BodOdstavky", "byBodOdstavkyAsc");
-    int round = 0;
-    for (auto _ : state) {
-        const std::string code = "B" + std::to_string(points - 1 - round++);
-        raw.exec("BEGIN");
-        raw.exec("DELETE FROM Plan WHERE EvidCisloStroje IN (SELECT EvidCislo FROM Stroje WHERE "
-                 + point + " = '" + code + "')");
-        raw.exec("UPDATE Stroje SET JeMimoProvoz = 1, JeMimoProvozDat = '2025-01-03' WHERE " + point
-                 + " = '" + code + "'");
-        raw.exec("COMMIT");
-    }
-}
-BENCHMARK(BM_RawSqliteBulkOutOfService)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// "Hromadné Je mimo provoz" over the 1,000 machines of a shutdown point,
-// each with ten plan rows.
-void BM_BulkOutOfService(benchmark::State &state)
-{
-    bench::ScreenProgram &p = program();
-    int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        machines::TfrmStroje *window = registerOn(state, u"BodOdstavky = 'B%1'"_s.arg(round++));
+        reseed(raw, walked, machines);
+        state.ResumeTiming();
+        raw.exec("BEGIN");
+        raw.exec("DELETE FROM Plan WHERE EvidCisloStroje IN (SELECT EvidCislo FROM Stroje WHERE "
+                 + walked.where + ")");
+        raw.exec("UPDATE Stroje SET JeMimoProvoz = 1, JeMimoProvozDat = '2025-01-03' WHERE "
+                 + walked.where);
+        raw.exec("COMMIT");
+    }
+    perMachine(state, machines);
+}
+BENCHMARK(BM_RawSqliteBulkOutOfService)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
+
+// "Hromadné Je mimo provoz" over the walked machines, each with ten plan rows.
+void BM_BulkOutOfService(benchmark::State &state)
+{
+    const int machines = int(state.range(0));
+    const OutOfServiceCase walked = outOfService(machines);
+    bench::ScreenProgram &p = program();
+    for (auto _ : state) {
+        state.PauseTiming();
+        reseed(bench::RawSqlite(p.file()), walked, machines);
+        machines::TfrmStroje *window = registerOn(state, walked.filter);
         if (!window)
             return;
         machines::card::OutOfService service(*p.context().modules, p.prompt(), p.context().clock);
@@ -159,10 +248,15 @@ void BM_BulkOutOfService(benchmark::State &state)
             return;
         }
     }
-    state.counters["machines"] = plannedMachines / points;
-    state.counters["plan_rows_deleted"] = plannedMachines / points * rowsPerMachine;
+    perMachine(state, machines);
+    state.counters["plan_rows_deleted"] = machines * rowsPerMachine;
 }
-BENCHMARK(BM_BulkOutOfService)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BulkOutOfService)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
 
 } // namespace
 

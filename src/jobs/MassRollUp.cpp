@@ -1,6 +1,7 @@
 #include "jobs/MassRollUp.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/ViewHold.h"
 #include "core/modules/TDMzak.h"
 
 #include <cmath>
@@ -25,25 +26,29 @@ int MassRollUp::run(const std::function<bool()> &cancelled,
     if (!m_prompt.confirm(tr("Chcete opravdu spustit?") + u" ["_s + QString::number(count)
                           + u"]"_s))
         return -1;
-    const core::data::Bookmark at = jobs.bookmark();
-    core::data::TableDataset &rows = m_dm.fftZakR;
-    if (!rows.isActive())
-        rows.open();
     int done = 0;
     {
-        const auto bulk = m_dm.bulkRecalculation();
-        for (jobs.first(); !jobs.eof(); jobs.next()) {
-            if (cancelled && cancelled())
-                break;
-            ++done;
-            if (progress && count > 0)
-                progress(int(std::lround(double(done) / count * 100.0)));
-            for (rows.first(); !rows.eof(); rows.next())
-                m_dm.PrepocetDoRadku();
-            m_dm.PrepocetDoHlavicky();
+        // The window showing the jobs follows once, after the walk.
+        const core::data::ViewHold hold({&jobs, &m_dm.fftZakR});
+        const core::data::Bookmark at = jobs.bookmark();
+        core::data::TableDataset &rows = m_dm.fftZakR;
+        if (!rows.isActive())
+            rows.open();
+        {
+            const auto bulk = m_dm.bulkRecalculation();
+            for (jobs.first(); !jobs.eof(); jobs.next()) {
+                if (cancelled && cancelled())
+                    break;
+                ++done;
+                if (progress && count > 0)
+                    progress(int(std::lround(double(done) / count * 100.0)));
+                for (rows.first(); !rows.eof(); rows.next())
+                    m_dm.PrepocetDoRadku();
+                m_dm.PrepocetDoHlavicky();
+            }
         }
+        jobs.gotoBookmark(at);
     }
-    jobs.gotoBookmark(at);
     if (done == count)
         m_prompt.message(tr("OK!"));
     return done;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 
@@ -130,6 +131,27 @@ TEST_P(MachinePickerTest, TheCallersConditionStaysWhenTheUserFilters)
     EXPECT_EQ(listed(), (QStringList{u"M1"_s, u"M4"_s}));
     picker.reset();
     EXPECT_EQ(listed().size(), 5);
+}
+
+// The tree shows the machines the list's filter leaves, each with the marks
+// of its state, read on the tree's own cursor.
+TEST_P(MachinePickerTest, TheTreeShowsTheFilteredMachinesWithTheirMarks)
+{
+    db().exec(u"UPDATE Param SET AutoMimoProvoz = ?"_s, {false});
+    auto picker = makePicker();
+    picker->show();
+    picker->applyUserFilter(u"[NaklStredisko] = '20'"_s);
+    picker->tabs()->setCurrentIndex(1);
+    const auto *tree = picker->findChild<QTreeView *>(u"cxDBTreeList1"_s);
+    ASSERT_NE(tree, nullptr);
+    const QAbstractItemModel *model = tree->model();
+    QStringList nodes;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex node = model->index(row, 0);
+        nodes << model->data(node).toString() + u'|' + model->data(model->index(row, 1)).toString()
+                + u'|' + model->data(node, Qt::BackgroundRole).value<QColor>().name();
+    }
+    EXPECT_EQ(nodes, (QStringList{u"M2|Stroj M2|#000000"_s, u"M3|Stroj M3|#ff0000"_s}));
 }
 
 TEST_P(MachinePickerTest, TheUsersInputFilterOfTheMachineListApplies)

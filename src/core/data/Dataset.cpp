@@ -66,6 +66,8 @@ Dataset::~Dataset()
 {
     for (const auto &connection : m_masterConnections)
         disconnect(connection);
+    if (m_master)
+        std::erase(m_master->m_details, this);
 }
 
 void Dataset::setReadOnly(bool readOnly)
@@ -108,7 +110,7 @@ Field &Dataset::addLookupField(const QString &name, FieldType type, int size, Da
     // Forgotten when the source's store is written, by whichever dataset, and
     // when the source is read again (its filter, range or master may differ).
     connect(&source, &Dataset::storeWritten, this, [answers] { answers->clear(); });
-    connect(&source, &Dataset::resetDone, this, [answers] { answers->clear(); });
+    connect(&source.m_links, &DatasetLinks::resetDone, this, [answers] { answers->clear(); });
     m_lookupOf[size_t(added.index())] = int(m_lookups.size());
     LookupSpec &lookup = m_lookups.emplace_back();
     lookup.field = added.index();
@@ -225,7 +227,7 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
         f.onValidate(f, converted);
     m_buffer.values[size_t(f.index())] = converted;
     m_modified = true;
-    Q_EMIT rowChanged(m_current);
+    notifyRowChanged(m_current);
     if (f.onChange)
         f.onChange(f);
     if (isEditing() && m_hasCalculated) {
@@ -395,10 +397,54 @@ void Dataset::checkWritable() const
         throw DatasetError(tr("%1: datovou sadu jen pro čtení nelze měnit").arg(m_name));
 }
 
+// ---- what views hear -----------------------------------------------------
+
+void Dataset::notifyCurrent()
+{
+    Q_EMIT m_links.currentChanged();
+    if (tellViews(HeldCurrent))
+        Q_EMIT currentChanged();
+}
+
+void Dataset::notifyState()
+{
+    if (tellViews(HeldState))
+        Q_EMIT stateChanged();
+}
+
+void Dataset::notifyRowChanged(int row)
+{
+    if (tellViews(HeldRows))
+        Q_EMIT rowChanged(row);
+}
+
+void Dataset::notifyResetDone(bool toViews)
+{
+    Q_EMIT m_links.resetDone();
+    if (toViews)
+        Q_EMIT resetDone();
+}
+
+// The last hold ended: views read what they show again, once.
+void Dataset::releaseViews()
+{
+    if (--m_viewHolds > 0 || m_heldNotices == 0)
+        return;
+    const quint8 held = std::exchange(m_heldNotices, quint8(0));
+    if (held & HeldRows) {
+        Q_EMIT aboutToReset();
+        Q_EMIT resetDone();
+    }
+    Q_EMIT currentChanged();
+    Q_EMIT stateChanged();
+}
+
 // Empties the records held and fills them again, as one reset for views.
 void Dataset::reset(const std::function<void()> &fill)
 {
-    Q_EMIT aboutToReset();
+    const bool toViews = tellViews(HeldRows);
+    if (toViews)
+        Q_EMIT aboutToReset();
     m_rows.clear();
     m_rows.setFieldCount(fieldCount());
     m_rows.setReader(seeks() ? RowWindow::Reader(
@@ -423,10 +469,10 @@ void Dataset::reset(const std::function<void()> &fill)
         m_rows.clear();
         m_allFetched = true;
         m_bof = m_eof = true;
-        Q_EMIT resetDone();
+        notifyResetDone(toViews);
         throw;
     }
-    Q_EMIT resetDone();
+    notifyResetDone(toViews);
 }
 
 void Dataset::open()
@@ -446,10 +492,10 @@ void Dataset::open()
     } catch (...) {
         closeCursor();
         m_state = State::Inactive;
-        Q_EMIT currentChanged();
+        notifyCurrent();
         throw;
     }
-    Q_EMIT stateChanged();
+    notifyState();
     setCurrent(m_rows.empty() ? -1 : 0);
 }
 
@@ -459,7 +505,9 @@ void Dataset::close()
         return;
     if (isEditing())
         cancel();
-    Q_EMIT aboutToReset();
+    const bool toViews = tellViews(HeldRows);
+    if (toViews)
+        Q_EMIT aboutToReset();
     closeCursor();
     m_rows.clear();
     m_lastRead.reset();
@@ -468,9 +516,9 @@ void Dataset::close()
     m_bof = m_eof = true;
     m_allFetched = true;
     m_state = State::Inactive;
-    Q_EMIT resetDone();
-    Q_EMIT stateChanged();
-    Q_EMIT currentChanged();
+    notifyResetDone(toViews);
+    notifyState();
+    notifyCurrent();
 }
 
 void Dataset::reread(bool keepPosition)
@@ -487,7 +535,7 @@ void Dataset::reread(bool keepPosition)
         });
         m_readFromStart = true;
     } catch (...) {
-        Q_EMIT currentChanged();
+        notifyCurrent();
         throw;
     }
     // The record is usually among those just read: no search of the store.
@@ -543,7 +591,9 @@ void Dataset::refreshIfStale()
 
 bool Dataset::accepts(Row &row)
 {
-    if (!m_filtered)
+    // A record is converted only for a condition evaluated here: the store
+    // applied its filter text already.
+    if (!m_filtered || (!(m_filter && !filtersInStore()) && !events.onFilterRecord))
         return true;
     m_rows.convert(row);
     Row *saved = m_evalRow;
@@ -672,10 +722,11 @@ bool Dataset::fetchPage()
         const int first = m_rows.size();
         {
             const auto changing = changingRows();
-            if (!m_resetting)
+            const bool toViews = !m_resetting && tellViews(HeldRows);
+            if (toViews)
                 Q_EMIT aboutToAppendRows(first, first + int(accepted.size()) - 1);
             m_rows.append(std::move(accepted), anchor);
-            if (!m_resetting)
+            if (toViews)
                 Q_EMIT rowsAppended();
         }
         return true;
@@ -726,10 +777,13 @@ bool Dataset::prependPage()
     const int count = int(accepted.size());
     {
         const auto changing = changingRows();
-        Q_EMIT aboutToPrependRows(count);
+        const bool toViews = tellViews(HeldRows);
+        if (toViews)
+            Q_EMIT aboutToPrependRows(count);
         m_rows.prepend(std::move(accepted), std::move(anchor));
         m_current += count;
-        Q_EMIT rowsPrepended();
+        if (toViews)
+            Q_EMIT rowsPrepended();
     }
     return true;
 }
@@ -796,7 +850,7 @@ void Dataset::setCurrent(int row)
     m_eof = m_rows.empty();
     // Its calculated fields are computed when one is read: a record passed over
     // by a rule that reads none of them costs no look-up.
-    Q_EMIT currentChanged();
+    notifyCurrent();
 }
 
 bool Dataset::isEmpty() const
@@ -1031,10 +1085,13 @@ void Dataset::startInsert(bool atEnd)
     const int position = atEnd ? m_rows.size() : std::max(m_current, 0);
     {
         const auto changing = changingRows();
-        Q_EMIT aboutToInsertRow(position);
+        const bool toViews = tellViews(HeldRows);
+        if (toViews)
+            Q_EMIT aboutToInsertRow(position);
         m_rows.insert(position, newRow());
         m_current = position;
-        Q_EMIT rowInserted();
+        if (toViews)
+            Q_EMIT rowInserted();
     }
     m_buffer = newRow();
     m_state = State::Insert;
@@ -1052,8 +1109,8 @@ void Dataset::startInsert(bool atEnd)
     }
     m_modified = false;
     m_bof = m_eof = false;
-    Q_EMIT stateChanged();
-    Q_EMIT currentChanged();
+    notifyState();
+    notifyCurrent();
     if (events.afterInsert)
         events.afterInsert(*this);
 }
@@ -1065,13 +1122,16 @@ void Dataset::undoInsert(int position, int previous)
     m_appendedPastRead = false;
     {
         const auto changing = changingRows();
-        Q_EMIT aboutToRemoveRow(position);
+        const bool toViews = tellViews(HeldRows);
+        if (toViews)
+            Q_EMIT aboutToRemoveRow(position);
         m_rows.erase(position);
-        Q_EMIT rowRemoved();
+        if (toViews)
+            Q_EMIT rowRemoved();
     }
     m_current = m_rows.empty() ? -1 : std::clamp(previous, 0, m_rows.size() - 1);
-    Q_EMIT stateChanged();
-    Q_EMIT currentChanged();
+    notifyState();
+    notifyCurrent();
 }
 
 template<typename Operation>
@@ -1123,8 +1183,8 @@ void Dataset::edit()
     calculate(m_buffer);
     m_state = State::Edit;
     m_modified = false;
-    Q_EMIT rowChanged(m_current);
-    Q_EMIT stateChanged();
+    notifyRowChanged(m_current);
+    notifyState();
 }
 
 void Dataset::checkRequired() const
@@ -1167,17 +1227,21 @@ void Dataset::post()
         m_written.erase(identityKey(stored));
         {
             const auto changing = changingRows();
-            Q_EMIT aboutToRemoveRow(m_current);
+            const bool toViews = tellViews(HeldRows);
+            if (toViews)
+                Q_EMIT aboutToRemoveRow(m_current);
             m_rows.erase(m_current);
-            Q_EMIT rowRemoved();
+            if (toViews)
+                Q_EMIT rowRemoved();
         }
         uncalculate(stored);
         positionOn(std::move(stored));
     } else {
         ensureCalculated(m_rows.at(m_current));
-        Q_EMIT rowChanged(m_current);
+        notifyRowChanged(m_current);
     }
-    Q_EMIT stateChanged();
+    notifyState();
+    Q_EMIT m_links.posted();
     Q_EMIT posted();
     Q_EMIT storeWritten(true);
     if (events.afterPost)
@@ -1196,8 +1260,8 @@ void Dataset::cancel()
     m_buffer = Row();
     m_state = State::Browse;
     m_modified = false;
-    Q_EMIT rowChanged(m_current);
-    Q_EMIT stateChanged();
+    notifyRowChanged(m_current);
+    notifyState();
 }
 
 void Dataset::remove()
@@ -1217,9 +1281,12 @@ void Dataset::remove()
     const int row = m_current;
     {
         const auto changing = changingRows();
-        Q_EMIT aboutToRemoveRow(row);
+        const bool toViews = tellViews(HeldRows);
+        if (toViews)
+            Q_EMIT aboutToRemoveRow(row);
         m_rows.erase(row);
-        Q_EMIT rowRemoved();
+        if (toViews)
+            Q_EMIT rowRemoved();
     }
     if (m_rows.empty())
         fetchPage();
@@ -1319,27 +1386,31 @@ void Dataset::setMaster(Dataset *master, const QString &masterFields)
     for (const auto &connection : m_masterConnections)
         disconnect(connection);
     m_masterConnections.clear();
+    if (m_master)
+        std::erase(m_master->m_details, this);
     m_master = master;
     m_masterFields = master ? splitFieldNames(masterFields) : QStringList();
     if (!master)
         return;
-    m_masterConnections.push_back(
-        connect(master, &Dataset::currentChanged, this, [this] { masterMoved(false); }));
+    master->m_details.push_back(this);
+    m_masterConnections.push_back(connect(&master->m_links, &DatasetLinks::currentChanged, this,
+                                          [this] { masterMoved(false); }));
     // After the master's post a table's detail reads again only when its link
     // moved, another cursor wrote its table since it read it or it is being
     // edited (its record is stored with the master's): otherwise it holds
     // what is stored. Other stores do not tell of others' writes.
     auto writtenElsewhere = std::make_shared<bool>(true);
-    m_masterConnections.push_back(connect(this, &Dataset::resetDone, this,
+    m_masterConnections.push_back(connect(&m_links, &DatasetLinks::resetDone, this,
                                           [writtenElsewhere] { *writtenElsewhere = false; }));
     m_masterConnections.push_back(
         connect(this, &Dataset::storeWritten, this, [writtenElsewhere](bool here) {
             if (!here)
                 *writtenElsewhere = true;
         }));
-    m_masterConnections.push_back(connect(master, &Dataset::posted, this, [this, writtenElsewhere] {
-        masterMoved(!seeks() || *writtenElsewhere || isEditing());
-    }));
+    m_masterConnections.push_back(
+        connect(&master->m_links, &DatasetLinks::posted, this, [this, writtenElsewhere] {
+            masterMoved(!seeks() || *writtenElsewhere || isEditing());
+        }));
     m_masterConnections.push_back(connect(master, &QObject::destroyed, this, [this] {
         m_master = nullptr;
         for (const auto &connection : m_masterConnections)

@@ -2,6 +2,7 @@
 
 #include "core/data/Bookmark.h"
 #include "core/data/DatasetEvents.h"
+#include "core/data/DatasetLinks.h"
 #include "core/data/Field.h"
 #include "core/data/FilterExpression.h"
 #include "core/data/Row.h"
@@ -178,6 +179,9 @@ public:
 
     DatasetEvents events;
 
+    // Whether a ViewHold holds back what views hear of this dataset.
+    bool viewsHeld() const { return m_viewHolds > 0; }
+
 Q_SIGNALS:
     void aboutToReset();
     void resetDone();
@@ -273,6 +277,24 @@ protected:
     void refreshIfStale();
 
 private:
+    friend class ViewHold;
+    // What views hear: sent at once unless held (then noted as what, and
+    // told as one reset or move when the last hold ends).
+    enum HeldNotice : quint8 { HeldRows = 1, HeldCurrent = 2, HeldState = 4 };
+    bool tellViews(quint8 what)
+    {
+        if (m_viewHolds == 0)
+            return true;
+        m_heldNotices |= what;
+        return false;
+    }
+    void notifyCurrent();
+    void notifyState();
+    void notifyRowChanged(int row);
+    void notifyResetDone(bool toViews);
+    void holdViews() { ++m_viewHolds; }
+    void releaseViews();
+
     // A look-up's answers by key, forgotten when the source is written or
     // read again; each forgetting starts a new generation.
     struct LookupAnswers
@@ -409,7 +431,14 @@ private:
     std::shared_ptr<const FilterExpression> m_addedFilter;
     std::shared_ptr<const FilterExpression> m_requiredCondition;
 
+    // The data layer's own followers (details, look-ups) hear of moves, reads
+    // and posts here whether or not views are held.
+    DatasetLinks m_links;
+    int m_viewHolds = 0;
+    quint8 m_heldNotices = 0;
+
     Dataset *m_master = nullptr;
+    std::vector<Dataset *> m_details; // the datasets following this one
     QStringList m_masterFields;
     QVariantList m_masterValues;
     std::vector<QMetaObject::Connection> m_masterConnections;

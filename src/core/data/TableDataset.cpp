@@ -53,6 +53,38 @@ void TableDataset::createFields()
     }
 }
 
+void TableDataset::setReadFields(const QString &fields)
+{
+    checkInactive();
+    m_readFields = splitFieldNames(fields);
+    makeReadList();
+}
+
+// The fields asked for and those of the order, which the next page is read by.
+void TableDataset::makeReadList()
+{
+    m_readList.clear();
+    if (m_readFields.isEmpty())
+        return;
+    const auto read = [this](const QString &field) {
+        return m_readFields.contains(field, Qt::CaseInsensitive)
+            || std::any_of(m_order.begin(), m_order.end(), [&](const schema::IndexKeyField &key) {
+                   return key.field.compare(field, Qt::CaseInsensitive) == 0;
+               });
+    };
+    QStringList list{schema::sqlnames::rowId};
+    for (const schema::FieldDef &f : m_table.fields)
+        list.append(read(f.name) ? m_connection.dialect().identifier(f.name)
+                                 : QStringLiteral("NULL"));
+    m_readList = list.join(QStringLiteral(", "));
+}
+
+void TableDataset::checkWholeRows() const
+{
+    if (!m_readList.isEmpty())
+        throw DatasetError(tr("%1: datová sada čte jen některá pole a nelze ji měnit").arg(name()));
+}
+
 void TableDataset::setIndexName(const QString &indexName)
 {
     if (indexName.isEmpty()) {
@@ -99,6 +131,7 @@ void TableDataset::applyOrder(std::vector<schema::IndexKeyField> keys)
     m_order = std::move(keys);
     m_rangeStart.clear();
     m_rangeEnd.clear();
+    makeReadList();
     reorder();
 }
 
@@ -280,7 +313,8 @@ std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &w
 {
     QVariantList values;
     const QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(m_writer.selectList(), m_writer.tableSql())
+        QStringLiteral("SELECT %1 FROM %2")
+            .arg(m_readList.isEmpty() ? m_writer.selectList() : m_readList, m_writer.tableSql())
         + whereClause(where, values) + order + QStringLiteral(" LIMIT ?");
     values.append(limit);
     const std::unique_ptr<db::ResultRows> read = m_connection.select(sql, values);
@@ -515,6 +549,7 @@ bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wa
 
 Row TableDataset::writeInsert(Row row)
 {
+    checkWholeRows();
     QStringList columns;
     QVariantList values;
     for (size_t i = 0; i < m_table.fields.size(); ++i) {
@@ -528,6 +563,7 @@ Row TableDataset::writeInsert(Row row)
 
 Row TableDataset::writeUpdate(const Row &old, Row row)
 {
+    checkWholeRows();
     QStringList columns;
     QVariantList values;
     for (size_t i = 0; i < m_table.fields.size(); ++i) {
@@ -543,6 +579,7 @@ Row TableDataset::writeUpdate(const Row &old, Row row)
 
 void TableDataset::writeDelete(const Row &row)
 {
+    checkWholeRows();
     RowLock lock(m_connection);
     lock.acquire(m_table.name, row.identity);
     m_writer.remove(row.identity.value(0));
@@ -550,6 +587,7 @@ void TableDataset::writeDelete(const Row &row)
 
 void TableDataset::lockRow(Row &row)
 {
+    checkWholeRows();
     m_lock.acquire(m_table.name, row.identity);
     try {
         // Edit what is stored now, not what was read a while ago.

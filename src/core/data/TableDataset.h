@@ -47,6 +47,12 @@ public:
 
     bool findKey(const QVariantList &values) override;
 
+    // Reads only these fields (";"-separated) of the table, the others stay
+    // empty: a tree, a picker or a walk reading a few columns of a wide table
+    // reads no more. Such a cursor writes nothing; empty reads every column
+    // (as by default). Set before opening.
+    void setReadFields(const QString &fields);
+
 protected:
     void openCursor() override;
     void closeCursor() override;
@@ -91,6 +97,8 @@ private:
     Row rowFromStore(const db::ResultRows &stored) const;
     Row rowFromStore(const QVariantList &stored) const;
     void reorder();
+    void checkWholeRows() const;
+    void makeReadList();
 
     db::Connection &m_connection;
     const schema::TableDef &m_table;
@@ -102,6 +110,8 @@ private:
     std::vector<schema::IndexKeyField> m_order;
     QVariantList m_rangeStart;
     QVariantList m_rangeEnd;
+    QStringList m_readFields;
+    QString m_readList; // the select list of setReadFields, empty for every column
 };
 
 } // namespace core::data

@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/data/WalkPace.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
@@ -630,11 +631,13 @@ void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_progress)
         m_progress->ProgressPanelShow();
+    core::data::WalkPace pace;
     core::data::runShowingErrors(&context().prompt, [&] {
         MassRollUp(dm(), context().prompt)
             .run(
                 [&] {
-                    QCoreApplication::processEvents();
+                    if (pace.due())
+                        QCoreApplication::processEvents();
                     return escape.pressed() || (cancelled && cancelled());
                 },
                 [this](int percent) {

@@ -5,8 +5,11 @@
 #include "core/data/DatasetError.h"
 #include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
 #include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +35,9 @@ void MachineWrite::run(core::db::Connection &connection,
                        std::initializer_list<core::data::Dataset *> cursors,
                        const std::function<void(QString &machine)> &writes, core::Prompt *prompt)
 {
+    // The screens showing the cursors follow once, when the writes are done
+    // (before any message).
+    std::optional<core::data::ViewHold> hold(std::in_place, cursors);
     QString machine;
     QString failure;
     {
@@ -47,6 +53,7 @@ void MachineWrite::run(core::db::Connection &connection,
         } catch (...) {
             scope.rollback();
             reread(cursors);
+            hold.reset();
             if (prompt && !machine.isEmpty())
                 prompt->warning(tr("Stroj %1: ").arg(machine) + tr("Nic nebylo změněno."));
             throw;
@@ -70,6 +77,7 @@ QStringList MachineWrite::listedNumbers(core::data::TableDataset &list)
     keys.setAddedFilter(list.addedFilter());
     keys.setRequiredCondition(list.requiredCondition());
     keys.setFiltered(list.isFiltered());
+    keys.setReadFields(u"EvidCislo"_s);
     keys.open();
     QStringList numbers;
     for (keys.first(); !keys.eof(); keys.next())

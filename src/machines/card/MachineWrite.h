@@ -24,7 +24,8 @@ namespace machines::card {
 // stand or fall together. A failure rolls back everything, takes the cursors
 // out of edit, reads them again and is raised again naming the machine the
 // writes were at (machine, which the writes keep up to date). A refusal the
-// rules showed themselves is followed by a note naming the machine.
+// rules showed themselves is followed by a note naming the machine. Views of
+// the cursors are held (core::data::ViewHold) until the writes end.
 class MachineWrite
 {
     Q_DECLARE_TR_FUNCTIONS(machines::card::MachineWrite)

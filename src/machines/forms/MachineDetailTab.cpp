@@ -8,6 +8,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/data/WalkPace.h"
 #include "core/db/Connection.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
@@ -157,9 +158,11 @@ MachineDetailTab::MachineDetailTab(ui::forms::RegisterWindow &owner, core::AppCo
     m_service->chooseDate = [&shell](const QString &label) {
         return chooseDate(shell.screens, label);
     };
-    m_service->progress = [&shell](int percent) {
+    m_service->progress = [&shell, pace = std::make_shared<core::data::WalkPace>()](int percent) {
         if (!shell.progress.isShown())
             shell.progress.ProgressPanelShow();
+        else if (!pace->due())
+            return;
         shell.progress.setPosition(percent);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };

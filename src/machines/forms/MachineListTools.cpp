@@ -174,6 +174,8 @@ void MachineListTools::walkProgress(int percent)
 {
     if (!m_shell.progress.isShown())
         m_shell.progress.ProgressPanelShow();
+    else if (!m_pace.due())
+        return;
     m_shell.progress.setPosition(percent);
     // The walk stores each machine by itself, so the user may stop it.
     QCoreApplication::processEvents();

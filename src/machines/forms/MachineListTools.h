@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/WalkPace.h"
 #include "machines/card/MachineWalks.h"
 
 #include <QObject>
@@ -100,6 +101,7 @@ private:
     QAction *m_meralt = nullptr;
     bool m_stop = false;
     bool m_walking = false;
+    core::data::WalkPace m_pace; // the walk's progress shown and its stop asked
 };
 
 } // namespace machines

@@ -852,9 +852,13 @@ void TfrmStroje::showHeader()
             DetailyUzluZrus(number);
     }
     m_caption->setText(showsSubtree() ? m_subtree->caption() : look.caption);
-    m_panel->setProperty("bevelColour", look.bevel);
-    m_panel->setStyleSheet(
-        u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
+    // A style sheet set again polishes the whole header, even unchanged.
+    const QVariant shown = m_panel->property("bevelColour");
+    if (!shown.isValid() || shown.value<QColor>() != look.bevel) {
+        m_panel->setProperty("bevelColour", look.bevel);
+        m_panel->setStyleSheet(
+            u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
+    }
     if (m_count && machines.isActive())
         m_count->setText(u"%1 / %2"_s.arg(machines.recNo() + 1).arg(machines.fetchedCount()));
 }

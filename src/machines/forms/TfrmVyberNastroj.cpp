@@ -114,6 +114,13 @@ TfrmVyberNastroj::TfrmVyberNastroj(core::AppContext &context, shell::Shell &shel
                                                              u"tblStrojeVyberHier"_s);
     m_treeTable->setIndexName(u"byEvidCisloAsc"_s);
     m_treeTable->setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
+    // Its nodes are read apart on their six columns: the tree walks all its
+    // machines, the photo, the find and the choice read the cursor above.
+    m_treeNodes = std::make_unique<core::data::TableDataset>(context.connection, list.table(),
+                                                             u"tblStrojeVyberUzly"_s);
+    m_treeNodes->setIndexName(u"byEvidCisloAsc"_s);
+    m_treeNodes->setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
+    m_treeNodes->setReadFields(u"ID;ParentID;EvidCislo;Nazev;JeMimoProvoz;JeBezZapisu"_s);
 
     auto *layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
@@ -232,7 +239,7 @@ void TfrmVyberNastroj::buildList(QWidget *page)
 
 void TfrmVyberNastroj::buildTree(QWidget *page)
 {
-    m_treeModel = new MachineTreeModel(*m_treeTable, this);
+    m_treeModel = new MachineTreeModel(*m_treeNodes, this);
     m_tree = new QTreeView(page);
     m_tree->setObjectName(u"cxDBTreeList1"_s);
     m_tree->setModel(m_treeModel);
@@ -368,17 +375,22 @@ void TfrmVyberNastroj::copyFilterToTree()
     // The tree takes the list's filter, the rights and the caller's condition
     // included; a failure leaves it unfiltered.
     core::data::Dataset &list = machines();
-    try {
-        m_treeTable->setFilterOptions(list.filterOptions());
-        m_treeTable->setFilterText(list.filterText());
-        m_treeTable->setAddedFilter(list.addedFilter());
-        m_treeTable->setRequiredCondition(list.requiredCondition());
-        m_treeTable->setFiltered(list.isFiltered());
-    } catch (const std::exception &) {
-        m_treeTable->setFiltered(false);
+    for (core::data::TableDataset *tree : {m_treeTable.get(), m_treeNodes.get()}) {
+        try {
+            tree->setFilterOptions(list.filterOptions());
+            tree->setFilterText(list.filterText());
+            tree->setAddedFilter(list.addedFilter());
+            tree->setRequiredCondition(list.requiredCondition());
+            tree->setFiltered(list.isFiltered());
+        } catch (const std::exception &) {
+            tree->setFiltered(false);
+        }
     }
     if (m_treeTable->isActive()) {
-        core::data::runShowingErrors(&m_context.prompt, [this] { m_treeTable->refresh(); });
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            m_treeTable->refresh();
+            m_treeNodes->refresh();
+        });
         m_treeModel->reload();
     }
 }
@@ -568,6 +580,7 @@ void TfrmVyberNastroj::tabChanged(int index)
             if (!m_treeTable->isActive()) {
                 copyFilterToTree();
                 m_treeTable->open();
+                m_treeNodes->open();
                 m_treeModel->reload();
                 m_tree->collapseAll();
             }
@@ -583,6 +596,7 @@ void TfrmVyberNastroj::tabChanged(int index)
     // The list: the tree's cursor closes unless the photo was shown from it.
     if (m_treeTable->isActive()) {
         m_treeTable->close();
+        m_treeNodes->close();
         m_treeModel->reload();
     }
     m_locate->setDataSource(&list);
@@ -681,8 +695,10 @@ void TfrmVyberNastroj::copyReport()
     });
     // Also after an error: the reports read again, the dialog closed.
     delete progress;
-    if (m_treeTable->isActive())
+    if (m_treeTable->isActive()) {
         m_treeTable->close();
+        m_treeNodes->close();
+    }
     core::data::runShowingErrors(&m_context.prompt, [&] {
         report.refresh();
         report.last();

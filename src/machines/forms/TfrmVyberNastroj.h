@@ -103,6 +103,8 @@ private:
     core::AppContext &m_context;
     shell::Shell &m_shell;
     std::unique_ptr<core::data::TableDataset> m_treeTable;
+    // The tree's nodes, read on the columns the tree shows.
+    std::unique_ptr<core::data::TableDataset> m_treeNodes;
     std::shared_ptr<const core::data::FilterExpression> m_previousRequired;
     std::shared_ptr<const core::data::FilterExpression> m_callerCondition;
     QTabWidget *m_tabs = nullptr;

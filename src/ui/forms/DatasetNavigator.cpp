@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/StandardIcons.h"
 #include "ui/forms/TSMDBGrid.h"
 
 #include <QHBoxLayout>
@@ -69,7 +70,7 @@ DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &p
     for (const Button button : kit::NavigatorActions::allButtons) {
         const Look look = lookOf(button);
         auto *tool = new QToolButton(this);
-        tool->setIcon(style()->standardIcon(look.icon));
+        tool->setIcon(standardIcon(look.icon));
         tool->setToolTip(QCoreApplication::translate("ui::forms::DatasetNavigator", look.hint));
         // A screen reader names the button by its hint: it has no text.
         tool->setAccessibleName(tool->toolTip());

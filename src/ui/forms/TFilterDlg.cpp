@@ -1,6 +1,7 @@
 #include "ui/forms/TFilterDlg.h"
 
 #include "ui/filters/FilterDialog.h"
+#include "ui/forms/StandardIcons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,12 +70,12 @@ TFilterDlg::TFilterDlg(FilterDialog &dialog, QWidget *parent)
 
     m_save = new QToolButton(this);
     m_save->setText(tr("Filtr"));
-    m_save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_save->setIcon(standardIcon(QStyle::SP_DialogSaveButton));
     m_save->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_save->setToolTip(tr("Uložit filtr"));
     m_open = new QToolButton(this);
     m_open->setText(tr("Filtr"));
-    m_open->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_open->setIcon(standardIcon(QStyle::SP_DialogOpenButton));
     m_open->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_open->setToolTip(tr("Otevřít předdefinované filtry"));
     m_apply = new QPushButton(tr("Filtr"), this);

@@ -2,7 +2,11 @@
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DatasetModel.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
+
+#include <QSignalSpy>
 
 using namespace core::data;
 using namespace Qt::StringLiterals;
@@ -26,9 +30,8 @@ public:
     {
         fftOprava.setMaster(&modules.get<TDMmaster>().fftStroj, u"Kod"_s);
         fftUkon.setMaster(&fftOprava, u"Stroj;Por"_s);
-        fftOprava.events.onNewRecord += [](Dataset &d) {
-            d[u"Popis"_s] = u"Oprava " + d[u"Stroj"_s].asString();
-        };
+        fftOprava.events.onNewRecord +=
+            [](Dataset &d) { d[u"Popis"_s] = u"Oprava " + d[u"Stroj"_s].asString(); };
     }
     TableDataset &fftOprava = table(u"fftOprava"_s, datatest::opravaTable());
     TableDataset &fftUkon = table(u"fftUkon"_s, datatest::ukonTable());
@@ -146,6 +149,50 @@ TEST_P(MasterDetailTest, PostingTheMasterShowsDetailRowsAnotherCursorWrote)
     EXPECT_FALSE(detail->fftOprava.isEditing());
     EXPECT_EQ(db().scalar(u"SELECT Popis FROM Oprava WHERE Stroj = 'S1' AND Por = 1"_s).toString(),
               u"Vymena"_s);
+}
+
+// A walk under a hold edits every machine: the details follow each move as
+// always, while views hear nothing until the hold ends, and then once.
+TEST_P(MasterDetailTest, AHoldTellsViewsOnceWhileTheDetailsFollow)
+{
+    TableDataset &machines = master->fftStroj;
+    machines.open();
+    detail->fftOprava.open();
+    DatasetModel model(machines);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy moves(&machines, &Dataset::currentChanged);
+    QSignalSpy detailMoves(&detail->fftOprava, &Dataset::currentChanged);
+    QStringList repairsSeen;
+    {
+        const ViewHold hold({&machines});
+        EXPECT_TRUE(detail->fftOprava.viewsHeld());
+        for (machines.first(); !machines.eof(); machines.next()) {
+            repairsSeen.append(column(detail->fftOprava, u"Stroj"_s).join(u','));
+            machines.edit();
+            machines[u"Nazev"_s] = QString(u"Nový " + machines[u"Kod"_s].asString());
+            machines.post();
+        }
+        EXPECT_EQ(moves.count(), 0);
+        EXPECT_EQ(detailMoves.count(), 0);
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_EQ(resets.count(), 0);
+    }
+    EXPECT_EQ(repairsSeen, (QStringList{u"S1,S1"_s, u"S2"_s, QString()}));
+    EXPECT_FALSE(machines.viewsHeld());
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_EQ(detailMoves.count(), 1);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(model.index(2, machines.field(u"Nazev"_s).index())).toString(),
+              u"Nový S3"_s);
+
+    // Nothing held, nothing told.
+    {
+        const ViewHold idle({&machines});
+    }
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(moves.count(), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MasterDetailTest);

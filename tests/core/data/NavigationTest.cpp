@@ -2,6 +2,7 @@
 #include "FixtureTables.h"
 
 #include "core/app/Clock.h"
+#include "core/data/DatasetError.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Transaction.h"
@@ -288,6 +289,31 @@ TEST_P(FarJumpTest, NullsAndEqualKeysAreReadOnceEitherWay)
     EXPECT_EQ(table->field(u"Datum"_s).asDate(), QDate(2024, 1, 1));
     table->last();
     EXPECT_TRUE(table->field(u"Datum"_s).isNull());
+}
+
+// A cursor reading a few columns reads by its order as a whole one does (the
+// order's fields are read with them), leaves the others empty and writes
+// nothing.
+TEST_P(NavigationTest, ACursorOnSomeFieldsReadsItsOrderWholeAndWritesNothing)
+{
+    table->setIndexName(u"byNazev"_s);
+    table->setReadFields(u"Aktivni"_s);
+    table->setFilterCompiler(DatasetFilter::compiler(db().dialect(), clock));
+    table->setFilterText(u"Aktivni = True"_s);
+    table->setFiltered(true);
+    table->open();
+    QStringList names;
+    for (table->first(); !table->eof(); table->next()) {
+        names.append(table->field(u"Nazev"_s).asString());
+        EXPECT_TRUE(table->field(u"Kod"_s).isNull());
+        EXPECT_TRUE(table->field(u"Aktivni"_s).asBool());
+    }
+    EXPECT_EQ(names.size(), rowCount / 2);
+    EXPECT_EQ(names.front(), u"Čerpadlo"_s);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    table->first();
+    EXPECT_THROW(table->edit(), DatasetError);
+    EXPECT_FALSE(table->isEditing());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(NavigationTest);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPointer>
+
+#include <initializer_list>
+#include <vector>
+
+namespace core::data {
+
+class Dataset;
+
+// Holds back what the views of datasets hear while a walk moves over, edits
+// and posts their records: grids, field editors and screens that follow the
+// datasets (and their details) are told nothing per record and, when the
+// last hold of a dataset ends, once that its records were read again and its
+// record and state moved. The data layer itself is not held: details follow
+// their master, look-ups forget their answers, rules run as always.
+class ViewHold
+{
+public:
+    explicit ViewHold(std::initializer_list<Dataset *> datasets);
+    ~ViewHold();
+    ViewHold(const ViewHold &) = delete;
+    ViewHold &operator=(const ViewHold &) = delete;
+
+private:
+    void hold(Dataset *dataset);
+
+    std::vector<QPointer<Dataset>> m_held;
+};
+
+} // namespace core::data
