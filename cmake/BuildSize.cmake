@@ -1,8 +1,10 @@
-# The tests and benchmarks link the same static libraries again and again;
-# with their debug information each executable weighs 100-200 MB, the two
-# builds together over 50 GB, more than a shared machine can be counted on to
-# have. Their links keep the symbol table (sanitizer reports and profiles still
-# name functions) and leave the debug sections out; the programs keep theirs.
+# The tests and benchmarks link the program's code (statically with
+# -DVELMARIS_TEST_SHARED_PROGRAM=OFF, cmake/TestProgram.cmake); with its debug
+# information each such executable weighs 100-200 MB, the two builds together
+# over 50 GB, more than a shared machine can be counted on to have. Their
+# links, and the shared library's, keep the symbol table (sanitizer reports and
+# profiles still name functions) and leave the debug sections out; the
+# programs keep theirs.
 # -DVELMARIS_TEST_DEBUG_INFO=ON keeps them, e.g. to step through a test in gdb.
 # They are also linked at a fixed address: the sanitizers' check records are
 # tables of pointers, and in a position-independent executable each pointer

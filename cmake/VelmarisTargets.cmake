@@ -19,6 +19,28 @@ function(velmaris_add_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   velmaris_target_defaults(${name})
+  velmaris_register_program_library(${name})
+endfunction()
+
+# velmaris_add_test_support(name SOURCES ... LIBS ... [MAIN])
+# Code several tests share (fixtures, seeds, servers they start), compiled once
+# and linked by the tests that use it; its folder is its include folder. A
+# MAIN is an object library: its main() goes into each test that links it and
+# stands in for the plain one of velmaris_testsupport.
+function(velmaris_add_test_support name)
+  cmake_parse_arguments(ARG "MAIN" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_MAIN)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} velmaris_testsupport GTest::gtest GTest::gmock)
+  velmaris_target_defaults(${name})
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(source "${source}" ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY VELMARIS_TEST_SUPPORT_SOURCES "${source}" ${name})
+  endforeach()
 endfunction()
 
 # velmaris_add_test(name SOURCES ... LIBS ... [LABELS ...] [BACKENDS])

@@ -7,10 +7,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+source "$root/scripts/phases.sh"
 
+phase_begin "sanitized build"
 cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug \
   -DVELMARIS_SANITIZE=ON -DVELMARIS_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build"
+phase_end
 
 # An 8 MiB quarantine of freed blocks (instead of 256) still catches a use
 # after free close to the free, and keeps the tests' memory ceilings meaningful.
@@ -21,7 +24,11 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN
 # process ("Tracer caught signal 11") after the test itself passed: a fault of
 # the checker, not a report. Failed tests therefore run once more on their own,
 # once the parallel load is gone; a real report repeats there and still fails.
+phase_begin "sanitized tests"
+result=0
 if ! ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"; then
   echo "Running the failed tests once more, one at a time:"
-  ctest --test-dir "$build" --output-on-failure --rerun-failed
+  ctest --test-dir "$build" --output-on-failure --rerun-failed || result=$?
 fi
+phase_end
+exit $result

@@ -4,13 +4,24 @@
 # under the sanitizers (scripts/sanitize.sh; VELMARIS_SKIP_SANITIZED=1 leaves
 # that out), stops the cluster and fails when either run failed. Extra
 # arguments go to ctest (e.g. -L pg, -R Money). A failed test runs once more on
-# its own before the run counts it.
+# its own before the run counts it. At the end it prints the wall time of each
+# phase (set-up, plain build, plain tests, sanitized build, sanitized tests).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${VELMARIS_BUILD_DIR:-$root/build}"
+source "$root/scripts/phases.sh"
+VELMARIS_PHASE_LOG=$(mktemp /tmp/velmaris-phases.XXXXXX)
+export VELMARIS_PHASE_LOG
 
+phase_begin set-up
 bash "$root/scripts/setup.sh"
+phase_end
+phase_begin "plain build"
 bash "$root/scripts/build.sh"
+phase_end
+
+# The servers the tests talk to count to the set-up.
+phase_begin set-up
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 pgdir=$(mktemp -d /tmp/velmaris-pg.XXXXXX)
@@ -34,6 +45,7 @@ stop_cluster() {
   rm -rf "$smtpdir"
   [ ! -f "$ldapdir/slapd.pid" ] || kill "$(cat "$ldapdir/slapd.pid")" 2>/dev/null || true
   rm -rf "$ldapdir"
+  rm -f "$VELMARIS_PHASE_LOG"
 }
 trap stop_cluster EXIT
 
@@ -119,9 +131,11 @@ export VELMARIS_TEST_LDAP
 export VELMARIS_TEST_SMTP="127.0.0.1 $smtp_port velmaris test-secret $smtpdir/cert.pem $smtpdir/store"
 # Beside it, a plain relay without STARTTLS, storing into the same folder.
 export VELMARIS_TEST_SMTP_PLAIN="127.0.0.1 $(cat "$smtpdir/ready")"
+phase_end
 set +e
 # A test that fails under the parallel load of a shared machine runs once more
 # on its own; a real fault repeats there and still fails the run.
+phase_begin "plain tests"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 result=$?
 if [ "$result" -ne 0 ]; then
@@ -129,8 +143,10 @@ if [ "$result" -ne 0 ]; then
   ctest --test-dir "$build" --output-on-failure --rerun-failed
   result=$?
 fi
+phase_end
 if [ "${VELMARIS_SKIP_SANITIZED:-0}" != 1 ]; then
   bash "$root/scripts/sanitize.sh" "$@" || result=1
 fi
 set -e
+phase_summary
 exit $result
