@@ -1962,6 +1962,17 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisDruhyMat</name>
+    <message>
+        <source>Číselník druhů materiálu</source>
+        <translation>Material kinds</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisKritHDod</name>
     <message>
         <source>Číselník Kritéria hodnocení partnera</source>
@@ -3908,6 +3919,22 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Číselník typy rozhodnutí o objednávce</source>
         <translation>Code list of order decision types</translation>
+    </message>
+    <message>
+        <source>Číselník místních skladů</source>
+        <translation>Local stores</translation>
+    </message>
+    <message>
+        <source>Číselník umístění na místních skladech</source>
+        <translation>Locations in local stores</translation>
+    </message>
+    <message>
+        <source>Číselník druhů materiálu</source>
+        <translation>Material kinds</translation>
+    </message>
+    <message>
+        <source>Číselník kategorií materiálu</source>
+        <translation>Material categories</translation>
     </message>
 </context>
 <context>
@@ -18286,6 +18313,56 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmCisSklUmist</name>
+    <message>
+        <source>Číselník umístění materiálu na místních skladech</source>
+        <translation>Material locations in local stores</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmCisSklad</name>
+    <message>
+        <source>Číselník místních skladů</source>
+        <translation>Local stores</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Min.limit?</source>
+        <translation>Min. limit?</translation>
+    </message>
+    <message>
+        <source>1 lokace</source>
+        <translation>1 location</translation>
+    </message>
+    <message>
+        <source>Je hlavní?</source>
+        <translation>Main?</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmDimenze</name>
     <message>
         <source>Dimenze1</source>
@@ -18413,6 +18490,21 @@ Machine: </translation>
     <message>
         <source>Nakl.střed.</source>
         <translation>Cost centre</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmKategorie</name>
+    <message>
+        <source>Číselník kategorií materiálu</source>
+        <translation>Material categories</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -18873,6 +18965,21 @@ Machine: </translation>
     <message>
         <source>Hledaný text nebyl nalezen.</source>
         <translation>The text was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>stock::catalogue::StoreDeletion</name>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not allowed!</translation>
+    </message>
+    <message>
+        <source>Opravdu smazat sklad s nulovými stavy ze systému a vymazat i nulové stavy u všech náhradních dílů, které v tomto skladu byly?</source>
+        <translation>Really delete the store with zero stock from the system, and also delete the zero stock of all spare parts that were in this store?</translation>
+    </message>
+    <message>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
     </message>
 </context>
 <context>
