@@ -1999,6 +1999,17 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisMat</name>
+    <message>
+        <source>Karta</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisObjPriority</name>
     <message>
         <source>Popis</source>
@@ -13938,7 +13949,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Max.limit</source>
-        <translation>Max.limit</translation>
+        <translation>Max. limit</translation>
     </message>
     <message>
         <source>Obj.doba</source>
@@ -18310,6 +18321,113 @@ Machine: </translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmCisMat</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Název 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Druh mat.</source>
+        <translation>Mat. kind</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Gen.umístění</source>
+        <translation>Gen. location</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max. limit</translation>
+    </message>
+    <message>
+        <source>Krit.limit</source>
+        <translation>Crit. limit</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Skl.cena</source>
+        <translation>Stock price</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (hide)</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>PřevodP</source>
+        <translation>TransferIn</translation>
+    </message>
+    <message>
+        <source>PřevodV</source>
+        <translation>TransferOut</translation>
+    </message>
+    <message>
+        <source>Datum posl.pohybu</source>
+        <translation>Last movement</translation>
+    </message>
+    <message>
+        <source>Neskl.položka</source>
+        <translation>Non-stock item</translation>
+    </message>
+    <message>
+        <source>Obj.množství</source>
+        <translation>Ordered qty</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Stav na místních skladech</source>
+        <translation>Stock in local stores</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "stock/StockEntry.h"
 #include "stock/StockMenuState.h"
 #include "stock/forms/TfrmCisDimenze.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmCisSklad.h"
 #include "stock/forms/TfrmDruhyPoh.h"
@@ -135,6 +136,19 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
         TfrmCisDPH, u"DPH1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMdiag>().nxCisDPH; }));
 
+    // From the menu (and the toolbar's "Sklad") the catalogue; from a screen a
+    // picker standing on the material the argument names.
+    screens.add({u"TfrmCisMat"_s,
+                 core::ScreenKind::Picker,
+                 u"CisMat1"_s,
+                 [&context, services](const core::ScreenCall &call) {
+                     auto *card =
+                         new TfrmCisMat(context, call.fromMenu, userReadOnly(services), call.owner);
+                     if (!call.argument.isEmpty())
+                         card->behaviour().master().locate(u"KodMat"_s, {call.argument});
+                     return card;
+                 },
+                 {}});
     screens.add({u"TfrmCisSklad"_s,
                  core::ScreenKind::CodeList,
                  u"selnkmstnchsklad1"_s,
@@ -160,7 +174,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  u"selnkkategorimaterilu1"_s,
                  [&context](const core::ScreenCall &call) {
                      auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-                     auto *list = new TfrmKategorie(stock, context.prompt, call.fromMenu, call.owner);
+                     auto *list =
+                         new TfrmKategorie(stock, context.prompt, call.fromMenu, call.owner);
                      if (!call.argument.isEmpty())
                          list->showList(call.argument.toInt());
                      return list;

@@ -1,0 +1,152 @@
+#include "StockRows.h"
+#include "ScreenFixture.h"
+
+#include "core/data/ReadOnlyMode.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMobj.h"
+#include "shell/Shell.h"
+#include "stock/forms/TfrmCisMat.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridColours.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The administrator of the screens' database with materials whose limits
+// decide their colours.
+class MaterialCardTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"INSERT INTO Param (Nazev, ColMinLimit, ColFontMinLimit, ColKritLimit, "
+                  "ColFontKritLimit) VALUES ('Závod', 255, 16777215, 65280, 0)"_s);
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    }
+
+    app::ProgramServices programServices() override
+    {
+        app::ProgramServices services = ScreenTest::programServices();
+        services.stock.readOnly = [this] { return &data->readOnly; };
+        return services;
+    }
+
+    void addMaterial(const QString &code, double quantity, const QVariant &minLimit,
+                     const QVariant &criticalLimit)
+    {
+        QVariantMap row = stocktest::materialRow(code, u"Díl "_s + code, quantity, 10, minLimit);
+        if (!criticalLimit.isNull())
+            row.insert(u"KritLimit"_s, criticalLimit);
+        insertRow(u"MatCis"_s, row);
+    }
+
+    core::data::TableDataset &catalogue() { return module<core::modules::TDM2>().fftMatCis; }
+};
+
+TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
+{
+    struct Case
+    {
+        const char *code;
+        double quantity;
+        QVariant minLimit;
+        QVariant criticalLimit;
+        QVariant background; // the settings' colour value, null for none
+    };
+    const Case cases[] = {
+        {"A", 0, 0.0, {}, 255},     // a minimum of 0 marks no stock
+        {"B", 0, {}, {}, {}},       // an empty minimum does not
+        {"C", 5, {}, 5.0, 65280},   // at the critical limit
+        {"D", 3, 10.0, {}, 255},    // under the minimum
+        {"E", 4, 10.0, 5.0, 65280}, // the critical limit wins
+        {"F", 12, 10.0, 5.0, {}},   // above both
+    };
+    for (const Case &c : cases)
+        addMaterial(QString::fromLatin1(c.code), c.quantity, c.minLimit, c.criticalLimit);
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        ui::forms::DatasetGrid &list = *card.list();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.code);
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {QString::fromLatin1(c.code)}));
+            const QVariant shown =
+                list.model()->index(catalogue().recNo(), 0).data(Qt::BackgroundRole);
+            if (c.background.isNull())
+                EXPECT_FALSE(shown.isValid()
+                             && shown.value<QColor>()
+                                 == ui::forms::gridColour(255, list.palette()));
+            else
+                EXPECT_EQ(shown.value<QColor>(),
+                          ui::forms::gridColour(c.background.toLongLong(), list.palette()));
+        }
+    });
+}
+
+TEST_P(MaterialCardTest, FromTheMenuADoubleClickShowsTheCardAndAPickerChoosesTheMaterial)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 2, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        Q_EMIT card.list()->rowDoubleClicked(catalogue().recNo());
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_EQ(card.tabs()->currentWidget()->objectName(), stock::TfrmCisMat::cardTab);
+    });
+    whenModalShows([&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"A"_s) << "stands on the caller's material";
+        card.showTab(stock::TfrmCisMat::listTab);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        Q_EMIT card.list()->rowDoubleClicked(catalogue().recNo());
+        EXPECT_FALSE(card.isVisible());
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmCisMat"_s, u"A"_s));
+    EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"B"_s);
+}
+
+TEST_P(MaterialCardTest, TheCatalogueRightHoldsWhileTheCardIsOpenAndTheStatesComeBackExactly)
+{
+    struct Case
+    {
+        bool userReadOnly;
+        bool editRight;
+        bool readOnlyWhileOpen;
+    };
+    const Case cases[] = {
+        {false, true, false}, {false, false, true}, {true, true, false}, {true, false, true}};
+    addMaterial(u"A"_s, 1, {}, {});
+    core::data::Dataset &suppliers = module<core::modules::TDMobj>().fftMatDod;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.userReadOnly << c.editRight);
+        db().exec(u"UPDATE Rights SET EditMatCis = ? WHERE TYPUIS = 1"_s, {c.editRight});
+        data->readOnly.setUserReadOnly(c.userReadOnly);
+        // A read-only user's tables are read-only before the card opens.
+        catalogue().setReadOnly(c.userReadOnly);
+        suppliers.setReadOnly(c.userReadOnly);
+        openFromMenu(u"CisMat1"_s, [&](QWidget &) {
+            EXPECT_EQ(catalogue().isReadOnly(), c.readOnlyWhileOpen);
+            EXPECT_EQ(suppliers.isReadOnly(), c.readOnlyWhileOpen);
+        });
+        EXPECT_EQ(catalogue().isReadOnly(), c.userReadOnly);
+        EXPECT_EQ(suppliers.isReadOnly(), c.userReadOnly);
+    }
+    data->readOnly.setUserReadOnly(false);
+    catalogue().setReadOnly(false);
+    suppliers.setReadOnly(false);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTest);
