@@ -3,6 +3,8 @@
 
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "shell/Shell.h"
@@ -145,6 +147,53 @@ TEST_P(MaterialCardTest, TheCatalogueRightHoldsWhileTheCardIsOpenAndTheStatesCom
     data->readOnly.setUserReadOnly(false);
     catalogue().setReadOnly(false);
     suppliers.setReadOnly(false);
+}
+
+TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstationsGetTwoCodes)
+{
+    insertRow(u"CisSkupMat"_s,
+              {{u"Skupina"_s, u"G"_s},
+               {u"Nazev"_s, u"Ložiska"_s},
+               {u"JeAutomatKod"_s, true},
+               {u"VzorText1"_s, u"G"_s},
+               {u"JeText2"_s, false},
+               {u"PocetMistCisla"_s, 4},
+               {u"Oddelovac1"_s, u"-"_s},
+               {u"Oddelovac2"_s, u""_s},
+               {u"Vzorec"_s, u"G-nnnn"_s},
+               {u"DalsiIntCis"_s, 1}});
+    const auto counter = [this] {
+        return db().scalar(u"SELECT DalsiIntCis FROM CisSkupMat WHERE Skupina = 'G'"_s).toInt();
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &) {
+        core::data::TableDataset &materials = catalogue();
+        // A new material given up: no number goes.
+        materials.append();
+        materials[u"ArtGrp"_s] = u"G"_s;
+        EXPECT_EQ(materials[u"KodMat"_s].asString(), u"G-0001"_s);
+        materials.cancel();
+        EXPECT_EQ(counter(), 1);
+
+        materials.append();
+        materials[u"NazevMat"_s] = u"Ložisko 6204"_s;
+        materials[u"ArtGrp"_s] = u"G"_s;
+        ASSERT_EQ(materials[u"KodMat"_s].asString(), u"G-0001"_s);
+        // Meanwhile another workstation stores the group's next material.
+        {
+            std::unique_ptr<core::db::Connection> other = openSecond(5000);
+            core::db::Transaction write(*other);
+            other->exec(
+                u"INSERT INTO MatCis (KodMat, NazevMat, ArtGrp) VALUES ('G-0001', 'Cizí', 'G')"_s);
+            other->exec(u"UPDATE CisSkupMat SET DalsiIntCis = 2 WHERE Skupina = 'G'"_s);
+            write.commit();
+        }
+        EXPECT_EQ(counter(), 2);
+        materials.post();
+        EXPECT_EQ(materials[u"KodMat"_s].asString(), u"G-0002"_s);
+    });
+    EXPECT_EQ(counter(), 3);
+    EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0002'"_s).toString(),
+              u"Ložisko 6204"_s);
 }
 
 } // namespace

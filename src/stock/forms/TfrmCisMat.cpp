@@ -1,6 +1,7 @@
 #include "stock/forms/TfrmCisMat.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -135,7 +136,9 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOn
     , m_rights({&catalogueOf(context),
                 &ui::forms::dataModules(context).get<core::modules::TDMobj>().fftMatDod,
                 &ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat})
+    , m_codes(context.connection, [&context] { return context.clock.now().date(); })
 {
+    ui::forms::dataModules(context).get<core::modules::TDM2>().setMaterialCodeSource(&m_codes);
     setWindowTitle(tr("Číselník materiálu"));
     setMinimumSize(800, 560);
     core::data::TableDataset &catalogue = catalogueOf(context);
@@ -155,6 +158,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOn
 
 TfrmCisMat::~TfrmCisMat()
 {
+    ui::forms::dataModules(context()).get<core::modules::TDM2>().setMaterialCodeSource(nullptr);
     delete tabs();
 }
 

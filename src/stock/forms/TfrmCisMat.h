@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock/catalogue/MaterialCodes.h"
 #include "stock/catalogue/MaterialTableRights.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -39,6 +40,9 @@ private:
 
     bool m_fromMenu;
     catalogue::MaterialTableRights m_rights;
+    // New materials of a numbered group take their codes from here while the
+    // card is open.
+    catalogue::MaterialCodes m_codes;
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::DatasetGrid *m_stores = nullptr;
 };
