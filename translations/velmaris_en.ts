@@ -3947,6 +3947,10 @@ Save a new number formula in the series.</translation>
         <source>Číselník kategorií materiálu</source>
         <translation>Material categories</translation>
     </message>
+    <message>
+        <source>Číselník skupin materiálu</source>
+        <translation>Material groups</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjednavky</name>
@@ -18481,6 +18485,29 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmCisSkupMat</name>
+    <message>
+        <source>Číselník skupin materiálu</source>
+        <translation>Material groups</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Automatický Kód?</source>
+        <translation>Automatic code?</translation>
+    </message>
+    <message>
+        <source>Vzorec pro číslování řady</source>
+        <translation>Series numbering formula</translation>
+    </message>
+    <message>
+        <source>Další interní č.</source>
+        <translation>Next internal no.</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmDimenze</name>
     <message>
         <source>Dimenze1</source>
@@ -19083,6 +19110,107 @@ Machine: </translation>
     <message>
         <source>Hledaný text nebyl nalezen.</source>
         <translation>The text was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVzorecCisMat</name>
+    <message>
+        <source>text 1: zahrnout do vzorce?</source>
+        <translation>text 1: include in the formula?</translation>
+    </message>
+    <message>
+        <source>text 1</source>
+        <translation>Text 1</translation>
+    </message>
+    <message>
+        <source>text 1: pořadí ve vzorci</source>
+        <translation>text 1: position in the formula</translation>
+    </message>
+    <message>
+        <source>oddělovač</source>
+        <translation>separator</translation>
+    </message>
+    <message>
+        <source>text 2: zahrnout do vzorce?</source>
+        <translation>text 2: include in the formula?</translation>
+    </message>
+    <message>
+        <source>text 2</source>
+        <translation>Text 2</translation>
+    </message>
+    <message>
+        <source>+ YYMM</source>
+        <translation>+ YYMM</translation>
+    </message>
+    <message>
+        <source>text 2: pořadí ve vzorci</source>
+        <translation>text 2: position in the formula</translation>
+    </message>
+    <message>
+        <source>oddělovač 2</source>
+        <translation>separator 2</translation>
+    </message>
+    <message>
+        <source>číslo: zahrnout do vzorce?</source>
+        <translation>number: include in the formula?</translation>
+    </message>
+    <message>
+        <source>číslovat od</source>
+        <translation>number from</translation>
+    </message>
+    <message>
+        <source>celkem míst</source>
+        <translation>digits in total</translation>
+    </message>
+    <message>
+        <source>číslo: pořadí ve vzorci</source>
+        <translation>number: position in the formula</translation>
+    </message>
+    <message>
+        <source>Vzorec pro číslování kódu materiálu</source>
+        <translation>Material code numbering formula</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>stock::catalogue::GroupFormulaSave</name>
+    <message>
+        <source>Dojde ke změně nastavení dalšího interního čísla.</source>
+        <translation>The next internal number will change.</translation>
+    </message>
+    <message>
+        <source>z   : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>Opravdu zapsat tento vzorec číslování?</source>
+        <translation>Really store this numbering formula?</translation>
+    </message>
+</context>
+<context>
+    <name>stock::catalogue::MaterialCodeFormula</name>
+    <message>
+        <source>Stejná pořadí. Nelze uložit!</source>
+        <translation>Equal positions. Cannot save!</translation>
+    </message>
+    <message>
+        <source>Vzorec je na více jak 40 míst!</source>
+        <translation>The formula has more than 40 characters!</translation>
+    </message>
+    <message>
+        <source>Upravte tak, aby ve vzorci bylo max 40 znaků.</source>
+        <translation>Change it so that the formula has at most 40 characters.</translation>
     </message>
 </context>
 <context>

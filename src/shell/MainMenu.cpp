@@ -164,6 +164,7 @@ const Entry entries[] = {
     {u"selnkumstnnamstnchskladech1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Číselník umístění na místních skladech")},
     {u"selnkdruhmaterilu1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník druhů materiálu")},
+    {u"selnkskupinmaterilu1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník skupin materiálu")},
     {u"selnkkategorimaterilu1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Číselník kategorií materiálu")},
 

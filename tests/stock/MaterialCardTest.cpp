@@ -7,16 +7,21 @@
 #include "core/db/Transaction.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using core::Prompt;
 
 namespace {
 
@@ -194,6 +199,76 @@ TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstations
     EXPECT_EQ(counter(), 3);
     EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0002'"_s).toString(),
               u"Ložisko 6204"_s);
+}
+
+TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndItFits)
+{
+    struct Case
+    {
+        const char *name;
+        int p1, p2, pn;
+        QString text1;
+        Prompt::Answer answer;
+        QString lastText;
+        QString formula;    // Vzorec afterwards
+        QString storedText; // VzorText1 afterwards
+        int counter;
+    };
+    const QString wide(16, u'W');
+    const Case cases[] = {
+        {"stored", 1, 3, 2, u"ND"_s, Prompt::Answer::Yes,
+         u"Opravdu zapsat tento vzorec číslování?"_s, u"ND-nnnn/"_s, u"ND"_s, 1},
+        {"declined", 1, 2, 3, u"XX"_s, Prompt::Answer::No,
+         u"Opravdu zapsat tento vzorec číslování?"_s, u"G"_s, u"G"_s, 7},
+        {"equal positions", 1, 1, 3, u"XX"_s, Prompt::Answer::Yes,
+         u"Stejná pořadí. Nelze uložit!"_s, u"G"_s, u"G"_s, 7},
+        {"over 40", 1, 2, 3, wide, Prompt::Answer::Yes,
+         u"Vzorec je na více jak 40 míst!\n\rUpravte tak, aby ve vzorci bylo max 40 znaků."_s,
+         u"G"_s, wide, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM CisSkupMat"_s);
+        insertRow(u"CisSkupMat"_s,
+                  {{u"Skupina"_s, u"G"_s},
+                   {u"Nazev"_s, u"Ložiska"_s},
+                   {u"VzorText1"_s, u"G"_s},
+                   {u"VzorText2"_s, wide},
+                   {u"YYMM"_s, true},
+                   {u"Vzorec"_s, u"G"_s},
+                   {u"DalsiIntCis"_s, 7},
+                   {u"VzorCislo"_s, 1},
+                   {u"PocetMistCisla"_s, 4},
+                   {u"Oddelovac1"_s, u"-"_s},
+                   {u"Oddelovac2"_s, u"/"_s}});
+        // The list stays open between openings: it reads the group made anew.
+        if (core::data::TableDataset &groups = module<core::modules::TDMsklad>().fftCisSkupMat;
+            groups.isActive())
+            groups.refresh();
+        prompt.clear();
+        prompt.queueAnswer(c.answer);
+        openFromMenu(u"selnkskupinmaterilu1"_s, [&](QWidget &shown) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(shown);
+            core::data::Dataset &group = list.dataset();
+            whenModalShows([&](QWidget &formula) {
+                group.edit();
+                group[u"VzorText1"_s] = c.text1;
+                group[u"JeText2"_s] = c.text1 == wide;
+                group[u"PorText1"_s] = c.p1;
+                group[u"PorText2"_s] = c.p2;
+                group[u"PorCislo"_s] = c.pn;
+                formula.findChild<QPushButton *>(u"btnUlozit"_s)->click();
+                EXPECT_FALSE(formula.isVisible());
+            });
+            const int column = list.grid()->columns().indexOfField(u"Vzorec"_s);
+            ASSERT_GE(column, 0);
+            Q_EMIT list.grid()->editButtonClicked(list.grid()->logicalIndexOf(column));
+        });
+        EXPECT_EQ(prompt.lastText(), c.lastText) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT Vzorec FROM CisSkupMat"_s).toString(), c.formula);
+        EXPECT_EQ(db().scalar(u"SELECT VzorText1 FROM CisSkupMat"_s).toString(), c.storedText);
+        EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupMat"_s).toInt(), c.counter);
+    }
 }
 
 } // namespace

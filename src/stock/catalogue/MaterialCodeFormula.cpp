@@ -79,9 +79,14 @@ QString MaterialCodeFormula::displayText() const
     return join(t1, t2, n);
 }
 
+bool MaterialCodeFormula::samePositions() const
+{
+    return position1 == position2 || position1 == positionNumber || position2 == positionNumber;
+}
+
 QString MaterialCodeFormula::refusal() const
 {
-    if (position1 == position2 || position1 == positionNumber || position2 == positionNumber)
+    if (samePositions())
         return tr("Stejná pořadí. Nelze uložit!");
     if (displayText().size() > 40)
         return tr("Vzorec je na více jak 40 míst!") + u"\n\r"_s

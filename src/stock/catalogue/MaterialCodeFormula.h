@@ -35,6 +35,8 @@ public:
     QString code(int number, const QDate &today) const;
     // The formula as the group list shows it ("ND-nnnn/").
     QString displayText() const;
+    // Two parts given one position.
+    bool samePositions() const;
     // Why the formula cannot be stored ("" when it can): equal positions, or
     // a text over 40 characters.
     QString refusal() const;

@@ -6,6 +6,7 @@
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmCisSklad.h"
+#include "stock/forms/TfrmCisSkupMat.h"
 #include "stock/forms/TfrmDruhyPoh.h"
 #include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmVydejka.h"
@@ -169,6 +170,16 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     screens.add(ui::forms::codeListScreen(
         TfrmCisDruhyMat, u"selnkdruhmaterilu1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMsklad>().fftCisDruhyMat; }));
+    screens.add({u"TfrmCisSkupMat"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnkskupinmaterilu1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *list = new TfrmCisSkupMat(context, call.fromMenu, call.owner);
+                     list->positionOn(call.argument.isEmpty() ? QVariant()
+                                                              : QVariant(call.argument));
+                     return list;
+                 },
+                 {}});
     screens.add({u"TfrmKategorie"_s,
                  core::ScreenKind::CodeList,
                  u"selnkkategorimaterilu1"_s,
