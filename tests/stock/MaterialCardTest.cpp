@@ -167,6 +167,8 @@ TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstations
                {u"Oddelovac2"_s, u""_s},
                {u"Vzorec"_s, u"G-nnnn"_s},
                {u"DalsiIntCis"_s, 1}});
+    // The card's changes are journalled while it is open.
+    db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
     const auto counter = [this] {
         return db().scalar(u"SELECT DalsiIntCis FROM CisSkupMat WHERE Skupina = 'G'"_s).toInt();
     };
@@ -195,7 +197,10 @@ TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstations
         EXPECT_EQ(counter(), 2);
         materials.post();
         EXPECT_EQ(materials[u"KodMat"_s].asString(), u"G-0002"_s);
+        EXPECT_TRUE(context->shellValues.JeOtevrenCisMat);
     });
+    EXPECT_FALSE(context->shellValues.JeOtevrenCisMat);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM JouMatCis WHERE KodMat = 'G-0002'"_s).toInt(), 1);
     EXPECT_EQ(counter(), 3);
     EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0002'"_s).toString(),
               u"Ložisko 6204"_s);

@@ -139,6 +139,9 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOn
     , m_codes(context.connection, [&context] { return context.clock.now().date(); })
 {
     ui::forms::dataModules(context).get<core::modules::TDM2>().setMaterialCodeSource(&m_codes);
+    // While the card exists the catalogue's changes are journalled and the
+    // stand-in pickers of other screens stay idle.
+    context.shellValues.JeOtevrenCisMat = true;
     setWindowTitle(tr("Číselník materiálu"));
     setMinimumSize(800, 560);
     core::data::TableDataset &catalogue = catalogueOf(context);
@@ -158,6 +161,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOn
 
 TfrmCisMat::~TfrmCisMat()
 {
+    context().shellValues.JeOtevrenCisMat = false;
     ui::forms::dataModules(context()).get<core::modules::TDM2>().setMaterialCodeSource(nullptr);
     delete tabs();
 }
