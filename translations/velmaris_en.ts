@@ -1967,6 +1967,17 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisDruhyMat</name>
+    <message>
+        <source>Číselník druhů materiálu</source>
+        <translation>Material kinds</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisKritHDod</name>
     <message>
         <source>Číselník Kritéria hodnocení partnera</source>
@@ -1990,6 +2001,17 @@ Save a new number formula in the series.</translation>
     <message>
         <source>MJ</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCisMat</name>
+    <message>
+        <source>Karta</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
     </message>
 </context>
 <context>
@@ -3955,6 +3977,26 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Číselník typy rozhodnutí o objednávce</source>
         <translation>Code list of order decision types</translation>
+    </message>
+    <message>
+        <source>Číselník místních skladů</source>
+        <translation>Local stores</translation>
+    </message>
+    <message>
+        <source>Číselník umístění na místních skladech</source>
+        <translation>Locations in local stores</translation>
+    </message>
+    <message>
+        <source>Číselník druhů materiálu</source>
+        <translation>Material kinds</translation>
+    </message>
+    <message>
+        <source>Číselník kategorií materiálu</source>
+        <translation>Material categories</translation>
+    </message>
+    <message>
+        <source>Číselník skupin materiálu</source>
+        <translation>Material groups</translation>
     </message>
 </context>
 <context>
@@ -13975,7 +14017,7 @@ Do you really want to run it?</translation>
     </message>
     <message>
         <source>Max.limit</source>
-        <translation>Max.limit</translation>
+        <translation>Max. limit</translation>
     </message>
     <message>
         <source>Obj.doba</source>
@@ -18672,6 +18714,186 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmCisMat</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Název 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Druh mat.</source>
+        <translation>Mat. kind</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Gen.umístění</source>
+        <translation>Gen. location</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max. limit</translation>
+    </message>
+    <message>
+        <source>Krit.limit</source>
+        <translation>Crit. limit</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Skl.cena</source>
+        <translation>Stock price</translation>
+    </message>
+    <message>
+        <source>Kritický?</source>
+        <translation>Critical?</translation>
+    </message>
+    <message>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (hide)</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>PřevodP</source>
+        <translation>TransferIn</translation>
+    </message>
+    <message>
+        <source>PřevodV</source>
+        <translation>TransferOut</translation>
+    </message>
+    <message>
+        <source>Datum posl.pohybu</source>
+        <translation>Last movement</translation>
+    </message>
+    <message>
+        <source>Neskl.položka</source>
+        <translation>Non-stock item</translation>
+    </message>
+    <message>
+        <source>Obj.množství</source>
+        <translation>Ordered qty</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Výrobce</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Stav na místních skladech</source>
+        <translation>Stock in local stores</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmCisSklUmist</name>
+    <message>
+        <source>Číselník umístění materiálu na místních skladech</source>
+        <translation>Material locations in local stores</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmCisSklad</name>
+    <message>
+        <source>Číselník místních skladů</source>
+        <translation>Local stores</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Min.limit?</source>
+        <translation>Min. limit?</translation>
+    </message>
+    <message>
+        <source>1 lokace</source>
+        <translation>1 location</translation>
+    </message>
+    <message>
+        <source>Je hlavní?</source>
+        <translation>Main?</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmCisSkupMat</name>
+    <message>
+        <source>Číselník skupin materiálu</source>
+        <translation>Material groups</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Automatický Kód?</source>
+        <translation>Automatic code?</translation>
+    </message>
+    <message>
+        <source>Vzorec pro číslování řady</source>
+        <translation>Series numbering formula</translation>
+    </message>
+    <message>
+        <source>Další interní č.</source>
+        <translation>Next internal no.</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmDimenze</name>
     <message>
         <source>Dimenze1</source>
@@ -18799,6 +19021,21 @@ Machine: </translation>
     <message>
         <source>Nakl.střed.</source>
         <translation>Cost centre</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmKategorie</name>
+    <message>
+        <source>Číselník kategorií materiálu</source>
+        <translation>Material categories</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -19259,6 +19496,122 @@ Machine: </translation>
     <message>
         <source>Hledaný text nebyl nalezen.</source>
         <translation>The text was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVzorecCisMat</name>
+    <message>
+        <source>text 1: zahrnout do vzorce?</source>
+        <translation>text 1: include in the formula?</translation>
+    </message>
+    <message>
+        <source>text 1</source>
+        <translation>Text 1</translation>
+    </message>
+    <message>
+        <source>text 1: pořadí ve vzorci</source>
+        <translation>text 1: position in the formula</translation>
+    </message>
+    <message>
+        <source>oddělovač</source>
+        <translation>separator</translation>
+    </message>
+    <message>
+        <source>text 2: zahrnout do vzorce?</source>
+        <translation>text 2: include in the formula?</translation>
+    </message>
+    <message>
+        <source>text 2</source>
+        <translation>Text 2</translation>
+    </message>
+    <message>
+        <source>+ YYMM</source>
+        <translation>+ YYMM</translation>
+    </message>
+    <message>
+        <source>text 2: pořadí ve vzorci</source>
+        <translation>text 2: position in the formula</translation>
+    </message>
+    <message>
+        <source>oddělovač 2</source>
+        <translation>separator 2</translation>
+    </message>
+    <message>
+        <source>číslo: zahrnout do vzorce?</source>
+        <translation>number: include in the formula?</translation>
+    </message>
+    <message>
+        <source>číslovat od</source>
+        <translation>number from</translation>
+    </message>
+    <message>
+        <source>celkem míst</source>
+        <translation>digits in total</translation>
+    </message>
+    <message>
+        <source>číslo: pořadí ve vzorci</source>
+        <translation>number: position in the formula</translation>
+    </message>
+    <message>
+        <source>Vzorec pro číslování kódu materiálu</source>
+        <translation>Material code numbering formula</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>stock::catalogue::GroupFormulaSave</name>
+    <message>
+        <source>Dojde ke změně nastavení dalšího interního čísla.</source>
+        <translation>The next internal number will change.</translation>
+    </message>
+    <message>
+        <source>z   : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>Opravdu zapsat tento vzorec číslování?</source>
+        <translation>Really store this numbering formula?</translation>
+    </message>
+</context>
+<context>
+    <name>stock::catalogue::MaterialCodeFormula</name>
+    <message>
+        <source>Stejná pořadí. Nelze uložit!</source>
+        <translation>Equal positions. Cannot save!</translation>
+    </message>
+    <message>
+        <source>Vzorec je na více jak 40 míst!</source>
+        <translation>The formula has more than 40 characters!</translation>
+    </message>
+    <message>
+        <source>Upravte tak, aby ve vzorci bylo max 40 znaků.</source>
+        <translation>Change it so that the formula has at most 40 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>stock::catalogue::StoreDeletion</name>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not allowed!</translation>
+    </message>
+    <message>
+        <source>Opravdu smazat sklad s nulovými stavy ze systému a vymazat i nulové stavy u všech náhradních dílů, které v tomto skladu byly?</source>
+        <translation>Really delete the store with zero stock from the system, and also delete the zero stock of all spare parts that were in this store?</translation>
+    </message>
+    <message>
+        <source>Smazat záznam?</source>
+        <translation>Delete record?</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,13 @@ const Entry entries[] = {
     {u"MUZ", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "MUZ")},
     {u"selnkMJ1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník MJ")},
     {u"DPH1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "DPH")},
+    {u"selnkmstnchsklad1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník místních skladů")},
+    {u"selnkumstnnamstnchskladech1", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Číselník umístění na místních skladech")},
+    {u"selnkdruhmaterilu1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník druhů materiálu")},
+    {u"selnkskupinmaterilu1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník skupin materiálu")},
+    {u"selnkkategorimaterilu1", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Číselník kategorií materiálu")},
 
     {u"mniObj", u"", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky"), Kind::Submenu},
     {u"Objednvky1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky")},

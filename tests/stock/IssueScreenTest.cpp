@@ -10,6 +10,7 @@
 #include "core/session/MessagingSession.h"
 #include "core/services/Money.h"
 #include "stock/forms/TfrmCisDimenze.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmDimenze.h"
 #include "stock/forms/TfrmDruhyPoh.h"
 #include "stock/forms/TfrmSkladUIS.h"
@@ -173,6 +174,30 @@ TEST_P(IssueScreenTest, WithLocationsTheCodeIsChosenNotTyped)
             EXPECT_TRUE(columns[columns.indexOfField(u"KodPol"_s)].ellipsisButton);
         });
     }
+}
+
+TEST_P(IssueScreenTest, TheLineLocationIsPickedAmongTheDocumentStoresLocations)
+{
+    db().exec(u"UPDATE Param SET SledSkladLokace = ?"_s, {true});
+    insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, u"A1"_s}});
+    insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, u"B2"_s}});
+    insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, u"02"_s}, {u"Kod"_s, u"C3"_s}});
+    openIssue([&](stock::TfrmVydejka &form) {
+        addLine(u"LOZ"_s, 1);
+        int offered = 0;
+        whenModalShows([&](QWidget &shown) {
+            auto &picker = dynamic_cast<stock::TfrmCisSklUmist &>(shown);
+            offered = picker.dataset().recordCount();
+            ASSERT_TRUE(picker.dataset().locate(u"Kod"_s, {u"B2"_s}));
+            Q_EMIT picker.grid()->rowDoubleClicked(picker.dataset().recNo());
+        });
+        const int column = form.lines()->columns().indexOfField(u"Umisteni"_s);
+        ASSERT_GE(column, 0);
+        Q_EMIT form.lines()->editButtonClicked(form.lines()->logicalIndexOf(column));
+        EXPECT_EQ(offered, 2) << prompt.texts().join(u"\n"_s).toStdString();
+        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"Umisteni"_s].asString(),
+                  u"B2"_s);
+    });
 }
 
 TEST_P(IssueScreenTest, CancellingDeletesOnlyTheProvisionalDocument)

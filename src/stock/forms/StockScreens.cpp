@@ -3,7 +3,12 @@
 #include "stock/StockEntry.h"
 #include "stock/StockMenuState.h"
 #include "stock/forms/TfrmCisDimenze.h"
+#include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmCisSklUmist.h"
+#include "stock/forms/TfrmCisSklad.h"
+#include "stock/forms/TfrmCisSkupMat.h"
 #include "stock/forms/TfrmDruhyPoh.h"
+#include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
 
@@ -50,6 +55,19 @@ const ui::forms::CodeListDialog::Definition TfrmCisDPH{
     ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoBLOBEditor
         | ui::forms::TSMDBGrid::eoTitleWordWrap,
 };
+
+const ui::forms::CodeListDialog::Definition TfrmCisDruhyMat{
+    "TfrmCisDruhyMat",
+    QT_TRANSLATE_NOOP("TfrmCisDruhyMat", "Číselník druhů materiálu"),
+    u"Druh"_s,
+    {{u"Druh"_s, nullptr, 6}, {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisDruhyMat", "Název"), 40}},
+};
+
+bool userReadOnly(const StockServices &services)
+{
+    const core::data::ReadOnlyMode *mode = services.readOnly ? services.readOnly() : nullptr;
+    return mode && mode->userReadOnly();
+}
 
 // The store of a document entry, left as the current row of the store list;
 // false when none was chosen.
@@ -119,6 +137,61 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
         TfrmCisDPH, u"DPH1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMdiag>().nxCisDPH; }));
 
+    // From the menu (and the toolbar's "Sklad") the catalogue; from a screen a
+    // picker standing on the material the argument names.
+    screens.add({u"TfrmCisMat"_s,
+                 core::ScreenKind::Picker,
+                 u"CisMat1"_s,
+                 [&context, services](const core::ScreenCall &call) {
+                     auto *card =
+                         new TfrmCisMat(context, call.fromMenu, userReadOnly(services), call.owner);
+                     if (!call.argument.isEmpty())
+                         card->behaviour().master().locate(u"KodMat"_s, {call.argument});
+                     return card;
+                 },
+                 {}});
+    screens.add({u"TfrmCisSklad"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnkmstnchsklad1"_s,
+                 [&context, services](const core::ScreenCall &call) {
+                     return TfrmCisSklad::create(context, call.fromMenu, userReadOnly(services),
+                                                 call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmCisSklUmist"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnkumstnnamstnchskladech1"_s,
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     if (call.fromMenu)
+                         return TfrmCisSklUmist::editor(context, call.owner);
+                     return TfrmCisSklUmist::picker(context, {}, call.argument, call.owner);
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisDruhyMat, u"selnkdruhmaterilu1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDMsklad>().fftCisDruhyMat; }));
+    screens.add({u"TfrmCisSkupMat"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnkskupinmaterilu1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *list = new TfrmCisSkupMat(context, call.fromMenu, call.owner);
+                     list->positionOn(call.argument.isEmpty() ? QVariant()
+                                                              : QVariant(call.argument));
+                     return list;
+                 },
+                 {}});
+    screens.add({u"TfrmKategorie"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnkkategorimaterilu1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+                     auto *list =
+                         new TfrmKategorie(stock, context.prompt, call.fromMenu, call.owner);
+                     if (!call.argument.isEmpty())
+                         list->showList(call.argument.toInt());
+                     return list;
+                 },
+                 {}});
     screens.add({u"TfrmVyberSklad"_s,
                  core::ScreenKind::Picker,
                  {},

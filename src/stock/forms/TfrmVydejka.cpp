@@ -14,6 +14,7 @@
 #include "stock/forms/ColumnPickers.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmDimenze.h"
 #include "stock/forms/TfrmSkladUIS.h"
 #include "stock/forms/TfrmVyberDrP.h"
@@ -474,26 +475,18 @@ void TfrmVydejka::chooseLineWorker()
 void TfrmVydejka::chooseLocation()
 {
     core::modules::TDMsklad &stock = stockModule(m_context);
-    core::data::TableDataset &locations = stock.tblSklDokRUmist;
     core::data::TableDataset &lines = stock.fftSklDokR;
-    static const ui::forms::CodeListDialog::Definition list{
-        "stock::TfrmVydejka",
-        QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Umístění"),
-        u"Kod"_s,
-        {{u"Kod"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Kód"), 20},
-         {u"Nazev"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Název"), 40}},
-    };
-    if (!core::data::runShowingErrors(&m_context.prompt, [&locations] {
-            if (!locations.isActive())
-                locations.open();
+    std::unique_ptr<TfrmCisSklUmist> picker;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            picker.reset(TfrmCisSklUmist::picker(
+                m_context, stock.fftSklDokH[u"Sklad"_s].asString(),
+                lines.isEmpty() ? QVariant() : lines[u"Umisteni"_s].value(), this));
         }))
         return;
-    ui::forms::LookupPicker picker(locations, list, m_context.prompt, this);
-    picker.setObjectName(u"TfrmCisSklUmist"_s);
-    picker.positionOn(lines.isEmpty() ? QVariant() : lines[u"Umisteni"_s].value());
-    if (picker.exec() != QDialog::Accepted || locations.isEmpty())
+    if (picker->exec() != QDialog::Accepted || picker->chosenCode().isEmpty())
         return;
-    const QVariant code = locations[u"Kod"_s].value();
+    const QString code = picker->chosenCode();
+    picker.reset();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!lines.isEditing())
             lines.isEmpty() ? lines.append() : lines.edit();

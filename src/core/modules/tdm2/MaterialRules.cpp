@@ -6,12 +6,15 @@
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
 #include "core/modules/tdm2/MaterialCodeSource.h"
 #include "core/services/BusyScope.h"
+
+#include <QSqlQuery>
 
 #include <optional>
 
@@ -104,6 +107,7 @@ bool MaterialRules::paramSet(const QString &name)
 
 void MaterialRules::newMaterial(Dataset &material)
 {
+    m_generated.clear();
     const ShellValues *shell = m_dm.context().shell;
     openFresh(m_userParams);
     const bool singleGroup =
@@ -149,8 +153,10 @@ void MaterialRules::groupChanged(Field &group)
     if (code.asString().isEmpty()
         || m_dm.context().prompt.confirm(
             TDM2::tr("Chcete přepsat ručně zadaný kód automaticky generovaným kódem %1 ?")
-                .arg(proposed)))
+                .arg(proposed))) {
         code = proposed;
+        m_generated = code.asString();
+    }
 }
 
 void MaterialRules::beforePost(Dataset &material)
@@ -170,20 +176,40 @@ void MaterialRules::beforePost(Dataset &material)
     m_save.run(
         [&] {
             const QString group = material[u"ArtGrp"_s].asString();
-            if (inserting && !group.isEmpty()) {
-                openFresh(m_groups);
-                if (m_groups.findKey({group})) {
-                    m_groups.edit();
-                    m_groups[u"DalsiIntCis"_s] = m_groups[u"DalsiIntCis"_s].asInt() + 1;
-                    m_groups.post();
-                }
-            }
+            if (inserting && !group.isEmpty())
+                takeGroupNumber(material, group);
             if (inserting && paramSet(u"JeFIFO"_s))
                 restoreLastBatch(material);
             if (journaled)
                 m_journal.writeChange(material);
         },
         {&m_groups, &m_journal.cursor()});
+}
+
+// The group's counter is read under a row lock held until the material's
+// insert commits (PostgreSQL FOR UPDATE; SQLite's write transaction holds the
+// file), so a second workstation waits and then reads the advanced counter. A
+// code generated from the counter before is generated again from it now.
+void MaterialRules::takeGroupNumber(Dataset &material, const QString &group)
+{
+    const db::Connection &connection = m_dm.context().connection;
+    QSqlQuery counter = connection.exec(u"SELECT DalsiIntCis FROM CisSkupMat WHERE Skupina = ?"_s
+                                            + connection.dialect().lockRowsSql(),
+                                        {group});
+    if (!counter.next())
+        return;
+    const int number = counter.value(0).toInt();
+    Field &code = material[u"KodMat"_s];
+    if (m_codes && !m_generated.isEmpty() && code.asString() == m_generated) {
+        if (const QString now = m_codes->PriradIntCisMat(group); !now.isEmpty())
+            code = now;
+    }
+    openFresh(m_groups);
+    if (m_groups.findKey({group})) {
+        m_groups.edit();
+        m_groups[u"DalsiIntCis"_s] = number + 1;
+        m_groups.post();
+    }
 }
 
 void MaterialRules::restoreLastBatch(Dataset &material)

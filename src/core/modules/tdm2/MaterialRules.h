@@ -35,6 +35,7 @@ private:
     void codeChanged(data::Field &code);
     void groupChanged(data::Field &group);
     void beforePost(data::Dataset &material);
+    void takeGroupNumber(data::Dataset &material, const QString &group);
     void restoreLastBatch(data::Dataset &material);
     void beforeDelete(data::Dataset &material);
     bool listUses(const data::Dataset &material);
@@ -46,6 +47,8 @@ private:
     TDM2 &m_dm;
     TDM &m_main;
     MaterialCodeSource *m_codes = nullptr;
+    // The code the group's formula gave the material being inserted.
+    QString m_generated;
     log::VypisLog m_ownListing;
     data::TableDataset m_groups;
     data::TableDataset m_userParams;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QVariant>
+
+namespace stock::catalogue {
+
+// How a row of the material list is marked by its stock: at or below the
+// critical limit (when one is set), else below the minimum. An empty minimum
+// counts as 0 in the comparison; a minimum of 0 also marks a stock of 0 or
+// less.
+enum class MaterialMark { None, BelowMinimum, Critical };
+
+MaterialMark materialMark(const QVariant &quantity, const QVariant &minLimit,
+                          const QVariant &criticalLimit);
+
+} // namespace stock::catalogue

@@ -1,0 +1,104 @@
+#include "stock/forms/TfrmCisSklUmist.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/db/Connection.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMsklad.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace stock {
+
+const ui::forms::CodeListDialog::Definition TfrmCisSklUmist::editorDefinition{
+    "stock::TfrmCisSklUmist",
+    QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Číselník umístění materiálu na místních skladech"),
+    u"Kod"_s,
+    {{u"Kod"_s, QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Umístění"), 20},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Popis"), 40}},
+};
+
+const ui::forms::CodeListDialog::Definition TfrmCisSklUmist::pickerDefinition{
+    "stock::TfrmCisSklUmist",
+    QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Číselník umístění materiálu na místních skladech"),
+    u"Kod"_s,
+    {{u"Kod"_s, QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Umístění"), 20},
+     {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Sklad"), 10},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Popis"), 40}},
+};
+
+namespace {
+
+const std::vector<ui::kit::ListColumn> storeColumns{
+    {u"Cislo"_s, QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Sklad"), 10},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("stock::TfrmCisSklUmist", "Název"), 40}};
+
+} // namespace
+
+TfrmCisSklUmist *TfrmCisSklUmist::editor(core::AppContext &context, QWidget *owner)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    if (!stock.fftCisSklad.isActive())
+        stock.fftCisSklad.open();
+    auto *list = new TfrmCisSklUmist(context, stock.fftCisSklUmist, editorDefinition, owner);
+    auto *stores = new ui::forms::DatasetGrid(stock.fftCisSklad, context.prompt, list);
+    stores->setObjectName(u"gridSklady"_s);
+    stores->setColumns(storeColumns, "stock::TfrmCisSklUmist");
+    stores->setReadOnly(true);
+    list->body()->insertWidget(0, stores, 1);
+    list->setOpenedFromMenu(true);
+    list->positionOn({});
+    return list;
+}
+
+TfrmCisSklUmist *TfrmCisSklUmist::picker(core::AppContext &context, const QString &store,
+                                         const QVariant &code, QWidget *owner)
+{
+    auto locations = std::make_unique<core::data::TableDataset>(
+        context.connection,
+        ui::forms::dataModules(context).get<core::modules::TDMsklad>().context().table(
+            u"CisSklUmist"_s),
+        u"tblCisSklUmist"_s);
+    locations->setIndexName(u"byDefault"_s);
+    locations->setReadOnly(true);
+    if (!store.isEmpty())
+        locations->setRange({store}, {store});
+    auto *list = new TfrmCisSklUmist(context, *locations, pickerDefinition, owner);
+    // The cursor goes after the grid and the navigator, which are made first.
+    locations.release()->setParent(list);
+    list->navigator()->setVisibleButtons(
+        {ui::forms::DatasetNavigator::Button::First, ui::forms::DatasetNavigator::Button::Prior,
+         ui::forms::DatasetNavigator::Button::Next, ui::forms::DatasetNavigator::Button::Last});
+    list->setOpenedFromMenu(false);
+    list->positionOn(code);
+    return list;
+}
+
+TfrmCisSklUmist::TfrmCisSklUmist(core::AppContext &context, core::data::TableDataset &locations,
+                                 const Definition &definition, QWidget *owner)
+    : CodeListDialog(locations, definition, context.prompt, owner)
+{
+}
+
+TfrmCisSklUmist::~TfrmCisSklUmist()
+{
+    core::data::Dataset &locations = dataset();
+    if (locations.isEditing())
+        locations.cancel();
+}
+
+QString TfrmCisSklUmist::chosenCode() const
+{
+    const core::data::Dataset &list = dataset();
+    return list.isActive() && !list.isEmpty() ? list[u"Kod"_s].asString() : QString();
+}
+
+} // namespace stock

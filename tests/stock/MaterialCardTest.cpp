@@ -1,0 +1,281 @@
+#include "StockRows.h"
+#include "ScreenFixture.h"
+
+#include "core/data/ReadOnlyMode.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMobj.h"
+#include "core/modules/TDMsklad.h"
+#include "shell/Shell.h"
+#include "stock/forms/TfrmCisMat.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
+#include "ui/forms/GridColours.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::Prompt;
+
+namespace {
+
+// The administrator of the screens' database with materials whose limits
+// decide their colours.
+class MaterialCardTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"INSERT INTO Param (Nazev, ColMinLimit, ColFontMinLimit, ColKritLimit, "
+                  "ColFontKritLimit) VALUES ('Závod', 255, 16777215, 65280, 0)"_s);
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    }
+
+    app::ProgramServices programServices() override
+    {
+        app::ProgramServices services = ScreenTest::programServices();
+        services.stock.readOnly = [this] { return &data->readOnly; };
+        return services;
+    }
+
+    void addMaterial(const QString &code, double quantity, const QVariant &minLimit,
+                     const QVariant &criticalLimit)
+    {
+        QVariantMap row = stocktest::materialRow(code, u"Díl "_s + code, quantity, 10, minLimit);
+        if (!criticalLimit.isNull())
+            row.insert(u"KritLimit"_s, criticalLimit);
+        insertRow(u"MatCis"_s, row);
+    }
+
+    core::data::TableDataset &catalogue() { return module<core::modules::TDM2>().fftMatCis; }
+};
+
+TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
+{
+    struct Case
+    {
+        const char *code;
+        double quantity;
+        QVariant minLimit;
+        QVariant criticalLimit;
+        QVariant background; // the settings' colour value, null for none
+    };
+    const Case cases[] = {
+        {"A", 0, 0.0, {}, 255},     // a minimum of 0 marks no stock
+        {"B", 0, {}, {}, {}},       // an empty minimum does not
+        {"C", 5, {}, 5.0, 65280},   // at the critical limit
+        {"D", 3, 10.0, {}, 255},    // under the minimum
+        {"E", 4, 10.0, 5.0, 65280}, // the critical limit wins
+        {"F", 12, 10.0, 5.0, {}},   // above both
+    };
+    for (const Case &c : cases)
+        addMaterial(QString::fromLatin1(c.code), c.quantity, c.minLimit, c.criticalLimit);
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        ui::forms::DatasetGrid &list = *card.list();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.code);
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {QString::fromLatin1(c.code)}));
+            const QVariant shown =
+                list.model()->index(catalogue().recNo(), 0).data(Qt::BackgroundRole);
+            if (c.background.isNull())
+                EXPECT_FALSE(shown.isValid()
+                             && shown.value<QColor>()
+                                 == ui::forms::gridColour(255, list.palette()));
+            else
+                EXPECT_EQ(shown.value<QColor>(),
+                          ui::forms::gridColour(c.background.toLongLong(), list.palette()));
+        }
+    });
+}
+
+TEST_P(MaterialCardTest, FromTheMenuADoubleClickShowsTheCardAndAPickerChoosesTheMaterial)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 2, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        Q_EMIT card.list()->rowDoubleClicked(catalogue().recNo());
+        EXPECT_TRUE(card.isVisible());
+        EXPECT_EQ(card.tabs()->currentWidget()->objectName(), stock::TfrmCisMat::cardTab);
+    });
+    whenModalShows([&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"A"_s) << "stands on the caller's material";
+        card.showTab(stock::TfrmCisMat::listTab);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        Q_EMIT card.list()->rowDoubleClicked(catalogue().recNo());
+        EXPECT_FALSE(card.isVisible());
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmCisMat"_s, u"A"_s));
+    EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"B"_s);
+}
+
+TEST_P(MaterialCardTest, TheCatalogueRightHoldsWhileTheCardIsOpenAndTheStatesComeBackExactly)
+{
+    struct Case
+    {
+        bool userReadOnly;
+        bool editRight;
+        bool readOnlyWhileOpen;
+    };
+    const Case cases[] = {
+        {false, true, false}, {false, false, true}, {true, true, false}, {true, false, true}};
+    addMaterial(u"A"_s, 1, {}, {});
+    core::data::Dataset &suppliers = module<core::modules::TDMobj>().fftMatDod;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.userReadOnly << c.editRight);
+        db().exec(u"UPDATE Rights SET EditMatCis = ? WHERE TYPUIS = 1"_s, {c.editRight});
+        data->readOnly.setUserReadOnly(c.userReadOnly);
+        // A read-only user's tables are read-only before the card opens.
+        catalogue().setReadOnly(c.userReadOnly);
+        suppliers.setReadOnly(c.userReadOnly);
+        openFromMenu(u"CisMat1"_s, [&](QWidget &) {
+            EXPECT_EQ(catalogue().isReadOnly(), c.readOnlyWhileOpen);
+            EXPECT_EQ(suppliers.isReadOnly(), c.readOnlyWhileOpen);
+        });
+        EXPECT_EQ(catalogue().isReadOnly(), c.userReadOnly);
+        EXPECT_EQ(suppliers.isReadOnly(), c.userReadOnly);
+    }
+    data->readOnly.setUserReadOnly(false);
+    catalogue().setReadOnly(false);
+    suppliers.setReadOnly(false);
+}
+
+TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstationsGetTwoCodes)
+{
+    insertRow(u"CisSkupMat"_s,
+              {{u"Skupina"_s, u"G"_s},
+               {u"Nazev"_s, u"Ložiska"_s},
+               {u"JeAutomatKod"_s, true},
+               {u"VzorText1"_s, u"G"_s},
+               {u"JeText2"_s, false},
+               {u"PocetMistCisla"_s, 4},
+               {u"Oddelovac1"_s, u"-"_s},
+               {u"Oddelovac2"_s, u""_s},
+               {u"Vzorec"_s, u"G-nnnn"_s},
+               {u"DalsiIntCis"_s, 1}});
+    // The card's changes are journalled while it is open.
+    db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
+    const auto counter = [this] {
+        return db().scalar(u"SELECT DalsiIntCis FROM CisSkupMat WHERE Skupina = 'G'"_s).toInt();
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &) {
+        core::data::TableDataset &materials = catalogue();
+        // A new material given up: no number goes.
+        materials.append();
+        materials[u"ArtGrp"_s] = u"G"_s;
+        EXPECT_EQ(materials[u"KodMat"_s].asString(), u"G-0001"_s);
+        materials.cancel();
+        EXPECT_EQ(counter(), 1);
+
+        materials.append();
+        materials[u"NazevMat"_s] = u"Ložisko 6204"_s;
+        materials[u"ArtGrp"_s] = u"G"_s;
+        ASSERT_EQ(materials[u"KodMat"_s].asString(), u"G-0001"_s);
+        // Meanwhile another workstation stores the group's next material.
+        {
+            std::unique_ptr<core::db::Connection> other = openSecond(5000);
+            core::db::Transaction write(*other);
+            other->exec(
+                u"INSERT INTO MatCis (KodMat, NazevMat, ArtGrp) VALUES ('G-0001', 'Cizí', 'G')"_s);
+            other->exec(u"UPDATE CisSkupMat SET DalsiIntCis = 2 WHERE Skupina = 'G'"_s);
+            write.commit();
+        }
+        EXPECT_EQ(counter(), 2);
+        materials.post();
+        EXPECT_EQ(materials[u"KodMat"_s].asString(), u"G-0002"_s);
+        EXPECT_TRUE(context->shellValues.JeOtevrenCisMat);
+    });
+    EXPECT_FALSE(context->shellValues.JeOtevrenCisMat);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM JouMatCis WHERE KodMat = 'G-0002'"_s).toInt(), 1);
+    EXPECT_EQ(counter(), 3);
+    EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0002'"_s).toString(),
+              u"Ložisko 6204"_s);
+}
+
+TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndItFits)
+{
+    struct Case
+    {
+        const char *name;
+        int p1, p2, pn;
+        QString text1;
+        Prompt::Answer answer;
+        QString lastText;
+        QString formula;    // Vzorec afterwards
+        QString storedText; // VzorText1 afterwards
+        int counter;
+    };
+    const QString wide(16, u'W');
+    const Case cases[] = {
+        {"stored", 1, 3, 2, u"ND"_s, Prompt::Answer::Yes,
+         u"Opravdu zapsat tento vzorec číslování?"_s, u"ND-nnnn/"_s, u"ND"_s, 1},
+        {"declined", 1, 2, 3, u"XX"_s, Prompt::Answer::No,
+         u"Opravdu zapsat tento vzorec číslování?"_s, u"G"_s, u"G"_s, 7},
+        {"equal positions", 1, 1, 3, u"XX"_s, Prompt::Answer::Yes,
+         u"Stejná pořadí. Nelze uložit!"_s, u"G"_s, u"G"_s, 7},
+        {"over 40", 1, 2, 3, wide, Prompt::Answer::Yes,
+         u"Vzorec je na více jak 40 míst!\n\rUpravte tak, aby ve vzorci bylo max 40 znaků."_s,
+         u"G"_s, wide, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM CisSkupMat"_s);
+        insertRow(u"CisSkupMat"_s,
+                  {{u"Skupina"_s, u"G"_s},
+                   {u"Nazev"_s, u"Ložiska"_s},
+                   {u"VzorText1"_s, u"G"_s},
+                   {u"VzorText2"_s, wide},
+                   {u"YYMM"_s, true},
+                   {u"Vzorec"_s, u"G"_s},
+                   {u"DalsiIntCis"_s, 7},
+                   {u"VzorCislo"_s, 1},
+                   {u"PocetMistCisla"_s, 4},
+                   {u"Oddelovac1"_s, u"-"_s},
+                   {u"Oddelovac2"_s, u"/"_s}});
+        // The list stays open between openings: it reads the group made anew.
+        if (core::data::TableDataset &groups = module<core::modules::TDMsklad>().fftCisSkupMat;
+            groups.isActive())
+            groups.refresh();
+        prompt.clear();
+        prompt.queueAnswer(c.answer);
+        openFromMenu(u"selnkskupinmaterilu1"_s, [&](QWidget &shown) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(shown);
+            core::data::Dataset &group = list.dataset();
+            whenModalShows([&](QWidget &formula) {
+                group.edit();
+                group[u"VzorText1"_s] = c.text1;
+                group[u"JeText2"_s] = c.text1 == wide;
+                group[u"PorText1"_s] = c.p1;
+                group[u"PorText2"_s] = c.p2;
+                group[u"PorCislo"_s] = c.pn;
+                formula.findChild<QPushButton *>(u"btnUlozit"_s)->click();
+                EXPECT_FALSE(formula.isVisible());
+            });
+            const int column = list.grid()->columns().indexOfField(u"Vzorec"_s);
+            ASSERT_GE(column, 0);
+            Q_EMIT list.grid()->editButtonClicked(list.grid()->logicalIndexOf(column));
+        });
+        EXPECT_EQ(prompt.lastText(), c.lastText) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT Vzorec FROM CisSkupMat"_s).toString(), c.formula);
+        EXPECT_EQ(db().scalar(u"SELECT VzorText1 FROM CisSkupMat"_s).toString(), c.storedText);
+        EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM CisSkupMat"_s).toInt(), c.counter);
+    }
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTest);
