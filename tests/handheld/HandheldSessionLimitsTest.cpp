@@ -190,7 +190,9 @@ protected:
     static constexpr int devices = 500;
     QVariantMap serviceSettings() const override
     {
-        return {{u"MaxSessions"_s, cap}, {u"MaxSessionsPerDevice"_s, devices}};
+        return {{u"MaxSessions"_s, cap},
+                {u"MaxSessionsPerDevice"_s, devices},
+                {u"MaxConnectionsPerAddress"_s, devices + 1}};
     }
 };
 

@@ -31,6 +31,15 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.maxTransactionMs = settings.value(u"MaxTransactionMs"_s, s.maxTransactionMs).toInt();
     s.userCheckMs = settings.value(u"UserCheckMs"_s, s.userCheckMs).toInt();
     s.maxRequestBytes = settings.value(u"MaxRequestBytes"_s, s.maxRequestBytes).toLongLong();
+    s.maxRequestBytesWithoutSession =
+        settings.value(u"MaxRequestBytesWithoutSession"_s, s.maxRequestBytesWithoutSession)
+            .toLongLong();
+    s.maxBufferedBytes = settings.value(u"MaxBufferedBytes"_s, s.maxBufferedBytes).toLongLong();
+    s.maxConnections = settings.value(u"MaxConnections"_s, s.maxConnections).toInt();
+    s.maxConnectionsPerAddress =
+        settings.value(u"MaxConnectionsPerAddress"_s, s.maxConnectionsPerAddress).toInt();
+    s.socketIdleSeconds = settings.value(u"SocketIdleSeconds"_s, s.socketIdleSeconds).toInt();
+    s.requestSeconds = settings.value(u"RequestSeconds"_s, s.requestSeconds).toInt();
     s.maxPhotoBytes = settings.value(u"MaxPhotoBytes"_s, s.maxPhotoBytes).toLongLong();
     s.maxVoiceBytes = settings.value(u"MaxVoiceBytes"_s, s.maxVoiceBytes).toLongLong();
     s.maxDocumentRows = settings.value(u"MaxDocumentRows"_s, s.maxDocumentRows).toInt();

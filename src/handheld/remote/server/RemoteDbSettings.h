@@ -32,6 +32,18 @@ struct RemoteDbSettings
     // The largest request body: one item of the limits below in Base64 with
     // room to spare (each photo or voice note travels in a request of its own).
     qint64 maxRequestBytes = 24 * 1024 * 1024;
+    // The largest body of a request without a session (the login, the lock check).
+    qint64 maxRequestBytesWithoutSession = 64 * 1024;
+    // Bodies of all requests being read or served at once; past it 503.
+    qint64 maxBufferedBytes = 96 * 1024 * 1024;
+    // Open connections, in all and from one address; the total is lowered
+    // further to what the process's descriptor limit leaves.
+    int maxConnections = 500;
+    int maxConnectionsPerAddress = 30;
+    // A connection without a request this long closes; a request must
+    // arrive whole within RequestSeconds of its first byte.
+    int socketIdleSeconds = 30;
+    int requestSeconds = 120;
     // The largest photo and voice note stored from a device.
     qint64 maxPhotoBytes = 16 * 1024 * 1024;
     qint64 maxVoiceBytes = 16 * 1024 * 1024;
