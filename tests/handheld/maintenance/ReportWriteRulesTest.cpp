@@ -1,0 +1,191 @@
+// A device that writes a report itself, past its screens: each write is held
+// to the action it performs, and nothing of a refused one is written.
+#include "ReportSaveFixture.h"
+
+#include <QJsonArray>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using handheldtest::errorOf;
+
+QJsonObject reportUpdate(const QJsonValue &porHlas,
+                         const QList<std::pair<QString, QJsonValue>> &values)
+{
+    QJsonArray fields;
+    for (const auto &[name, value] : values)
+        fields.append(QJsonObject{{u"name"_s, name}, {u"value"_s, value}});
+    return {{u"op"_s, u"update"_s},
+            {u"table"_s, u"Hlaseni"_s},
+            {u"key"_s, u"PorHlas"_s},
+            {u"fields"_s, fields},
+            {u"keyValues"_s, QJsonObject{{u"PorHlas"_s, porHlas}}}};
+}
+
+class ReportWriteRulesTest : public maintenancetest::ReportSaveFixture
+{
+protected:
+    int add(bool resolved)
+    {
+        db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                  {u"A1"_s, u"Stroj A1"_s, u"POR"_s, u"Novak"_s,
+                   QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7)), journal, resolved});
+        return db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    }
+    QString row(int porHlas)
+    {
+        QSqlQuery q = db().exec(u"SELECT Popis, Odsunuto, Vyrizeno, JeVraceno, KdoVyr FROM Hlaseni "
+                                "WHERE PorHlas = ?"_s,
+                                {porHlas});
+        q.next();
+        return QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString(), q.value(4).toString()}
+            .join(u'|');
+    }
+    const QString journal = u"Teče olej"_s;
+};
+
+TEST_P(ReportWriteRulesTest, AWriteIsHeldToTheActionItPerforms)
+{
+    const int pending = add(false);
+    const int resolved = add(true);
+    const QString appended = journal + u"\r\n\r\n--- odsunuto\r\n"_s;
+    struct Case
+    {
+        const char *what;
+        int porHlas;
+        QList<std::pair<QString, QJsonValue>> values;
+    };
+    const QList<Case> refused{
+        {"a postponement that replaces the journal",
+         pending,
+         {{u"Odsunuto"_s, true}, {u"KdoVyr"_s, u"Novak"_s}, {u"Popis"_s, u"Nic se nestalo"_s}}},
+        {"a postponement that reopens a resolved report",
+         resolved,
+         {{u"Odsunuto"_s, true},
+          {u"Vyrizeno"_s, false},
+          {u"KdoVyr"_s, u"Novak"_s},
+          {u"Popis"_s, appended}}},
+        {"a postponement that clears its flag",
+         pending,
+         {{u"Odsunuto"_s, false}, {u"KdoVyr"_s, u"Novak"_s}, {u"Popis"_s, appended}}},
+        {"a journal written without an action", pending, {{u"Popis"_s, appended}}},
+        {"a return without the return right",
+         resolved,
+         {{u"Odsunuto"_s, true},
+          {u"Vyrizeno"_s, false},
+          {u"JeVraceno"_s, true},
+          {u"KdoVyr"_s, u"Novak"_s},
+          {u"Popis"_s, appended}}},
+        {"a postponement under another name",
+         pending,
+         {{u"Odsunuto"_s, true}, {u"KdoVyr"_s, u"Admin"_s}, {u"Popis"_s, appended}}},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.what);
+        const QString before = row(c.porHlas);
+        EXPECT_FALSE(errorOf([&] { device->write(reportUpdate(c.porHlas, c.values)); }).isEmpty());
+        EXPECT_EQ(row(c.porHlas), before);
+    }
+    // The postponement itself, adding to the journal, is his to do.
+    EXPECT_TRUE(errorOf([&] {
+                    device->write(reportUpdate(pending,
+                                               {{u"Odsunuto"_s, true},
+                                                {u"Vyrizeno"_s, false},
+                                                {u"KdoVyr"_s, u"Novak"_s},
+                                                {u"Popis"_s, appended}}));
+                }).isEmpty());
+    EXPECT_EQ(db().scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = ?"_s, {pending}).toString(),
+              appended);
+    EXPECT_TRUE(
+        db().scalar(u"SELECT Odsunuto FROM Hlaseni WHERE PorHlas = ?"_s, {pending}).toBool());
+}
+
+TEST_P(ReportWriteRulesTest, AReturnNeedsTheRightAndMarksTheReportReturned)
+{
+    db().exec(u"UPDATE Uis SET VratitHlas = ? WHERE KODUIS = 1"_s, {true});
+    const auto returning = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    const int resolved = add(true);
+    const QString appended = journal + u"\r\n--- vráceno\r\n"_s;
+    const auto returnOf = [&](bool jeVraceno) {
+        return reportUpdate(resolved,
+                            {{u"Odsunuto"_s, true},
+                             {u"Vyrizeno"_s, false},
+                             {u"JeVraceno"_s, jeVraceno},
+                             {u"KdoVyr"_s, u"Novak"_s},
+                             {u"Popis"_s, appended}});
+    };
+    const QString before = row(resolved);
+    EXPECT_FALSE(errorOf([&] { returning->write(returnOf(false)); }).isEmpty());
+    EXPECT_EQ(row(resolved), before);
+    EXPECT_TRUE(errorOf([&] { returning->write(returnOf(true)); }).isEmpty());
+    EXPECT_TRUE(
+        db().scalar(u"SELECT JeVraceno FROM Hlaseni WHERE PorHlas = ?"_s, {resolved}).toBool());
+    // Returned, it is pending: a second return finds no resolved report.
+    EXPECT_FALSE(errorOf([&] { returning->write(returnOf(true)); }).isEmpty());
+}
+
+QJsonObject newReport(const QList<std::pair<QString, QJsonValue>> &values)
+{
+    QJsonArray fields;
+    for (const auto &[name, value] : values)
+        fields.append(QJsonObject{{u"name"_s, name}, {u"value"_s, value}});
+    return {{u"op"_s, u"insert"_s},
+            {u"table"_s, u"Hlaseni"_s},
+            {u"key"_s, u"PorHlas"_s},
+            {u"fields"_s, fields}};
+}
+
+TEST_P(ReportWriteRulesTest, ANewReportCarriesItsAuthorAndTheMachinesSafetyOfficer)
+{
+    db().exec(u"UPDATE Stroje SET ZodOsobaSafety = ? WHERE EvidCislo = ?"_s, {17, u"A1"_s});
+    const int before = count(u"Hlaseni"_s);
+    for (const QString &kdo : {QString(), u"Admin"_s}) {
+        QList<std::pair<QString, QJsonValue>> values{{u"EvidCislo"_s, u"A1"_s},
+                                                     {u"Popis"_s, u"x"_s}};
+        if (!kdo.isEmpty())
+            values.append({u"Kdo"_s, kdo});
+        EXPECT_FALSE(errorOf([&] { device->write(newReport(values)); }).isEmpty())
+            << kdo.toStdString();
+    }
+    EXPECT_EQ(count(u"Hlaseni"_s), before);
+    device->write(newReport({{u"EvidCislo"_s, u"A1"_s},
+                             {u"Kdo"_s, u"Novak"_s},
+                             {u"Popis"_s, u"x"_s},
+                             {u"ZodOsobaSafety"_s, 99}}));
+    EXPECT_EQ(db().scalar(u"SELECT ZodOsobaSafety FROM Hlaseni WHERE PorHlas = "
+                          "(SELECT MAX(PorHlas) FROM Hlaseni)"_s)
+                  .toInt(),
+              17);
+}
+
+TEST_P(ReportWriteRulesTest, AMachinesFlagsAreOnlySetAndItsKeyIsATextOrANumber)
+{
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = ?"_s, {true, u"A1"_s});
+    db().exec(u"INSERT INTO Stroje (EvidCislo, Nazev) VALUES (?, ?)"_s, {u"true"_s, u"Mimo"_s});
+    const auto flags = [](const QJsonValue &machine, bool jeStop) {
+        return QJsonObject{
+            {u"op"_s, u"update"_s},
+            {u"table"_s, u"Stroje"_s},
+            {u"key"_s, u"EvidCislo"_s},
+            {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"JeStop"_s}, {u"value"_s, jeStop}}}},
+            {u"keyValues"_s, QJsonObject{{u"EvidCislo"_s, machine}}}};
+    };
+    EXPECT_FALSE(errorOf([&] { device->write(flags(u"A1"_s, false)); }).isEmpty());
+    EXPECT_TRUE(
+        db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = ?"_s, {u"A1"_s}).toBool());
+    // A machine numbered "true" lies outside his filter; a Boolean key does not pass for it.
+    for (const QJsonValue &key : {QJsonValue(true), QJsonValue(QJsonObject{}), QJsonValue()})
+        EXPECT_FALSE(errorOf([&] { device->write(flags(key, true)); }).isEmpty());
+    EXPECT_FALSE(
+        db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = ?"_s, {u"true"_s}).toBool());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportWriteRulesTest);
+
+} // namespace
