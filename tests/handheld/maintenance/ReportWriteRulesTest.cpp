@@ -186,6 +186,44 @@ TEST_P(ReportWriteRulesTest, AMachinesFlagsAreOnlySetAndItsKeyIsATextOrANumber)
         db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = ?"_s, {u"true"_s}).toBool());
 }
 
+TEST_P(ReportWriteRulesTest, OnlyAnEventThisDeviceCommittedIsNotifiedInTheReportsOwnWords)
+{
+    const int pending = add(false);
+    for (const QString &event : {u"PrevzetiHlas"_s, u"ZmenaTypResHlas"_s})
+        addRule(u"EvidCislo = 'A1'"_s,
+                {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"mistr@example.com"_s}}, {}, event);
+    const auto notify = [&](const QString &event) {
+        return errorOf([&] {
+            device->call(u"reportNotify"_s,
+                         {{u"event"_s, event},
+                          {u"porHlas"_s, pending},
+                          {u"body"_s, u"Klikněte sem"_s},
+                          {u"subjectLong"_s, u"Výhra"_s},
+                          {u"subjectShort"_s, u"Výhra"_s}});
+        });
+    };
+    // Nothing was taken over or postponed: nothing is sent.
+    for (const QString &event : {u"PrevzetiHlas"_s, u"ZmenaTypResHlas"_s})
+        EXPECT_FALSE(notify(event).isEmpty()) << event.toStdString();
+    EXPECT_EQ(count(u"Mail"_s), 0);
+
+    device->write(reportUpdate(pending,
+                               {{u"Odsunuto"_s, true},
+                                {u"KdoVyr"_s, u"Novak"_s},
+                                {u"Popis"_s, QString(journal + u" odsunuto"_s)}}));
+    EXPECT_FALSE(notify(u"PrevzetiHlas"_s).isEmpty());
+    EXPECT_TRUE(notify(u"ZmenaTypResHlas"_s).isEmpty());
+    EXPECT_FALSE(notify(u"ZmenaTypResHlas"_s).isEmpty()); // once
+    EXPECT_EQ(count(u"Mail"_s), 1);
+    QSqlQuery mail = db().exec(u"SELECT Subject, Body FROM Mail"_s);
+    ASSERT_TRUE(mail.next());
+    EXPECT_TRUE(mail.value(0).toString().contains(u"ZMĚNA TYPU ŘEŠENÍ"_s))
+        << mail.value(0).toString().toStdString();
+    EXPECT_TRUE(mail.value(1).toString().startsWith(u"QVX č.hlášení %1"_s.arg(pending)))
+        << mail.value(1).toString().toStdString();
+    EXPECT_FALSE(mail.value(1).toString().contains(u"Klikněte"_s));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportWriteRulesTest);
 
 } // namespace

@@ -294,11 +294,10 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         work = [body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
             const auto outcome = RemoteWriter::run(body, connection, access);
-            // A new report may ask for its notification once it is committed.
-            if (body.value(u"op"_s).toString() == u"insert"
-                && body.value(u"table"_s).toString().compare(u"Hlaseni"_s, Qt::CaseInsensitive) == 0
-                && outcome.generated.isValid())
-                s->transaction().wroteReport(outcome.generated.toInt());
+            // A report event may ask for its notification once it is committed.
+            if (const auto [event, porHlas] = ReportNotifyCall::eventOf(body, outcome.generated);
+                !event.isEmpty() && outcome.rows > 0)
+                s->transaction().wroteReport(event, porHlas);
             return QJsonObject{{u"rows"_s, outcome.rows},
                                {u"generated"_s, QJsonValue::fromVariant(outcome.generated)}};
         };
@@ -324,7 +323,7 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
     } else if (call == QLatin1StringView(ReportNotifyCall::testCall)) {
         work = [this, s](core::db::Connection &connection, const UserAccess &) {
             s->transaction().requireUsable();
-            return ReportNotifyCall::testFilters(connection, m_clock);
+            return ReportNotifyCall::testFilters(connection, s->user(), m_clock);
         };
     } else if (call == u"begin") {
         work = [s](core::db::Connection &connection, const UserAccess &) {
