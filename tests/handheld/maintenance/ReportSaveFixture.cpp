@@ -19,7 +19,10 @@ void ReportSaveFixture::SetUp()
     novak.fullName = u"Jan Novák"_s;
     novak.kodUis = 1;
     novak.typUis = 2;
-    novak.paramValues = {{u"adrkod"_s, u"MAIN"_s}, {u"docpath"_s, u"\\\\srv\\docs"_s}};
+    // The documents folder as the device read it at the login.
+    const QString docPath = u"\\\\srv\\docs"_s;
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {docPath});
+    novak.paramValues = {{u"adrkod"_s, u"MAIN"_s}, {u"docpath"_s, docPath}};
     device = loggedIn(u"Novak"_s, u"Heslo1"_s);
     save = std::make_unique<handheld::maintenance::FailureReportSave>(*device, prompt, clock,
                                                                       installations);

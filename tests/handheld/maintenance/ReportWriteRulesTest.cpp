@@ -224,6 +224,40 @@ TEST_P(ReportWriteRulesTest, OnlyAnEventThisDeviceCommittedIsNotifiedInTheReport
     EXPECT_FALSE(mail.value(1).toString().contains(u"Klikněte"_s));
 }
 
+TEST_P(ReportWriteRulesTest, AReportDocumentIsAFileNameInTheReportsFolder)
+{
+    const int porHlas = add(false);
+    // The report's folder in the documents folder.
+    const QString folder = db().scalar(u"SELECT DocPath FROM Param"_s).toString()
+        + u"\\HLAS\\HLAS_%1\\"_s.arg(porHlas);
+    const auto document = [&](const QString &name, const QString &path) {
+        return QJsonObject{
+            {u"op"_s, u"insert"_s},
+            {u"table"_s, u"DokumentyHla"_s},
+            {u"key"_s, u"PorHlas"_s},
+            {u"fields"_s,
+             QJsonArray{QJsonObject{{u"name"_s, u"PorHlas"_s}, {u"value"_s, porHlas}},
+                        QJsonObject{{u"name"_s, u"FileName"_s}, {u"value"_s, name}},
+                        QJsonObject{{u"name"_s, u"FilePath"_s}, {u"value"_s, path}}}}};
+    };
+    const QList<std::pair<QString, QString>> refused{
+        {u"..\\..\\evil.exe"_s, folder + u"..\\..\\evil.exe"_s},
+        {u"foto.jpg"_s, u"C:\\Windows\\System32\\calc.exe"_s},
+        {u"foto.jpg"_s, u"\\\\server\\share\\foto.jpg"_s},
+        {u"foto.jpg"_s, u"file:///etc/passwd"_s},
+        {u"foto.jpg"_s, folder + u"..\\foto.jpg"_s},
+        {u"evil.exe."_s, folder + u"evil.exe."_s},
+    };
+    for (const auto &[name, path] : refused) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(errorOf([&] { device->write(document(name, path)); }).isEmpty());
+    }
+    EXPECT_EQ(count(u"DokumentyHla"_s), 0);
+    const QString path = folder + u"foto.jpg"_s;
+    EXPECT_TRUE(errorOf([&] { device->write(document(u"foto.jpg"_s, path)); }).isEmpty());
+    EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyHla"_s).toString(), path);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportWriteRulesTest);
 
 } // namespace

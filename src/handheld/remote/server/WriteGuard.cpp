@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
@@ -106,6 +108,38 @@ void requireAppended(const WriteRule &rule, const QJsonObject &write,
     }
 }
 
+// A file name without a folder, a drive, a scheme or a character a file
+// system or the desktop's opener reads otherwise.
+bool isPlainFileName(const QString &name)
+{
+    static const QString forbidden = u"/\\:*?\"<>|"_s;
+    if (name.isEmpty() || name == u"." || name == u".." || name.endsWith(u'.')
+        || name.endsWith(u' ') || name.trimmed() != name)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c);
+    });
+}
+
+void requireReportDocument(const QJsonArray &fields, core::db::Connection &connection)
+{
+    QJsonValue porHlas;
+    QJsonValue fileName;
+    QJsonValue filePath;
+    valueOf(fields, u"PorHlas"_s, porHlas);
+    valueOf(fields, u"FileName"_s, fileName);
+    const QString name = fileName.toString();
+    if (!isPlainFileName(name))
+        throw RemoteError(u"Dokument hlášení musí být jen jméno souboru: %1"_s.arg(name));
+    if (!valueOf(fields, u"FilePath"_s, filePath))
+        return;
+    const QString folder = connection.scalar(u"SELECT DocPath FROM Param"_s).toString();
+    const QString expected =
+        folder + u"\\HLAS\\HLAS_"_s + QString::number(qlonglong(porHlas.toDouble())) + u'\\' + name;
+    if (filePath.toString().compare(expected, Qt::CaseInsensitive) != 0)
+        throw RemoteError(u"Dokument hlášení leží jen ve složce hlášení: %1"_s.arg(expected));
+}
+
 } // namespace
 
 const WriteRule &WriteGuard::ruleOf(const QJsonObject &write)
@@ -188,6 +222,8 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
             if (!valueOf(fields, column, value))
                 throw RemoteError(u"Zapsat lze jen pod vlastním přihlašovacím jménem."_s);
         }
+        if (rule->reportDocument && op == u"insert")
+            requireReportDocument(fields, connection);
         for (const QString &column : rule->setOnly) {
             if (valueOf(fields, column, value) && value != QJsonValue(true))
                 throw RemoteError(

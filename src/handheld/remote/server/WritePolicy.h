@@ -40,6 +40,10 @@ struct WriteRule
     // Number columns the server copies from the machine row (its EvidCislo
     // the value of the first machine column), whatever the device sends.
     QStringList fromMachine = {};
+    // A report's document: FileName a plain file name, FilePath that name in
+    // the report's folder (Param.DocPath + "\HLAS\HLAS_" + PorHlas), never
+    // a path of the device's choosing.
+    bool reportDocument = false;
 
     bool allows(const QString &op, const QString &column) const;
     // The operation with every one of the columns.
