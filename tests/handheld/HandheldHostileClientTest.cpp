@@ -252,6 +252,29 @@ TEST_P(ParallelLoginTest, TheSixthWrongPasswordInARowIsTheFirstRefused)
     EXPECT_FALSE(device.answer().body.value(u"token"_s).toString().isEmpty());
 }
 
+using SmallerDoorsTest = handheldtest::HandheldServiceFixture;
+
+TEST_P(SmallerDoorsTest, LookUpsAnswerOnlyWhatIsTheUsers)
+{
+    handheldtest::makeTables(db(), {u"SkladStav"_s});
+    db().exec(u"INSERT INTO SkladRights (KodUIS, CisSklad) VALUES (1, ?)"_s, {u"S1"_s});
+    for (const QString &store : {u"S1"_s, u"S2"_s})
+        db().exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi) VALUES (?, ?, 5)"_s,
+                  {u"M1"_s, store});
+    const QString user = db().dialect().identifier(u"User"_s);
+    db().exec(u"INSERT INTO UISFiltr (Cis, %1, Popis) VALUES (8, 4, ?), (9, 1, ?)"_s.arg(user),
+              {u"Správcův"_s, u"Můj"_s});
+    auto device = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    const auto stock = device->query(u"SkladStavLU"_s, {{u"KodMat"_s, u"M1"_s}});
+    ASSERT_EQ(stock.count(), 1);
+    EXPECT_EQ(stock.value(0, u"CisSklad"_s).toString(), u"S1"_s);
+    // His own filter and a shared one, never another user's.
+    EXPECT_EQ(device->query(u"tblUISFiltr"_s, {{u"Cis"_s, 9}}).count(), 1);
+    EXPECT_EQ(device->query(u"tblUISFiltr"_s, {{u"Cis"_s, 7}}).count(), 1);
+    EXPECT_EQ(device->query(u"tblUISFiltr"_s, {{u"Cis"_s, 8}}).count(), 0);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(SmallerDoorsTest);
 VELMARIS_INSTANTIATE_BACKENDS(BufferBudgetTest);
 VELMARIS_INSTANTIATE_BACKENDS(ConnectionCapTest);
 VELMARIS_INSTANTIATE_BACKENDS(DescriptorLimitTest);

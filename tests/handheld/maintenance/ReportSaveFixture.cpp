@@ -63,7 +63,9 @@ QString ReportSaveFixture::voiceNote(qint64 bytes) const
     const QString path = files.filePath(u"Pocketa_Voice_Hlas.wav"_s);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(bytes, 'v'));
+    // A WAVE file's header, as the recorder writes it, then the samples.
+    const QByteArray header = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVE";
+    file.write(header + QByteArray(std::max<qint64>(0, bytes - header.size()), 'v'));
     return path;
 }
 

@@ -2,6 +2,7 @@
 // to the action it performs, and nothing of a refused one is written.
 #include "ReportSaveFixture.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QSqlQuery>
 
@@ -29,6 +30,8 @@ QJsonObject reportUpdate(const QJsonValue &porHlas,
 class ReportWriteRulesTest : public maintenancetest::ReportSaveFixture
 {
 protected:
+    static constexpr int reportItems = 3;
+    QVariantMap serviceSettings() const override { return {{u"MaxReportItems"_s, reportItems}}; }
     int add(bool resolved)
     {
         db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
@@ -256,6 +259,37 @@ TEST_P(ReportWriteRulesTest, AReportDocumentIsAFileNameInTheReportsFolder)
     const QString path = folder + u"foto.jpg"_s;
     EXPECT_TRUE(errorOf([&] { device->write(document(u"foto.jpg"_s, path)); }).isEmpty());
     EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyHla"_s).toString(), path);
+}
+
+TEST_P(ReportWriteRulesTest, AReportsItemsArePicturesAndAVoiceNoteWithinTheirNumber)
+{
+    const int porHlas = add(false);
+    QFile file(picture(u"foto.png"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    const QByteArray wave =
+        QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(32, '\0');
+    const auto item = [&](const QByteArray &bytes, int kind, const QString &machine = {}) {
+        return errorOf([&] {
+            device->query(u"tblQVXfoto"_s,
+                          {{u"PorHlas"_s, porHlas},
+                           {u"image"_s, QString::fromLatin1(bytes.toBase64())},
+                           {u"ProfPC"_s, kind},
+                           {u"IDstroje"_s, machine}});
+        });
+    };
+    const QByteArray program = "\x7f"
+                               "ELF\x02\x01\x01"
+        + QByteArray(200, '\0');
+    EXPECT_FALSE(item(program, 1).isEmpty()) << "a program is no photo";
+    EXPECT_FALSE(item(png, 3).isEmpty()) << "a picture is no voice note";
+    EXPECT_FALSE(item(png, 1, u"B1"_s).isEmpty()) << "an item names no machine";
+    EXPECT_EQ(count(u"Pocketa"_s), 0);
+    EXPECT_TRUE(item(png, 1).isEmpty());
+    EXPECT_TRUE(item(wave, 3, u"Voice.wav"_s).isEmpty());
+    EXPECT_TRUE(item(png, 2).isEmpty());
+    EXPECT_FALSE(item(png, 5).isEmpty()) << "one item more than a report may have";
+    EXPECT_EQ(count(u"Pocketa"_s), reportItems);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportWriteRulesTest);

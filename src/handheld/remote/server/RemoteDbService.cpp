@@ -109,8 +109,9 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_clock(clock)
     , m_tokens(m_settings.tokenSecret)
     , m_sessions({m_settings.idleTransactionMs, m_settings.maxTransactionMs,
-                  m_settings.idleConnectionMs, m_settings.maxSessions,
-                  m_settings.maxSessionsPerUser, m_settings.maxSessionsPerDevice})
+                  m_settings.sqliteMaxTransactionMs, m_settings.idleConnectionMs,
+                  m_settings.maxSessions, m_settings.maxSessionsPerUser,
+                  m_settings.maxSessionsPerDevice})
     , m_throttle({m_settings.loginFreeFailures, m_settings.loginFreeFailuresPerAddress,
                   m_settings.loginDelayMs, m_settings.loginMaxDelayMs})
     // Answers are written when the session's thread is done, so a device
@@ -196,7 +197,9 @@ RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
 {
     const QString statement = body.value(u"statement"_s).toString();
     const QJsonObject parameters = body.value(u"params"_s).toObject();
-    const NamedStatements::BlobLimits limits{m_settings.maxPhotoBytes, m_settings.maxVoiceBytes};
+    const NamedStatements::BlobLimits limits{m_settings.maxPhotoBytes, m_settings.maxVoiceBytes,
+                                             m_settings.maxReportItems,
+                                             m_settings.maxReportItemBytes};
     const core::Clock &clock = m_clock;
     return [statement, parameters, session, limits, &clock](core::db::Connection &connection,
                                                             const UserAccess &access) {

@@ -26,6 +26,8 @@ struct RemoteDbSettings
     int lockWaitMs = 5000;
     // A transaction older than this is rolled back, however busy its device.
     int maxTransactionMs = 120000;
+    // The same on SQLite, whose open transaction holds every other writer.
+    int sqliteMaxTransactionMs = 5000;
     // How old what a session knows of its user (may he still log in, his
     // rights, stores and machines) may be before it is read again.
     int userCheckMs = 30000;
@@ -47,6 +49,9 @@ struct RemoteDbSettings
     // The largest photo and voice note stored from a device.
     qint64 maxPhotoBytes = 16 * 1024 * 1024;
     qint64 maxVoiceBytes = 16 * 1024 * 1024;
+    // Photos and voice notes of one report, and their bytes together.
+    int maxReportItems = 12;
+    qint64 maxReportItemBytes = 64 * 1024 * 1024;
     // The most rows a stock document or a stock-taking's counts may have in
     // one request: all of it is written in one transaction.
     int maxDocumentRows = 2000;
