@@ -156,6 +156,12 @@ TEST_P(ReportWriteRulesTest, ANewReportCarriesItsAuthorAndTheMachinesSafetyOffic
         EXPECT_FALSE(errorOf([&] { device->write(newReport(values)); }).isEmpty())
             << kdo.toStdString();
     }
+    // A text longer than any report's is refused whole.
+    EXPECT_FALSE(errorOf([&] {
+                     device->write(newReport({{u"EvidCislo"_s, u"A1"_s},
+                                              {u"Kdo"_s, u"Novak"_s},
+                                              {u"Popis"_s, QString(40000, u'x')}}));
+                 }).isEmpty());
     EXPECT_EQ(count(u"Hlaseni"_s), before);
     device->write(newReport({{u"EvidCislo"_s, u"A1"_s},
                              {u"Kdo"_s, u"Novak"_s},

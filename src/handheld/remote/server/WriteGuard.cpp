@@ -211,6 +211,9 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
             if (!rule->allows(op, column))
                 throw RemoteError(
                     u"Column %1 of table %2 is not written by the handheld"_s.arg(column, table));
+            if (field.toObject().value(u"value"_s).toString().size() > maxTextChars)
+                throw RemoteError(
+                    u"Text sloupce %1 je delší než %2 znaků."_s.arg(column).arg(maxTextChars));
         }
     }
     access.requireRights(rule->rights);

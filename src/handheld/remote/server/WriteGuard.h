@@ -17,6 +17,10 @@ class UserAccess;
 class WriteGuard
 {
 public:
+    // The longest text a device writes into one column (a report's text and
+    // journal included).
+    static constexpr qsizetype maxTextChars = 32000;
+
     // The policy's rule of the write's table and key list; refuses a table
     // no screen writes before anything else is looked at.
     static const WriteRule &ruleOf(const QJsonObject &write);
