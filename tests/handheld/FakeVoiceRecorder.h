@@ -25,7 +25,7 @@ public:
             return failure;
         QFile file(m_file);
         if (file.open(QIODevice::WriteOnly))
-            file.write("RIFF voice");
+            file.write(QByteArray("RIFF") + QByteArray(4, '\0') + "WAVE voice");
         return {};
     }
     bool isRecording() const override { return m_recording; }

@@ -13,6 +13,9 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace handheldtest {
@@ -25,8 +28,8 @@ const Certificate &certificate()
         QProcess::execute(u"openssl"_s,
                           {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s,
                            u"-days"_s, u"2"_s, u"-subj"_s, u"/CN=localhost"_s, u"-addext"_s,
-                           u"subjectAltName=DNS:localhost,IP:127.0.0.1"_s, u"-keyout"_s,
-                           c.keyFile, u"-out"_s, c.certificateFile});
+                           u"subjectAltName=DNS:localhost,IP:127.0.0.1"_s, u"-keyout"_s, c.keyFile,
+                           u"-out"_s, c.certificateFile});
         return c;
     }();
     return made;
@@ -50,9 +53,9 @@ HandheldServer::HandheldServer(const core::db::ConnectionParams &database, int i
     // The second alias names the same database under another name.
     for (const QString &name : {alias, secondAlias}) {
         const QString group = u"RemoteDb/Databases/"_s + name + u'/';
-        settings.setValue(group + u"Backend"_s, database.backend == core::db::Backend::Postgres
-                                                    ? u"PostgreSQL"_s
-                                                    : u"SQLite"_s);
+        settings.setValue(group + u"Backend"_s,
+                          database.backend == core::db::Backend::Postgres ? u"PostgreSQL"_s
+                                                                          : u"SQLite"_s);
         settings.setValue(group + u"Database"_s, database.database);
         settings.setValue(group + u"Host"_s, database.host);
         settings.setValue(group + u"Port"_s, database.port);
@@ -71,6 +74,12 @@ HandheldServer::~HandheldServer()
 
 bool HandheldServer::start()
 {
+    if (m_descriptorLimit > 0) {
+        m_process.setChildProcessModifier([limit = rlim_t(m_descriptorLimit)] {
+            const rlimit descriptors{limit, limit};
+            setrlimit(RLIMIT_NOFILE, &descriptors);
+        });
+    }
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(m_dir.filePath(u"server.log"_s));
     m_process.start(QStringLiteral(VELMARIS_SERVER_BINARY),
@@ -113,6 +122,20 @@ qint64 HandheldServer::peakResidentKiB() const
     return 0;
 }
 
+qint64 HandheldServer::cpuMs() const
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(m_process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong();
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
 void makeTables(core::db::Connection &connection, const QStringList &tables)
 {
     core::log::VypisLog log;
@@ -124,10 +147,11 @@ void makeTables(core::db::Connection &connection, const QStringList &tables)
 
 void seedHandheldDatabase(core::db::Connection &c)
 {
-    makeTables(c, {u"Uis"_s, u"UisQrLogin"_s, u"Param"_s, u"Eparam"_s, u"Rights"_s, u"UisParam"_s,
-                   u"UiStRightFiltry"_s, u"UISFiltr"_s, u"ZamekG"_s, u"Stroje"_s, u"CisDPH"_s,
-                   u"Hlaseni"_s, u"UdrzbyPrac"_s, u"Mail"_s, u"InvRd"_s, u"SkladRights"_s,
-                   u"CisUisGroup"_s});
+    makeTables(c,
+               {u"Uis"_s, u"UisQrLogin"_s, u"Param"_s, u"Eparam"_s, u"Rights"_s, u"UisParam"_s,
+                u"UiStRightFiltry"_s, u"UISFiltr"_s, u"ZamekG"_s, u"Stroje"_s, u"CisDPH"_s,
+                u"Hlaseni"_s, u"UdrzbyPrac"_s, u"Mail"_s, u"InvRd"_s, u"SkladRights"_s,
+                u"CisUisGroup"_s});
     // A quick hash: the iteration count travels with it.
     const core::login::PasswordHash hasher(1000);
     struct User
@@ -150,10 +174,11 @@ void seedHandheldDatabase(core::db::Connection &c)
         {6, u"Operator1"_s, {}, u"Heslo6"_s, 3, true, false, u"Operator"_s},
     };
     for (const User &u : users)
-        c.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, JeMobi, Blokace, %1, "
-               "OsCis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(c.dialect().identifier(u"Group"_s)),
-               {u.code, u.name, u.fullName, hasher.hash(u.password), u.role, u.mobile, u.blocked,
-                u.group, 100 + u.code});
+        c.exec(
+            u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, HESLO, TypUIS, JeMobi, Blokace, %1, "
+            "OsCis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s.arg(c.dialect().identifier(u"Group"_s)),
+            {u.code, u.name, u.fullName, hasher.hash(u.password), u.role, u.mobile, u.blocked,
+             u.group, 100 + u.code});
     c.exec(u"INSERT INTO Rights (TYPUIS, mniSklad, Inventura, VystSklDokl, mniUdrzba, "
            "mniPlanovani, PrevzitHlas, HlasZapOpr) VALUES (2, ?, ?, ?, ?, ?, ?, ?)"_s,
            {true, true, true, true, true, true, true});
@@ -165,13 +190,13 @@ void seedHandheldDatabase(core::db::Connection &c)
            {u"MAIN"_s, u"/docs"_s, 1, QDateTime(QDate(2024, 1, 10), QTime(8, 0))});
     c.exec(u"INSERT INTO Eparam (SMTPmail) VALUES (?)"_s, {u"udrzba@example.com"_s});
     c.exec(u"INSERT INTO UisParam (KodUIS, SkladKamPrijem) VALUES (1, ?)"_s, {u"S1"_s});
-    c.exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, CaseInsensitive, Cis) VALUES (1, ?, ?, ?)"_s,
-           {u"EvidCislo = 'A*'"_s, true, 0});
+    c.exec(
+        u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, CaseInsensitive, Cis) VALUES (1, ?, ?, ?)"_s,
+        {u"EvidCislo = 'A*'"_s, true, 0});
     c.exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, Cis) VALUES (6, ?, ?)"_s, {QString(), 7});
     c.exec(u"INSERT INTO UISFiltr (Cis, Popis) VALUES (7, ?)"_s, {u"Lisovna"_s});
-    for (const auto &[number, outOfService] :
-         QList<std::pair<QString, bool>>{{u"A1"_s, false}, {u"A2"_s, false}, {u"B1"_s, false},
-                                         {u"A3"_s, true}})
+    for (const auto &[number, outOfService] : QList<std::pair<QString, bool>>{
+             {u"A1"_s, false}, {u"A2"_s, false}, {u"B1"_s, false}, {u"A3"_s, true}})
         c.exec(u"INSERT INTO Stroje (EvidCislo, Nazev, JeMimoProvoz) VALUES (?, ?, ?)"_s,
                {number, QString(u"Stroj "_s + number), outOfService});
     c.exec(u"INSERT INTO CisDPH (DPH) VALUES (21)"_s);

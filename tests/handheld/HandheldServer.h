@@ -31,6 +31,8 @@ public:
                    const QVariantMap &extra = {});
     ~HandheldServer();
 
+    // The server process's limit of open descriptors (0: inherited); before start().
+    void setDescriptorLimit(int limit) { m_descriptorLimit = limit; }
     bool start();
     quint16 port() const { return m_port; }
     // "https://127.0.0.1:<port>/nexusdb/PLANT"
@@ -38,12 +40,15 @@ public:
     QString log() const;
     // The server's peak resident memory so far (Linux), 0 when unknown.
     qint64 peakResidentKiB() const;
+    // Processor time the server used so far (Linux), in milliseconds.
+    qint64 cpuMs() const;
     QString configFile() const { return m_dir.filePath(QStringLiteral("server.conf")); }
 
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
+    int m_descriptorLimit = 0;
 };
 
 // Makes the tables of the schema on the database.

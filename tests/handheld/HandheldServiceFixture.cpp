@@ -61,6 +61,7 @@ void HandheldServiceFixture::SetUp()
     seedHandheldDatabase(db());
     server = std::make_unique<HandheldServer>(testDatabase().params(), idleTransactionMs(),
                                               lockWaitMs(), idleConnectionMs(), serviceSettings());
+    server->setDescriptorLimit(descriptorLimit());
     ASSERT_TRUE(server->start()) << server->log().toStdString();
 }
 

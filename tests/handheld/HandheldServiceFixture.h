@@ -38,12 +38,14 @@ protected:
     virtual int idleConnectionMs() const { return 300000; }
     // Further settings of the service (group RemoteDb).
     virtual QVariantMap serviceSettings() const { return {}; }
+    // The server process's descriptor limit, 0 for the inherited one.
+    virtual int descriptorLimit() const { return 0; }
 
     // A client that trusts the test certificate, not yet connected.
     std::unique_ptr<handheld::remote::RemoteDatabase> client() const;
     // A client logged in as the user.
     std::unique_ptr<handheld::remote::RemoteDatabase> loggedIn(const QString &name,
-                                                                const QString &password) const;
+                                                               const QString &password) const;
     QString settingsFile() const { return m_device.filePath(QStringLiteral("Pocketa.ini")); }
     // Writes a settings file that points at the server and trusts its certificate.
     void writeDeviceSettings(const QString &extraLines = {}) const;

@@ -24,10 +24,11 @@ using handheldtest::machineState;
 
 QJsonObject mailInsert(const QString &subject)
 {
-    return {{u"op"_s, u"insert"_s},
-            {u"table"_s, u"Mail"_s},
-            {u"key"_s, u"ID"_s},
-            {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Subject"_s}, {u"value"_s, subject}}}}};
+    return {
+        {u"op"_s, u"insert"_s},
+        {u"table"_s, u"Mail"_s},
+        {u"key"_s, u"ID"_s},
+        {u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Subject"_s}, {u"value"_s, subject}}}}};
 }
 
 class HandheldServiceTest : public handheldtest::HandheldServiceFixture
@@ -58,7 +59,8 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
         QString error;
     };
     QJsonObject unknownColumn = machineState(u"A1"_s, u"x"_s);
-    unknownColumn.insert(u"fields"_s, QJsonArray{QJsonObject{{u"name"_s, u"Heslo"_s}, {u"value"_s, u"x"_s}}});
+    unknownColumn.insert(u"fields"_s,
+                         QJsonArray{QJsonObject{{u"name"_s, u"Heslo"_s}, {u"value"_s, u"x"_s}}});
     QJsonObject unknownTable = mailInsert(u"x"_s);
     unknownTable.insert(u"table"_s, u"Uis"_s);
     QJsonObject foreignKeyList = mailInsert(u"x"_s);
@@ -92,7 +94,8 @@ TEST_P(HandheldServiceTest, RequestsTheServiceDoesNotRunAreRefusedAndWriteNothin
     auto endedCopy = ended.get();
     ended->disconnectService();
     for (RemoteDatabase *d : {forged.get(), endedCopy}) {
-        EXPECT_EQ(errorOf([&] { d->write(mailInsert(u"x"_s)); }), u"Session not valid; log in again"_s);
+        EXPECT_EQ(errorOf([&] { d->write(mailInsert(u"x"_s)); }),
+                  u"Session not valid; log in again"_s);
         EXPECT_EQ(errorOf([&] { d->query(u"tblParam"_s); }), u"Session not valid; log in again"_s);
     }
     EXPECT_EQ(mails(), 0);
@@ -219,8 +222,9 @@ protected:
     // Connections of other programs to the test database (PostgreSQL only).
     int serverConnections()
     {
-        QSqlQuery count = db().exec(u"SELECT count(*) FROM pg_stat_activity "
-                                    "WHERE datname = current_database() AND pid <> pg_backend_pid()"_s);
+        QSqlQuery count =
+            db().exec(u"SELECT count(*) FROM pg_stat_activity "
+                      "WHERE datname = current_database() AND pid <> pg_backend_pid()"_s);
         count.next();
         return count.value(0).toInt();
     }
@@ -288,6 +292,12 @@ class LockWaitTest : public HandheldServiceTest
 {
 protected:
     int lockWaitMs() const override { return 4000; }
+    // The first device holds its transaction past the waits, longer than
+    // SQLite's usual limit of a transaction.
+    QVariantMap serviceSettings() const override
+    {
+        return {{QStringLiteral("SqliteMaxTransactionMs"), 30000}};
+    }
 };
 
 TEST_P(LockWaitTest, ADeviceWaitingOnALockHoldsUpNoOther)

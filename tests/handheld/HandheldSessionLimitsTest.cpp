@@ -6,10 +6,12 @@
 
 #include "../support/MemoryCeiling.h"
 
+#include "core/db/DbError.h"
 #include "core/login/PasswordHash.h"
 #include "handheld/remote/RemoteError.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSqlQuery>
@@ -126,6 +128,48 @@ TEST_P(TransactionLimitTest, ADevicePollingInsideATransactionLosesItAtTheMaximum
     EXPECT_EQ(stateOf(u"A1"_s), u"Jinde"_s);
 }
 
+class SqliteTransactionTest : public handheldtest::HandheldServiceFixture
+{
+protected:
+    static constexpr int limitMs = 1500;
+    QVariantMap serviceSettings() const override
+    {
+        return {{u"SqliteMaxTransactionMs"_s, limitMs}};
+    }
+};
+
+TEST_P(SqliteTransactionTest, ADeviceThatGoesQuietInATransactionHoldsTheOnlyWriterOnlyBriefly)
+{
+    if (GetParam() != core::db::Backend::Sqlite)
+        GTEST_SKIP() << "PostgreSQL has a writer per connection";
+    const auto device = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    device->begin();
+    device->write(machineState(u"A1"_s, u"Držím"_s));
+    // A desktop waiting behind it gets the lock message, then writes once the limit passed.
+    auto desktop = openSecond(200);
+    QElapsedTimer waited;
+    waited.start();
+    bool written = false;
+    int refusals = 0;
+    while (!written && waited.elapsed() < 8000) {
+        try {
+            desktop->exec(u"UPDATE Stroje SET Stav = ? WHERE EvidCislo = ?"_s,
+                          {u"Desktop"_s, u"A1"_s});
+            written = true;
+        } catch (const core::db::DbError &) {
+            ++refusals;
+            QThread::msleep(100);
+        }
+    }
+    EXPECT_TRUE(written);
+    EXPECT_GT(refusals, 0);
+    EXPECT_LT(waited.elapsed(), limitMs + 2000);
+    EXPECT_TRUE(
+        errorOf([&] { device->commit(); }).startsWith(u"Transakce byla serverem zrušena"_s));
+    EXPECT_EQ(db().scalar(u"SELECT Stav FROM Stroje WHERE EvidCislo = ?"_s, {u"A1"_s}).toString(),
+              u"Desktop"_s);
+}
+
 class RequestSizeTest : public handheldtest::HandheldServiceFixture
 {
 protected:
@@ -190,7 +234,9 @@ protected:
     static constexpr int devices = 500;
     QVariantMap serviceSettings() const override
     {
-        return {{u"MaxSessions"_s, cap}, {u"MaxSessionsPerDevice"_s, devices}};
+        return {{u"MaxSessions"_s, cap},
+                {u"MaxSessionsPerDevice"_s, devices},
+                {u"MaxConnectionsPerAddress"_s, devices + 1}};
     }
 };
 
@@ -307,6 +353,7 @@ TEST_P(LoginThrottleTest, WrongPasswordsAreSlowedDownAndTheRightOneWorksAfterThe
 
 VELMARIS_INSTANTIATE_BACKENDS(EndedSessionTest);
 VELMARIS_INSTANTIATE_BACKENDS(TransactionLimitTest);
+VELMARIS_INSTANTIATE_BACKENDS(SqliteTransactionTest);
 VELMARIS_INSTANTIATE_BACKENDS(RequestSizeTest);
 VELMARIS_INSTANTIATE_BACKENDS(SessionCapTest);
 VELMARIS_INSTANTIATE_BACKENDS(LoginThrottleTest);

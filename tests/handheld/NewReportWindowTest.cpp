@@ -178,9 +178,10 @@ TEST_P(NewReportWindowTest, TheTileFillsTheListsOnceAndZodOsobaKeepsToTheWorkerF
     EXPECT_EQ(page->eTypHlas()->count(), 3);
     EXPECT_EQ(page->eZodOsoba()->count(), 2);
 
-    // A double tap on "Evid.č." checks the notification rules' filters.
+    // A double tap on "Evid.č." checks the notification rules' filters: the
+    // administrator's rules, not shown to another user.
     QTest::mouseDClick(page->LabelEvidCislo(), Qt::LeftButton);
-    EXPECT_EQ(prompt.lastText(), u"Kontrola OK!"_s);
+    EXPECT_EQ(prompt.lastText(), u"Kontrolu filtrů smí spustit jen správce."_s);
 }
 
 TEST_P(NewReportWindowTest, OpenedFromTheMachineListTheBackKeyReturnsThere)
@@ -320,8 +321,9 @@ TEST_P(NewReportWindowTest, TheOperatorsRequestWithAnUnknownTypeSaysSoThenAsksFo
 
     NewHlasPage *page = window->newReport()->page();
     ASSERT_EQ(window->activePage(), page) << prompt.texts().join(u'\n').toStdString();
-    EXPECT_EQ(prompt.texts(), (QStringList{u"Typ hlášení \"XX\" nenalezen!"_s,
-                                           u"Nejsou vyplněné všechny požadované údaje!"_s}));
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"Typ hlášení \"XX\" nenalezen!"_s,
+                           u"Nejsou vyplněné všechny požadované údaje!"_s}));
     EXPECT_EQ(page->eEvidCislo()->text(), u"A1"_s);
     EXPECT_EQ(page->ePopis()->toPlainText(), u"Seřídit stroj"_s);
     EXPECT_EQ(page->eTypHlas()->currentIndex(), -1);
@@ -373,8 +375,8 @@ TEST_P(NewReportWindowTest, PhotosFromTheCameraFolderAndAFileFillTheTwoPlaces)
     const auto takePhoto = [&](QAbstractButton *button, const QString &name) {
         QTest::mouseClick(button, Qt::LeftButton);
         picture(photos.filePath(name));
-        return QTest::qWaitFor([&] { return attachments.photo(attachments.place()) == photos.filePath(name); },
-                               5000);
+        return QTest::qWaitFor(
+            [&] { return attachments.photo(attachments.place()) == photos.filePath(name); }, 5000);
     };
     ASSERT_TRUE(takePhoto(page->btnFoto(), u"IMG_1.png"_s));
     EXPECT_TRUE(page->CameraImage1()->isVisibleTo(page));

@@ -14,12 +14,14 @@ namespace core::services {
 
 namespace {
 
-// Suffixes the desktop would run rather than show (Windows and Unix alike).
-const QStringList executableSuffixes{
-    u"exe"_s,  u"com"_s, u"bat"_s, u"cmd"_s, u"msi"_s, u"msp"_s,     u"scr"_s,
-    u"pif"_s,  u"cpl"_s, u"vbs"_s, u"vbe"_s, u"js"_s,  u"jse"_s,     u"wsf"_s,
-    u"wsh"_s,  u"ps1"_s, u"hta"_s, u"jar"_s, u"lnk"_s, u"reg"_s,     u"sh"_s,
-    u"bash"_s, u"py"_s,  u"pl"_s,  u"rb"_s,  u"run"_s, u"desktop"_s, u"appimage"_s};
+// Types the desktop shows rather than runs. Anything else (a program, a
+// script, a help file, a shortcut, a web page, a document with macros, a
+// name ending in a dot) is opened only after a question.
+const QStringList documentSuffixes{u"pdf"_s, u"txt"_s,  u"csv"_s,  u"rtf"_s,  u"doc"_s, u"docx"_s,
+                                   u"xls"_s, u"xlsx"_s, u"ppt"_s,  u"pptx"_s, u"odt"_s, u"ods"_s,
+                                   u"odp"_s, u"jpg"_s,  u"jpeg"_s, u"png"_s,  u"gif"_s, u"bmp"_s,
+                                   u"tif"_s, u"tiff"_s, u"webp"_s, u"dwg"_s,  u"dxf"_s, u"mp3"_s,
+                                   u"wav"_s, u"ogg"_s,  u"mp4"_s,  u"avi"_s,  u"mov"_s, u"mkv"_s};
 
 } // namespace
 
@@ -30,11 +32,13 @@ DocumentStore::DocumentStore(QString folder, DesktopOpener &opener, Prompt &prom
 {
 }
 
-bool DocumentStore::isExecutable(const QString &path)
+bool DocumentStore::isKnownDocument(const QString &path)
 {
     const QFileInfo file(path);
-    return executableSuffixes.contains(file.suffix(), Qt::CaseInsensitive)
-        || (file.isFile() && file.isExecutable());
+    const QString name = file.fileName();
+    return !name.endsWith(u'.') && !name.endsWith(u' ')
+        && documentSuffixes.contains(file.suffix(), Qt::CaseInsensitive)
+        && !(file.isFile() && file.isExecutable());
 }
 
 QString DocumentStore::freeName(const QString &folder, const QString &fileName)
@@ -112,8 +116,10 @@ bool DocumentStore::open(const QString &document)
         return false;
     }
     const QString shown = QDir::toNativeSeparators(path);
-    if (isExecutable(path)
-        && m_prompt.ask(tr("Soubor %1 je program nebo skript.\nOpravdu jej spustit?").arg(shown),
+    if (!isKnownDocument(path)
+        && m_prompt.ask(tr("Soubor %1 není známý typ dokumentu, může to být program.\n"
+                           "Opravdu jej otevřít?")
+                            .arg(shown),
                         Prompt::Buttons::YesNo, Prompt::Icon::Warning)
             != Prompt::Answer::Yes)
         return false;

@@ -15,7 +15,7 @@ class DesktopOpener;
 // user opens from a "documents" tab. A copied file never replaces another
 // silently: a taken name is asked about, and kept under a free name unless
 // the user wants it overwritten. Files open through the desktop's opener (never
-// a shell), an executable or script only after a question; links open only as
+// a shell), one of no known document type only after a question; links open only as
 // http or https addresses. Every refusal is shown through the prompt.
 class DocumentStore
 {
@@ -40,8 +40,9 @@ public:
     bool open(const QString &document);
     bool openLink(const QString &link);
 
-    // Programs and scripts, by their suffix or the executable permission.
-    static bool isExecutable(const QString &path);
+    // A type the desktop shows (an allow-list by suffix), without the
+    // executable permission; anything else is asked about before it opens.
+    static bool isKnownDocument(const QString &path);
     // The first of "name.ext", "name (2).ext", ... not taken in the folder.
     static QString freeName(const QString &folder, const QString &fileName);
 

@@ -8,8 +8,6 @@ namespace handheld::maintenance {
 
 namespace {
 
-// The mail's own line break: line feed, then carriage return.
-const QString lineBreak = u"\n\r"_s;
 const QString crlf = u"\r\n"_s;
 const QString dateTime = u"d.M.yyyy H:mm:ss"_s;
 
@@ -18,18 +16,13 @@ const QString dateTime = u"d.M.yyyy H:mm:ss"_s;
 ReportNotification::Event ReportMail::event(const QString &name, const ReportMailFields &f,
                                             const QString &suffix, bool costCentreSubject)
 {
-    const QString after = suffix.isEmpty() ? QString() : u' ' + suffix;
+    const remote::ReportMailText text = remote::ReportMailText::of(f, suffix, costCentreSubject);
     ReportNotification::Event event;
     event.event = name;
-    event.body = u"QVX č.hlášení [PorHlas] ("_s + f.zkratkaHlas + u") "_s + lineBreak
-        + u"Stroj č. : "_s + f.evidCislo + u" - "_s + f.nazev + lineBreak + u"TypHlášení : "_s
-        + f.typHlas + lineBreak + u"Umístění : "_s + f.umisteni + lineBreak + u"Nahlásil : "_s
-        + f.kdo + u" ("_s + f.kdy.toString(dateTime) + u") "_s + lineBreak + lineBreak + f.popis;
-    event.subjectLong = f.evidCislo + u" ("_s + f.zkratkaHlas + u") "_s + f.typHlas + after;
-    event.subjectShort = costCentreSubject
-        ? QString(u"QVX č.hlášení [PorHlas] - "_s + f.evidCislo + u" - "_s + f.naklStredisko
-                  + u" ("_s + f.zkratkaHlas + u")"_s)
-        : QString(u"QVX č.hlášení [PorHlas] ("_s + f.zkratkaHlas + u")"_s + after);
+    event.body = text.body;
+    event.subjectLong = text.subjectLong;
+    event.subjectShort = text.subjectShort;
+    event.costCentreSubject = costCentreSubject;
     return event;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handheld/maintenance/ReportNotification.h"
+#include "handheld/remote/ReportMailText.h"
 
 #include <QDateTime>
 #include <QString>
@@ -11,19 +12,7 @@ struct HandheldUser;
 
 namespace handheld::maintenance {
 
-// What a report's mail names of it.
-struct ReportMailFields
-{
-    QString zkratkaHlas;
-    QString evidCislo;
-    QString nazev;
-    QString typHlas;
-    QString umisteni;
-    QString kdo;
-    QDateTime kdy;
-    QString naklStredisko;
-    QString popis;
-};
+using ReportMailFields = remote::ReportMailFields;
 
 // The texts of a report event's mail, with the placeholder "[PorHlas]" for
 // the number (the service puts it in): the body, the long subject and the

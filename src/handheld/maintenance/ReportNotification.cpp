@@ -27,6 +27,7 @@ void ReportNotification::notify(const Event &event, bool journal)
                                  {u"body"_s, event.body},
                                  {u"subjectLong"_s, event.subjectLong},
                                  {u"subjectShort"_s, event.subjectShort},
+                                 {u"costCentreSubject"_s, event.costCentreSubject},
                                  {u"journal"_s, journal}});
     } catch (const remote::RemoteError &error) {
         reply = {{u"failed"_s, error.text()}};

@@ -29,6 +29,8 @@ public:
         QString body;
         QString subjectLong;
         QString subjectShort;
+        // The installation names machine and cost centre in the short subject.
+        bool costCentreSubject = false;
     };
 
     ReportNotification(remote::RemoteDatabase &database, core::Prompt &prompt);

@@ -181,8 +181,9 @@ void MachineDocuments::openPath(const QString &path, core::services::DesktopOpen
         prompt.warning(tr("Chyba! Soubor neexistuje."));
         return;
     }
-    if (QFileInfo(file).isFile() && core::services::DocumentStore::isExecutable(file)
-        && prompt.ask(tr("Soubor %1 je program nebo skript.\nOpravdu jej spustit?")
+    if (QFileInfo(file).isFile() && !core::services::DocumentStore::isKnownDocument(file)
+        && prompt.ask(tr("Soubor %1 není známý typ dokumentu, může to být program.\n"
+                         "Opravdu jej otevřít?")
                           .arg(QDir::toNativeSeparators(file)),
                       core::Prompt::Buttons::YesNo, core::Prompt::Icon::Warning)
             != core::Prompt::Answer::Yes)

@@ -105,6 +105,27 @@ TEST_F(DocumentStoreTest, OpensFilesThroughTheDesktopAndAsksBeforeAProgram)
     EXPECT_EQ(prompt.shown().size(), 1) << "the failure is told";
 }
 
+TEST_F(DocumentStoreTest, EveryTypeThatIsNoKnownDocumentIsAskedAbout)
+{
+    for (const QString &name :
+         {u"help.chm"_s, u"link.url"_s, u"console.msc"_s, u"explorer.scf"_s, u"page.html"_s,
+          u"picture.svg"_s, u"macros.docm"_s, u"evil.exe."_s, u"setup.EXE"_s, u"noextension"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        write(QDir(store.folder()).filePath(name), "x");
+        prompt.clear();
+        prompt.queueAnswer(Prompt::Answer::No);
+        EXPECT_FALSE(store.open(name));
+        EXPECT_EQ(prompt.shown().size(), 1);
+    }
+    EXPECT_TRUE(opener.files.isEmpty());
+    for (const QString &name : {u"výkres.PDF"_s, u"foto.jpg"_s, u"seznam.xlsx"_s}) {
+        write(QDir(store.folder()).filePath(name), "x");
+        prompt.clear();
+        EXPECT_TRUE(store.open(name));
+        EXPECT_TRUE(prompt.shown().isEmpty()) << name.toStdString();
+    }
+}
+
 TEST_F(DocumentStoreTest, OpensOnlyWebAddresses)
 {
     struct Case

@@ -110,11 +110,11 @@ TEST_P(FailureReportSaveTest, AReportWithPhotosAndAVoiceNoteIsOneTransaction)
                   document);
     }
     EXPECT_FALSE(documents.next());
-    QSqlQuery blobs = db().exec(
-        u"SELECT ProfPC, IDstroje, Foto FROM Pocketa WHERE PorHlas = ? ORDER BY ProfPC"_s, {number});
-    const QList<std::pair<QString, QString>> items{{{}, entries.photo1},
-                                                   {{}, entries.photo2},
-                                                   {u"Voice.wav"_s, entries.voiceFile}};
+    QSqlQuery blobs =
+        db().exec(u"SELECT ProfPC, IDstroje, Foto FROM Pocketa WHERE PorHlas = ? ORDER BY ProfPC"_s,
+                  {number});
+    const QList<std::pair<QString, QString>> items{
+        {{}, entries.photo1}, {{}, entries.photo2}, {u"Voice.wav"_s, entries.voiceFile}};
     for (int kind = 1; kind <= 3; ++kind) {
         ASSERT_TRUE(blobs.next());
         EXPECT_EQ(blobs.value(0).toInt(), kind);
@@ -311,10 +311,11 @@ TEST_P(FailureReportSaveTest, NotConnectedOrLockedWritesNothing)
     EXPECT_EQ(prompt.lastText(), u"Chcete opravdu uložit?"_s);
     EXPECT_FALSE(offlineSave.frame().waitPanelShown());
 
-    insertRow(u"ZamekG"_s, {{u"KdoZamkKod"_s, 4},
-                            {u"KdoZamkCeleJmeno"_s, u"Správce"_s},
-                            {u"KdyZamknuto"_s, QDateTime(QDate(2026, 12, 18), QTime(12, 0))},
-                            {u"DoKdy"_s, u"14:00"_s}});
+    insertRow(u"ZamekG"_s,
+              {{u"KdoZamkKod"_s, 4},
+               {u"KdoZamkCeleJmeno"_s, u"Správce"_s},
+               {u"KdyZamknuto"_s, QDateTime(QDate(2026, 12, 18), QTime(12, 0))},
+               {u"DoKdy"_s, u"14:00"_s}});
     prompt.clear();
     prompt.queueAnswer(Answer::Yes);
     EXPECT_EQ(save->start(report(), novak, false), FailureReportSave::Start::NotRun);
@@ -345,23 +346,27 @@ TEST_P(FailureReportSaveTest, MachinesOutsideTheRightsAreRefused)
         [&] {
             writer.updateTableName = u"Stroje"_s;
             writer.primaryKey = u"EvidCislo"_s;
-            writer.postUpdate(*device, {{u"EvidCislo"_s, Kind::Text, u"B1"_s, u"B1"_s, false},
-                                        {u"JeStop"_s, Kind::Boolean, true, {}, true}});
+            writer.postUpdate(*device,
+                              {{u"EvidCislo"_s, Kind::Text, u"B1"_s, u"B1"_s, false},
+                               {u"JeStop"_s, Kind::Boolean, true, {}, true}});
         },
         [&] {
             writer.updateTableName = u"DokumentyHla"_s;
             writer.primaryKey = u"PorHlas"_s;
-            writer.postInsert(*device, {{u"PorHlas"_s, Kind::Number, theirs, {}, true},
-                                        {u"FileName"_s, Kind::Text, u"x.png"_s, {}, true}});
+            writer.postInsert(*device,
+                              {{u"PorHlas"_s, Kind::Number, theirs, {}, true},
+                               {u"FileName"_s, Kind::Text, u"x.png"_s, {}, true}});
         },
         [&] {
-            device->query(u"tblQVXfoto"_s, {{u"PorHlas"_s, theirs},
-                                            {u"image"_s, u"AAAA"_s},
-                                            {u"ProfPC"_s, 1},
-                                            {u"IDstroje"_s, QString()}});
+            device->query(u"tblQVXfoto"_s,
+                          {{u"PorHlas"_s, theirs},
+                           {u"image"_s, u"AAAA"_s},
+                           {u"ProfPC"_s, 1},
+                           {u"IDstroje"_s, QString()}});
         },
         [&] {
-            device->query(u"tblStrojeFotoEdit"_s, {{u"vFoto"_s, u"AAAA"_s}, {u"vEvidCislo"_s, u"B1"_s}});
+            device->query(u"tblStrojeFotoEdit"_s,
+                          {{u"vFoto"_s, u"AAAA"_s}, {u"vEvidCislo"_s, u"B1"_s}});
         },
     };
     for (const auto &write : writes)
@@ -379,13 +384,15 @@ TEST_P(FailureReportSaveTest, AReportUnderAnotherNameIsRefused)
     writer.primaryKey = u"PorHlas"_s;
     using Kind = handheld::remote::RemoteField::Kind;
     EXPECT_EQ(handheldtest::errorOf([&] {
-                  writer.postInsert(*device, {{u"EvidCislo"_s, Kind::Text, u"A1"_s, {}, true},
-                                              {u"Kdo"_s, Kind::Text, u"Admin"_s, {}, true}});
+                  writer.postInsert(*device,
+                                    {{u"EvidCislo"_s, Kind::Text, u"A1"_s, {}, true},
+                                     {u"Kdo"_s, Kind::Text, u"Admin"_s, {}, true}});
               }),
               u"Zapsat lze jen pod vlastním přihlašovacím jménem."_s);
     EXPECT_EQ(count(u"Hlaseni"_s), 0);
-    writer.postInsert(*device, {{u"EvidCislo"_s, Kind::Text, u"A1"_s, {}, true},
-                                {u"Kdo"_s, Kind::Text, u"novak"_s, {}, true}});
+    writer.postInsert(*device,
+                      {{u"EvidCislo"_s, Kind::Text, u"A1"_s, {}, true},
+                       {u"Kdo"_s, Kind::Text, u"novak"_s, {}, true}});
     EXPECT_EQ(count(u"Hlaseni"_s), 1);
 }
 
@@ -395,8 +402,9 @@ TEST_P(FailureReportSaveTest, UnreadablePicturesAreRefusedBeforeAnythingIsWritte
     entries.photo1 = voiceNote(50); // no picture
     const auto result = saveReport(entries);
     EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.failure,
-              u"Hlášení se nepodařilo uložit!\r\nSoubor Pocketa_Voice_Hlas.wav není čitelný obrázek."_s);
+    EXPECT_EQ(
+        result.failure,
+        u"Hlášení se nepodařilo uložit!\r\nSoubor Pocketa_Voice_Hlas.wav není čitelný obrázek."_s);
     EXPECT_EQ(count(u"Hlaseni"_s), 0);
     EXPECT_TRUE(QFile::exists(entries.photo1));
 }
@@ -409,9 +417,11 @@ TEST_P(FailureReportSaveTest, MatchingRulesQueueOneMailEach)
     addRule(u"EvidCislo = 'A1'"_s,
             {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"udrzba-a1@example.com"_s}},
             {{u"JeNazevPorHlas"_s, false}});
-    addRule(u"EvidCislo = 'A2'"_s, {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"jiny@example.com"_s}});
-    addRule(u"TypHlas = 'POR'"_s, {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"prevzeti@example.com"_s}},
-            {}, u"PrevzetiHlas"_s);
+    addRule(u"EvidCislo = 'A2'"_s,
+            {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"jiny@example.com"_s}});
+    addRule(u"TypHlas = 'POR'"_s,
+            {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"prevzeti@example.com"_s}}, {},
+            u"PrevzetiHlas"_s);
     NewReport entries = report();
     entries.zodOsoba = 13; // chosen instead of the machine's 11
     const auto result = saveReport(entries);
@@ -438,8 +448,9 @@ TEST_P(FailureReportSaveTest, MatchingRulesQueueOneMailEach)
     EXPECT_TRUE(prompt.texts().contains(u"Mail:vybrany@example.com"_s));
     EXPECT_EQ(prompt.lastText(), u"Mail:udrzba-a1@example.com"_s);
     EXPECT_EQ(value(u"SELECT Popis FROM Hlaseni"_s).toString(),
-              entries.popis + u"\n\nPosláno na Mail : vybrany@example.com"
-                              "\n\nPosláno na Mail : udrzba-a1@example.com"_s);
+              entries.popis
+                  + u"\n\nPosláno na Mail : vybrany@example.com"
+                    "\n\nPosláno na Mail : udrzba-a1@example.com"_s);
 }
 
 TEST_P(FailureReportSaveTest, NotificationVariants)
@@ -476,21 +487,28 @@ TEST_P(FailureReportSaveTest, ANotificationErrorLeavesTheReportCommitted)
     allowInserts(u"Mail"_s);
     handheld::maintenance::ReportNotification(*device, prompt)
         .notify({u"NoveHlas"_s, result.porHlas, u"b"_s, u"s"_s, u"s"_s}, true);
-    EXPECT_EQ(prompt.lastText(), u"Mail sending error:\r\n\r\nHlášení č. %1 nebylo uloženo tímto "
-                                 "zařízením"_s.arg(result.porHlas));
+    EXPECT_EQ(prompt.lastText(),
+              u"Mail sending error:\r\n\r\nHlášení č. %1 nebylo uloženo tímto "
+              "zařízením"_s.arg(result.porHlas));
     EXPECT_EQ(count(u"Mail"_s), 0);
 }
 
 TEST_P(FailureReportSaveTest, TheFilterCheckNamesTheRulesTheServerCannotUse)
 {
     addRule(u"EvidCislo = 'A1'"_s, {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"a@example.com"_s}});
-    const int broken = addRule(u"Neznamy = 'x'"_s,
-                               {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"b@example.com"_s}});
-    handheld::maintenance::ReportNotification check(*device, prompt);
+    const int broken =
+        addRule(u"Neznamy = 'x'"_s, {{u"TypAdr"_s, u"Mail"_s}, {u"Adresa"_s, u"b@example.com"_s}});
+    // The rules are the administrator's: another user learns nothing of them.
+    handheld::maintenance::ReportNotification(*device, prompt).testFilters();
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_FALSE(prompt.lastText().contains(u"PorFP"_s)) << prompt.lastText().toStdString();
+    prompt.clear();
+    const auto admin = loggedIn(u"Admin"_s, u"Heslo4"_s);
+    handheld::maintenance::ReportNotification check(*admin, prompt);
     check.testFilters();
     ASSERT_EQ(prompt.texts().size(), 1);
-    EXPECT_TRUE(prompt.lastText().startsWith(
-        u"Chyba PorFP: %1 - filtr č. %2\r\n\r\n"_s.arg(broken).arg(
+    EXPECT_TRUE(
+        prompt.lastText().startsWith(u"Chyba PorFP: %1 - filtr č. %2\r\n\r\n"_s.arg(broken).arg(
             value(u"SELECT FiltrHlas FROM FiltrPager WHERE PorFP = ?"_s, {broken}).toInt())))
         << prompt.lastText().toStdString();
     db().exec(u"UPDATE FiltrPager SET JeAkt = ? WHERE PorFP = ?"_s, {false, broken});
@@ -519,8 +537,9 @@ TEST_P(ReportItemLimitTest, LargerItemsAreRefusedBeforeAnythingIsWritten)
     prompt.queueAnswer(Answer::Yes);
     const auto result = save->write(entries, novak);
     EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.failure, u"Hlášení se nepodařilo uložit!\r\nHlasová zpráva má 0.0 MiB, "
-                              "server přijme nejvýše 0.0 MiB."_s);
+    EXPECT_EQ(result.failure,
+              u"Hlášení se nepodařilo uložit!\r\nHlasová zpráva má 0.0 MiB, "
+              "server přijme nejvýše 0.0 MiB."_s);
     entries.voiceFile = voiceNote(3000);
     entries.photo1 = picture(u"velka.png"_s, 40);
     EXPECT_FALSE(save->write(entries, novak).saved);
@@ -530,11 +549,12 @@ TEST_P(ReportItemLimitTest, LargerItemsAreRefusedBeforeAnythingIsWritten)
     insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"A1"_s}});
     const int number = value(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
     EXPECT_TRUE(handheldtest::errorOf([&] {
-                    device->query(u"tblQVXfoto"_s,
-                                  {{u"PorHlas"_s, number},
-                                   {u"image"_s, QString::fromLatin1(QByteArray(2001, 'x').toBase64())},
-                                   {u"ProfPC"_s, 1},
-                                   {u"IDstroje"_s, QString()}});
+                    device->query(
+                        u"tblQVXfoto"_s,
+                        {{u"PorHlas"_s, number},
+                         {u"image"_s, QString::fromLatin1(QByteArray(2001, 'x').toBase64())},
+                         {u"ProfPC"_s, 1},
+                         {u"IDstroje"_s, QString()}});
                 }).startsWith(u"Fotografie má"_s));
     EXPECT_EQ(count(u"Pocketa"_s), 0);
 }

@@ -19,7 +19,10 @@ void ReportSaveFixture::SetUp()
     novak.fullName = u"Jan Novák"_s;
     novak.kodUis = 1;
     novak.typUis = 2;
-    novak.paramValues = {{u"adrkod"_s, u"MAIN"_s}, {u"docpath"_s, u"\\\\srv\\docs"_s}};
+    // The documents folder as the device read it at the login.
+    const QString docPath = u"\\\\srv\\docs"_s;
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {docPath});
+    novak.paramValues = {{u"adrkod"_s, u"MAIN"_s}, {u"docpath"_s, docPath}};
     device = loggedIn(u"Novak"_s, u"Heslo1"_s);
     save = std::make_unique<handheld::maintenance::FailureReportSave>(*device, prompt, clock,
                                                                       installations);
@@ -60,7 +63,9 @@ QString ReportSaveFixture::voiceNote(qint64 bytes) const
     const QString path = files.filePath(u"Pocketa_Voice_Hlas.wav"_s);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(bytes, 'v'));
+    // A WAVE file's header, as the recorder writes it, then the samples.
+    const QByteArray header = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVE";
+    file.write(header + QByteArray(std::max<qint64>(0, bytes - header.size()), 'v'));
     return path;
 }
 

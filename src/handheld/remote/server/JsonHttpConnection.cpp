@@ -20,6 +20,7 @@ QByteArray reasonOf(int status)
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 404: return "Not Found";
+    case 408: return "Request Timeout";
     case 411: return "Length Required";
     case 413: return "Payload Too Large";
     case 429: return "Too Many Requests";
@@ -28,30 +29,48 @@ QByteArray reasonOf(int status)
     }
 }
 
-QHostAddress plainAddress(const QHostAddress &address)
-{
-    // A dual-stack socket reports IPv4 peers as ::ffff:a.b.c.d.
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    return isV4 ? QHostAddress(v4) : address;
-}
-
 } // namespace
 
-JsonHttpConnection::JsonHttpConnection(QSslSocket *socket, const JsonHttpServer::Handler &handler,
-                                       qint64 maxBodyBytes, QObject *parent)
+JsonHttpConnection::JsonHttpConnection(QSslSocket *socket, const QHostAddress &peer,
+                                       JsonHttpServer &server, QObject *parent)
     : QObject(parent)
     , m_socket(socket)
-    , m_handler(handler)
-    , m_maxBodyBytes(maxBodyBytes)
+    , m_peer(peer)
+    , m_server(server)
 {
     m_socket->setParent(this);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &JsonHttpConnection::timedOut);
+    m_timer.start(m_server.limits().idleMs);
     m_socket->setReadBufferSize(socketBufferBytes);
     // Each answer is one write; the device waits for it whole.
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(m_socket, &QSslSocket::readyRead, this, &JsonHttpConnection::readAvailable);
     connect(m_socket, &QSslSocket::disconnected, this, &QObject::deleteLater);
     readAvailable();
+}
+
+JsonHttpConnection::~JsonHttpConnection()
+{
+    releaseBody();
+}
+
+void JsonHttpConnection::releaseBody()
+{
+    m_server.release(std::exchange(m_reserved, 0));
+}
+
+void JsonHttpConnection::timedOut()
+{
+    if (m_state == State::Head && m_buffer.isEmpty()) {
+        // Idle between requests: nobody is waiting for an answer.
+        m_state = State::Closing;
+        m_socket->disconnectFromHost();
+    } else if (m_state == State::Head || m_state == State::Body) {
+        refuse(408, u"Požadavek nedorazil včas"_s);
+    } else if (m_state == State::Closing) {
+        m_socket->abort(); // a client that does not take its last answer
+    }
 }
 
 void JsonHttpConnection::readAvailable()
@@ -75,6 +94,8 @@ void JsonHttpConnection::readAvailable()
 bool JsonHttpConnection::readHead()
 {
     while (m_socket->canReadLine() || m_socket->bytesAvailable() > 0) {
+        if (m_buffer.isEmpty()) // the request's time runs from its first byte
+            m_timer.start(m_server.limits().requestMs);
         if (m_buffer.size() >= maxHeadBytes) {
             refuse(400, u"Hlavička požadavku je příliš dlouhá"_s);
             return false;
@@ -132,10 +153,15 @@ bool JsonHttpConnection::readHead()
             refuse(411, u"Požadavek musí udat svou délku"_s);
             return false;
         }
-        if (m_bodyLength > m_maxBodyBytes) {
+        if (m_bodyLength > m_server.bodyLimit(m_token)) {
             refuse(413, u"Požadavek je příliš velký"_s);
             return false;
         }
+        if (!m_server.reserve(m_bodyLength)) {
+            refuse(503, u"Server je právě přetížen. Zkuste to znovu později."_s);
+            return false;
+        }
+        m_reserved = m_bodyLength;
         m_buffer.clear();
         m_buffer.reserve(m_bodyLength);
         m_state = State::Body;
@@ -147,6 +173,7 @@ bool JsonHttpConnection::readHead()
 void JsonHttpConnection::dispatch()
 {
     m_state = State::Answering;
+    m_timer.stop();
     const quint64 request = ++m_request;
     const QByteArray body = std::exchange(m_buffer, {});
     if (m_method != "POST") {
@@ -155,9 +182,9 @@ void JsonHttpConnection::dispatch()
     }
     JsonHttpServer::Request parsed{
         QUrl(QString::fromLatin1(m_path)).path().split(u'/', Qt::SkipEmptyParts),
-        QJsonDocument::fromJson(body).object(), m_token, plainAddress(m_socket->peerAddress())};
+        QJsonDocument::fromJson(body).object(), m_token, m_peer};
     const QPointer<JsonHttpConnection> self(this);
-    m_handler(parsed, [self, request](const QJsonObject &reply, int status) {
+    m_server.handler()(parsed, [self, request](const QJsonObject &reply, int status) {
         if (self && self->m_request == request && self->m_state == State::Answering
             && self->m_socket->state() == QAbstractSocket::ConnectedState)
             self->answer(reply, status, false);
@@ -166,6 +193,7 @@ void JsonHttpConnection::dispatch()
 
 void JsonHttpConnection::answer(const QJsonObject &reply, int status, bool close)
 {
+    releaseBody();
     const bool keepAlive = m_keepAlive && !close;
     const QByteArray body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
     m_socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonOf(status)
@@ -174,10 +202,12 @@ void JsonHttpConnection::answer(const QJsonObject &reply, int status, bool close
                     + (keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + body);
     if (!keepAlive) {
         m_state = State::Closing;
+        m_timer.start(m_server.limits().idleMs);
         m_socket->disconnectFromHost();
         return;
     }
     m_state = State::Head;
+    m_timer.start(m_server.limits().idleMs);
     // A request that arrived meanwhile waits in the socket.
     QMetaObject::invokeMethod(this, &JsonHttpConnection::readAvailable, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSslSocket>
+#include <QTimer>
 
 namespace handheld::remote {
 
@@ -11,12 +12,16 @@ namespace handheld::remote {
 // headers, a body of the announced length, at most the limit), hands it on
 // and reads the next only after its answer, so a device cannot queue work or
 // memory. The socket's read buffer is bounded as well, so unread bytes stay
-// in the network instead of the server.
+// in the network instead of the server. A body is taken from the server's
+// budget before it is read and given back with its answer; a connection
+// waiting for a request longer than the idle time, or sending one slower than
+// the request time, is closed.
 class JsonHttpConnection : public QObject
 {
 public:
-    JsonHttpConnection(QSslSocket *socket, const JsonHttpServer::Handler &handler,
-                       qint64 maxBodyBytes, QObject *parent = nullptr);
+    JsonHttpConnection(QSslSocket *socket, const QHostAddress &peer, JsonHttpServer &server,
+                       QObject *parent = nullptr);
+    ~JsonHttpConnection() override;
 
     // The longest request line with its headers.
     static constexpr qsizetype maxHeadBytes = 16 * 1024;
@@ -29,11 +34,15 @@ private:
     void dispatch();
     void answer(const QJsonObject &body, int status, bool close);
     void refuse(int status, const QString &text);
+    void releaseBody();
+    void timedOut();
 
     QSslSocket *m_socket;
-    JsonHttpServer::Handler m_handler;
-    qint64 m_maxBodyBytes;
+    QHostAddress m_peer;
+    JsonHttpServer &m_server;
+    QTimer m_timer;
     State m_state = State::Head;
+    qint64 m_reserved = 0; // bytes of the server's budget this request holds
     QByteArray m_buffer;
     QByteArray m_method;
     QByteArray m_path;

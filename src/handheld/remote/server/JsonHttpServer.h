@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QHostAddress>
 #include <QJsonObject>
 #include <QSslServer>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -14,6 +16,12 @@ namespace handheld::remote {
 // open, so a device that left before its answer costs nothing. Our own
 // reading of HTTP, so that a body is measured by its announced length before
 // any of it is kept: a longer one is refused and the connection closed.
+//
+// What a client can hold is bounded: the body of a request without a known
+// session is small, the bodies buffered at once share one budget, a
+// connection lives only while requests arrive in time, and the connections
+// of one address and of all are capped (accepting pauses at the cap, so the
+// descriptor limit is never reached).
 class JsonHttpServer : public QObject
 {
 public:
@@ -26,19 +34,52 @@ public:
         QHostAddress peer;
     };
     using Handler = std::function<void(const Request &request, const Reply &reply)>;
+    // Whether the token belongs to a session: only then may a body be large.
+    using SessionCheck = std::function<bool(const QByteArray &token)>;
 
-    JsonHttpServer(Handler handler, qint64 maxBodyBytes, QObject *parent = nullptr);
+    struct Limits
+    {
+        qint64 maxBodyBytes = 24 * 1024 * 1024;
+        qint64 maxBodyBytesWithoutSession = 64 * 1024;
+        // Bodies of all connections being read or served at once.
+        qint64 bufferedBytes = 96 * 1024 * 1024;
+        int maxConnections = 500;
+        int maxConnectionsPerAddress = 30;
+        // A connection without a request this long closes; a request must
+        // arrive whole within the request time.
+        int idleMs = 30000;
+        int requestMs = 120000;
+    };
+
+    JsonHttpServer(Handler handler, SessionCheck hasSession, Limits limits,
+                   QObject *parent = nullptr);
 
     void sslSetup(const QSslConfiguration &configuration);
     // The port listened on, 0 when not.
     quint16 listen(const QHostAddress &address, quint16 port);
 
+    const Limits &limits() const { return m_limits; }
+    // The body limit for a request with this token.
+    qint64 bodyLimit(const QByteArray &token) const;
+    // Takes bytes of the shared budget; false when they are not left.
+    bool reserve(qint64 bytes);
+    void release(qint64 bytes);
+    const Handler &handler() const { return m_handler; }
+
 private:
     void acceptConnections();
+    void closed(const QHostAddress &peer);
+    void updateAccepting();
 
     Handler m_handler;
-    qint64 m_maxBodyBytes;
+    SessionCheck m_hasSession;
+    Limits m_limits;
     QSslServer m_server;
+    qint64 m_reserved = 0;
+    int m_open = 0;
+    QHash<QHostAddress, int> m_perAddress;
+    // Accepting again a moment after the system refused a descriptor.
+    QTimer m_retryAccept;
 };
 
 } // namespace handheld::remote

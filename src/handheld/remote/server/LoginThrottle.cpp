@@ -25,9 +25,15 @@ qint64 LoginThrottle::waitOf(const QHash<QString, Count> &counts, const QString 
     return it == counts.constEnd() ? 0 : std::max<qint64>(0, it->until - m_clock.elapsed());
 }
 
-qint64 LoginThrottle::waitMs(const QString &name, const QHostAddress &peer) const
+qint64 LoginThrottle::admit(const QString &name, const QHostAddress &peer)
 {
-    return std::max(waitOf(m_names, name.toUpper()), waitOf(m_addresses, peer.toString()));
+    const qint64 wait =
+        std::max(waitOf(m_names, name.toUpper()), waitOf(m_addresses, peer.toString()));
+    if (wait == 0) {
+        count(m_names, name.toUpper(), m_settings.freeFailures);
+        count(m_addresses, peer.toString(), m_settings.freeFailuresPerAddress);
+    }
+    return wait;
 }
 
 void LoginThrottle::count(QHash<QString, Count> &counts, const QString &key, int freeFailures)
@@ -37,25 +43,36 @@ void LoginThrottle::count(QHash<QString, Count> &counts, const QString &key, int
     const qint64 now = m_clock.elapsed();
     ++c.failures;
     c.last = now;
+    // The last free failure starts the first wait.
     const int over = c.failures - freeFailures;
-    if (over <= 0)
+    if (over < 0)
         return;
     // Doubling from the first delay, without overflowing on a long run.
     qint64 delay = m_settings.delayMs;
-    for (int i = 1; i < over && delay < m_settings.maxDelayMs; ++i)
+    for (int i = 0; i < over && delay < m_settings.maxDelayMs; ++i)
         delay *= 2;
     c.until = now + std::min<qint64>(delay, m_settings.maxDelayMs);
 }
 
-void LoginThrottle::failed(const QString &name, const QHostAddress &peer)
+void LoginThrottle::giveBack(QHash<QString, Count> &counts, const QString &key, int freeFailures)
 {
-    count(m_names, name.toUpper(), m_settings.freeFailures);
-    count(m_addresses, peer.toString(), m_settings.freeFailuresPerAddress);
+    const auto it = counts.find(key);
+    if (it == counts.end())
+        return;
+    if (--it->failures < freeFailures)
+        it->until = 0;
 }
 
-void LoginThrottle::succeeded(const QString &name)
+void LoginThrottle::succeeded(const QString &name, const QHostAddress &peer)
 {
     m_names.remove(name.toUpper());
+    giveBack(m_addresses, peer.toString(), m_settings.freeFailuresPerAddress);
+}
+
+void LoginThrottle::released(const QString &name, const QHostAddress &peer)
+{
+    giveBack(m_names, name.toUpper(), m_settings.freeFailures);
+    giveBack(m_addresses, peer.toString(), m_settings.freeFailuresPerAddress);
 }
 
 void LoginThrottle::forget(QHash<QString, Count> &counts)

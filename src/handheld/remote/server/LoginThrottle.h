@@ -9,10 +9,13 @@
 namespace handheld::remote {
 
 // Slows down guessing: failed logins are counted per login name and per
-// address; after the free ones each failure makes that name or address wait
-// twice as long as the one before, up to the longest delay. A login that
-// must still wait is refused without looking at its password, and the device
-// is told how long, never which part was wrong. Lives on the event-loop thread.
+// address; once the free ones are used each failure makes that name or
+// address wait twice as long as the one before, up to the longest delay. A
+// login that must still wait is refused without looking at its password, and
+// the device is told how long, never which part was wrong. An attempt counts
+// as failed from its admission, before its password is checked, so logins
+// sent at once cannot all be checked; one that turns out right or is refused
+// for another reason gives its attempt back. Lives on the event-loop thread.
 class LoginThrottle
 {
 public:
@@ -27,11 +30,13 @@ public:
 
     explicit LoginThrottle(Settings settings);
 
-    // Milliseconds the name or the address must still wait; 0 when it may try.
-    qint64 waitMs(const QString &name, const QHostAddress &peer) const;
-    void failed(const QString &name, const QHostAddress &peer);
-    // A right password clears the name's count; the address keeps its own.
-    void succeeded(const QString &name);
+    // Milliseconds the name or the address must still wait, or 0: the
+    // attempt is admitted and counted as failed until told otherwise.
+    qint64 admit(const QString &name, const QHostAddress &peer);
+    // A right password clears the name's count and gives the address its attempt back.
+    void succeeded(const QString &name, const QHostAddress &peer);
+    // The password was not found wrong (a blocked user, a full server): the attempt is given back.
+    void released(const QString &name, const QHostAddress &peer);
 
     // The text for a login that must wait.
     static QString waitText(qint64 waitMs);
@@ -44,6 +49,7 @@ private:
         qint64 last = 0;  // the last failure
     };
     void count(QHash<QString, Count> &counts, const QString &key, int freeFailures);
+    static void giveBack(QHash<QString, Count> &counts, const QString &key, int freeFailures);
     qint64 waitOf(const QHash<QString, Count> &counts, const QString &key) const;
     // Forgets counts quiet for long, so neither table grows without end.
     void forget(QHash<QString, Count> &counts);

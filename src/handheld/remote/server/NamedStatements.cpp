@@ -9,6 +9,9 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QImageReader>
+#include <QBuffer>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +39,33 @@ struct Statement
 };
 
 constexpr int voiceItem = 3;
+
+// A photo must read as a picture, a voice note be a WAVE file; the items of
+// one report stay within their number and bytes.
+void requireReportItem(core::db::Connection &connection, qint64 porHlas, const QByteArray &bytes,
+                       bool voice, const NamedStatements::BlobLimits &limits)
+{
+    if (voice) {
+        if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+            throw RemoteError(u"Hlasová poznámka není zvukový soubor WAVE."_s);
+    } else {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        if (reader.format().isEmpty() || reader.read().isNull())
+            throw RemoteError(u"Fotografie není čitelný obrázek."_s);
+    }
+    QSqlQuery held = connection.exec(
+        u"SELECT COUNT(*), SUM(LENGTH(Foto)) FROM Pocketa WHERE PorHlas = ?"_s, {porHlas});
+    held.next();
+    if (held.value(0).toInt() >= limits.reportItems)
+        throw RemoteError(
+            u"Hlášení má už %1 příloh, víc jich server nepřijme."_s.arg(held.value(0).toInt()));
+    if (held.value(1).toLongLong() + bytes.size() > limits.reportBytes)
+        throw RemoteError(
+            u"Přílohy hlášení by měly víc než %1 MiB."_s.arg(limits.reportBytes / (1024 * 1024)));
+}
 
 const QString machineColumns =
     u"EvidCislo, Nazev, JineEvidCislo, Poznamka, JeStop, JeVystraha, NaklStredisko, BodOdstavky, "
@@ -71,8 +101,11 @@ const QHash<QString, Statement> &statements()
           {{Source::UserCode, {}}}}},
         {u"tblUiStRightFiltry"_s,
          {u"SELECT Cis FROM UiStRightFiltry WHERE KODUIS = ?"_s, {{Source::UserCode, {}}}}},
+        // A stored filter of his own, a shared one, or the one his rights name.
         {u"tblUISFiltr"_s,
-         {u"SELECT Popis FROM UISFiltr WHERE Cis = ?"_s, {{Source::Device, u"Cis"_s}}}},
+         {u"SELECT Popis FROM UISFiltr WHERE Cis = ? AND ({User} = ? OR {User} IS NULL "
+          "OR {User} = 0 OR Cis IN (SELECT Cis FROM UiStRightFiltry WHERE KODUIS = ?))"_s,
+          {{Source::Device, u"Cis"_s}, {Source::UserCode, {}}, {Source::UserCode, {}}}}},
         // A scanned material: active ones, whatever the letter case.
         {u"tblMatCisKod"_s,
          {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? "
@@ -226,15 +259,15 @@ const QHash<QString, Statement> &statements()
         {u"SkladStavLU"_s,
          {u"SELECT KodMat, CisSklad, Mnozstvi, Cena, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, "
           "VydejKc, PrevodVyd, PrevodPrij, PrijemBezPrevodekKc, VydejBezPrevodekKc FROM SkladStav "
-          "WHERE KodMat = ? ORDER BY CisSklad"_s,
-          {{Source::Device, u"KodMat"_s}}}},
+          "WHERE KodMat = ? AND CisSklad IN (SELECT CisSklad FROM SkladRights WHERE KodUIS = ?) "
+          "ORDER BY CisSklad"_s,
+          {{Source::Device, u"KodMat"_s}, {Source::UserCode, {}}}}},
         {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
     };
     return all;
 }
 
-QJsonValue deviceValue(const QJsonObject &parameters, const QString &name,
-                       const QString &statement)
+QJsonValue deviceValue(const QJsonObject &parameters, const QString &name, const QString &statement)
 {
     const auto it = parameters.constFind(name);
     if (it == parameters.constEnd())
@@ -265,7 +298,8 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         return *list;
     if (name == u"tblStroje" || name == u"tblStrojeKod") {
         // The machine list: the machines of the user's rights filter.
-        Call call{u"SELECT "_s + machineColumns + u" FROM Stroje WHERE JeMimoProvoz = ?"_s, {false}};
+        Call call{u"SELECT "_s + machineColumns + u" FROM Stroje WHERE JeMimoProvoz = ?"_s,
+                  {false}};
         const core::filter::SqlCondition &condition = access.machines();
         if (!condition.sql.isEmpty()) {
             call.sql += u" AND ("_s + condition.sql + u')';
@@ -289,8 +323,9 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     if (!it->report.isEmpty())
         WriteGuard::requireReport(connection, access,
                                   deviceValue(parameters, it->report, name).toVariant().toString());
-    const bool voice = !it->itemKind.isEmpty()
-        && deviceValue(parameters, it->itemKind, name).toInt() == voiceItem;
+
+    const bool voice =
+        !it->itemKind.isEmpty() && deviceValue(parameters, it->itemKind, name).toInt() == voiceItem;
     const qint64 blobLimit = voice ? limits.voice : limits.photo;
     // Column names that are SQL words stand as {Name}, quoted as the backend
     // quotes them; {InMachines:column} keeps a machine column to the user's machines.
@@ -311,7 +346,9 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
     Call call{sql, {}};
     for (const auto &[source, parameter] : it->parameters) {
         switch (source) {
-        case Source::Device: call.values << deviceValue(parameters, parameter, name).toVariant(); break;
+        case Source::Device:
+            call.values << deviceValue(parameters, parameter, name).toVariant();
+            break;
         case Source::DeviceBlob: {
             // Text that is not Base64 is refused rather than stored as whatever it decodes to.
             auto decoded = QByteArray::fromBase64Encoding(
@@ -321,6 +358,15 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                 throw RemoteError(u"Invalid value of %1 of statement %2"_s.arg(parameter, name));
             if (decoded.decoded.size() > blobLimit)
                 throw RemoteError(tooLarge(voice, decoded.decoded.size(), blobLimit));
+            if (!it->report.isEmpty()) {
+                // A report's item names no machine of its own (the report's is
+                // his): IDstroje only marks the voice note.
+                const QJsonValue marker = parameters.value(u"IDstroje"_s);
+                if (!marker.toString().isEmpty() && !(voice && marker.toString() == u"Voice.wav"))
+                    throw RemoteError(u"Invalid value of IDstroje of statement %1"_s.arg(name));
+                requireReportItem(connection, deviceValue(parameters, it->report, name).toInteger(),
+                                  *decoded, voice, limits);
+            }
             call.values << *decoded;
             break;
         }

@@ -36,6 +36,9 @@ public:
     {
         qint64 photo = 16 * 1024 * 1024;
         qint64 voice = 16 * 1024 * 1024;
+        // Items (photos, voice notes) of one report, and their bytes together.
+        int reportItems = 12;
+        qint64 reportBytes = 64 * 1024 * 1024;
     };
 
     // Throws RemoteError for an unknown name, a missing parameter, a right

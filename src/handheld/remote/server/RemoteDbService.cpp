@@ -21,6 +21,8 @@
 #include <QSslCertificate>
 #include <QSslKey>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 namespace Status {
 constexpr int Ok = 200;
@@ -34,7 +36,8 @@ namespace handheld::remote {
 
 namespace {
 
-void answer(const JsonHttpServer::Reply &responder, const QJsonObject &reply, int status = Status::Ok)
+void answer(const JsonHttpServer::Reply &responder, const QJsonObject &reply,
+            int status = Status::Ok)
 {
     responder(reply, status);
 }
@@ -47,6 +50,25 @@ QJsonObject failure(const QString &text)
 const QString sessionNotValid = u"Session not valid; log in again"_s;
 const QString tooManySessions =
     u"Server má právě příliš mnoho přihlášených zařízení. Zkuste to znovu později."_s;
+
+// Descriptors kept for everything but the devices' connections: the
+// sessions' databases, the handshakes in progress, log and mail.
+int descriptorsForConnections(const RemoteDbSettings &settings)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return settings.maxConnections;
+    const qint64 others = 2LL * settings.maxSessions + 64;
+    return int(std::clamp<qint64>(qint64(limit.rlim_cur) - others, 1, settings.maxConnections));
+}
+
+JsonHttpServer::Limits httpLimits(const RemoteDbSettings &s)
+{
+    return {s.maxRequestBytes,          s.maxRequestBytesWithoutSession,
+            s.maxBufferedBytes,         descriptorsForConnections(s),
+            s.maxConnectionsPerAddress, s.socketIdleSeconds * 1000,
+            s.requestSeconds * 1000};
+}
 
 QJsonValue jsonOf(const QVariant &value)
 {
@@ -87,15 +109,17 @@ RemoteDbService::RemoteDbService(RemoteDbSettings settings, const core::Clock &c
     , m_clock(clock)
     , m_tokens(m_settings.tokenSecret)
     , m_sessions({m_settings.idleTransactionMs, m_settings.maxTransactionMs,
-                  m_settings.idleConnectionMs, m_settings.maxSessions,
-                  m_settings.maxSessionsPerUser, m_settings.maxSessionsPerDevice})
+                  m_settings.sqliteMaxTransactionMs, m_settings.idleConnectionMs,
+                  m_settings.maxSessions, m_settings.maxSessionsPerUser,
+                  m_settings.maxSessionsPerDevice})
     , m_throttle({m_settings.loginFreeFailures, m_settings.loginFreeFailuresPerAddress,
                   m_settings.loginDelayMs, m_settings.loginMaxDelayMs})
     // Answers are written when the session's thread is done, so a device
     // waiting on a lock holds up no other.
     , m_server([this](const JsonHttpServer::Request &request,
                       const Responder &responder) { handle(request, responder); },
-               m_settings.maxRequestBytes)
+               [this](const QByteArray &token) { return m_sessions.find(token) != nullptr; },
+               httpLimits(m_settings))
 {
 }
 
@@ -141,9 +165,10 @@ void RemoteDbService::handle(const JsonHttpServer::Request &request, const Respo
     if (!params)
         return answer(responder, failure(u"Database %1 not found"_s.arg(alias)), Status::NotFound);
     if (call == u"hello")
-        return answer(responder, {{u"database"_s, alias},
-                                  {u"maxPhotoBytes"_s, m_settings.maxPhotoBytes},
-                                  {u"maxVoiceBytes"_s, m_settings.maxVoiceBytes}});
+        return answer(responder,
+                      {{u"database"_s, alias},
+                       {u"maxPhotoBytes"_s, m_settings.maxPhotoBytes},
+                       {u"maxVoiceBytes"_s, m_settings.maxVoiceBytes}});
     if (call == u"login")
         return login(alias, request, responder);
 
@@ -172,7 +197,9 @@ RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
 {
     const QString statement = body.value(u"statement"_s).toString();
     const QJsonObject parameters = body.value(u"params"_s).toObject();
-    const NamedStatements::BlobLimits limits{m_settings.maxPhotoBytes, m_settings.maxVoiceBytes};
+    const NamedStatements::BlobLimits limits{m_settings.maxPhotoBytes, m_settings.maxVoiceBytes,
+                                             m_settings.maxReportItems,
+                                             m_settings.maxReportItemBytes};
     const core::Clock &clock = m_clock;
     return [statement, parameters, session, limits, &clock](core::db::Connection &connection,
                                                             const UserAccess &access) {
@@ -216,12 +243,14 @@ void RemoteDbService::login(const QString &alias, const JsonHttpServer::Request 
     const QString name = request.body.value(u"name"_s).toString();
     const QHostAddress peer = request.peer;
     // A name or an address that failed too often waits; its password is not looked at.
-    if (const qint64 wait = m_throttle.waitMs(name, peer); wait > 0)
+    if (const qint64 wait = m_throttle.admit(name, peer); wait > 0)
         return answer(responder, failure(LoginThrottle::waitText(wait)), Status::TooManyRequests);
     const auto opened =
         m_sessions.open(alias, *m_settings.database(alias), m_settings.lockWaitMs, peer);
-    if (!opened)
+    if (!opened) {
+        m_throttle.released(name, peer);
         return answer(responder, failure(tooManySessions), Status::Unavailable);
+    }
     RemoteSession *session = opened.get();
     const QByteArray token = session->token();
     const QString password = request.body.value(u"password"_s).toString();
@@ -243,14 +272,14 @@ void RemoteDbService::login(const QString &alias, const JsonHttpServer::Request 
         [this, token, name, peer, device = request.body.value(u"device"_s).toString(),
          responder](const QJsonObject &reply) {
             if (reply.contains(u"token"_s)) {
-                m_throttle.succeeded(name);
+                m_throttle.succeeded(name, peer);
                 m_sessions.loggedIn(token, device.left(64));
             } else {
                 // A refused or failed login leaves no session behind.
                 m_sessions.close(token);
                 if (reply.value(u"refused"_s).toString()
-                    == RemoteLogin::reasonCode(RemoteLogin::Result::WrongNameOrPassword))
-                    m_throttle.failed(name, peer);
+                    != RemoteLogin::reasonCode(RemoteLogin::Result::WrongNameOrPassword))
+                    m_throttle.released(name, peer);
             }
             answer(responder, reply);
         });
@@ -268,11 +297,10 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
         work = [body, s](core::db::Connection &connection, const UserAccess &access) {
             s->transaction().requireUsable();
             const auto outcome = RemoteWriter::run(body, connection, access);
-            // A new report may ask for its notification once it is committed.
-            if (body.value(u"op"_s).toString() == u"insert"
-                && body.value(u"table"_s).toString().compare(u"Hlaseni"_s, Qt::CaseInsensitive) == 0
-                && outcome.generated.isValid())
-                s->transaction().wroteReport(outcome.generated.toInt());
+            // A report event may ask for its notification once it is committed.
+            if (const auto [event, porHlas] = ReportNotifyCall::eventOf(body, outcome.generated);
+                !event.isEmpty() && outcome.rows > 0)
+                s->transaction().wroteReport(event, porHlas);
             return QJsonObject{{u"rows"_s, outcome.rows},
                                {u"generated"_s, QJsonValue::fromVariant(outcome.generated)}};
         };
@@ -298,7 +326,7 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
     } else if (call == QLatin1StringView(ReportNotifyCall::testCall)) {
         work = [this, s](core::db::Connection &connection, const UserAccess &) {
             s->transaction().requireUsable();
-            return ReportNotifyCall::testFilters(connection, m_clock);
+            return ReportNotifyCall::testFilters(connection, s->user(), m_clock);
         };
     } else if (call == u"begin") {
         work = [s](core::db::Connection &connection, const UserAccess &) {

@@ -29,10 +29,24 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.idleTransactionMs = settings.value(u"IdleTransactionMs"_s, s.idleTransactionMs).toInt();
     s.idleConnectionMs = settings.value(u"IdleConnectionMs"_s, s.idleConnectionMs).toInt();
     s.maxTransactionMs = settings.value(u"MaxTransactionMs"_s, s.maxTransactionMs).toInt();
+    s.sqliteMaxTransactionMs =
+        settings.value(u"SqliteMaxTransactionMs"_s, s.sqliteMaxTransactionMs).toInt();
     s.userCheckMs = settings.value(u"UserCheckMs"_s, s.userCheckMs).toInt();
     s.maxRequestBytes = settings.value(u"MaxRequestBytes"_s, s.maxRequestBytes).toLongLong();
+    s.maxRequestBytesWithoutSession =
+        settings.value(u"MaxRequestBytesWithoutSession"_s, s.maxRequestBytesWithoutSession)
+            .toLongLong();
+    s.maxBufferedBytes = settings.value(u"MaxBufferedBytes"_s, s.maxBufferedBytes).toLongLong();
+    s.maxConnections = settings.value(u"MaxConnections"_s, s.maxConnections).toInt();
+    s.maxConnectionsPerAddress =
+        settings.value(u"MaxConnectionsPerAddress"_s, s.maxConnectionsPerAddress).toInt();
+    s.socketIdleSeconds = settings.value(u"SocketIdleSeconds"_s, s.socketIdleSeconds).toInt();
+    s.requestSeconds = settings.value(u"RequestSeconds"_s, s.requestSeconds).toInt();
     s.maxPhotoBytes = settings.value(u"MaxPhotoBytes"_s, s.maxPhotoBytes).toLongLong();
     s.maxVoiceBytes = settings.value(u"MaxVoiceBytes"_s, s.maxVoiceBytes).toLongLong();
+    s.maxReportItems = settings.value(u"MaxReportItems"_s, s.maxReportItems).toInt();
+    s.maxReportItemBytes =
+        settings.value(u"MaxReportItemBytes"_s, s.maxReportItemBytes).toLongLong();
     s.maxDocumentRows = settings.value(u"MaxDocumentRows"_s, s.maxDocumentRows).toInt();
     s.maxSessions = settings.value(u"MaxSessions"_s, s.maxSessions).toInt();
     s.maxSessionsPerUser = settings.value(u"MaxSessionsPerUser"_s, s.maxSessionsPerUser).toInt();

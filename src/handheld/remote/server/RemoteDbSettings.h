@@ -26,15 +26,32 @@ struct RemoteDbSettings
     int lockWaitMs = 5000;
     // A transaction older than this is rolled back, however busy its device.
     int maxTransactionMs = 120000;
+    // The same on SQLite, whose open transaction holds every other writer.
+    int sqliteMaxTransactionMs = 5000;
     // How old what a session knows of its user (may he still log in, his
     // rights, stores and machines) may be before it is read again.
     int userCheckMs = 30000;
     // The largest request body: one item of the limits below in Base64 with
     // room to spare (each photo or voice note travels in a request of its own).
     qint64 maxRequestBytes = 24 * 1024 * 1024;
+    // The largest body of a request without a session (the login, the lock check).
+    qint64 maxRequestBytesWithoutSession = 64 * 1024;
+    // Bodies of all requests being read or served at once; past it 503.
+    qint64 maxBufferedBytes = 96 * 1024 * 1024;
+    // Open connections, in all and from one address; the total is lowered
+    // further to what the process's descriptor limit leaves.
+    int maxConnections = 500;
+    int maxConnectionsPerAddress = 30;
+    // A connection without a request this long closes; a request must
+    // arrive whole within RequestSeconds of its first byte.
+    int socketIdleSeconds = 30;
+    int requestSeconds = 120;
     // The largest photo and voice note stored from a device.
     qint64 maxPhotoBytes = 16 * 1024 * 1024;
     qint64 maxVoiceBytes = 16 * 1024 * 1024;
+    // Photos and voice notes of one report, and their bytes together.
+    int maxReportItems = 12;
+    qint64 maxReportItemBytes = 64 * 1024 * 1024;
     // The most rows a stock document or a stock-taking's counts may have in
     // one request: all of it is written in one transaction.
     int maxDocumentRows = 2000;

@@ -106,7 +106,8 @@ void RemoteSession::post(Work work, QObject *context, Done done)
     m_pool.start([this, work = std::move(work), context, done = std::move(done)] {
         const QJsonObject reply = execute(work);
         if (done)
-            QMetaObject::invokeMethod(context, [done, reply] { done(reply); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                context, [done, reply] { done(reply); }, Qt::QueuedConnection);
     });
 }
 

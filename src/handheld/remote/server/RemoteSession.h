@@ -36,6 +36,7 @@ public:
     RemoteSession &operator=(const RemoteSession &) = delete;
 
     const QByteArray &token() const { return m_token; }
+    core::db::Backend backend() const { return m_params.backend; }
     const QString &alias() const { return m_alias; }
     // The address the device called from, and the name the device gives
     // itself at its login (empty when it gives none).

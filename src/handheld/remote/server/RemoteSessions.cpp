@@ -8,7 +8,8 @@ RemoteSessions::RemoteSessions(Limits limits, QObject *parent)
     : QObject(parent)
     , m_limits(limits)
 {
-    m_sweep.setInterval(std::clamp(m_limits.idleTransactionMs / 4, 100, 1000));
+    m_sweep.setInterval(std::clamp(
+        std::min(m_limits.idleTransactionMs, m_limits.sqliteMaxTransactionMs) / 4, 100, 1000));
     connect(&m_sweep, &QTimer::timeout, this, &RemoteSessions::sweep);
     m_sweep.start();
 }
@@ -20,8 +21,9 @@ std::shared_ptr<RemoteSession> RemoteSessions::open(const QString &alias,
     if (m_sessions.size() >= m_limits.maxSessions)
         return nullptr;
     QByteArray random(32, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(random.data()),
-                                         reinterpret_cast<quint32 *>(random.data() + random.size()));
+    QRandomGenerator::system()->generate(
+        reinterpret_cast<quint32 *>(random.data()),
+        reinterpret_cast<quint32 *>(random.data() + random.size()));
     const QByteArray token =
         random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     auto session = std::make_shared<RemoteSession>(token, alias, params, lockWaitMs, peer);
@@ -91,8 +93,10 @@ void RemoteSessions::sweep()
         RemoteSession &session = *it.value();
         const qint64 idle = session.idleMs();
         if (session.inTransaction()) {
-            if (idle >= m_limits.idleTransactionMs
-                || session.transactionAgeMs() >= m_limits.maxTransactionMs)
+            const int maxAgeMs = session.backend() == core::db::Backend::Sqlite
+                ? std::min(m_limits.maxTransactionMs, m_limits.sqliteMaxTransactionMs)
+                : m_limits.maxTransactionMs;
+            if (idle >= m_limits.idleTransactionMs || session.transactionAgeMs() >= maxAgeMs)
                 session.abortTransaction();
         } else if (idle >= sessionIdleLimitMs) {
             expired << it.key();

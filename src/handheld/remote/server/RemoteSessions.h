@@ -25,6 +25,9 @@ public:
     {
         int idleTransactionMs = 30000;
         int maxTransactionMs = 120000;
+        // On SQLite an open transaction holds the database's only writer,
+        // desktops included: one spanning calls may live this long at most.
+        int sqliteMaxTransactionMs = 5000;
         int idleConnectionMs = 300000;
         int maxSessions = 50;
         int maxSessionsPerUser = 3;

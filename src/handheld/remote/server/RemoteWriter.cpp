@@ -204,8 +204,8 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     } else if (op == u"update") {
         if (columns.isEmpty())
             return statement;
-        statement.sql = u"UPDATE "_s + quotedTable + u" SET "_s + columns.join(u" = ?, "_s)
-            + u" = ?"_s + where;
+        statement.sql =
+            u"UPDATE "_s + quotedTable + u" SET "_s + columns.join(u" = ?, "_s) + u" = ?"_s + where;
         statement.values = columnValues + whereValues;
     } else if (op == u"delete") {
         statement.sql = u"DELETE FROM "_s + quotedTable + where;
@@ -216,10 +216,10 @@ RemoteWriter::Statement RemoteWriter::build(const QJsonObject &write,
     return statement;
 }
 
-RemoteWriter::Outcome RemoteWriter::run(const QJsonObject &write, core::db::Connection &connection,
+RemoteWriter::Outcome RemoteWriter::run(const QJsonObject &sent, core::db::Connection &connection,
                                         const UserAccess &access)
 {
-    WriteGuard::ruleOf(write);
+    const QJsonObject write = WriteGuard::withMachineValues(sent, connection);
     Statement statement = build(write, connection);
     const core::filter::SqlCondition rows = WriteGuard::check(write, connection, access);
     if (statement.sql.isEmpty())

@@ -41,7 +41,7 @@ public:
     // Checks it against the user and runs it: the number of rows touched and
     // the number the database gave a new row. Throws RemoteError for a write
     // the user may not do; nothing is written then.
-    static Outcome run(const QJsonObject &write, core::db::Connection &connection,
+    static Outcome run(const QJsonObject &sent, core::db::Connection &connection,
                        const UserAccess &access);
 };
 

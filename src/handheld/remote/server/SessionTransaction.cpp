@@ -64,17 +64,17 @@ void SessionTransaction::abort(core::db::Connection &connection)
     }
 }
 
-void SessionTransaction::wroteReport(int porHlas)
+void SessionTransaction::wroteReport(const QString &event, int porHlas)
 {
     if (m_state.load() == State::Open)
-        m_pendingReports << porHlas;
+        m_pendingReports.append({event, porHlas});
     else
-        m_committedReports << porHlas;
+        m_committedReports.append({event, porHlas});
 }
 
-bool SessionTransaction::takeCommittedReport(int porHlas)
+bool SessionTransaction::takeCommittedReport(const QString &event, int porHlas)
 {
-    return m_committedReports.removeOne(porHlas);
+    return m_committedReports.removeOne(std::pair(event, porHlas));
 }
 
 qint64 SessionTransaction::ageMs() const

@@ -29,10 +29,11 @@ public:
     // Rolls an open transaction back and marks it aborted.
     void abort(core::db::Connection &connection);
 
-    // A report this session wrote: once committed, its notification may be
-    // asked for once (the device never names another's report).
-    void wroteReport(int porHlas);
-    bool takeCommittedReport(int porHlas);
+    // A report event this session wrote ("NoveHlas", ...): once committed,
+    // its notification may be asked for once (the device never names
+    // another's report, nor an event that did not happen).
+    void wroteReport(const QString &event, int porHlas);
+    bool takeCommittedReport(const QString &event, int porHlas);
 
     bool isOpen() const { return m_state.load() == State::Open; }
     // Milliseconds since the open transaction began.
@@ -43,8 +44,8 @@ private:
     std::atomic<State> m_state{State::None};
     std::atomic<qint64> m_beganAt{0};
     // Used on the session's thread only.
-    QList<int> m_pendingReports;
-    QList<int> m_committedReports;
+    QList<std::pair<QString, int>> m_pendingReports;
+    QList<std::pair<QString, int>> m_committedReports;
 };
 
 } // namespace handheld::remote

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::remote {
@@ -57,6 +59,87 @@ QStringList rowColumns(const WriteRule &rule, const QJsonObject &write)
     return columns;
 }
 
+// A key names its row by a text or a number; anything else (a Boolean, an
+// object) would be read as a text no check has seen.
+QString keyText(const QJsonObject &keyValues, const QString &name)
+{
+    const QJsonValue value = keyValues.value(name);
+    if (!value.isString() && !value.isDouble())
+        throw RemoteError(u"Invalid value of key %1"_s.arg(name));
+    return textOf(value);
+}
+
+const QJsonValue *valueOf(const QJsonArray &fields, const QString &column, QJsonValue &found)
+{
+    for (const QJsonValue &entry : fields) {
+        const QJsonObject field = entry.toObject();
+        if (field.value(u"name"_s).toString().compare(column, Qt::CaseInsensitive) == 0) {
+            found = field.value(u"value"_s);
+            return &found;
+        }
+    }
+    return nullptr;
+}
+
+// The row's text columns that the update may only extend.
+void requireAppended(const WriteRule &rule, const QJsonObject &write,
+                     core::db::Connection &connection)
+{
+    const QJsonArray fields = write.value(u"fields"_s).toArray();
+    const QJsonObject keyValues = write.value(u"keyValues"_s).toObject();
+    QString where;
+    QVariantList values;
+    for (const QString &name : write.value(u"key"_s).toString().split(u';', Qt::SkipEmptyParts)) {
+        where += (where.isEmpty() ? u" WHERE "_s : u" AND "_s)
+            + connection.dialect().identifier(name) + u" = ?"_s;
+        values << keyText(keyValues, name);
+    }
+    for (const QString &column : rule.appends) {
+        QJsonValue value;
+        if (!valueOf(fields, column, value))
+            continue;
+        QSqlQuery row =
+            connection.exec(u"SELECT "_s + connection.dialect().identifier(column) + u" FROM "_s
+                                + connection.dialect().identifier(rule.table) + where,
+                            values);
+        if (row.next() && !value.toString().startsWith(row.value(0).toString()))
+            throw RemoteError(u"Column %1 of table %2 is only added to by the handheld"_s.arg(
+                column, rule.table));
+    }
+}
+
+// A file name without a folder, a drive, a scheme or a character a file
+// system or the desktop's opener reads otherwise.
+bool isPlainFileName(const QString &name)
+{
+    static const QString forbidden = u"/\\:*?\"<>|"_s;
+    if (name.isEmpty() || name == u"." || name == u".." || name.endsWith(u'.')
+        || name.endsWith(u' ') || name.trimmed() != name)
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c);
+    });
+}
+
+void requireReportDocument(const QJsonArray &fields, core::db::Connection &connection)
+{
+    QJsonValue porHlas;
+    QJsonValue fileName;
+    QJsonValue filePath;
+    valueOf(fields, u"PorHlas"_s, porHlas);
+    valueOf(fields, u"FileName"_s, fileName);
+    const QString name = fileName.toString();
+    if (!isPlainFileName(name))
+        throw RemoteError(u"Dokument hlášení musí být jen jméno souboru: %1"_s.arg(name));
+    if (!valueOf(fields, u"FilePath"_s, filePath))
+        return;
+    const QString folder = connection.scalar(u"SELECT DocPath FROM Param"_s).toString();
+    const QString expected =
+        folder + u"\\HLAS\\HLAS_"_s + QString::number(qlonglong(porHlas.toDouble())) + u'\\' + name;
+    if (filePath.toString().compare(expected, Qt::CaseInsensitive) != 0)
+        throw RemoteError(u"Dokument hlášení leží jen ve složce hlášení: %1"_s.arg(expected));
+}
+
 } // namespace
 
 const WriteRule &WriteGuard::ruleOf(const QJsonObject &write)
@@ -72,6 +155,40 @@ const WriteRule &WriteGuard::ruleOf(const QJsonObject &write)
     if (!rule)
         throw RemoteError(u"Table %1 with key %2 is not written by the handheld"_s.arg(table, key));
     return *rule;
+}
+
+QJsonObject WriteGuard::withMachineValues(const QJsonObject &write,
+                                          core::db::Connection &connection)
+{
+    const WriteRule &rule = ruleOf(write);
+    if (rule.fromMachine.isEmpty() || rule.machines.isEmpty()
+        || write.value(u"op"_s).toString() != u"insert")
+        return write;
+    QJsonArray fields;
+    QJsonValue machine;
+    for (const QJsonValue &entry : write.value(u"fields"_s).toArray()) {
+        const QString name = entry.toObject().value(u"name"_s).toString();
+        if (name.compare(rule.machines.first(), Qt::CaseInsensitive) == 0)
+            machine = entry.toObject().value(u"value"_s);
+        if (!rule.fromMachine.contains(name, Qt::CaseInsensitive))
+            fields.append(entry);
+    }
+    QStringList quoted;
+    for (const QString &column : rule.fromMachine)
+        quoted << connection.dialect().identifier(column);
+    QSqlQuery row =
+        connection.exec(u"SELECT "_s + quoted.join(u", "_s) + u" FROM Stroje WHERE EvidCislo = ?"_s,
+                        {machine.toString()});
+    if (row.next()) {
+        for (int i = 0; i < rule.fromMachine.size(); ++i) {
+            if (row.value(i).toLongLong() != 0) // 0 names nobody: the column stays empty
+                fields.append(QJsonObject{{u"name"_s, rule.fromMachine.at(i)},
+                                          {u"value"_s, QJsonValue::fromVariant(row.value(i))}});
+        }
+    }
+    QJsonObject result = write;
+    result.insert(u"fields"_s, fields);
+    return result;
 }
 
 core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
@@ -94,11 +211,28 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
             if (!rule->allows(op, column))
                 throw RemoteError(
                     u"Column %1 of table %2 is not written by the handheld"_s.arg(column, table));
+            if (field.toObject().value(u"value"_s).toString().size() > maxTextChars)
+                throw RemoteError(
+                    u"Text sloupce %1 je delší než %2 znaků."_s.arg(column).arg(maxTextChars));
         }
     }
     access.requireRights(rule->rights);
     if (rule->returnRight)
         access.requireReturnRight();
+    if (op != u"delete") {
+        QJsonValue value;
+        for (const QString &column : rule->authors) {
+            if (!valueOf(fields, column, value))
+                throw RemoteError(u"Zapsat lze jen pod vlastním přihlašovacím jménem."_s);
+        }
+        if (rule->reportDocument && op == u"insert")
+            requireReportDocument(fields, connection);
+        for (const QString &column : rule->setOnly) {
+            if (valueOf(fields, column, value) && value != QJsonValue(true))
+                throw RemoteError(
+                    u"Column %1 of table %2 is only set by the handheld"_s.arg(column, table));
+        }
+    }
 
     // The values written.
     if (op != u"delete") {
@@ -115,11 +249,18 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
     // columns, so the statement itself touches none of another's rows.
     const QJsonObject keyValues = write.value(u"keyValues"_s).toObject();
     for (const QString &name : key.split(u';', Qt::SkipEmptyParts))
-        requireNamed(*rule, name, textOf(keyValues.value(name)), connection, access);
+        requireNamed(*rule, name, keyText(keyValues, name), connection, access);
+    if (op == u"update")
+        requireAppended(*rule, write, connection);
     core::filter::SqlCondition rows;
     const auto add = [&rows](const QString &sql) {
         rows.sql += (rows.sql.isEmpty() ? QString() : u" AND "_s) + sql;
     };
+    if (rule->report != WriteRule::Report::Any) {
+        const bool resolved = rule->report == WriteRule::Report::Resolved;
+        add(resolved ? u"Vyrizeno = ?"_s : u"(Vyrizeno IS NULL OR Vyrizeno = ?)"_s);
+        rows.values << resolved;
+    }
     for (const QString &column : rowColumns(*rule, write)) {
         const QString name = connection.dialect().identifier(column);
         const QString none = u"("_s + name + u" IS NULL OR "_s + name + u" = ''"_s;
@@ -147,8 +288,8 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
 void WriteGuard::requireReport(core::db::Connection &connection, const UserAccess &access,
                                const QString &porHlas)
 {
-    QSqlQuery report =
-        connection.exec(u"SELECT EvidCislo FROM Hlaseni WHERE PorHlas = ?"_s, {porHlas.toLongLong()});
+    QSqlQuery report = connection.exec(u"SELECT EvidCislo FROM Hlaseni WHERE PorHlas = ?"_s,
+                                       {porHlas.toLongLong()});
     if (!report.next())
         throw RemoteError(u"Hlášení č. %1 neexistuje"_s.arg(porHlas));
     access.requireMachine(connection, report.value(0).toString());
@@ -159,6 +300,15 @@ void WriteGuard::requireRows(const QJsonObject &write, const RemoteWriter::State
 {
     const WriteRule &rule = ruleOf(write);
     const QStringList columns = rowColumns(rule, write);
+    if (rule.report != WriteRule::Report::Any
+        && connection
+                .scalar(u"SELECT COUNT(*) FROM "_s + statement.table + statement.where,
+                        statement.whereValues)
+                .toInt()
+            > 0)
+        throw RemoteError(rule.report == WriteRule::Report::Resolved
+                              ? u"Hlášení není vyřízené."_s
+                              : u"Hlášení je už vyřízené."_s);
     if (columns.isEmpty())
         return;
     QStringList quoted;

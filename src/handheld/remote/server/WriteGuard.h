@@ -17,9 +17,17 @@ class UserAccess;
 class WriteGuard
 {
 public:
+    // The longest text a device writes into one column (a report's text and
+    // journal included).
+    static constexpr qsizetype maxTextChars = 32000;
+
     // The policy's rule of the write's table and key list; refuses a table
     // no screen writes before anything else is looked at.
     static const WriteRule &ruleOf(const QJsonObject &write);
+    // The write with the columns the server takes from the machine in place
+    // of the device's values.
+    static QJsonObject withMachineValues(const QJsonObject &write,
+                                         core::db::Connection &connection);
     // Checks the write; for an update or delete also the condition that keeps
     // it to rows of his stores and machines, where the key does not say.
     static core::filter::SqlCondition

@@ -101,23 +101,35 @@ const QList<WriteRule> &rules()
          {u"mniSklad"_s},
          {},
          {u"EvidCislo"_s, u"PripojenK"_s}},
-        // A new failure report: any handheld user reports on his machines.
+        // A new failure report: any handheld user reports on his machines,
+        // under his own name. Its machine's safety officer is the machine's.
         {u"Hlaseni"_s,
          u"PorHlas"_s,
-         {u"EvidCislo"_s, u"Nazev"_s, u"TypHlas"_s, u"JeStop"_s, u"JeVystraha"_s, u"Popis"_s,
-          u"Kdo"_s, u"Kdy"_s, u"ProstojOd"_s, u"ZkratkaHlas"_s, u"BodOdstavky"_s,
-          u"NaklStredisko"_s, u"Umisteni"_s, u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s, u"Typ1"_s,
-          u"Typ2"_s, u"Typ3"_s, u"Typ4"_s, u"JeDok"_s, u"RozbTyp1"_s, u"TypRes"_s},
+         {u"EvidCislo"_s,   u"Nazev"_s,         u"TypHlas"_s,
+          u"JeStop"_s,      u"JeVystraha"_s,    u"Popis"_s,
+          u"Kdo"_s,         u"Kdy"_s,           u"ProstojOd"_s,
+          u"ZkratkaHlas"_s, u"BodOdstavky"_s,   u"NaklStredisko"_s,
+          u"Umisteni"_s,    u"ZodOsobaStroj"_s, u"ZodOsobaSafety"_s,
+          u"Typ1"_s,        u"Typ2"_s,          u"Typ3"_s,
+          u"Typ4"_s,        u"JeDok"_s,         u"RozbTyp1"_s,
+          u"TypRes"_s},
          {},
          false,
          {},
          {},
          {u"EvidCislo"_s},
          {},
-         {u"Kdo"_s}},
-        // The report lists' actions on a report of his machines: the
-        // take-over (the role's right), the postponement and the return of a
-        // resolved report (his own right); each names him as the one who did it.
+         {u"Kdo"_s},
+         false,
+         {},
+         {},
+         {},
+         WriteRule::Report::Any,
+         {u"ZodOsobaSafety"_s}},
+        // The report lists' actions on a report of his machines, each naming
+        // him as the one who did it and adding to the report's journal: the
+        // take-over (the role's right), the postponement of a pending report
+        // and the return of a resolved one (his own right).
         {u"Hlaseni"_s,
          u"PorHlas"_s,
          {},
@@ -127,7 +139,11 @@ const QList<WriteRule> &rules()
          {},
          {u"EvidCislo"_s},
          {},
-         {u"KdoPrevzal"_s}},
+         {u"KdoPrevzal"_s},
+         false,
+         u"Prevzato"_s,
+         {u"Prevzato"_s},
+         {u"Popis"_s}},
         {u"Hlaseni"_s,
          u"PorHlas"_s,
          {},
@@ -138,7 +154,12 @@ const QList<WriteRule> &rules()
          {},
          {u"EvidCislo"_s},
          {},
-         {u"KdoVyr"_s}},
+         {u"KdoVyr"_s},
+         false,
+         u"Odsunuto"_s,
+         {u"Odsunuto"_s},
+         {u"Popis"_s},
+         WriteRule::Report::Pending},
         {u"Hlaseni"_s,
          u"PorHlas"_s,
          {},
@@ -150,7 +171,11 @@ const QList<WriteRule> &rules()
          {u"EvidCislo"_s},
          {},
          {u"KdoVyr"_s},
-         true},
+         true,
+         u"JeVraceno"_s,
+         {u"Odsunuto"_s, u"JeVraceno"_s},
+         {u"Popis"_s},
+         WriteRule::Report::Resolved},
         // Its photos and voice note (the blobs go by the named tblQVXfoto).
         {u"DokumentyHla"_s,
          u"PorHlas"_s,
@@ -160,20 +185,29 @@ const QList<WriteRule> &rules()
          {},
          {},
          {},
-         {u"PorHlas"_s}},
+         {u"PorHlas"_s},
+         {},
+         false,
+         {},
+         {},
+         {},
+         WriteRule::Report::Any,
+         {},
+         true},
         // The EWO analysis of the one installation that records it.
         {u"EWOhlas"_s,
          u"PorHlas"_s,
          {u"PorHlas"_s, u"EvidCisloStroje"_s, u"NazevStroje"_s, u"Ana1"_s, u"Ana2"_s, u"Ana3"_s,
-          u"Ana4"_s, u"Ana5"_s, u"Ana6"_s, u"Datum"_s, u"BodOdstavky"_s, u"Operace"_s,
-          u"Zacatek"_s, u"ZavolaniCas"_s, u"PopisPoruchy"_s, u"TypPoruchy"_s},
+          u"Ana4"_s, u"Ana5"_s, u"Ana6"_s, u"Datum"_s, u"BodOdstavky"_s, u"Operace"_s, u"Zacatek"_s,
+          u"ZavolaniCas"_s, u"PopisPoruchy"_s, u"TypPoruchy"_s},
          {},
          false,
          {},
          {},
          {u"EvidCisloStroje"_s},
          {u"PorHlas"_s}},
-        // The STOP and warning flags a report's type sets on its machine.
+        // The STOP and warning flags a report's type sets on its machine;
+        // only the server clears them, when the machine's reports are resolved.
         {u"Stroje"_s,
          u"EvidCislo"_s,
          {},
@@ -181,7 +215,12 @@ const QList<WriteRule> &rules()
          false,
          {},
          {},
-         {u"EvidCislo"_s}},
+         {u"EvidCislo"_s},
+         {},
+         {},
+         false,
+         {},
+         {u"JeStop"_s, u"JeVystraha"_s}},
     };
     return all;
 }
@@ -211,6 +250,8 @@ const WriteRule *WritePolicy::find(const QString &table, const QString &key, con
     for (const WriteRule &rule : rules()) {
         if (rule.table.compare(table, Qt::CaseInsensitive) != 0
             || rule.key.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!rule.mark.isEmpty() && !columns.contains(rule.mark, Qt::CaseInsensitive))
             continue;
         if (!first)
             first = &rule;

@@ -27,6 +27,23 @@ struct WriteRule
     QStringList authors = {};
     // The user's own right to return resolved reports (Uis.VratitHlas).
     bool returnRight = false;
+    // The column that makes a write this rule's action (a report's
+    // postponement, return, take-over): a write without it is another action.
+    QString mark = {};
+    // Boolean columns the device may only set, never clear.
+    QStringList setOnly = {};
+    // Text columns an update may only extend (a report's journal).
+    QStringList appends = {};
+    // What the report an update reaches must be.
+    enum class Report { Any, Pending, Resolved };
+    Report report = Report::Any;
+    // Number columns the server copies from the machine row (its EvidCislo
+    // the value of the first machine column), whatever the device sends.
+    QStringList fromMachine = {};
+    // A report's document: FileName a plain file name, FilePath that name in
+    // the report's folder (Param.DocPath + "\HLAS\HLAS_" + PorHlas), never
+    // a path of the device's choosing.
+    bool reportDocument = false;
 
     bool allows(const QString &op, const QString &column) const;
     // The operation with every one of the columns.
@@ -36,9 +53,10 @@ struct WriteRule
 class WritePolicy
 {
 public:
-    // The rule of the table and key list that allows the operation with
-    // these columns (screens differ in what they write of one table), else
-    // the table's first rule, or null.
+    // The rule of the table and key list whose action the write performs
+    // (its mark among the columns, or no mark) and that allows the operation
+    // with these columns (screens differ in what they write of one table),
+    // else the first such rule, else null.
     static const WriteRule *find(const QString &table, const QString &key, const QString &op = {},
                                  const QStringList &columns = {});
 };

@@ -1,7 +1,10 @@
 #include "handheld/remote/server/reports/ReportNotifyCall.h"
 
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/ReportMailText.h"
+#include "handheld/remote/server/WriteGuard.h"
 #include "handheld/remote/server/RemoteSession.h"
+#include "handheld/remote/server/RemoteUser.h"
 #include "handheld/remote/server/SessionTransaction.h"
 #include "handheld/remote/server/UserAccess.h"
 
@@ -65,6 +68,26 @@ struct Rule
 
 } // namespace
 
+std::pair<QString, int> ReportNotifyCall::eventOf(const QJsonObject &write,
+                                                  const QVariant &generated)
+{
+    if (write.value(u"table"_s).toString().compare(u"Hlaseni"_s, Qt::CaseInsensitive) != 0)
+        return {};
+    const QString op = write.value(u"op"_s).toString();
+    if (op == u"insert")
+        return generated.isValid() ? std::pair(events.at(0), generated.toInt())
+                                   : std::pair<QString, int>();
+    if (op != u"update")
+        return {};
+    const QString mark = WriteGuard::ruleOf(write).mark;
+    const int porHlas = write.value(u"keyValues"_s).toObject().value(u"PorHlas"_s).toInt();
+    if (mark == u"Prevzato")
+        return {events.at(1), porHlas};
+    if (mark == u"Odsunuto")
+        return {events.at(2), porHlas};
+    return {};
+}
+
 QJsonObject ReportNotifyCall::run(const QJsonObject &body, core::db::Connection &connection,
                                   const UserAccess &access, SessionTransaction &transaction,
                                   const core::Clock &clock)
@@ -73,17 +96,23 @@ QJsonObject ReportNotifyCall::run(const QJsonObject &body, core::db::Connection 
     if (!events.contains(event))
         throw RemoteError(u"Unknown event %1"_s.arg(event));
     const int porHlas = body.value(u"porHlas"_s).toInt();
-    QSqlQuery found =
-        connection.exec(u"SELECT EvidCislo, TypHlas, Popis FROM Hlaseni WHERE PorHlas = ?"_s,
-                        {porHlas});
+    QSqlQuery found = connection.exec(
+        u"SELECT EvidCislo, TypHlas, Popis, ZkratkaHlas, Nazev, Umisteni, Kdo, Kdy, NaklStredisko "
+        "FROM Hlaseni WHERE PorHlas = ?"_s,
+        {porHlas});
     if (!found.next())
         throw RemoteError(u"Hlášení č. %1 neexistuje"_s.arg(porHlas));
     access.requireMachine(connection, found.value(0).toString());
-    if (event == u"NoveHlas" && !transaction.takeCommittedReport(porHlas))
+    if (!transaction.takeCommittedReport(event, porHlas))
         throw RemoteError(u"Hlášení č. %1 nebylo uloženo tímto zařízením"_s.arg(porHlas));
-    const QString mailBody = text(body, u"body"_s);
-    const QString subjectLong = text(body, u"subjectLong"_s);
-    const QString subjectShort = text(body, u"subjectShort"_s);
+    const ReportMailText texts = ReportMailText::of(
+        {found.value(3).toString(), found.value(0).toString(), found.value(4).toString(),
+         found.value(1).toString(), found.value(5).toString(), found.value(6).toString(),
+         found.value(7).toDateTime(), found.value(8).toString(), found.value(2).toString()},
+        ReportMailText::suffixOf(event), body.value(u"costCentreSubject"_s).toBool());
+    const QString &mailBody = texts.body;
+    const QString &subjectLong = texts.subjectLong;
+    const QString &subjectShort = texts.subjectShort;
     const bool journal = body.value(u"journal"_s).toBool(true);
     QString popis = found.value(2).toString();
 
@@ -137,9 +166,11 @@ QJsonObject ReportNotifyCall::run(const QJsonObject &body, core::db::Connection 
     return {{u"mails"_s, mails}};
 }
 
-QJsonObject ReportNotifyCall::testFilters(core::db::Connection &connection,
+QJsonObject ReportNotifyCall::testFilters(core::db::Connection &connection, const RemoteUser &user,
                                           const core::Clock &clock)
 {
+    if (!user.isAdministrator())
+        throw RemoteError(u"Kontrolu filtrů smí spustit jen správce."_s);
     QSqlQuery rules = connection.exec(
         u"SELECT f.PorFP, f.FiltrHlas FROM FiltrPager f WHERE f.Podnet IN (?, ?, ?) "
         "AND f.JeAkt = ? AND EXISTS (SELECT 1 FROM SznPager s WHERE s.PorFP = f.PorFP "

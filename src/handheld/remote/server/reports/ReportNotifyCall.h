@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QVariant>
+
+#include <utility>
 
 namespace core {
 class Clock;
@@ -11,6 +14,7 @@ class Connection;
 
 namespace handheld::remote {
 
+struct RemoteUser;
 class SessionTransaction;
 class UserAccess;
 
@@ -26,16 +30,22 @@ public:
     static constexpr auto call = "reportNotify";
     static constexpr auto testCall = "reportFilterTest";
 
-    // body: event, porHlas, body, subjectLong, subjectShort, journal.
-    // Answers {"mails": [addresses per queued rule]} and, when a rule failed,
-    // "failed": its text (the rules before it stay queued). A new report
-    // ("NoveHlas") is notified only by the session that committed it, once.
+    // The event a device's write performs on a report, with its number:
+    // a new report, a take-over, a postponement; none for any other write.
+    static std::pair<QString, int> eventOf(const QJsonObject &write, const QVariant &generated);
+    // body: event, porHlas, journal, costCentreSubject. Answers {"mails":
+    // [addresses per queued rule]} and, when a rule failed, "failed": its
+    // text (the rules before it stay queued). An event is notified only by
+    // the session that committed it, once; subject and body are composed
+    // from the stored report.
     static QJsonObject run(const QJsonObject &body, core::db::Connection &connection,
                            const UserAccess &access, SessionTransaction &transaction,
                            const core::Clock &clock);
     // TestFiltruPager: the active rules' filters the server cannot use,
     // {"failed": [{"porFP", "filtrHlas", "text"}]}.
-    static QJsonObject testFilters(core::db::Connection &connection, const core::Clock &clock);
+    // Only an administrator (role 1), who keeps the rules, runs it.
+    static QJsonObject testFilters(core::db::Connection &connection, const RemoteUser &user,
+                                   const core::Clock &clock);
 };
 
 } // namespace handheld::remote
