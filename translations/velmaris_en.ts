@@ -9185,6 +9185,10 @@ Save a new number formula in the series.</translation>
         <source>%1: datová sada je zavřená</source>
         <translation>%1: the dataset is closed</translation>
     </message>
+    <message>
+        <source>%1: datová sada čte jen některá pole a nelze ji měnit</source>
+        <translation>%1: the dataset reads only some fields and cannot be changed</translation>
+    </message>
 </context>
 <context>
     <name>core::log::TfrmVypis</name>
@@ -9347,18 +9351,18 @@ Overwrite it? (No: save as %2)</translation>
         <translation>The document %1 is not in the document folder.</translation>
     </message>
     <message>
-        <source>Soubor %1 je program nebo skript.
-Opravdu jej spustit?</source>
-        <translation>The file %1 is a program or a script.
-Do you really want to run it?</translation>
-    </message>
-    <message>
         <source>Pro soubor %1 není přiřazen žádný program.</source>
         <translation>No program is associated with the file %1.</translation>
     </message>
     <message>
         <source>Odkaz nelze otevřít:</source>
         <translation>The link cannot be opened:</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není známý typ dokumentu, může to být program.
+Opravdu jej otevřít?</source>
+        <translation>The file %1 is not a known document type; it may be a program.
+Do you really want to open it?</translation>
     </message>
 </context>
 <context>
@@ -15383,14 +15387,14 @@ Do you really want to run it?</translation>
         <translation>Error! File does not exist.</translation>
     </message>
     <message>
-        <source>Soubor %1 je program nebo skript.
-Opravdu jej spustit?</source>
-        <translation>The file %1 is a program or a script.
-Do you really want to run it?</translation>
-    </message>
-    <message>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <translation>Error! The application isn&apos;t assigned to file.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není známý typ dokumentu, může to být program.
+Opravdu jej otevřít?</source>
+        <translation>The file %1 is not a known document type; it may be a program.
+Do you really want to open it?</translation>
     </message>
 </context>
 <context>
@@ -16838,6 +16842,40 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::planning::DiagnosticSlots</name>
+    <message>
+        <source>Nulová perioda diagnostiky</source>
+        <translation>Zero diagnostics period</translation>
+    </message>
+    <message>
+        <source>Průměrný denní nápočet nelze určit</source>
+        <translation>The average daily increase cannot be determined</translation>
+    </message>
+    <message>
+        <source>Více než %1 položek diagnostiky</source>
+        <translation>More than %1 diagnostics items</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planning::DiagnosticsSeries</name>
+    <message>
+        <source>Žádná věta v DGoStavy - </source>
+        <translation>No row in DGoStavy - </translation>
+    </message>
+    <message>
+        <source>Nulový interval údržby</source>
+        <translation>Zero maintenance interval</translation>
+    </message>
+    <message>
+        <source>Nulová perioda diagnostiky</source>
+        <translation>Zero diagnostics period</translation>
+    </message>
+    <message>
+        <source>Průměrný denní nápočet nelze určit</source>
+        <translation>The average daily increase cannot be determined</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::planning::LinePeriodArchive</name>
     <message>
         <source>Datum</source>
@@ -16904,10 +16942,58 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::planning::MachinePlanRun</name>
+    <message>
+        <source>Stroj nenalezen!</source>
+        <translation>Machine not found!</translation>
+    </message>
+    <message>
+        <source>Stroj nebyl plánován (chybně zadaná údržba) - %1: %2</source>
+        <translation>The machine was not planned (maintenance entered wrongly) - %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planning::NonSteppedPlanning</name>
+    <message>
+        <source>Více než %1 položek údržby - %2: %3 [%4]</source>
+        <translation>More than %1 maintenance items - %2: %3 [%4]</translation>
+    </message>
+    <message>
+        <source>Nulový interval údržby - %1: %2 [%3]</source>
+        <translation>Zero maintenance interval - %1: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Plánování údržby přerušeno po %1 položkách - %2: %3 [%4]</source>
+        <translation>Maintenance planning stopped after %1 items - %2: %3 [%4]</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::planning::PlanDates</name>
     <message>
         <source>špatné pořadí vstupních datumů </source>
         <translation>wrong order of input dates </translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planning::PreliminaryDiagnostics</name>
+    <message>
+        <source>Nulová perioda diagnostiky - %1: %2 [DGP=%3]</source>
+        <translation>Zero diagnostics period - %1: %2 [DGP=%3]</translation>
+    </message>
+    <message>
+        <source>Více než %1 položek předběžné diagnostiky - %2: %3 [DGP=%4]</source>
+        <translation>More than %1 preliminary diagnostics items - %2: %3 [DGP=%4]</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::planning::SteppedLevelLoop</name>
+    <message>
+        <source>Nulový interval 1. stupně údržby - %1: %2 [%3]</source>
+        <translation>Zero interval of maintenance level 1 - %1: %2 [%3]</translation>
+    </message>
+    <message>
+        <source>Plánování stupňovité údržby přerušeno po %1 položkách - %2: %3 [%4]</source>
+        <translation>Stepped maintenance planning stopped after %1 items - %2: %3 [%4]</translation>
     </message>
 </context>
 <context>
