@@ -95,6 +95,17 @@ TEST_P(HandheldLoginTest, AQrLabelsTokenLogsInUntilThePasswordChanges)
     EXPECT_TRUE(login(u"Novak"_s, u"Heslo7"_s).user); // typed credentials still work
 }
 
+TEST_P(HandheldLoginTest, AQrLabelIsVoidOnceThePasswordIsSetAnyOtherWay)
+{
+    const QString token = core::login::LoginTokens(db()).issue(1, QDateTime::currentDateTime());
+    ASSERT_TRUE(login(u"Novak"_s, token).user);
+    // A write of the account that does not go through the password change.
+    db().exec(u"UPDATE Uis SET HESLO = ? WHERE KODUIS = 1"_s,
+              {core::login::PasswordHash(1000).hash(u"Jine8"_s)});
+    EXPECT_FALSE(login(u"Novak"_s, token).user);
+    EXPECT_TRUE(login(u"Novak"_s, u"Jine8"_s).user);
+}
+
 TEST_P(HandheldLoginTest, ALoginReadsTheInstallationTheRoleAndTheUser)
 {
     const auto novak = login(u"novak"_s, u"Heslo1"_s);
@@ -136,7 +147,8 @@ TEST_P(HandheldLoginTest, TheDesktopsLockRefusesTheLoginWithItsFourLines)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines.at(0), u"Nelze!"_s);
     EXPECT_EQ(lines.at(1), u"Velmaris je nyní uzamčen pro přihlašování nových uživatelů"_s);
-    EXPECT_TRUE(lines.at(2).startsWith(u"Zamkl ho uživatel: 4 Správce v "_s)) << lines.at(2).toStdString();
+    EXPECT_TRUE(lines.at(2).startsWith(u"Zamkl ho uživatel: 4 Správce v "_s))
+        << lines.at(2).toStdString();
     EXPECT_EQ(lines.at(3), u"Předpokládaný čas odemknutí v 10:30"_s);
 }
 
@@ -190,7 +202,8 @@ TEST_P(HandheldLoginTest, TheRememberedUserLogsInByDeviceTokenUntilItIsVoid)
     ASSERT_TRUE(QFileInfo::exists(tokenFile()));
     EXPECT_EQ(QFileInfo(tokenFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     // The server's key of the tokens is its own: made at start, readable by nobody else.
-    EXPECT_EQ(QFileInfo(server->configFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    EXPECT_EQ(QFileInfo(server->configFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              0);
     // Without the requirement the remembered user needs no password.
     EXPECT_TRUE(login(u"novak"_s, {}, false, u"NOVAK"_s).user);
     // Another name than the remembered one still needs it.
@@ -207,7 +220,8 @@ TEST_P(HandheldLoginTest, TheRememberedUserLogsInByDeviceTokenUntilItIsVoid)
          {core::login::PasswordHash(1000).hash(u"NoveHeslo"_s)},
          u"Chybné uživatelské jméno nebo heslo!"_s},
         {u"UPDATE Uis SET Blokace = ? WHERE KODUIS = 1"_s, {true}, u"ZABLOKOVANÝ UŽIVATEL!!!"_s},
-        {u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 1"_s, {false},
+        {u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 1"_s,
+         {false},
          u"Uživatel není v Velmarisu označen jako \"Handova\"!"_s},
     };
     for (const Case &c : voiding) {

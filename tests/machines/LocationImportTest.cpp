@@ -62,6 +62,44 @@ TEST_P(LocationImportTest, ABadLineLeavesNothingImported)
     }
 }
 
+TEST_P(LocationImportTest, ARingOfParentsANulByteAndAFileWithoutALocationAreRefused)
+{
+    const struct
+    {
+        QStringList lines;
+        QString message;
+    } cases[] = {
+        {{u"h"_s, u"X;H1;Hala"_s, u"H2;H3;Tři"_s, u"H3;H2;Dva"_s},
+         u"Řádek 3: místo H3 je samo sobě nadřízeným přes řádky souboru."_s},
+        {{u"h"_s, u"H1;H1;Sama"_s},
+         u"Řádek 2: místo H1 je samo sobě nadřízeným přes řádky souboru."_s},
+        {{u"h"_s}, u"Soubor neobsahuje žádný řádek s místem."_s},
+        {{u"h"_s, u""_s, u"   "_s}, u"Soubor neobsahuje žádný řádek s místem."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines.join(u'|').toStdString());
+        try {
+            LocationImport(db()).run(c.lines);
+            ADD_FAILURE() << "imported";
+        } catch (const LocationImport::Error &error) {
+            EXPECT_EQ(error.text(), c.message);
+        }
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM Umisteni"_s), 2);
+    }
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"ImportU.csv"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("hlavicka\r\nX;H1;Hala\r\nX;H2\0;Dva\r\n", 32));
+    file.close();
+    try {
+        LocationImport::readLines(file.fileName());
+        ADD_FAILURE() << "read";
+    } catch (const LocationImport::Error &error) {
+        EXPECT_EQ(error.text(), u"Řádek 3 obsahuje nulový znak, soubor není text."_s);
+    }
+}
+
 TEST_P(LocationImportTest, TheFileIsReadInCodePage1250)
 {
     QTemporaryDir dir;

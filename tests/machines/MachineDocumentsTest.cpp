@@ -172,8 +172,10 @@ TEST_P(MachineDocumentsTest, DroppedFilesAreAskedAboutOneByOneAndAnItemWithoutEx
 
 TEST_P(MachineDocumentsTest, FoldersAndWebLinksAreAddedAndOpenedOnlyAsTheyShould)
 {
+    setStore(files.path());
+    const QString drawings = QFileInfo(makeFile(u"drawings/a.pdf"_s)).path();
     ASSERT_TRUE(openOn(u"TabSheet7"_s));
-    tab().setFolderChooser([&] { return files.path(); });
+    tab().setFolderChooser([&] { return drawings; });
     tab().btnAddDirClick();
     tab().setLinkSource([] { return QString(); });
     prompt.queueAnswer(Prompt::Answer::Yes);
@@ -188,7 +190,7 @@ TEST_P(MachineDocumentsTest, FoldersAndWebLinksAreAddedAndOpenedOnlyAsTheyShould
 
     documents().first();
     tab().btnFileOpenClick();
-    EXPECT_EQ(opener.files, QStringList{QDir::cleanPath(files.path())});
+    EXPECT_EQ(opener.files, QStringList{QDir::cleanPath(drawings)});
     documents().next();
     tab().btnFileOpenClick();
     EXPECT_EQ(opener.urls, QList<QUrl>{QUrl(u"https://example.org/press"_s)});
@@ -209,12 +211,15 @@ TEST_P(MachineDocumentsTest, OpeningReportsAMissingFileAFileWithoutProgramAndAsk
     prompt.queueAnswer(Prompt::Answer::Yes);
     tab().btnAddFilesClick();
     QFile::remove(gone);
+    setStore(files.path());
 
     opener.fileResult = core::services::DesktopOpener::Result::NoAssociatedProgram;
     documents().first();
     prompt.clear();
     tab().btnFileOpenClick();
-    EXPECT_EQ(prompt.texts(), QStringList{u"Chyba! K souboru není přiřazena aplikace."_s});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Pro soubor %1 není přiřazen žádný program."_s.arg(
+                  QDir::toNativeSeparators(file))});
     opener.fileResult = core::services::DesktopOpener::Result::Opened;
     documents().next();
     prompt.clear();
@@ -225,8 +230,48 @@ TEST_P(MachineDocumentsTest, OpeningReportsAMissingFileAFileWithoutProgramAndAsk
     documents().next();
     prompt.clear();
     tab().btnFileOpenClick();
-    EXPECT_EQ(prompt.texts(), QStringList{u"Chyba! Soubor neexistuje."_s});
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Soubor %1 nebyl nalezen."_s.arg(QDir::toNativeSeparators(gone))});
     EXPECT_EQ(opener.files.size(), 1);
+}
+
+TEST_P(MachineDocumentsTest, AStoredPathOutsideTheStoreIsRefusedAndOnlyItsFilesOpen)
+{
+    const QString store = QDir(files.path()).filePath(u"store"_s);
+    setStore(store);
+    const QString inside = makeFile(u"store/STROJ/STROJ_M_1/plan.pdf"_s);
+    const QString outside = makeFile(u"elsewhere/secret.pdf"_s);
+    const QString link = store + u"/STROJ/STROJ_M_1/link.pdf"_s;
+    ASSERT_TRUE(QFile::link(outside, link));
+    ASSERT_TRUE(openOn(u"TabSheet7"_s));
+    const struct
+    {
+        QString path;
+        bool opens;
+    } cases[] = {
+        {inside, true},
+        {outside, false},
+        {store + u"/STROJ/../../elsewhere/secret.pdf"_s, false},
+        {u"..\\elsewhere\\secret.pdf"_s, false},
+        {u"\\\\server\\share\\secret.pdf"_s, false},
+        {QUrl::fromLocalFile(outside).toString(), false},
+        {link, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        documents().append();
+        documents()[u"FileName"_s] = u"doc.pdf"_s;
+        documents()[u"FilePath"_s] = c.path;
+        documents().post();
+        ASSERT_TRUE(documents().locate(u"FilePath"_s, {c.path}));
+        opener.files.clear();
+        prompt.clear();
+        tab().btnFileOpenClick();
+        EXPECT_EQ(opener.files, c.opens ? QStringList{inside} : QStringList());
+        if (!c.opens)
+            EXPECT_EQ(prompt.texts(),
+                      QStringList{u"Dokument %1 neleží ve složce dokumentů."_s.arg(c.path)});
+    }
 }
 
 TEST_P(MachineDocumentsTest, DeletingNeedsTheRightAndAConfirmationAndLeavesTheFile)

@@ -175,6 +175,7 @@ TEST_P(MachineExtDataTest, ALinkIsChosenOnceAfterTheLocalDiskQuestionAndOpensOnA
     tab().SMDBGrid14EditButtonClick(logical);
     EXPECT_TRUE(prompt.shown().isEmpty()) << "only while the link is empty";
 
+    setStore(files.path()); // a file opens only from inside the document store
     tab().SMDBGrid14CellClick(link);
     EXPECT_EQ(opener.files, QStringList{file});
     values().edit();

@@ -123,20 +123,20 @@ TEST_P(KindDocumentsTest, LinksOpenOnlyAsWebAddressesAndFilesThroughTheOpener)
 
     documents().first();
     for (; !documents().eof(); documents().next())
-        kindDocuments.open();
+        kindDocuments.open(store.path());
     EXPECT_EQ(opener.urls, QList<QUrl>{QUrl(u"https://example.org/navod"_s)});
     EXPECT_TRUE(opener.files.isEmpty());
 
     const QString script = sourceFile(u"spust.sh"_s, "rm -rf ~");
-    prompt.queueAnswer(Answer::Yes);
-    kindDocuments.addFiles({script}, QString(), u"Mazani/A"_s);
+    prompt.queueAnswer(Answer::Yes); // copied into the store
+    kindDocuments.addFiles({script}, store.path(), u"Mazani/A"_s);
     ASSERT_TRUE(documents().locate(u"FileName"_s, {u"spust.sh"_s}));
     prompt.queueAnswer(Answer::No);
-    kindDocuments.open();
+    kindDocuments.open(store.path());
     EXPECT_TRUE(opener.files.isEmpty());
     prompt.queueAnswer(Answer::Yes);
-    kindDocuments.open();
-    EXPECT_EQ(opener.files, QStringList{script});
+    kindDocuments.open(store.path());
+    EXPECT_EQ(opener.files, QStringList{store.path() + u"/DrUdr/DrUdr_Mazani_A/spust.sh"_s});
 }
 
 TEST_P(KindDocumentsTest, UnlinkingNeedsTheRightAndKeepsTheFile)

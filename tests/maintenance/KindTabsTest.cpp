@@ -15,12 +15,16 @@
 #include "maintenance/forms/KindUsersTab.h"
 #include "maintenance/kinds/KindDocuments.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextEdit>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -61,6 +65,45 @@ protected:
 
     FakeDesktopOpener opener;
 };
+
+TEST_P(KindTabsTest, ADocumentOpensOnlyFromInsideTheDocumentStore)
+{
+    QTemporaryDir files;
+    const QString store = files.filePath(u"store"_s);
+    const QString inside = store + u"/DrUdr/DrUdr_Mazani/navod.pdf"_s;
+    const QString outside = files.filePath(u"secret.pdf"_s);
+    for (const QString &path : {inside, outside}) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
+    // Rows as a device or an older program may have written them.
+    const QStringList refused{outside, store + u"/DrUdr/../../secret.pdf"_s,
+                              u"..\\..\\secret.pdf"_s, u"\\\\server\\share\\secret.pdf"_s,
+                              QUrl::fromLocalFile(outside).toString()};
+    for (const QString &path : refused + QStringList{QDir::toNativeSeparators(inside)})
+        insertRow(u"DokumentyUdr"_s,
+                  {{u"DruhUdrzby"_s, u"Mazani"_s},
+                   {u"FileName"_s, u"navod.pdf"_s},
+                   {u"FilePath"_s, path}});
+    standOn(u"Mazani"_s);
+    QWidget host;
+    auto *tab = new maintenance::forms::KindDocumentsTab(*context, opener, &host);
+    host.show();
+    core::data::Dataset &rows = module<core::modules::TDM>().nxDokumentyUdr;
+    for (const QString &path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(rows.locate(u"FilePath"_s, {path}));
+        prompt.clear();
+        tab->openDocument();
+        EXPECT_EQ(prompt.lastText(), u"Dokument %1 neleží ve složce dokumentů."_s.arg(path));
+    }
+    EXPECT_TRUE(opener.files.isEmpty());
+    ASSERT_TRUE(rows.locate(u"FilePath"_s, {QDir::toNativeSeparators(inside)}));
+    tab->openDocument();
+    EXPECT_EQ(opener.files, QStringList{inside});
+}
 
 TEST_P(KindTabsTest, DocumentsOfALockedKindAreReadOnlyAndUnlinkingNeedsTheRight)
 {
@@ -105,10 +148,11 @@ TEST_P(KindTabsTest, FindingGoesOnFromTheRowFoundUntilTheUserStops)
     for (const auto &[file, description] :
          {std::pair{u"navod.pdf"_s, u"Návod k mazání"_s}, std::pair{u"foto.jpg"_s, u"Snímek"_s},
           std::pair{u"schema.pdf"_s, u"Mazací body"_s}})
-        insertRow(u"DokumentyUdr"_s, {{u"DruhUdrzby"_s, u"Mazani"_s},
-                                      {u"FileName"_s, file},
-                                      {u"FilePath"_s, QString(u"/srv/docs/"_s + file)},
-                                      {u"FilePopis"_s, description}});
+        insertRow(u"DokumentyUdr"_s,
+                  {{u"DruhUdrzby"_s, u"Mazani"_s},
+                   {u"FileName"_s, file},
+                   {u"FilePath"_s, QString(u"/srv/docs/"_s + file)},
+                   {u"FilePopis"_s, description}});
     QWidget host;
     auto *tab = new maintenance::forms::KindDocumentsTab(*context, opener, &host);
     standOn(u"Mazani"_s);

@@ -1,6 +1,9 @@
 #include "PartnerFixture.h"
 #include "TestServers.h"
 
+#include "core/services/CurlHttpClient.h"
+#include "purchasing/partners/AresClient.h"
+
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
@@ -122,6 +125,19 @@ TEST_P(AresLookupTest, DifferencesAreListedAndTheUpdateWritesThemCutToTheFields)
     EXPECT_EQ(stored(u"PSC"_s), u"11000"_s);
     EXPECT_EQ(stored(u"Nazev"_s).size(), 80);
     EXPECT_TRUE(stored(u"Nazev"_s).startsWith(u"Alfa \"Nova\", s.r.o."_s));
+}
+
+TEST_P(AresLookupTest, ControlCharactersGoAndEachValueIsBounded)
+{
+    answer("200\n{\"ico\":\"12345678\",\"obchodniJmeno\":\"Beta\\u0000\\r\\nDruha\\u202e"
+           "radka\\t\",\"sidlo\":{\"nazevObce\":\"Praha\",\"nazevUlice\":\""
+           + QByteArray(100000, 'U') + "\",\"cisloDomovni\":1,\"psc\":11000},\"dic\":\"CZ1\"}");
+    core::services::CurlHttpClient http;
+    const purchasing::partners::AresSubject subject =
+        purchasing::partners::AresClient(http, purchasing::partners::AresSettings::read(*registry))
+            .subject(u"12345678"_s);
+    EXPECT_EQ(subject.name, u"BetaDruharadka"_s);
+    EXPECT_EQ(subject.seat.streetName, QString(255, u'U'));
 }
 
 TEST_P(AresLookupTest, AnErrorAnswerShowsItsCodesAndChangesNothing)

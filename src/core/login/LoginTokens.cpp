@@ -4,6 +4,7 @@
 #include "core/db/SaveScope.h"
 
 #include <QCryptographicHash>
+#include <QSqlQuery>
 
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
@@ -18,10 +19,15 @@ namespace {
 
 constexpr int tokenBytes = 24;
 
-QString digestOf(const QString &token)
+// The digest covers the password hash the label was issued under, so a
+// password set by any path (not only the change that revokes) voids it.
+QString digestOf(const QString &token, const QString &passwordHash)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(token.toUtf8());
+    digest.addData(QByteArrayView("\0", 1));
+    digest.addData(passwordHash.toUtf8());
+    return QString::fromLatin1(digest.result().toHex());
 }
 
 } // namespace
@@ -49,9 +55,11 @@ QString LoginTokens::issue(int koduis, const QDateTime &now)
     // Hexadecimal: no "/" nor "_", which label rules of the handheld's scan split at.
     const QString token = prefix + QString::fromLatin1(random.toHex());
     db::SaveScope scope(m_connection);
+    const QString passwordHash =
+        m_connection.scalar(u"SELECT HESLO FROM Uis WHERE KODUIS = ?"_s, {koduis}).toString();
     revoke(koduis);
     m_connection.exec(u"INSERT INTO UisQrLogin (KODUIS, TokenHash, Vydano) VALUES (?, ?, ?)"_s,
-                      {koduis, digestOf(token), now});
+                      {koduis, digestOf(token, passwordHash), now});
     scope.commit();
     return token;
 }
@@ -60,11 +68,13 @@ bool LoginTokens::accepts(int koduis, const QString &token) const
 {
     if (!looksLikeToken(token))
         return false;
-    const QByteArray stored =
-        m_connection.scalar(u"SELECT TokenHash FROM UisQrLogin WHERE KODUIS = ?"_s, {koduis})
-            .toString()
-            .toLatin1();
-    const QByteArray offered = digestOf(token).toLatin1();
+    QSqlQuery row = m_connection.exec(u"SELECT q.TokenHash, u.HESLO FROM UisQrLogin q "
+                                      u"JOIN Uis u ON u.KODUIS = q.KODUIS WHERE q.KODUIS = ?"_s,
+                                      {koduis});
+    if (!row.next())
+        return false;
+    const QByteArray stored = row.value(0).toString().toLatin1();
+    const QByteArray offered = digestOf(token, row.value(1).toString()).toLatin1();
     return stored.size() == offered.size()
         && CRYPTO_memcmp(stored.constData(), offered.constData(), size_t(stored.size())) == 0;
 }

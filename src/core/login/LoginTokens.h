@@ -10,9 +10,11 @@ class Connection;
 namespace core::login {
 
 // The login token a user's QR label carries instead of his password. One per
-// user: a new label, a password change or a block voids the old one. Only the
-// token's SHA-256 digest is stored (the token is 192 random bits, so a slow
-// hash adds nothing); the label alone knows the token.
+// user: a new label, a password change or a block voids the old one, and so
+// does a password hash written by any other path (the digest covers the hash
+// the label was issued under). Only the SHA-256 digest is stored (the token
+// is 192 random bits, so a slow hash adds nothing); the label alone knows the
+// token.
 class LoginTokens
 {
 public:

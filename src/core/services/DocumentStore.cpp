@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -99,13 +100,40 @@ QString DocumentStore::store(const QString &sourcePath)
     return name;
 }
 
+namespace {
+
+bool isInside(const QString &path, const QString &root)
+{
+    const QString prefix = root.endsWith(u'/') ? root : root + u'/';
+#ifdef Q_OS_WIN
+    return path.startsWith(prefix, Qt::CaseInsensitive);
+#else
+    return path.startsWith(prefix);
+#endif
+}
+
+} // namespace
+
 QString DocumentStore::pathOf(const QString &document) const
 {
-    if (QDir::isAbsolutePath(document))
-        return QDir::cleanPath(document);
-    const QString root = QDir::cleanPath(m_folder);
-    const QString path = QDir::cleanPath(root + u'/' + document);
-    return path.startsWith(root + u'/') ? path : QString();
+    // Rows written elsewhere (a device, another platform) may use either
+    // separator; a scheme ("file:", "smb:") names no file of the folder.
+    static const QRegularExpression scheme(u"^[A-Za-z][A-Za-z0-9+.-]+:"_s);
+    QString name = document;
+    name.replace(u'\\', u'/');
+    QString root = m_folder.trimmed();
+    root.replace(u'\\', u'/');
+    if (root.isEmpty() || name.isEmpty() || scheme.match(name).hasMatch())
+        return {};
+    root = QDir::cleanPath(root);
+    const QString path = QDir::cleanPath(QDir::isAbsolutePath(name) ? name : root + u'/' + name);
+    if (!isInside(path, root))
+        return {};
+    // Nor may a link inside the folder lead out of it.
+    const QFileInfo file(path);
+    if (file.exists() && !isInside(file.canonicalFilePath(), QFileInfo(root).canonicalFilePath()))
+        return {};
+    return path;
 }
 
 bool DocumentStore::open(const QString &document)
@@ -116,7 +144,12 @@ bool DocumentStore::open(const QString &document)
         return false;
     }
     const QString shown = QDir::toNativeSeparators(path);
-    if (!isKnownDocument(path)
+    if (!QFileInfo::exists(path)) {
+        m_prompt.warning(tr("Soubor %1 nebyl nalezen.").arg(shown));
+        return false;
+    }
+    // A folder opens in the file manager and runs nothing.
+    if (!QFileInfo(path).isDir() && !isKnownDocument(path)
         && m_prompt.ask(tr("Soubor %1 není známý typ dokumentu, může to být program.\n"
                            "Opravdu jej otevřít?")
                             .arg(shown),

@@ -25,6 +25,7 @@ public:
     DocumentStore(QString folder, DesktopOpener &opener, Prompt &prompt);
 
     const QString &folder() const { return m_folder; }
+    DesktopOpener &opener() const { return m_opener; }
 
     // A file already stored under the copied name: asked about (overwrite, or
     // store under a free name), or always kept with the copy under a free name
@@ -35,8 +36,9 @@ public:
     // Copies the file into the folder (made when missing); the name it is
     // stored under, empty when the user cancelled or the copy failed.
     QString store(const QString &sourcePath);
-    // Opens a stored document by name, or a file by its absolute path. A name
-    // that leads out of the folder is refused.
+    // Opens a stored document by name, or by a path inside the folder. A name
+    // or path that leads out of the folder (an absolute or UNC path elsewhere,
+    // "..", a "file:" address, a link pointing outside) is refused.
     bool open(const QString &document);
     bool openLink(const QString &link);
 

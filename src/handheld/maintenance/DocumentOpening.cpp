@@ -44,6 +44,15 @@ bool DocumentOpening::openLink(const DocumentRow &row)
     return true;
 }
 
+void DocumentOpening::openFile(const QString &path)
+{
+    // The device knows no document store of the plant: a file that exists
+    // opens from its own folder, under the store's type question.
+    const QFileInfo file(path);
+    core::services::DocumentStore(file.absolutePath(), m_documents.opener(), m_prompt)
+        .open(file.absoluteFilePath());
+}
+
 void DocumentOpening::openMachineDocument(const DocumentRow &row)
 {
     if (openLink(row))
@@ -53,7 +62,7 @@ void DocumentOpening::openMachineDocument(const DocumentRow &row)
         m_prompt.warning(u"File was not Found! \r"_s + row.filePath);
         return;
     }
-    m_documents.open(QFileInfo(path).absoluteFilePath());
+    openFile(path);
 }
 
 void DocumentOpening::openKindDocument(const DocumentRow &row)
@@ -88,7 +97,7 @@ DocumentOpening::Shown DocumentOpening::openReportDocument(int porHlas, const Do
         return {};
     const QString path = QDir::fromNativeSeparators(row.filePath);
     if (!row.filePath.isEmpty() && QFileInfo(path).isFile()) {
-        m_documents.open(QFileInfo(path).absoluteFilePath());
+        openFile(path);
         return {};
     }
     const int item = itemOf(row.filePopis);

@@ -68,6 +68,7 @@ public:
 
 private:
     bool openLink(const DocumentRow &row);
+    void openFile(const QString &path);
     // Writes the stored bytes (Base64 as the service sends them) to the file;
     // false after saying why.
     bool writeCopy(const QString &file, const QVariant &stored);

@@ -71,7 +71,8 @@ JobDocumentsTab::JobDocumentsTab(core::AppContext &context, core::services::Desk
         return {};
     });
     layout->addWidget(m_grid);
-    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, &JobDocumentsTab::openDocument);
+    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &JobDocumentsTab::openDocument);
 
     auto *row = new QHBoxLayout;
     auto *navigator = new ui::forms::DatasetNavigator(documents, context.prompt, this);
@@ -121,8 +122,8 @@ void JobDocumentsTab::showEvent(QShowEvent *event)
         if (!dm.fftDokumentyZak.isActive())
             dm.fftDokumentyZak.open();
         const QString drawing = dm.fftZakR.isActive() && !dm.fftZakR.isEmpty()
-                                    ? dm.fftZakR[u"CisVykres"_s].asString()
-                                    : QString();
+            ? dm.fftZakR[u"CisVykres"_s].asString()
+            : QString();
         if (!drawing.isEmpty())
             dm.fftDokumentyZak.locate(u"CisVykres"_s, {drawing});
     });
@@ -137,9 +138,11 @@ void JobDocumentsTab::addFiles()
     const int user = ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const QString own =
-            connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {user}).toString();
+            connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {user})
+                .toString();
         const QString system = connection.scalar(u"SELECT DocPath FROM Param"_s).toString();
-        JobDocuments(jobsModule(m_context), m_opener, m_context.prompt).addFiles(files, own, system);
+        JobDocuments(jobsModule(m_context), m_opener, m_context.prompt)
+            .addFiles(files, own, system);
     });
 }
 
@@ -154,9 +157,10 @@ void JobDocumentsTab::addLink()
 
 void JobDocumentsTab::openDocument()
 {
+    const int user = ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
     maintenance::kinds::KindDocuments(jobsModule(m_context).fftDokumentyZak, m_opener,
                                       m_context.prompt)
-        .open();
+        .open(maintenance::kinds::KindDocuments::storeOf(m_context.connection, user));
 }
 
 void JobDocumentsTab::unlinkDocument()

@@ -165,38 +165,18 @@ void MachineDocuments::open()
         core::services::DocumentStore(QString(), m_opener, m_prompt).openLink(path);
         return;
     }
-    openPath(path, m_opener, m_prompt);
+    openPath(path, m_store, m_opener, m_prompt);
 }
 
-void MachineDocuments::openPath(const QString &path, core::services::DesktopOpener &opener,
-                                core::Prompt &prompt)
+void MachineDocuments::openPath(const QString &path, const QString &store,
+                                core::services::DesktopOpener &opener, core::Prompt &prompt)
 {
     const QString trimmed = path.trimmed();
-    if (trimmed.left(4).compare(u"http"_s, Qt::CaseInsensitive) == 0) {
-        core::services::DocumentStore(QString(), opener, prompt).openLink(trimmed);
-        return;
-    }
-    const QString file = QDir::cleanPath(QDir::fromNativeSeparators(trimmed));
-    if (!QFileInfo::exists(file)) {
-        prompt.warning(tr("Chyba! Soubor neexistuje."));
-        return;
-    }
-    if (QFileInfo(file).isFile() && !core::services::DocumentStore::isKnownDocument(file)
-        && prompt.ask(tr("Soubor %1 není známý typ dokumentu, může to být program.\n"
-                         "Opravdu jej otevřít?")
-                          .arg(QDir::toNativeSeparators(file)),
-                      core::Prompt::Buttons::YesNo, core::Prompt::Icon::Warning)
-            != core::Prompt::Answer::Yes)
-        return;
-    switch (opener.openFile(file)) {
-    case core::services::DesktopOpener::Result::Opened: return;
-    case core::services::DesktopOpener::Result::FileNotFound:
-        prompt.warning(tr("Chyba! Soubor neexistuje."));
-        return;
-    case core::services::DesktopOpener::Result::NoAssociatedProgram:
-        prompt.warning(tr("Chyba! K souboru není přiřazena aplikace."));
-        return;
-    }
+    core::services::DocumentStore documents(store, opener, prompt);
+    if (trimmed.left(4).compare(u"http"_s, Qt::CaseInsensitive) == 0)
+        documents.openLink(trimmed);
+    else
+        documents.open(trimmed);
 }
 
 bool MachineDocuments::isOnLocalDisk(const QString &path)

@@ -57,11 +57,12 @@ public:
     void open();
     // The current link removed after the question; the file stays.
     void unlink(bool mayDeleteDocuments);
-    // A file or folder opened by the desktop (a program or script only after
-    // a question), or an http(s) address by the browser, with the messages
-    // of a missing file and of a file without a program.
-    static void openPath(const QString &path, core::services::DesktopOpener &opener,
-                         core::Prompt &prompt);
+    // A file or folder inside the document store opened by the desktop (a
+    // program or script only after a question), or an http(s) address by the
+    // browser, with the messages of a missing file and of a file without a
+    // program.
+    static void openPath(const QString &path, const QString &store,
+                         core::services::DesktopOpener &opener, core::Prompt &prompt);
     // Any file system but a network one.
     static bool isOnLocalDisk(const QString &path);
 

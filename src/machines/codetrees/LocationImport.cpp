@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +34,11 @@ QStringList LocationImport::readLines(const QString &path)
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(0, tr("Soubor %1 nelze přečíst: %2").arg(path, file.errorString()));
+    // A NUL byte is no text: decoding would cut or smuggle the codes.
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+        const int number = int(bytes.left(nul).count('\n')) + 1;
+        throw Error(number, tr("Řádek %1 obsahuje nulový znak, soubor není text.").arg(number));
+    }
     if (bytes.endsWith('\n'))
         bytes.chop(1);
     QStringList lines;
@@ -51,8 +55,10 @@ QStringList LocationImport::readLines(const QString &path)
 QList<LocationImport::Row> LocationImport::parse(const QStringList &lines, const QStringList &known)
 {
     const QSet<QString> stored(known.cbegin(), known.cend());
-    QSet<QString> imported;
+    QHash<QString, int> imported; // code -> index in rows
+    QList<int> numbers;
     QList<Row> rows;
+    bool anyRead = false;
     for (int i = 1; i < lines.size(); ++i) {
         const QString &line = lines[i];
         const int number = i + 1;
@@ -65,6 +71,7 @@ QList<LocationImport::Row> LocationImport::parse(const QStringList &lines, const
                         tr("Řádek %1 nemá kód nadřízeného místa, kód a název oddělené "
                            "středníkem.")
                             .arg(number));
+        anyRead = true;
         Row row{line.left(first), line.mid(first + 1, second - first - 1), line.mid(second + 1)};
         if (row.code.isEmpty() || stored.contains(row.code))
             continue;
@@ -81,8 +88,31 @@ QList<LocationImport::Row> LocationImport::parse(const QStringList &lines, const
         if (imported.contains(row.code))
             throw Error(number,
                         tr("Řádek %1: kód %2 je v souboru dvakrát.").arg(number).arg(row.code));
-        imported.insert(row.code);
+        imported.insert(row.code, int(rows.size()));
+        numbers.append(number);
         rows.append(std::move(row));
+    }
+    if (!anyRead)
+        throw Error(0, tr("Soubor neobsahuje žádný řádek s místem."));
+    // Parents among the imported rows must end at a stored or unknown code;
+    // a ring would leave its locations under none of the tree's roots.
+    QList<int> state(rows.size(), 0); // 0 unseen, 1 on the current walk, 2 ends well
+    for (int start = 0; start < rows.size(); ++start) {
+        QList<int> walk;
+        int at = start;
+        while (at >= 0 && state[at] == 0) {
+            state[at] = 1;
+            walk.append(at);
+            at = imported.value(rows[at].parent, -1);
+        }
+        if (at >= 0 && state[at] == 1)
+            throw Error(numbers[at],
+                        tr("Řádek %1: místo %2 je samo sobě nadřízeným přes "
+                           "řádky souboru.")
+                            .arg(numbers[at])
+                            .arg(rows[at].code));
+        for (int done : walk)
+            state[done] = 2;
     }
     return rows;
 }

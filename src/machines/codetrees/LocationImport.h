@@ -18,8 +18,9 @@ namespace machines::codetrees {
 // location a line as "parent;code;name" (the name is the rest of the line,
 // further ";" included). A code already among the locations is skipped; a
 // parent that is neither stored nor imported puts the location at the top
-// level. Any bad line stops the import with nothing imported: the whole
-// file is one transaction.
+// level. Any bad line (a NUL byte, parents in a ring) or a file without one
+// readable line stops the import with nothing imported: the whole file is
+// one transaction.
 class LocationImport
 {
     Q_DECLARE_TR_FUNCTIONS(machines::codetrees::LocationImport)

@@ -10,6 +10,7 @@
 #include "core/modules/TDMdiag.h"
 #include "machines/card/MachineDocuments.h"
 #include "machines/card/MachineExtData.h"
+#include "maintenance/kinds/KindDocuments.h"
 #include "machines/forms/TfrmVyberNastroj.h"
 #include "shell/Shell.h"
 #include "ui/filters/StoredFilterRow.h"
@@ -224,7 +225,10 @@ void MachineExtDataTab::SMDBGrid14CellClick(int position)
         return;
     const QString link = rows[u"hLink"_s].asString();
     if (!link.trimmed().isEmpty())
-        card::MachineDocuments::openPath(link, *m_opener, m_context.prompt);
+        card::MachineDocuments::openPath(link,
+                                         maintenance::kinds::KindDocuments::storeOf(
+                                             m_context.connection, tdm(m_context).loggedUserCode()),
+                                         *m_opener, m_context.prompt);
 }
 
 void MachineExtDataTab::removeFilter()

@@ -72,11 +72,10 @@ core::modules::TDM &tdm(core::AppContext &context)
 
 QString TfrmDoc::Request::toArgument() const
 {
-    return QString::fromUtf8(
-        QJsonDocument(QJsonObject{{u"overview"_s, overview},
-                                  {u"machine"_s, machine},
-                                  {u"fileName"_s, fileName}})
-            .toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{u"overview"_s, overview},
+                                                       {u"machine"_s, machine},
+                                                       {u"fileName"_s, fileName}})
+                                 .toJson(QJsonDocument::Compact));
 }
 
 TfrmDoc::Request TfrmDoc::Request::fromArgument(const QString &argument)
@@ -135,7 +134,8 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     m_pages->setObjectName(u"PageControl1"_s);
     using Button = ui::forms::DatasetNavigator::Button;
     const auto addPage = [&](Tab tab, core::data::Dataset &rows, const QString &name,
-                             const QString &caption, const std::vector<ui::kit::ListColumn> &columns) {
+                             const QString &caption,
+                             const std::vector<ui::kit::ListColumn> &columns) {
         auto *page = new QWidget(m_pages);
         page->setObjectName(name);
         auto *pageLayout = new QVBoxLayout(page);
@@ -158,7 +158,8 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
         auto *navigator = new ui::forms::DatasetNavigator(rows, context.prompt, page);
         navigator->setObjectName(u"DBNavigator"_s + QString::number(tab + 1));
         if (tab == Overview)
-            navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+            navigator->setVisibleButtons(
+                {Button::First, Button::Prior, Button::Next, Button::Last});
         pageLayout->addWidget(navigator, 0, Qt::AlignLeft);
         m_pages->addTab(page, caption);
         connect(&rows, &core::data::Dataset::currentChanged, this, [this, tab] {
@@ -191,18 +192,20 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
              column(u"FilePath", QT_TRANSLATE_NOOP("machines::TfrmDoc", "Cesta"), 60)});
     for (Tab tab : {Plant, Machines})
         for (ui::grid::GridColumn &each : m_grids[tab]->columns())
-            each.ellipsisButton = each.fieldName == u"Typ"_s || each.fieldName == u"EvidCisloStroje"_s;
+            each.ellipsisButton =
+                each.fieldName == u"Typ"_s || each.fieldName == u"EvidCisloStroje"_s;
     m_grids[Overview]->setReadOnly(true);
     m_grids[Overview]->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_grids[Overview], &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        const QString machine = m_overview->isEmpty()
-            ? QString()
-            : m_overview->field(u"EvidCisloStroje"_s).asString();
-        menu.addAction(tr("Filtr [") + machine + u']', this, &TfrmDoc::filterOverviewToCurrent);
-        menu.addAction(tr("Zrušit filtr"), this, &TfrmDoc::dropOverviewFilter);
-        menu.exec(m_grids[Overview]->viewport()->mapToGlobal(at));
-    });
+    connect(
+        m_grids[Overview], &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+            QMenu menu(this);
+            const QString machine = m_overview->isEmpty()
+                ? QString()
+                : m_overview->field(u"EvidCisloStroje"_s).asString();
+            menu.addAction(tr("Filtr [") + machine + u']', this, &TfrmDoc::filterOverviewToCurrent);
+            menu.addAction(tr("Zrušit filtr"), this, &TfrmDoc::dropOverviewFilter);
+            menu.exec(m_grids[Overview]->viewport()->mapToGlobal(at));
+        });
     // The machines' documents are the administrators'.
     m_pages->setTabVisible(Machines, dm.loggedUserRole() == 1);
     layout->addWidget(m_pages, 1);
@@ -395,9 +398,9 @@ void TfrmDoc::deleteLink()
     if (m_pages->currentIndex() == Overview)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        const bool may = core::login::RoleRights::load(m_context.connection,
-                                                       tdm(m_context).loggedUserRole())
-                             .right(u"DeleteDoc"_s);
+        const bool may =
+            core::login::RoleRights::load(m_context.connection, tdm(m_context).loggedUserRole())
+                .right(u"DeleteDoc"_s);
         maintenance::kinds::KindDocuments(activeDataset(), m_opener, m_context.prompt).unlink(may);
     });
 }
@@ -409,7 +412,9 @@ void TfrmDoc::openDocument()
         core::data::Dataset &rows = activeDataset();
         if (rows.isEditing())
             rows.post();
-        maintenance::kinds::KindDocuments(rows, m_opener, m_context.prompt).open();
+        maintenance::kinds::KindDocuments(rows, m_opener, m_context.prompt)
+            .open(maintenance::kinds::KindDocuments::storeOf(m_context.connection,
+                                                             tdm(m_context).loggedUserCode()));
     });
 }
 
@@ -505,16 +510,16 @@ void TfrmDoc::titleClicked(int tab, int position)
     const QString field = column->fieldName;
     QString index;
     if (tab == Plant) {
-        index = field == u"Typ"_s       ? u"byTyp"_s
-            : field == u"FileName"_s    ? u"byFileName"_s
-            : field == u"FilePopis"_s   ? u"byPopis"_s
-                                        : QString();
+        index = field == u"Typ"_s     ? u"byTyp"_s
+            : field == u"FileName"_s  ? u"byFileName"_s
+            : field == u"FilePopis"_s ? u"byPopis"_s
+                                      : QString();
     } else if (tab == Machines) {
-        index = field == u"Typ"_s               ? u"byTyp"_s
-            : field == u"FileName"_s            ? u"byFileName"_s
-            : field == u"EvidCisloStroje"_s     ? u"byEvidCisloStroje"_s
-            : field == u"DatPoslRevize"_s       ? u"byDatPoslRevize"_s
-                                                : QString();
+        index = field == u"Typ"_s           ? u"byTyp"_s
+            : field == u"FileName"_s        ? u"byFileName"_s
+            : field == u"EvidCisloStroje"_s ? u"byEvidCisloStroje"_s
+            : field == u"DatPoslRevize"_s   ? u"byDatPoslRevize"_s
+                                            : QString();
     } else if (QStringList{u"Typ"_s, u"FileName"_s, u"EvidCisloStroje"_s, u"DatPoslRevize"_s,
                            u"Table"_s}
                    .contains(field)) {
@@ -554,8 +559,8 @@ void TfrmDoc::showPreview()
     }
     m_zoom->show();
     const QSize size = picture.size() * (m_zoom->value() / 100.0);
-    m_viewer->setPixmap(QPixmap::fromImage(picture.scaled(size, Qt::KeepAspectRatio,
-                                                          Qt::SmoothTransformation)));
+    m_viewer->setPixmap(
+        QPixmap::fromImage(picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 } // namespace machines

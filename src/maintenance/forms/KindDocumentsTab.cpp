@@ -142,7 +142,8 @@ void KindDocumentsTab::addLink()
 
 void KindDocumentsTab::openDocument()
 {
-    documents().open();
+    documents().open(kinds::KindDocuments::storeOf(m_context.connection,
+                                                   kindsModule(m_context).loggedUserCode()));
 }
 
 void KindDocumentsTab::unlinkDocument()

@@ -123,7 +123,7 @@ void KindDocuments::addLink(const QString &clipboardText)
     m_documents.post();
 }
 
-void KindDocuments::open()
+void KindDocuments::open(const QString &store)
 {
     if (m_documents.isEmpty())
         return;
@@ -135,8 +135,7 @@ void KindDocuments::open()
         core::services::DocumentStore(QString(), m_opener, m_prompt).openLink(path);
         return;
     }
-    const QString file = QDir::fromNativeSeparators(path);
-    core::services::DocumentStore(QFileInfo(file).path(), m_opener, m_prompt).open(file);
+    core::services::DocumentStore(store, m_opener, m_prompt).open(path);
 }
 
 void KindDocuments::unlink(bool mayDeleteDocuments)

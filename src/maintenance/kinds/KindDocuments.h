@@ -50,8 +50,9 @@ public:
     // A "web" row with the clipboard's text, after a question.
     void addLink(const QString &clipboardText);
     // The current row: a link opens as an http(s) address, a file through
-    // the desktop's opener (a program or script only after a question).
-    void open();
+    // the desktop's opener (a program or script only after a question) and
+    // only when it lies inside the document store.
+    void open(const QString &store);
     // The current row goes after the question; the file stays.
     void unlink(bool mayDeleteDocuments);
     // Moves to the next row (the first row unless fromCurrent) whose file

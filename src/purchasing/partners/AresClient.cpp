@@ -17,12 +17,23 @@ const QString subjectPath = QStringLiteral("/ekonomicke-subjekty-v-be/rest/ekono
 const QString officePath =
     QStringLiteral("/ekonomicke-subjekty-v-be/rest/ekonomicke-subjekty-rzp/");
 
-// A text or number value as the register writes it; empty when missing.
+// Longer than any partner field the values go to; an answer's value is cut
+// here so no form or comparison holds megabytes of one text.
+constexpr qsizetype maxValueLength = 255;
+
+// A text or number value as the register writes it, without control and
+// format characters (line breaks, NUL, direction overrides) and cut to
+// maxValueLength; empty when missing.
 QString textOf(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);
-    if (value.isString())
-        return value.toString();
+    if (value.isString()) {
+        QString text = value.toString();
+        text.removeIf([](QChar c) {
+            return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+        });
+        return text.trimmed().left(maxValueLength);
+    }
     if (value.isDouble())
         return QString::number(value.toInteger());
     return {};
