@@ -9,6 +9,7 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
+#include "maintenance/entry/EntryDocuments.h"
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
@@ -520,6 +521,16 @@ TEST_P(EntryTest, DroppedFilesAreCopiedUnderAFreeNameOnlyOnTheDocumentsTab)
     EXPECT_TRUE(prompt.lastText().startsWith(u"Nelze vytvořit adresář \""_s));
     EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokProvUdr WHERE ProfPC = 5"_s).toString(),
               QFileInfo(source).absoluteFilePath());
+
+    // A stored path outside the document root is refused before anything opens.
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {folder.filePath(u"docs"_s)});
+    core::data::TableDataset &documents = context->modules->get<core::modules::TDM>().nxDokProvUdr;
+    documents.refresh();
+    ASSERT_FALSE(documents.isEmpty());
+    prompt.clear();
+    maintenance::entry::EntryDocuments(*context->modules, prompt, opener).open();
+    EXPECT_TRUE(prompt.lastText().contains(u"neleží ve složce dokumentů"_s))
+        << prompt.lastText().toStdString();
 }
 
 // As a user meets it: "Kartastroje1", "Plán údržeb", "Zapsat údržbu".

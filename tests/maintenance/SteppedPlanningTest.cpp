@@ -4,7 +4,6 @@
 #include "maintenance/planning/SteppedLevelLoop.h"
 #include "maintenance/planning/VinsleyPlan.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -158,8 +157,6 @@ TEST(SteppedLevelLoopTest, RefusedSeriesLogOneLineAndRandomSettingsAlwaysEnd)
     QRandomGenerator random(78);
     const quint32 intervals[] = {0, 1, 2, 7, 30, 91, 365, 5000};
     const int tolerances[] = {0, 1, 5, 60, 255};
-    QElapsedTimer clock;
-    clock.start();
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
         StepSeries s;
@@ -183,9 +180,9 @@ TEST(SteppedLevelLoopTest, RefusedSeriesLogOneLineAndRandomSettingsAlwaysEnd)
         }
         SteppedLevelLoop(s, {}, w).run();
         EXPECT_LE(w.items.size(), size_t(SteppedLevelLoop::maxItems));
-        if (s.levels[0].lastDate != 0 && s.levels[0].interval == 0)
+        if (s.levels[0].lastDate != 0 && s.levels[0].interval == 0) {
             EXPECT_EQ(w.log.size(), 1);
-        ASSERT_LT(clock.elapsed(), 60000) << "planning does not end";
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/services/DocumentStore.h"
+#include "maintenance/kinds/KindDocuments.h"
 #include "shell/TextServices.h"
 
 #include <QDir>
@@ -27,13 +28,7 @@ EntryDocuments::EntryDocuments(core::data::DataModules &modules, core::Prompt &p
 QString EntryDocuments::folder() const
 {
     auto &dm = m_modules.get<core::modules::TDM>();
-    const core::db::Connection &db = m_modules.context().connection;
-    QString root =
-        db.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
-            .toString()
-            .trimmed();
-    if (root.isEmpty())
-        root = db.scalar(u"SELECT DocPath FROM Param"_s).toString().trimmed();
+    const QString root = storeRoot();
     if (root.isEmpty())
         return {};
     const core::data::Dataset &record = dm.fftUdrzbyAll;
@@ -100,13 +95,20 @@ void EntryDocuments::add(const QString &name, const QString &path)
     documents.post();
 }
 
+QString EntryDocuments::storeRoot() const
+{
+    return maintenance::kinds::KindDocuments::storeOf(
+        m_modules.context().connection, m_modules.get<core::modules::TDM>().loggedUserCode());
+}
+
 void EntryDocuments::open()
 {
     core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
     if (!documents.isActive() || documents.isEmpty())
         return;
-    const QString path = documents[u"FilePath"_s].asString();
-    core::services::DocumentStore(QFileInfo(path).path(), m_opener, m_prompt).open(path);
+    // A stored path opens only from inside the user's document store.
+    core::services::DocumentStore(storeRoot(), m_opener, m_prompt)
+        .open(documents[u"FilePath"_s].asString());
 }
 
 } // namespace maintenance::entry

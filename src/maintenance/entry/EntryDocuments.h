@@ -35,10 +35,12 @@ public:
     // reported and the file linked where it lies. A link to a local disk is
     // confirmed first. Answers the number of documents added.
     int attach(const QStringList &paths);
-    // Opens the current document through the desktop's opener.
+    // Opens the current document through the document store: only a file
+    // inside the user's document root opens.
     void open();
 
 private:
+    QString storeRoot() const;
     bool link(const QString &path);
     void add(const QString &name, const QString &path);
 
