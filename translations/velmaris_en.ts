@@ -15382,20 +15382,6 @@ Do you really want to open it?</translation>
         <source>File : </source>
         <translation>File : </translation>
     </message>
-    <message>
-        <source>Chyba! Soubor neexistuje.</source>
-        <translation>Error! File does not exist.</translation>
-    </message>
-    <message>
-        <source>Chyba! K souboru není přiřazena aplikace.</source>
-        <translation>Error! The application isn&apos;t assigned to file.</translation>
-    </message>
-    <message>
-        <source>Soubor %1 není známý typ dokumentu, může to být program.
-Opravdu jej otevřít?</source>
-        <translation>The file %1 is not a known document type; it may be a program.
-Do you really want to open it?</translation>
-    </message>
 </context>
 <context>
     <name>machines::card::MachinePhoto</name>
@@ -15619,6 +15605,18 @@ Do you really want to open it?</translation>
     <message>
         <source>Řádek %1: kód %2 je v souboru dvakrát.</source>
         <translation>Line %1: the code %2 is in the file twice.</translation>
+    </message>
+    <message>
+        <source>Řádek %1 obsahuje nulový znak, soubor není text.</source>
+        <translation>Line %1 contains a null character; the file is not text.</translation>
+    </message>
+    <message>
+        <source>Soubor neobsahuje žádný řádek s místem.</source>
+        <translation>The file contains no line with a location.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: místo %2 je samo sobě nadřízeným přes řádky souboru.</source>
+        <translation>Line %1: location %2 is its own parent through the lines of the file.</translation>
     </message>
 </context>
 <context>
