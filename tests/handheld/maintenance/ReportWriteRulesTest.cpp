@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,11 @@ class ReportWriteRulesTest : public maintenancetest::ReportSaveFixture
 {
 protected:
     static constexpr int reportItems = 3;
-    QVariantMap serviceSettings() const override { return {{u"MaxReportItems"_s, reportItems}}; }
+    static constexpr qint64 dayBytes = 1024 * 1024;
+    QVariantMap serviceSettings() const override
+    {
+        return {{u"MaxReportItems"_s, reportItems}, {u"MaxReportBytesPerUserDay"_s, dayBytes}};
+    }
     int add(bool resolved)
     {
         db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
@@ -173,6 +178,36 @@ TEST_P(ReportWriteRulesTest, ANewReportCarriesItsAuthorAndTheMachinesSafetyOffic
               17);
 }
 
+TEST_P(ReportWriteRulesTest, ANewReportsResponsiblePersonIsTheMachinesOrOneHeMayPick)
+{
+    // Novak is worker 101 and may pick worker 13; the machine's own is 11.
+    handheldtest::makeTables(db(), {u"PracRights"_s});
+    db().exec(u"INSERT INTO PracRights (OsobniCislo, KODUIS) VALUES (13, 1), (14, 2)"_s);
+    struct Case
+    {
+        bool filter;
+        QJsonValue worker;
+        bool accepted;
+    };
+    const QList<Case> cases{
+        {false, 55, true}, {true, 11, true},  {true, 101, true}, {true, 13, true},
+        {true, 0, true},   {true, 14, false}, {true, 55, false},
+    };
+    for (const Case &c : cases) {
+        db().exec(u"UPDATE Param SET JeFiltrPrac = ?"_s, {c.filter});
+        const int before = count(u"Hlaseni"_s);
+        const QString error = errorOf([&] {
+            device->write(newReport({{u"EvidCislo"_s, u"A1"_s},
+                                     {u"Kdo"_s, u"Novak"_s},
+                                     {u"Popis"_s, u"x"_s},
+                                     {u"ZodOsobaStroj"_s, c.worker}}));
+        });
+        const auto label = QJsonDocument(QJsonArray{c.filter, c.worker}).toJson().toStdString();
+        EXPECT_EQ(error.isEmpty(), c.accepted) << label << error.toStdString();
+        EXPECT_EQ(count(u"Hlaseni"_s), before + (c.accepted ? 1 : 0)) << label;
+    }
+}
+
 TEST_P(ReportWriteRulesTest, AMachinesFlagsAreOnlySetAndItsKeyIsATextOrANumber)
 {
     db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = ?"_s, {true, u"A1"_s});
@@ -296,6 +331,45 @@ TEST_P(ReportWriteRulesTest, AReportsItemsArePicturesAndAVoiceNoteWithinTheirNum
     EXPECT_TRUE(item(png, 2).isEmpty());
     EXPECT_FALSE(item(png, 5).isEmpty()) << "one item more than a report may have";
     EXPECT_EQ(count(u"Pocketa"_s), reportItems);
+}
+
+TEST_P(ReportWriteRulesTest, AUsersItemsOfADayStayWithinTheirBytes)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto report = [&](const QString &kdo, const QDateTime &kdy) {
+        db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis) "
+                  "VALUES (?, ?, ?, ?, ?, ?)"_s,
+                  {u"A1"_s, u"Stroj A1"_s, u"POR"_s, kdo, kdy, journal});
+        return db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    };
+    const auto held = [&](int porHlas, qint64 bytes) {
+        db().exec(u"INSERT INTO Pocketa (PorHlas, Foto, ProfPC) VALUES (?, ?, ?)"_s,
+                  {porHlas, QByteArray(bytes, 'x'), 1});
+    };
+    QFile file(picture(u"foto.png"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    const auto item = [&](int porHlas) {
+        return errorOf([&] {
+            device->query(u"tblQVXfoto"_s,
+                          {{u"PorHlas"_s, porHlas},
+                           {u"image"_s, QString::fromLatin1(png.toBase64())},
+                           {u"ProfPC"_s, 1},
+                           {u"IDstroje"_s, QString()}});
+        });
+    };
+    // Yesterday's items and another user's do not count.
+    held(report(u"Novak"_s, now.addDays(-1)), dayBytes);
+    held(report(u"Svoboda"_s, now), dayBytes);
+    const int today = report(u"Novak"_s, now);
+    EXPECT_TRUE(item(today).isEmpty());
+    held(report(u"Novak"_s, now), dayBytes - 2 * png.size() + 1);
+    const int before = count(u"Pocketa"_s);
+    const QString error = item(today);
+    EXPECT_TRUE(error.contains(u"1 MiB"_s)) << error.toStdString();
+    EXPECT_EQ(count(u"Pocketa"_s), before);
+    if (QDate::currentDate() != now.date())
+        GTEST_SKIP() << "the day changed during the test";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportWriteRulesTest);

@@ -5,6 +5,7 @@
 #include "handheld/remote/server/WriteGuard.h"
 #include "handheld/remote/RemoteError.h"
 
+#include "core/app/Clock.h"
 #include "core/db/Connection.h"
 
 #include <QHash>
@@ -43,7 +44,8 @@ constexpr int voiceItem = 3;
 // A photo must read as a picture, a voice note be a WAVE file; the items of
 // one report stay within their number and bytes.
 void requireReportItem(core::db::Connection &connection, qint64 porHlas, const QByteArray &bytes,
-                       bool voice, const NamedStatements::BlobLimits &limits)
+                       bool voice, const NamedStatements::BlobLimits &limits,
+                       const RemoteUser &user, const core::Clock &clock)
 {
     if (voice) {
         if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
@@ -65,6 +67,18 @@ void requireReportItem(core::db::Connection &connection, qint64 porHlas, const Q
     if (held.value(1).toLongLong() + bytes.size() > limits.reportBytes)
         throw RemoteError(
             u"Přílohy hlášení by měly víc než %1 MiB."_s.arg(limits.reportBytes / (1024 * 1024)));
+    // Pocketa rows carry no author or date: the day's bytes are those of the
+    // items on the reports he wrote today.
+    const QDateTime today(clock.today(), QTime(0, 0));
+    const qint64 dayBytes =
+        connection
+            .scalar(u"SELECT SUM(LENGTH(P.Foto)) FROM Pocketa P JOIN Hlaseni H ON H.PorHlas = "
+                    "P.PorHlas WHERE UPPER(H.Kdo) = UPPER(?) AND H.Kdy >= ? AND H.Kdy < ?"_s,
+                    {user.loginName, today, today.addDays(1)})
+            .toLongLong();
+    if (dayBytes + bytes.size() > limits.userDayBytes)
+        throw RemoteError(u"Přílohy vašich dnešních hlášení by měly víc než %1 MiB."_s.arg(
+            limits.userDayBytes / (1024 * 1024)));
 }
 
 const QString machineColumns =
@@ -365,7 +379,7 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                 if (!marker.toString().isEmpty() && !(voice && marker.toString() == u"Voice.wav"))
                     throw RemoteError(u"Invalid value of IDstroje of statement %1"_s.arg(name));
                 requireReportItem(connection, deviceValue(parameters, it->report, name).toInteger(),
-                                  *decoded, voice, limits);
+                                  *decoded, voice, limits, user, clock);
             }
             call.values << *decoded;
             break;

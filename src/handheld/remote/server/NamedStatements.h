@@ -39,6 +39,8 @@ public:
         // Items (photos, voice notes) of one report, and their bytes together.
         int reportItems = 12;
         qint64 reportBytes = 64 * 1024 * 1024;
+        // The bytes of the items on one user's reports of one day.
+        qint64 userDayBytes = 256 * 1024 * 1024;
     };
 
     // Throws RemoteError for an unknown name, a missing parameter, a right

@@ -197,9 +197,9 @@ RemoteDbService::CallWork RemoteDbService::queryWork(const QJsonObject &body,
 {
     const QString statement = body.value(u"statement"_s).toString();
     const QJsonObject parameters = body.value(u"params"_s).toObject();
-    const NamedStatements::BlobLimits limits{m_settings.maxPhotoBytes, m_settings.maxVoiceBytes,
-                                             m_settings.maxReportItems,
-                                             m_settings.maxReportItemBytes};
+    const NamedStatements::BlobLimits limits{
+        m_settings.maxPhotoBytes, m_settings.maxVoiceBytes, m_settings.maxReportItems,
+        m_settings.maxReportItemBytes, m_settings.maxReportBytesPerUserDay};
     const core::Clock &clock = m_clock;
     return [statement, parameters, session, limits, &clock](core::db::Connection &connection,
                                                             const UserAccess &access) {

@@ -47,6 +47,8 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.maxReportItems = settings.value(u"MaxReportItems"_s, s.maxReportItems).toInt();
     s.maxReportItemBytes =
         settings.value(u"MaxReportItemBytes"_s, s.maxReportItemBytes).toLongLong();
+    s.maxReportBytesPerUserDay =
+        settings.value(u"MaxReportBytesPerUserDay"_s, s.maxReportBytesPerUserDay).toLongLong();
     s.maxDocumentRows = settings.value(u"MaxDocumentRows"_s, s.maxDocumentRows).toInt();
     s.maxSessions = settings.value(u"MaxSessions"_s, s.maxSessions).toInt();
     s.maxSessionsPerUser = settings.value(u"MaxSessionsPerUser"_s, s.maxSessionsPerUser).toInt();

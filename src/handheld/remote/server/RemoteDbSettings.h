@@ -52,6 +52,8 @@ struct RemoteDbSettings
     // Photos and voice notes of one report, and their bytes together.
     int maxReportItems = 12;
     qint64 maxReportItemBytes = 64 * 1024 * 1024;
+    // The bytes of the items on one user's reports of one day.
+    qint64 maxReportBytesPerUserDay = 256 * 1024 * 1024;
     // The most rows a stock document or a stock-taking's counts may have in
     // one request: all of it is written in one transaction.
     int maxDocumentRows = 2000;

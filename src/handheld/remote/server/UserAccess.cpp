@@ -18,7 +18,7 @@ UserAccess UserAccess::read(core::db::Connection &connection, const RemoteUser &
     UserAccess access;
     access.m_loginName = user.loginName;
     QSqlQuery row = connection.exec(
-        u"SELECT JeMobi, Blokace, HESLO, TypUIS, VratitHlas FROM Uis WHERE KODUIS = ?"_s,
+        u"SELECT JeMobi, Blokace, HESLO, TypUIS, VratitHlas, OsCis FROM Uis WHERE KODUIS = ?"_s,
         {user.kodUis});
     if (!row.next() || row.value(2).toString() != user.storedHash)
         return access; // gone, or a new password
@@ -33,6 +33,9 @@ UserAccess UserAccess::read(core::db::Connection &connection, const RemoteUser &
     access.m_standing = RemoteLogin::Result::Ok;
     access.m_returnsReports = row.value(4).toBool();
     const int role = row.value(3).toInt();
+    access.m_kodUis = user.kodUis;
+    access.m_administrator = role == 1;
+    access.m_osCis = row.value(5).toLongLong();
     access.m_rights = core::login::RoleRights::load(connection, role);
     QSqlQuery stores =
         connection.exec(u"SELECT CisSklad FROM SkladRights WHERE KodUIS = ?"_s, {user.kodUis});
@@ -96,6 +99,20 @@ void UserAccess::requireReturnRight() const
 {
     if (!m_returnsReports)
         throw RemoteError(u"Nemáte právo na vracení hlášení!"_s);
+}
+
+void UserAccess::requireWorker(core::db::Connection &connection, qint64 osobniCislo) const
+{
+    if (m_administrator || osobniCislo == m_osCis
+        || !connection.scalar(u"SELECT JeFiltrPrac FROM Param"_s).toBool())
+        return;
+    if (connection
+            .scalar(u"SELECT COUNT(*) FROM PracRights WHERE KODUIS = ? AND OsobniCislo = ?"_s,
+                    {m_kodUis, osobniCislo})
+            .toInt()
+        == 0)
+        throw RemoteError(
+            u"Pracovníka %1 nemůžete zvolit jako zodpovědnou osobu."_s.arg(osobniCislo));
 }
 
 void UserAccess::requireMachine(core::db::Connection &connection, const QString &evidCislo) const

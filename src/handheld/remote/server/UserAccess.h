@@ -52,6 +52,10 @@ public:
     // Uis.VratitHlas: he may return resolved reports to postponed.
     bool returnsReports() const { return m_returnsReports; }
     void requireReturnRight() const;
+    // A worker he may name as a report's responsible person: anyone while
+    // the worker filter (Param.JeFiltrPrac) is off, else an administrator
+    // names anyone, another user himself or a worker of his PracRights.
+    void requireWorker(core::db::Connection &connection, qint64 osobniCislo) const;
 
 private:
     QString m_loginName;
@@ -61,6 +65,9 @@ private:
     core::filter::SqlCondition m_machines;
     QString m_machineFilterError;
     bool m_returnsReports = false;
+    int m_kodUis = 0;
+    bool m_administrator = false;
+    qint64 m_osCis = 0;
 };
 
 } // namespace handheld::remote

@@ -81,6 +81,31 @@ const QJsonValue *valueOf(const QJsonArray &fields, const QString &column, QJson
     return nullptr;
 }
 
+// The workers the device chose: the machine's own one passes (the screen's
+// default), another only when the user may pick him; 0 names nobody.
+void requireWorkers(const WriteRule &rule, const QJsonArray &fields,
+                    core::db::Connection &connection, const UserAccess &access)
+{
+    QJsonValue machine;
+    if (!rule.machines.isEmpty())
+        valueOf(fields, rule.machines.first(), machine);
+    for (const QString &column : rule.workers) {
+        QJsonValue value;
+        if (!valueOf(fields, column, value))
+            continue;
+        // The writer has refused a value that is no number.
+        const qint64 worker = textOf(value).toLongLong();
+        if (worker == 0)
+            continue;
+        const QVariant own =
+            connection.scalar(u"SELECT "_s + connection.dialect().identifier(column)
+                                  + u" FROM Stroje WHERE EvidCislo = ?"_s,
+                              {textOf(machine)});
+        if (own.toLongLong() != worker)
+            access.requireWorker(connection, worker);
+    }
+}
+
 // The row's text columns that the update may only extend.
 void requireAppended(const WriteRule &rule, const QJsonObject &write,
                      core::db::Connection &connection)
@@ -227,6 +252,7 @@ core::filter::SqlCondition WriteGuard::check(const QJsonObject &write,
         }
         if (rule->reportDocument && op == u"insert")
             requireReportDocument(fields, connection);
+        requireWorkers(*rule, fields, connection, access);
         for (const QString &column : rule->setOnly) {
             if (valueOf(fields, column, value) && value != QJsonValue(true))
                 throw RemoteError(

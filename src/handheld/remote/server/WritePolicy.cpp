@@ -102,7 +102,8 @@ const QList<WriteRule> &rules()
          {},
          {u"EvidCislo"_s, u"PripojenK"_s}},
         // A new failure report: any handheld user reports on his machines,
-        // under his own name. Its machine's safety officer is the machine's.
+        // under his own name. Its machine's safety officer is the machine's;
+        // its responsible person the machine's or a worker he may pick.
         {u"Hlaseni"_s,
          u"PorHlas"_s,
          {u"EvidCislo"_s,   u"Nazev"_s,         u"TypHlas"_s,
@@ -125,7 +126,9 @@ const QList<WriteRule> &rules()
          {},
          {},
          WriteRule::Report::Any,
-         {u"ZodOsobaSafety"_s}},
+         {u"ZodOsobaSafety"_s},
+         false,
+         {u"ZodOsobaStroj"_s}},
         // The report lists' actions on a report of his machines, each naming
         // him as the one who did it and adding to the report's journal: the
         // take-over (the role's right), the postponement of a pending report

@@ -44,6 +44,10 @@ struct WriteRule
     // the report's folder (Param.DocPath + "\HLAS\HLAS_" + PorHlas), never
     // a path of the device's choosing.
     bool reportDocument = false;
+    // Number columns naming a worker the device chose: the machine's own
+    // value of the column (of the first machine column's machine), or a
+    // worker the user may pick.
+    QStringList workers = {};
 
     bool allows(const QString &op, const QString &column) const;
     // The operation with every one of the columns.
