@@ -111,6 +111,10 @@ public:
         return {};
     }
 
+    // Whether a transaction holds the database's only writer, so that one
+    // left open blocks every other session's writes (SQLite).
+    virtual bool transactionHoldsOnlyWriter() const { return false; }
+
     // Whether an INSERT's or UPDATE's RETURNING shows what the table's
     // triggers wrote into the row (they run before the write, not after it).
     virtual bool returningShowsTriggers() const { return false; }

@@ -19,6 +19,8 @@ public:
     static void configureLibrary();
 
     void prepare(QSqlDatabase &db) const override;
+
+    bool transactionHoldsOnlyWriter() const override { return true; }
     DbError::Kind classify(const QSqlError &error) const override;
     QString identifier(const QString &name) const override { return u'"' + name + u'"'; }
     QString dateOfSql(const QString &expression) const override;

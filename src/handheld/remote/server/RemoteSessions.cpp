@@ -1,5 +1,7 @@
 #include "handheld/remote/server/RemoteSessions.h"
 
+#include "core/db/Dialect.h"
+
 #include <QRandomGenerator>
 
 namespace handheld::remote {
@@ -93,7 +95,8 @@ void RemoteSessions::sweep()
         RemoteSession &session = *it.value();
         const qint64 idle = session.idleMs();
         if (session.inTransaction()) {
-            const int maxAgeMs = session.backend() == core::db::Backend::Sqlite
+            const int maxAgeMs =
+                core::db::Dialect::of(session.backend()).transactionHoldsOnlyWriter()
                 ? std::min(m_limits.maxTransactionMs, m_limits.sqliteMaxTransactionMs)
                 : m_limits.maxTransactionMs;
             if (idle >= m_limits.idleTransactionMs || session.transactionAgeMs() >= maxAgeMs)
