@@ -300,8 +300,7 @@ void ReportEntry::listMode()
     tabs->setTabVisible(behaviour.indexOfTab(entryTab), false);
     tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet3"_s), false);
     tabs->setUpdatesEnabled(true);
-    // "Vyřídit" stays hidden until the resolve workflow plugs in.
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnZpet"_s, u"Panel1"_s})
+    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
         if (auto *widget = m_form.findChild<QWidget *>(name))
             widget->show();
 }
@@ -640,6 +639,11 @@ bool ReportEntry::pickResolution(entry::ResolutionTypeRules::Page page)
 void ReportEntry::RxDBComboEdit15ButtonClick()
 {
     pickResolution(entry::ResolutionTypeRules::Page::Entry);
+}
+
+void ReportEntry::RxDBComboEdit13ButtonClick()
+{
+    pickResolution(entry::ResolutionTypeRules::Page::Resolve);
 }
 
 void ReportEntry::RxDBComboEdit14ButtonClick()
