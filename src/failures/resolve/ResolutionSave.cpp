@@ -40,14 +40,9 @@ double hoursFrom(const QDateTime &from, const QDateTime &to)
     return from.msecsTo(to) / 3600000.0;
 }
 
-// Runs one step after the commit: a failure is told and the next step runs.
 void reported(core::AppContext &context, const std::function<void()> &step)
 {
-    try {
-        step();
-    } catch (const std::exception &error) {
-        context.prompt.error(QString::fromStdString(error.what()));
-    }
+    entry::NewReportSave::reported(context, step);
 }
 
 } // namespace
@@ -269,7 +264,7 @@ void ResolutionSave::writeRows(const entry::ResolveChanges &changes)
     if (installation(m_installations.ewoSheet)
         && db.scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = ?"_s, {m_porHlas}).toInt() == 0
         && entry::ReportTypeFlags::read(db, r[u"TypHlas"_s].asString()).ewo)
-        insertEwoSheet();
+        entry::NewReportSave::insertEwoSheet(m_context, m_porHlas, false);
     if (resolved && installation(m_installations.maintenanceBound))
         db.exec(u"UPDATE Udrzby SET JeNP = ? WHERE PorHlas = ? AND JeNP = ?"_s,
                 {false, m_porHlas, true});
@@ -282,35 +277,6 @@ void ResolutionSave::writeRows(const entry::ResolveChanges &changes)
             u"Navozen vyřízením hlášení č."_s + QString::number(m_porHlas), kdyVyr,
             m_context.clock.now(), m_context.modules->get<core::modules::TDM>().loggedUserName());
     }
-}
-
-void ResolutionSave::insertEwoSheet()
-{
-    core::data::TableDataset &r = report();
-    const QDateTime kdy = r[u"Kdy"_s].asDateTime();
-    QVariantMap row{
-        {u"PorHlas"_s, m_porHlas},
-        {u"Datum"_s, QDateTime(kdy.date(), QTime(0, 0))},
-        {u"BodOdstavky"_s, r[u"Umisteni"_s].asString()},
-        {u"Operace"_s, r[u"Typ1LookUp"_s].asString().left(10)},
-        {u"EvidCisloStroje"_s, r[u"EvidCislo"_s].asString()},
-        {u"NazevStroje"_s, r[u"Nazev"_s].asString()},
-        {u"ZavolaniCas"_s, kdy},
-        {u"PopisPoruchy"_s, r[u"Popis"_s].asString()},
-        {u"TypPoruchy"_s, r[u"TypHlas"_s].asString()},
-        {u"KodModul"_s, r[u"KodModul"_s].asString()},
-        {u"NazevModul"_s, r[u"NazevModul"_s].asString()},
-    };
-    if (r[u"ProstojOd"_s].asDateTime().isValid())
-        row.insert(u"Zacatek"_s, r[u"ProstojOd"_s].value());
-    if (!r[u"KdoAna4"_s].asString().isEmpty())
-        row.insert(u"Ana4"_s, r[u"KdoAna4"_s].asString());
-    if (!r[u"NazevModul"_s].asString().isEmpty())
-        row.insert(u"Ana3"_s, r[u"NazevModul"_s].asString());
-    m_context.connection.exec(u"INSERT INTO EWOhlas ("_s + row.keys().join(u", "_s)
-                                  + u") VALUES ("_s + QStringList(row.size(), u"?"_s).join(u", "_s)
-                                  + u")"_s,
-                              row.values());
 }
 
 void ResolutionSave::restore(const QVariantMap &chosen)

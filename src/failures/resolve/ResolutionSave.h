@@ -64,7 +64,6 @@ private:
     void writeRows(const entry::ResolveChanges &changes);
     QString journal(const QString &word, const QString &note, const entry::ResolveChanges &changes,
                     bool bulk) const;
-    void insertEwoSheet();
     void restore(const QVariantMap &chosen);
     bool installation(const QStringList &codes) const;
 
