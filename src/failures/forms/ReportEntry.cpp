@@ -287,22 +287,7 @@ void ReportEntry::focus(const QString &field)
 void ReportEntry::listMode()
 {
     m_entering = false;
-    QTabWidget *tabs = m_form.tabs();
-    ui::kit::RegisterBehaviour &behaviour = m_form.behaviour();
-    const bool ewo =
-        core::schema::ParamRow(m_form.appContext().connection).value(u"EWO"_s).toBool();
-    tabs->setUpdatesEnabled(false);
-    for (const QString &name :
-         {u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet6"_s, u"TabSheet7"_s, u"tabHlaseniMat"_s})
-        tabs->setTabVisible(behaviour.indexOfTab(name), true);
-    tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet8"_s), ewo);
-    tabs->setCurrentIndex(behaviour.indexOfTab(listTab));
-    tabs->setTabVisible(behaviour.indexOfTab(entryTab), false);
-    tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet3"_s), false);
-    tabs->setUpdatesEnabled(true);
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
-        if (auto *widget = m_form.findChild<QWidget *>(name))
-            widget->show();
+    m_form.listView();
 }
 
 bool ReportEntry::eventFilter(QObject *watched, QEvent *event)

@@ -397,22 +397,7 @@ void ResolvePanel::listMode()
 {
     m_open = false;
     m_memo->clear();
-    QTabWidget *tabs = m_form.tabs();
-    ui::kit::RegisterBehaviour &behaviour = m_form.behaviour();
-    const bool ewo =
-        core::schema::ParamRow(m_form.appContext().connection).value(u"EWO"_s).toBool();
-    tabs->setUpdatesEnabled(false);
-    for (const QString &name :
-         {u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet6"_s, u"TabSheet7"_s, u"tabHlaseniMat"_s})
-        tabs->setTabVisible(behaviour.indexOfTab(name), true);
-    tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet8"_s), ewo);
-    tabs->setCurrentIndex(behaviour.indexOfTab(listTab));
-    tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet1"_s), false);
-    tabs->setTabVisible(behaviour.indexOfTab(resolveTab), false);
-    tabs->setUpdatesEnabled(true);
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
-        if (auto *widget = m_form.findChild<QWidget *>(name))
-            widget->show();
+    m_form.listView();
 }
 
 void ResolvePanel::pickType()

@@ -232,9 +232,10 @@ TfrmHlaseni::~TfrmHlaseni()
     // goes first, before hiding the window makes its header ask for them.
     delete m_grid;
     // The details go with the register; the list stays for the data module.
-    for (core::data::Dataset *dataset : std::initializer_list<core::data::Dataset *>{
-             &m_details->tblUdrzby, &m_details->tblUkonyUdrzby, &m_details->tblEWOhlas,
-             &m_details->tblEWO, &m_details->tblPocketa, &m_details->ffqNaklady})
+    for (core::data::Dataset *dataset :
+         std::initializer_list<core::data::Dataset *>{&m_details->tblUdrzby, &m_details->tblUkonyUdrzby,
+                                                      &m_details->tblEWOhlas, &m_details->tblEWO,
+                                                      &m_details->tblPocketa, &m_details->ffqNaklady})
         if (dataset->isActive())
             dataset->close();
     if (m_shellAlive && m_shell.filters.lists.hlaseni == &reports())
@@ -301,11 +302,12 @@ void TfrmHlaseni::buildList()
             columns.push_back(column);
     m_grid = addMasterGrid(page, u"SMDBGrid8"_s, columns, "failures::TfrmHlaseni");
     m_grid->setDesignReadOnly(true);
-    m_grid->setExOptions(
-        m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
-        | ui::forms::TSMDBGrid::eoFilterAutoApply | ui::forms::TSMDBGrid::eoKeepSelection
-        | ui::forms::TSMDBGrid::eoDisableDelete | ui::forms::TSMDBGrid::eoDisableInsert
-        | ui::forms::TSMDBGrid::eoTitleButtons);
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
+                         | ui::forms::TSMDBGrid::eoFilterAutoApply
+                         | ui::forms::TSMDBGrid::eoKeepSelection
+                         | ui::forms::TSMDBGrid::eoDisableDelete
+                         | ui::forms::TSMDBGrid::eoDisableInsert
+                         | ui::forms::TSMDBGrid::eoTitleButtons);
     m_grid->setCellStyle([this](int at, int, int role) -> QVariant {
         return roleOf(rowLook(at), role, m_grid->palette());
     });
@@ -334,15 +336,15 @@ void TfrmHlaseni::buildList()
     // The grid's pop-up offers the list's own filter switch and find.
     connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmHlaseni::btnFiltrClick);
     connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this, &TfrmHlaseni::findInList);
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
-            [this](int position) { SMDBGrid8TitleClick(m_grid->columns()[position].fieldName); });
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
+        SMDBGrid8TitleClick(m_grid->columns()[position].fieldName);
+    });
     connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
         locateBy(m_grid->columns()[position].fieldName, m_grid->columns()[position].title);
     });
 
-    setFilter(
-        {&list}, [this](const QString &text) { m_shell.filters.OnFilterRecHlaseni(text); },
-        [this] { return m_shell.storedFilterNames.name(u"Hlaseni"_s); });
+    setFilter({&list}, [this](const QString &text) { m_shell.filters.OnFilterRecHlaseni(text); },
+              [this] { return m_shell.storedFilterNames.name(u"Hlaseni"_s); });
     QWidget *lamps = addFilterButtons(bar, u"btnFiltr"_s);
     row->addWidget(lamps);
     if (auto *lamp = lamps->findChild<QPushButton *>(u"btnFiltr"_s))
@@ -503,8 +505,7 @@ void TfrmHlaseni::buildDetail()
     }
     maintenance->layout()->addWidget(m_costs);
 
-    const auto detailGrid = [this](const QString &tab, core::data::Dataset &rows,
-                                   const QString &name) {
+    const auto detailGrid = [this](const QString &tab, core::data::Dataset &rows, const QString &name) {
         auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, this->page(tab));
         grid->setObjectName(name);
         grid->setDesignReadOnly(true);
@@ -747,6 +748,25 @@ void TfrmHlaseni::btnVyriditClick(const ResolveCall &call)
     m_resolve->btnVyriditClick(call);
 }
 
+void TfrmHlaseni::listView()
+{
+    QTabWidget *list = tabs();
+    ui::kit::RegisterBehaviour &layout = behaviour();
+    const bool ewo = core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool();
+    list->setUpdatesEnabled(false);
+    for (const QString &name :
+         {listTab, detailTab, u"TabSheet6"_s, maintenanceTab, u"tabHlaseniMat"_s})
+        list->setTabVisible(layout.indexOfTab(name), true);
+    list->setTabVisible(layout.indexOfTab(ewoTab), ewo);
+    list->setCurrentIndex(layout.indexOfTab(listTab));
+    for (const QString &name : entryTabs)
+        list->setTabVisible(layout.indexOfTab(name), false);
+    list->setUpdatesEnabled(true);
+    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
+        if (auto *widget = findChild<QWidget *>(name))
+            widget->show();
+}
+
 bool TfrmHlaseni::listFiltered() const
 {
     return filter() && filter()->lit();
@@ -810,7 +830,8 @@ void TfrmHlaseni::formClose()
             list.cancel();
         const QVariant current = list.isEmpty() ? QVariant() : list[u"PorHlas"_s].value();
         filter()->applyText(ReportStateFilter::defaultFilter());
-        if (m_locateOnClose && !current.isNull() && !list.locate(u"PorHlas"_s, {current})) {
+        if (m_locateOnClose && !current.isNull()
+            && !list.locate(u"PorHlas"_s, {current})) {
             // The default filter hides the chosen report: it stays current.
             filter()->drop(isAdministrator());
             list.locate(u"PorHlas"_s, {current});
@@ -901,7 +922,7 @@ void TfrmHlaseni::tabShown(int index)
               u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s})
             if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
                 value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
-                                                                    : QString());
+                                                                     : QString());
     }
 }
 
@@ -995,8 +1016,8 @@ void TfrmHlaseni::PouzijUisFiltr(const QString &caption)
     if (!m_grid->filterBar().FilterIsEmpty())
         m_grid->ClearFilter();
     const std::optional<UserListFilters::Stored> stored =
-        UserListFilters::find(context().connection, tdm(context()).loggedUserCode(), u"Hlaseni"_s,
-                              UserListFilters::numberOf(caption));
+        UserListFilters::find(context().connection, tdm(context()).loggedUserCode(),
+                              u"Hlaseni"_s, UserListFilters::numberOf(caption));
     if (!stored)
         return;
     try {
@@ -1054,8 +1075,8 @@ void TfrmHlaseni::SMDBGrid8TitleClick(const QString &field)
         const bool descending = index->endsWith(u"Des"_s);
         core::data::runShowingErrors(&context().prompt, [&] { list.setIndexName(*index); });
         m_grid->ClearSort();
-        m_grid->SetSortField(
-            field, descending ? ui::grid::SortType::Descending : ui::grid::SortType::Ascending);
+        m_grid->SetSortField(field, descending ? ui::grid::SortType::Descending
+                                               : ui::grid::SortType::Ascending);
     }
     const int position = m_grid->columns().indexOfField(field);
     if (position >= 0 && locateBy(field, m_grid->columns()[position].title))

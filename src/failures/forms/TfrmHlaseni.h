@@ -121,6 +121,8 @@ public:
     ResolvePanel &resolvePanel() { return *m_resolve; }
     // Also for the screens outside the register that resolve its current report.
     void btnVyriditClick(const ResolveCall &call);
+    // Back from an entry tab: the list's tabs and buttons.
+    void listView();
     // Whether the list's filter switch is on.
     bool listFiltered() const;
     // Rows ticked by check boxes for the bulk actions.

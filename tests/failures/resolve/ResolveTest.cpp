@@ -108,11 +108,38 @@ protected:
     {
         return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
     }
+    // The program's notification channels on the real SMTP and HTTP clients.
+    void createChannels()
+    {
+        context->prints = prints.get();
+        data->createNotifications(*context,
+                                  {smtp,
+                                   http,
+                                   desktop,
+                                   desktop,
+                                   {},
+                                   {},
+                                   [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
+                                   [] { return false; },
+                                   [](const QString &) {}});
+    }
+    void TearDown() override
+    {
+        if (context) {
+            context->notifications = nullptr;
+            context->prints = nullptr;
+        }
+        ScreenTest::TearDown();
+    }
     QString stamp(const QDateTime &at, const QString &word)
     {
         return u"------------------- "_s + when(at) + u", MASTER(Jan Mistr)  ["_s + word
             + u"] -------------------"_s;
     }
+
+    core::services::CurlSmtpSender smtp;
+    core::services::CurlHttpClient http;
+    notifytest::RecordingDesktop desktop;
 };
 
 TEST_P(ResolveTest, PostponingTwiceKeepsTheFirstReactionAndResolvingCountsFromTheReport)
@@ -461,20 +488,7 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     report(1, {{u"TypHlas"_s, u"MAIL"_s}});
     report(2);
     report(3, {{u"TypHlas"_s, u"MAIL"_s}});
-    core::services::CurlSmtpSender smtp;
-    core::services::CurlHttpClient http;
-    notifytest::RecordingDesktop desktop;
-    context->prints = prints.get();
-    data->createNotifications(*context,
-                              {smtp,
-                               http,
-                               desktop,
-                               desktop,
-                               {},
-                               {},
-                               [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
-                               [] { return false; },
-                               [](const QString &) {}});
+    createChannels();
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
     resolve(*r, Outcome::Resolved);
@@ -500,8 +514,41 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     EXPECT_GE(prompt.shown().size(), 2) << "the failure is told";
     EXPECT_EQ(mailsTo(server->store, recipient, 2).size(), 1);
     r->close();
-    context->notifications = nullptr;
-    context->prints = nullptr;
+}
+
+TEST_P(ResolveTest, PagerFilesGoOnlyForTheFirstOutcomeOfAPagerType)
+{
+    const QString pagers = folder.filePath(u"pager"_s);
+    db().exec(u"UPDATE Param SET JeHlasNaPager = ?, PathPager = ?"_s, {true, pagers});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Pager"_s, true}});
+    const int rule = addReportRule(u"VyrizeniHlas"_s, u"EvidCislo = 'P-7'"_s);
+    insertRow(u"SznPager"_s, {{u"PorFP"_s, rule}, {u"JeAkt"_s, true}, {u"CisPager"_s, u"101"_s}});
+    report(1, {{u"TypHlas"_s, u"POR"_s}});
+    report(2, {{u"TypHlas"_s, u"POR"_s}});
+    report(3);
+    createChannels();
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto sent = [this](int number) {
+        return stored(u"Popis"_s, number).toString().count(u"Posláno na Pager č. : 101"_s);
+    };
+    resolve(*r, Outcome::Resolved);
+    EXPECT_EQ(sent(1), 1) << "resolved without a postponement";
+    QFile file(pagers + u"/1.txt"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("101;Prevzata;"));
+
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
+    resolve(*r, Outcome::Postponed);
+    EXPECT_EQ(sent(2), 1) << "newly postponed";
+    resolve(*r, Outcome::Resolved);
+    EXPECT_EQ(sent(2), 1) << "resolved after a postponement";
+
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {3}));
+    resolve(*r, Outcome::Resolved);
+    EXPECT_FALSE(QFile::exists(pagers + u"/3.txt"_s)) << "a type without pagers";
+    EXPECT_TRUE(stored(u"Vyrizeno"_s, 3).toBool());
+    r->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ResolveTest);
