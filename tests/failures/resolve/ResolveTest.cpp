@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QThread>
 #include <QUuid>
@@ -548,6 +549,64 @@ TEST_P(ResolveTest, PagerFilesGoOnlyForTheFirstOutcomeOfAPagerType)
     resolve(*r, Outcome::Resolved);
     EXPECT_FALSE(QFile::exists(pagers + u"/3.txt"_s)) << "a type without pagers";
     EXPECT_TRUE(stored(u"Vyrizeno"_s, 3).toBool());
+    r->close();
+}
+
+TEST_P(ResolveTest, HandheldPhotosGoIntoTheReportFolderUnderPlainNamesWithoutOverwriting)
+{
+    const QString root = folder.filePath(u"docs"_s);
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {root});
+    const QString target = root + u"/HLAS/HLAS_1/"_s;
+    ASSERT_TRUE(QDir().mkpath(target));
+    QFile taken(target + u"foto.jpg"_s);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("older");
+    taken.close();
+    report(1);
+    struct Photo
+    {
+        int number;
+        QString popis;
+        QString path;
+    };
+    const Photo photos[] = {
+        {1, u"1_Pocketa"_s, u"\\\\tablet\\foto.jpg"_s}, // the name is taken
+        {2, u"2_Pocketa"_s, u"..\\..\\evil.jpg"_s},     // its base name only
+        {4, u"4_Pocketa"_s, u"foto\\.."_s},             // no plain name
+        {3, u"3Pocketa"_s, u"\\\\tablet\\zvuk.wav"_s},  // not a photo row
+    };
+    for (const Photo &photo : photos) {
+        insertRow(u"DokumentyHla"_s,
+                  {{u"PorHlas"_s, 1},
+                   {u"FileName"_s, u"foto"_s},
+                   {u"FilePopis"_s, photo.popis},
+                   {u"FilePath"_s, photo.path}});
+        insertRow(u"Pocketa"_s,
+                  {{u"PorHlas"_s, 1},
+                   {u"ProfPC"_s, photo.number},
+                   {u"Foto"_s, QVariant(QByteArray("JPEG") + QByteArray::number(photo.number))}});
+    }
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    resolve(*r, Outcome::Resolved);
+    ASSERT_TRUE(stored(u"Vyrizeno"_s).toBool());
+    QFile saved(target + u"foto_1.jpg"_s);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly))
+        << QDir(target).entryList().join(u' ').toStdString();
+    EXPECT_EQ(saved.readAll(), QByteArray("JPEG1"));
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), QByteArray("older")) << "a same-named file stays";
+    EXPECT_TRUE(QFile::exists(target + u"evil.jpg"_s)) << "inside the report's folder";
+    EXPECT_FALSE(QFile::exists(root + u"/evil.jpg"_s));
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM DokumentyHla WHERE FilePopis LIKE 'Pocketacopy%'"_s)
+            .toInt(),
+        2);
+    QSqlQuery left = db().exec(u"SELECT ProfPC FROM Pocketa WHERE PorHlas = 1 ORDER BY ProfPC"_s);
+    QList<int> kept;
+    while (left.next())
+        kept << left.value(0).toInt();
+    EXPECT_EQ(kept, (QList<int>{3, 4})) << "only the photos saved leave the handheld table";
     r->close();
 }
 
