@@ -552,6 +552,42 @@ TEST_P(ResolveTest, PagerFilesGoOnlyForTheFirstOutcomeOfAPagerType)
     r->close();
 }
 
+TEST_P(ResolveTest, ChangesOnThePanelAreJournalledAndTheLudrowCopyTakenOnce)
+{
+    db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});
+    insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"3150"_s}, {u"Nazev"_s, u"Čeká"_s}});
+    insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"3170"_s}, {u"Nazev"_s, u"Hotovo"_s}});
+    const QDateTime check(QDate(2025, 1, 6), QTime(7, 0));
+    report(1,
+           {{u"RozbTyp1"_s, u"A"_s},
+            {u"RozbTyp2"_s, u"B"_s},
+            {u"RozbTyp3"_s, u"C"_s},
+            {u"VyresitDo"_s, check},
+            {u"TypRes"_s, u"3150"_s}});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    r->findChild<QPushButton *>(u"btnVyridit"_s)->click();
+    ASSERT_TRUE(r->resolvePanel().isOpen());
+    // What the pickers do when the user chooses another value.
+    r->changes().recordResolution(reports());
+    reports()[u"TypRes"_s].setValue(u"3170"_s);
+    r->changes().recordAnalysis(3, u"C"_s);
+    reports()[u"RozbTyp3"_s].setValue(u"D"_s);
+    reports()[u"KontrolaDne"_s].setValue(check);
+    reports()[u"Safety"_s].setValue(true);
+    r->resolvePanel().setOutcome(Outcome::Resolved);
+    save(*r);
+    ASSERT_FALSE(r->resolvePanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
+    const QString expected = u"Pila stojí\r\n"_s + stamp(clock.now(), u"Vyřízeno"_s)
+        + u"\r\nZměna Typu řešení z : 3150-Čeká na : 3170-Hotovo\r\n\r\n"_s
+        + u"Změna Kontrolovat dne z :  na : "_s + when(check) + u"\r\n"_s
+        + u"Změna Rozb.typ3 z : C na : D\r\n"_s + u"Změna Safety z : False na : True\r\n"_s;
+    EXPECT_EQ(stored(u"Popis"_s).toString(), expected);
+    EXPECT_EQ(count(u"Ludrow"_s), 1);
+    EXPECT_EQ(db().scalar(u"SELECT TypRes FROM Ludrow"_s).toString(), u"3170"_s);
+    r->close();
+}
+
 TEST_P(ResolveTest, HandheldPhotosGoIntoTheReportFolderUnderPlainNamesWithoutOverwriting)
 {
     const QString root = folder.filePath(u"docs"_s);
