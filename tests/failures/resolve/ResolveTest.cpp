@@ -2,7 +2,11 @@
 #include "ScreenFixture.h"
 #include "TestServers.h"
 
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
+#include "ui/forms/ScreenServices.h"
 #include "core/db/DbError.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
@@ -404,6 +408,43 @@ TEST_P(ResolveTest, BulkResolveSkipsTheResolvedAndTheForbiddenAndCountsWhatItSto
     EXPECT_TRUE(stored(u"KdyVyr"_s, 1).isNull()) << "the resolved one is not saved again";
     EXPECT_EQ(ticked.count(), 0);
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 3) << "on the last report handled";
+    r->close();
+}
+
+TEST_P(ResolveTest, TheMaintenanceBoundBulkResolveListsTheReportsWithoutMaintenance)
+{
+    registry->setValue(u"FailureResolve/MaintenanceBound"_s, u"T1"_s);
+    report(1);
+    report(2);
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Pila"_s},
+               {u"DruhUdrzby"_s, u"OPRAVA"_s},
+               {u"ProfPC"_s, 1},
+               {u"PorHlas"_s, 2},
+               {u"JeNP"_s, true}});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    r->setTicking(true);
+    for (int number : {1, 2}) {
+        ASSERT_TRUE(reports().locate(u"PorHlas"_s, {number}));
+        r->SMDBGrid8()->SelectedRows().select(reports().bookmark());
+    }
+    // The shared log listing, asked to show when the run ends.
+    core::log::VypisLog listing;
+    int shown = 0;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested, [&shown] { ++shown; });
+    ui::forms::dataModules(*context).context().listing = &listing;
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->findChild<QPushButton *>(u"btnVyridit"_s)->click();
+    ui::forms::dataModules(*context).context().listing = nullptr;
+    EXPECT_EQ(listing.lines(), QStringList{u"Hlášení č. 1 Nevyřízeno! (Nemá zapsanou údržbu)"_s});
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(prompt.lastText(), u"Vyřízeno 1 hlášení."_s);
+    EXPECT_FALSE(stored(u"Vyrizeno"_s, 1).toBool());
+    EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT JeNP FROM Udrzby WHERE PorHlas = 2"_s).toBool())
+        << "the record is finished with the report";
     r->close();
 }
 
