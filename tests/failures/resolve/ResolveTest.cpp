@@ -593,6 +593,42 @@ TEST_P(ResolveTest, PagerFilesGoOnlyForTheFirstOutcomeOfAPagerType)
     r->close();
 }
 
+TEST_P(ResolveTest, TheBeaconGoesOffOnlyWhenNoNewReportOfAPagerTypeIsLeft)
+{
+    const std::optional<testsupport::HttpServer> server = testsupport::httpServer();
+    if (!server)
+        GTEST_SKIP() << "VELMARIS_TEST_HTTP not set";
+    const QString mark = u"b"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    registry->setValue(u"FailureEntry/Beacon"_s, u"T1"_s);
+    registry->setValue(u"Notifications/BeaconHost"_s,
+                       u"%1.localhost:%2"_s.arg(mark).arg(server->httpPort));
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Pager"_s, true}});
+    report(1, {{u"TypHlas"_s, u"POR"_s}});
+    report(2, {{u"TypHlas"_s, u"POR"_s}});
+    report(3);
+    createChannels();
+    const auto requests = [&] {
+        return QDir(server->store + u'/' + mark).entryList({u"*.req"_s}, QDir::Files).size();
+    };
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    resolve(*r, Outcome::Resolved);
+    EXPECT_EQ(requests(), 0) << "report 2 keeps it on";
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {3}));
+    resolve(*r, Outcome::Resolved);
+    EXPECT_EQ(requests(), 0) << "a type without pagers leaves the beacon alone";
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
+    resolve(*r, Outcome::Postponed);
+    ASSERT_EQ(requests(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    QFile request(
+        QDir(server->store + u'/' + mark)
+            .filePath(
+                QDir(server->store + u'/' + mark).entryList({u"*.req"_s}, QDir::Files).first()));
+    ASSERT_TRUE(request.open(QIODevice::ReadOnly));
+    EXPECT_EQ(request.readLine().trimmed(), QByteArray("GET /set.xml?type=r&id=1"));
+    r->close();
+}
+
 TEST_P(ResolveTest, ChangesOnThePanelAreJournalledAndTheLudrowCopyTakenOnce)
 {
     db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});
