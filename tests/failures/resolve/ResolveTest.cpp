@@ -629,6 +629,53 @@ TEST_P(ResolveTest, TheBeaconGoesOffOnlyWhenNoNewReportOfAPagerTypeIsLeft)
     r->close();
 }
 
+TEST_P(ResolveTest, ResolvingClearsTheMachinesStopAndMovesAToolWhereTheInstallationDoes)
+{
+    registry->setValue(u"FailureEntry/ToolMovement"_s, u"T1"_s);
+    insertRow(u"CisDrPnastr"_s, {{u"Stav"_s, u"Uskladněn"_s}, {u"KodStav"_s, u"FPUN"_s}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Nástroj"_s},
+               {u"JeNastroj"_s, true},
+               {u"JeStop"_s, true}});
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'P-7'"_s, {true});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"NASTROJ"_s}, {u"Nazev"_s, u"Nástroj"_s}});
+    report(1, {{u"JeStop"_s, true}});
+    report(2, {{u"JeStop"_s, true}});
+    report(3,
+           {{u"EvidCislo"_s, u"L-01"_s},
+            {u"TypHlas"_s, u"NASTROJ"_s},
+            {u"RozbTyp3"_s, u"FPUN"_s},
+            {u"JeStop"_s, true}});
+    const auto stopped = [this](const QString &machine) {
+        return db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = ?"_s, {machine}).toBool();
+    };
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    resolve(*r, Outcome::Resolved);
+    EXPECT_TRUE(stopped(u"P-7"_s)) << "report 2 still stops the saw";
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
+    resolve(*r, Outcome::Resolved);
+    EXPECT_FALSE(stopped(u"P-7"_s));
+
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {3}));
+    prompt.clear();
+    resolve(*r, Outcome::Resolved);
+    EXPECT_TRUE(r->resolvePanel().isOpen()) << "a tool needs its analysis type 4";
+    EXPECT_EQ(r->resolvePanel().marks().mark(u"RozbTyp4"_s),
+              failures::entry::ReportEntryMarks::Mark::Missing);
+    reports()[u"RozbTyp4"_s].setValue(u"X"_s);
+    save(*r);
+    EXPECT_FALSE(r->resolvePanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(stopped(u"L-01"_s));
+    EXPECT_EQ(db().scalar(u"SELECT Stav FROM Stroje WHERE EvidCislo = 'L-01'"_s).toString(),
+              u"Uskladněn"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Popis FROM PohNastr WHERE EvidCislo = 'L-01'"_s).toString(),
+              u"Navozen vyřízením hlášení č.3"_s);
+    EXPECT_EQ(prompt.lastText(), u"Zapsán automatický pohyb nástroje do stavu Uskladněn !"_s);
+    r->close();
+}
+
 TEST_P(ResolveTest, ChangesOnThePanelAreJournalledAndTheLudrowCopyTakenOnce)
 {
     db().exec(u"UPDATE Param SET Ludrow = ?"_s, {true});
