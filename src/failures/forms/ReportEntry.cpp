@@ -19,6 +19,7 @@
 #include "failures/entry/ReportRequiredCheck.h"
 #include "failures/entry/ResolutionTypeRules.h"
 #include "failures/entry/SavedReportChange.h"
+#include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/list/UserListFilters.h"
@@ -56,18 +57,6 @@ using Copy = entry::ReportMachineCopy::Mode;
 
 const QString entryTab = QStringLiteral("TabSheet1");
 const QString listTab = QStringLiteral("TabSheet2");
-
-// The marker colours: the info background of required boxes, light red for
-// a required box found empty, the window colour otherwise.
-QColor colourOf(Mark mark, const QPalette &palette)
-{
-    switch (mark) {
-    case Mark::Required: return palette.color(QPalette::ToolTipBase);
-    case Mark::Missing: return QColor(255, 230, 230);
-    case Mark::Plain: break;
-    }
-    return palette.color(QPalette::Base);
-}
 
 // Leaving an edit after it wrote its value.
 class ExitWatch : public QObject
@@ -141,25 +130,11 @@ ui::forms::FieldEditor *ReportEntry::editorOf(const QString &field) const
 QWidget *ReportEntry::codeRow(QWidget *parent, const QString &field, const QString &editName,
                               std::function<void()> pick)
 {
-    auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    ui::forms::FieldEditor *editor = m_form.addEditor(row, field);
-    editor->setObjectName(editName);
-    line->addWidget(editor, 1);
-    m_editors.insert(field, editor);
+    const ReportCodeRow made =
+        ReportCodeRow::make(m_form, parent, field, editName, std::move(pick));
+    QWidget *row = made.row;
+    m_editors.insert(field, made.editor);
     m_rows.insert(field, row);
-    if (pick) {
-        auto *button = new QToolButton(row);
-        button->setObjectName(editName + u"Button"_s);
-        button->setText(u"…"_s);
-        button->setFocusPolicy(Qt::NoFocus);
-        line->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, pick] {
-            ui::forms::FieldEditor::commitFocused();
-            core::data::runShowingErrors(&m_form.appContext().prompt, pick);
-        });
-    }
     // Delete empties the code edits as a whole.
     static const QStringList cleared{u"RozbTyp1"_s, u"RozbTyp2"_s, u"RozbTyp3"_s, u"RozbTyp4"_s,
                                      u"TypRes"_s,   u"Zakazka"_s,  u"CinKod"_s};
@@ -267,15 +242,8 @@ void ReportEntry::build()
 
 void ReportEntry::paint(const QString &field, Mark mark)
 {
-    ui::forms::FieldEditor *editor = m_editors.value(field);
-    if (!editor)
-        return;
-    QWidget *inner = editor->editor();
-    QPalette palette = inner->palette();
-    palette.setColor(QPalette::Base, colourOf(mark, m_form.palette()));
-    if (mark == Mark::Required)
-        palette.setColor(QPalette::Text, m_form.palette().color(QPalette::WindowText));
-    inner->setPalette(palette);
+    if (ui::forms::FieldEditor *editor = m_editors.value(field))
+        ReportCodeRow::paint(*editor, mark, m_form.palette());
 }
 
 void ReportEntry::focus(const QString &field)

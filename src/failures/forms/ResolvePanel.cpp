@@ -13,6 +13,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmHlaseni.h"
@@ -94,28 +95,17 @@ bool ResolvePanel::installation(const QStringList &codes) const
 QWidget *ResolvePanel::codeRow(QWidget *parent, const QString &field, const QString &editName,
                                std::function<void()> pick)
 {
-    auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    ui::forms::FieldEditor *editor = m_form.addEditor(row, field);
-    editor->setObjectName(editName);
-    line->addWidget(editor, 1);
-    m_editors.insert(field, editor);
-    if (pick) {
-        auto *button = new QToolButton(row);
-        button->setObjectName(editName + u"Button"_s);
-        button->setText(u"…"_s);
-        button->setFocusPolicy(Qt::NoFocus);
-        line->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, pick, field] {
-            ui::forms::FieldEditor::commitFocused();
-            core::data::runShowingErrors(&m_form.appContext().prompt, pick);
+    std::function<void()> picked;
+    if (pick)
+        picked = [this, pick = std::move(pick), field] {
+            pick();
             m_marks.clearMissing(field, Mark::Plain);
             if (ui::forms::FieldEditor *editor = m_editors.value(field))
                 editor->refresh();
-        });
-    }
-    return row;
+        };
+    const ReportCodeRow made = ReportCodeRow::make(m_form, parent, field, editName, picked);
+    m_editors.insert(field, made.editor);
+    return made.row;
 }
 
 void ResolvePanel::build()
