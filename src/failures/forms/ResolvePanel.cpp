@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -203,15 +202,8 @@ void ResolvePanel::build()
 
 void ResolvePanel::paint(const QString &field, Mark mark)
 {
-    ui::forms::FieldEditor *editor = m_editors.value(field);
-    if (!editor)
-        return;
-    QWidget *inner = editor->editor();
-    QPalette palette = inner->palette();
-    palette.setColor(QPalette::Base,
-                     mark == Mark::Missing ? QColor(255, 230, 230)
-                                           : m_form.palette().color(QPalette::Base));
-    inner->setPalette(palette);
+    if (ui::forms::FieldEditor *editor = m_editors.value(field))
+        ReportCodeRow::paint(*editor, mark, m_form.palette());
 }
 
 void ResolvePanel::setOutcome(Outcome outcome)
