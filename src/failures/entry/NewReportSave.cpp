@@ -32,8 +32,9 @@ core::modules::TDM &tdm(core::AppContext &context)
     return context.modules->get<core::modules::TDM>();
 }
 
-// Runs one step after the commit: a failure is told and the next step runs.
-void reported(core::AppContext &context, const std::function<void()> &step)
+} // namespace
+
+void NewReportSave::reported(core::AppContext &context, const std::function<void()> &step)
 {
     try {
         step();
@@ -41,8 +42,6 @@ void reported(core::AppContext &context, const std::function<void()> &step)
         context.prompt.error(QString::fromStdString(error.what()));
     }
 }
-
-} // namespace
 
 NewReportSave::NewReportSave(core::AppContext &context, EntryInstallations installations)
     : m_context(context)
@@ -127,7 +126,7 @@ void NewReportSave::writeRows()
         diag.isInstallation(diag.installations().machineRightWhenFlagsClear));
 
     if (param.value(u"EWO"_s).toBool() && ReportTypeFlags::read(db, r[u"TypHlas"_s].asString()).ewo)
-        insertEwoSheet();
+        insertEwoSheet(m_context, m_porHlas, true);
     m_toolState.clear();
     if (EntryInstallations::names(m_installations.toolMovement, installation)
         && r[u"TypHlas"_s].asString() == u"NASTROJ"_s)
@@ -140,12 +139,12 @@ void NewReportSave::writeRows()
         linkStockDocument();
 }
 
-void NewReportSave::insertEwoSheet()
+void NewReportSave::insertEwoSheet(core::AppContext &context, int porHlas, bool writerAsOperator)
 {
-    core::data::TableDataset &r = report();
+    core::data::TableDataset &r = context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
     const QDateTime kdy = r[u"Kdy"_s].asDateTime();
     QVariantMap row{
-        {u"PorHlas"_s, m_porHlas},
+        {u"PorHlas"_s, porHlas},
         {u"Datum"_s, QDateTime(kdy.date(), QTime(0, 0))},
         {u"BodOdstavky"_s, r[u"Umisteni"_s].asString()},
         {u"Operace"_s, r[u"Typ1LookUp"_s].asString().left(10)},
@@ -160,15 +159,17 @@ void NewReportSave::insertEwoSheet()
     if (r[u"ProstojOd"_s].asDateTime().isValid())
         row.insert(u"Zacatek"_s, r[u"ProstojOd"_s].value());
     const QString operatorName = r[u"KdoAna4"_s].asString();
-    row.insert(u"Ana4"_s, operatorName.isEmpty() ? r[u"KdoFullLookUp"_s].asString() : operatorName);
+    if (!operatorName.isEmpty() || writerAsOperator)
+        row.insert(u"Ana4"_s,
+                   operatorName.isEmpty() ? r[u"KdoFullLookUp"_s].asString() : operatorName);
     if (!r[u"NazevModul"_s].asString().isEmpty())
         row.insert(u"Ana3"_s, r[u"NazevModul"_s].asString());
     QStringList marks;
     for (qsizetype i = 0; i < row.size(); ++i)
         marks << u"?"_s;
-    m_context.connection.exec(u"INSERT INTO EWOhlas ("_s + row.keys().join(u", "_s)
-                                  + u") VALUES ("_s + marks.join(u", "_s) + u")"_s,
-                              row.values());
+    context.connection.exec(u"INSERT INTO EWOhlas ("_s + row.keys().join(u", "_s) + u") VALUES ("_s
+                                + marks.join(u", "_s) + u")"_s,
+                            row.values());
 }
 
 void NewReportSave::linkStockDocument()

@@ -50,11 +50,15 @@ public:
 
     // The copy of the current report into Ludrow (with `Param.Ludrow`).
     static void KopieHlaseniLudrow(core::AppContext &context);
+    // The EWO sheet of the current report; without an operator (KdoAna4) its
+    // Ana4 is the writer when writerAsOperator.
+    static void insertEwoSheet(core::AppContext &context, int porHlas, bool writerAsOperator);
+    // Runs one step after the commit: a failure is told and the next step runs.
+    static void reported(core::AppContext &context, const std::function<void()> &step);
 
 private:
     core::data::TableDataset &report() const;
     void writeRows();
-    void insertEwoSheet();
     void linkStockDocument();
     void restoreEntry(const QVariantMap &typed);
 

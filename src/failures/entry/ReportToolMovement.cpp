@@ -31,6 +31,14 @@ QString ReportToolMovement::write(core::db::Connection &connection, const QStrin
     const QString code = stateCodeFor(rozbTyp2);
     if (code.isEmpty())
         return {};
+    return moveTo(connection, evidCislo, code,
+                  u"Navozen zápisem hlášení č."_s + QString::number(porHlas), kdy, now, login);
+}
+
+QString ReportToolMovement::moveTo(core::db::Connection &connection, const QString &evidCislo,
+                                   const QString &code, const QString &popis, const QDateTime &kdy,
+                                   const QDateTime &now, const QString &login)
+{
     QSqlQuery state = connection.exec(
         u"SELECT Stav, KodStav FROM CisDrPnastr WHERE UPPER(KodStav) = UPPER(?)"_s, {code});
     if (!state.next())
@@ -66,7 +74,7 @@ QString ReportToolMovement::write(core::db::Connection &connection, const QStrin
                         now,
                         login,
                         login,
-                        QString(u"Navozen zápisem hlášení č."_s + QString::number(porHlas))};
+                        popis};
     const QDateTime last = tool.value(u"DatCasPoh"_s).toDateTime();
     if (last.isValid()) {
         columns << u"MinDatCasPoh"_s << u"Trvani"_s;

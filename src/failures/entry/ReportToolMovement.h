@@ -23,6 +23,11 @@ public:
     static QString write(core::db::Connection &connection, const QString &evidCislo,
                          const QString &rozbTyp2, int porHlas, const QDateTime &kdy,
                          const QDateTime &now, const QString &login);
+    // The movement into the state of the code at the moment `when`, with the
+    // movement's text; empty when the state or the tool is unknown.
+    static QString moveTo(core::db::Connection &connection, const QString &evidCislo,
+                          const QString &code, const QString &popis, const QDateTime &when,
+                          const QDateTime &now, const QString &login);
 };
 
 } // namespace failures::entry

@@ -23,6 +23,18 @@ bool ResolutionTypeRules::allowed(Page page, const QString &present, const QStri
     return !refused;
 }
 
+bool ResolutionTypeRules::copiesToLudrow(const QString &previous, const QString &next)
+{
+    static const std::pair<QString, QString> copied[] = {
+        {u"3105"_s, u"3100"_s}, {QString(), u"3100"_s}, {u"3100"_s, u"3105"_s},
+        {u"3110"_s, u"3130"_s}, {u"3140"_s, u"3150"_s}, {u"3150"_s, u"3160"_s},
+        {u"3150"_s, u"3170"_s}, {u"3160"_s, u"3170"_s}};
+    for (const auto &[from, to] : copied)
+        if (previous == from && next == to)
+            return true;
+    return false;
+}
+
 std::optional<core::services::Money>
 ResolutionTypeRules::assignedCosts(const core::db::Connection &connection, int porHlas,
                                    core::services::Money present)

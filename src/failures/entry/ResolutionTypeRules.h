@@ -22,6 +22,10 @@ public:
     // present: the report's resolution type; chosen: the one picked.
     static bool allowed(Page page, const QString &present, const QString &chosen);
 
+    // Whether a resolution-type change from previous to next copies the
+    // report into Ludrow.
+    static bool copiesToLudrow(const QString &previous, const QString &next);
+
     // The summed costs of the report's maintenance records when they are above
     // zero and differ from the report's own; nothing otherwise.
     static std::optional<core::services::Money>

@@ -7,6 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace failures::entry {
 
+void ResolveChanges::opened(const core::data::Dataset &report)
+{
+    reset();
+    PuvSafety = report[u"Safety"_s].asBool();
+    PuvKontrolaDne = report[u"KontrolaDne"_s].asDateTime();
+}
+
 void ResolveChanges::recordResolution(const core::data::Dataset &report)
 {
     ZmenaTypRes = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace core::data {
@@ -21,8 +22,13 @@ struct ResolveChanges
     QString PuvNazevTypHlas;
     bool ZmenaRozbTyp[4] = {false, false, false, false};
     QString PuvRozbTyp[4];
+    // The report's Safety and KontrolaDne as the resolve panel found them.
+    bool PuvSafety = false;
+    QDateTime PuvKontrolaDne;
 
     void reset() { *this = ResolveChanges(); }
+    // Reset as the resolve panel opens on the report.
+    void opened(const core::data::Dataset &report);
     // The report's resolution type, before a picker sets another one.
     void recordResolution(const core::data::Dataset &report);
     // The report's type, before a picker sets another one.

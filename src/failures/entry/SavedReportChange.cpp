@@ -33,18 +33,27 @@ core::data::Dataset &SavedReportChange::report() const
     return m_context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
 }
 
-QString SavedReportChange::stamp(core::AppContext &context)
+QString SavedReportChange::fullName(core::AppContext &context)
 {
     const core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
-    const QString fullName =
-        context.connection
-            .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
-            .toString();
+    return context.connection
+        .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
+        .toString();
+}
+
+QString SavedReportChange::dateTimeText(const QDateTime &moment)
+{
     const QLocale locale;
-    const QDateTime now = context.clock.now();
-    return u"------------------- "_s + locale.toString(now.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(now.time(), QLocale::LongFormat) + u", "_s + dm.loggedUserName() + u'('
-        + fullName + u") -------------------"_s;
+    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
+        + locale.toString(moment.time(), QLocale::LongFormat);
+}
+
+QString SavedReportChange::stamp(core::AppContext &context, const QString &tail)
+{
+    const core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
+    return u"------------------- "_s + dateTimeText(context.clock.now()) + u", "_s
+        + dm.loggedUserName() + u'(' + fullName(context) + u')'
+        + (tail.isEmpty() ? u" -------------------"_s : tail);
 }
 
 bool SavedReportChange::changeType(const core::data::Dataset &type)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 namespace core {
@@ -30,8 +31,13 @@ public:
     // The current report takes the machine the list stands on.
     void changeMachine(const core::data::Dataset &machine, bool withJob);
 
-    // "------------------- <date time>, <login>(<full name>) -------------------"
-    static QString stamp(core::AppContext &context);
+    // "------------------- <date time>, <login>(<full name>)" + tail, the tail
+    // " -------------------" unless given.
+    static QString stamp(core::AppContext &context, const QString &tail = {});
+    // A date and time as the journal writes them.
+    static QString dateTimeText(const QDateTime &moment);
+    // The logged user's full name.
+    static QString fullName(core::AppContext &context);
 
 private:
     core::data::Dataset &report() const;

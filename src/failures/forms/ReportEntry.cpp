@@ -19,6 +19,7 @@
 #include "failures/entry/ReportRequiredCheck.h"
 #include "failures/entry/ResolutionTypeRules.h"
 #include "failures/entry/SavedReportChange.h"
+#include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/list/UserListFilters.h"
@@ -56,18 +57,6 @@ using Copy = entry::ReportMachineCopy::Mode;
 
 const QString entryTab = QStringLiteral("TabSheet1");
 const QString listTab = QStringLiteral("TabSheet2");
-
-// The marker colours: the info background of required boxes, light red for
-// a required box found empty, the window colour otherwise.
-QColor colourOf(Mark mark, const QPalette &palette)
-{
-    switch (mark) {
-    case Mark::Required: return palette.color(QPalette::ToolTipBase);
-    case Mark::Missing: return QColor(255, 230, 230);
-    case Mark::Plain: break;
-    }
-    return palette.color(QPalette::Base);
-}
 
 // Leaving an edit after it wrote its value.
 class ExitWatch : public QObject
@@ -141,25 +130,11 @@ ui::forms::FieldEditor *ReportEntry::editorOf(const QString &field) const
 QWidget *ReportEntry::codeRow(QWidget *parent, const QString &field, const QString &editName,
                               std::function<void()> pick)
 {
-    auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    ui::forms::FieldEditor *editor = m_form.addEditor(row, field);
-    editor->setObjectName(editName);
-    line->addWidget(editor, 1);
-    m_editors.insert(field, editor);
+    const ReportCodeRow made =
+        ReportCodeRow::make(m_form, parent, field, editName, std::move(pick));
+    QWidget *row = made.row;
+    m_editors.insert(field, made.editor);
     m_rows.insert(field, row);
-    if (pick) {
-        auto *button = new QToolButton(row);
-        button->setObjectName(editName + u"Button"_s);
-        button->setText(u"…"_s);
-        button->setFocusPolicy(Qt::NoFocus);
-        line->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, pick] {
-            ui::forms::FieldEditor::commitFocused();
-            core::data::runShowingErrors(&m_form.appContext().prompt, pick);
-        });
-    }
     // Delete empties the code edits as a whole.
     static const QStringList cleared{u"RozbTyp1"_s, u"RozbTyp2"_s, u"RozbTyp3"_s, u"RozbTyp4"_s,
                                      u"TypRes"_s,   u"Zakazka"_s,  u"CinKod"_s};
@@ -267,15 +242,8 @@ void ReportEntry::build()
 
 void ReportEntry::paint(const QString &field, Mark mark)
 {
-    ui::forms::FieldEditor *editor = m_editors.value(field);
-    if (!editor)
-        return;
-    QWidget *inner = editor->editor();
-    QPalette palette = inner->palette();
-    palette.setColor(QPalette::Base, colourOf(mark, m_form.palette()));
-    if (mark == Mark::Required)
-        palette.setColor(QPalette::Text, m_form.palette().color(QPalette::WindowText));
-    inner->setPalette(palette);
+    if (ui::forms::FieldEditor *editor = m_editors.value(field))
+        ReportCodeRow::paint(*editor, mark, m_form.palette());
 }
 
 void ReportEntry::focus(const QString &field)
@@ -287,23 +255,7 @@ void ReportEntry::focus(const QString &field)
 void ReportEntry::listMode()
 {
     m_entering = false;
-    QTabWidget *tabs = m_form.tabs();
-    ui::kit::RegisterBehaviour &behaviour = m_form.behaviour();
-    const bool ewo =
-        core::schema::ParamRow(m_form.appContext().connection).value(u"EWO"_s).toBool();
-    tabs->setUpdatesEnabled(false);
-    for (const QString &name :
-         {u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet6"_s, u"TabSheet7"_s, u"tabHlaseniMat"_s})
-        tabs->setTabVisible(behaviour.indexOfTab(name), true);
-    tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet8"_s), ewo);
-    tabs->setCurrentIndex(behaviour.indexOfTab(listTab));
-    tabs->setTabVisible(behaviour.indexOfTab(entryTab), false);
-    tabs->setTabVisible(behaviour.indexOfTab(u"TabSheet3"_s), false);
-    tabs->setUpdatesEnabled(true);
-    // "Vyřídit" stays hidden until the resolve workflow plugs in.
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnZpet"_s, u"Panel1"_s})
-        if (auto *widget = m_form.findChild<QWidget *>(name))
-            widget->show();
+    m_form.listView();
 }
 
 bool ReportEntry::eventFilter(QObject *watched, QEvent *event)
@@ -640,6 +592,11 @@ bool ReportEntry::pickResolution(entry::ResolutionTypeRules::Page page)
 void ReportEntry::RxDBComboEdit15ButtonClick()
 {
     pickResolution(entry::ResolutionTypeRules::Page::Entry);
+}
+
+void ReportEntry::RxDBComboEdit13ButtonClick()
+{
+    pickResolution(entry::ResolutionTypeRules::Page::Resolve);
 }
 
 void ReportEntry::RxDBComboEdit14ButtonClick()

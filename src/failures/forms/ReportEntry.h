@@ -56,6 +56,7 @@ public:
     void RxDBComboEdit1Exit();         // typed other number
     void RxDBComboEdit5ButtonClick();  // report type
     void RxDBComboEdit15ButtonClick(); // resolution type
+    void RxDBComboEdit13ButtonClick(); // resolution type on "Vyřízení"
     void analysisTypeClick(int level); // RozbTyp1 .. RozbTyp4
     void JvDBComboEdit11ButtonClick(); // job and activity (Ludrow)
     void JvDBComboEdit9ButtonClick();  // activity of the report's job

@@ -16,6 +16,7 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
+#include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
@@ -206,6 +207,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     buildDetail();
     buildTabs();
     m_entry = new ReportEntry(*this);
+    m_resolve = new ResolvePanel(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
@@ -741,12 +743,45 @@ void TfrmHlaseni::btnNoveHlaseniClick()
     m_entry->btnNoveHlaseniClick();
 }
 
+void TfrmHlaseni::btnVyriditClick(const ResolveCall &call)
+{
+    m_resolve->btnVyriditClick(call);
+}
+
+void TfrmHlaseni::listView()
+{
+    QTabWidget *list = tabs();
+    ui::kit::RegisterBehaviour &layout = behaviour();
+    const bool ewo = core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool();
+    list->setUpdatesEnabled(false);
+    for (const QString &name :
+         {listTab, detailTab, u"TabSheet6"_s, maintenanceTab, u"tabHlaseniMat"_s})
+        list->setTabVisible(layout.indexOfTab(name), true);
+    list->setTabVisible(layout.indexOfTab(ewoTab), ewo);
+    list->setCurrentIndex(layout.indexOfTab(listTab));
+    for (const QString &name : entryTabs)
+        list->setTabVisible(layout.indexOfTab(name), false);
+    list->setUpdatesEnabled(true);
+    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
+        if (auto *widget = findChild<QWidget *>(name))
+            widget->show();
+}
+
+bool TfrmHlaseni::listFiltered() const
+{
+    return filter() && filter()->lit();
+}
+
 bool TfrmHlaseni::FormCloseQuery()
 {
     // Closing never ends an entry in progress: a new report is offered its
     // own cancel, and the form stays, on the list when it was cancelled.
     if (m_entry && m_entry->isEntering()) {
         m_entry->LMDButton2Click();
+        return false;
+    }
+    if (m_resolve && m_resolve->isOpen()) {
+        m_resolve->LMDButton5Click();
         return false;
     }
     if (!reports().isEditing())

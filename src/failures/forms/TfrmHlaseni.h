@@ -31,6 +31,8 @@ class Shell;
 namespace failures {
 
 class ReportEntry;
+class ResolvePanel;
+struct ResolveCall;
 
 // The failure-report register: every report the user may see
 // (DMdiag.fftHlaseniAll) on "Seznam" with its state filters, stored filters,
@@ -115,6 +117,16 @@ public:
     // The entry of a new report on "Zápis" ("Nové", its pickers, the save).
     ReportEntry &entry() { return *m_entry; }
     void btnNoveHlaseniClick();
+    // The resolve panel on "Vyřízení" ("Vyřídit", its save, the bulk resolve).
+    ResolvePanel &resolvePanel() { return *m_resolve; }
+    // Also for the screens outside the register that resolve its current report.
+    void btnVyriditClick(const ResolveCall &call);
+    // Back from an entry tab: the list's tabs and buttons.
+    void listView();
+    // Whether the list's filter switch is on.
+    bool listFiltered() const;
+    // Rows ticked by check boxes for the bulk actions.
+    void setTicking(bool on) { multiSelect(on); }
     // The resolve panel's change record (ZmenyVyrizeni).
     entry::ResolveChanges &changes() { return m_changes; }
     core::AppContext &appContext() const { return context(); }
@@ -192,6 +204,7 @@ private:
     RepairDropDown m_repairDropDown;
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;
+    ResolvePanel *m_resolve = nullptr;
     int m_total = -1; // reports passing the filter
     bool m_picking = false;
     bool m_locateOnClose = false;

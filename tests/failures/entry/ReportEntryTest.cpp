@@ -178,7 +178,7 @@ TEST_P(ReportEntryTest, APresetMachineFillsTheReportAndTheSaveStoresItWithItsRow
     EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet2"_s);
     EXPECT_FALSE(tabVisible(*r, u"TabSheet1"_s));
     EXPECT_FALSE(r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->isHidden());
-    EXPECT_TRUE(r->findChild<QPushButton *>(u"btnVyridit"_s)->isHidden());
+    EXPECT_FALSE(r->findChild<QPushButton *>(u"btnVyridit"_s)->isHidden());
     r->close();
 }
 

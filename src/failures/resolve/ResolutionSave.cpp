@@ -1,0 +1,418 @@
+#include "failures/resolve/ResolutionSave.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
+#include "core/modules/tdmdiag/MachineStopFlags.h"
+#include "core/schema/upgrade/ParamRow.h"
+#include "failures/entry/NewReportSave.h"
+#include "failures/entry/ReportMachineMarks.h"
+#include "failures/entry/ReportToolMovement.h"
+#include "failures/entry/ReportTypeFlags.h"
+#include "failures/entry/ResolutionTypeRules.h"
+#include "failures/entry/SavedReportChange.h"
+#include "failures/notify/ReportNotifications.h"
+#include "failures/resolve/HandheldPhotos.h"
+#include "failures/resolve/OrderClosing.h"
+#include "failures/resolve/TeamHours.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace failures::resolve {
+
+namespace {
+
+const QString lineEnd = QStringLiteral("\r\n");
+
+double hoursFrom(const QDateTime &from, const QDateTime &to)
+{
+    return from.msecsTo(to) / 3600000.0;
+}
+
+void reported(core::AppContext &context, const std::function<void()> &step)
+{
+    entry::NewReportSave::reported(context, step);
+}
+
+} // namespace
+
+ResolutionSave::ResolutionSave(core::AppContext &context, ResolveInstallations installations)
+    : m_context(context)
+    , m_installations(std::move(installations))
+{
+}
+
+core::data::TableDataset &ResolutionSave::report() const
+{
+    return m_context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+}
+
+bool ResolutionSave::isInstallation(core::AppContext &context, const QStringList &codes)
+{
+    return core::modules::tdmdiag::DiagnosticsInstallations::names(
+        codes, core::schema::ParamRow(context.connection).value(u"AdrKod"_s).toString());
+}
+
+bool ResolutionSave::installation(const QStringList &codes) const
+{
+    return isInstallation(m_context, codes);
+}
+
+void ResolutionSave::store(Outcome outcome, const QString &note,
+                           const entry::ResolveChanges &changes, bool bulk)
+{
+    core::data::TableDataset &r = report();
+    if (!r.isEditing())
+        r.edit();
+    m_outcome = outcome;
+    m_porHlas = r[u"PorHlas"_s].asInt();
+    m_typeChanged = changes.ZmenaTypHlas;
+    m_toolState.clear();
+    // What the panel chose, to offer again should the store fail.
+    QVariantMap chosen;
+    for (int i = 0; i < r.fieldCount(); ++i) {
+        const core::data::Field &field = r.fieldAt(i);
+        if (!field.isCalculated())
+            chosen.insert(field.name(), field.value());
+    }
+    core::db::SaveScope scope(m_context.connection);
+    try {
+        writeOutcome(note, changes, bulk);
+        r.post();
+        writeRows(changes);
+        scope.commit();
+    } catch (...) {
+        scope.rollback();
+        restore(chosen);
+        throw;
+    }
+    for (core::data::TableDataset *machines :
+         {&m_context.modules->get<core::modules::TDMrep>().fftStrojeAll,
+          &m_context.modules->get<core::modules::TDM>().fftStroje})
+        if (machines->isActive() && !machines->isEditing())
+            machines->refresh();
+}
+
+void ResolutionSave::writeOutcome(const QString &note, const entry::ResolveChanges &changes,
+                                  bool bulk)
+{
+    core::data::TableDataset &r = report();
+    core::db::Connection &db = m_context.connection;
+    const core::schema::ParamRow param(db);
+    const QDateTime now = m_context.clock.now();
+    const QDateTime kdy = r[u"Kdy"_s].asDateTime();
+    const QString team = param.value(u"WendrikTeam"_s).toString();
+    const bool resolved = m_outcome == Outcome::Resolved;
+    const bool wasPostponed = r[u"Odsunuto"_s].asBool();
+
+    QString word = tr("Vyřízeno");
+    if (!resolved)
+        word = installation(m_installations.postponeAccepted)   ? u"Přijal"_s
+            : installation(m_installations.postponeWithoutWord) ? QString()
+                                                                : tr("Odsunuto");
+
+    if (!r[u"Vyrizeno"_s].asBool() && !wasPostponed) {
+        r[u"Dat1Reakce"_s].setValue(now);
+        double start = hoursFrom(kdy, now);
+        if (!team.isEmpty()) {
+            const double inTeam = TeamHours::HodinyVDobeTymu(db, team, kdy, now);
+            if (inTeam > 0)
+                start = inTeam;
+        }
+        r[u"DobaStart"_s].setValue(start);
+    }
+    if (resolved) {
+        m_resolvedDirectly = !wasPostponed;
+        m_newlyPostponed = false;
+        r[u"Vyrizeno"_s].setValue(true);
+        r[u"Odsunuto"_s].setValue(false);
+        const bool stop = r[u"JeStop"_s].asBool();
+        const bool warning = r[u"JeVystraha"_s].asBool();
+        // The report still counts as stored unresolved: the machine keeps
+        // only the flags another open report carries.
+        if (stop || warning)
+            core::modules::tdmdiag::MachineStopFlags(
+                m_context.modules->get<core::modules::TDMdiag>())
+                .RefreshStavuStroje(r[u"EvidCislo"_s].asString(), stop, warning, false, false);
+    } else {
+        m_newlyPostponed = !wasPostponed;
+        m_resolvedDirectly = false;
+        r[u"Odsunuto"_s].setValue(true);
+    }
+    r[u"KdyVyr"_s].setValue(now);
+    if (resolved) {
+        double hours = hoursFrom(kdy, now);
+        if (!team.isEmpty()) {
+            const double inTeam = TeamHours::HodinyVDobeTymu(db, team, kdy, now);
+            if (inTeam > 0)
+                hours = inTeam;
+        }
+        r[u"ReDoba"_s].setValue(hours);
+    }
+    const QString login = m_context.modules->get<core::modules::TDM>().loggedUserName();
+    r[u"KdoVyr"_s].setValue(login);
+    if (!note.isEmpty())
+        r[u"PoznVyr"_s].setValue(note);
+
+    m_typeBlock = changes.ZmenaTypHlas || changes.ZmenaTypRes
+        || installation(m_installations.typeChangeAlways)
+        || (resolved && installation(m_installations.typeChangeOnResolve));
+    r[u"Popis"_s].setValue(journal(word, note, changes, bulk));
+    if (m_typeBlock && changes.ZmenaTypHlas
+        && (r[u"JeVystraha"_s].asBool() || r[u"JeStop"_s].asBool())) {
+        auto &diag = m_context.modules->get<core::modules::TDMdiag>();
+        entry::ReportMachineMarks::ZapisStavuStroje(
+            db, r[u"EvidCislo"_s].asString(), r[u"JeStop"_s].asBool(), r[u"JeVystraha"_s].asBool(),
+            diag.isInstallation(diag.installations().machineRightWhenFlagsClear));
+    }
+}
+
+QString ResolutionSave::journal(const QString &word, const QString &note,
+                                const entry::ResolveChanges &changes, bool bulk) const
+{
+    core::data::TableDataset &r = report();
+    core::db::Connection &db = m_context.connection;
+    const bool resolved = m_outcome == Outcome::Resolved;
+    const QString rule = u" -------------------"_s;
+    QString line = entry::SavedReportChange::stamp(m_context, u"  ["_s + word + u']' + rule);
+    if (!bulk && !resolved) {
+        if (installation(m_installations.postponeAccepted))
+            line = u"------------------- "_s + word + u": "_s
+                + entry::SavedReportChange::fullName(m_context) + u" ("_s
+                + entry::SavedReportChange::dateTimeText(m_context.clock.now()) + u')' + rule;
+        else if (installation(m_installations.postponeWithDate) && !r[u"KontrolaDne"_s].isNull())
+            line = entry::SavedReportChange::stamp(
+                m_context,
+                u"  ["_s + word + u"] Do "_s
+                    + QLocale().toString(r[u"KontrolaDne"_s].asDate(), QLocale::ShortFormat)
+                    + rule);
+    }
+    QString popis = r[u"Popis"_s].asString();
+    if (bulk) {
+        popis += u"\n\r"_s + line + lineEnd;
+    } else {
+        if (!popis.isEmpty() && !popis.endsWith(u'\n'))
+            popis += lineEnd;
+        popis += line + lineEnd;
+    }
+    if (!note.isEmpty()) {
+        QString lines = note;
+        lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', lineEnd);
+        popis += lines + lineEnd;
+    }
+    const QString to = tr(" na : ", "IDS_16");
+    if (changes.ZmenaTypRes) {
+        const QString typRes = r[u"TypRes"_s].asString();
+        const QString name =
+            db.scalar(u"SELECT Nazev FROM CisTypRes WHERE Typ = ?"_s, {typRes}).toString();
+        popis += tr("Změna Typu řešení z : ", "IDS_15") + changes.PuvTypRes + u'-'
+            + changes.PuvNazevTypRes + to + typRes + u'-' + name + lineEnd;
+    }
+    popis += lineEnd;
+    if (m_typeBlock && changes.ZmenaTypHlas) {
+        const QString type = r[u"TypHlas"_s].asString();
+        popis += tr("Změna Typu hlášení z : ", "IDS_73") + changes.PuvTypHlas + u'-'
+            + changes.PuvNazevTypHlas + to + type + u'-'
+            + entry::ReportTypeFlags::read(db, type).name + lineEnd + lineEnd;
+    }
+    const QDateTime check = r[u"KontrolaDne"_s].asDateTime();
+    if (check != changes.PuvKontrolaDne)
+        popis += tr("Změna Kontrolovat dne z : ", "IDS_17")
+            + (changes.PuvKontrolaDne.isValid()
+                   ? entry::SavedReportChange::dateTimeText(changes.PuvKontrolaDne)
+                   : QString())
+            + to + (check.isValid() ? entry::SavedReportChange::dateTimeText(check) : QString())
+            + lineEnd;
+    const char *analysis[] = {
+        QT_TR_NOOP("Změna Rozb.typ1 z : "), QT_TR_NOOP("Změna Rozb.typ2 z : "),
+        QT_TR_NOOP("Změna Rozb.typ3 z : "), QT_TR_NOOP("Změna Rozb.typ4 z : ")};
+    for (int level = 0; level < 4; ++level)
+        if (changes.ZmenaRozbTyp[level])
+            popis += tr(analysis[level]) + changes.PuvRozbTyp[level] + to
+                + r[u"RozbTyp%1"_s.arg(level + 1)].asString() + lineEnd;
+    const bool safety = r[u"Safety"_s].asBool();
+    if (safety != changes.PuvSafety)
+        popis += tr("Změna Safety z : ", "IDS_264") + (changes.PuvSafety ? u"True"_s : u"False"_s)
+            + to + (safety ? u"True"_s : u"False"_s) + lineEnd;
+    return popis;
+}
+
+void ResolutionSave::writeRows(const entry::ResolveChanges &changes)
+{
+    core::data::TableDataset &r = report();
+    core::db::Connection &db = m_context.connection;
+    const core::schema::ParamRow param(db);
+    const bool resolved = m_outcome == Outcome::Resolved;
+    if (changes.ZmenaTypRes && param.value(u"Ludrow"_s).toBool()
+        && entry::ResolutionTypeRules::copiesToLudrow(changes.PuvTypRes, r[u"TypRes"_s].asString()))
+        entry::NewReportSave::KopieHlaseniLudrow(m_context);
+    if (resolved)
+        OrderClosing::UzavritObjednavkuHlaseni(
+            db, m_porHlas, r[u"KdyVyr"_s].asDateTime(),
+            entry::SavedReportChange::fullName(m_context).left(30));
+    if (installation(m_installations.ewoSheet)
+        && db.scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = ?"_s, {m_porHlas}).toInt() == 0
+        && entry::ReportTypeFlags::read(db, r[u"TypHlas"_s].asString()).ewo)
+        entry::NewReportSave::insertEwoSheet(m_context, m_porHlas, false);
+    if (resolved && installation(m_installations.maintenanceBound))
+        db.exec(u"UPDATE Udrzby SET JeNP = ? WHERE PorHlas = ? AND JeNP = ?"_s,
+                {false, m_porHlas, true});
+    const QString state = r[u"RozbTyp3"_s].asString();
+    if (resolved && installation(m_installations.toolShop)
+        && r[u"TypHlas"_s].asString() == u"NASTROJ"_s && !state.isEmpty()) {
+        const QDateTime kdyVyr = r[u"KdyVyr"_s].asDateTime();
+        m_toolState = entry::ReportToolMovement::moveTo(
+            db, r[u"EvidCislo"_s].asString(), state,
+            u"Navozen vyřízením hlášení č."_s + QString::number(m_porHlas), kdyVyr,
+            m_context.clock.now(), m_context.modules->get<core::modules::TDM>().loggedUserName());
+    }
+}
+
+void ResolutionSave::restore(const QVariantMap &chosen)
+{
+    core::data::TableDataset &r = report();
+    try {
+        if (r.isEditing())
+            r.cancel();
+        r.refresh();
+        if (!r.locate(u"PorHlas"_s, {m_porHlas}))
+            return;
+        r.edit();
+        for (auto it = chosen.begin(); it != chosen.end(); ++it)
+            if (r[it.key()].value() != it.value())
+                r[it.key()].setValue(it.value());
+    } catch (const std::exception &) {
+        // The failure that brought us here is the one to tell.
+    }
+}
+
+bool ResolutionSave::notify(bool bulk)
+{
+    core::data::TableDataset &r = report();
+    if (r.isEmpty() || r[u"PorHlas"_s].asInt() != m_porHlas)
+        r.locate(u"PorHlas"_s, {m_porHlas});
+    failures::notify::ReportNotifications *channels = m_context.notifications;
+    if (!channels)
+        return true;
+    core::db::Connection &db = m_context.connection;
+    const core::schema::ParamRow param(db);
+    const entry::ReportTypeFlags type =
+        entry::ReportTypeFlags::read(db, r[u"TypHlas"_s].asString());
+    const bool resolved = m_outcome == Outcome::Resolved;
+    const auto mail = [&](const QString &event, const QString &suffix) {
+        bool noFolder = false;
+        reported(m_context, [&] {
+            noFolder = channels->OdeslatMailHlaseni(event, suffix)
+                == failures::notify::ReportMail::Outcome::NoAttachFolder;
+        });
+        return !noFolder;
+    };
+
+    if (m_typeBlock) {
+        if (type.sms && !installation(m_installations.typeChangeWithoutSms))
+            reported(m_context, [&] {
+                if (param.value(u"SMSgate"_s).toBool())
+                    channels->ZaslatSMS(u"ZmenaTypResHlas"_s);
+                else
+                    channels->OdeslatSMTP();
+            });
+        if (type.mail && !mail(u"ZmenaTypResHlas"_s, {}))
+            return false;
+    }
+
+    const bool pagers = param.value(u"JeHlasNaPager"_s).toBool();
+    if (pagers && type.pager && !m_typeChanged) {
+        const QString popis = r[u"Popis"_s].asString();
+        const QString typHlas = r[u"TypHlas"_s].asString();
+        const bool typeMarks =
+            popis.contains(tr("Změna na \"Nahlasena\" Typu hlášení ", "IDS_265") + typHlas)
+            && !popis.contains(tr("Změna na \"Prevzata\" Typu hlášení ", "IDS_266") + typHlas);
+        for (const bool write : {m_newlyPostponed, m_resolvedDirectly, typeMarks})
+            if (write)
+                reported(m_context, [&] { channels->ZapisPagerSoubor(); });
+    }
+    if (pagers && !bulk) {
+        const QString popis = r[u"Popis"_s].asString();
+        if (popis.contains(u"Nahlasena"_s) && !popis.contains(u"Prevzata"_s)
+            && m_context.prompt.ask(
+                   tr("Pravděpodobně mělo dojít k odeslání zprávy na pagery,", "IDS_269")
+                       + u"\n\r"_s
+                       + tr("ale k odeslání nedošlo. Chcete se pokusit odeslat?", "IDS_270"),
+                   core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
+                == core::Prompt::Answer::Yes)
+            reported(m_context, [&] { channels->ZapisPagerSoubor(); });
+    }
+    if (type.pager && installation(m_installations.beacon))
+        reported(m_context, [&] { channels->switchBeaconOffUnlessOpen(); });
+
+    if (type.mail)
+        return resolved ? mail(u"VyrizeniHlas"_s, u" VYŘÍZENO"_s)
+                        : mail(u"OdsunutiHlas"_s, u" ODSUNUTO"_s);
+    return true;
+}
+
+void ResolutionSave::followUps(const Printer &printer)
+{
+    core::data::TableDataset &r = report();
+    const core::schema::ParamRow param(m_context.connection);
+    const bool resolved = m_outcome == Outcome::Resolved;
+    if (!resolved && installation(m_installations.postponedPrint)
+        && r[u"TypRes"_s].asString().compare(u"cakáme ND"_s, Qt::CaseInsensitive) == 0
+        && param.value(u"AutoTiskHlas"_s).toBool()) {
+        const QString name = param.value(u"Printer"_s).toString();
+        bool printed = false;
+        reported(m_context, [&] { printed = printer && printer(name); });
+        if (!printed)
+            m_context.prompt.warning(
+                tr("Odsunuté hlášení se nepodařilo vytisknout na určenou síťovou tiskárnu:")
+                + u"\n\r"_s + name);
+    }
+    if (!m_toolState.isEmpty())
+        m_context.prompt.message(tr("Zapsán automatický pohyb nástroje do stavu ") + m_toolState
+                                     + u" !"_s,
+                                 core::Prompt::Icon::Information);
+    // Photos are there only where the handheld app sends them.
+    if (resolved)
+        reported(m_context, [&] {
+            const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
+            HandheldPhotos(m_context.connection, m_context.prompt).save(m_porHlas, user);
+        });
+}
+
+bool ResolutionSave::storeNote(const QString &note)
+{
+    core::data::TableDataset &r = report();
+    if (note.isEmpty()) {
+        m_context.prompt.warning(tr("Doplňte poznámku!"));
+        return false;
+    }
+    if (m_context.prompt.ask(tr("Chcete opravdu uložit?"), core::Prompt::Buttons::YesNo,
+                             core::Prompt::Icon::Question)
+        != core::Prompt::Answer::Yes)
+        return false;
+    if (!r.isEditing())
+        r.edit();
+    m_porHlas = r[u"PorHlas"_s].asInt();
+    QString popis = r[u"Popis"_s].asString();
+    if (!popis.isEmpty() && !popis.endsWith(u'\n'))
+        popis += lineEnd;
+    popis +=
+        entry::SavedReportChange::stamp(m_context, u"  [doplnění poznámky] -------------------"_s)
+        + lineEnd + note + lineEnd + lineEnd;
+    r[u"Popis"_s].setValue(popis);
+    r.post();
+    return true;
+}
+
+} // namespace failures::resolve

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "failures/entry/ResolveChanges.h"
+#include "failures/resolve/ResolveChecks.h"
+#include "failures/resolve/ResolveInstallations.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class TableDataset;
+}
+
+namespace failures::resolve {
+
+// The save of a resolution or postponement of the report DMdiag.fftHlaseniAll
+// stands on. store() writes the state, who and when, the reaction times, the
+// journal lines and the rows that follow (machine flags, the copy for Ludrow,
+// the purchase order with its rows and the catalogue's quantities on order,
+// the EWO sheet, the maintenance records' flag, the tool movement) in one
+// save scope: its own transaction, or a savepoint in the caller's. The
+// notifications, the print and the handheld photos come after the commit;
+// each failure is told and the next step runs.
+class ResolutionSave
+{
+    Q_DECLARE_TR_FUNCTIONS(failures::TfrmHlaseni)
+
+public:
+    using Printer = std::function<bool(const QString &printer)>;
+
+    ResolutionSave(core::AppContext &context, ResolveInstallations installations);
+
+    // note: the resolution note; bulk: the journal line of a bulk resolve.
+    // Throws what failed: nothing stays written and the report is back in
+    // edit state with the values chosen on the panel.
+    void store(Outcome outcome, const QString &note, const entry::ResolveChanges &changes,
+               bool bulk = false);
+    // After the commit: the type-change SMS and mail, pager files and the
+    // beacon, the event's mail. False when the mail found no attachment
+    // folder (the later steps do not run). bulk: no questions.
+    bool notify(bool bulk = false);
+    // After the notifications: the print of a postponed report, the tool
+    // movement's message, the handheld photos.
+    void followUps(const Printer &printer);
+
+    // The note-supplement installation: the note appended to the journal,
+    // nothing else. False (with its message) when the note is empty.
+    bool storeNote(const QString &note);
+
+    int reportNumber() const { return m_porHlas; }
+    const QString &toolState() const { return m_toolState; }
+
+    static bool isInstallation(core::AppContext &context, const QStringList &codes);
+
+private:
+    core::data::TableDataset &report() const;
+    void writeOutcome(const QString &note, const entry::ResolveChanges &changes, bool bulk);
+    void writeRows(const entry::ResolveChanges &changes);
+    QString journal(const QString &word, const QString &note, const entry::ResolveChanges &changes,
+                    bool bulk) const;
+    void restore(const QVariantMap &chosen);
+    bool installation(const QStringList &codes) const;
+
+    core::AppContext &m_context;
+    ResolveInstallations m_installations;
+    Outcome m_outcome = Outcome::Postponed;
+    int m_porHlas = 0;
+    bool m_newlyPostponed = false;
+    bool m_resolvedDirectly = false;
+    bool m_typeChanged = false;
+    bool m_typeBlock = false;
+    QString m_toolState;
+};
+
+} // namespace failures::resolve
