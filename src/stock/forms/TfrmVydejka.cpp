@@ -1,8 +1,6 @@
 #include "stock/forms/TfrmVydejka.h"
 
 #include "stock/DocumentDimensions.h"
-#include "stock/FixGuard.h"
-#include "stock/FixingWorkstations.h"
 #include "stock/IssueDocument.h"
 #include "stock/IssueFix.h"
 #include "stock/LineFind.h"
@@ -12,11 +10,11 @@
 #include "stock/StockPosting.h"
 #include "stock/UnderLimitMail.h"
 #include "stock/forms/ColumnPickers.h"
+#include "stock/forms/FixHooks.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmDimenze.h"
-#include "stock/forms/TfrmSkladUIS.h"
 #include "stock/forms/TfrmVyberDrP.h"
 
 #include "core/app/AppContext.h"
@@ -33,7 +31,6 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/services/CurlSmtpSender.h"
-#include "core/session/ClientDescription.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -621,30 +618,8 @@ void TfrmVydejka::BitBtn5Click()
     hooks.planRecalculationRunning = [this] {
         return m_shell.planRecalculation.JeSpustenPrepocetPlanu();
     };
-    hooks.fixingElsewhere = [this] {
-        const auto listFixing = [this] {
-            const auto clients = m_services.clients ? m_services.clients() : std::nullopt;
-            return clients
-                ? FixingWorkstations::list(*clients, m_context.connection, m_services.alias)
-                : QStringList();
-        };
-        FixGuard guard(m_context.connection, m_context.prompt,
-                       {listFixing,
-                        [this, listFixing] {
-                            TfrmSkladUIS window(listFixing, this);
-                            window.exec();
-                            return window.listed();
-                        },
-                        {}});
-        return guard.JePorizovanSklDokl();
-    };
-    hooks.marker = [this](bool on) {
-        m_markerSet = on;
-        if (m_services.setActivity)
-            m_services.setActivity(
-                on ? core::session::ClientDescription::stockSuffix(m_context.clock.now().time())
-                   : QString());
-    };
+    hooks.fixingElsewhere = fixGuard(m_context, m_services, this);
+    hooks.marker = fixMarker(m_context, m_services, m_markerSet);
     hooks.stockReport = [this](const QList<IssueLine> &lines) {
         StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
             .stockBefore(lines);
