@@ -65,9 +65,17 @@ void ReceiptBooking::line(const PostedLine &posted, const StockPosting::Step &st
 
 void ReceiptBooking::document(qint64 number, const StockPosting::Step &step) const
 {
-    Q_UNUSED(number);
     step(21);
-    if (m_settings.order && m_settings.recomputeOrder)
+    if (!m_settings.order)
+        return;
+    // The order's last receipt is this one.
+    const QDate received =
+        m_connection.scalar(u"SELECT DatumPoh FROM SklDokH WHERE CDokl = ?"_s, {number})
+            .toDateTime()
+            .date();
+    m_connection.exec(u"UPDATE ObjH SET SklDokH = ?, DatumPrij = ? WHERE CisObj = ?"_s,
+                      {number, received, m_settings.order});
+    if (m_settings.recomputeOrder)
         m_settings.recomputeOrder(m_settings.order);
 }
 
@@ -107,8 +115,6 @@ void ReceiptBooking::batch(const PostedLine &posted) const
 
 void ReceiptBooking::orderRow(const PostedLine &posted) const
 {
-    m_connection.exec(u"UPDATE ObjH SET SklDokH = ?, DatumPrij = ? WHERE CisObj = ?"_s,
-                      {posted.number, posted.date.date(), m_settings.order});
     QVariantList values;
     const QString where = lineOf(posted, values);
     const Money foreign =

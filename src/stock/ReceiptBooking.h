@@ -38,7 +38,7 @@ public:
     void attach(StockPosting &posting) const;
 
     // Labels: 17 the material's order data, 18 the supplier, 19 the batch,
-    // 20 the order's head and row, 21 the order's totals.
+    // 20 the order's row; 21 the order's head and totals.
     void line(const PostedLine &line, const StockPosting::Step &step) const;
     void document(qint64 number, const StockPosting::Step &step) const;
 

@@ -14,10 +14,16 @@
 #include "stock/TemporaryNumber.h"
 #include "stock/TransferFix.h"
 
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+
 #include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
@@ -244,6 +250,7 @@ TEST_P(ReceiptTransferTest, AReceiptFromAnOrderMergesItsRowsAndBooksTheOrder)
               Money::fromWhole(40));
     EXPECT_EQ(value(u"SELECT CDokl FROM ObjR WHERE CisObj = 7 AND Por = 1"_s).toInt(), 500);
     EXPECT_EQ(value(u"SELECT SklDokH FROM ObjH WHERE CisObj = 7"_s).toInt(), 500);
+    EXPECT_EQ(value(u"SELECT DatumPrij FROM ObjH WHERE CisObj = 7"_s).toDate(), QDate(2024, 3, 26));
     EXPECT_DOUBLE_EQ(number(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = 'LOZ'"_s), 5);
     EXPECT_EQ(value(u"SELECT CisObj FROM MatCis WHERE KodMat = 'LOZ'"_s).toInt(), 7);
     EXPECT_EQ(value(u"SELECT PocPri FROM MatDod WHERE KodMat = 'LOZ'"_s).toInt(), 3);
@@ -362,6 +369,60 @@ TEST_P(ReceiptTransferTest, TheCostSplitSharesTheCostsByTheInvoiceCopy)
     EXPECT_EQ(money(u"SELECT OstNakl FROM SklDokR WHERE KodPol = 'LOZ'"_s), Money::fromWhole(60));
     EXPECT_EQ(money(u"SELECT OstNakl FROM SklDokR WHERE KodPol = 'SRB'"_s), Money::fromWhole(30));
     EXPECT_EQ(money(u"SELECT FakCena FROM SklDokR WHERE KodPol = 'LOZ'"_s), Money::fromWhole(660));
+}
+
+TEST_P(ReceiptTransferTest, TwoWorkstationsFixingReceiptsAtOnceGetDifferentNumbers)
+{
+    // NOVAK's receipt and the administrator's, each of 1 LOZ.
+    for (const int kodUis : {5, 1}) {
+        const qint64 number = stock::temporaryNumberOf(kodUis);
+        insertRow(u"SklDokH"_s,
+                  {{u"CDokl"_s, number},
+                   {u"Zn"_s, u"P"_s},
+                   {u"DrP"_s, u"P1"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"DatumPoh"_s, QDateTime(QDate(2024, 3, 26), QTime())}});
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, number},
+                   {u"Zn"_s, u"P"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodPol"_s, u"LOZ"_s},
+                   {u"Prijem"_s, 1.0},
+                   {u"FakCena"_s, Money::fromWhole(12).toSqlValue()},
+                   {u"Por"_s, 1}});
+    }
+    std::atomic<qint64> theirs = 0;
+    std::string theirError;
+    {
+        core::db::Transaction holding(db());
+        stock::StockPosting posting(db(), clock);
+        EXPECT_EQ(posting.fix(receipt, u"NOVAK"_s).number, 500);
+        std::thread other([&] {
+            core::db::Connection connection(u"other-workstation"_s);
+            core::db::ConnectionParams params = testDatabase().params();
+            params.busyTimeoutMs = 20000;
+            connection.open(params);
+            try {
+                core::db::Transaction own(connection);
+                stock::StockPosting posting(connection, clock);
+                theirs = posting.fix(stock::temporaryNumberOf(1), u"SPRAVCE"_s).number;
+                own.commit();
+            } catch (const std::exception &error) {
+                theirError = error.what();
+            }
+            connection.close();
+        });
+        QThread::msleep(300);
+        EXPECT_EQ(theirs, 0) << "the second fix did not wait";
+        holding.commit();
+        other.join();
+    }
+    EXPECT_EQ(theirError, "");
+    EXPECT_EQ(theirs, 501);
+    EXPECT_EQ(counter(), 502);
+    EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND "
+                            "CisSklad = '01'"_s),
+                     32);
 }
 
 class TransferTest : public ReceiptTransferTest
