@@ -7,6 +7,7 @@
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "ui/forms/CodeListDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,47 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
     EXPECT_EQ(Money::fromSqlValue(value(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ'"_s)),
               Money::fromWhole(150));
     EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 500"_s).toString(), u"P"_s);
+}
+
+TEST_P(ReceiptScreenTest, AReceiptFromAnOrderTakesTheRowsLeftAndBooksThemOnTheOrder)
+{
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 3}, {u"Uzivatel"_s, 1}});
+    insertRow(u"ObjH"_s,
+              {{u"CisObj"_s, 7},
+               {u"Partner"_s, 40},
+               {u"IDradyObj"_s, 3},
+               {u"JeSchvaleno"_s, true},
+               {u"JeZamitnuto"_s, false},
+               {u"JeStorno"_s, false},
+               {u"JeKon"_s, false}});
+    for (const auto &[por, quantity] : {std::pair{1, 5.0}, std::pair{2, 3.0}})
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, 7},
+                   {u"Por"_s, por},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"MnozPrij"_s, 0.0},
+                   {u"NabCenaKc"_s, Money::fromWhole(200).toSqlValue()}});
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form) << shown.objectName().toStdString();
+        whenModalShows([](QWidget &orders) {
+            auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(orders);
+            ASSERT_TRUE(picker.dataset().locate(u"CisObj"_s, {7}));
+            picker.accept();
+        });
+        form->btnPriradObjClick();
+        EXPECT_TRUE(form->fromOrder()) << prompt.texts().join(u'\n').toStdString();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
+    });
+    EXPECT_DOUBLE_EQ(value(u"SELECT Prijem FROM SklDokR WHERE CDokl = 500"_s).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(value(u"SELECT MnozPrij FROM ObjR WHERE CisObj = 7 AND Por = 1"_s).toDouble(),
+                     8);
+    EXPECT_EQ(value(u"SELECT SklDokH FROM ObjH WHERE CisObj = 7"_s).toInt(), 500);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(),
+                     18);
 }
 
 TEST_P(ReceiptScreenTest, ATransferFromTheMenuMovesStockIntoTheOtherStore)

@@ -7,6 +7,7 @@
 #include "stock/CostSplit.h"
 #include "stock/IssueDocument.h"
 #include "stock/ReceiptCsvImport.h"
+#include "stock/ReceiptCurrency.h"
 #include "stock/ReceiptFix.h"
 #include "stock/ReceiptFromOrder.h"
 #include "stock/ScannerInput.h"
@@ -423,6 +424,31 @@ TEST_P(ReceiptTransferTest, TwoWorkstationsFixingReceiptsAtOnceGetDifferentNumbe
     EXPECT_DOUBLE_EQ(number(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND "
                             "CisSklad = '01'"_s),
                      32);
+}
+
+TEST_P(ReceiptTransferTest, TheRateTurnsTheForeignPricesIntoTheProgramsCurrency)
+{
+    for (const auto &[toEuro, expected] : {std::pair{false, 2500}, std::pair{true, 4}}) {
+        SCOPED_TRACE(toEuro);
+        startReceipt();
+        core::data::TableDataset &lines = sklad->fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prijem"_s] = 1.0;
+        lines[u"FakCenaCM"_s].setValue(Money::fromWhole(100));
+        lines[u"CenaNakupCM"_s].setValue(Money::fromWhole(100));
+        lines.post();
+        EXPECT_FALSE(stock::convertReceiptLines(*sklad, toEuro)) << "no rate yet";
+        core::data::TableDataset &head = sklad->fftSklDokH;
+        head.edit();
+        head[u"Kurz"_s] = 25.0;
+        head.post();
+        EXPECT_TRUE(stock::convertReceiptLines(*sklad, toEuro));
+        EXPECT_EQ(money(u"SELECT FakCena FROM SklDokR WHERE KodPol = 'LOZ'"_s),
+                  Money::fromWhole(expected));
+        EXPECT_EQ(money(u"SELECT CenaNakup FROM SklDokR WHERE KodPol = 'LOZ'"_s),
+                  Money::fromWhole(expected));
+    }
 }
 
 class TransferTest : public ReceiptTransferTest

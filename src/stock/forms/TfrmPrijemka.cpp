@@ -6,6 +6,7 @@
 #include "stock/LineFind.h"
 #include "stock/ReaderImport.h"
 #include "stock/ReceiptCsvImport.h"
+#include "stock/ReceiptCurrency.h"
 #include "stock/ReceiptFix.h"
 #include "stock/ReceiptFromOrder.h"
 #include "stock/ScannerInput.h"
@@ -229,7 +230,13 @@ void TfrmPrijemka::buildHead()
     rateRow->setContentsMargins({});
     rateRow->addWidget(editor(u"Kurz"_s, "DBEditKurz"));
     rateRow->addWidget(editor(u"Mena"_s, "DBEditMena"));
+    auto *convert = new QToolButton(this);
+    convert->setObjectName(u"lblKurz"_s);
+    convert->setText(tr("Přepočet"));
+    convert->setToolTip(tr("Přepočet kurzem"));
+    rateRow->addWidget(convert);
     add(QT_TRANSLATE_NOOP("stock::TfrmPrijemka", "Kurz / měna"), rateBox, 0);
+    connect(convert, &QToolButton::clicked, this, &TfrmPrijemka::convertCurrency);
     // The costs and their split only where the installation splits them.
     const bool costs =
         core::modules::tdm2::setting(mainModule(m_context), u"RozpNaklPrijem"_s).toBool();
@@ -512,6 +519,17 @@ void TfrmPrijemka::splitCosts()
         return;
     core::data::runShowingErrors(
         &m_context.prompt, [this] { CostSplit(stockModule(m_context), m_context.prompt).run(); });
+    updateSum();
+}
+
+void TfrmPrijemka::convertCurrency()
+{
+    if (!postPendingLine())
+        return;
+    const bool toEuro =
+        core::modules::tdm2::setting(mainModule(m_context), u"PrevodMenyEUR"_s).toBool();
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { convertReceiptLines(stockModule(m_context), toEuro); });
     updateSum();
 }
 

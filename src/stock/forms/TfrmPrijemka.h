@@ -50,6 +50,8 @@ public:
     void chooseLocation();
     // "přiřadit položky dle objednávky".
     void btnPriradObjClick();
+    // "Kurz / měna": the lines' foreign prices at the head's rate.
+    void convertCurrency();
     // "Rozpočítat" the costs over the lines.
     void splitCosts();
     void readerImport();
