@@ -7,10 +7,9 @@
 #include "stock/StockPosting.h"
 #include "stock/TransferFix.h"
 #include "stock/forms/ColumnPickers.h"
+#include "stock/forms/EntryLines.h"
 #include "stock/forms/FixHooks.h"
 #include "stock/forms/StockPrints.h"
-#include "stock/forms/TfrmCisSklUmist.h"
-#include "stock/forms/TfrmVyberDrP.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
@@ -83,6 +82,7 @@ TfrmPrevodka::TfrmPrevodka(core::AppContext &context, shell::Shell &shell,
     setMinimumSize(828, 558);
     core::modules::TDMsklad &stock = stockModule(context);
     m_document = std::make_unique<IssueDocument>(stock, context.prompt, context.clock);
+    m_entry = std::make_unique<EntryLines>(context, *m_document, u"M"_s, u"Prevod"_s, this);
     bool kindTaken = false;
     QString source;
     core::data::runShowingErrors(&context.prompt, [&] {
@@ -264,25 +264,13 @@ void TfrmPrevodka::priraditPolozky()
 
 void TfrmPrevodka::chooseKind()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    const QString current = stock.fftSklDokH[u"DrP"_s].asString();
-    TfrmVyberDrP picker(stock, u"M"_s, m_context.prompt, this);
-    picker.positionOn(current.isEmpty() ? QVariant() : QVariant(current));
-    if (picker.exec() != QDialog::Accepted || stock.fftDruhyPoh.isEmpty())
-        return;
-    const QString zn = stock.fftDruhyPoh[u"Zn"_s].asString();
-    const QString drP = stock.fftDruhyPoh[u"DrP"_s].asString();
-    if (core::data::runShowingErrors(&m_context.prompt, [&] { m_document->takeKind(zn, drP); }))
+    if (m_entry->chooseKind())
         setLinesEnabled(true);
 }
 
 bool TfrmPrevodka::postPendingLine()
 {
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    return core::data::runShowingErrors(&m_context.prompt, [&lines] {
-        if (lines.isEditing())
-            lines.post();
-    });
+    return m_entry->postPending();
 }
 
 void TfrmPrevodka::chooseMaterial()
@@ -305,25 +293,7 @@ void TfrmPrevodka::chooseMaterial()
 
 void TfrmPrevodka::chooseLocation(const QString &field)
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    core::data::TableDataset &lines = stock.fftSklDokR;
-    const QString store = field == u"UmisteniKam"_s ? m_target : m_document->store();
-    std::unique_ptr<TfrmCisSklUmist> picker;
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
-            picker.reset(TfrmCisSklUmist::picker(
-                m_context, store, lines.isEmpty() ? QVariant() : lines[field].value(), this));
-        }))
-        return;
-    if (picker->exec() != QDialog::Accepted || picker->chosenCode().isEmpty())
-        return;
-    const QString code = picker->chosenCode();
-    picker.reset();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!lines.isEditing())
-            lines.isEmpty() ? lines.append() : lines.edit();
-        lines[field] = code;
-        lines.post();
-    });
+    m_entry->chooseLocation(field, field == u"UmisteniKam"_s ? m_target : m_document->store());
 }
 
 void TfrmPrevodka::readerImport()
@@ -387,26 +357,15 @@ bool TfrmPrevodka::eventFilter(QObject *watched, QEvent *event)
         m_scanner->setStyleSheet({});
     if (watched == m_scannerField && event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (ScannerInput::ends(key->key(), userSetting(m_context, u"JeSnimacEnter"_s).toBool())) {
-            ScannerInput input(stockModule(m_context).fftSklDokR, u"Prevod"_s);
-            bool found = false;
-            core::data::runShowingErrors(
-                &m_context.prompt, [&] { found = input.scan(m_scannerField->toPlainText()); });
-            if (found)
-                m_scannerField->clear();
-        }
+        if (m_entry->endsCode(key->key()) && m_entry->scan(m_scannerField->toPlainText()))
+            m_scannerField->clear();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TfrmPrevodka::printUnfixed()
 {
-    if (!postPendingLine() || stockModule(m_context).fftSklDokR.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .document(m_document->number(), false);
-    });
+    m_entry->printUnfixed(m_services.prints);
 }
 
 void TfrmPrevodka::find()
@@ -450,12 +409,7 @@ void TfrmPrevodka::BitBtn5Click()
         fixed =
             fix.BitBtn5Click(m_document->number(), main.loggedUserCode(), main.loggedUserName());
     });
-    core::data::runShowingErrors(&m_context.prompt, [&stock] {
-        stock.fftSklDokH.refresh();
-        for (core::data::TableDataset *levels : {&stock.fftSkladStav, &stock.fftSkladStavAll})
-            if (levels->isActive())
-                levels->refresh();
-    });
+    m_entry->reread();
     if (fixed) {
         accept();
         return;

@@ -23,6 +23,7 @@ class DatasetNavigator;
 
 namespace stock {
 
+class EntryLines;
 class IssueDocument;
 
 // "Převod mezi sklady": a transfer from the store chosen as the source (the
@@ -71,6 +72,7 @@ private:
     shell::Shell &m_shell;
     StockServices m_services;
     std::unique_ptr<IssueDocument> m_document;
+    std::unique_ptr<EntryLines> m_entry;
     QString m_target;
     bool m_markerSet = false;
     QMetaObject::Connection m_clipboard;

@@ -9,14 +9,12 @@
 #include "stock/ReceiptCurrency.h"
 #include "stock/ReceiptFix.h"
 #include "stock/ReceiptFromOrder.h"
-#include "stock/ScannerInput.h"
 #include "stock/StockPosting.h"
 #include "stock/forms/ColumnPickers.h"
+#include "stock/forms/EntryLines.h"
 #include "stock/forms/FixHooks.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
-#include "stock/forms/TfrmCisSklUmist.h"
-#include "stock/forms/TfrmVyberDrP.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
@@ -115,6 +113,7 @@ TfrmPrijemka::TfrmPrijemka(core::AppContext &context, shell::Shell &shell,
     m_open.emplace(stock.JeOtevrenaPrijemka, true);
     m_services.remembered = std::make_shared<CurrencyAmounts>();
     m_document = std::make_unique<IssueDocument>(stock, context.prompt, context.clock);
+    m_entry = std::make_unique<EntryLines>(context, *m_document, u"P"_s, u"Prijem"_s, this);
     bool kindTaken = false;
     core::data::runShowingErrors(&context.prompt, [&] {
         core::data::TableDataset &param = mainModule(context).fftParam;
@@ -397,32 +396,13 @@ void TfrmPrijemka::priraditPolozky()
 
 void TfrmPrijemka::chooseKind()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    const QString current = stock.fftSklDokH[u"DrP"_s].asString();
-    TfrmVyberDrP picker(stock, u"P"_s, m_context.prompt, this);
-    picker.positionOn(current.isEmpty() ? QVariant() : QVariant(current));
-    if (picker.exec() != QDialog::Accepted || stock.fftDruhyPoh.isEmpty())
-        return;
-    const QString zn = stock.fftDruhyPoh[u"Zn"_s].asString();
-    const QString drP = stock.fftDruhyPoh[u"DrP"_s].asString();
-    if (core::data::runShowingErrors(&m_context.prompt, [&] { m_document->takeKind(zn, drP); }))
+    if (m_entry->chooseKind())
         setLinesEnabled(true);
 }
 
 bool TfrmPrijemka::postPendingLine()
 {
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    return core::data::runShowingErrors(&m_context.prompt, [&lines] {
-        if (lines.isEditing())
-            lines.post();
-    });
-}
-
-void TfrmPrijemka::editLine()
-{
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    if (!lines.isEditing())
-        lines.isEmpty() ? lines.append() : lines.edit();
+    return m_entry->postPending();
 }
 
 void TfrmPrijemka::chooseMaterial()
@@ -437,31 +417,14 @@ void TfrmPrijemka::chooseMaterial()
         return;
     const QVariant code = catalogue[u"KodMat"_s].value();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        editLine();
+        m_entry->editLine();
         lines[u"KodPol"_s] = code;
     });
 }
 
 void TfrmPrijemka::chooseLocation()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    core::data::TableDataset &lines = stock.fftSklDokR;
-    std::unique_ptr<TfrmCisSklUmist> picker;
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
-            picker.reset(TfrmCisSklUmist::picker(
-                m_context, stock.fftSklDokH[u"Sklad"_s].asString(),
-                lines.isEmpty() ? QVariant() : lines[u"Umisteni"_s].value(), this));
-        }))
-        return;
-    if (picker->exec() != QDialog::Accepted || picker->chosenCode().isEmpty())
-        return;
-    const QString code = picker->chosenCode();
-    picker.reset();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        editLine();
-        lines[u"Umisteni"_s] = code;
-        lines.post();
-    });
+    m_entry->chooseLocation(u"Umisteni"_s, m_document->store());
 }
 
 void TfrmPrijemka::choosePartner()
@@ -595,26 +558,15 @@ bool TfrmPrijemka::eventFilter(QObject *watched, QEvent *event)
         m_scanner->setStyleSheet({});
     if (watched == m_scannerField && event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (ScannerInput::ends(key->key(), userSetting(m_context, u"JeSnimacEnter"_s).toBool())) {
-            ScannerInput input(stockModule(m_context).fftSklDokR, u"Prijem"_s);
-            bool found = false;
-            core::data::runShowingErrors(
-                &m_context.prompt, [&] { found = input.scan(m_scannerField->toPlainText()); });
-            if (found)
-                m_scannerField->clear();
-        }
+        if (m_entry->endsCode(key->key()) && m_entry->scan(m_scannerField->toPlainText()))
+            m_scannerField->clear();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TfrmPrijemka::printUnfixed()
 {
-    if (!postPendingLine() || stockModule(m_context).fftSklDokR.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .document(m_document->number(), false);
-    });
+    m_entry->printUnfixed(m_services.prints);
 }
 
 void TfrmPrijemka::find()
@@ -663,12 +615,7 @@ void TfrmPrijemka::BitBtn5Click()
                                  m_fromOrder,
                                  lines.isEmpty() ? QString() : lines[u"Umisteni"_s].asString());
     });
-    core::data::runShowingErrors(&m_context.prompt, [&stock] {
-        stock.fftSklDokH.refresh();
-        for (core::data::TableDataset *levels : {&stock.fftSkladStav, &stock.fftSkladStavAll})
-            if (levels->isActive())
-                levels->refresh();
-    });
+    m_entry->reread();
     if (fixed) {
         accept();
         return;

@@ -25,6 +25,7 @@ class DatasetNavigator;
 
 namespace stock {
 
+class EntryLines;
 class IssueDocument;
 class StockPickers;
 
@@ -80,13 +81,13 @@ private:
     void setLinesEnabled(bool enabled);
     void updateSum();
     bool postPendingLine();
-    void editLine();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
     StockServices m_services;
     std::optional<QScopedValueRollback<bool>> m_open;
     std::unique_ptr<IssueDocument> m_document;
+    std::unique_ptr<EntryLines> m_entry;
     std::unique_ptr<StockPickers> m_pickers;
     bool m_fromOrder = false;
     bool m_markerSet = false;
