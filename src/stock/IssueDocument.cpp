@@ -118,6 +118,23 @@ bool IssueDocument::hasKind() const
     return !head.isEmpty() && !head[u"DrP"_s].asString().trimmed().isEmpty();
 }
 
+core::services::Money IssueDocument::sum() const
+{
+    using core::services::Money;
+    core::db::Connection &connection = m_stock.fftSklDokH.connection();
+    const QString zn =
+        connection.scalar(u"SELECT Zn FROM SklDokH WHERE CDokl = ?"_s, {m_number}).toString();
+    const QString columns = zn == u"P" ? u"Prijem, FakCena"_s
+        : zn == u"M"                   ? u"Prevod, CenaMJ"_s
+                                       : u"Vydej, CenaMJ"_s;
+    Money total;
+    QSqlQuery rows =
+        connection.exec(u"SELECT %1 FROM SklDokR WHERE CDokl = ?"_s.arg(columns), {m_number});
+    while (rows.next())
+        total += Money::product(rows.value(0).toDouble(), Money::fromSqlValue(rows.value(1)));
+    return total;
+}
+
 bool IssueDocument::cancel(const QString &question)
 {
     if (!m_prompt.confirm(question.isEmpty() ? tr("Chcete opravdu zrušit zápis výdejky?", "IDS_14")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/Money.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -41,6 +43,11 @@ public:
     // when none is given), deletes the lines and the head of the document
     // while it is unfixed. True when it was deleted.
     bool cancel(const QString &question = {});
+
+    // The document's value as its fix sums it: each line's quantity of the
+    // document's kind times its price (a receipt's invoice price), rounded
+    // per line.
+    core::services::Money sum() const;
 
     qint64 number() const { return m_number; }
     const QString &store() const { return m_store; }

@@ -243,12 +243,8 @@ void TfrmPrevodka::setLinesEnabled(bool enabled)
 
 void TfrmPrevodka::updateSum()
 {
-    using core::services::Money;
-    Money total;
-    QSqlQuery rows = m_context.connection.exec(
-        u"SELECT Prevod, CenaMJ FROM SklDokR WHERE CDokl = ?"_s, {m_document->number()});
-    while (rows.next())
-        total += Money::product(rows.value(0).toDouble(), Money::fromSqlValue(rows.value(1)));
+    core::services::Money total;
+    core::data::runShowingErrors(&m_context.prompt, [&] { total = m_document->sum(); });
     m_sum->setText(total.toString());
 }
 

@@ -370,10 +370,7 @@ void TfrmPrijemka::updateSum()
 {
     using core::services::Money;
     Money total;
-    QSqlQuery rows = m_context.connection.exec(
-        u"SELECT Prijem, FakCena FROM SklDokR WHERE CDokl = ?"_s, {m_document->number()});
-    while (rows.next())
-        total += Money::product(rows.value(0).toDouble(), Money::fromSqlValue(rows.value(1)));
+    core::data::runShowingErrors(&m_context.prompt, [&] { total = m_document->sum(); });
     m_sum->setText(total.toString());
     const core::data::TableDataset &head = stockModule(m_context).fftSklDokH;
     if (head.isEmpty())

@@ -355,13 +355,8 @@ void TfrmVydejka::setLinesEnabled(bool enabled)
 
 void TfrmVydejka::updateSum()
 {
-    // Summed per line, each product rounded, as the fix sums it.
     core::services::Money total;
-    QSqlQuery rows = m_context.connection.exec(
-        u"SELECT Vydej, CenaMJ FROM SklDokR WHERE CDokl = ?"_s, {m_document->number()});
-    while (rows.next())
-        total += core::services::Money::product(rows.value(0).toDouble(),
-                                                core::services::Money::fromSqlValue(rows.value(1)));
+    core::data::runShowingErrors(&m_context.prompt, [&] { total = m_document->sum(); });
     m_sum->setText(total.toString());
 }
 
