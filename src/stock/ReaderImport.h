@@ -34,7 +34,7 @@ public:
         bool anyStore = false;     // Param.JeVydejzMatCis
         QString quantityField = QStringLiteral("Vydej");
         bool fromCatalogue = false; // a receipt's or a transfer's lines
-        QString location;           // a receipt into a store of one location
+        QString location = {};      // a receipt into a store of one location
     };
 
     // Files above this size are refused.

@@ -182,8 +182,9 @@ TEST_P(ReceiptTransferTest, ZeroPricesAreRefusedOrAskedAsTheUserIsSet)
         EXPECT_EQ(fixReceipt(), c.fixed);
         EXPECT_TRUE(prompt.texts().contains(QString::fromUtf8(c.shown)))
             << prompt.texts().join(u'\n').toStdString();
-        if (c.warned || !c.allowed)
+        if (c.warned || !c.allowed) {
             EXPECT_EQ(logged, QStringList{u"SRB - nulová cena!"_s});
+        }
         QObject::disconnect(&listing, nullptr, &listing, nullptr);
     }
 }
@@ -405,8 +406,8 @@ TEST_P(ReceiptTransferTest, TwoWorkstationsFixingReceiptsAtOnceGetDifferentNumbe
             connection.open(params);
             try {
                 core::db::Transaction own(connection);
-                stock::StockPosting posting(connection, clock);
-                theirs = posting.fix(stock::temporaryNumberOf(1), u"SPRAVCE"_s).number;
+                stock::StockPosting their(connection, clock);
+                theirs = their.fix(stock::temporaryNumberOf(1), u"SPRAVCE"_s).number;
                 own.commit();
             } catch (const std::exception &error) {
                 theirError = error.what();
