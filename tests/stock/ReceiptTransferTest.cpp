@@ -142,6 +142,17 @@ TEST_P(ReceiptTransferTest, AReceiptAveragesThePriceCreatesMissingRowsAndNumbers
     EXPECT_EQ(money(u"SELECT SumFakCena FROM SklDokH WHERE CDokl = 500"_s), Money::fromWhole(2012));
 }
 
+TEST_P(ReceiptTransferTest, WithoutQuestionsAReceiptIsFixedUnaskedAndNotOfferedForPrint)
+{
+    db().exec(u"UPDATE UisParam SET TiskSklDokl = ? WHERE KodUIS = 5"_s, {true});
+    const auto unattended = sklad->fixWithoutQuestions();
+    startReceipt();
+    addLine(u"LOZ"_s, 1, 10);
+    EXPECT_TRUE(fixReceipt()) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(counter(), 501);
+    EXPECT_EQ(prompt.texts(), QStringList());
+}
+
 struct ZeroPriceCase
 {
     const char *name;
