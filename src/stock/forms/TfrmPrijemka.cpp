@@ -424,6 +424,28 @@ void TfrmPrijemka::chooseLocation()
     m_entry->chooseLocation(u"Umisteni"_s, m_document->store());
 }
 
+void TfrmPrijemka::chooseLineDimension(const QString &field)
+{
+    QString chosen;
+    if (!m_pickers->dimension({}, chosen))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_entry->editLine();
+        stockModule(m_context).fftSklDokR[field] = chosen;
+    });
+}
+
+void TfrmPrijemka::chooseLineWorker()
+{
+    QString dim4;
+    if (!m_pickers->worker(dim4))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_entry->editLine();
+        stockModule(m_context).fftSklDokR[u"Dim4"_s] = dim4;
+    });
+}
+
 void TfrmPrijemka::choosePartner()
 {
     core::data::TableDataset &head = stockModule(m_context).fftSklDokH;

@@ -80,6 +80,8 @@ private:
     void buildButtons();
     void setLinesEnabled(bool enabled);
     void updateSum();
+    void chooseLineDimension(const QString &field);
+    void chooseLineWorker();
     bool postPendingLine();
 
     core::AppContext &m_context;
