@@ -52,7 +52,8 @@ IssueDocument::~IssueDocument()
         m_stock.fftSklDokH.cancelRange();
 }
 
-bool IssueDocument::start(const QString &store, int kodUis, const QString &defaultKind)
+bool IssueDocument::start(const QString &store, int kodUis, const QString &defaultKind,
+                          const QString &zn, const QString &targetStore)
 {
     core::db::Connection &connection = m_stock.fftSklDokH.connection();
     m_number = temporaryNumberOf(kodUis);
@@ -71,11 +72,14 @@ bool IssueDocument::start(const QString &store, int kodUis, const QString &defau
         m_stock.fftSklDokR.open();
     heads.append();
     heads[u"CDokl"_s] = m_number;
-    heads[u"Zn"_s] = u"V"_s;
+    heads[u"Zn"_s] = zn;
     heads[u"DatumPoh"_s] = QDateTime(m_clock.today(), QTime(0, 0));
     heads[u"Sklad"_s] = store;
+    if (!targetStore.isEmpty())
+        heads[u"SklKam"_s] = targetStore;
 
-    QSqlQuery kinds = connection.exec(u"SELECT DrP FROM DruhyPoh WHERE Zn = 'V' ORDER BY DrP"_s);
+    QSqlQuery kinds =
+        connection.exec(u"SELECT DrP FROM DruhyPoh WHERE Zn = ? ORDER BY DrP"_s, {zn});
     QStringList issueKinds;
     while (kinds.next())
         issueKinds.append(kinds.value(0).toString());
@@ -86,7 +90,7 @@ bool IssueDocument::start(const QString &store, int kodUis, const QString &defau
              && issueKinds.contains(defaultKind.trimmed(), Qt::CaseInsensitive))
         kind = defaultKind.trimmed();
     if (!kind.isEmpty())
-        takeKind(u"V"_s, kind);
+        takeKind(zn, kind);
     if (heads.isEditing())
         heads.post();
     return !kind.isEmpty();
@@ -114,9 +118,27 @@ bool IssueDocument::hasKind() const
     return !head.isEmpty() && !head[u"DrP"_s].asString().trimmed().isEmpty();
 }
 
-bool IssueDocument::cancel()
+core::services::Money IssueDocument::sum() const
 {
-    if (!m_prompt.confirm(tr("Chcete opravdu zrušit zápis výdejky?", "IDS_14")))
+    using core::services::Money;
+    core::db::Connection &connection = m_stock.fftSklDokH.connection();
+    const QString zn =
+        connection.scalar(u"SELECT Zn FROM SklDokH WHERE CDokl = ?"_s, {m_number}).toString();
+    const QString columns = zn == u"P" ? u"Prijem, FakCena"_s
+        : zn == u"M"                   ? u"Prevod, CenaMJ"_s
+                                       : u"Vydej, CenaMJ"_s;
+    Money total;
+    QSqlQuery rows =
+        connection.exec(u"SELECT %1 FROM SklDokR WHERE CDokl = ?"_s.arg(columns), {m_number});
+    while (rows.next())
+        total += Money::product(rows.value(0).toDouble(), Money::fromSqlValue(rows.value(1)));
+    return total;
+}
+
+bool IssueDocument::cancel(const QString &question)
+{
+    if (!m_prompt.confirm(question.isEmpty() ? tr("Chcete opravdu zrušit zápis výdejky?", "IDS_14")
+                                             : question))
         return false;
     for (core::data::Dataset *dataset : {static_cast<core::data::Dataset *>(&m_stock.fftSklDokR),
                                          static_cast<core::data::Dataset *>(&m_stock.fftSklDokH)}) {

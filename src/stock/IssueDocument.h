@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/Money.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -27,16 +29,25 @@ public:
     IssueDocument(const IssueDocument &) = delete;
     IssueDocument &operator=(const IssueDocument &) = delete;
 
-    // Starts an issue ("V") in the store; takes the only issue kind, else the
-    // user's default kind when it is one. True when a kind was taken.
-    bool start(const QString &store, int kodUis, const QString &defaultKind);
+    // Starts a document of the sign (an issue "V", a receipt "P", a transfer
+    // "M" into the target store) in the store; takes the only kind of the
+    // sign, else the user's default kind when it is one. True when a kind was
+    // taken.
+    bool start(const QString &store, int kodUis, const QString &defaultKind,
+               const QString &zn = QStringLiteral("V"), const QString &targetStore = {});
     // Copies the kind's sign, code, dimensions and cost centre into the head.
     void takeKind(const QString &zn, const QString &drP);
     bool hasKind() const;
 
-    // "Zrušit zápis": after the user's "Yes", deletes the lines and the head
-    // of the document while it is unfixed. True when it was deleted.
-    bool cancel();
+    // "Zrušit zápis": after the user's "Yes" to the question (the issue's
+    // when none is given), deletes the lines and the head of the document
+    // while it is unfixed. True when it was deleted.
+    bool cancel(const QString &question = {});
+
+    // The document's value as its fix sums it: each line's quantity of the
+    // document's kind times its price (a receipt's invoice price), rounded
+    // per line.
+    core::services::Money sum() const;
 
     qint64 number() const { return m_number; }
     const QString &store() const { return m_store; }

@@ -5,6 +5,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDMsklad.h"
@@ -60,8 +61,11 @@ int ReaderImport::run(const Settings &settings)
     const QString anyStore = u"SELECT Cena FROM SkladStav WHERE KodMat"_s
         + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0)
         + u" = ? ORDER BY CisSklad"_s;
+    const QString catalogue = u"SELECT KodMat FROM MatCis WHERE "_s
+        + core::schema::keyCondition(u"MatCis"_s, u"byKodMat"_s);
     // The lines take the numbers of their lines in the file.
     auto numbering = m_stock.ownRowNumbers();
+    const core::data::ViewHold hold{&lines};
     int imported = 0;
     bool logged = false;
     QStringList fields;
@@ -78,9 +82,12 @@ int ReaderImport::run(const Settings &settings)
             m_prompt.warning(tr("Import neproběhl v pořádku!", "IDS_24"));
             return imported;
         }
-        QSqlQuery price = settings.anyStore ? connection.exec(anyStore, {code})
-                                            : connection.exec(byStore, {code, store});
-        if (code.isEmpty() || !price.next()) {
+        QSqlQuery price = settings.fromCatalogue ? connection.exec(catalogue, {code})
+            : settings.anyStore                  ? connection.exec(anyStore, {code})
+                                                 : connection.exec(byStore, {code, store});
+        const bool found =
+            price.next() && (!settings.fromCatalogue || price.value(0).toString() == code);
+        if (code.isEmpty() || !found) {
             if (m_listing)
                 m_listing->append(tr("Kód materiálu : ", "IDS_25") + code
                                   + tr(" nenalezen!", "IDS_22"));
@@ -92,8 +99,11 @@ int ReaderImport::run(const Settings &settings)
         lines[u"KodPol"_s] = code;
         if (!lines.isEditing())
             continue; // the material rule refused the code and said why
-        lines[u"Vydej"_s] = quantity;
-        lines[u"CenaMJ"_s] = price.value(0);
+        lines[settings.quantityField] = quantity;
+        if (!settings.fromCatalogue)
+            lines[u"CenaMJ"_s] = price.value(0);
+        if (!settings.location.isEmpty())
+            lines[u"Umisteni"_s] = settings.location;
         lines.post();
         ++imported;
     }

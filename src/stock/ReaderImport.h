@@ -15,12 +15,13 @@ class TDMsklad;
 
 namespace stock {
 
-// The reader's file into the lines of an empty issue (DMsklad.fftSklDokR): a
-// header line, then "code;quantity" per line. A code is taken when the
+// The reader's file into the lines of a document (DMsklad.fftSklDokR): a
+// header line, then "code;quantity" per line. An issue takes a code when the
 // document's store (or, issuing from the catalogue, any store) holds it, at
-// that stock row's price; every line keeps its line number as Por. Refused
-// codes go to the listing; at the end the file is deleted as the user's
-// settings say.
+// that stock row's price; a receipt or a transfer when the catalogue knows
+// it, priced by the line rules. Every line keeps its line number as Por.
+// Refused codes go to the listing; at the end the file is deleted as the
+// user's settings say.
 class ReaderImport
 {
     Q_DECLARE_TR_FUNCTIONS(stock::TfrmVydejka)
@@ -31,6 +32,9 @@ public:
         QString path;              // UisParam.CteckaPath
         bool deleteAtOnce = false; // UisParam.CteckaDelete
         bool anyStore = false;     // Param.JeVydejzMatCis
+        QString quantityField = QStringLiteral("Vydej");
+        bool fromCatalogue = false; // a receipt's or a transfer's lines
+        QString location = {};      // a receipt into a store of one location
     };
 
     // Files above this size are refused.

@@ -169,6 +169,17 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             values.append(line.por);
         }
         QString transferColumns;
+        if (zn == u"P") {
+            // A receipt values its line at the invoice price and keeps the
+            // average price the store had before it.
+            const QVariant averageBefore =
+                m_connection.scalar(u"SELECT Cena FROM SkladStav WHERE "_s
+                                        + core::schema::keyCondition(u"SkladStav"_s, u"byKodMat"_s),
+                                    {line.kodPol, sklad});
+            values.prepend(averageBefore);
+            values.prepend(line.price.toSqlValue());
+            transferColumns = u"CenaMJ = ?, AktCenaPredFix = ?, "_s;
+        }
         if (zn == u"M") {
             const double beforeKam = update.stockBefore(line.kodPol, sklKam, line.umisteniKam);
             values.prepend(core::services::roundQuantity(beforeKam + line.quantity));
@@ -186,7 +197,12 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             zn,      line.kodPol,      sklad,         line.umisteni,
             sklKam,  line.umisteniKam, line.quantity, Money::product(line.quantity, line.price),
             datumPoh};
-        update.apply(movement, [this, &step](int part) { enter(step, part); });
+        const Step at = [this, &step](int part) { enter(step, part); };
+        update.apply(movement, at);
+        if (m_lineExtra)
+            m_lineExtra(PostedLine{number, line.zn, line.sklad, line.por, line.kodPol,
+                                   line.quantity, movement.value, datumPoh},
+                        at);
         enter(step, 11);
         enter(step, 12);
         enter(step, 13);
@@ -221,6 +237,8 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
                 + u"] [Vyrobce:"_s + mat.value(10).toString() + u']');
         }
     }
+    if (m_documentExtra)
+        m_documentExtra(number, [this, &step](int part) { enter(step, part); });
     // 16: the counter moves on, and all of it stands.
     enter(step, 16);
     counter.advance(number);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/services/Money.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include <functional>
@@ -39,6 +43,20 @@ private:
     QString m_message;
 };
 
+// A line as the fix posted it, for what a kind of document writes beyond the
+// stock (a receipt's order, supplier and batch).
+struct PostedLine
+{
+    qint64 number = 0; // the document's final number
+    QString zn;
+    QString sklad;
+    QVariant por;
+    QString kodPol;
+    double quantity = 0;
+    core::services::Money value;
+    QDateTime date;
+};
+
 // Fixes a stock document: in one transaction (a savepoint inside the caller's,
 // as the automatic issue runs), it takes the next number of the program-wide
 // counter under its lock, stamps every line with the stock before and after,
@@ -54,6 +72,19 @@ public:
     // Told the label of each step as it starts (tests make a step fail).
     void setStepHook(std::function<void(int step)> hook) { m_stepHook = std::move(hook); }
 
+    // What a kind of document writes inside the fix's transaction: after the
+    // stock of each line, and once before the counter moves on. Each is given
+    // the step function to label its own steps (from 17 on).
+    using Step = std::function<void(int label)>;
+    void setLineExtra(std::function<void(const PostedLine &, const Step &)> extra)
+    {
+        m_lineExtra = std::move(extra);
+    }
+    void setDocumentExtra(std::function<void(qint64 number, const Step &)> extra)
+    {
+        m_documentExtra = std::move(extra);
+    }
+
     // Fixes the unfixed document of that temporary number for the user of that
     // login name; throws PostingFailed.
     PostingResult fix(qint64 temporaryNumber, const QString &loginName);
@@ -65,6 +96,8 @@ private:
     core::db::Connection &m_connection;
     const core::Clock &m_clock;
     std::function<void(int)> m_stepHook;
+    std::function<void(const PostedLine &, const Step &)> m_lineExtra;
+    std::function<void(qint64, const Step &)> m_documentExtra;
 };
 
 } // namespace stock

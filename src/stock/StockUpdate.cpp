@@ -101,14 +101,18 @@ void StockUpdate::apply(const StockMovement &m, const std::function<void(int)> &
     const bool transfer = m.zn == u"M";
     const Side side = receipt ? Side::In : Side::Out;
     part(7);
-    storeRow(m.material, m.store, side, transfer, m.quantity, m.value, m.date);
+    // A transfer takes nothing from a store (a location) that never held the material.
+    if (!transfer || hasStoreRow(m.material, m.store))
+        storeRow(m.material, m.store, side, transfer, m.quantity, m.value, m.date,
+                 receipt ? m.location : QString());
     part(8);
-    if (m_withLocations)
+    if (m_withLocations && (!transfer || hasLocationRow(m.material, m.store, m.location)))
         locationRow(m.material, m.store, m.location, side, transfer, m.quantity, m.date);
     part(9);
     if (transfer) {
         // A transfer moves stock between stores; the catalogue's totals stay.
-        storeRow(m.material, m.targetStore, Side::In, true, m.quantity, m.value, m.date);
+        storeRow(m.material, m.targetStore, Side::In, true, m.quantity, m.value, m.date,
+                 m.targetLocation);
         if (m_withLocations)
             locationRow(m.material, m.targetStore, m.targetLocation, Side::In, true, m.quantity,
                         m.date);
@@ -118,8 +122,25 @@ void StockUpdate::apply(const StockMovement &m, const std::function<void(int)> &
         catalogueRow(m.material, side, m.quantity, m.value, m.date);
 }
 
+bool StockUpdate::hasStoreRow(const QString &material, const QString &store) const
+{
+    return !m_connection
+                .scalar(u"SELECT KodMat FROM SkladStav WHERE "_s + storeKey(), {material, store})
+                .isNull();
+}
+
+bool StockUpdate::hasLocationRow(const QString &material, const QString &store,
+                                 const QString &location) const
+{
+    return !m_connection
+                .scalar(u"SELECT KodMat FROM SkladStavUmist WHERE "_s + locationKey(),
+                        {material, store, location})
+                .isNull();
+}
+
 void StockUpdate::storeRow(const QString &material, const QString &store, Side side, bool transfer,
-                           double quantity, Money value, const QDateTime &date) const
+                           double quantity, Money value, const QDateTime &date,
+                           const QString &defaultLocation) const
 {
     QSqlQuery row = m_connection.exec(
         u"SELECT Mnozstvi, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, VydejKc, PrevodPrij, "
@@ -144,6 +165,8 @@ void StockUpdate::storeRow(const QString &material, const QString &store, Side s
     const bool known = material_.next();
     const QVariant jinyKod = known ? material_.value(0) : QVariant(QString());
     const QVariant specifikace = known ? material_.value(1) : QVariant(QString());
+    const QVariant location =
+        defaultLocation.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : defaultLocation;
     const QVariantList values{mnozstvi,
                               cena.toSqlValue(),
                               t.prijem,
@@ -157,20 +180,23 @@ void StockUpdate::storeRow(const QString &material, const QString &store, Side s
                               jinyKod.toString(),
                               specifikace.toString(),
                               date,
+                              location,
                               material,
                               store};
     if (exists) {
         m_connection.exec(
             u"UPDATE SkladStav SET Mnozstvi = ?, Cena = ?, Prijem = ?, PrijemKc = ?, Vydej = ?, "
             "VydejKc = ?, PrevodPrij = ?, PrevodVyd = ?, PrijemBezPrevodekKc = ?, "
-            "VydejBezPrevodekKc = ?, JinyKodMat = ?, Specifikace = ?, DatPoslPoh = ? WHERE "_s
+            "VydejBezPrevodekKc = ?, JinyKodMat = ?, Specifikace = ?, DatPoslPoh = ?, "
+            "Umisteni = COALESCE(?, Umisteni) WHERE "_s
                 + storeKey(),
             values);
     } else {
         m_connection.exec(
             u"INSERT INTO SkladStav (Mnozstvi, Cena, Prijem, PrijemKc, Vydej, VydejKc, PrevodPrij, "
             "PrevodVyd, PrijemBezPrevodekKc, VydejBezPrevodekKc, JinyKodMat, Specifikace, "
-            "DatPoslPoh, KodMat, CisSklad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            "DatPoslPoh, Umisteni, KodMat, CisSklad) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
             values);
     }
 }

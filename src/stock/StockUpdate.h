@@ -31,8 +31,9 @@ struct StockMovement
 // (SkladStavUmist, when locations are kept) and per material (MatCis), with
 // 4-decimal quantities and the average-price rule. A row a movement needs is
 // created when it is missing (an issue allowed into negative stock keeps the
-// store, location and catalogue totals equal). Runs inside the caller's
-// transaction.
+// store, location and catalogue totals equal); a transfer leaves a source
+// without a row alone. A receipt (a transfer's target) makes its location the
+// store row's default location. Runs inside the caller's transaction.
 class StockUpdate
 {
 public:
@@ -50,9 +51,13 @@ public:
 private:
     enum class Side { Out, In };
     void storeRow(const QString &material, const QString &store, Side side, bool transfer,
-                  double quantity, core::services::Money value, const QDateTime &date) const;
+                  double quantity, core::services::Money value, const QDateTime &date,
+                  const QString &defaultLocation) const;
     void locationRow(const QString &material, const QString &store, const QString &location,
                      Side side, bool transfer, double quantity, const QDateTime &date) const;
+    bool hasStoreRow(const QString &material, const QString &store) const;
+    bool hasLocationRow(const QString &material, const QString &store,
+                        const QString &location) const;
     void catalogueRow(const QString &material, Side side, double quantity,
                       core::services::Money value, const QDateTime &date) const;
 

@@ -237,7 +237,7 @@ TEST_P(IssueFixTest, TheReaderFileFillsTheLinesOfTheStoresMaterialsAndIsDeleted)
     };
     stock::IssueDocument document(*sklad, prompt, clock);
     document.start(u"01"_s, 5, u"V1"_s);
-    const stock::ReaderImport::Settings settings{path, false, false};
+    const stock::ReaderImport::Settings settings{.path = path};
 
     write("kod;mnozstvi\r\nLOZ;2,5\r\nXXX;1\r\nSRB;1\r\n");
     EXPECT_EQ(stock::ReaderImport(*sklad, prompt, &listing).run(settings), 1);

@@ -53,9 +53,13 @@ void StockPrints::document(qint64 cDokl, bool fixed)
         return;
     core::db::Connection &connection = m_context.connection;
     QSqlQuery head = connection.exec(
-        u"SELECT StorDoklkDokl, SumCenaMJ, Sklad FROM SklDokH WHERE CDokl = ?"_s, {cDokl});
+        u"SELECT StorDoklkDokl, SumCenaMJ, Sklad, Zn FROM SklDokH WHERE CDokl = ?"_s, {cDokl});
     const bool storno = head.next() && head.value(0).toLongLong() >= 1;
     const QString store = head.isValid() ? head.value(2).toString() : QString();
+    // A receipt counts its invoice price in, a transfer its average price out.
+    const QString zn = head.isValid() ? head.value(3).toString() : u"V"_s;
+    const bool receipt = zn == u"P";
+    const QString quantityColumn = receipt ? u"Prijem"_s : (zn == u"M" ? u"Prevod"_s : u"Vydej"_s);
     core::data::MemDataset lines(u"rSklDokl"_s);
     lines.declareField(u"KodPol"_s, FieldType::String, 40);
     lines.declareField(u"Nazev"_s, FieldType::String, 100);
@@ -66,8 +70,8 @@ void StockPrints::document(qint64 cDokl, bool fixed)
     lines.open();
     core::services::Money total;
     QSqlQuery rows = connection.exec(
-        u"SELECT r.KodPol, m.NazevMat, r.Vydej, r.CenaMJ, r.StavPo, s.Mnozstvi FROM SklDokR r "
-        "LEFT JOIN MatCis m ON m.KodMat"_s
+        u"SELECT r.KodPol, m.NazevMat, r.%1, r.%2, r.StavPo, s.Mnozstvi FROM SklDokR r "
+        "LEFT JOIN MatCis m ON m.KodMat"_s.arg(quantityColumn, receipt ? u"FakCena"_s : u"CenaMJ"_s)
             + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
             + u" = r.KodPol LEFT JOIN SkladStav s ON s.KodMat"_s
             + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0)
@@ -87,10 +91,16 @@ void StockPrints::document(qint64 cDokl, bool fixed)
         lines[u"CenaMJ"_s].setValue(price);
         lines[u"SumaCenaMJ"_s].setValue(sum);
         // Unfixed, the stock after is what the store would keep.
-        lines[u"StavPo"_s] = fixed ? rows.value(4).toDouble() : rows.value(5).toDouble() - quantity;
+        lines[u"StavPo"_s] = fixed ? rows.value(4).toDouble()
+                                   : rows.value(5).toDouble() + (receipt ? quantity : -quantity);
         lines.post();
     }
-    QString title = storno ? tr("STORNO Výdejka", "IDS_11") : tr("Výdejka", "IDS_12");
+    QString title = receipt
+        ? (storno ? QCoreApplication::translate("stock::TfrmPrijemka", "STORNO Příjemka", "IDS_5")
+                  : QCoreApplication::translate("stock::TfrmPrijemka", "Příjemka", "IDS_6"))
+        : zn == u"M" ? QCoreApplication::translate("stock::TfrmPrevodka", "Převodka", "IDS_11")
+        : storno     ? tr("STORNO Výdejka", "IDS_11")
+                     : tr("Výdejka", "IDS_12");
     title += fixed ? u" č. "_s + QString::number(cDokl) : u" - "_s + tr("nefixováno");
     title += u"   "_s + tr("Celkem: ") + total.toString();
     printRows(*m_prints, lines, u"rSklDokl"_s, u"SklDokl"_s, title,

@@ -23,7 +23,8 @@ class StockPrints
 public:
     StockPrints(core::AppContext &context, reporting::ReportingServices *prints);
 
-    // An issue document: title "Výdejka" ("STORNO Výdejka" for a storno).
+    // A document titled by its kind: "Výdejka", "Příjemka" ("STORNO …" for a
+    // storno) or "Převodka".
     void document(qint64 cDokl, bool fixed);
     void stockBefore(const QList<IssueLine> &lines);
 

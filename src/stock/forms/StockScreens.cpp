@@ -9,10 +9,13 @@
 #include "stock/forms/TfrmCisSkupMat.h"
 #include "stock/forms/TfrmDruhyPoh.h"
 #include "stock/forms/TfrmKategorie.h"
+#include "stock/forms/TfrmPrevodka.h"
+#include "stock/forms/TfrmPrijemka.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -123,6 +126,82 @@ bool mayOpenIssue(shell::Shell &shell, core::AppContext &context, const StockSer
     return allowed;
 }
 
+// "Příjem": no stock-taking or closing running, a store chosen; a read-only
+// user may write while the form is open.
+bool mayOpenReceipt(shell::Shell &shell, core::AppContext &context, const StockServices &services)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        StockEntry entry(context.connection, context.prompt);
+        StockEntry::Stores stores;
+        allowed = entry.mayEnterDocuments() && chooseStore(shell, context, entry, stores);
+    });
+    if (allowed && services.readOnly) {
+        if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
+            mode->ZrusReadOnly();
+    }
+    return allowed;
+}
+
+// VyberSkladyPrevodu: the target store, then the source (left as the current
+// row of the store list); the same store twice is refused.
+bool chooseTransferStores(shell::Shell &shell, core::AppContext &context, QString &target)
+{
+    if (shell.planRecalculation.JeSpustenPrepocetPlanu())
+        return false;
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::TableDataset &list = stock.fftCisSklad;
+    list.isActive() ? list.refresh() : list.open();
+    list.first();
+    if (!shell.screens.open(u"TfrmVyberSklad"_s,
+                            QCoreApplication::translate("stock::TfrmMain",
+                                                        "Výběr skladu KAM se převádí", "IDS_296"))
+        || list.isEmpty())
+        return false;
+    target = list[u"Cislo"_s].asString();
+    list.first();
+    if (!shell.screens.open(u"TfrmVyberSklad"_s,
+                            QCoreApplication::translate("stock::TfrmMain",
+                                                        "Výběr skladu ODKUD se převádí", "IDS_297"))
+        || list.isEmpty())
+        return false;
+    if (list[u"Cislo"_s].asString() == target) {
+        context.prompt.warning(
+            QCoreApplication::translate("stock::TfrmMain",
+                                        "Sklady ODKUD a KAM se má vydávat jsou shodné!", "IDS_298")
+            + u"\n\r"_s
+            + QCoreApplication::translate("stock::TfrmMain", "Vyberte jiné sklady pro převod.",
+                                          "IDS_299"));
+        return false;
+    }
+    return true;
+}
+
+bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const StockServices &services,
+                     QString &target)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        allowed = StockEntry(context.connection, context.prompt).mayEnterDocuments()
+            && chooseTransferStores(shell, context, target);
+    });
+    if (allowed && services.readOnly) {
+        if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
+            mode->ZrusReadOnly();
+    }
+    return allowed;
+}
+
+// The read-only mode lifted for an entry form comes back with it.
+void restoreReadOnlyWith(QObject *form, const StockServices &services)
+{
+    QObject::connect(form, &QObject::destroyed, [readOnly = services.readOnly] {
+        if (core::data::ReadOnlyMode *mode = readOnly ? readOnly() : nullptr;
+            mode && mode->userReadOnly())
+            mode->NastavReadOnly();
+    });
+}
+
 } // namespace
 
 void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockServices services)
@@ -198,6 +277,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context](const core::ScreenCall &call) {
                      auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
                      auto *picker = new TfrmVyberSklad(stock, context.prompt, call.owner);
+                     if (!call.argument.isEmpty())
+                         picker->setWindowTitle(call.argument);
                      picker->positionOn({});
                      return picker;
                  },
@@ -218,6 +299,32 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  {},
                  [&context, &shell, services](const core::ScreenCall &) {
                      return mayOpenIssue(shell, context, services);
+                 }});
+    screens.add({u"TfrmPrijemka"_s,
+                 core::ScreenKind::Dialog,
+                 u"Pjem1"_s,
+                 [&context, &shell, services](const core::ScreenCall &call) {
+                     auto *form = new TfrmPrijemka(context, shell, services, call.owner);
+                     restoreReadOnlyWith(form, services);
+                     return form;
+                 },
+                 {},
+                 [&context, &shell, services](const core::ScreenCall &) {
+                     return mayOpenReceipt(shell, context, services);
+                 }});
+    auto transferTarget = std::make_shared<QString>();
+    screens.add({u"TfrmPrevodka"_s,
+                 core::ScreenKind::Dialog,
+                 u"Pevod1"_s,
+                 [&context, &shell, services, transferTarget](const core::ScreenCall &call) {
+                     auto *form =
+                         new TfrmPrevodka(context, shell, services, *transferTarget, call.owner);
+                     restoreReadOnlyWith(form, services);
+                     return form;
+                 },
+                 {},
+                 [&context, &shell, services, transferTarget](const core::ScreenCall &) {
+                     return mayOpenTransfer(shell, context, services, *transferTarget);
                  }});
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,

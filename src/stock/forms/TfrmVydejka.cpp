@@ -1,23 +1,19 @@
 #include "stock/forms/TfrmVydejka.h"
 
 #include "stock/DocumentDimensions.h"
-#include "stock/FixGuard.h"
-#include "stock/FixingWorkstations.h"
 #include "stock/IssueDocument.h"
 #include "stock/IssueFix.h"
 #include "stock/LineFind.h"
 #include "stock/ReaderImport.h"
-#include "stock/ScannerInput.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "stock/StockPosting.h"
 #include "stock/UnderLimitMail.h"
 #include "stock/forms/ColumnPickers.h"
+#include "stock/forms/EntryLines.h"
+#include "stock/forms/FixHooks.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
-#include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmDimenze.h"
-#include "stock/forms/TfrmSkladUIS.h"
-#include "stock/forms/TfrmVyberDrP.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
@@ -33,7 +29,6 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/services/CurlSmtpSender.h"
-#include "core/session/ClientDescription.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -115,6 +110,7 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
     setMinimumSize(828, 558);
     core::modules::TDMsklad &stock = stockModule(context);
     m_document = std::make_unique<IssueDocument>(stock, context.prompt, context.clock);
+    m_entry = std::make_unique<EntryLines>(context, *m_document, u"V"_s, u"Vydej"_s, this);
     bool kindTaken = false;
     core::data::runShowingErrors(&context.prompt, [&] {
         // The settings as other workstations left them.
@@ -359,13 +355,8 @@ void TfrmVydejka::setLinesEnabled(bool enabled)
 
 void TfrmVydejka::updateSum()
 {
-    // Summed per line, each product rounded, as the fix sums it.
     core::services::Money total;
-    QSqlQuery rows = m_context.connection.exec(
-        u"SELECT Vydej, CenaMJ FROM SklDokR WHERE CDokl = ?"_s, {m_document->number()});
-    while (rows.next())
-        total += core::services::Money::product(rows.value(0).toDouble(),
-                                                core::services::Money::fromSqlValue(rows.value(1)));
+    core::data::runShowingErrors(&m_context.prompt, [&] { total = m_document->sum(); });
     m_sum->setText(total.toString());
 }
 
@@ -381,25 +372,13 @@ void TfrmVydejka::priraditPolozky()
 
 void TfrmVydejka::chooseKind()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    const QString current = stock.fftSklDokH[u"DrP"_s].asString();
-    TfrmVyberDrP picker(stock, u"V"_s, m_context.prompt, this);
-    picker.positionOn(current.isEmpty() ? QVariant() : QVariant(current));
-    if (picker.exec() != QDialog::Accepted || stock.fftDruhyPoh.isEmpty())
-        return;
-    const QString zn = stock.fftDruhyPoh[u"Zn"_s].asString();
-    const QString drP = stock.fftDruhyPoh[u"DrP"_s].asString();
-    if (core::data::runShowingErrors(&m_context.prompt, [&] { m_document->takeKind(zn, drP); }))
+    if (m_entry->chooseKind())
         setLinesEnabled(true);
 }
 
 bool TfrmVydejka::postPendingLine()
 {
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    return core::data::runShowingErrors(&m_context.prompt, [&lines] {
-        if (lines.isEditing())
-            lines.post();
-    });
+    return m_entry->postPending();
 }
 
 void TfrmVydejka::chooseMaterial()
@@ -474,25 +453,7 @@ void TfrmVydejka::chooseLineWorker()
 
 void TfrmVydejka::chooseLocation()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    core::data::TableDataset &lines = stock.fftSklDokR;
-    std::unique_ptr<TfrmCisSklUmist> picker;
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
-            picker.reset(TfrmCisSklUmist::picker(
-                m_context, stock.fftSklDokH[u"Sklad"_s].asString(),
-                lines.isEmpty() ? QVariant() : lines[u"Umisteni"_s].value(), this));
-        }))
-        return;
-    if (picker->exec() != QDialog::Accepted || picker->chosenCode().isEmpty())
-        return;
-    const QString code = picker->chosenCode();
-    picker.reset();
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!lines.isEditing())
-            lines.isEmpty() ? lines.append() : lines.edit();
-        lines[u"Umisteni"_s] = code;
-        lines.post();
-    });
+    m_entry->chooseLocation(u"Umisteni"_s, m_document->store());
 }
 
 void TfrmVydejka::choosePartner()
@@ -536,12 +497,7 @@ void TfrmVydejka::openDimensions()
 
 void TfrmVydejka::printUnfixed()
 {
-    if (!postPendingLine() || stockModule(m_context).fftSklDokR.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [this] {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .document(m_document->number(), false);
-    });
+    m_entry->printUnfixed(m_services.prints);
 }
 
 void TfrmVydejka::readerImport()
@@ -592,15 +548,8 @@ bool TfrmVydejka::eventFilter(QObject *watched, QEvent *event)
         m_scanner->setStyleSheet({});
     if (watched == m_scannerField && event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool endedByEnter = userSetting(m_context, u"JeSnimacEnter"_s).toBool();
-        if (ScannerInput::ends(key->key(), endedByEnter)) {
-            ScannerInput input(stockModule(m_context).fftSklDokR, u"Vydej"_s);
-            bool found = false;
-            core::data::runShowingErrors(
-                &m_context.prompt, [&] { found = input.scan(m_scannerField->toPlainText()); });
-            if (found)
-                m_scannerField->clear();
-        }
+        if (m_entry->endsCode(key->key()) && m_entry->scan(m_scannerField->toPlainText()))
+            m_scannerField->clear();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -621,30 +570,8 @@ void TfrmVydejka::BitBtn5Click()
     hooks.planRecalculationRunning = [this] {
         return m_shell.planRecalculation.JeSpustenPrepocetPlanu();
     };
-    hooks.fixingElsewhere = [this] {
-        const auto listFixing = [this] {
-            const auto clients = m_services.clients ? m_services.clients() : std::nullopt;
-            return clients
-                ? FixingWorkstations::list(*clients, m_context.connection, m_services.alias)
-                : QStringList();
-        };
-        FixGuard guard(m_context.connection, m_context.prompt,
-                       {listFixing,
-                        [this, listFixing] {
-                            TfrmSkladUIS window(listFixing, this);
-                            window.exec();
-                            return window.listed();
-                        },
-                        {}});
-        return guard.JePorizovanSklDokl();
-    };
-    hooks.marker = [this](bool on) {
-        m_markerSet = on;
-        if (m_services.setActivity)
-            m_services.setActivity(
-                on ? core::session::ClientDescription::stockSuffix(m_context.clock.now().time())
-                   : QString());
-    };
+    hooks.fixingElsewhere = fixGuard(m_context, m_services, this);
+    hooks.marker = fixMarker(m_context, m_services, m_markerSet);
     hooks.stockReport = [this](const QList<IssueLine> &lines) {
         StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
             .stockBefore(lines);
@@ -669,12 +596,7 @@ void TfrmVydejka::BitBtn5Click()
     if (fixed) {
         // The head and lines show the database again: the document is gone
         // from this form's range.
-        core::data::runShowingErrors(&m_context.prompt, [&stock] {
-            stock.fftSklDokH.refresh();
-            for (core::data::TableDataset *levels : {&stock.fftSkladStav, &stock.fftSkladStavAll})
-                if (levels->isActive())
-                    levels->refresh();
-        });
+        m_entry->reread();
         accept();
         return;
     }

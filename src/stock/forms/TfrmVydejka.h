@@ -27,6 +27,7 @@ class FieldEditor;
 
 namespace stock {
 
+class EntryLines;
 class IssueDocument;
 class StockPickers;
 
@@ -87,6 +88,7 @@ private:
     shell::Shell &m_shell;
     StockServices m_services;
     std::unique_ptr<IssueDocument> m_document;
+    std::unique_ptr<EntryLines> m_entry;
     std::unique_ptr<StockPickers> m_pickers;
     std::unique_ptr<core::data::QueryDataset> m_storeStock;
     bool m_markerSet = false;

@@ -1,0 +1,137 @@
+#include "stock/ReceiptBooking.h"
+
+#include "core/schema/tables/IndexKeys.h"
+
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace stock {
+
+namespace {
+
+const QString &materialKey()
+{
+    static const QString key = core::schema::keyCondition(u"MatCis"_s, u"byKodMat"_s);
+    return key;
+}
+
+// The document line of the posted line, by its final number.
+QString lineOf(const PostedLine &line, QVariantList &values)
+{
+    values << line.number << line.zn << line.sklad << line.kodPol;
+    if (line.por.isNull())
+        return u"CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND Por IS NULL"_s;
+    values << line.por;
+    return u"CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND Por = ?"_s;
+}
+
+} // namespace
+
+ReceiptBooking::ReceiptBooking(const core::db::Connection &connection, Settings settings)
+    : m_connection(connection)
+    , m_settings(std::move(settings))
+{
+}
+
+void ReceiptBooking::attach(StockPosting &posting) const
+{
+    posting.setLineExtra(
+        [this](const PostedLine &posted, const StockPosting::Step &step) { line(posted, step); });
+    posting.setDocumentExtra(
+        [this](qint64 number, const StockPosting::Step &step) { document(number, step); });
+}
+
+void ReceiptBooking::line(const PostedLine &posted, const StockPosting::Step &step) const
+{
+    step(17);
+    if (m_settings.order
+        && (!m_settings.orderFinished || m_settings.updateCardAnyway.contains(posted.kodPol)))
+        materialOrderData(posted);
+    step(18);
+    if (!m_settings.partner.isNull())
+        supplier(posted);
+    step(19);
+    if (m_settings.fifo)
+        batch(posted);
+    step(20);
+    if (m_settings.order)
+        orderRow(posted);
+}
+
+void ReceiptBooking::document(qint64 number, const StockPosting::Step &step) const
+{
+    step(21);
+    if (!m_settings.order)
+        return;
+    // The order's last receipt is this one.
+    const QDate received =
+        m_connection.scalar(u"SELECT DatumPoh FROM SklDokH WHERE CDokl = ?"_s, {number})
+            .toDateTime()
+            .date();
+    m_connection.exec(u"UPDATE ObjH SET SklDokH = ?, DatumPrij = ? WHERE CisObj = ?"_s,
+                      {number, received, m_settings.order});
+    if (m_settings.recomputeOrder)
+        m_settings.recomputeOrder(m_settings.order);
+}
+
+void ReceiptBooking::materialOrderData(const PostedLine &posted) const
+{
+    // The material is no longer on order for what came in; its last order is this one.
+    m_connection.exec(u"UPDATE MatCis SET ObjMnoz = COALESCE(ObjMnoz, 0) - ?, Termin = ?, "
+                      "DatObj = ?, CisObj = ? WHERE "_s
+                          + materialKey(),
+                      {posted.quantity, posted.date, posted.date, m_settings.order, posted.kodPol});
+}
+
+void ReceiptBooking::supplier(const PostedLine &posted) const
+{
+    m_connection.exec(u"UPDATE MatDod SET DatPoslPrij = ?, MnozPrij = COALESCE(MnozPrij, 0) + ?, "
+                      "KcPrij = COALESCE(KcPrij, 0) + ?, PocPri = COALESCE(PocPri, 0) + 1 "
+                      "WHERE "_s
+                          + core::schema::keyCondition(u"MatDod"_s, u"byKodMat"_s),
+                      {posted.date, posted.quantity, posted.value.toSqlValue(), posted.kodPol,
+                       m_settings.partner});
+}
+
+void ReceiptBooking::batch(const PostedLine &posted) const
+{
+    QSqlQuery material = m_connection.exec(u"SELECT PoslPrijPC FROM MatCis WHERE "_s + materialKey()
+                                               + m_connection.dialect().lockRowsSql(),
+                                           {posted.kodPol});
+    const int batch = (material.next() ? material.value(0).toInt() : 0) + 1;
+    QVariantList values{batch};
+    const QString where = lineOf(posted, values);
+    m_connection.exec(u"UPDATE SklDokR SET PrijPC = ? WHERE "_s + where, values);
+    m_connection.exec(u"UPDATE MatCis SET PoslPrijPC = ?, DatPocPrij = COALESCE(DatPocPrij, ?) "
+                      "WHERE "_s
+                          + materialKey(),
+                      {batch, posted.date, posted.kodPol});
+}
+
+void ReceiptBooking::orderRow(const PostedLine &posted) const
+{
+    QVariantList values;
+    const QString where = lineOf(posted, values);
+    const Money foreign =
+        Money::product(posted.quantity,
+                       Money::fromSqlValue(m_connection.scalar(
+                           u"SELECT FakCenaCM FROM SklDokR WHERE "_s + where, values)));
+    QSqlQuery row = m_connection.exec(u"SELECT Por FROM ObjR WHERE CisObj = ? AND "_s
+                                          + core::schema::keyCondition(u"ObjR"_s, u"byKodMat"_s)
+                                          + u" ORDER BY Por"_s,
+                                      {m_settings.order, posted.kodPol});
+    if (!row.next())
+        return;
+    m_connection.exec(u"UPDATE ObjR SET MnozPrij = COALESCE(MnozPrij, 0) + ?, "
+                      "KcPrij = COALESCE(KcPrij, 0) + ?, CMPrij = COALESCE(CMPrij, 0) + ?, "
+                      "DatPrij = ?, CDokl = ? WHERE CisObj = ? AND Por = ?"_s,
+                      {posted.quantity, posted.value.toSqlValue(), foreign.toSqlValue(),
+                       posted.date, posted.number, m_settings.order, row.value(0)});
+}
+
+} // namespace stock

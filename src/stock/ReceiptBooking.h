@@ -1,0 +1,55 @@
+#pragma once
+
+#include "stock/StockPosting.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+namespace core::db {
+class Connection;
+}
+
+namespace stock {
+
+// What a receipt's fix writes beside the stock, inside its transaction: for a
+// receipt from an order the material's ordered quantity and order data, the
+// order's head and first row of the material, then the order's totals; the
+// supplier's receipt statistics; the FIFO receipt batch of the material.
+class ReceiptBooking
+{
+public:
+    struct Settings
+    {
+        bool fifo = false; // Param.JeFIFO
+        qint64 order = 0;  // the order the lines came from; 0 none
+        bool orderFinished = false;
+        // Materials of a finished order whose card the user still wants updated.
+        QSet<QString> updateCardAnyway;
+        QVariant partner; // the head's supplier
+        // The order's totals recomputed from its rows (inside the transaction).
+        std::function<void(qint64 order)> recomputeOrder;
+    };
+
+    ReceiptBooking(const core::db::Connection &connection, Settings settings);
+
+    // Plugs the booking into the posting of the receipt.
+    void attach(StockPosting &posting) const;
+
+    // Labels: 17 the material's order data, 18 the supplier, 19 the batch,
+    // 20 the order's row; 21 the order's head and totals.
+    void line(const PostedLine &line, const StockPosting::Step &step) const;
+    void document(qint64 number, const StockPosting::Step &step) const;
+
+private:
+    void materialOrderData(const PostedLine &line) const;
+    void supplier(const PostedLine &line) const;
+    void batch(const PostedLine &line) const;
+    void orderRow(const PostedLine &line) const;
+
+    const core::db::Connection &m_connection;
+    Settings m_settings;
+};
+
+} // namespace stock

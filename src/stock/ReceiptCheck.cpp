@@ -1,0 +1,128 @@
+#include "stock/ReceiptCheck.h"
+
+#include "core/schema/tables/IndexKeys.h"
+
+#include "core/app/Prompt.h"
+#include "core/db/Connection.h"
+#include "core/log/VypisLog.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace stock {
+
+QList<ReceiptLine> ReceiptLine::read(core::db::Connection &connection, qint64 cDokl)
+{
+    QSqlQuery rows = connection.exec(
+        u"SELECT r.KodPol, m.NazevMat, r.Umisteni, r.Por, r.Prijem, r.FakCena FROM SklDokR r "
+        "LEFT JOIN MatCis m ON m.KodMat"_s
+            + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+            + u" = r.KodPol WHERE r.CDokl = ? ORDER BY r.Por, r.KodPol"_s,
+        {cDokl});
+    QList<ReceiptLine> lines;
+    while (rows.next()) {
+        lines.append(ReceiptLine{rows.value(0).toString(), rows.value(1).toString(),
+                                 rows.value(2).toString(), rows.value(3), rows.value(4).toDouble(),
+                                 rows.value(5).toDouble()});
+    }
+    return lines;
+}
+
+ReceiptCheck::ReceiptCheck(core::Prompt &prompt, core::log::VypisLog *listing,
+                           ReceiptCheckSettings settings)
+    : m_prompt(prompt)
+    , m_listing(listing)
+    , m_settings(settings)
+{
+}
+
+ReceiptCheck::Outcome ReceiptCheck::check(const QString &zn, const QString &drP,
+                                          const QString &store, const QList<ReceiptLine> &lines,
+                                          const QString &currentLocation)
+{
+    if (zn.trimmed().isEmpty() || drP.trimmed().isEmpty()) {
+        m_prompt.warning(tr("Nejprve vyplňte Druh pohybu!", "IDS_0"));
+        return Outcome::Refused;
+    }
+    if (lines.isEmpty()) {
+        m_prompt.warning(tr("Doklad není vyplněn! Nelze zafixovat.", "IDS_1"));
+        return Outcome::Refused;
+    }
+    for (const ReceiptLine &line : lines) {
+        if (line.prijem == 0) {
+            m_prompt.warning(tr("Nulové množství! Nelze zafixovat.", "IDS_15"));
+            return Outcome::Refused;
+        }
+    }
+    if (m_settings.singleGroup && currentLocation.trimmed().isEmpty()) {
+        m_prompt.warning(tr("Není vyplněno umístění! Nelze zafixovat.", "IDS_16"));
+        return Outcome::LocationWanted;
+    }
+    for (const ReceiptLine &line : lines) {
+        if (line.prijem < 0) {
+            m_prompt.warning(tr("Mínusové množství! Nelze zafixovat.", "IDS_78"));
+            return Outcome::Refused;
+        }
+        if (m_settings.withLocations && !(m_locationExists && m_locationExists(line.umisteni))) {
+            m_prompt.warning(store + u" ["_s + line.umisteni + u"] "_s
+                             + tr("Neexistující skladové umístění! Nelze zafixovat.", "IDS_84"));
+            return Outcome::Refused;
+        }
+    }
+    if (!zeroPricesPass(lines) || !oneLineEach(lines))
+        return Outcome::Refused;
+    if (!m_settings.withoutQuestions && !m_prompt.confirm(tr("Chcete opravdu zafixovat?", "IDS_2")))
+        return Outcome::Refused;
+    return Outcome::Passed;
+}
+
+bool ReceiptCheck::zeroPricesPass(const QList<ReceiptLine> &lines)
+{
+    if (m_settings.zeroPriceAllowed && !m_settings.zeroPriceWarned)
+        return true;
+    bool listed = false;
+    for (const ReceiptLine &line : lines) {
+        if (line.fakCena != 0)
+            continue;
+        listed = true;
+        if (m_listing)
+            m_listing->append(line.kodPol + tr(" - nulová cena!", "IDS_17"));
+    }
+    if (!listed)
+        return true;
+    if (!m_settings.zeroPriceAllowed) {
+        m_prompt.warning(tr("Nulová cena! Nelze zafixovat?", "IDS_18"));
+        if (m_listing)
+            m_listing->showModal();
+        return false;
+    }
+    if (m_listing)
+        m_listing->showModal();
+    return m_prompt.confirm(tr("Nulová cena! Přesto zafixovat?", "IDS_19"));
+}
+
+bool ReceiptCheck::oneLineEach(const QList<ReceiptLine> &lines)
+{
+    if (!m_settings.oneLinePerMaterial)
+        return true;
+    for (const ReceiptLine &line : lines) {
+        const auto first =
+            std::find_if(lines.cbegin(), lines.cend(), [&line](const ReceiptLine &other) {
+                return other.kodPol.compare(line.kodPol, Qt::CaseInsensitive) == 0;
+            });
+        if (first->por == line.por)
+            continue;
+        m_prompt.warning(tr("Kód materiálu", "IDS_91") + u' ' + line.kodPol + u' ' + line.nazev
+                         + u" - "_s + tr("duplicitní položka na příjemce.", "IDS_92") + u"\n\r"_s
+                         + tr("Prosím vyhledejte a opravte (sečtěte množství jen do jednoho "
+                              "řádku)",
+                              "IDS_93"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace stock

@@ -1,0 +1,177 @@
+#include "ScreenFixture.h"
+#include "StockRows.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMsklad.h"
+#include "core/services/Money.h"
+#include "stock/forms/TfrmPrevodka.h"
+#include "stock/forms/TfrmPrijemka.h"
+#include "stock/forms/TfrmVyberSklad.h"
+#include "ui/forms/CodeListDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::Prompt;
+using core::services::Money;
+
+namespace {
+
+// The administrator of the screens' database, stores "01" and "02", the
+// material "LOZ" (10 in "01" worth 1000), a receipt and a transfer kind.
+class ReceiptScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"INSERT INTO Param (CisSkladDokl, PovolMinusStav) VALUES (500, ?)"_s, {false});
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+        insertRow(u"MatCis"_s, stocktest::materialRow(u"LOZ"_s, u"Ložisko"_s, 10, 100));
+        insertRow(u"SkladStav"_s, stocktest::stockRow(u"LOZ"_s, u"01"_s, 10, 100));
+        insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"P"_s}, {u"DrP"_s, u"P1"_s}});
+        insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"M"_s}, {u"DrP"_s, u"M1"_s}});
+        db().exec(u"UPDATE UisParam SET TiskSklDokl = ? WHERE KodUIS = 1"_s, {false});
+    }
+
+    QVariant value(const QString &sql) { return db().scalar(sql); }
+
+    // Opens the menu item; each store picker that shows is answered with the
+    // next store, in turn, then check runs on the screen that follows.
+    void openAfterStores(const QString &item, QStringList stores,
+                         std::function<void(QWidget &)> check)
+    {
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action && action->isEnabled()) << item.toStdString();
+        bool checked = false;
+        auto *timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [&, timer]() mutable {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (auto *picker = qobject_cast<stock::TfrmVyberSklad *>(modal)) {
+                ASSERT_FALSE(stores.isEmpty());
+                EXPECT_TRUE(module<core::modules::TDMsklad>().fftCisSklad.locate(
+                    u"Cislo"_s, {stores.takeFirst()}));
+                picker->accept();
+                return;
+            }
+            timer->stop();
+            QPointer<QWidget> alive(modal);
+            check(*modal);
+            checked = true;
+            if (alive && alive->isVisible())
+                alive->close();
+        });
+        timer->start();
+        action->trigger();
+        delete timer;
+        EXPECT_TRUE(checked) << "no screen followed the store pickers";
+        EXPECT_TRUE(stores.isEmpty());
+    }
+};
+
+TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
+{
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form) << shown.objectName().toStdString();
+        EXPECT_TRUE(form->linesEnabled());
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prijem"_s] = 10.0;
+        lines[u"FakCena"_s].setValue(Money::fromWhole(200));
+        lines.post();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(value(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 501);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(),
+                     20);
+    EXPECT_EQ(Money::fromSqlValue(value(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ'"_s)),
+              Money::fromWhole(150));
+    EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 500"_s).toString(), u"P"_s);
+}
+
+TEST_P(ReceiptScreenTest, AReceiptFromAnOrderTakesTheRowsLeftAndBooksThemOnTheOrder)
+{
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 3}, {u"Uzivatel"_s, 1}});
+    insertRow(u"ObjH"_s,
+              {{u"CisObj"_s, 7},
+               {u"Partner"_s, 40},
+               {u"IDradyObj"_s, 3},
+               {u"JeSchvaleno"_s, true},
+               {u"JeZamitnuto"_s, false},
+               {u"JeStorno"_s, false},
+               {u"JeKon"_s, false}});
+    for (const auto &[por, quantity] : {std::pair{1, 5.0}, std::pair{2, 3.0}})
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, 7},
+                   {u"Por"_s, por},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"MnozPrij"_s, 0.0},
+                   {u"NabCenaKc"_s, Money::fromWhole(200).toSqlValue()}});
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form) << shown.objectName().toStdString();
+        whenModalShows([](QWidget &orders) {
+            auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(orders);
+            ASSERT_TRUE(picker.dataset().locate(u"CisObj"_s, {7}));
+            picker.accept();
+        });
+        form->btnPriradObjClick();
+        EXPECT_TRUE(form->fromOrder()) << prompt.texts().join(u'\n').toStdString();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
+    });
+    EXPECT_DOUBLE_EQ(value(u"SELECT Prijem FROM SklDokR WHERE CDokl = 500"_s).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(value(u"SELECT MnozPrij FROM ObjR WHERE CisObj = 7 AND Por = 1"_s).toDouble(),
+                     8);
+    EXPECT_EQ(value(u"SELECT SklDokH FROM ObjH WHERE CisObj = 7"_s).toInt(), 500);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(),
+                     18);
+}
+
+TEST_P(ReceiptScreenTest, ATransferFromTheMenuMovesStockIntoTheOtherStore)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    // The target store first, then the source.
+    openAfterStores(u"Pevod1"_s, {u"02"_s, u"01"_s}, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrevodka *>(&shown);
+        ASSERT_TRUE(form) << shown.objectName().toStdString();
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prevod"_s] = 4.0;
+        lines.post();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
+    });
+    EXPECT_DOUBLE_EQ(
+        value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '02'"_s)
+            .toDouble(),
+        4);
+    EXPECT_DOUBLE_EQ(
+        value(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s)
+            .toDouble(),
+        6);
+    EXPECT_DOUBLE_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'LOZ'"_s).toDouble(), 10);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReceiptScreenTest);
+
+} // namespace
