@@ -1,5 +1,8 @@
 #include "purchasing/forms/TfrmObjednavky.h"
 
+#include "purchasing/approval/SendForApproval.h"
+#include "purchasing/forms/OrderApprovalTab.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -143,7 +146,8 @@ ui::widgets::QProcessRunner &mailProgram()
 } // namespace
 
 TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
-                               orders::OrderContext &orders, QWidget *owner)
+                               orders::OrderContext &orders, approval::ApprovalMail &mail,
+                               QWidget *owner)
     : RegisterWindow(orders::orderRegisterDeclaration(
                          ui::forms::dataModules(context).get<core::modules::TDMobj>()),
                      context, owner)
@@ -151,6 +155,7 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     , m_orders(orders)
     , m_choices(std::make_unique<orders::HeaderChoices>(dm(), context.prompt))
     , m_mail(std::make_unique<ui::widgets::TMAPIMail>(mailProgram()))
+    , m_approvalMail(mail)
 {
     setWindowTitle(tr("Objednávky"));
     setMinimumSize(1006, 645);
@@ -162,8 +167,10 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     buildList();
     buildNote();
     layout()->addWidget(buildButtons());
-    // Documents, approval and invoices come with their own features.
-    for (const QString &tab : {u"TabSheet3"_s, u"TabSheet4"_s, u"TabSheet7"_s})
+    m_approvalTab =
+        new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
+    // Documents and invoices come with their own features.
+    for (const QString &tab : {u"TabSheet3"_s, u"TabSheet7"_s})
         tabs()->setTabEnabled(behaviour().indexOfTab(tab), false);
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
@@ -606,6 +613,7 @@ QWidget *TfrmObjednavky::buildButtons()
         later->setEnabled(false);
     connect(close, &QPushButton::clicked, this, &TfrmObjednavky::reject);
     connect(ok, &QPushButton::clicked, this, &TfrmObjednavky::accept);
+    connect(m_send, &QPushButton::clicked, this, &TfrmObjednavky::PoslatKeSchvaleni);
     return bar;
 }
 
@@ -660,8 +668,9 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    for (QPushButton *b : {m_send, m_mailButton, m_copy, m_template, m_text})
+    for (QPushButton *b : {m_mailButton, m_copy, m_template, m_text})
         b->setEnabled(false);
+    m_send->setEnabled(series && m_state.sendEnabled);
     // "Poznámka" in capitals while the order carries a special note.
     const int note = behaviour().indexOfTab(u"TabSheet6"_s);
     const bool hasNote = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty()
@@ -986,6 +995,22 @@ void TfrmObjednavky::pickRowCell(int position)
             rows[u"Jednotka"_s] = chosen;
         });
     }
+}
+
+void TfrmObjednavky::PoslatKeSchvaleni()
+{
+    core::modules::TDMobj &obj = dm();
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    auto &main = modules.get<core::modules::TDM>();
+    approval::SendForApproval sending(obj, main, context().prompt, context().clock, m_approvalMail,
+                                      main.loggedUserCode());
+    bool sent = false;
+    core::data::runShowingErrors(&context().prompt, [&] { sent = sending.PoslatKeSchvaleni(); });
+    if (!sending.caption().isEmpty())
+        setWindowTitle(sending.caption());
+    if (sent)
+        m_send->setEnabled(false);
+    DBEdit12Change();
 }
 
 void TfrmObjednavky::Prepocet()

@@ -38,8 +38,13 @@ class HeaderChoices;
 class OrderContext;
 } // namespace purchasing::orders
 
+namespace purchasing::approval {
+class ApprovalMail;
+}
+
 namespace purchasing {
 
+class OrderApprovalTab;
 class RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
@@ -53,7 +58,7 @@ class TfrmObjednavky : public ui::forms::RegisterWindow
 
 public:
     TfrmObjednavky(core::AppContext &context, shell::Shell &shell, orders::OrderContext &orders,
-                   QWidget *owner = nullptr);
+                   approval::ApprovalMail &mail, QWidget *owner = nullptr);
     ~TfrmObjednavky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
@@ -64,6 +69,11 @@ public:
     ui::widgets::TAngleLabel *stateLabel() const { return m_stateLabel; }
     const orders::OrderStateDisplay::State &state() const { return m_state; }
     ui::widgets::TMAPIMail &MAPIMail1() const { return *m_mail; }
+    QPushButton *sendButton() const { return m_send; }
+    OrderApprovalTab *approvalTab() const { return m_approvalTab; }
+
+    // "Poslat ke schválení" (btnSchvalovaniClick) for the current order.
+    void PoslatKeSchvaleni();
     // The text the rich-text toolbar works on.
     RichTextField *richEditor() const { return m_richEditor; }
     RichTextField *textBefore() const { return m_textBefore; }
@@ -147,6 +157,8 @@ private:
     orders::OrderContext &m_orders;
     std::unique_ptr<orders::HeaderChoices> m_choices;
     std::unique_ptr<ui::widgets::TMAPIMail> m_mail;
+    approval::ApprovalMail &m_approvalMail;
+    OrderApprovalTab *m_approvalTab = nullptr;
     orders::OrderStateDisplay::State m_state;
     std::vector<core::data::Subscription> m_subscriptions;
     ui::forms::DatasetGrid *m_list = nullptr;
