@@ -19,6 +19,7 @@
 #include "shell/jobs/BackgroundJobs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QUuid>
@@ -680,6 +681,37 @@ TEST_P(ApprovalTest, TheOverviewsOpenOnlyWithRows)
     });
     window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
     EXPECT_TRUE(shown);
+}
+
+TEST_P(ApprovalTest, TheStateBoxesFinishOnceReleasingTheOpenQuantityAndNameTheSender)
+{
+    const qint64 order = readyOrder({{u"JeSchvaleno"_s, true}});
+    const double before = onOrder();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        ASSERT_TRUE(form.finishedBox()->isEnabled()) << "also on an approved, locked order";
+        prompt.queueAnswer(Answer::No);
+        form.finishedBox()->click();
+        EXPECT_FALSE(form.finishedBox()->isChecked());
+        EXPECT_FALSE(header(order, u"JeKon"_s).toBool());
+
+        prompt.queueAnswer(Answer::Yes);
+        form.finishedBox()->click();
+        EXPECT_TRUE(form.finishedBox()->isChecked());
+        prompt.clear();
+        form.finishedBox()->click();
+        EXPECT_EQ(prompt.lastText(), u"Objednávka je již ukončena! Nelze změnit."_s);
+        EXPECT_TRUE(form.finishedBox()->isChecked());
+
+        form.sentBox()->click();
+    });
+    EXPECT_TRUE(header(order, u"JeKon"_s).toBool());
+    EXPECT_EQ(header(order, u"KdoKon"_s).toString(), u"Jana Správcová"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+    EXPECT_DOUBLE_EQ(onOrder(), before - 3.0) << "released once, by the open quantity";
+    EXPECT_TRUE(header(order, u"JeOdeslano"_s).toBool());
+    EXPECT_EQ(header(order, u"KdoOdesl"_s).toString(), u"Jana Správcová"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalTest);

@@ -173,6 +173,30 @@ void ApprovalSteps::snapshot(qint64 order)
     copy(u"ObjR"_s, u"ObjRz"_s, u"CisObj"_s);
 }
 
+void ApprovalSteps::releaseOpenQuantities(core::db::Connection &connection, qint64 order,
+                                          bool clearEmpty)
+{
+    const auto lines = connection.select(
+        u"SELECT R.KodMat, R.Mnozstvi, R.MnozPrij FROM ObjR R "
+        u"WHERE R.CisObj = ? AND EXISTS (SELECT 1 FROM MatCis M WHERE M.KodMat = R.KodMat)"_s,
+        {order});
+    QList<std::pair<QString, double>> open;
+    while (lines->next())
+        open.append(
+            {lines->value(0).toString(), lines->value(1).toDouble() - lines->value(2).toDouble()});
+    for (const auto &[material, quantity] : open) {
+        boundWrite(
+            connection, u"MatCis"_s,
+            u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? WHERE {KodMat} = ?"_s,
+            {quantity, material});
+        if (clearEmpty)
+            boundWrite(connection, u"MatCis"_s,
+                       u"UPDATE {MatCis} SET {Termin} = NULL, {CisObj} = NULL "
+                       u"WHERE {KodMat} = ? AND COALESCE({ObjMnoz}, 0) <= 0"_s,
+                       {material});
+    }
+}
+
 bool ApprovalSteps::reject(qint64 order, ApprovalNotice *notice)
 {
     const int changed =
@@ -190,24 +214,7 @@ bool ApprovalSteps::reject(qint64 order, ApprovalNotice *notice)
                u"AND {JeNeschv} = ? AND {KdyNeschv} IS NULL"_s,
                {m_now, order, false, false});
     // The quantity still on order is released once, here.
-    const auto lines = m_connection.select(
-        u"SELECT R.KodMat, R.Mnozstvi, R.MnozPrij FROM ObjR R "
-        u"WHERE R.CisObj = ? AND EXISTS (SELECT 1 FROM MatCis M WHERE M.KodMat = R.KodMat)"_s,
-        {order});
-    QList<std::pair<QString, double>> open;
-    while (lines->next())
-        open.append(
-            {lines->value(0).toString(), lines->value(1).toDouble() - lines->value(2).toDouble()});
-    for (const auto &[material, quantity] : open) {
-        boundWrite(
-            m_connection, u"MatCis"_s,
-            u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? WHERE {KodMat} = ?"_s,
-            {quantity, material});
-        boundWrite(m_connection, u"MatCis"_s,
-                   u"UPDATE {MatCis} SET {Termin} = NULL, {CisObj} = NULL "
-                   u"WHERE {KodMat} = ? AND COALESCE({ObjMnoz}, 0) <= 0"_s,
-                   {material});
-    }
+    releaseOpenQuantities(m_connection, order, true);
     const int writer =
         m_connection.scalar(u"SELECT ZapsalKodUis FROM ObjH WHERE CisObj = ?"_s, {order}).toInt();
     if (notice)

@@ -42,6 +42,12 @@ public:
     // rejected (then nothing is released again).
     bool reject(qint64 order, ApprovalNotice *notice);
 
+    // The rows' open quantities (ordered less received) taken off the
+    // catalogue's quantity on order; clearEmpty: a material with nothing left
+    // on order loses its delivery date and order number.
+    static void releaseOpenQuantities(core::db::Connection &connection, qint64 order,
+                                      bool clearEmpty);
+
     // Another decision got there first.
     static QString alreadyDecidedText();
 

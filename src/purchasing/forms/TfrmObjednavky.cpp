@@ -1,5 +1,7 @@
 #include "purchasing/forms/TfrmObjednavky.h"
 
+#include "purchasing/approval/ApprovalUser.h"
+#include "purchasing/approval/OrderStateBoxes.h"
 #include "purchasing/approval/SendForApproval.h"
 #include "purchasing/forms/OrderApprovalTab.h"
 
@@ -50,6 +52,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QKeyEvent>
@@ -607,6 +610,15 @@ QWidget *TfrmObjednavky::buildButtons()
     m_text = button(u"btnTxt"_s, tr("Txt"));
     QPushButton *more = button(u"btnViceRadku"_s, tr("více řádků"));
     row->addStretch();
+    // The state boxes act on a click only, after their question.
+    m_finished = new QCheckBox(tr("Ukončena"), bar);
+    m_finished->setObjectName(u"DBCheckBox1"_s);
+    m_sent = new QCheckBox(tr("Odeslána"), bar);
+    m_sent->setObjectName(u"DBCheckBox3"_s);
+    row->addWidget(m_finished);
+    row->addWidget(m_sent);
+    connect(m_finished, &QCheckBox::clicked, this, &TfrmObjednavky::DBCheckBox1MouseUp);
+    connect(m_sent, &QCheckBox::clicked, this, &TfrmObjednavky::DBCheckBox3MouseUp);
     // Printing, mail, templates, approval, copies and the text rows come with
     // their own features: the buttons stay off until then.
     for (QPushButton *later : {print, more})
@@ -671,6 +683,11 @@ void TfrmObjednavky::DBEdit12Change()
     for (QPushButton *b : {m_mailButton, m_copy, m_template, m_text})
         b->setEnabled(false);
     m_send->setEnabled(series && m_state.sendEnabled);
+    const bool onOrder = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty();
+    m_finished->setChecked(onOrder && obj.fftObjH[u"JeKon"_s].asBool());
+    m_sent->setChecked(onOrder && obj.fftObjH[u"JeOdeslano"_s].asBool());
+    for (QCheckBox *box : {m_finished, m_sent})
+        box->setEnabled(onOrder && !obj.fftObjH.isReadOnly());
     // "Poznámka" in capitals while the order carries a special note.
     const int note = behaviour().indexOfTab(u"TabSheet6"_s);
     const bool hasNote = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty()
@@ -1010,6 +1027,34 @@ void TfrmObjednavky::PoslatKeSchvaleni()
         setWindowTitle(sending.caption());
     if (sent)
         m_send->setEnabled(false);
+    DBEdit12Change();
+}
+
+QString TfrmObjednavky::loggedFullName() const
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    return approval::ApprovalUser::read(context().connection,
+                                        modules.get<core::modules::TDM>().loggedUserCode())
+        .fullName;
+}
+
+void TfrmObjednavky::DBCheckBox1MouseUp()
+{
+    const QString name = loggedFullName();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        approval::OrderStateBoxes(dm(), context().prompt, name,
+                                  installation(Installation::MultiPartner))
+            .finish();
+    });
+    DBEdit12Change();
+}
+
+void TfrmObjednavky::DBCheckBox3MouseUp(bool sent)
+{
+    const QString name = loggedFullName();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        approval::OrderStateBoxes(dm(), context().prompt, name, false).markSent(sent);
+    });
     DBEdit12Change();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -70,10 +71,16 @@ public:
     const orders::OrderStateDisplay::State &state() const { return m_state; }
     ui::widgets::TMAPIMail &MAPIMail1() const { return *m_mail; }
     QPushButton *sendButton() const { return m_send; }
+    QCheckBox *finishedBox() const { return m_finished; }
+    QCheckBox *sentBox() const { return m_sent; }
     OrderApprovalTab *approvalTab() const { return m_approvalTab; }
 
     // "Poslat ke schválení" (btnSchvalovaniClick) for the current order.
     void PoslatKeSchvaleni();
+    // The state check boxes: "Ukončena" (DBCheckBox1MouseUp) and "Odeslána"
+    // (DBCheckBox3MouseUp), clicked to the state given.
+    void DBCheckBox1MouseUp();
+    void DBCheckBox3MouseUp(bool sent);
     // The text the rich-text toolbar works on.
     RichTextField *richEditor() const { return m_richEditor; }
     RichTextField *textBefore() const { return m_textBefore; }
@@ -151,6 +158,7 @@ private:
     void postponeFailureReport();
     void releaseList();
     bool userIssuesInSeries() const;
+    QString loggedFullName() const;
     void receivedQuantityRule();
 
     shell::Shell &m_shell;
@@ -168,6 +176,8 @@ private:
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     ui::widgets::TAngleLabel *m_stateLabel = nullptr;
     QPushButton *m_send = nullptr;
+    QCheckBox *m_finished = nullptr;
+    QCheckBox *m_sent = nullptr;
     QPushButton *m_mailButton = nullptr;
     QPushButton *m_text = nullptr;
     QPushButton *m_copy = nullptr;
