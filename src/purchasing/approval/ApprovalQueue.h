@@ -32,7 +32,7 @@ class ApprovalMail;
 // after the commit.
 class ApprovalQueue
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmSchvaleniObj)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmSchvaleniObj)
 
 public:
     ApprovalQueue(core::modules::TDMobj &dm, core::Prompt &prompt, const core::Clock &clock,

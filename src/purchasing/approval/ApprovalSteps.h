@@ -19,7 +19,7 @@ namespace purchasing::approval {
 // the rejection. Each answers the notice it leaves for after the commit.
 class ApprovalSteps
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmSchvaleniObj)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmSchvaleniObj)
 
 public:
     ApprovalSteps(core::db::Connection &connection, QDateTime now);

@@ -23,7 +23,7 @@ namespace purchasing::approval {
 // him. Each is one transaction, logged in "ZastupObj.txt" after the commit.
 class Deputising
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmZastupObj)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmZastupObj)
 
 public:
     // logFolder: the program's base folder (ends with a separator).

@@ -13,7 +13,6 @@
 #include "purchasing/approval/ApprovalMail.h"
 #include "purchasing/approval/ApprovalQueue.h"
 #include "purchasing/approval/ApprovalSteps.h"
-#include "purchasing/approval/ApprovalUser.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/orders/SeriesBudget.h"

@@ -17,7 +17,7 @@ namespace purchasing {
 // program. What happened is shown; a failure changes nothing stored.
 class ApprovalMailer : public approval::ApprovalMail
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmSchvaleniObj)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmSchvaleniObj)
 
 public:
     explicit ApprovalMailer(core::AppContext &context);

@@ -19,7 +19,7 @@ namespace purchasing::series {
 // series that has numbered orders, so no number is given twice.
 class OrderNumberFormula
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmVzorecCisObj)
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmVzorecCisObj)
 
 public:
     static constexpr int maxLength = 20;
