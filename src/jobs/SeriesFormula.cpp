@@ -22,9 +22,8 @@ SeriesFormula::SeriesFormula(core::data::Dataset &series, core::Prompt &prompt)
 
 QString SeriesFormula::pattern(const core::data::Dataset &series)
 {
-    const auto p = core::modules::tdmobj::OrderNumberPattern::of(series, counterPosition);
-    return p.arrange(p.JeText ? p.VzorText : QString(), p.JeDatum ? p.VzorDatum : QString(),
-                     series[u"JeCisZak"_s].asBool() ? u"nnnnn"_s : QString());
+    return core::modules::tdmobj::OrderNumberPattern::of(series, counterPosition)
+        .readable(series[u"JeCisZak"_s].asBool());
 }
 
 bool SeriesFormula::save()
@@ -41,10 +40,7 @@ bool SeriesFormula::save()
                          + tr("na : ") + QString::number(s[u"VzorCisZak"_s].asInt()));
     if (!m_prompt.confirm(tr("Opravdu zapsat tento vzorec číslování?")))
         return cancel();
-    const int text = s[u"PorText"_s].asInt();
-    const int date = s[u"PorDatum"_s].asInt();
-    const int counter = s[counterPosition].asInt();
-    if (text == date || text == counter || date == counter) {
+    if (core::modules::tdmobj::OrderNumberPattern::of(s, counterPosition).positionsRepeat()) {
         m_prompt.warning(tr("Stejná pořadí. Nelze uložit!"));
         return cancel();
     }

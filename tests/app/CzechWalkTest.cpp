@@ -71,17 +71,19 @@ bool isFieldName(const QString &text)
 const QSet<QString> &sameInCzech()
 {
     static const QSet<QString> texts{
-        u"OK"_s,         u"Server"_s,   u"Port"_s,   u"LDAP"_s,        u"SSL"_s,  u"MTBF"_s,
-        u"SMS"_s,        u"SMS?"_s,     u"E-mail"_s, u"e-mail"_s,      u"web"_s,  u"Fax"_s,
-        u"Logo"_s,       u"Detail"_s,   u"Ext"_s,    u"Diag."_s,       u"Diag"_s, u"Partner"_s,
-        u"Text"_s,       u"Program"_s,  u"Auto"_s,   u"Start"_s,       u"FIFO"_s, u"SAP"_s,
-        u"P.O.Box"_s,    u"Excel"_s,    u"Export"_s, u"X"_s,           u"@"_s,    u"Prefix"_s,
-        u"RFID"_s,       u"EWO"_s,      u"EWO?"_s,   u"STOP?"_s,       u"STOP"_s, u"Mail"_s,
-        u"Pager"_s,      u"Format"_s,   u"Test"_s,   u"IP"_s,          u"URI"_s,  u"BENCHMARK"_s,
-        u"Por"_s,        u"Odchylka"_s, u"MUZ"_s,    u"Upgrade.log"_s, u"Sort"_s, u"Handova"_s,
-        u"FormEditor"_s, u"copy"_s,     u"Team"_s,   u"www"_s,
-        u"export"_s,     u"text"_s,     u"Tolerance"_s, u"Preference"_s, u"Txt"_s,
-        u"Mail 1"_s,     u"Mail 2"_s,   u"Mail text"_s,
+        u"OK"_s,          u"Server"_s,    u"Port"_s,    u"LDAP"_s,       u"SSL"_s,
+        u"MTBF"_s,        u"SMS"_s,       u"SMS?"_s,    u"E-mail"_s,     u"e-mail"_s,
+        u"web"_s,         u"Fax"_s,       u"Logo"_s,    u"Detail"_s,     u"Ext"_s,
+        u"Diag."_s,       u"Diag"_s,      u"Partner"_s, u"Text"_s,       u"Program"_s,
+        u"Auto"_s,        u"Start"_s,     u"FIFO"_s,    u"SAP"_s,        u"P.O.Box"_s,
+        u"Excel"_s,       u"Export"_s,    u"X"_s,       u"@"_s,          u"Prefix"_s,
+        u"RFID"_s,        u"EWO"_s,       u"EWO?"_s,    u"STOP?"_s,      u"STOP"_s,
+        u"Mail"_s,        u"Pager"_s,     u"Format"_s,  u"Test"_s,       u"IP"_s,
+        u"URI"_s,         u"BENCHMARK"_s, u"Por"_s,     u"Odchylka"_s,   u"MUZ"_s,
+        u"Upgrade.log"_s, u"Sort"_s,      u"Handova"_s, u"FormEditor"_s, u"copy"_s,
+        u"Team"_s,        u"www"_s,       u"export"_s,  u"text"_s,       u"Tolerance"_s,
+        u"Preference"_s,  u"Txt"_s,       u"Mail 1"_s,  u"Mail 2"_s,     u"Mail text"_s,
+        u"Refresh"_s,
     };
     return texts;
 }

@@ -14,6 +14,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "core/data/TableDataset.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/UserChoice.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,10 +71,12 @@ TfrmRadyZak::TfrmRadyZak(core::AppContext &context, const core::ScreenRegistry &
     m_series->setColumns(
         {{u"ID"_s, nullptr, 6},
          {u"Nazev"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Název"), 30},
-         {u"Vzorec"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Vzorec pro číslování řady"), 20},
+         {u"Vzorec"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Vzorec pro číslování řady"),
+          20},
          {u"Stredisko"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Středisko"), 10},
          {u"MaxKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Max Kč"), 12},
-         {u"IDcisRady"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Vazba na číslovací řadu"), 8},
+         {u"IDcisRady"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Vazba na číslovací řadu"),
+          8},
          {u"DalsiIntCis"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Další interní č."), 8}},
         "jobs::forms::TfrmRadyZak");
     for (const QString &field : {u"ID"_s, u"Vzorec"_s, u"DalsiIntCis"_s})
@@ -90,8 +93,8 @@ TfrmRadyZak::TfrmRadyZak(core::AppContext &context, const core::ScreenRegistry &
         list->setReadOnly(true);
         core::data::runShowingErrors(&context.prompt, [&list] { list->open(); });
         core::data::TableDataset &series = jobsModule(context).fftRadyZak;
-        auto *delegate = new ui::forms::LookupDelegate(
-            ui::kit::FieldEditorSpec::of(series[field]), *list, key, u"Nazev"_s, m_series);
+        auto *delegate = new ui::forms::LookupDelegate(ui::kit::FieldEditorSpec::of(series[field]),
+                                                       *list, key, u"Nazev"_s, m_series);
         delegate->setObjectName(u"cb"_s + field);
         if (const int column = m_series->columnOf(field); column >= 0)
             m_series->setItemDelegateForColumn(column, delegate);
@@ -100,7 +103,8 @@ TfrmRadyZak::TfrmRadyZak(core::AppContext &context, const core::ScreenRegistry &
     combo(m_linkable, u"RadyZak"_s, u"IDcisRady"_s, u"ID"_s);
     split->addWidget(withNavigator(m_series, dm.fftRadyZak, context, u"DBNavigator1"_s, split));
 
-    auto *description = new ui::forms::FieldEditor(dm.fftRadyZak[u"Popis"_s], context.prompt, split);
+    auto *description =
+        new ui::forms::FieldEditor(dm.fftRadyZak[u"Popis"_s], context.prompt, split);
     description->setObjectName(u"DBMemo1"_s);
     split->addWidget(description);
 
@@ -108,7 +112,8 @@ TfrmRadyZak::TfrmRadyZak(core::AppContext &context, const core::ScreenRegistry &
     m_users->setObjectName(u"SMDBGrid2"_s);
     m_users->setColumns(
         {{u"Uzivatel"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Uživatel"), 8},
-         {u"JmenoUisLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Jméno uživatele"), 30},
+         {u"JmenoUisLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Jméno uživatele"),
+          30},
          {u"JeVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmRadyZak", "Může vystavovat?"), 8}},
         "jobs::forms::TfrmRadyZak");
     if (const int index = m_users->columns().indexOfField(u"Uzivatel"_s); index >= 0)
@@ -158,24 +163,10 @@ void TfrmRadyZak::editFormula()
 
 void TfrmRadyZak::chooseUser()
 {
-    core::data::TableDataset &users = jobsModule(m_context).fftUisRadyZak;
-    if (!users.isActive() || jobsModule(m_context).fftRadyZak.isEmpty())
-        return;
-    const bool onRow = !users.isEmpty() || users.isEditing();
-    const QString current = onRow ? users[u"Uzivatel"_s].asString() : QString();
-    if (!m_screens.open(u"TfrmVyberUIS"_s, current))
-        return;
-    const int chosen = m_context.shellValues.VybranyKodUIS;
-    if (chosen == 0)
-        return;
     // The row stays in edit; the user posts it.
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (users.isEmpty() && !users.isEditing())
-            users.append();
-        else if (!users.isEditing())
-            users.edit();
-        users[u"Uzivatel"_s] = QVariant(chosen);
-    });
+    if (!jobsModule(m_context).fftRadyZak.isEmpty())
+        ui::forms::chooseUserInto(m_screens, m_context, jobsModule(m_context).fftUisRadyZak,
+                                  u"Uzivatel"_s);
 }
 
 void TfrmRadyZak::copyUsers()

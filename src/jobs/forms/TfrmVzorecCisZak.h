@@ -2,8 +2,6 @@
 
 #include "ui/forms/InPlaceEditDialog.h"
 
-class QComboBox;
-
 namespace core {
 struct AppContext;
 }
@@ -27,8 +25,6 @@ protected:
     bool store() override;
 
 private:
-    QComboBox *pickList(const QString &field, const QStringList &values);
-
     core::AppContext &m_context;
     core::data::Dataset &m_series;
 };

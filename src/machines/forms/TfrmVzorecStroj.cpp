@@ -5,8 +5,8 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
 #include "machines/extras/NumberingFormula.h"
-#include "ui/forms/FieldChoiceBox.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FormulaPieces.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QComboBox>
@@ -27,37 +27,28 @@ TfrmVzorecStroj::TfrmVzorecStroj(core::AppContext &context, QWidget *owner)
 {
     setObjectName(u"TfrmVzorecStroj"_s);
     setWindowTitle(tr("Vzorec pro číslování stroje"));
-    core::data::runShowingErrors(&context.prompt,
-                                 [this] { extras::NumberingFormula(m_groups, m_context.prompt).prepare(); });
+    core::data::runShowingErrors(&context.prompt, [this] {
+        extras::NumberingFormula(m_groups, m_context.prompt).prepare();
+    });
+    const ui::forms::FormulaPieces pieces(m_groups, context.prompt, this);
     auto *layout = new QVBoxLayout(this);
 
     auto *parts = new QGroupBox(tr("proměnné"), this);
     auto *rows = new QFormLayout(parts);
-    auto *text = new ui::forms::FieldEditor(m_groups[u"VzorText1"_s], context.prompt, parts);
-    text->setObjectName(u"VzorText1"_s);
-    rows->addRow(tr("text 1"), text);
-    auto *from = new ui::forms::FieldEditor(m_groups[u"VzorCislo"_s], context.prompt, parts);
-    from->setObjectName(u"VzorCislo"_s);
-    rows->addRow(tr("číslovat od"), from);
+    rows->addRow(tr("text 1"), pieces.editor(u"VzorText1"_s, parts));
+    rows->addRow(tr("číslovat od"), pieces.editor(u"VzorCislo"_s, parts));
     rows->addRow(tr("celkem míst"),
-                 choice(u"PocetMistCisla"_s, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s,
-                                              u"7"_s, u"8"_s}));
+                 pieces.choice(u"PocetMistCisla"_s,
+                               {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
     layout->addWidget(parts);
 
     auto *separator = new QGroupBox(tr("oddělovač"), this);
     auto *separatorRow = new QHBoxLayout(separator);
-    separatorRow->addWidget(choice(u"Oddelovac1"_s, {u"/"_s, u"-"_s, u"("_s, u"{"_s, u"["_s,
-                                                     u"."_s, u":"_s, u";"_s, u"_"_s, QString()}));
+    separatorRow->addWidget(
+        pieces.choice(u"Oddelovac1"_s, ui::forms::FormulaPieces::firstSeparators()));
     layout->addWidget(separator);
 
     addSaveAndBack(layout);
-}
-
-QComboBox *TfrmVzorecStroj::choice(const QString &field, const QStringList &values)
-{
-    auto *box = new ui::forms::FieldChoiceBox(m_groups[field], values, m_context.prompt, this);
-    box->setObjectName(u"cb"_s + field);
-    return box;
 }
 
 bool TfrmVzorecStroj::store()

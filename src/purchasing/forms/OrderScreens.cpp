@@ -8,6 +8,8 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/forms/ApprovalMailer.h"
+#include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmKatalogy.h"
 #include "purchasing/forms/TfrmKurzy.h"
@@ -133,19 +135,21 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
     core::ScreenRegistry &screens = shell.screens;
     auto values = std::make_shared<orders::OrderContext>(context.shellValues);
     auto instance = std::make_shared<QPointer<TfrmObjednavky>>();
+    std::shared_ptr<approval::ApprovalMail> mail = std::make_shared<ApprovalMailer>(context);
     // One non-modal instance; from the menu the series is chosen first.
-    screens.add({orderForm,
-                 core::ScreenKind::EntityRegister,
-                 u"Objednvky1"_s,
-                 [&context, &shell, values, instance](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmObjednavky(context, shell, *values, call.owner);
-                     *instance = window;
-                     return window;
-                 },
-                 {},
-                 [&context, &screens, values](const core::ScreenCall &call) {
-                     return !call.fromMenu || chooseSeries(context, screens, *values);
-                 }});
+    screens.add(
+        {orderForm,
+         core::ScreenKind::EntityRegister,
+         u"Objednvky1"_s,
+         [&context, &shell, values, instance, mail](const core::ScreenCall &call) -> QWidget * {
+             auto *window = new TfrmObjednavky(context, shell, *values, *mail, call.owner);
+             *instance = window;
+             return window;
+         },
+         {},
+         [&context, &screens, values](const core::ScreenCall &call) {
+             return !call.fromMenu || chooseSeries(context, screens, *values);
+         }});
     // Picking mode for the screens that choose an order (the stock receipt):
     // on OK the order is the current one of TDMobj.fftObjH.
     screens.add({u"TfrmObjednavkyVyber"_s,
@@ -210,6 +214,7 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                  },
                  {}});
     registerCodeLists(screens, context);
+    registerApprovalScreens(screens, context, std::move(mail));
 }
 
 } // namespace purchasing

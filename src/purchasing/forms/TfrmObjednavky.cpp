@@ -1,5 +1,10 @@
 #include "purchasing/forms/TfrmObjednavky.h"
 
+#include "purchasing/approval/ApprovalUser.h"
+#include "purchasing/approval/OrderStateBoxes.h"
+#include "purchasing/approval/SendForApproval.h"
+#include "purchasing/forms/OrderApprovalTab.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -47,6 +52,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QKeyEvent>
@@ -143,7 +149,8 @@ ui::widgets::QProcessRunner &mailProgram()
 } // namespace
 
 TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
-                               orders::OrderContext &orders, QWidget *owner)
+                               orders::OrderContext &orders, approval::ApprovalMail &mail,
+                               QWidget *owner)
     : RegisterWindow(orders::orderRegisterDeclaration(
                          ui::forms::dataModules(context).get<core::modules::TDMobj>()),
                      context, owner)
@@ -151,6 +158,7 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     , m_orders(orders)
     , m_choices(std::make_unique<orders::HeaderChoices>(dm(), context.prompt))
     , m_mail(std::make_unique<ui::widgets::TMAPIMail>(mailProgram()))
+    , m_approvalMail(mail)
 {
     setWindowTitle(tr("Objednávky"));
     setMinimumSize(1006, 645);
@@ -162,8 +170,10 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     buildList();
     buildNote();
     layout()->addWidget(buildButtons());
-    // Documents, approval and invoices come with their own features.
-    for (const QString &tab : {u"TabSheet3"_s, u"TabSheet4"_s, u"TabSheet7"_s})
+    m_approvalTab =
+        new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
+    // Documents and invoices come with their own features.
+    for (const QString &tab : {u"TabSheet3"_s, u"TabSheet7"_s})
         tabs()->setTabEnabled(behaviour().indexOfTab(tab), false);
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
@@ -600,12 +610,22 @@ QWidget *TfrmObjednavky::buildButtons()
     m_text = button(u"btnTxt"_s, tr("Txt"));
     QPushButton *more = button(u"btnViceRadku"_s, tr("více řádků"));
     row->addStretch();
+    // The state boxes act on a click only, after their question.
+    m_finished = new QCheckBox(tr("Ukončena"), bar);
+    m_finished->setObjectName(u"DBCheckBox1"_s);
+    m_sent = new QCheckBox(tr("Odeslána"), bar);
+    m_sent->setObjectName(u"DBCheckBox3"_s);
+    row->addWidget(m_finished);
+    row->addWidget(m_sent);
+    connect(m_finished, &QCheckBox::clicked, this, &TfrmObjednavky::DBCheckBox1MouseUp);
+    connect(m_sent, &QCheckBox::clicked, this, &TfrmObjednavky::DBCheckBox3MouseUp);
     // Printing, mail, templates, approval, copies and the text rows come with
     // their own features: the buttons stay off until then.
     for (QPushButton *later : {print, more})
         later->setEnabled(false);
     connect(close, &QPushButton::clicked, this, &TfrmObjednavky::reject);
     connect(ok, &QPushButton::clicked, this, &TfrmObjednavky::accept);
+    connect(m_send, &QPushButton::clicked, this, &TfrmObjednavky::PoslatKeSchvaleni);
     return bar;
 }
 
@@ -660,8 +680,14 @@ void TfrmObjednavky::DBEdit12Change()
     m_copy->setProperty("allowed", series);
     m_template->setProperty("allowed", series);
     m_text->setProperty("allowed", m_state.textEnabled);
-    for (QPushButton *b : {m_send, m_mailButton, m_copy, m_template, m_text})
+    for (QPushButton *b : {m_mailButton, m_copy, m_template, m_text})
         b->setEnabled(false);
+    m_send->setEnabled(series && m_state.sendEnabled);
+    const bool onOrder = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty();
+    m_finished->setChecked(onOrder && obj.fftObjH[u"JeKon"_s].asBool());
+    m_sent->setChecked(onOrder && obj.fftObjH[u"JeOdeslano"_s].asBool());
+    for (QCheckBox *box : {m_finished, m_sent})
+        box->setEnabled(onOrder && !obj.fftObjH.isReadOnly());
     // "Poznámka" in capitals while the order carries a special note.
     const int note = behaviour().indexOfTab(u"TabSheet6"_s);
     const bool hasNote = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty()
@@ -986,6 +1012,50 @@ void TfrmObjednavky::pickRowCell(int position)
             rows[u"Jednotka"_s] = chosen;
         });
     }
+}
+
+void TfrmObjednavky::PoslatKeSchvaleni()
+{
+    core::modules::TDMobj &obj = dm();
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    auto &main = modules.get<core::modules::TDM>();
+    approval::SendForApproval sending(obj, main, context().prompt, context().clock, m_approvalMail,
+                                      main.loggedUserCode());
+    bool sent = false;
+    core::data::runShowingErrors(&context().prompt, [&] { sent = sending.PoslatKeSchvaleni(); });
+    if (!sending.caption().isEmpty())
+        setWindowTitle(sending.caption());
+    if (sent)
+        m_send->setEnabled(false);
+    DBEdit12Change();
+}
+
+QString TfrmObjednavky::loggedFullName() const
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    return approval::ApprovalUser::read(context().connection,
+                                        modules.get<core::modules::TDM>().loggedUserCode())
+        .fullName;
+}
+
+void TfrmObjednavky::DBCheckBox1MouseUp()
+{
+    const QString name = loggedFullName();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        approval::OrderStateBoxes(dm(), context().prompt, name,
+                                  installation(Installation::MultiPartner))
+            .finish();
+    });
+    DBEdit12Change();
+}
+
+void TfrmObjednavky::DBCheckBox3MouseUp(bool sent)
+{
+    const QString name = loggedFullName();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        approval::OrderStateBoxes(dm(), context().prompt, name, false).markSent(sent);
+    });
+    DBEdit12Change();
 }
 
 void TfrmObjednavky::Prepocet()

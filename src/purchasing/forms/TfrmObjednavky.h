@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -38,8 +39,13 @@ class HeaderChoices;
 class OrderContext;
 } // namespace purchasing::orders
 
+namespace purchasing::approval {
+class ApprovalMail;
+}
+
 namespace purchasing {
 
+class OrderApprovalTab;
 class RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
@@ -53,7 +59,7 @@ class TfrmObjednavky : public ui::forms::RegisterWindow
 
 public:
     TfrmObjednavky(core::AppContext &context, shell::Shell &shell, orders::OrderContext &orders,
-                   QWidget *owner = nullptr);
+                   approval::ApprovalMail &mail, QWidget *owner = nullptr);
     ~TfrmObjednavky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
@@ -64,6 +70,17 @@ public:
     ui::widgets::TAngleLabel *stateLabel() const { return m_stateLabel; }
     const orders::OrderStateDisplay::State &state() const { return m_state; }
     ui::widgets::TMAPIMail &MAPIMail1() const { return *m_mail; }
+    QPushButton *sendButton() const { return m_send; }
+    QCheckBox *finishedBox() const { return m_finished; }
+    QCheckBox *sentBox() const { return m_sent; }
+    OrderApprovalTab *approvalTab() const { return m_approvalTab; }
+
+    // "Poslat ke schválení" (btnSchvalovaniClick) for the current order.
+    void PoslatKeSchvaleni();
+    // The state check boxes: "Ukončena" (DBCheckBox1MouseUp) and "Odeslána"
+    // (DBCheckBox3MouseUp), clicked to the state given.
+    void DBCheckBox1MouseUp();
+    void DBCheckBox3MouseUp(bool sent);
     // The text the rich-text toolbar works on.
     RichTextField *richEditor() const { return m_richEditor; }
     RichTextField *textBefore() const { return m_textBefore; }
@@ -141,12 +158,15 @@ private:
     void postponeFailureReport();
     void releaseList();
     bool userIssuesInSeries() const;
+    QString loggedFullName() const;
     void receivedQuantityRule();
 
     shell::Shell &m_shell;
     orders::OrderContext &m_orders;
     std::unique_ptr<orders::HeaderChoices> m_choices;
     std::unique_ptr<ui::widgets::TMAPIMail> m_mail;
+    approval::ApprovalMail &m_approvalMail;
+    OrderApprovalTab *m_approvalTab = nullptr;
     orders::OrderStateDisplay::State m_state;
     std::vector<core::data::Subscription> m_subscriptions;
     ui::forms::DatasetGrid *m_list = nullptr;
@@ -156,6 +176,8 @@ private:
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     ui::widgets::TAngleLabel *m_stateLabel = nullptr;
     QPushButton *m_send = nullptr;
+    QCheckBox *m_finished = nullptr;
+    QCheckBox *m_sent = nullptr;
     QPushButton *m_mailButton = nullptr;
     QPushButton *m_text = nullptr;
     QPushButton *m_copy = nullptr;

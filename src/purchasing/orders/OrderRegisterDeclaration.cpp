@@ -19,7 +19,9 @@ ui::kit::RegisterDeclaration orderRegisterDeclaration(core::modules::TDMobj &dm)
         Tab{u"TabSheet1"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Detail")},
         Tab{u"TabSheet2"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Seznam")},
         Tab{u"TabSheet3"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Dokumenty")},
-        Tab{u"TabSheet4"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Schvalování")},
+        Tab{.name = u"TabSheet4"_s,
+            .caption = QT_TRANSLATE_NOOP("TfrmObjednavky", "Schvalování"),
+            .datasets = {&dm.fftSchvalObjF}},
         Tab{u"TabSheet6"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Poznámka")},
         Tab{u"TabSheet7"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Faktury")},
     };

@@ -1,6 +1,7 @@
 #include "purchasing/orders/SeriesBudget.h"
 
 #include "core/data/QueryDataset.h"
+#include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMobj.h"
 
@@ -52,40 +53,96 @@ std::optional<Money> SeriesBudget::drawn(int series, const QDate &from, const QD
     return total;
 }
 
-QString SeriesBudget::caption(int series, const QDate &day)
+QList<SeriesBudget::Period> SeriesBudget::periods(int series, const QDate &day)
 {
-    core::data::TableDataset &periods = m_dm.nxObjBudget;
-    const bool wasActive = periods.isActive();
-    periods.setIndexName(u"byDefault"_s);
-    periods.setRange({series}, {series});
-    QString text;
+    QList<Period> found;
+    if (!day.isValid())
+        return found;
+    core::data::TableDataset &rows = m_dm.nxObjBudget;
+    const bool wasActive = rows.isActive();
+    rows.setIndexName(u"byDefault"_s);
+    rows.setRange({series}, {series});
+    struct Covering
+    {
+        QDate from;
+        QDate to;
+        Period period;
+    };
+    QList<Covering> covering;
     try {
-        periods.isActive() ? periods.refresh() : periods.open();
-        for (periods.first(); !periods.eof(); periods.next()) {
-            const QDate from = periods[u"Od"_s].asDate();
-            const QDate to = periods[u"Do"_s].asDate();
+        rows.isActive() ? rows.refresh() : rows.open();
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const QDate from = rows[u"Od"_s].asDate();
+            const QDate to = rows[u"Do"_s].asDate();
             if (!from.isValid() || !to.isValid() || day < from || day > to)
                 continue;
-            const Money budget = periods[u"Budget"_s].asMoney();
-            const std::optional<Money> used = drawn(series, from, to);
-            QLocale locale;
-            locale.setNumberOptions(QLocale::OmitGroupSeparator);
-            text = tr("Objednávky řada č.") + QString::number(series) + tr(" [budget od ")
-                + periods[u"Od"_s].displayText() + tr(" do ") + periods[u"Do"_s].displayText()
-                + u" = "_s + periods[u"Budget"_s].displayText() + tr(" čerpáno = ")
-                + (used ? used->toString() : QString()) + tr(" zbývá = ")
-                + locale.toString(hundredths(budget - used.value_or(Money())).toDouble(), 'g', 15)
-                + u"]"_s;
-            break;
+            Period period;
+            period.fromText = rows[u"Od"_s].displayText();
+            period.toText = rows[u"Do"_s].displayText();
+            period.budgetText = rows[u"Budget"_s].displayText();
+            period.budget = rows[u"Budget"_s].asMoney();
+            covering.append({from, to, period});
         }
     } catch (...) {
-        periods.cancelRange();
+        rows.cancelRange();
         throw;
     }
-    periods.cancelRange();
+    rows.cancelRange();
     if (!wasActive)
-        periods.close();
-    return text;
+        rows.close();
+    for (Covering &c : covering) {
+        const std::optional<Money> used = drawn(series, c.from, c.to);
+        c.period.hasOrders = used.has_value();
+        c.period.drawn = used.value_or(Money());
+        found.append(c.period);
+    }
+    return found;
+}
+
+std::optional<SeriesBudget::Period> SeriesBudget::firstPeriod(int series, const QDate &day)
+{
+    const QList<Period> found = periods(series, day);
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+bool SeriesBudget::byDeliveryDate() const
+{
+    return &m_dm.budgetQuery() == &m_dm.qBudgetKorvel;
+}
+
+QString SeriesBudget::caption(int series, const Period &period)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return tr("Objednávky řada č.") + QString::number(series) + tr(" [budget od ") + period.fromText
+        + tr(" do ") + period.toText + u" = "_s + period.budgetText + tr(" čerpáno = ")
+        + (period.hasOrders ? period.drawn.toString() : QString()) + tr(" zbývá = ")
+        + locale.toString(hundredths(period.budget - period.drawn).toDouble(), 'g', 15) + u"]"_s;
+}
+
+QString SeriesBudget::caption(int series, const QDate &day)
+{
+    const std::optional<Period> period = firstPeriod(series, day);
+    return period ? caption(series, *period) : QString();
+}
+
+bool SeriesBudget::allowsSending(int series, const QDate &day, core::Prompt &prompt,
+                                 QString *caption)
+{
+    for (const Period &period : periods(series, day)) {
+        if (caption)
+            *caption = SeriesBudget::caption(series, period);
+        if (period.drawn <= period.budget)
+            continue;
+        prompt.warning(tr("Překročen budget řady na období od ") + period.fromText + tr(" do ")
+                       + period.toText + u"\n\r"_s + tr("Budget : ") + period.budgetText + u"\n\r"_s
+                       + tr("Suma nab.cen : ") + period.drawn.toString());
+        if (!prompt.confirm(tr("Chcete přesto objednávku poslat ke schválení?")))
+            return false;
+    }
+    return true;
 }
 
 } // namespace purchasing::orders

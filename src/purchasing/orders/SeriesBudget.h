@@ -4,10 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
 
+namespace core {
+class Prompt;
+}
 namespace core::modules {
 class TDMobj;
 }
@@ -23,6 +27,30 @@ class SeriesBudget
 
 public:
     explicit SeriesBudget(core::modules::TDMobj &dm);
+
+    // A budget period with what the series' orders drew from it.
+    struct Period
+    {
+        QString fromText; // Od, Do and Budget as their fields show them
+        QString toText;
+        QString budgetText;
+        core::services::Money budget;
+        core::services::Money drawn;
+        bool hasOrders = false;
+    };
+    // Every period of the series covering the day, in the table's order.
+    QList<Period> periods(int series, const QDate &day);
+    std::optional<Period> firstPeriod(int series, const QDate &day);
+    static QString caption(int series, const Period &period);
+    // Whether the periods are chosen by the orders' delivery date (the
+    // installation of qBudgetKorvel) rather than their issue date.
+    bool byDeliveryDate() const;
+
+    // The check before an order is sent for approval: for every period
+    // covering the day whose drawn sum (the order included) is above its
+    // budget, the warning and "send anyway?"; false on No. The caption is
+    // that of the last period checked, empty when none covers the day.
+    bool allowsSending(int series, const QDate &day, core::Prompt &prompt, QString *caption);
 
     // "Objednávky řada č.1 [budget od … do … = … čerpáno = … zbývá = …]";
     // empty when no period of the series covers the day.

@@ -22,11 +22,12 @@ QString quotedSql(const db::Connection &connection, const QString &sql)
     return result + sql.mid(from);
 }
 
-void boundWrite(db::Connection &connection, const QString &table, const QString &sql,
-                const QVariantList &values)
+int boundWrite(db::Connection &connection, const QString &table, const QString &sql,
+               const QVariantList &values)
 {
-    connection.exec(quotedSql(connection, sql), values);
+    const int changed = connection.exec(quotedSql(connection, sql), values).numRowsAffected();
     data::TableWrites::of(connection, table).announce(nullptr);
+    return changed;
 }
 
 int nextRowNumber(db::Connection &connection, const QString &table, const QString &documentField,

@@ -10,9 +10,9 @@ namespace core::modules::tdmobj {
 
 // One statement that writes a table directly, with bound values: identifiers
 // are written as `{Name}` and quoted for the backend. The cursors and look-up
-// caches on the table learn of the write.
-void boundWrite(db::Connection &connection, const QString &table, const QString &sql,
-                const QVariantList &values);
+// caches on the table learn of the write. Answers the rows it changed.
+int boundWrite(db::Connection &connection, const QString &table, const QString &sql,
+               const QVariantList &values);
 
 // The statement with its `{Name}` identifiers quoted for the backend.
 QString quotedSql(const db::Connection &connection, const QString &sql);

@@ -56,6 +56,17 @@ QString OrderNumberPattern::compose(const QString &counter, QDate date) const
                    counter);
 }
 
+QString OrderNumberPattern::readable(bool withCounter) const
+{
+    return arrange(JeText ? VzorText : QString(), JeDatum ? VzorDatum : QString(),
+                   withCounter ? u"nnnnn"_s : QString());
+}
+
+bool OrderNumberPattern::positionsRepeat() const
+{
+    return PorText == PorDatum || PorText == PorCisObj || PorDatum == PorCisObj;
+}
+
 QString OrderNumberPattern::arrange(const QString &text, const QString &dated,
                                     const QString &counter) const
 {

@@ -38,6 +38,13 @@ struct OrderNumberPattern
     // The number with the given counter part; empty when the positions are not
     // 1, 2 and 3 in some order, or when the joined text is empty.
     QString compose(const QString &counter, QDate date) const;
+    // The readable formula a series editor stores in Vzorec: the text, the
+    // date letters and "nnnnn" for the counter (counterSwitch on), each empty
+    // when switched off, in the order of their positions.
+    QString readable(bool withCounter) const;
+    // Whether two parts share a position.
+    bool positionsRepeat() const;
+
     // The three parts in the order of their positions, joined by the
     // separators; empty when the positions are not 1, 2 and 3 in some order.
     QString arrange(const QString &text, const QString &dated, const QString &counter) const;

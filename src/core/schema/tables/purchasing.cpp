@@ -224,6 +224,8 @@ TableDef tableSchvalObj()
     t.indices = {
         unique(u"byIDobj"_s, {key(u"IDobj"_s), key(u"SchUis"_s)}),
         duplicates(u"byPoradiRozh"_s, {key(u"IDobj"_s), key(u"PoradiRozh"_s), key(u"SchUis"_s)}),
+        // The approval queue reads one approver's rows.
+        duplicates(u"bySchUis"_s, {key(u"SchUis"_s), key(u"IDobj"_s)}),
     };
     return t;
 }
@@ -663,11 +665,18 @@ TableDef tableUisRadyObj()
     t.name = u"UisRadyObj"_s;
     t.description = u"User's rights in an order series."_s;
     t.fields = {
-        word32(u"IDradyObj"_s).required(),    int16(u"Uzivatel"_s).required(),
-        boolean(u"JeVyst"_s).def(false),      boolean(u"JeOdesPoSchv"_s).def(false),
-        boolean(u"JeUprPoSchv"_s).def(false), boolean(u"JePlatny"_s).def(false),
-        boolean(u"JeHlavni"_s).def(false),    boolean(u"JeUkonObj"_s).def(false),
-        boolean(u"JeZapFakt"_s).def(false),   boolean(u"JeStorno"_s).def(false),
+        word32(u"IDradyObj"_s).required(),
+        int16(u"Uzivatel"_s).required(),
+        boolean(u"JeVyst"_s).def(false),
+        boolean(u"JeOdesPoSchv"_s).def(false),
+        boolean(u"JeUprPoSchv"_s).def(false),
+        boolean(u"JePlatny"_s).def(false),
+        boolean(u"JeHlavni"_s).def(false),
+        boolean(u"JeUkonObj"_s).def(false),
+        boolean(u"JeZapFakt"_s).def(false),
+        boolean(u"JeStorno"_s).def(false),
+        // The user this stand-by row is in force for while deputising.
+        int16(u"ZastupZaUIS"_s),
     };
     t.indices = {
         unique(u"byIDradyObj"_s, {key(u"IDradyObj"_s), key(u"Uzivatel"_s)}),

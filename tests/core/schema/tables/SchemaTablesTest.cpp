@@ -71,7 +71,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"workPermits", 6, 394, 6, 0},
     {"stock", 26, 442, 74, 2},
     {"stockClosing", 15, 233, 36, 0},
-    {"purchasing", 25, 446, 62, 2},
+    {"purchasing", 25, 447, 63, 2},
     {"partners", 14, 159, 61, 0},
     {"jobs", 39, 395, 81, 0},
     {"workers", 18, 188, 32, 1},
@@ -117,8 +117,8 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 310u);
-    EXPECT_EQ(fields, 5578);
-    EXPECT_EQ(indices, 850);
+    EXPECT_EQ(fields, 5579);
+    EXPECT_EQ(indices, 851);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
     EXPECT_EQ(defaults, 1040);
@@ -131,7 +131,7 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
     const std::map<FieldType, int> expected{
         {FieldType::String, 2309},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 207},     {FieldType::Int8, 1},
-        {FieldType::Int16, 111},      {FieldType::Word16, 132},   {FieldType::Integer, 152},
+        {FieldType::Int16, 112},      {FieldType::Word16, 132},   {FieldType::Integer, 152},
         {FieldType::Word32, 302},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
         {FieldType::DateTime, 387},   {FieldType::Memo, 174},     {FieldType::Blob, 8},

@@ -1,0 +1,226 @@
+#include "purchasing/approval/ApprovalSteps.h"
+
+#include "core/data/DatasetError.h"
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/modules/tdmobj/BoundWrite.h"
+#include "core/schema/TableDef.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "purchasing/approval/ApprovalUser.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+using core::modules::tdmobj::boundWrite;
+using core::modules::tdmobj::quotedSql;
+
+namespace purchasing::approval {
+
+namespace {
+
+// The addresses of users, in the order given, those without one left out.
+QStringList addressesOf(const core::db::Connection &connection, const QList<int> &users)
+{
+    QStringList addresses;
+    for (int user : users) {
+        const QString mail = ApprovalUser::read(connection, user).mail;
+        if (!mail.isEmpty() && !addresses.contains(mail))
+            addresses.append(mail);
+    }
+    return addresses;
+}
+
+QList<int> intColumn(const core::db::Connection &connection, const QString &sql,
+                     const QVariantList &values)
+{
+    QList<int> result;
+    const auto rows = connection.select(quotedSql(connection, sql), values);
+    while (rows->next())
+        result.append(rows->value(0).toInt());
+    return result;
+}
+
+} // namespace
+
+ApprovalSteps::ApprovalSteps(core::db::Connection &connection, QDateTime now)
+    : m_connection(connection)
+    , m_now(std::move(now))
+{
+}
+
+QString ApprovalSteps::alreadyDecidedText()
+{
+    return tr("Objednávku mezitím rozhodl jiný uživatel. Nic nebylo změněno.");
+}
+
+QList<ApprovalChain::Row> ApprovalSteps::rows(qint64 order) const
+{
+    QList<ApprovalChain::Row> result;
+    const auto rows = m_connection.select(
+        u"SELECT SchUis, PoradiRozh, JePlatny, JeSchv, JeAktRozh FROM SchvalObj "
+        u"WHERE IDobj = ? AND KdyNeschv IS NULL ORDER BY PoradiRozh, SchUis"_s,
+        {order});
+    while (rows->next())
+        result.append({rows->value(0).toInt(), rows->value(1).toInt(), rows->value(2).toBool(),
+                       rows->value(3).toBool(), rows->value(4).toBool()});
+    return result;
+}
+
+QString ApprovalSteps::orderNumber(qint64 order) const
+{
+    return m_connection.scalar(u"SELECT PCisObj FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
+}
+
+ApprovalNotice ApprovalSteps::activate(qint64 order, int level)
+{
+    boundWrite(m_connection, u"SchvalObj"_s,
+               u"UPDATE {SchvalObj} SET {JeAktRozh} = ? WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+               u"AND {KdyNeschv} IS NULL"_s,
+               {true, order, level});
+    const QList<int> approvers = intColumn(
+        m_connection,
+        u"SELECT {SchUis} FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+        u"AND {JePlatny} = ? AND {JeSchv} = ? AND {KdyNeschv} IS NULL ORDER BY {SchUis}"_s,
+        {order, level, true, false});
+    for (int user : approvers)
+        boundWrite(m_connection, u"Uis"_s,
+                   u"UPDATE {Uis} SET {JeObjNaSchv} = ? WHERE {KODUIS} = ?"_s, {true, user});
+    return {addressesOf(m_connection, approvers),
+            tr("Objednávka ke schválení č. ") + orderNumber(order)};
+}
+
+ApprovalNotice ApprovalSteps::advance(qint64 order, bool *approved)
+{
+    if (approved)
+        *approved = false;
+    const ApprovalChain::Step step = ApprovalChain(rows(order)).next();
+    switch (step.kind) {
+    case ApprovalChain::Kind::Wait: return {};
+    case ApprovalChain::Kind::Activate: return activate(order, step.level);
+    case ApprovalChain::Kind::Complete: break;
+    }
+    ApprovalNotice notice;
+    if (!finalApproval(order, &notice))
+        throw core::data::DatasetError(alreadyDecidedText());
+    if (approved)
+        *approved = true;
+    return notice;
+}
+
+void ApprovalSteps::setStateFlags(qint64 order, bool inApproval, bool approved, bool rejected)
+{
+    boundWrite(m_connection, u"ObjR"_s,
+               u"UPDATE {ObjR} SET {JeSchvRizeni} = ?, {JeSchvaleno} = ?, {JeZamitnuto} = ? "
+               u"WHERE {CisObj} = ?"_s,
+               {inApproval, approved, rejected, order});
+}
+
+bool ApprovalSteps::finalApproval(qint64 order, ApprovalNotice *notice)
+{
+    const int changed = boundWrite(
+        m_connection, u"ObjH"_s,
+        u"UPDATE {ObjH} SET {JeSchvRizeni} = ?, {JeSchvaleno} = ?, {SchvalenoKc} = {KcNab} "
+        u"WHERE {CisObj} = ? AND {JeSchvaleno} = ? AND {JeZamitnuto} = ?"_s,
+        {false, true, order, false, false});
+    if (changed == 0)
+        return false;
+    setStateFlags(order, false, true, false);
+    boundWrite(m_connection, u"SchvalObj"_s,
+               u"UPDATE {SchvalObj} SET {JeAktRozh} = ? WHERE {IDobj} = ?"_s, {false, order});
+    const QVariant series =
+        m_connection.scalar(u"SELECT IDradyObj FROM ObjH WHERE CisObj = ?"_s, {order});
+    // Only an active series flags its senders; every sender gets the mail.
+    boundWrite(m_connection, u"Uis"_s,
+               u"UPDATE {Uis} SET {JeObjNaOdes} = ? WHERE {KODUIS} IN (SELECT U.{Uzivatel} "
+               u"FROM {UisRadyObj} U JOIN {RadyObj} R ON R.{ID} = U.{IDradyObj} "
+               u"WHERE U.{IDradyObj} = ? AND U.{JeOdesPoSchv} = ? AND R.{JeNeaktivni} = ?)"_s,
+               {true, series, true, false});
+    snapshot(order);
+    const QList<int> senders = intColumn(
+        m_connection,
+        u"SELECT {Uzivatel} FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {JeOdesPoSchv} = ? "
+        u"ORDER BY {Uzivatel}"_s,
+        {series, true});
+    if (notice)
+        *notice = {addressesOf(m_connection, senders),
+                   tr("Objednávka č. ") + orderNumber(order)
+                       + tr(" je schválena a připravena k odeslání.")};
+    return true;
+}
+
+void ApprovalSteps::snapshot(qint64 order)
+{
+    // Field by field in the copy's order: every field the copy shares with
+    // the order.
+    const auto copy = [this, order](const QString &source, const QString &target,
+                                    const QString &key) {
+        const core::schema::TableDef *from = core::schema::findTable(source);
+        const core::schema::TableDef *to = core::schema::findTable(target);
+        QSet<QString> known;
+        for (const core::schema::FieldDef &field : from->fields)
+            known.insert(field.name.toLower());
+        QStringList names;
+        for (const core::schema::FieldDef &field : to->fields)
+            if (known.contains(field.name.toLower()))
+                names.append(m_connection.dialect().identifier(field.name));
+        const QString list = names.join(u", "_s);
+        boundWrite(m_connection, target,
+                   u"INSERT INTO {%1} (%2) SELECT %2 FROM {%3} WHERE {%4} = ?"_s.arg(target, list,
+                                                                                     source, key),
+                   {order});
+    };
+    copy(u"ObjH"_s, u"ObjHz"_s, u"CisObj"_s);
+    copy(u"ObjR"_s, u"ObjRz"_s, u"CisObj"_s);
+}
+
+void ApprovalSteps::releaseOpenQuantities(core::db::Connection &connection, qint64 order,
+                                          bool clearEmpty)
+{
+    const auto lines = connection.select(
+        u"SELECT R.KodMat, R.Mnozstvi, R.MnozPrij FROM ObjR R "
+        u"WHERE R.CisObj = ? AND EXISTS (SELECT 1 FROM MatCis M WHERE M.KodMat = R.KodMat)"_s,
+        {order});
+    QList<std::pair<QString, double>> open;
+    while (lines->next())
+        open.append(
+            {lines->value(0).toString(), lines->value(1).toDouble() - lines->value(2).toDouble()});
+    for (const auto &[material, quantity] : open) {
+        boundWrite(
+            connection, u"MatCis"_s,
+            u"UPDATE {MatCis} SET {ObjMnoz} = COALESCE({ObjMnoz}, 0) - ? WHERE {KodMat} = ?"_s,
+            {quantity, material});
+        if (clearEmpty)
+            boundWrite(connection, u"MatCis"_s,
+                       u"UPDATE {MatCis} SET {Termin} = NULL, {CisObj} = NULL "
+                       u"WHERE {KodMat} = ? AND COALESCE({ObjMnoz}, 0) <= 0"_s,
+                       {material});
+    }
+}
+
+bool ApprovalSteps::reject(qint64 order, ApprovalNotice *notice)
+{
+    const int changed =
+        boundWrite(m_connection, u"ObjH"_s,
+                   u"UPDATE {ObjH} SET {JeSchvRizeni} = ?, {JeZamitnuto} = ? "
+                   u"WHERE {CisObj} = ? AND {JeZamitnuto} = ? AND {JeSchvaleno} = ?"_s,
+                   {false, true, order, false, false});
+    if (changed == 0)
+        return false;
+    setStateFlags(order, false, false, true);
+    boundWrite(m_connection, u"SchvalObj"_s,
+               u"UPDATE {SchvalObj} SET {JeAktRozh} = ? WHERE {IDobj} = ?"_s, {false, order});
+    boundWrite(m_connection, u"SchvalObj"_s,
+               u"UPDATE {SchvalObj} SET {KdyNeschv} = ? WHERE {IDobj} = ? AND {JeSchv} = ? "
+               u"AND {JeNeschv} = ? AND {KdyNeschv} IS NULL"_s,
+               {m_now, order, false, false});
+    // The quantity still on order is released once, here.
+    releaseOpenQuantities(m_connection, order, true);
+    const int writer =
+        m_connection.scalar(u"SELECT ZapsalKodUis FROM ObjH WHERE CisObj = ?"_s, {order}).toInt();
+    if (notice)
+        *notice = {addressesOf(m_connection, {writer}),
+                   tr("Objednávka č. ") + orderNumber(order) + tr(" zamítnuta")};
+    return true;
+}
+
+} // namespace purchasing::approval

@@ -1,0 +1,247 @@
+#include "purchasing/approval/Deputising.h"
+
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/db/Transaction.h"
+#include "core/modules/tdmobj/BoundWrite.h"
+#include "purchasing/approval/ApprovalUser.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+using core::modules::tdmobj::boundWrite;
+using core::modules::tdmobj::quotedSql;
+
+namespace purchasing::approval {
+
+namespace {
+
+bool exists(const core::db::Connection &connection, const QString &sql, const QVariantList &values)
+{
+    return !connection.scalar(quotedSql(connection, sql), values).isNull();
+}
+
+QList<std::pair<qint64, int>> orderLevels(const core::db::Connection &connection, int user)
+{
+    QList<std::pair<qint64, int>> result;
+    const auto rows = connection.select(
+        u"SELECT IDobj, PoradiRozh FROM SchvalObj WHERE SchUis = ? AND JeHlavni = ? AND JeSchv = ? "
+        u"AND KdyNeschv IS NULL ORDER BY IDobj"_s,
+        {user, true, false});
+    while (rows->next())
+        result.append({rows->value(0).toLongLong(), rows->value(1).toInt()});
+    return result;
+}
+
+} // namespace
+
+Deputising::Deputising(core::db::Connection &connection, const core::Clock &clock,
+                       core::Prompt &prompt, int user, QString logFolder)
+    : m_connection(connection)
+    , m_clock(clock)
+    , m_prompt(prompt)
+    , m_user(user)
+    , m_logFolder(std::move(logFolder))
+{
+}
+
+QList<int> Deputising::activeSeries() const
+{
+    QList<int> series;
+    const auto rows =
+        m_connection.select(u"SELECT ID FROM RadyObj WHERE JeNeaktivni = ? ORDER BY ID"_s, {false});
+    while (rows->next())
+        series.append(rows->value(0).toInt());
+    return series;
+}
+
+bool Deputising::writeTogether(const std::function<bool()> &writes)
+{
+    core::db::Transaction transaction(m_connection);
+    if (!writes())
+        return false;
+    transaction.commit();
+    return true;
+}
+
+void Deputising::log(const QString &line) const
+{
+    QFile file(m_logFolder + logName());
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        m_prompt.warning(file.errorString());
+        return;
+    }
+    QTextStream(&file) << line << u'\n';
+}
+
+bool Deputising::takeOver(int principal)
+{
+    const ApprovalUser x = ApprovalUser::read(m_connection, principal);
+    const ApprovalUser d = ApprovalUser::read(m_connection, m_user);
+    if (!m_prompt.confirm(tr("Chcete opravdu převzít zastoupení za uživatele : ") + x.fullName
+                          + u"?"_s))
+        return false;
+    const int X = principal;
+    const int D = m_user;
+    const bool changed = writeTogether([&] {
+        bool moved = false;
+        for (int series : activeSeries()) {
+            if (exists(m_connection,
+                       u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
+                       u"AND {JePlatny} = ? AND {JeOdesPoSchv} = ?"_s,
+                       {series, X, true, true})
+                && exists(m_connection,
+                          u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
+                          u"AND {JePlatny} = ? AND {JeOdesPoSchv} = ?"_s,
+                          {series, D, false, true})) {
+                boundWrite(m_connection, u"UisRadyObj"_s,
+                           u"UPDATE {UisRadyObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                           u"WHERE {IDradyObj} = ? AND {Uzivatel} = ?"_s,
+                           {true, X, series, D});
+                boundWrite(m_connection, u"UisRadyObj"_s,
+                           u"UPDATE {UisRadyObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
+                           u"AND {Uzivatel} = ?"_s,
+                           {false, series, X});
+                moved = true;
+            }
+            const QVariant level = m_connection.scalar(
+                u"SELECT PoradiRozh FROM PostSchObj WHERE IDradyObj = ? AND SchUis = ? "
+                u"AND JePlatny = ? AND JeHlavni = ?"_s,
+                {series, X, true, true});
+            if (!level.isNull()
+                && exists(m_connection,
+                          u"SELECT 1 FROM {PostSchObj} WHERE {IDradyObj} = ? AND {SchUis} = ? "
+                          u"AND {JePlatny} = ? AND {JeHlavni} = ? AND {PoradiRozh} = ?"_s,
+                          {series, D, false, false, level})) {
+                boundWrite(m_connection, u"PostSchObj"_s,
+                           u"UPDATE {PostSchObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                           u"WHERE {IDradyObj} = ? AND {SchUis} = ?"_s,
+                           {true, X, series, D});
+                boundWrite(m_connection, u"PostSchObj"_s,
+                           u"UPDATE {PostSchObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
+                           u"AND {SchUis} = ?"_s,
+                           {false, series, X});
+                moved = true;
+            }
+        }
+        for (const auto &[order, level] : orderLevels(m_connection, X)) {
+            if (exists(m_connection,
+                       u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+                       u"AND {ZastupZaUIS} = ? AND {KdyNeschv} IS NULL"_s,
+                       {order, level, X})
+                || !exists(m_connection,
+                           u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+                           u"AND {SchUis} = ? AND {KdyNeschv} IS NULL"_s,
+                           {order, level, D}))
+                continue;
+            boundWrite(
+                m_connection, u"SchvalObj"_s,
+                u"UPDATE {SchvalObj} SET {JePlatny} = ? WHERE {IDobj} = ? AND {SchUis} = ?"_s,
+                {false, order, X});
+            boundWrite(m_connection, u"SchvalObj"_s,
+                       u"UPDATE {SchvalObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                       u"WHERE {IDobj} = ? AND {SchUis} = ?"_s,
+                       {true, X, order, D});
+            boundWrite(m_connection, u"Uis"_s,
+                       u"UPDATE {Uis} SET {JeObjNaSchv} = ? WHERE {KODUIS} = ?"_s, {true, D});
+            boundWrite(m_connection, u"Uis"_s,
+                       u"UPDATE {Uis} SET {JeObjNaSchv} = ? WHERE {KODUIS} = ?"_s, {false, X});
+            moved = true;
+        }
+        return moved;
+    });
+    if (!changed) {
+        m_prompt.message(tr("Žádné změny v zastoupení nebyly provedeny!"),
+                         core::Prompt::Icon::Warning);
+        return false;
+    }
+    const QDateTime now = m_clock.now();
+    m_prompt.message(tr("Úspěšně převzato zastoupení za uživatele : ") + x.fullName + u"."_s,
+                     core::Prompt::Icon::Information);
+    log(tr("Dne: ") + QLocale().toString(now, QLocale::ShortFormat)
+        + tr(" převzal zastoupení v objednávkách uživatel(") + d.fullName + tr(") za uživatele(")
+        + x.fullName + u")"_s);
+    // Names and dates go into the link encoded, never as link syntax.
+    const QString subject = tr("Zastoupení objednávek za vás převzal dne ")
+        + QLocale().toString(now.date(), QLocale::ShortFormat) + tr(" uživatel: ") + d.fullName;
+    m_mailLink = QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(x.mail, "@")
+                                       + "?subject=" + QUrl::toPercentEncoding(subject),
+                                   QUrl::StrictMode);
+    return true;
+}
+
+bool Deputising::remove()
+{
+    if (!m_prompt.confirm(tr("Chcete opravdu odebrat?")))
+        return false;
+    const int P = m_user;
+    const bool changed = writeTogether([&] {
+        bool moved = false;
+        for (int series : activeSeries()) {
+            if (exists(m_connection,
+                       u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
+                       u"AND {JeHlavni} = ? AND {JeOdesPoSchv} = ? AND {JePlatny} = ?"_s,
+                       {series, P, true, true, false})) {
+                boundWrite(m_connection, u"UisRadyObj"_s,
+                           u"UPDATE {UisRadyObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
+                           u"AND {Uzivatel} = ?"_s,
+                           {true, series, P});
+                boundWrite(m_connection, u"UisRadyObj"_s,
+                           u"UPDATE {UisRadyObj} SET {JePlatny} = ?, {ZastupZaUIS} = NULL "
+                           u"WHERE {IDradyObj} = ? AND {JeOdesPoSchv} = ? AND {JeHlavni} = ? "
+                           u"AND {ZastupZaUIS} = ?"_s,
+                           {false, series, true, false, P});
+                moved = true;
+            }
+            const QVariant level = m_connection.scalar(
+                u"SELECT PoradiRozh FROM PostSchObj WHERE IDradyObj = ? AND SchUis = ? "
+                u"AND JeHlavni = ? AND JePlatny = ?"_s,
+                {series, P, true, false});
+            if (!level.isNull()) {
+                boundWrite(m_connection, u"PostSchObj"_s,
+                           u"UPDATE {PostSchObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
+                           u"AND {SchUis} = ?"_s,
+                           {true, series, P});
+                boundWrite(m_connection, u"PostSchObj"_s,
+                           u"UPDATE {PostSchObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                           u"WHERE {IDradyObj} = ? AND {PoradiRozh} = ? AND {JeHlavni} = ? "
+                           u"AND {ZastupZaUIS} = ?"_s,
+                           {false, 0, series, level, false, P});
+                moved = true;
+            }
+        }
+        for (const auto &[order, level] : orderLevels(m_connection, P)) {
+            if (!exists(m_connection,
+                        u"SELECT 1 FROM {SchvalObj} WHERE {IDobj} = ? AND {PoradiRozh} = ? "
+                        u"AND {ZastupZaUIS} = ? AND {JeSchv} = ? AND {KdyNeschv} IS NULL"_s,
+                        {order, level, P, false}))
+                continue;
+            boundWrite(
+                m_connection, u"SchvalObj"_s,
+                u"UPDATE {SchvalObj} SET {JePlatny} = ? WHERE {IDobj} = ? AND {SchUis} = ?"_s,
+                {true, order, P});
+            boundWrite(m_connection, u"SchvalObj"_s,
+                       u"UPDATE {SchvalObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
+                       u"WHERE {IDobj} = ? AND {PoradiRozh} = ? AND {ZastupZaUIS} = ? "
+                       u"AND {JeSchv} = ?"_s,
+                       {false, 0, order, level, P, false});
+            moved = true;
+        }
+        return moved;
+    });
+    if (!changed) {
+        m_prompt.message(tr("Žádné odebrání nebylo provedeno!"), core::Prompt::Icon::Warning);
+        return false;
+    }
+    m_prompt.message(tr("Úspěšně odebrána veškerá zastoupení."), core::Prompt::Icon::Information);
+    const ApprovalUser p = ApprovalUser::read(m_connection, P);
+    log(tr("Dne: ") + QLocale().toString(m_clock.now(), QLocale::ShortFormat)
+        + tr(" odebral uživatel(") + p.fullName + tr(") veškerá zastoupení v objednávkách"));
+    return true;
+}
+
+} // namespace purchasing::approval

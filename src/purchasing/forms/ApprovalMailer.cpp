@@ -1,0 +1,42 @@
+#include "purchasing/forms/ApprovalMailer.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/db/Connection.h"
+#include "shell/jobs/GeneralMail.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+ApprovalMailer::ApprovalMailer(core::AppContext &context)
+    : m_context(context)
+{
+}
+
+void ApprovalMailer::send(const approval::ApprovalNotice &notice)
+{
+    const QString addresses = notice.addresses.join(u';');
+    const int type = m_context.connection.scalar(u"SELECT SMTPtype FROM Eparam"_s).toInt();
+    if (type == 2) {
+        shell::jobs::GeneralMail mail(m_context.connection, m_context.clock, m_sender,
+                                      m_context.registry.value(u"SMTP/CAFile"_s).toString());
+        if (mail.ZaslatMailSMTPobecny(addresses, notice.text, notice.text))
+            m_context.prompt.message(tr("Mail úspěšně odeslán na tyto adresy:") + u"\n\r"_s
+                                     + addresses);
+        else
+            m_context.prompt.warning(tr("Sending mail error: ") + addresses);
+        return;
+    }
+    // The user's mail program composes it; every part of the link is encoded.
+    const QByteArray text = QUrl::toPercentEncoding(notice.text);
+    QDesktopServices::openUrl(QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(addresses, "@;")
+                                                    + "?subject=" + text + "&body=" + text,
+                                                QUrl::StrictMode));
+}
+
+} // namespace purchasing

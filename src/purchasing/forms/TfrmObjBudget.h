@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/data/EventListeners.h"
+
+#include <QDialog>
+
+namespace core {
+struct AppContext;
+}
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace purchasing {
+
+// "Budget": the budget periods of the current order series; "OK" (or a
+// double click) stores a pending edit and closes, "Zpět" drops it.
+class TfrmObjBudget : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmObjBudget(core::AppContext &context, QWidget *owner = nullptr);
+    ~TfrmObjBudget() override;
+
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+
+public Q_SLOTS:
+    void accept() override;
+    void reject() override;
+
+private:
+    core::AppContext &m_context;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    core::data::Subscription m_newPeriod;
+};
+
+} // namespace purchasing

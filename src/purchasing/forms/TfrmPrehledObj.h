@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QComboBox;
+
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+} // namespace core
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace purchasing {
+
+// "Přehled vystavených objednávek ": the orders the logged user wrote with
+// the approval rows in force of the selected one, read-only, filtered by
+// their approval state; "Objednávka." opens the order.
+class TfrmPrehledObj : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmPrehledObj(core::AppContext &context, const core::ScreenRegistry &screens,
+                   QWidget *owner = nullptr);
+    ~TfrmPrehledObj() override;
+
+    core::data::TableDataset &orders() const { return *m_orders; }
+    core::data::TableDataset &decisions() const { return *m_decisions; }
+    QComboBox *stateFilter() const { return m_filter; }
+
+    // 0 "ve schvalovacím řízení", 1 "schválené", 2 "zamítnuté", 3 "vše".
+    void filterBy(int choice);
+
+private:
+    core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
+    std::unique_ptr<core::data::TableDataset> m_orders;
+    std::unique_ptr<core::data::TableDataset> m_decisions;
+    ui::forms::DatasetGrid *m_orderGrid = nullptr;
+    ui::forms::DatasetGrid *m_decisionGrid = nullptr;
+    QComboBox *m_filter = nullptr;
+    int m_user = 0;
+};
+
+// "Přehled osobně schvalovaných objednávek": the approval rows in force of
+// the logged user, read-only, filtered by decision; "Objednávka." opens the
+// order.
+class TfrmPrehledOsSchvObj : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmPrehledOsSchvObj(core::AppContext &context, const core::ScreenRegistry &screens,
+                         QWidget *owner = nullptr);
+    ~TfrmPrehledOsSchvObj() override;
+
+    core::data::TableDataset &decisions() const;
+    QComboBox *decisionFilter() const { return m_filter; }
+
+    // 0 "všechny schvalované", 1 "pouze schválené", 2 "pouze zamítnuté".
+    void filterBy(int choice);
+
+private:
+    core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    QComboBox *m_filter = nullptr;
+    QString m_savedIndex;
+};
+
+} // namespace purchasing

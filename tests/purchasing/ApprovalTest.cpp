@@ -1,0 +1,719 @@
+#include "OrderFixture.h"
+
+#include "TestServers.h"
+#include "core/db/Transaction.h"
+#include "core/services/Money.h"
+#include "purchasing/approval/ApprovalChain.h"
+#include "purchasing/approval/ApprovalMail.h"
+#include "purchasing/approval/ApprovalQueue.h"
+#include "purchasing/approval/ApprovalSteps.h"
+#include "purchasing/approval/Deputising.h"
+#include "purchasing/forms/ApprovalScreens.h"
+#include "purchasing/forms/OrderApprovalTab.h"
+#include "purchasing/forms/TfrmPrehledObj.h"
+#include "purchasing/forms/TfrmRadyObj.h"
+#include "purchasing/forms/TfrmSchvaleniObj.h"
+#include "purchasing/forms/TfrmVzorecCisObj.h"
+#include "purchasing/forms/TfrmZastupObj.h"
+#include "purchasing/series/OrderNumberFormula.h"
+#include "shell/jobs/BackgroundJobs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using core::services::Money;
+using purchasing::approval::ApprovalChain;
+
+namespace {
+
+// The chain's next step, as a table of rows.
+TEST(ApprovalChainTest, TheNextStepPassesOverLevelsWithoutAnApproverInForce)
+{
+    using Row = ApprovalChain::Row;
+    using Kind = ApprovalChain::Kind;
+    struct Case
+    {
+        const char *name;
+        QList<Row> rows;
+        ApprovalChain::Step step;
+    };
+    const Case cases[] = {
+        {"nothing active: the lowest level in force",
+         {{2, 2, true}, {5, 5, true}},
+         {Kind::Activate, 2}},
+        {"a level all out of force is passed over",
+         {{1, 1, false}, {2, 1, false}, {3, 4, true}},
+         {Kind::Activate, 4}},
+        {"an approver in force still deciding",
+         {{1, 1, true, false, true}, {2, 1, true, true}},
+         {Kind::Wait, 1}},
+        {"a decided level: the next one in force",
+         {{1, 1, true, true}, {2, 3, false}, {3, 7, true}},
+         {Kind::Activate, 7}},
+        {"an out-of-force row never blocks completion",
+         {{1, 1, true, true}, {2, 1, false, false, true}},
+         {Kind::Complete, 0}},
+        {"every approver in force approved",
+         {{1, 1, true, true}, {2, 2, true, true}},
+         {Kind::Complete, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ApprovalChain(c.rows).next(), c.step);
+    }
+}
+
+// Notices kept as they would leave.
+class KeptMail : public purchasing::approval::ApprovalMail
+{
+public:
+    void send(const purchasing::approval::ApprovalNotice &notice) override { sent.append(notice); }
+    QList<purchasing::approval::ApprovalNotice> sent;
+};
+
+class ApprovalTest : public purchasingtest::OrderScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mark = QUuid::createUuid().toString(QUuid::Id128).left(12);
+        db().exec(u"UPDATE UisParam SET Mail = ? WHERE KodUIS = 1"_s, {address(1)});
+        for (int user : {2, 3, 4}) {
+            insertRow(u"Uis"_s,
+                      {{u"KODUIS"_s, user},
+                       {u"JMENOUIS"_s, QString(u"U"_s + QString::number(user))},
+                       {u"CELEJMENO"_s, QString(u"Schvalovatel "_s + QString::number(user))}});
+            insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}, {u"Mail"_s, address(user)}});
+        }
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"M3"_s}, {u"NazevMat"_s, u"Řemen"_s}, {u"ObjMnoz"_s, 10.0}});
+        // A series without a limit refuses every order above 0.
+        db().exec(u"UPDATE RadyObj SET MaxKc = ? WHERE ID = ?"_s,
+                  {Money::fromWhole(100000).toSqlValue(), issuing});
+    }
+
+    QString address(int user) const
+    {
+        return QString(u"u"_s + QString::number(user) + u"-"_s + mark + u"@example.test"_s);
+    }
+
+    void addApprover(int series, int user, int level, bool inForce = true, bool main = true)
+    {
+        insertRow(u"PostSchObj"_s,
+                  {{u"IDradyObj"_s, series},
+                   {u"SchUis"_s, user},
+                   {u"PoradiRozh"_s, level},
+                   {u"JePlatny"_s, inForce},
+                   {u"JeHlavni"_s, main}});
+    }
+
+    // An order of the administrator in the issuing series, ready to send,
+    // with one row of M3 (4 pieces at 250, one received).
+    qint64 readyOrder(const QVariantMap &more = {})
+    {
+        QVariantMap values{{u"ZapsalKodUis"_s, 1},
+                           {u"PCisObj"_s, QString(u"OBJ-"_s + mark)},
+                           {u"SchvalitDo"_s, QDateTime(QDate(2025, 1, 10), QTime(0, 0))}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            values.insert(it.key(), it.value());
+        const qint64 order = addOrder(issuing, values);
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, order},
+                   {u"Por"_s, 1},
+                   {u"KodMat"_s, u"M3"_s},
+                   {u"Mnozstvi"_s, 4.0},
+                   {u"MnozPrij"_s, 1.0},
+                   {u"NabCenaKc"_s, Money::fromWhole(250).toSqlValue()}});
+        return order;
+    }
+
+    // "Poslat ke schválení" of the order on the order form from its menu item.
+    void sendFromForm(qint64 order)
+    {
+        openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+            form.DBEdit12Change();
+            ASSERT_TRUE(form.sendButton()->isEnabled());
+            form.sendButton()->click();
+        });
+    }
+
+    int approvalRows(qint64 order)
+    {
+        return db().scalar(u"SELECT COUNT(*) FROM SchvalObj WHERE IDobj = ?"_s, {order}).toInt();
+    }
+    QVariant header(qint64 order, const QString &field)
+    {
+        return db().scalar(u"SELECT "_s + field + u" FROM ObjH WHERE CisObj = ?"_s, {order});
+    }
+    QVariant row(qint64 order, int user, const QString &field)
+    {
+        return db().scalar(u"SELECT "_s + field
+                               + u" FROM SchvalObj WHERE IDobj = ? AND SchUis = ?"_s,
+                           {order, user});
+    }
+    bool flagged(int user, const QString &flag = u"JeObjNaSchv"_s)
+    {
+        return db().scalar(u"SELECT "_s + flag + u" FROM Uis WHERE KODUIS = ?"_s, {user}).toBool();
+    }
+    double onOrder()
+    {
+        return db().scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = 'M3'"_s).toDouble();
+    }
+
+    // Mail through the test script's SMTP server, when it runs.
+    bool mailThroughServer()
+    {
+        server = testsupport::smtpServer();
+        if (!server)
+            return false;
+        db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, SMTPpassword, "
+                  u"SMTPmail) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                  {2, u"localhost"_s, server->port, server->user, server->password,
+                   u"nakup@example.test"_s});
+        db().exec(u"UPDATE Param SET PoslatMailObj = ?"_s, {true});
+        registry->setValue(u"SMTP/CAFile"_s, server->certificate);
+        return true;
+    }
+    // The messages the server accepted for a user of this test.
+    int receivedBy(int user) const
+    {
+        int found = 0;
+        QDir store(server->store);
+        for (const QString &name : store.entryList({u"*.eml"_s}, QDir::Files)) {
+            QFile file(store.filePath(name));
+            if (file.open(QIODevice::ReadOnly)
+                && QString::fromUtf8(file.readAll()).contains(address(user)))
+                ++found;
+        }
+        return found;
+    }
+
+    // A decision of another approver, as his own queue makes it.
+    bool decideAs(int user, qint64 order, bool approve)
+    {
+        purchasing::approval::ApprovalQueue queue(obj(), prompt, clock, mail, user);
+        queue.open();
+        if (!queue.locate(order))
+            return false;
+        prompt.queueAnswer(Answer::Yes);
+        return approve ? queue.approve() : queue.reject();
+    }
+
+    QString mark;
+    KeptMail mail;
+    std::optional<testsupport::SmtpServer> server;
+};
+
+TEST_P(ApprovalTest, SendingRefusesWithItsTextAndWritesNoApprovalRow)
+{
+    addApprover(issuing, 2, 1);
+    db().exec(u"UPDATE RadyObj SET MaxKc = ? WHERE ID = ?"_s,
+              {Money::fromWhole(5000).toSqlValue(), issuing});
+    struct Case
+    {
+        const char *name;
+        QVariantMap order;
+        QString text;
+        std::function<void()> prepare = {};
+    };
+    const Case cases[] = {
+        {"another writer",
+         {{u"ZapsalKodUis"_s, 2}},
+         u"Tuto objednávku jste nevystavil. Nelze poslat ke schválení!"_s},
+        {"sent out",
+         {{u"JeOdeslano"_s, true}},
+         u"Nesmí být vyplněno \"Odesláno\" a \"Datum odeslání\" před schválením!"_s},
+        {"a sending date",
+         {{u"DatOdesl"_s, QDateTime(QDate(2025, 1, 2), QTime(9, 0))}},
+         u"Nesmí být vyplněno \"Odesláno\" a \"Datum odeslání\" před schválením!"_s},
+        {"no deadline",
+         {{u"SchvalitDo"_s, QVariant()}},
+         u"Není vyplněno datum pro schválení. Nelze poslat ke schválení!"_s},
+        {"over the series' limit",
+         {},
+         u"Objednávku nelze poslat ke schválení, překročen limit Kč"_s,
+         [this] { db().exec(u"UPDATE ObjR SET Mnozstvi = ? WHERE KodMat = 'M3'"_s, {40.0}); }},
+        {"over the budget, No",
+         {},
+         u"Chcete přesto objednávku poslat ke schválení?"_s,
+         [this] {
+             insertRow(u"ObjBudget"_s,
+                       {{u"IDradyObj"_s, issuing},
+                        {u"Od"_s, QDate(2025, 1, 1)},
+                        {u"Do"_s, QDate(2025, 1, 31)},
+                        {u"Budget"_s, Money::fromWhole(500).toSqlValue()}});
+             prompt.queueAnswer(Answer::No);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM ObjBudget"_s);
+        const qint64 order = readyOrder(c.order);
+        if (c.prepare)
+            c.prepare();
+        prompt.clear();
+        sendFromForm(order);
+        EXPECT_TRUE(prompt.texts().contains(c.text)) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(approvalRows(order), 0);
+        EXPECT_FALSE(header(order, u"JeSchvRizeni"_s).toBool());
+    }
+}
+
+TEST_P(ApprovalTest, SendingWritesARowPerApproverAndStartsTheLowestLevelInForce)
+{
+    const bool smtp = mailThroughServer();
+    addApprover(issuing, 2, 2, false, false); // a stand-by deputy: written, not told
+    addApprover(issuing, 3, 3);
+    addApprover(issuing, 4, 3);
+    addApprover(issuing, 1, 5);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    EXPECT_TRUE(prompt.texts().contains(u"Posláno v pořádku."_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(approvalRows(order), 4);
+    EXPECT_TRUE(header(order, u"JeSchvRizeni"_s).toBool());
+    EXPECT_TRUE(db().scalar(u"SELECT JeSchvRizeni FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+    EXPECT_EQ(header(order, u"KcNab"_s), Money::fromWhole(1000).toSqlValue())
+        << "totals recalculated";
+    for (int user : {3, 4}) {
+        EXPECT_TRUE(row(order, user, u"JeAktRozh"_s).toBool()) << user;
+        EXPECT_TRUE(flagged(user)) << user;
+    }
+    EXPECT_FALSE(row(order, 2, u"JeAktRozh"_s).toBool()) << "level 2 has nobody in force";
+    EXPECT_FALSE(row(order, 2, u"JePlatny"_s).toBool());
+    EXPECT_FALSE(row(order, 1, u"JeAktRozh"_s).toBool());
+    EXPECT_FALSE(flagged(2));
+    if (smtp) {
+        EXPECT_EQ(receivedBy(3), 1);
+        EXPECT_EQ(receivedBy(2), 0);
+    }
+
+    // Sent once: a second try writes nothing.
+    prompt.clear();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        EXPECT_FALSE(form.sendButton()->isEnabled()) << "locked in approval";
+        form.PoslatKeSchvaleni();
+    });
+    EXPECT_EQ(approvalRows(order), 4);
+}
+
+TEST_P(ApprovalTest, TheSecondSenderFindsTheOrderSent)
+{
+    addApprover(issuing, 2, 1);
+    const qint64 order = readyOrder();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        // Another workstation sent it after this one had read it.
+        db().exec(u"UPDATE ObjH SET JeSchvRizeni = ? WHERE CisObj = ?"_s, {true, order});
+        prompt.queueAnswer(Answer::Yes);
+        form.PoslatKeSchvaleni();
+    });
+    EXPECT_TRUE(prompt.texts().contains(u"Objednávka již byla poslána ke schválení."_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(approvalRows(order), 0);
+}
+
+TEST_P(ApprovalTest, AFailureAfterTheSecondApprovalRowLeavesNoRowAndTheOrderOutOfApproval)
+{
+    if (GetParam() != core::db::Backend::Sqlite)
+        GTEST_SKIP() << "the failure is injected by a SQLite trigger";
+    for (int user : {2, 3, 4})
+        addApprover(issuing, user, user);
+    db().exec(u"CREATE TRIGGER FailThirdApproval BEFORE INSERT ON SchvalObj "
+              u"WHEN (SELECT COUNT(*) FROM SchvalObj WHERE IDobj = NEW.IDobj) >= 2 "
+              u"BEGIN SELECT RAISE(ABORT, 'injected failure'); END"_s);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    EXPECT_EQ(approvalRows(order), 0);
+    EXPECT_FALSE(header(order, u"JeSchvRizeni"_s).toBool());
+    EXPECT_FALSE(
+        db().scalar(u"SELECT JeSchvRizeni FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+    EXPECT_FALSE(flagged(2));
+}
+
+TEST_P(ApprovalTest, ALevelCompletesWhenAllApproveAndTheTimersQueueMakesTheFinalApproval)
+{
+    const bool smtp = mailThroughServer();
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 1);
+    addApprover(issuing, 1, 2);
+    insertRow(u"UisRadyObj"_s,
+              {{u"IDradyObj"_s, issuing}, {u"Uzivatel"_s, 4}, {u"JeOdesPoSchv"_s, true}});
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    ASSERT_TRUE(decideAs(2, order, true));
+    EXPECT_FALSE(row(order, 1, u"JeAktRozh"_s).toBool()) << "level 1 still decides";
+    EXPECT_FALSE(flagged(1));
+    ASSERT_TRUE(decideAs(3, order, true));
+    EXPECT_TRUE(row(order, 1, u"JeAktRozh"_s).toBool());
+    EXPECT_TRUE(flagged(1));
+
+    // The minute timer finds the flag and opens the queue, where the last
+    // approver approves.
+    shell::jobs::BackgroundJobs jobs(*context, window->shell());
+    purchasing::attachApprovalQueue(jobs.owners, window->shell().screens, *context, *window);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes); // "Máte nové objednávky ke schválení."
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *queue = qobject_cast<purchasing::TfrmSchvaleniObj *>(&modal);
+        ASSERT_TRUE(queue);
+        shown = true;
+        EXPECT_TRUE(jobs.owners.approvalQueueShown());
+        ASSERT_TRUE(queue->queue().locate(order));
+        prompt.queueAnswer(Answer::Yes);
+        queue->approveButton()->click();
+    });
+    jobs.notices().Timer1Timer();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(jobs.owners.approvalQueueShown());
+    EXPECT_TRUE(header(order, u"JeSchvaleno"_s).toBool());
+    EXPECT_FALSE(header(order, u"JeSchvRizeni"_s).toBool());
+    EXPECT_EQ(header(order, u"SchvalenoKc"_s), header(order, u"KcNab"_s));
+    EXPECT_EQ(header(order, u"KdoPrezkum"_s).toString(), u"Jana Správcová"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjHz WHERE CisObj = ?"_s, {order}).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT PCisObj FROM ObjHz WHERE CisObj = ?"_s, {order}).toString(),
+              header(order, u"PCisObj"_s).toString());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjRz WHERE CisObj = ?"_s, {order}).toInt(), 1);
+    EXPECT_TRUE(flagged(4, u"JeObjNaOdes"_s)) << "the series' sender";
+    if (smtp)
+        EXPECT_EQ(receivedBy(4), 1);
+
+    // An empty queue: the timer says so and shows nothing.
+    db().exec(u"UPDATE Uis SET JeObjNaSchv = ? WHERE KODUIS = 1"_s, {true});
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    jobs.notices().Timer1Timer();
+    EXPECT_EQ(prompt.lastText(), u"Žádné objednávky ke schválení."_s);
+}
+
+TEST_P(ApprovalTest, ARejectionClosesEveryRowAndReleasesTheQuantityOnOrderOnce)
+{
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 1);
+    addApprover(issuing, 4, 2);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    const double before = onOrder();
+    ASSERT_TRUE(decideAs(2, order, false));
+    EXPECT_DOUBLE_EQ(onOrder(), before - 3.0) << "the open quantity";
+    EXPECT_TRUE(header(order, u"JeZamitnuto"_s).toBool());
+    EXPECT_FALSE(header(order, u"JeSchvRizeni"_s).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SchvalObj WHERE IDobj = ? "
+                          u"AND (JeAktRozh = ? OR KdyNeschv IS NULL)"_s,
+                          {order, true})
+                  .toInt(),
+              0);
+    ASSERT_FALSE(mail.sent.isEmpty());
+    EXPECT_EQ(mail.sent.last().addresses, QStringList{address(1)}) << "the writer is told";
+}
+
+TEST_P(ApprovalTest, TwoApproversRejectingAtOnceReleaseTheQuantityOnce)
+{
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 1);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    const double before = onOrder();
+    // Approver 3 has the order in his queue ...
+    purchasing::approval::ApprovalQueue third(obj(), prompt, clock, mail, 3);
+    third.open();
+    ASSERT_TRUE(third.locate(order));
+    // ... while approver 2 rejects it on another workstation.
+    {
+        const std::unique_ptr<core::db::Connection> other = openSecond(5000);
+        core::db::Transaction transaction(*other);
+        other->exec(
+            u"UPDATE SchvalObj SET JeNeschv = ?, KdyNeschv = ? WHERE IDobj = ? AND SchUis = 2"_s,
+            {true, clock.now(), order});
+        purchasing::approval::ApprovalNotice notice;
+        ASSERT_TRUE(
+            purchasing::approval::ApprovalSteps(*other, clock.now()).reject(order, &notice));
+        transaction.commit();
+    }
+    EXPECT_DOUBLE_EQ(onOrder(), before - 3.0);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_FALSE(third.reject());
+    EXPECT_EQ(prompt.lastText(), purchasing::approval::ApprovalSteps::alreadyDecidedText());
+    EXPECT_DOUBLE_EQ(onOrder(), before - 3.0) << "released once";
+    EXPECT_FALSE(row(order, 3, u"JeNeschv"_s).toBool());
+}
+
+TEST_P(ApprovalTest, QuickApprovalIsOfferedAtTheHighestLevelAndDecidesInTheQueue)
+{
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    // The administrator joins the chain at level 1 first: below the highest.
+    addApprover(issuing, 1, 1);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        purchasing::OrderApprovalTab &tab = *form.approvalTab();
+        tab.pmSchvalovaniPopup();
+        EXPECT_TRUE(tab.refreshAction()->isVisible());
+        EXPECT_FALSE(tab.quickAction()->isVisible());
+
+        db().exec(u"UPDATE PostSchObj SET PoradiRozh = 3 WHERE SchUis = 1"_s);
+        tab.pmSchvalovaniPopup();
+        ASSERT_TRUE(tab.quickAction()->isVisible());
+        prompt.queueAnswer(Answer::Yes); // "Opravdu schválit celou objednávku č. …?"
+        whenModalShows([&](QWidget &modal) {
+            auto *queue = qobject_cast<purchasing::TfrmSchvaleniObj *>(&modal);
+            ASSERT_TRUE(queue);
+            EXPECT_FALSE(queue->rejectButton()->isEnabled());
+            prompt.queueAnswer(Answer::Yes);
+            queue->approveButton()->click();
+        });
+        tab.quickAction()->trigger();
+    });
+    EXPECT_TRUE(header(order, u"JeSchvaleno"_s).toBool());
+    EXPECT_EQ(row(order, 2, u"Duvod"_s).toString(), u"Zrychlené schválení"_s);
+    EXPECT_TRUE(row(order, 3, u"JeSchv"_s).toBool());
+    EXPECT_EQ(row(order, 1, u"PoradiRozh"_s).toInt(), 3) << "the quick approver's own row";
+    EXPECT_TRUE(row(order, 1, u"JeSchv"_s).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjHz WHERE CisObj = ?"_s, {order}).toInt(), 1);
+}
+
+TEST_P(ApprovalTest, RefreshStartsOnlyTheNextLevelAndCompletesThroughTheFinalApproval)
+{
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 3, 2);
+    addApprover(issuing, 4, 3);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    // A chain that stopped between levels.
+    db().exec(u"UPDATE SchvalObj SET JeSchv = ?, JeAktRozh = ? WHERE IDobj = ? AND SchUis = 2"_s,
+              {true, false, order});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        purchasing::OrderApprovalTab &tab = *form.approvalTab();
+        tab.RefreshClick();
+        EXPECT_TRUE(row(order, 3, u"JeAktRozh"_s).toBool());
+        EXPECT_FALSE(row(order, 4, u"JeAktRozh"_s).toBool()) << "only the next level";
+        db().exec(u"UPDATE SchvalObj SET JeSchv = ?, JeAktRozh = ? WHERE IDobj = ?"_s,
+                  {true, false, order});
+        tab.RefreshClick();
+    });
+    EXPECT_TRUE(header(order, u"JeSchvaleno"_s).toBool());
+    EXPECT_EQ(header(order, u"SchvalenoKc"_s), header(order, u"KcNab"_s));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjHz WHERE CisObj = ?"_s, {order}).toInt(), 1);
+}
+
+TEST_P(ApprovalTest, ADeputyTakesOverThePendingRowAndTheReturnRestoresIt)
+{
+    // The administrator stands by for approver 2 of level 1.
+    addApprover(issuing, 2, 1);
+    addApprover(issuing, 1, 1, false, false);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    whenModalShows([&](QWidget &modal) {
+        auto *form = qobject_cast<purchasing::TfrmZastupObj *>(&modal);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->users().locate(u"KODUIS"_s, {2}));
+        form->takeOverButton()->click();
+    });
+    window->shell().run(u"Pevztzastoupen1"_s);
+    EXPECT_TRUE(
+        prompt.texts().contains(u"Úspěšně převzato zastoupení za uživatele : Schvalovatel 2."_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(row(order, 2, u"JePlatny"_s).toBool());
+    EXPECT_TRUE(row(order, 1, u"JePlatny"_s).toBool());
+    EXPECT_EQ(row(order, 1, u"ZastupZaUIS"_s).toInt(), 2);
+    EXPECT_TRUE(flagged(1));
+    EXPECT_EQ(db().scalar(u"SELECT ZastupZaUIS FROM PostSchObj WHERE SchUis = 1"_s).toInt(), 2);
+    QFile log(folder.filePath(purchasing::approval::Deputising::logName()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(log.readAll())
+            .contains(
+                u"převzal zastoupení v objednávkách uživatel(Jana Správcová) za uživatele(Schvalovatel 2)"_s));
+
+    // Approver 2, back, hands the rows back.
+    purchasing::approval::Deputising back(db(), clock, prompt, 2, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(back.remove());
+    EXPECT_TRUE(row(order, 2, u"JePlatny"_s).toBool());
+    EXPECT_FALSE(row(order, 1, u"JePlatny"_s).toBool());
+    EXPECT_EQ(row(order, 1, u"ZastupZaUIS"_s).toInt(), 0);
+
+    // Nothing left to take over.
+    prompt.clear();
+    purchasing::approval::Deputising again(db(), clock, prompt, 3, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_FALSE(again.takeOver(2));
+    EXPECT_EQ(prompt.lastText(), u"Žádné změny v zastoupení nebyly provedeny!"_s);
+}
+
+TEST_P(ApprovalTest, TheReturnHandsBackOnlyTheRowsThatStoodInForThePrincipal)
+{
+    // Deputy 3 stands in for the administrator; deputy 4 for approver 2.
+    addApprover(issuing, 1, 1);
+    addApprover(issuing, 2, 2);
+    addApprover(issuing, 3, 1, false, false);
+    addApprover(issuing, 4, 2, false, false);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    for (const auto &[deputy, principal] : {std::pair{3, 1}, std::pair{4, 2}}) {
+        purchasing::approval::Deputising taking(db(), clock, prompt, deputy, folder.path() + u'/');
+        prompt.queueAnswer(Answer::Yes);
+        ASSERT_TRUE(taking.takeOver(principal));
+    }
+    prompt.queueAnswer(Answer::Yes);
+    window->shell().run(u"Odebratzastoupen1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Úspěšně odebrána veškerá zastoupení."_s);
+    EXPECT_TRUE(row(order, 1, u"JePlatny"_s).toBool());
+    EXPECT_FALSE(row(order, 3, u"JePlatny"_s).toBool());
+    EXPECT_TRUE(row(order, 4, u"JePlatny"_s).toBool()) << "stands in for another principal";
+    EXPECT_FALSE(row(order, 2, u"JePlatny"_s).toBool());
+}
+
+TEST_P(ApprovalTest, TheFormulaEditorStoresTheFormulaAndNeverLowersTheCounter)
+{
+    core::data::TableDataset &series = obj().fftRadyObj;
+    struct Case
+    {
+        const char *name;
+        QVariantMap parts;
+        QString formula; // empty: refused, Vzorec stays
+        QString text = {};
+    };
+    const Case cases[] = {
+        {"defaults", {}, u"Obj/RRRR/nnnnn"_s},
+        {"positions rearranged",
+         {{u"PorText"_s, 3}, {u"PorDatum"_s, 1}, {u"PorCisObj"_s, 2}},
+         u"RRRR/nnnnn/Obj"_s},
+        {"equal positions", {{u"PorDatum"_s, 1}}, {}, u"Stejná pořadí. Nelze uložit!"_s},
+        {"over 20 places",
+         {{u"VzorText"_s, u"ABCDEFGHI"_s}, {u"VzorDatum"_s, u"DDMMRRRR"_s}},
+         {},
+         u"Vzorec je na více jak 20 míst!\n\rUpravte tak, aby ve vzorci bylo max 20 znaků."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE RadyObj SET Vzorec = 'X', PorText = 1, PorDatum = 2, PorCisObj = 3, "
+                  u"VzorText = 'Obj', VzorDatum = 'RRRR' WHERE ID = ?"_s,
+                  {issuing});
+        series.isActive() ? series.refresh() : series.open();
+        ASSERT_TRUE(series.locate(u"ID"_s, {issuing}));
+        series.edit();
+        for (auto it = c.parts.begin(); it != c.parts.end(); ++it)
+            series[it.key()] = it.value();
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        purchasing::series::OrderNumberFormula(series, prompt).save();
+        const QString stored =
+            db().scalar(u"SELECT Vzorec FROM RadyObj WHERE ID = ?"_s, {issuing}).toString();
+        EXPECT_EQ(stored, c.formula.isEmpty() ? u"X"_s : c.formula);
+        if (!c.text.isEmpty())
+            EXPECT_EQ(prompt.lastText(), c.text);
+    }
+
+    // Through the series editor: a series with numbered orders keeps its counter.
+    readyOrder();
+    db().exec(u"UPDATE RadyObj SET DalsiIntCis = 42, VzorCisObj = 1, VzorText = 'Obj', "
+              u"VzorDatum = 'RRRR' WHERE ID = ?"_s,
+              {issuing});
+    series.refresh();
+    openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
+        auto *editor = qobject_cast<purchasing::TfrmRadyObj *>(&shown);
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(series.locate(u"ID"_s, {issuing}));
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([](QWidget &modal) {
+            auto *formula = qobject_cast<purchasing::TfrmVzorecCisObj *>(&modal);
+            ASSERT_TRUE(formula);
+            formula->save();
+        });
+        editor->editFormula();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing}).toInt(),
+              42);
+    EXPECT_EQ(db().scalar(u"SELECT Vzorec FROM RadyObj WHERE ID = ?"_s, {issuing}).toString(),
+              u"Obj/RRRR/nnnnn"_s);
+}
+
+TEST_P(ApprovalTest, TheOverviewsOpenOnlyWithRows)
+{
+    prompt.clear();
+    window->shell().run(u"Pehledosobnvystavenchobjednvek1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Žádné vystavené objednávky!"_s);
+    window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Žádné osobně schvalované objednávky!"_s);
+    window->shell().run(u"Objednvkykeschvlen1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Žádné objednávky ke schválení."_s);
+
+    addApprover(issuing, 1, 1);
+    const qint64 order = readyOrder();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No); // the writer's own approval waits
+    sendFromForm(order);
+    EXPECT_TRUE(row(order, 1, u"JeAktRozh"_s).toBool()) << "still his to decide";
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *overview = qobject_cast<purchasing::TfrmPrehledOsSchvObj *>(&modal);
+        ASSERT_TRUE(overview);
+        shown = overview->decisions().recordCount() == 1;
+    });
+    window->shell().run(u"Pehledosobnschvalovanchobjednvek1"_s);
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(ApprovalTest, TheStateBoxesFinishOnceReleasingTheOpenQuantityAndNameTheSender)
+{
+    const qint64 order = readyOrder({{u"JeSchvaleno"_s, true}});
+    const double before = onOrder();
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        ASSERT_TRUE(form.finishedBox()->isEnabled()) << "also on an approved, locked order";
+        prompt.queueAnswer(Answer::No);
+        form.finishedBox()->click();
+        EXPECT_FALSE(form.finishedBox()->isChecked());
+        EXPECT_FALSE(header(order, u"JeKon"_s).toBool());
+
+        prompt.queueAnswer(Answer::Yes);
+        form.finishedBox()->click();
+        EXPECT_TRUE(form.finishedBox()->isChecked());
+        prompt.clear();
+        form.finishedBox()->click();
+        EXPECT_EQ(prompt.lastText(), u"Objednávka je již ukončena! Nelze změnit."_s);
+        EXPECT_TRUE(form.finishedBox()->isChecked());
+
+        form.sentBox()->click();
+    });
+    EXPECT_TRUE(header(order, u"JeKon"_s).toBool());
+    EXPECT_EQ(header(order, u"KdoKon"_s).toString(), u"Jana Správcová"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+    EXPECT_DOUBLE_EQ(onOrder(), before - 3.0) << "released once, by the open quantity";
+    EXPECT_TRUE(header(order, u"JeOdeslano"_s).toBool());
+    EXPECT_EQ(header(order, u"KdoOdesl"_s).toString(), u"Jana Správcová"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ApprovalTest);
+
+} // namespace
