@@ -3998,6 +3998,34 @@ Save a new number formula in the series.</translation>
         <source>Číselník skupin materiálu</source>
         <translation>Material groups</translation>
     </message>
+    <message>
+        <source>Žádné objednávky ke schválení.</source>
+        <translation>No orders to approve.</translation>
+    </message>
+    <message>
+        <source>Objednávky ke schválení</source>
+        <translation>Orders to approve</translation>
+    </message>
+    <message>
+        <source>Přehled osobně vystavených objednávek</source>
+        <translation>Overview of orders I issued</translation>
+    </message>
+    <message>
+        <source>Přehled osobně schvalovaných objednávek</source>
+        <translation>Overview of orders I approve</translation>
+    </message>
+    <message>
+        <source>Převzít zastoupení</source>
+        <translation>Take over deputising</translation>
+    </message>
+    <message>
+        <source>Odebrat zastoupení</source>
+        <translation>Remove deputising</translation>
+    </message>
+    <message>
+        <source>Řady objednávek</source>
+        <translation>Order series</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjednavky</name>
@@ -4476,6 +4504,134 @@ Save a new number formula in the series.</translation>
     <message>
         <source> zbývá = </source>
         <translation> remaining = </translation>
+    </message>
+    <message>
+        <source>Objednávka je již ukončena! Nelze změnit.</source>
+        <translation>The order is already finished! It cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Opravdu ukončit objednávku? Nevratné.</source>
+        <translation>Do you really want to finish the order? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Chcete ukončiť i Požiadavku č.</source>
+        <translation>Do you want to finish the request too? No.</translation>
+    </message>
+    <message>
+        <source>Objednávka již byla poslána ke schválení.</source>
+        <translation>The order has already been sent for approval.</translation>
+    </message>
+    <message>
+        <source>Tuto objednávku jste nevystavil. Nelze poslat ke schválení!</source>
+        <translation>You did not issue this order. It cannot be sent for approval!</translation>
+    </message>
+    <message>
+        <source>Nesmí být vyplněno &quot;Odesláno&quot; a &quot;Datum odeslání&quot; před schválením!</source>
+        <translation>&quot;Sent&quot; and &quot;Date sent&quot; must not be filled in before approval!</translation>
+    </message>
+    <message>
+        <source>Není vyplněno datum pro schválení. Nelze poslat ke schválení!</source>
+        <translation>The approval date is not filled in. It cannot be sent for approval!</translation>
+    </message>
+    <message>
+        <source>Pozor, není vyplněno Středisko!</source>
+        <translation>Warning, the cost centre is not filled in!</translation>
+    </message>
+    <message>
+        <source>Pozor, není vyplněn Termín dodání (Termín pro řádky obj.)!!!</source>
+        <translation>Warning, the delivery date (date for the order rows) is not filled in!!!</translation>
+    </message>
+    <message>
+        <source>Pozor, není vyplněn účet!</source>
+        <translation>Warning, the account is not filled in!</translation>
+    </message>
+    <message>
+        <source>Objednávku nelze poslat ke schválení, překročen limit </source>
+        <translation>The order cannot be sent for approval, the limit is exceeded </translation>
+    </message>
+    <message>
+        <source>Opravdu poslat ke schválení?</source>
+        <translation>Do you really want to send it for approval?</translation>
+    </message>
+    <message>
+        <source>Řada nenalezena! Nelze poslat ke schválení.</source>
+        <translation>Series not found! It cannot be sent for approval.</translation>
+    </message>
+    <message>
+        <source>Postup schvalování řady je bez uživatelů! Nelze poslat ke schválení.</source>
+        <translation>The series' approval procedure has no users! It cannot be sent for approval.</translation>
+    </message>
+    <message>
+        <source>Žádné objednávky ke schválení.</source>
+        <translation>No orders to approve.</translation>
+    </message>
+    <message>
+        <source>Posláno v pořádku.</source>
+        <translation>Sent successfully.</translation>
+    </message>
+    <message>
+        <source>Objednávka ke schválení č. </source>
+        <translation>Order to approve No. </translation>
+    </message>
+    <message>
+        <source>Opravdu schválit?</source>
+        <translation>Do you really want to approve?</translation>
+    </message>
+    <message>
+        <source>Do kdy schválit</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pořadí rozhodnutí</source>
+        <translation>Decision order</translation>
+    </message>
+    <message>
+        <source>Schváleno?</source>
+        <translation>Approved?</translation>
+    </message>
+    <message>
+        <source>Kdy Schváleno</source>
+        <translation>When approved</translation>
+    </message>
+    <message>
+        <source>Zamítnuto?</source>
+        <translation>Rejected?</translation>
+    </message>
+    <message>
+        <source>Kdy  zamítnutno</source>
+        <translation>When rejected</translation>
+    </message>
+    <message>
+        <source>Důvod</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Typ rozhodnutí</source>
+        <translation>Decision type</translation>
+    </message>
+    <message>
+        <source>Překročen budget řady na období od </source>
+        <translation>The series budget is exceeded for the period from </translation>
+    </message>
+    <message>
+        <source>Budget : </source>
+        <translation>Budget : </translation>
+    </message>
+    <message>
+        <source>Suma nab.cen : </source>
+        <translation>Sum of offered prices : </translation>
+    </message>
+    <message>
+        <source>Chcete přesto objednávku poslat ke schválení?</source>
+        <translation>Do you still want to send the order for approval?</translation>
     </message>
 </context>
 <context>
@@ -9550,6 +9706,140 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::ResolvePanel</name>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Rozb.typ%1</source>
+        <translation>Fail.type%1</translation>
+    </message>
+    <message>
+        <source>Bezpečnost</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Zod.osoba stroj</source>
+        <translation>Machine resp. person</translation>
+    </message>
+    <message>
+        <source>stav</source>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>  Vyřízeno </source>
+        <translation>  Resolved </translation>
+    </message>
+    <message>
+        <source>  Odsunuto</source>
+        <translation>  Postponed</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Kontrolovat dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Činnost</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Odhad konce opravy</source>
+        <translation>Estimated end of repair</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Hromadné vyřízení hlášení</source>
+        <translation>Bulk resolution of reports</translation>
+    </message>
+    <message>
+        <source>Toto hlášení jste nezapsal. Nemáte právo změnit!</source>
+        <translation>You did not enter this report. You have no right to change it!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Vyřizovat zapsaná hlášení ke stroji</source>
+        <comment>IDS_11</comment>
+        <translation>You have not been granted the right : Resolve entered machine reports</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <comment>IDS_12</comment>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Hlášení je již vyřízené.</source>
+        <translation>The report is already resolved.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vyřídit hlášení ke stroji?</source>
+        <comment>IDS_13</comment>
+        <translation>Do you really want to resolve the machine report?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odsunout vyřízení hlášení ke stroji?</source>
+        <comment>IDS_14</comment>
+        <translation>Do you really want to postpone the resolution of the machine report?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis hlášení ke stroji?</source>
+        <comment>IDS_9</comment>
+        <translation>Do you really want to cancel the entry of the machine report?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vyřídit hlášení hromadně?
+<byte value="xd"/>Počet hlášení k vyřízení : </source>
+        <translation>Do you really want to resolve the reports in bulk?
+<byte value="xd"/>Number of reports to resolve : </translation>
+    </message>
+    <message>
+        <source>Vyřízeno </source>
+        <translation>Resolved </translation>
+    </message>
+    <message>
+        <source>hlášení</source>
+        <translation>reports</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmCisCin</name>
     <message>
         <source>Činnosti na zakázce (Ludrow)</source>
@@ -10004,6 +10294,153 @@ Do you really want to open it?</translation>
         <source>Kopie hlášení</source>
         <comment>IDS_380</comment>
         <translation>Report copy</translation>
+    </message>
+    <message>
+        <source>Hlášení č. </source>
+        <translation>Report No. </translation>
+    </message>
+    <message>
+        <source>Nevyřízeno! (Nemá zapsanou údržbu)</source>
+        <translation>Not resolved! (No maintenance entered)</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář &quot;</source>
+        <comment>IDS_371</comment>
+        <translation>Cannot create the folder &quot;</translation>
+    </message>
+    <message>
+        <source>Vyřízeno</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <source>Odsunuto</source>
+        <translation>Postponed</translation>
+    </message>
+    <message>
+        <source> na : </source>
+        <comment>IDS_16</comment>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Změna Typu řešení z : </source>
+        <comment>IDS_15</comment>
+        <translation>Resolution type changed from : </translation>
+    </message>
+    <message>
+        <source>Změna Typu hlášení z : </source>
+        <comment>IDS_73</comment>
+        <translation>Report type changed from : </translation>
+    </message>
+    <message>
+        <source>Změna Kontrolovat dne z : </source>
+        <comment>IDS_17</comment>
+        <translation>Check on changed from : </translation>
+    </message>
+    <message>
+        <source>Změna Rozb.typ1 z : </source>
+        <translation>Fail.type1 changed from : </translation>
+    </message>
+    <message>
+        <source>Změna Rozb.typ2 z : </source>
+        <translation>Fail.type2 changed from : </translation>
+    </message>
+    <message>
+        <source>Změna Rozb.typ3 z : </source>
+        <translation>Fail.type3 changed from : </translation>
+    </message>
+    <message>
+        <source>Změna Rozb.typ4 z : </source>
+        <translation>Fail.type4 changed from : </translation>
+    </message>
+    <message>
+        <source>Změna Safety z : </source>
+        <comment>IDS_264</comment>
+        <translation>Safety changed from : </translation>
+    </message>
+    <message>
+        <source>Změna na &quot;Nahlasena&quot; Typu hlášení </source>
+        <comment>IDS_265</comment>
+        <translation>Change to &quot;Nahlasena&quot; of the report type </translation>
+    </message>
+    <message>
+        <source>Změna na &quot;Prevzata&quot; Typu hlášení </source>
+        <comment>IDS_266</comment>
+        <translation>Change to &quot;Prevzata&quot; of the report type </translation>
+    </message>
+    <message>
+        <source>Pravděpodobně mělo dojít k odeslání zprávy na pagery,</source>
+        <comment>IDS_269</comment>
+        <translation>A message should probably have been sent to the pagers,</translation>
+    </message>
+    <message>
+        <source>ale k odeslání nedošlo. Chcete se pokusit odeslat?</source>
+        <comment>IDS_270</comment>
+        <translation>but it was not sent. Do you want to try to send it?</translation>
+    </message>
+    <message>
+        <source>Odsunuté hlášení se nepodařilo vytisknout na určenou síťovou tiskárnu:</source>
+        <translation>The postponed report could not be printed on the assigned network printer:</translation>
+    </message>
+    <message>
+        <source>Zapsán automatický pohyb nástroje do stavu </source>
+        <translation>Automatic tool movement written to the state </translation>
+    </message>
+    <message>
+        <source>Doplňte poznámku!</source>
+        <translation>Fill in the note!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit?</source>
+        <translation>Do you really want to save?</translation>
+    </message>
+    <message>
+        <source>Nutno zadat stručný popis opravy</source>
+        <translation>A short description of the repair must be entered</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete vyřídit Hlášení bez zápisu údržby?</source>
+        <translation>Do you really want to resolve the report without a maintenance entry?</translation>
+    </message>
+    <message>
+        <source>Hlášení je akutní a proto nelze vyřídit!
+<byte value="xd"/>Proveďte osobní opravu.</source>
+        <translation>The report is acute and therefore cannot be resolved!
+<byte value="xd"/>Do a personal repair.</translation>
+    </message>
+    <message>
+        <source>Při Typu řešení 3170 musíte hlášení dát do stavu Vyřízeno!</source>
+        <comment>IDS_207</comment>
+        <translation>With resolution type 3170 you must put the report into the state Resolved!</translation>
+    </message>
+    <message>
+        <source>Při tomto Typu řešení můžete dát hlášení pouze do stavu Odsunuto!</source>
+        <comment>IDS_209</comment>
+        <translation>With this resolution type you can only put the report into the state Postponed!</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněné náklady!</source>
+        <comment>IDS_211</comment>
+        <translation>The costs are not filled in!</translation>
+    </message>
+    <message>
+        <source>Není vyplněna Zakázka!</source>
+        <comment>IDS_212</comment>
+        <translation>The job is not filled in!</translation>
+    </message>
+    <message>
+        <source>Není vyplněný Rozb.typ3!</source>
+        <comment>IDS_213</comment>
+        <translation>Fail.type3 is not filled in!</translation>
+    </message>
+    <message>
+        <source>Není vyplněný Rozb.typ4!</source>
+        <comment>IDS_214</comment>
+        <translation>Fail.type4 is not filled in!</translation>
+    </message>
+    <message>
+        <source>Není vyplněná Činnost!</source>
+        <comment>IDS_215</comment>
+        <translation>The activity is not filled in!</translation>
     </message>
 </context>
 <context>
@@ -11909,38 +12346,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Vzorec pro číslování zakázek</source>
         <translation>Job order numbering formula</translation>
-    </message>
-    <message>
-        <source>zahrnout do vzorce?</source>
-        <translation>include in the formula?</translation>
-    </message>
-    <message>
-        <source>pořadí ve vzorci</source>
-        <translation>position in the formula</translation>
-    </message>
-    <message>
-        <source>text</source>
-        <translation>text</translation>
-    </message>
-    <message>
-        <source>datum</source>
-        <translation>date</translation>
-    </message>
-    <message>
-        <source>číslo</source>
-        <translation>number</translation>
-    </message>
-    <message>
-        <source>proměnné</source>
-        <translation>variables</translation>
-    </message>
-    <message>
-        <source>číslovat od</source>
-        <translation>number from</translation>
-    </message>
-    <message>
-        <source>oddělovač</source>
-        <translation>separator</translation>
     </message>
 </context>
 <context>
@@ -17698,6 +18103,33 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::TfrmObjBudget</name>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source> Řada :</source>
+        <translation> Series :</translation>
+    </message>
+    <message>
+        <source>Platí Od</source>
+        <translation>Valid from</translation>
+    </message>
+    <message>
+        <source>Platí Do</source>
+        <translation>Valid to</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmObjParam</name>
     <message>
         <source>Parametry objednávky</source>
@@ -17845,6 +18277,14 @@ Machine: </translation>
     <message>
         <source>Chcete opravdu zavřít?</source>
         <translation>Do you really want to close?</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Odeslána</source>
+        <translation>Sent</translation>
     </message>
 </context>
 <context>
@@ -18154,6 +18594,446 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::TfrmPrehledObj</name>
+    <message>
+        <source>Žádné vystavené objednávky!</source>
+        <translation>No issued orders!</translation>
+    </message>
+    <message>
+        <source>Objednávka.</source>
+        <translation>Order.</translation>
+    </message>
+    <message>
+        <source>Odskok na detail objednávky</source>
+        <translation>Jump to the order's detail</translation>
+    </message>
+    <message>
+        <source>Přehled vystavených objednávek </source>
+        <translation>Overview of issued orders </translation>
+    </message>
+    <message>
+        <source> Objednávky</source>
+        <translation> Orders</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>ve schvalovacím řízení</source>
+        <translation>awaiting approval</translation>
+    </message>
+    <message>
+        <source>schválené</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>zamítnuté</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Podnik.č</source>
+        <translation>Company No.</translation>
+    </message>
+    <message>
+        <source>Datum vystavení</source>
+        <translation>Date issued</translation>
+    </message>
+    <message>
+        <source>Schválit do</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Odesláno</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Schv.řízení?</source>
+        <translation>In approval?</translation>
+    </message>
+    <message>
+        <source>Schváleno?</source>
+        <translation>Approved?</translation>
+    </message>
+    <message>
+        <source>Zamítnuto?</source>
+        <translation>Rejected?</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Datum konce</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source> Schvalování</source>
+        <translation> Approval</translation>
+    </message>
+    <message>
+        <source>Do kdy schválit</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Kdy Schváleno</source>
+        <translation>When approved</translation>
+    </message>
+    <message>
+        <source>Kdy  zamítnutno</source>
+        <translation>When rejected</translation>
+    </message>
+    <message>
+        <source>Důvod</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Typ rozhodnutí</source>
+        <translation>Decision type</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmPrehledOsSchvObj</name>
+    <message>
+        <source>Žádné osobně schvalované objednávky!</source>
+        <translation>No orders approved by you!</translation>
+    </message>
+    <message>
+        <source>Přehled osobně schvalovaných objednávek</source>
+        <translation>Overview of orders I approve</translation>
+    </message>
+    <message>
+        <source> Schvalované objednávky</source>
+        <translation> Orders to approve</translation>
+    </message>
+    <message>
+        <source>všechny schvalované</source>
+        <translation>all approved by me</translation>
+    </message>
+    <message>
+        <source>pouze schválené</source>
+        <translation>approved only</translation>
+    </message>
+    <message>
+        <source>pouze zamítnuté</source>
+        <translation>rejected only</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Podnik.č.</source>
+        <translation>Company No.</translation>
+    </message>
+    <message>
+        <source>Řada</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Kdy Vystaveno</source>
+        <translation>When issued</translation>
+    </message>
+    <message>
+        <source>Do kdy schválit</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Schváleno?</source>
+        <translation>Approved?</translation>
+    </message>
+    <message>
+        <source>Kdy Schváleno</source>
+        <translation>When approved</translation>
+    </message>
+    <message>
+        <source>Zamítnuto?</source>
+        <translation>Rejected?</translation>
+    </message>
+    <message>
+        <source>Kdy  zamítnutno</source>
+        <translation>When rejected</translation>
+    </message>
+    <message>
+        <source>Důvod</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Typ rozhodnutí</source>
+        <translation>Decision type</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmRadyObj</name>
+    <message>
+        <source>Řady objednávek</source>
+        <translation>Order series</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vzorec pro číslování řady</source>
+        <translation>Numbering formula of the series</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Max Kč</source>
+        <translation>Max CZK</translation>
+    </message>
+    <message>
+        <source>Vazba na číslovací řadu</source>
+        <translation>Link to numbering series</translation>
+    </message>
+    <message>
+        <source>Další interní č.</source>
+        <translation>Next internal no.</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Budget řady</source>
+        <translation>Series budget</translation>
+    </message>
+    <message>
+        <source>neaktivní? (nezobrazovat)</source>
+        <translation>inactive? (do not show)</translation>
+    </message>
+    <message>
+        <source>Zobrazit i neaktivní</source>
+        <translation>Show inactive too</translation>
+    </message>
+    <message>
+        <source>Opět skrýt neaktivní</source>
+        <translation>Hide inactive again</translation>
+    </message>
+    <message>
+        <source>Aktivní?</source>
+        <translation>Active?</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Jméno uživatele</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Může vystavovat?</source>
+        <translation>May issue?</translation>
+    </message>
+    <message>
+        <source>Odesílat po schválení?</source>
+        <translation>Send after approval?</translation>
+    </message>
+    <message>
+        <source>Upravovat po schválení?</source>
+        <translation>Edit after approval?</translation>
+    </message>
+    <message>
+        <source>Ukončovat?</source>
+        <translation>Finish?</translation>
+    </message>
+    <message>
+        <source>Zápis fakturace?</source>
+        <translation>Invoicing entry?</translation>
+    </message>
+    <message>
+        <source>Je hlavní?</source>
+        <translation>Main?</translation>
+    </message>
+    <message>
+        <source>Je platný?</source>
+        <translation>Valid?</translation>
+    </message>
+    <message>
+        <source>Může stornovat?</source>
+        <translation>May cancel?</translation>
+    </message>
+    <message>
+        <source> Uživatelé řady</source>
+        <translation> Users of the series</translation>
+    </message>
+    <message>
+        <source>Pořadí rozhodování</source>
+        <translation>Decision order</translation>
+    </message>
+    <message>
+        <source>Popis funkce uživatele</source>
+        <translation>Description of the user's role</translation>
+    </message>
+    <message>
+        <source> Postupy schvalování řady</source>
+        <translation> Approval procedures of the series</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmSchvaleniObj</name>
+    <message>
+        <source>Objednávku nemůžete schválit zrychleně.</source>
+        <translation>You cannot approve the order in the quick way.</translation>
+    </message>
+    <message>
+        <source>Objednávka nenalezena!</source>
+        <translation>Order not found!</translation>
+    </message>
+    <message>
+        <source>Opravdu zamítnout schválení této objednávky?</source>
+        <translation>Do you really want to reject the approval of this order?</translation>
+    </message>
+    <message>
+        <source>Opravdu schválit tuto objednávku?</source>
+        <translation>Do you really want to approve this order?</translation>
+    </message>
+    <message>
+        <source>Objednávku mezitím rozhodl jiný uživatel. Nic nebylo změněno.</source>
+        <translation>Another user has decided the order in the meantime. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Objednávka ke schválení č. </source>
+        <translation>Order to approve No. </translation>
+    </message>
+    <message>
+        <source>Objednávka č. </source>
+        <translation>Order No. </translation>
+    </message>
+    <message>
+        <source> je schválena a připravena k odeslání.</source>
+        <translation> is approved and ready to be sent.</translation>
+    </message>
+    <message>
+        <source> zamítnuta</source>
+        <translation> rejected</translation>
+    </message>
+    <message>
+        <source>Mail úspěšně odeslán na tyto adresy:</source>
+        <translation>Mail sent successfully to these addresses:</translation>
+    </message>
+    <message>
+        <source>Sending mail error: </source>
+        <translation>Sending mail error: </translation>
+    </message>
+    <message>
+        <source>Objednávky ke schválení</source>
+        <translation>Orders to approve</translation>
+    </message>
+    <message>
+        <source>Seznam objednávek ke schválení</source>
+        <translation>List of orders to approve</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Podnik.č</source>
+        <translation>Company No.</translation>
+    </message>
+    <message>
+        <source>Kdo vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kdy vystavil</source>
+        <translation>Issued on</translation>
+    </message>
+    <message>
+        <source>Do kdy schválit</source>
+        <translation>Approve by</translation>
+    </message>
+    <message>
+        <source>Suma nabídk.cen</source>
+        <translation>Sum of offered prices</translation>
+    </message>
+    <message>
+        <source>Zkratka popisu</source>
+        <translation>Short description</translation>
+    </message>
+    <message>
+        <source>NazevMat</source>
+        <translation>NazevMat</translation>
+    </message>
+    <message>
+        <source>Schvalování</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <source>Důvod</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Typ rozhodnutí </source>
+        <translation>Decision type </translation>
+    </message>
+    <message>
+        <source>Schválit</source>
+        <translation>Approve</translation>
+    </message>
+    <message>
+        <source>Zamítnout</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Budget :</source>
+        <translation>Budget :</translation>
+    </message>
+    <message>
+        <source>Zbývá :</source>
+        <translation>Remaining :</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Odskok na detail objednávky</source>
+        <translation>Jump to the order's detail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmTypyObj</name>
     <message>
         <source>Typy objednávek</source>
@@ -18193,6 +19073,128 @@ Machine: </translation>
     <message>
         <source>Zobrazí objednávky ze všech přístupných řad pouze pro prohlížení</source>
         <translation>Shows the orders of all accessible series for viewing only</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmVzorecCisObj</name>
+    <message>
+        <source>Vzorec pro číslování objednávek</source>
+        <translation>Formula for numbering orders</translation>
+    </message>
+    <message>
+        <source>doplnit nuly</source>
+        <translation>add zeros</translation>
+    </message>
+    <message>
+        <source>místné</source>
+        <translation>digit</translation>
+    </message>
+    <message>
+        <source>Dojde ke změně nastavení dalšího interního čísla objednávek.</source>
+        <translation>The setting of the next internal order number will change.</translation>
+    </message>
+    <message>
+        <source>z   : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>Opravdu zapsat tento vzorec číslování?</source>
+        <translation>Really save this numbering formula?</translation>
+    </message>
+    <message>
+        <source>Stejná pořadí. Nelze uložit!</source>
+        <translation>Equal positions. Cannot save!</translation>
+    </message>
+    <message>
+        <source>Vzorec je na více jak 20 míst!</source>
+        <translation>The formula is longer than 20 characters!</translation>
+    </message>
+    <message>
+        <source>Upravte tak, aby ve vzorci bylo max 20 znaků.</source>
+        <translation>Change it so that the formula has 20 characters at most.</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmZastupObj</name>
+    <message>
+        <source>Chcete opravdu převzít zastoupení za uživatele : </source>
+        <translation>Do you really want to take over deputising for the user : </translation>
+    </message>
+    <message>
+        <source>Žádné změny v zastoupení nebyly provedeny!</source>
+        <translation>No changes in deputising were made!</translation>
+    </message>
+    <message>
+        <source>Úspěšně převzato zastoupení za uživatele : </source>
+        <translation>Deputising successfully taken over for the user : </translation>
+    </message>
+    <message>
+        <source>Dne: </source>
+        <translation>On: </translation>
+    </message>
+    <message>
+        <source> převzal zastoupení v objednávkách uživatel(</source>
+        <translation> the user (</translation>
+    </message>
+    <message>
+        <source>) za uživatele(</source>
+        <translation>) took over deputising in orders for the user (</translation>
+    </message>
+    <message>
+        <source>Zastoupení objednávek za vás převzal dne </source>
+        <translation>Deputising in orders was taken over for you on </translation>
+    </message>
+    <message>
+        <source> uživatel: </source>
+        <translation> by the user: </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odebrat?</source>
+        <translation>Do you really want to remove it?</translation>
+    </message>
+    <message>
+        <source>Žádné odebrání nebylo provedeno!</source>
+        <translation>Nothing was removed!</translation>
+    </message>
+    <message>
+        <source>Úspěšně odebrána veškerá zastoupení.</source>
+        <translation>All deputising successfully removed.</translation>
+    </message>
+    <message>
+        <source> odebral uživatel(</source>
+        <translation> the user (</translation>
+    </message>
+    <message>
+        <source>) veškerá zastoupení v objednávkách</source>
+        <translation>) removed all deputising in orders</translation>
+    </message>
+    <message>
+        <source>Zastupování objednávek</source>
+        <translation>Deputising in orders</translation>
+    </message>
+    <message>
+        <source> Přebrat zastoupení za uživatele</source>
+        <translation> Take over deputising for the user</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Převzít zastoupení</source>
+        <translation>Take over deputising</translation>
     </message>
     <message>
         <source>Zpět</source>
@@ -19154,6 +20156,655 @@ Machine: </translation>
         <comment>IDS_173</comment>
         <translation>You cannot issue from this store!</translation>
     </message>
+    <message>
+        <source>Výběr skladu KAM se převádí</source>
+        <comment>IDS_296</comment>
+        <translation>Choose the store to transfer TO</translation>
+    </message>
+    <message>
+        <source>Výběr skladu ODKUD se převádí</source>
+        <comment>IDS_297</comment>
+        <translation>Choose the store to transfer FROM</translation>
+    </message>
+    <message>
+        <source>Sklady ODKUD a KAM se má vydávat jsou shodné!</source>
+        <comment>IDS_298</comment>
+        <translation>The stores FROM and TO are the same!</translation>
+    </message>
+    <message>
+        <source>Vyberte jiné sklady pro převod.</source>
+        <comment>IDS_299</comment>
+        <translation>Choose other stores for the transfer.</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmPrevodka</name>
+    <message>
+        <source>Převodka</source>
+        <comment>IDS_11</comment>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Převod mezi sklady</source>
+        <translation>Transfer between stores</translation>
+    </message>
+    <message>
+        <source>Převodka</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>odkud</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>kam</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Variab.symbol</source>
+        <translation>Variable symbol</translation>
+    </message>
+    <message>
+        <source>Účetní doklad</source>
+        <translation>Accounting document</translation>
+    </message>
+    <message>
+        <source>Suma ceny</source>
+        <translation>Price total</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>StavPředOdkud</source>
+        <translation>StateBeforeFrom</translation>
+    </message>
+    <message>
+        <source>StavPoOdkud</source>
+        <translation>StateAfterFrom</translation>
+    </message>
+    <message>
+        <source>StavPředKam</source>
+        <translation>StateBeforeTo</translation>
+    </message>
+    <message>
+        <source>StavPoKam</source>
+        <translation>StateAfterTo</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>UmístěníKam</source>
+        <translation>Target location</translation>
+    </message>
+    <message>
+        <source>přiřadit položky převodu</source>
+        <translation>assign transfer lines</translation>
+    </message>
+    <message>
+        <source>Fixovat</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Čtečka</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Načtení z čtečky</source>
+        <translation>Load from the reader</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Skener</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Barcode Scanner Mode</source>
+        <translation>Barcode Scanner Mode</translation>
+    </message>
+    <message>
+        <source>Nejprve vyplňte Druh pohybu!</source>
+        <comment>IDS_0</comment>
+        <translation>Fill in the movement kind first!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu </source>
+        <comment>IDS_33</comment>
+        <translation>Material code </translation>
+    </message>
+    <message>
+        <source> není v číselníku.</source>
+        <comment>IDS_34</comment>
+        <translation> is not in the code list.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis převodky?</source>
+        <comment>IDS_1</comment>
+        <translation>Do you really want to cancel the entry of the transfer?</translation>
+    </message>
+    <message>
+        <source>Doklad není vyplněn! Nelze zafixovat.</source>
+        <comment>IDS_2</comment>
+        <translation>The document is empty! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zafixovat?</source>
+        <comment>IDS_3</comment>
+        <translation>Do you really want to fix it?</translation>
+    </message>
+    <message>
+        <source>Nulové množství! Nelze zafixovat.</source>
+        <translation>Zero quantity! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Mínusové množství! Nelze zafixovat.</source>
+        <translation>Negative quantity! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Neexistující skladové umístění! Nelze zafixovat.</source>
+        <translation>Storage location does not exist! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Položka převodky : </source>
+        <comment>IDS_5</comment>
+        <translation>Transfer line : </translation>
+    </message>
+    <message>
+        <source>Lokace</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <source>není na tomto skladu!</source>
+        <comment>IDS_6</comment>
+        <translation>is not in this store!</translation>
+    </message>
+    <message>
+        <source>Položka převodky se po zafixování dostane do záporného stavu!</source>
+        <comment>IDS_7</comment>
+        <translation>The transfer item would go below zero after posting!</translation>
+    </message>
+    <message>
+        <source>Chcete zafixovat s mínusovými stavy?</source>
+        <comment>IDS_8</comment>
+        <translation>Do you want to fix it with negative stock?</translation>
+    </message>
+    <message>
+        <source>Opravte a zafixujte znovu.</source>
+        <comment>IDS_9</comment>
+        <translation>Correct it and fix it again.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu </source>
+        <translation>Material code </translation>
+    </message>
+    <message>
+        <source>duplicitní položka na převodce.</source>
+        <translation>duplicate line on the transfer.</translation>
+    </message>
+    <message>
+        <source>Prosím vyhledejte a opravte (sečtěte množství jen do jednoho řádku)</source>
+        <translation>Please find and correct it (sum the quantity into one line only)</translation>
+    </message>
+    <message>
+        <source>Chyba při fixaci! Zkuste znovu.</source>
+        <comment>IDS_12</comment>
+        <translation>Error while fixing! Try again.</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout zafixovaný doklad?</source>
+        <comment>IDS_10</comment>
+        <translation>Do you want to print the fixed document?</translation>
+    </message>
+    <message>
+        <source>Doklad %1 je zafixován; tisk se nezdařil: %2</source>
+        <translation>Document %1 is fixed; printing failed: %2</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmPrijemka</name>
+    <message>
+        <source>Náklady nelze rozpočítat: opis fakturované ceny musí být větší než nula.</source>
+        <translation>The costs cannot be split: the copied invoiced price must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>STORNO Příjemka</source>
+        <comment>IDS_5</comment>
+        <translation>CANCELLATION Receipt</translation>
+    </message>
+    <message>
+        <source>Příjemka</source>
+        <comment>IDS_6</comment>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Č.obj.</source>
+        <translation>Order No.</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Vystaveno</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Příjem na sklad</source>
+        <translation>Receipt into the store</translation>
+    </message>
+    <message>
+        <source>Příjemka</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Sklad:</source>
+        <translation>Store:</translation>
+    </message>
+    <message>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <source>Účetní doklad</source>
+        <translation>Accounting document</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Variab.symbol</source>
+        <translation>Variable symbol</translation>
+    </message>
+    <message>
+        <source>Opis fakt.ceny</source>
+        <translation>Invoice price copy</translation>
+    </message>
+    <message>
+        <source>Suma fakt.ceny</source>
+        <translation>Sum of invoiced prices</translation>
+    </message>
+    <message>
+        <source>Rozdíl</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Přepočet kurzem</source>
+        <translation>Conversion by rate</translation>
+    </message>
+    <message>
+        <source>Kurz / měna</source>
+        <translation>Rate / currency</translation>
+    </message>
+    <message>
+        <source>Celní náklady</source>
+        <translation>Customs costs</translation>
+    </message>
+    <message>
+        <source>Rozpočítat</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Ostatní náklady</source>
+        <translation>Other costs</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>přiřadit položky dle objednávky</source>
+        <translation>assign lines by the order</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Akt.pr.cena</source>
+        <translation>Curr.avg.price</translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>StavPřed</source>
+        <translation>StockBefore</translation>
+    </message>
+    <message>
+        <source>StavPo</source>
+        <translation>StockAfter</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Nákl.střed.</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>Počet etiket</source>
+        <translation>Number of labels</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Cena nákup</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <source>CenaCM/MJ</source>
+        <translation>PriceFC/Unit</translation>
+    </message>
+    <message>
+        <source>přiřadit položky příjmu</source>
+        <translation>assign receipt lines</translation>
+    </message>
+    <message>
+        <source>Fixovat</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Čtečka</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Načtení z čtečky</source>
+        <translation>Load from the reader</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Skener</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Režim snímače čárových kódů</source>
+        <translation>Barcode Scanner Mode</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Nejprve vyplňte Druh pohybu!</source>
+        <comment>IDS_0</comment>
+        <translation>Fill in the movement kind first!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis příjemky?</source>
+        <comment>IDS_8</comment>
+        <translation>Do you really want to cancel the entry of the receipt?</translation>
+    </message>
+    <message>
+        <source>Doklad není vyplněn! Nelze zafixovat.</source>
+        <comment>IDS_1</comment>
+        <translation>The document is empty! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Nulové množství! Nelze zafixovat.</source>
+        <comment>IDS_15</comment>
+        <translation>Zero quantity! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Není vyplněno umístění! Nelze zafixovat.</source>
+        <comment>IDS_16</comment>
+        <translation>The location is not filled in! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Mínusové množství! Nelze zafixovat.</source>
+        <comment>IDS_78</comment>
+        <translation>Negative quantity! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Neexistující skladové umístění! Nelze zafixovat.</source>
+        <comment>IDS_84</comment>
+        <translation>Storage location does not exist! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zafixovat?</source>
+        <comment>IDS_2</comment>
+        <translation>Do you really want to fix it?</translation>
+    </message>
+    <message>
+        <source> - nulová cena!</source>
+        <comment>IDS_17</comment>
+        <translation> - zero price!</translation>
+    </message>
+    <message>
+        <source>Nulová cena! Nelze zafixovat?</source>
+        <comment>IDS_18</comment>
+        <translation>Zero price! Cannot fix it?</translation>
+    </message>
+    <message>
+        <source>Nulová cena! Přesto zafixovat?</source>
+        <comment>IDS_19</comment>
+        <translation>Zero price! Fix it anyway?</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <comment>IDS_91</comment>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>duplicitní položka na příjemce.</source>
+        <comment>IDS_92</comment>
+        <translation>duplicate line on the receipt.</translation>
+    </message>
+    <message>
+        <source>Prosím vyhledejte a opravte (sečtěte množství jen do jednoho řádku)</source>
+        <comment>IDS_93</comment>
+        <translation>Please find and correct it (sum the quantity into one line only)</translation>
+    </message>
+    <message>
+        <source>Nemáte vyplněnu cestu k souboru csv!</source>
+        <comment>IDS_31</comment>
+        <translation>The path to the csv file is not filled in!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <comment>IDS_32</comment>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <comment>IDS_30</comment>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Soubor csv je otevřen.</source>
+        <comment>IDS_34</comment>
+        <translation>The csv file is open.</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <comment>IDS_35</comment>
+        <translation>The import did not complete correctly!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu : </source>
+        <comment>IDS_36</comment>
+        <translation>Material code : </translation>
+    </message>
+    <message>
+        <source>Import z čtečky proběhl v pořádku.</source>
+        <comment>IDS_38</comment>
+        <translation>The import from the reader completed correctly.</translation>
+    </message>
+    <message>
+        <source>Objednávka je již ukončena!</source>
+        <comment>IDS_11</comment>
+        <translation>The order is already finished!</translation>
+    </message>
+    <message>
+        <source>Chcete přesto aktualizovat údaje na kartě materiálu?</source>
+        <comment>IDS_21</comment>
+        <translation>Do you still want to update the data on the material card?</translation>
+    </message>
+    <message>
+        <source>Chyba při fixaci! Zkuste znovu.</source>
+        <comment>IDS_7</comment>
+        <translation>Error while fixing! Try again.</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout zafixovaný doklad?</source>
+        <comment>IDS_4</comment>
+        <translation>Do you want to print the fixed document?</translation>
+    </message>
+    <message>
+        <source>Doklad %1 je zafixován; tisk se nezdařil: %2</source>
+        <translation>Document %1 is fixed; printing failed: %2</translation>
+    </message>
+    <message>
+        <source>Nelze! Příjemka už je naplněná dle objednávky č.</source>
+        <translation>Not possible! The receipt is already filled from order No.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo do žádné řady objednávek!</source>
+        <comment>IDS_9</comment>
+        <translation>You have no right to any order series!</translation>
+    </message>
+    <message>
+        <source>Rozdílní dodavatelé v příjemce a objednávce!</source>
+        <comment>IDS_10</comment>
+        <translation>Different suppliers on the receipt and the order!</translation>
+    </message>
+    <message>
+        <source>Duplicitní položka : </source>
+        <comment>IDS_24</comment>
+        <translation>Duplicate line : </translation>
+    </message>
+    <message>
+        <source>Přičteno množství : </source>
+        <comment>IDS_25</comment>
+        <translation>Quantity added : </translation>
+    </message>
+    <message>
+        <source> - nulové množství pro zbývající příjem!</source>
+        <translation> - zero quantity for the remaining receipt!</translation>
+    </message>
+    <message>
+        <source>Akt.kurz </source>
+        <comment>IDS_27</comment>
+        <translation>Current rate </translation>
+    </message>
+    <message>
+        <source> pro přepočet je </source>
+        <comment>IDS_28</comment>
+        <translation> for conversion is </translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmSkladUIS</name>
@@ -19839,6 +21490,41 @@ Machine: </translation>
     <message>
         <source>Najít další</source>
         <translation>Find next</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::FormulaPieces</name>
+    <message>
+        <source>zahrnout do vzorce?</source>
+        <translation>include in the formula?</translation>
+    </message>
+    <message>
+        <source>pořadí ve vzorci</source>
+        <translation>position in the formula</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>datum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>proměnné</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>číslovat od</source>
+        <translation>number from</translation>
+    </message>
+    <message>
+        <source>oddělovač</source>
+        <translation>separator</translation>
     </message>
 </context>
 <context>
