@@ -77,15 +77,9 @@ void NewReportSave::store()
         if (!field.isCalculated() && field.name() != u"PorHlas"_s && !field.isNull())
             typed.insert(field.name(), field.value());
     }
-    core::db::SaveScope scope(m_context.connection);
-    try {
-        writeRows();
-        scope.commit();
-    } catch (...) {
-        scope.rollback();
-        restoreEntry(typed);
-        throw;
-    }
+    core::db::SaveScope scope(m_context.connection, [this, &typed] { restoreEntry(typed); });
+    writeRows();
+    scope.commit();
     // The machine lists show the new marks.
     for (core::data::TableDataset *machines :
          {&m_context.modules->get<core::modules::TDMrep>().fftStrojeAll, &tdm(m_context).fftStroje})

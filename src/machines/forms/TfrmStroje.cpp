@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmStroje.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
@@ -661,7 +662,7 @@ void TfrmStroje::markAllGroups(bool marked)
     if (!mayMoveInTree())
         return;
     const qint64 back = m_treeModel->idAt(m_treeView->currentIndex());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&context().prompt,
                                  [&] { m_marks.setOn(m_treeModel->groupIds(), marked); });
     // Restored also after a failure.
@@ -669,7 +670,6 @@ void TfrmStroje::markAllGroups(bool marked)
     m_treeModel->reload();
     if (back > 0)
         LocateHier(back);
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmStroje::SMDBGrid3TitleClick(int position)
@@ -722,10 +722,10 @@ void TfrmStroje::DetailyUzlu()
     const QString name = m_treeModel->data(focused.siblingAtColumn(1)).toString();
     const QStringList members = m_treeModel->subtreeNumbers(focused);
     const int groups = m_treeModel->subtreeGroups(focused);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_treeView->expand(focused);
     const QString failure = failureOf([&] { m_subtree->start(number, name, members, groups); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     // A failed start has put every cursor back; so is the look.
     showSubtreeLook(failure.isEmpty());
     if (!failure.isEmpty()) {
@@ -739,7 +739,7 @@ void TfrmStroje::DetailyUzluZrus(const QString &number)
 {
     if (!showsSubtree() || m_subtree->contains(number))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     // Every cursor is put back even when one fails; the failure is shown after.
     const QString failure = failureOf([&] { m_subtree->end(number); });
     showSubtreeLook(false);
@@ -748,7 +748,7 @@ void TfrmStroje::DetailyUzluZrus(const QString &number)
         failureOf([&] { m_treeTable->refresh(); });
         m_treeModel->reload();
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (!failure.isEmpty()) {
         context().prompt.error(tr("Error!") + u"\n"_s + failure);
         return;

@@ -1,5 +1,6 @@
 #include "people/forms/TfrmPrac.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -467,12 +468,12 @@ void TfrmPrac::markAllMaintenance(bool maintenanceWorker)
                                              : u"frmPrac.Odznaitvechnyjakopracovnkydrby1"_s;
     if (!m_shell.gates.ServisniProcedura(caller))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     bool done = core::data::runShowingErrors(&context().prompt, [&] {
         MaintenanceWorkerMarks(context().connection).markAll(maintenanceWorker);
     });
     core::data::runShowingErrors(&context().prompt, [this] { sharedWorkers(context()).refresh(); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (done)
         context().prompt.message(tr("Hotovo"));
 }
