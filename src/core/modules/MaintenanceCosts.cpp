@@ -1,5 +1,6 @@
 #include "core/modules/MaintenanceCosts.h"
 
+#include "core/data/WriteFields.h"
 #include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
@@ -123,10 +124,7 @@ void MaintenanceCosts::MergeUdrzbyPracTimes()
     const double elapsed = mergedHours(workers);
     if (workers.empty() && record[u"SumaClovHod2"_s].asFloat() <= 0)
         return;
-    if (!record.isEditing())
-        record.edit();
-    record[u"SumaClovHod2"_s] = elapsed;
-    record.post();
+    core::data::writeFields(record, {{u"SumaClovHod2"_s, elapsed}});
 }
 
 std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()

@@ -1,5 +1,6 @@
 #include "people/forms/TfrmPrac.h"
 
+#include "core/data/WriteFields.h"
 #include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -452,10 +453,7 @@ void TfrmPrac::inactiveClicked(bool checked)
         return;
     }
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (!workers.isEditing())
-            workers.edit();
-        workers.field(u"JeNeaktivni"_s).setValue(checked);
-        workers.post();
+        core::data::writeFields(workers, {{u"JeNeaktivni"_s, checked}});
     });
     showRecord();
 }
@@ -492,10 +490,7 @@ bool TfrmPrac::loadPhoto(const QString &file)
     }
     core::data::TableDataset &workers = sharedWorkers(context());
     return core::data::runShowingErrors(&context().prompt, [&] {
-        if (!workers.isEditing())
-            workers.edit();
-        workers.field(u"Foto"_s).setValue(bytes);
-        workers.post();
+        core::data::writeFields(workers, {{u"Foto"_s, bytes}});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "purchasing/forms/TfrmPartneri.h"
 
+#include "core/data/WriteFields.h"
 #include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -695,10 +696,7 @@ void TfrmPartneri::inactiveClicked(bool ticked)
         return;
     }
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (!list.isEditing())
-            list.edit();
-        list.field(u"JeNeaktivni"_s).setValue(ticked);
-        list.post();
+        core::data::writeFields(list, {{u"JeNeaktivni"_s, ticked}});
     });
     if (list.isEditing() && list.field(u"JeNeaktivni"_s).asBool() == ticked)
         list.cancel();
