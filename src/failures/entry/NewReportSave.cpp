@@ -12,6 +12,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/list/LastReportLook.h"
 #include "failures/entry/LoginJournal.h"
 #include "failures/entry/ReportMachineMarks.h"
 #include "failures/entry/ReportToolMovement.h"
@@ -112,8 +113,7 @@ void NewReportSave::writeRows()
     m_porHlas = r[u"PorHlas"_s].asInt();
 
     // The writer is not told of his own report.
-    db.exec(u"UPDATE UisParam SET PoslProhlHlas = ? WHERE KodUIS = ?"_s,
-            {kdy, dm.loggedUserCode()});
+    markLastReportLook(db, kdy, dm.loggedUserCode());
     const QString machine = r[u"EvidCislo"_s].asString();
     const auto &diag = m_context.modules->get<core::modules::TDMdiag>();
     ReportMachineMarks::ZapisStavuStroje(

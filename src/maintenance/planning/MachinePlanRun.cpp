@@ -16,7 +16,7 @@
 #include "maintenance/planning/MachineRows.h"
 #include "maintenance/planning/NextRowMarking.h"
 #include "maintenance/planning/NonSteppedPlanning.h"
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 #include "maintenance/planning/PlanItemWriter.h"
 #include "maintenance/planning/PlanSnapshots.h"
 #include "maintenance/planning/PreliminaryDiagnostics.h"
@@ -29,6 +29,7 @@
 using namespace Qt::StringLiterals;
 using core::data::Dataset;
 using core::data::TableDataset;
+using core::planitems::PlanItemRules;
 
 namespace maintenance::planning {
 
