@@ -268,7 +268,6 @@ void ProgramWindow::checkForUpdates()
 ProgramServices ProgramWindow::programServices()
 {
     ProgramServices services;
-    services.prints = [this] { return m_prints.get(); };
     services.installationFile = m_login.installationSettings.fileName();
     services.benchmark = benchmarkHooks();
     services.registeredClients = {[this] { return m_messaging->GetMessagingClients(); }, m_alias};

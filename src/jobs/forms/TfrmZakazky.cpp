@@ -198,13 +198,11 @@ const QColor finishedBackground(0, 255, 0);
 } // namespace
 
 TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                         shell::ProgressPanel *progress,
-                         std::function<reporting::ReportingServices *()> prints, bool fromMenu,
-                         QWidget *owner)
-    : RegisterWindow(jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
-                     context, owner)
+                         shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
+    : RegisterWindow(
+        jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
+        context, owner)
     , m_progress(progress)
-    , m_prints(std::move(prints))
 {
     setWindowTitle(tr("Zakázky"));
     setMinimumSize(925, 704);
@@ -543,7 +541,7 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, run] {
-            JobPrints prints(context(), m_prints ? m_prints() : nullptr);
+            JobPrints prints(context(), context().prints);
             core::data::runShowingErrors(&context().prompt, [&] { run(prints); });
         });
     };
@@ -570,7 +568,7 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
         core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); });
     });
     print->setMenu(menu);
-    print->setEnabled(m_prints && m_prints());
+    print->setEnabled(context().prints);
     return print;
 }
 

@@ -825,7 +825,7 @@ void MachineDetailTab::JvDBComboEdit6ButtonClick()
 void MachineDetailTab::btnKartaClick()
 {
     core::modules::TDM &dm = tdm(m_context);
-    reporting::ReportingServices *prints = m_services.prints ? m_services.prints() : nullptr;
+    reporting::ReportingServices *prints = m_context.prints;
     if (!prints || !dm.fftStroje.isActive() || dm.fftStroje.isEmpty())
         return;
     run([&] {

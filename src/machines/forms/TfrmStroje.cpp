@@ -114,14 +114,12 @@ const QColor subtreeColour(0, 255, 255);
 
 } // namespace
 
-TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner,
-                       std::function<reporting::ReportingServices *()> prints)
+TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
     : RegisterWindow(
         machineRegisterDeclaration(ui::forms::dataModules(context), [this] { m_repairs.run(); }),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
-    , m_prints(std::move(prints))
     , m_numbers(context.connection)
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
@@ -819,10 +817,9 @@ void TfrmStroje::hideEvent(QHideEvent *event)
 void TfrmStroje::buildDetail()
 {
     QWidget *detail = page(u"TabSheet1"_s);
-    m_detail = new MachineDetailTab(*this, context(), m_shell,
-                                    {[this] { return showsSubtree(); },
-                                     [this] { LMDButton23Click(); }, m_prints},
-                                    detail);
+    m_detail = new MachineDetailTab(
+        *this, context(), m_shell,
+        {[this] { return showsSubtree(); }, [this] { LMDButton23Click(); }}, detail);
     detail->layout()->addWidget(m_detail);
     m_tools = new MachineListTools(
         *this, context(), m_shell, *m_detail,

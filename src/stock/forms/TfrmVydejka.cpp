@@ -539,8 +539,7 @@ void TfrmVydejka::printUnfixed()
     if (!postPendingLine() || stockModule(m_context).fftSklDokR.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [this] {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .document(m_document->number(), false);
+        StockPrints(m_context, m_context.prints).document(m_document->number(), false);
     });
 }
 
@@ -646,12 +645,10 @@ void TfrmVydejka::BitBtn5Click()
                    : QString());
     };
     hooks.stockReport = [this](const QList<IssueLine> &lines) {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .stockBefore(lines);
+        StockPrints(m_context, m_context.prints).stockBefore(lines);
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .document(number, true);
+        StockPrints(m_context, m_context.prints).document(number, true);
     };
     hooks.sendUnderLimit = [&mail](const QString &to, qint64 number, const QStringList &lines) {
         mail.MailPodlimit(to, number, lines);
