@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a private PostgreSQL cluster on a
+# Installs what is missing, checks the formatting of the lines changed since
+# main (scripts/check-format.sh), builds, starts a private PostgreSQL cluster on a
 # loopback port, runs every test with CTest, then builds and runs them again
 # under the sanitizers (scripts/sanitize.sh; VELMARIS_SKIP_SANITIZED=1 leaves
 # that out), stops the cluster and fails when either run failed. Extra
@@ -15,6 +16,10 @@ export VELMARIS_PHASE_LOG
 
 phase_begin set-up
 bash "$root/scripts/setup.sh"
+# The changed lines' formatting (scripts/check-format.sh); a failure names the
+# files and fails the run once the tests have run.
+format_result=0
+bash "$root/scripts/check-format.sh" || format_result=1
 phase_end
 phase_begin "plain build"
 bash "$root/scripts/build.sh"
@@ -148,5 +153,6 @@ if [ "${VELMARIS_SKIP_SANITIZED:-0}" != 1 ]; then
   bash "$root/scripts/sanitize.sh" "$@" || result=1
 fi
 set -e
+[ "$format_result" -eq 0 ] || result=1
 phase_summary
 exit $result

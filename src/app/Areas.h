@@ -14,9 +14,6 @@ struct AppContext;
 namespace core::data {
 class DataModules;
 }
-namespace reporting {
-class ReportingServices;
-}
 namespace shell {
 class Shell;
 }
@@ -28,8 +25,6 @@ namespace app {
 // it with what it watches.
 struct ProgramServices
 {
-    // The main window's print services (rebuilt with the data modules).
-    std::function<reporting::ReportingServices *()> prints;
     // The installation's private settings file (directory sign-on, service code).
     QString installationFile;
     core::benchmark::BenchmarkHooks benchmark;

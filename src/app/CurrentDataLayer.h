@@ -5,7 +5,7 @@
 #include "core/services/CurlHttpClient.h"
 #include "core/services/CurlSmtpSender.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "core/services/forms/WaitCursor.h"
+#include "core/services/forms/WaitCursorIndicator.h"
 #include "stock/forms/StorePickerDialog.h"
 #include "ui/widgets/ProcessRunner.h"
 
@@ -41,7 +41,7 @@ public:
     DataLayer &layer() { return *m_layer; }
     core::data::DataModules &modules() { return m_layer->modules; }
 
-    core::services::WaitCursor waitCursor;
+    core::services::WaitCursorIndicator waitCursor;
     core::log::VypisLog vypis;
     // The user's own files folder, known once the start-up has run.
     QString userFilesFolder;

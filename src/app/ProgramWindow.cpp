@@ -22,7 +22,7 @@
 #include "core/services/UpdateCheck.h"
 #include "core/services/UpdateCheckSettings.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "core/services/forms/WaitCursor.h"
+#include "core/services/forms/WaitCursorIndicator.h"
 #include "core/session/LoggedUsers.h"
 #include "core/session/WorkstationAddress.h"
 #include "reporting/forms/ReportingServices.h"
@@ -257,7 +257,7 @@ void ProgramWindow::checkForUpdates()
 {
     core::services::CurlFtpLister lister;
     core::services::DesktopServicesOpener opener;
-    core::services::WaitCursor busy;
+    core::services::WaitCursorIndicator busy;
     core::services::UpdateCheck(lister, opener, m_context.prompt, m_context.clock, busy)
         .run(core::services::UpdateCheckSettings::read(m_context.registry),
              core::schema::ParamRow(m_context.connection)
@@ -268,7 +268,6 @@ void ProgramWindow::checkForUpdates()
 ProgramServices ProgramWindow::programServices()
 {
     ProgramServices services;
-    services.prints = [this] { return m_prints.get(); };
     services.installationFile = m_login.installationSettings.fileName();
     services.benchmark = benchmarkHooks();
     services.registeredClients = {[this] { return m_messaging->GetMessagingClients(); }, m_alias};

@@ -1,5 +1,6 @@
 #include "jobs/JobDocuments.h"
 
+#include "ui/kit/RecordDocuments.h"
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
@@ -61,9 +62,7 @@ void JobDocuments::addFiles(const QStringList &files, const QString &userStore,
                              + tr("Cesta : ") + u'"' + QDir::toNativeSeparators(folder) + u'"'))
         folder.clear();
     if (folder.isEmpty() && isLocal(files.first(), {userStore, systemStore})
-        && !m_prompt.confirm(
-            tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?") + u"\n\r"_s
-            + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)")))
+        && !ui::kit::RecordDocuments::confirmLocalLink(m_prompt))
         return;
     if (!folder.isEmpty() && !QDir().mkpath(folder)) {
         m_prompt.warning(tr("Nelze vytvořit adresář ") + QDir::toNativeSeparators(folder) + u'"');

@@ -23,7 +23,7 @@ namespace jobs {
 // the job's folder in the document store or linked where they lie, and a
 // sub-assembly made from a document's drawing number. Links, opening,
 // unlinking and finding work as on every documents tab
-// (maintenance::kinds::KindDocuments).
+// (ui::kit::RecordDocuments).
 class JobDocuments
 {
     Q_DECLARE_TR_FUNCTIONS(jobs::JobDocuments)

@@ -1,5 +1,6 @@
 #include "jobs/JobNote.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/Prompt.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmobj/BoundWrite.h"
@@ -49,10 +50,7 @@ bool JobNote::append(const QString &text)
         jobs.refresh();
         return true;
     }
-    if (!jobs.isEditing())
-        jobs.edit();
-    jobs[u"Pozn"_s] = note;
-    jobs.post();
+    core::data::writeFields(jobs, {{u"Pozn"_s, note}});
     return true;
 }
 

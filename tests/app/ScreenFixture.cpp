@@ -102,7 +102,6 @@ void ScreenTest::SetUp()
 app::ProgramServices ScreenTest::programServices()
 {
     app::ProgramServices services;
-    services.prints = [this] { return prints.get(); };
     services.installationFile = folder.filePath(u"installation.ini"_s);
     const auto command = [this](const QString &name) {
         return [this, name] { commandsRun.append(name); };

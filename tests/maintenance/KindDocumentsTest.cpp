@@ -2,14 +2,14 @@
 #include "KindFixture.h"
 
 #include "core/modules/TDM.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 using namespace core::modules;
-using namespace maintenance::kinds;
+using ui::kit::RecordDocuments;
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
 
@@ -58,18 +58,18 @@ protected:
 
 TEST_P(KindDocumentsTest, TheUsersStoreComesBeforeTheInstallations)
 {
-    EXPECT_EQ(KindDocuments::storeOf(db(), 1), QString());
+    EXPECT_EQ(RecordDocuments::storeOf(db(), 1), QString());
     db().exec(u"UPDATE Param SET DocPath = '/srv/docs'"_s);
-    EXPECT_EQ(KindDocuments::storeOf(db(), 1), u"/srv/docs"_s);
+    EXPECT_EQ(RecordDocuments::storeOf(db(), 1), u"/srv/docs"_s);
     insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}, {u"DocPath"_s, u"/home/docs"_s}});
     insertRow(u"UisParam"_s, {{u"KodUIS"_s, 2}, {u"DocPath"_s, u" "_s}});
-    EXPECT_EQ(KindDocuments::storeOf(db(), 1), u"/home/docs"_s);
-    EXPECT_EQ(KindDocuments::storeOf(db(), 2), u"/srv/docs"_s);
+    EXPECT_EQ(RecordDocuments::storeOf(db(), 1), u"/home/docs"_s);
+    EXPECT_EQ(RecordDocuments::storeOf(db(), 2), u"/srv/docs"_s);
 }
 
 TEST_P(KindDocumentsTest, FilesAreCopiedIntoTheKindsFolderUnderAFreeName)
 {
-    const QString folder = KindDocuments::folderOf(store.path(), u"Mazani/A"_s);
+    const QString folder = RecordDocuments::folderOf(store.path(), u"DrUdr"_s, u"Mazani/A"_s);
     EXPECT_EQ(folder, store.path() + u"/DrUdr/DrUdr_Mazani_A/"_s);
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile taken(folder + u"navod.pdf"_s);
@@ -78,7 +78,7 @@ TEST_P(KindDocumentsTest, FilesAreCopiedIntoTheKindsFolderUnderAFreeName)
     taken.close();
 
     const QString longName = u"velmi_dlouhy_nazev_souboru_navodu.pdf"_s;
-    KindDocuments kindDocuments(documents(), opener, prompt);
+    RecordDocuments kindDocuments({documents(), u"DrUdr"_s}, opener, prompt);
     prompt.queueAnswer(Answer::Yes); // copy into the store; a taken name is never overwritten
     kindDocuments.addFiles({sourceFile(u"navod.pdf"_s, "new"), sourceFile(longName, "x")},
                            store.path(), u"Mazani/A"_s);
@@ -95,7 +95,7 @@ TEST_P(KindDocumentsTest, FilesAreCopiedIntoTheKindsFolderUnderAFreeName)
 TEST_P(KindDocumentsTest, ALocalFileIsLinkedOnlyAfterTheSecondQuestion)
 {
     const QString file = sourceFile(u"foto.jpg"_s, "jpg");
-    KindDocuments kindDocuments(documents(), opener, prompt);
+    RecordDocuments kindDocuments({documents(), u"DrUdr"_s}, opener, prompt);
     prompt.queueAnswer(Answer::No);
     kindDocuments.addFiles({file}, QString(), u"Mazani/A"_s);
     EXPECT_TRUE(storedRows().isEmpty());
@@ -111,7 +111,7 @@ TEST_P(KindDocumentsTest, ALocalFileIsLinkedOnlyAfterTheSecondQuestion)
 
 TEST_P(KindDocumentsTest, LinksOpenOnlyAsWebAddressesAndFilesThroughTheOpener)
 {
-    KindDocuments kindDocuments(documents(), opener, prompt);
+    RecordDocuments kindDocuments({documents(), u"DrUdr"_s}, opener, prompt);
     prompt.queueAnswer(Answer::Yes);
     kindDocuments.addLink(u"https://example.org/navod"_s);
     prompt.queueAnswer(Answer::Yes);
@@ -142,7 +142,7 @@ TEST_P(KindDocumentsTest, LinksOpenOnlyAsWebAddressesAndFilesThroughTheOpener)
 TEST_P(KindDocumentsTest, UnlinkingNeedsTheRightAndKeepsTheFile)
 {
     const QString file = sourceFile(u"navod.pdf"_s, "pdf");
-    KindDocuments kindDocuments(documents(), opener, prompt);
+    RecordDocuments kindDocuments({documents(), u"DrUdr"_s}, opener, prompt);
     prompt.queueAnswer(Answer::Yes);
     kindDocuments.addFiles({file}, QString(), u"Mazani/A"_s);
     ASSERT_EQ(storedRows().size(), 1);

@@ -7,7 +7,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
-#include "maintenance/forms/KindDocumentsTab.h"
+#include "ui/forms/DocumentsTab.h"
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindTaskPicture.h"
@@ -704,7 +704,7 @@ TEST_P(KindRegisterTest, DocumentsAreCopiedIntoTheKindsFolderAndUnlinkingNeedsTh
     fromMenu([&](TfrmStupneUdrzby &r) {
         ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
         r.showTab(u"tabDokumenty"_s);
-        maintenance::forms::KindDocumentsTab *documents = r.documentsTab();
+        ui::forms::DocumentsTab *documents = r.documentsTab();
         documents->setFileChooser([&] { return QStringList{source}; });
         prompt.queueAnswer(Answer::Yes);
         documents->addFiles();

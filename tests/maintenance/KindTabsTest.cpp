@@ -7,13 +7,13 @@
 #include "core/modules/TDM2.h"
 #include "ui/forms/DatasetGrid.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
-#include "maintenance/forms/KindDocumentsTab.h"
+#include "maintenance/forms/KindDocumentsOwner.h"
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
 #include "maintenance/forms/KindResourceTabs.h"
 #include "maintenance/forms/KindTasksTab.h"
 #include "maintenance/forms/KindUsersTab.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +89,8 @@ TEST_P(KindTabsTest, ADocumentOpensOnlyFromInsideTheDocumentStore)
                    {u"FilePath"_s, path}});
     standOn(u"Mazani"_s);
     QWidget host;
-    auto *tab = new maintenance::forms::KindDocumentsTab(*context, opener, &host);
+    auto *tab = new ui::forms::DocumentsTab(
+        *context, opener, maintenance::forms::kindDocumentsOwner(*context), &host);
     host.show();
     core::data::Dataset &rows = module<core::modules::TDM>().nxDokumentyUdr;
     for (const QString &path : refused) {
@@ -108,7 +109,8 @@ TEST_P(KindTabsTest, ADocumentOpensOnlyFromInsideTheDocumentStore)
 TEST_P(KindTabsTest, DocumentsOfALockedKindAreReadOnlyAndUnlinkingNeedsTheRight)
 {
     QWidget host;
-    auto *tab = new maintenance::forms::KindDocumentsTab(*context, opener, &host);
+    auto *tab = new ui::forms::DocumentsTab(
+        *context, opener, maintenance::forms::kindDocumentsOwner(*context), &host);
     tab->setLinkSource([] { return u"https://example.org/mazani"_s; });
     const auto enabled = [&](const QString &name) {
         return tab->findChild<QPushButton *>(name)->isEnabled();
@@ -154,13 +156,14 @@ TEST_P(KindTabsTest, FindingGoesOnFromTheRowFoundUntilTheUserStops)
                    {u"FilePath"_s, QString(u"/srv/docs/"_s + file)},
                    {u"FilePopis"_s, description}});
     QWidget host;
-    auto *tab = new maintenance::forms::KindDocumentsTab(*context, opener, &host);
+    auto *tab = new ui::forms::DocumentsTab(
+        *context, opener, maintenance::forms::kindDocumentsOwner(*context), &host);
     standOn(u"Mazani"_s);
     host.show();
     core::data::TableDataset &documents = module<core::modules::TDM>().nxDokumentyUdr;
     const auto found = [&] { return documents[u"FileName"_s].asString(); };
 
-    maintenance::kinds::KindDocuments search(documents, opener, prompt);
+    ui::kit::RecordDocuments search(documents, opener, prompt);
     ASSERT_TRUE(search.find(u"MAZ"_s, false)); // any field, case ignored, from the first row
     const QString first = found();
     ASSERT_TRUE(search.find(u"maz"_s, true)); // then on from the row found

@@ -5,7 +5,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "machines/forms/TfrmVyberNastroj.h"
-#include "maintenance/forms/KindDocumentsTab.h"
+#include "ui/forms/DocumentsTab.h"
 #include "purchasing/forms/PartnerMachinesTab.h"
 #include "purchasing/forms/PartnerOrdersTab.h"
 #include "purchasing/forms/TfrmPartneri.h"
@@ -64,7 +64,7 @@ TEST_P(PartnerTabsTest, DocumentsGoToTheUsersRootAndReplaceAFileOnlyAfterAQuesti
     file.close();
     const QString target = userRoot + u"/PAR/PAR_%1/nabidka.txt"_s.arg(alfa);
     inRegister(u"TabSheet3"_s, [&](purchasing::TfrmPartneri &r) {
-        auto *tab = r.findChild<maintenance::forms::KindDocumentsTab *>();
+        auto *tab = r.findChild<ui::forms::DocumentsTab *>();
         ASSERT_TRUE(tab);
         tab->setFileChooser([&] { return QStringList{source}; });
         prompt.queueAnswer(Answer::Yes); // copy into the store
@@ -102,7 +102,7 @@ TEST_P(PartnerTabsTest, UnlinkingADocumentNeedsTheRight)
               {{u"Kod"_s, alfa}, {u"FileName"_s, u"web"_s}, {u"FilePath"_s, u"https://a.cz"_s}});
     db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = 1"_s, {false});
     inRegister(u"TabSheet3"_s, [&](purchasing::TfrmPartneri &r) {
-        auto *tab = r.findChild<maintenance::forms::KindDocumentsTab *>();
+        auto *tab = r.findChild<ui::forms::DocumentsTab *>();
         ASSERT_TRUE(tab);
         tab->unlinkDocument();
         EXPECT_EQ(prompt.lastText(), u"Požádejte správce programu o přidělení práva."_s);

@@ -1,5 +1,6 @@
 #include "admin/users/AccountingStockStart.h"
 
+#include "core/data/WriteFields.h"
 #include "admin/users/StockClosingStep.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -47,10 +48,7 @@ QString AccountingStockStart::previousPeriod(QDate date)
 
 void AccountingStockStart::setClosing(bool closing)
 {
-    if (!m_param.isEditing())
-        m_param.edit();
-    m_param.field(u"JeUzaverka"_s).setValue(closing);
-    m_param.post();
+    core::data::writeFields(m_param, {{u"JeUzaverka"_s, closing}});
 }
 
 bool AccountingStockStart::run()

@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 
 #include <atomic>
+#include <exception>
 #include <utility>
 
 namespace core::db {
@@ -23,8 +24,9 @@ QString nextSavepointName()
 
 } // namespace
 
-SaveScope::SaveScope(Connection &connection)
+SaveScope::SaveScope(Connection &connection, AfterRollback afterRollback)
     : m_connection(connection)
+    , m_afterRollback(std::move(afterRollback))
 {
     if (!connection.inTransaction()) {
         m_transaction = std::make_unique<Transaction>(connection);
@@ -38,8 +40,9 @@ SaveScope::~SaveScope()
 {
     try {
         rollback();
-    } catch (const DbError &) {
-        // A destructor must not throw; the connection reports a lost
+    } catch (const std::exception &) {
+        // A destructor must not throw (it mostly runs while the error that
+        // failed the writes is on its way up); the connection reports a lost
         // connection on its next statement.
     }
 }
@@ -51,16 +54,42 @@ void SaveScope::commit()
         m_transaction.reset();
         return;
     }
-    const QString savepoint = std::exchange(m_savepoint, QString());
-    if (savepoint.isEmpty())
+    if (m_savepoint.isEmpty())
         return;
-    // A post-error handler may have rolled the caller's transaction back.
+    // A post-error handler may have rolled the caller's transaction back; the
+    // savepoint stays named, so the rollback to come runs the undo step.
     if (!m_connection.inTransaction())
         throw DbError(DbError::Kind::Other, u"The transaction was rolled back before its commit"_s);
-    m_connection.exec(u"RELEASE SAVEPOINT "_s + savepoint);
+    m_connection.exec(u"RELEASE SAVEPOINT "_s + m_savepoint);
+    m_savepoint.clear();
 }
 
 void SaveScope::rollback()
+{
+    const bool open = m_transaction || !m_savepoint.isEmpty();
+    // The undo step runs even when the rollback itself failed: the cursors
+    // show undone rows either way.
+    struct AfterUndo
+    {
+        SaveScope &scope;
+        bool run;
+        ~AfterUndo()
+        {
+            if (!run || !scope.m_afterRollback)
+                return;
+            try {
+                std::exchange(scope.m_afterRollback, {})();
+            } catch (const std::exception &) {
+                // The failure that rolled the writes back is the one to
+                // report; a cursor that could not read again does so itself
+                // on its next use.
+            }
+        }
+    } afterUndo{*this, open};
+    undoWrites();
+}
+
+void SaveScope::undoWrites()
 {
     if (m_transaction) {
         m_transaction->rollback();

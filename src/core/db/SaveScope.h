@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace core::db {
@@ -14,10 +15,18 @@ class Transaction;
 // leaves the caller's earlier work (and its transaction) alive. Rolled back
 // unless commit() was called. Scopes nest: each inner one is a savepoint of
 // its own name.
+//
+// What the program's side must undo once the writes are rolled back (cursors
+// leaving edit, reading the store again) is given to the scope, which runs it
+// after every rollback, the destructor's included, so no caller writes a
+// catch-rollback-rethrow block around it (core::data::releasedCursors,
+// core::data::rereadCursors make the usual ones).
 class SaveScope
 {
 public:
-    explicit SaveScope(Connection &connection);
+    using AfterRollback = std::function<void()>;
+
+    explicit SaveScope(Connection &connection, AfterRollback afterRollback = {});
     ~SaveScope();
     SaveScope(const SaveScope &) = delete;
     SaveScope &operator=(const SaveScope &) = delete;
@@ -27,11 +36,20 @@ public:
     bool ownsTransaction() const { return bool(m_transaction); }
     Connection &connection() const { return m_connection; }
 
+    // Sets the undo step for the rest of the scope (where it can be named only
+    // after the first writes).
+    void onRollback(AfterRollback afterRollback) { m_afterRollback = std::move(afterRollback); }
+
     void commit();
+    // Undoes the writes, then runs the after-rollback step when there was
+    // anything to undo.
     void rollback();
 
 private:
+    void undoWrites();
+
     Connection &m_connection;
+    AfterRollback m_afterRollback;
     std::unique_ptr<Transaction> m_transaction;
     QString m_savepoint;
 };

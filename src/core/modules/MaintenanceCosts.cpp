@@ -1,5 +1,7 @@
 #include "core/modules/MaintenanceCosts.h"
 
+#include "core/data/WriteFields.h"
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
 #include "core/data/Collator.h"
@@ -65,10 +67,10 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
     if (!record.isActive() || record.isEmpty())
         return;
     const QString where = tr("Chyba přepočtu nákladů!") + u"\n\r"_s + tr("Datum : ")
-                          + record[u"Datum"_s].displayText() + u"\n\r"_s + tr("Evid.č. : ")
-                          + record[u"EvidCisloStroje"_s].asString() + u"\n\r"_s
-                          + tr("Druh údržby : ") + record[u"DruhUdrzby"_s].asString()
-                          + u"\n\r"_s + tr("PC : ") + record[u"ProfPC"_s].asString();
+        + record[u"Datum"_s].displayText() + u"\n\r"_s + tr("Evid.č. : ")
+        + record[u"EvidCisloStroje"_s].asString() + u"\n\r"_s + tr("Druh údržby : ")
+        + record[u"DruhUdrzby"_s].asString() + u"\n\r"_s + tr("PC : ")
+        + record[u"ProfPC"_s].asString();
     db::SaveScope write(dm.context().connection);
     QString failure;
     try {
@@ -108,7 +110,7 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
         failure = QString::fromUtf8(error.what());
     }
     write.rollback();
-    tdm2::rereadAfterRollback({&record, &dm2.fftUdrzbyProfs});
+    data::rereadAfterRollback({&record, &dm2.fftUdrzbyProfs});
     Prompt &prompt = dm.context().prompt;
     prompt.message(where, Prompt::Icon::Error);
     if (!failure.isEmpty())
@@ -122,10 +124,7 @@ void MaintenanceCosts::MergeUdrzbyPracTimes()
     const double elapsed = mergedHours(workers);
     if (workers.empty() && record[u"SumaClovHod2"_s].asFloat() <= 0)
         return;
-    if (!record.isEditing())
-        record.edit();
-    record[u"SumaClovHod2"_s] = elapsed;
-    record.post();
+    core::data::writeFields(record, {{u"SumaClovHod2"_s, elapsed}});
 }
 
 std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()
@@ -212,8 +211,8 @@ void MaintenanceCosts::sumMaterial(Totals &totals)
     TDM &dm = m_modules.get<TDM>();
     data::TableDataset &material = m_modules.get<TDM2>().fftUdrzbyMat;
     tdm2::ensureOpen(material);
-    const bool rowPrice = dm.fftParam[u"AutoVydej"_s].asBool()
-                          || dm.fftParam[u"UdrzbyMatJenCenaMJ"_s].asBool();
+    const bool rowPrice =
+        dm.fftParam[u"AutoVydej"_s].asBool() || dm.fftParam[u"UdrzbyMatJenCenaMJ"_s].asBool();
     const data::Field &price = material[rowPrice ? u"CenaMJ"_s : u"CenaMatLookUp"_s];
     const data::Field &quantity = material[u"Mnozstvi"_s];
     for (material.first(); !material.eof(); material.next())
@@ -272,8 +271,8 @@ MaintenanceCosts::merged(std::vector<WorkInterval> intervals)
             continue;
         const int from = interval.from.msecsSinceStartOfDay() / 1000;
         const int to = !interval.to.isValid() || interval.to == QTime(0, 0)
-                           ? secondsPerDay
-                           : interval.to.msecsSinceStartOfDay() / 1000;
+            ? secondsPerDay
+            : interval.to.msecsSinceStartOfDay() / 1000;
         if (to > from)
             days[interval.day].emplace_back(from, to);
     }
@@ -282,9 +281,9 @@ MaintenanceCosts::merged(std::vector<WorkInterval> intervals)
         std::sort(spans.begin(), spans.end());
         std::pair<int, int> current = spans.front();
         const auto push = [&result, &day](std::pair<int, int> span) {
-            result.push_back({day, QTime(0, 0).addSecs(span.first),
-                              span.second == secondsPerDay ? QTime(0, 0)
-                                                           : QTime(0, 0).addSecs(span.second)});
+            result.push_back(
+                {day, QTime(0, 0).addSecs(span.first),
+                 span.second == secondsPerDay ? QTime(0, 0) : QTime(0, 0).addSecs(span.second)});
         };
         for (auto span = spans.begin() + 1; span != spans.end(); ++span) {
             if (span->first <= current.second) {

@@ -20,7 +20,7 @@
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
 #include "core/modules/tdm/ShiftCalendar.h"
 #include "core/modules/tdm/WorkerRules.h"
-#include "maintenance/planning/PlanningHorizon.h"
+#include "core/planitems/PlanningHorizon.h"
 
 namespace core::modules {
 
@@ -51,7 +51,7 @@ TDM::TDM(data::DataModules &modules)
     m_workers = std::make_unique<tdm::WorkerRules>(*this);
     m_moduleTree = std::make_unique<tdm::ModuleTreeRules>(*this);
     m_shiftCalendar = std::make_unique<tdm::ShiftCalendar>(*this);
-    fftParam[u"PlanovatDnu"_s].setValueRange(0, maintenance::planning::PlanningHorizon::maxDays);
+    fftParam[u"PlanovatDnu"_s].setValueRange(0, core::planitems::PlanningHorizon::maxDays);
     fftPlan.setIndexName(u"byDatum"_s);
     m_planRows = std::make_unique<plan::PlanRowRules>(
         fftPlan, modules, plan::PlanRowRules::Options{.machineByKey = true});

@@ -12,6 +12,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/list/LastReportLook.h"
 #include "failures/entry/LoginJournal.h"
 #include "failures/entry/ReportMachineMarks.h"
 #include "failures/entry/ReportToolMovement.h"
@@ -76,15 +77,9 @@ void NewReportSave::store()
         if (!field.isCalculated() && field.name() != u"PorHlas"_s && !field.isNull())
             typed.insert(field.name(), field.value());
     }
-    core::db::SaveScope scope(m_context.connection);
-    try {
-        writeRows();
-        scope.commit();
-    } catch (...) {
-        scope.rollback();
-        restoreEntry(typed);
-        throw;
-    }
+    core::db::SaveScope scope(m_context.connection, [this, &typed] { restoreEntry(typed); });
+    writeRows();
+    scope.commit();
     // The machine lists show the new marks.
     for (core::data::TableDataset *machines :
          {&m_context.modules->get<core::modules::TDMrep>().fftStrojeAll, &tdm(m_context).fftStroje})
@@ -117,8 +112,7 @@ void NewReportSave::writeRows()
     m_porHlas = r[u"PorHlas"_s].asInt();
 
     // The writer is not told of his own report.
-    db.exec(u"UPDATE UisParam SET PoslProhlHlas = ? WHERE KodUIS = ?"_s,
-            {kdy, dm.loggedUserCode()});
+    markLastReportLook(db, kdy, dm.loggedUserCode());
     const QString machine = r[u"EvidCislo"_s].asString();
     const auto &diag = m_context.modules->get<core::modules::TDMdiag>();
     ReportMachineMarks::ZapisStavuStroje(

@@ -1,5 +1,6 @@
 #include "failures/entry/SavedReportChange.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/data/DataModules.h"
@@ -71,42 +72,34 @@ bool SavedReportChange::changeType(const core::data::Dataset &type)
     const bool oldOnPager = r[u"PagerLookUp"_s].asBool();
     const QString popisBefore = r[u"Popis"_s].asString();
 
-    core::db::SaveScope scope(m_context.connection);
-    try {
-        if (!r.isEditing())
-            r.edit();
-        r[u"TypHlas"_s].setValue(newCode);
-        r[u"JeVystraha"_s].setValue(type[u"JeVystraha"_s].asBool());
-        r[u"JeStop"_s].setValue(type[u"JeStop"_s].asBool());
-        QString popis = r[u"Popis"_s].asString();
-        if (!popis.isEmpty() && !popis.endsWith(u'\n'))
-            popis += u"\r\n"_s;
-        popis += u" \r\n"_s + stamp(m_context) + u"\r\n"_s + tr("Změna Typu hlášení z : ", "IDS_73")
-            + oldCode + u'-' + oldName + tr(" na : ", "IDS_16") + newCode + u'-'
-            + type[u"Nazev"_s].asString() + u"\r\n"_s;
-        r[u"Popis"_s].setValue(popis);
-        r.post();
-        if (!resolved) {
-            const bool stop = type[u"JeStop"_s].asBool();
-            const bool warning = type[u"JeVystraha"_s].asBool();
-            auto &diag = m_context.modules->get<core::modules::TDMdiag>();
-            const QString machine = r[u"EvidCislo"_s].asString();
-            ReportMachineMarks::ZapisStavuStroje(
-                m_context.connection, machine, stop, warning,
-                diag.isInstallation(diag.installations().machineRightWhenFlagsClear));
-            const bool stopGone = hadStop && !stop;
-            const bool warningGone = hadWarning && !warning;
-            core::modules::tdmdiag::MachineStopFlags(diag).RefreshStavuStroje(
-                machine, stopGone, warningGone, stopGone, warningGone);
-        }
-        scope.commit();
-    } catch (...) {
-        scope.rollback();
-        if (r.isEditing())
-            r.cancel();
-        r.refresh();
-        throw;
+    core::db::SaveScope scope(m_context.connection, core::data::rereadCursors({&r}));
+    if (!r.isEditing())
+        r.edit();
+    r[u"TypHlas"_s].setValue(newCode);
+    r[u"JeVystraha"_s].setValue(type[u"JeVystraha"_s].asBool());
+    r[u"JeStop"_s].setValue(type[u"JeStop"_s].asBool());
+    QString popis = r[u"Popis"_s].asString();
+    if (!popis.isEmpty() && !popis.endsWith(u'\n'))
+        popis += u"\r\n"_s;
+    popis += u" \r\n"_s + stamp(m_context) + u"\r\n"_s + tr("Změna Typu hlášení z : ", "IDS_73")
+        + oldCode + u'-' + oldName + tr(" na : ", "IDS_16") + newCode + u'-'
+        + type[u"Nazev"_s].asString() + u"\r\n"_s;
+    r[u"Popis"_s].setValue(popis);
+    r.post();
+    if (!resolved) {
+        const bool stop = type[u"JeStop"_s].asBool();
+        const bool warning = type[u"JeVystraha"_s].asBool();
+        auto &diag = m_context.modules->get<core::modules::TDMdiag>();
+        const QString machine = r[u"EvidCislo"_s].asString();
+        ReportMachineMarks::ZapisStavuStroje(
+            m_context.connection, machine, stop, warning,
+            diag.isInstallation(diag.installations().machineRightWhenFlagsClear));
+        const bool stopGone = hadStop && !stop;
+        const bool warningGone = hadWarning && !warning;
+        core::modules::tdmdiag::MachineStopFlags(diag).RefreshStavuStroje(
+            machine, stopGone, warningGone, stopGone, warningGone);
     }
+    scope.commit();
 
     // The pagers hear of the old type leaving and of the new one.
     const core::schema::ParamRow param(m_context.connection);

@@ -1,7 +1,7 @@
 #include "failures/forms/ReportPrints.h"
 
 #include "core/data/Dataset.h"
-#include "failures/notify/CurrentReportData.h"
+#include "reporting/engine/CurrentReportData.h"
 #include "failures/notify/ReportPdf.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
@@ -28,7 +28,7 @@ void ReportPrints::selnkmaterilu1Click(core::data::Dataset &reports,
     report->setLayout(report->builtInLayout());
     m_services.templates().loadTemplate(*report);
     const auto printOne = [&] {
-        notify::CurrentReportData data(reports);
+        reporting::CurrentReportData data(reports);
         report->setData(&data);
         const auto putBack = qScopeGuard([report] { report->setData(nullptr); });
         reporting::PrintJob job;
@@ -61,7 +61,7 @@ bool ReportPrints::printOn(const QString &printer, const core::data::Dataset &re
     if (printer.isEmpty() || installed.isNull() || !reports.isActive() || reports.isEmpty())
         return false;
     reporting::Report &report = reportLayout();
-    notify::CurrentReportData data(reports);
+    reporting::CurrentReportData data(reports);
     report.setData(&data);
     const auto putBack = qScopeGuard([&report] { report.setData(nullptr); });
     QPrinter device(installed, QPrinter::HighResolution);

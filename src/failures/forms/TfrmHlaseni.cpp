@@ -18,6 +18,7 @@
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
+#include "failures/list/LastReportLook.h"
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportListSort.h"
@@ -559,8 +560,7 @@ void TfrmHlaseni::showEvent(QShowEvent *event)
             dm.fftParam.open();
         m_colours = ReportListColours::read(dm.fftParam);
         // The report timer counts the reports newer than this look.
-        context().connection.exec(u"UPDATE UisParam SET PoslProhlHlas = ? WHERE KodUIS = ?"_s,
-                                  {context().clock.now(), dm.loggedUserCode()});
+        markLastReportLook(context().connection, context().clock.now(), dm.loggedUserCode());
     });
     const bool hideCosts = core::login::RoleRights::load(context().connection, dm.loggedUserRole())
                                .right(u"SkrytNaklady"_s);

@@ -1,5 +1,6 @@
 #include "failures/notify/ReportJournal.h"
 
+#include "core/data/WriteFields.h"
 #include "core/data/Dataset.h"
 
 using namespace Qt::StringLiterals;
@@ -19,10 +20,8 @@ void ReportJournal::storePending()
 
 void ReportJournal::append(const QString &text)
 {
-    if (!m_report.isEditing())
-        m_report.edit();
-    m_report[u"Popis"_s] = m_report[u"Popis"_s].asString() + text;
-    m_report.post();
+    core::data::writeFields(m_report,
+                            {{u"Popis"_s, QString(m_report[u"Popis"_s].asString() + text)}});
 }
 
 } // namespace failures::notify

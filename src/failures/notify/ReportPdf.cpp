@@ -1,6 +1,6 @@
 #include "failures/notify/ReportPdf.h"
 
-#include "failures/notify/CurrentReportData.h"
+#include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/TemplateStore.h"
@@ -98,7 +98,7 @@ bool ReportPdf::write(const core::data::Dataset &report, const QString &layoutNa
         m_templates.loadTemplate(*printed);
     else
         m_templates.loadNamed(*printed, layoutName);
-    CurrentReportData data(report);
+    reporting::CurrentReportData data(report);
     printed->setData(&data);
     printed->setPrintTime(now);
     const bool written = printed->writePdf(file, error);

@@ -9,7 +9,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobDocuments.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
@@ -149,8 +149,7 @@ void JobDocumentsTab::addFiles()
 void JobDocumentsTab::addLink()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] {
-        maintenance::kinds::KindDocuments(jobsModule(m_context).fftDokumentyZak, m_opener,
-                                          m_context.prompt)
+        ui::kit::RecordDocuments(jobsModule(m_context).fftDokumentyZak, m_opener, m_context.prompt)
             .addLink(m_linkText());
     });
 }
@@ -158,9 +157,8 @@ void JobDocumentsTab::addLink()
 void JobDocumentsTab::openDocument()
 {
     const int user = ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
-    maintenance::kinds::KindDocuments(jobsModule(m_context).fftDokumentyZak, m_opener,
-                                      m_context.prompt)
-        .open(maintenance::kinds::KindDocuments::storeOf(m_context.connection, user));
+    ui::kit::RecordDocuments(jobsModule(m_context).fftDokumentyZak, m_opener, m_context.prompt)
+        .open(ui::kit::RecordDocuments::storeOf(m_context.connection, user));
 }
 
 void JobDocumentsTab::unlinkDocument()
@@ -169,16 +167,14 @@ void JobDocumentsTab::unlinkDocument()
     const bool mayDelete =
         core::login::RoleRights::load(m_context.connection, role).right(u"DeleteDoc"_s);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        maintenance::kinds::KindDocuments(jobsModule(m_context).fftDokumentyZak, m_opener,
-                                          m_context.prompt)
+        ui::kit::RecordDocuments(jobsModule(m_context).fftDokumentyZak, m_opener, m_context.prompt)
             .unlink(mayDelete);
     });
 }
 
 void JobDocumentsTab::findDocuments()
 {
-    maintenance::kinds::KindDocuments(jobsModule(m_context).fftDokumentyZak, m_opener,
-                                      m_context.prompt)
+    ui::kit::RecordDocuments(jobsModule(m_context).fftDokumentyZak, m_opener, m_context.prompt)
         .findAsking(m_searched);
 }
 

@@ -45,17 +45,16 @@ bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens
 } // namespace
 
 void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                        shell::ProgressPanel &progress,
-                        std::function<reporting::ReportingServices *()> prints)
+                        shell::ProgressPanel &progress)
 {
     // Modal and made for each opening; from the menu the series is chosen first.
     screens.add({u"TfrmZakazky"_s,
                  core::ScreenKind::Picker,
                  u"Zakzky2"_s,
-                 [&context, &progress, prints](const core::ScreenCall &call) {
+                 [&context, &progress](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
-                     return new forms::TfrmZakazky(context, opener, &progress, prints,
-                                                   call.fromMenu, call.owner);
+                     return new forms::TfrmZakazky(context, opener, &progress, call.fromMenu,
+                                                   call.owner);
                  },
                  {},
                  [&context, &screens](const core::ScreenCall &call) {

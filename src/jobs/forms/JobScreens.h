@@ -1,14 +1,9 @@
 #pragma once
 
-#include <functional>
-
 namespace core {
 struct AppContext;
 class ScreenRegistry;
-}
-namespace reporting {
-class ReportingServices;
-}
+} // namespace core
 namespace shell {
 class ProgressPanel;
 }
@@ -19,7 +14,6 @@ namespace jobs {
 // choice), the series register under "Řady zakázek", the series choice and
 // the formula editor.
 void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                        shell::ProgressPanel &progress,
-                        std::function<reporting::ReportingServices *()> prints);
+                        shell::ProgressPanel &progress);
 
 } // namespace jobs

@@ -1,5 +1,7 @@
 #include "jobs/forms/TfrmZakazky.h"
 
+#include "core/services/forms/WaitCursor.h"
+#include "ui/forms/EscapeWatch.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -193,40 +195,14 @@ const std::vector<ListColumn> materialColumns{
 // Finished jobs, operations and material rows: black on lime.
 const QColor finishedBackground(0, 255, 0);
 
-// Esc pressed while the mass roll-up runs (the run processes the events
-// between jobs).
-class EscapeWatch : public QObject
-{
-public:
-    EscapeWatch() { qApp->installEventFilter(this); }
-    ~EscapeWatch() override { qApp->removeEventFilter(this); }
-    bool pressed() const { return m_pressed; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            m_pressed = true;
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_pressed = false;
-};
-
 } // namespace
 
 TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                         shell::ProgressPanel *progress,
-                         std::function<reporting::ReportingServices *()> prints, bool fromMenu,
-                         QWidget *owner)
-    : RegisterWindow(jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
-                     context, owner)
+                         shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
+    : RegisterWindow(
+        jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
+        context, owner)
     , m_progress(progress)
-    , m_prints(std::move(prints))
 {
     setWindowTitle(tr("Zakázky"));
     setMinimumSize(925, 704);
@@ -565,7 +541,7 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, run] {
-            JobPrints prints(context(), m_prints ? m_prints() : nullptr);
+            JobPrints prints(context(), context().prints);
             core::data::runShowingErrors(&context().prompt, [&] { run(prints); });
         });
     };
@@ -592,7 +568,7 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
         core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); });
     });
     print->setMenu(menu);
-    print->setEnabled(m_prints && m_prints());
+    print->setEnabled(context().prints);
     return print;
 }
 
@@ -627,8 +603,9 @@ void TfrmZakazky::listTitleClicked(int position)
 
 void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
 {
-    EscapeWatch escape;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Esc stops the run (which lets the events through between jobs).
+    const ui::forms::EscapeWatch escape;
+    core::services::WaitCursor wait;
     if (m_progress)
         m_progress->ProgressPanelShow();
     core::data::WalkPace pace;
@@ -647,7 +624,6 @@ void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
     });
     if (m_progress)
         m_progress->ProgressPanelHide();
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmZakazky::findJob()

@@ -17,9 +17,6 @@ class TDMzak;
 namespace core::services {
 class DesktopOpener;
 }
-namespace reporting {
-class ReportingServices;
-}
 namespace shell {
 class ProgressPanel;
 }
@@ -48,9 +45,7 @@ class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmz
 
 public:
     TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                shell::ProgressPanel *progress,
-                std::function<reporting::ReportingServices *()> prints, bool fromMenu,
-                QWidget *owner = nullptr);
+                shell::ProgressPanel *progress, bool fromMenu, QWidget *owner = nullptr);
     ~TfrmZakazky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
@@ -99,7 +94,6 @@ private:
     void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
 
     shell::ProgressPanel *m_progress;
-    std::function<reporting::ReportingServices *()> m_prints;
     core::modules::tdmzak::JobNoteView *m_pluggedBefore = nullptr;
     std::shared_ptr<SeriesRights> m_rights;
     std::unique_ptr<JobGridRules> m_gridRules;

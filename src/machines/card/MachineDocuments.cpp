@@ -4,7 +4,7 @@
 #include "core/data/Dataset.h"
 #include "core/services/DesktopOpener.h"
 #include "core/services/DocumentStore.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +47,7 @@ MachineDocuments::MachineDocuments(core::data::Dataset &documents,
 
 QString MachineDocuments::folderOf(const QString &store, const QString &machine)
 {
-    return maintenance::kinds::KindDocuments::folderOf(store, u"STROJ"_s, machine);
+    return ui::kit::RecordDocuments::folderOf(store, u"STROJ"_s, machine);
 }
 
 bool MachineDocuments::makeFolder(const QString &folder)
@@ -68,10 +68,8 @@ QString MachineDocuments::copy(const QString &file, const QString &folder)
 
 bool MachineDocuments::mayLinkLocal(const QString &file)
 {
-    return !maintenance::kinds::KindDocuments::isOnLocalDisk(file)
-        || m_prompt.confirm(
-            tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?") + u'\n'
-            + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)"));
+    return !ui::kit::RecordDocuments::isOnLocalDisk(file)
+        || ui::kit::RecordDocuments::confirmLocalLink(m_prompt);
 }
 
 void MachineDocuments::addFiles(const QStringList &files)
@@ -181,12 +179,12 @@ void MachineDocuments::openPath(const QString &path, const QString &store,
 
 bool MachineDocuments::isOnLocalDisk(const QString &path)
 {
-    return maintenance::kinds::KindDocuments::isOnLocalDisk(path);
+    return ui::kit::RecordDocuments::isOnLocalDisk(path);
 }
 
 void MachineDocuments::unlink(bool mayDeleteDocuments)
 {
-    maintenance::kinds::KindDocuments(m_documents, m_opener, m_prompt).unlink(mayDeleteDocuments);
+    ui::kit::RecordDocuments(m_documents, m_opener, m_prompt).unlink(mayDeleteDocuments);
 }
 
 } // namespace machines::card

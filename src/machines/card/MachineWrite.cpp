@@ -9,6 +9,7 @@
 #include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
 
+#include <exception>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -40,8 +41,9 @@ void MachineWrite::run(core::db::Connection &connection,
     std::optional<core::data::ViewHold> hold(std::in_place, cursors);
     QString machine;
     QString failure;
+    std::exception_ptr other;
     {
-        core::db::SaveScope scope(connection);
+        core::db::SaveScope scope(connection, [cursors] { reread(cursors); });
         try {
             writes(machine);
             scope.commit();
@@ -51,16 +53,16 @@ void MachineWrite::run(core::db::Connection &connection,
         } catch (const core::db::DbError &error) {
             failure = error.userText();
         } catch (...) {
-            scope.rollback();
-            reread(cursors);
-            hold.reset();
-            if (prompt && !machine.isEmpty())
-                prompt->warning(tr("Stroj %1: ").arg(machine) + tr("Nic nebylo změněno."));
-            throw;
+            other = std::current_exception();
         }
-        scope.rollback();
     }
-    reread(cursors);
+    // Rolled back and read again: a message may show now.
+    if (other) {
+        hold.reset();
+        if (prompt && !machine.isEmpty())
+            prompt->warning(tr("Stroj %1: ").arg(machine) + tr("Nic nebylo změněno."));
+        std::rethrow_exception(other);
+    }
     if (machine.isEmpty())
         throw core::data::DatasetError(failure);
     throw core::data::DatasetError(tr("Stroj %1: ").arg(machine) + failure + u"\n"_s

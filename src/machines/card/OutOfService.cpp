@@ -1,5 +1,6 @@
 #include "machines/card/OutOfService.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataContext.h"
@@ -148,11 +149,8 @@ void OutOfService::markOut(const QDate &day)
 void OutOfService::markBack()
 {
     core::data::TableDataset &machines = m_dm.fftStroje;
-    if (!machines.isEditing())
-        machines.edit();
-    machines.field(u"JeMimoProvozDat"_s).setValue(QVariant());
-    machines.field(u"JeMimoProvoz"_s).setValue(false);
-    machines.post();
+    core::data::writeFields(machines,
+                            {{u"JeMimoProvozDat"_s, QVariant()}, {u"JeMimoProvoz"_s, false}});
 }
 
 void OutOfService::shiftDates(int days)

@@ -1,5 +1,6 @@
 #include "machines/codetrees/CodeTree.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -171,20 +172,14 @@ int CodeTree::removeSubtrees(const QList<qint64> &ids)
         m_nodes.open();
     if (m_nodes.isEditing())
         m_nodes.cancel();
-    core::db::SaveScope scope(m_nodes.connection());
-    try {
-        // The deepest first: no row is ever left pointing at a deleted parent.
-        for (auto it = doomed.crbegin(); it != doomed.crend(); ++it) {
-            if (!m_nodes.locate(idField, {*it}))
-                throw std::runtime_error("node not found");
-            m_nodes.remove();
-        }
-        scope.commit();
-    } catch (...) {
-        scope.rollback();
-        m_nodes.refresh();
-        throw;
+    core::db::SaveScope scope(m_nodes.connection(), core::data::rereadCursors({&m_nodes}));
+    // The deepest first: no row is ever left pointing at a deleted parent.
+    for (auto it = doomed.crbegin(); it != doomed.crend(); ++it) {
+        if (!m_nodes.locate(idField, {*it}))
+            throw std::runtime_error("node not found");
+        m_nodes.remove();
     }
+    scope.commit();
     return int(doomed.size());
 }
 

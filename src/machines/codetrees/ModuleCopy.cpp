@@ -54,38 +54,34 @@ int ModuleCopy::copy(const QList<qint64> &ids, qint64 target, const QString &gro
     for (qint64 id : ids)
         subtrees.append(tree.subtree(id));
     const bool wasFiltered = modules.isFiltered();
-    core::db::SaveScope scope(db);
-    int created = 0;
-    try {
-        if (!group.isEmpty()
-            && db.scalar(u"SELECT COUNT(*) FROM SkMod WHERE SkMod = ?"_s, {group}).toInt() == 0)
-            db.exec(u"INSERT INTO SkMod (SkMod) VALUES (?)"_s, {group});
-        modules.setFiltered(false);
-        const auto guard = m_dm.copyModulesInto(group);
-        for (const QList<qint64> &nodes : std::as_const(subtrees)) {
-            QHash<qint64, qint64> copyOf; // original key -> new key
-            for (qint64 id : nodes) {
-                const qint64 parent = copyOf.value(parentOf.value(id), target);
-                modules.append();
-                const QVariantList &row = values.value(id);
-                for (int i = 0; i < copiedFields.size(); ++i)
-                    if (!row[i].isNull())
-                        modules[copiedFields[i]] = row[i];
-                modules[u"BodParent_ID"_s] = parent;
-                modules.post();
-                copyOf.insert(id, modules[u"Bod_ID"_s].value().toLongLong());
-                ++created;
-            }
-        }
-        scope.commit();
-    } catch (...) {
+    core::db::SaveScope scope(db, [&modules, wasFiltered] {
         if (modules.isEditing())
             modules.cancel();
-        scope.rollback();
         modules.setFiltered(wasFiltered);
         modules.refresh();
-        throw;
+    });
+    int created = 0;
+    if (!group.isEmpty()
+        && db.scalar(u"SELECT COUNT(*) FROM SkMod WHERE SkMod = ?"_s, {group}).toInt() == 0)
+        db.exec(u"INSERT INTO SkMod (SkMod) VALUES (?)"_s, {group});
+    modules.setFiltered(false);
+    const auto guard = m_dm.copyModulesInto(group);
+    for (const QList<qint64> &nodes : std::as_const(subtrees)) {
+        QHash<qint64, qint64> copyOf; // original key -> new key
+        for (qint64 id : nodes) {
+            const qint64 parent = copyOf.value(parentOf.value(id), target);
+            modules.append();
+            const QVariantList &row = values.value(id);
+            for (int i = 0; i < copiedFields.size(); ++i)
+                if (!row[i].isNull())
+                    modules[copiedFields[i]] = row[i];
+            modules[u"BodParent_ID"_s] = parent;
+            modules.post();
+            copyOf.insert(id, modules[u"Bod_ID"_s].value().toLongLong());
+            ++created;
+        }
     }
+    scope.commit();
     modules.setFiltered(wasFiltered);
     modules.refresh();
     return created;

@@ -1,5 +1,6 @@
 #include "machines/extras/DocumentLinks.h"
 
+#include "ui/kit/RecordDocuments.h"
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
@@ -46,10 +47,7 @@ int DocumentLinks::addFiles(const QStringList &files, const QStringList &roots)
 {
     if (files.isEmpty())
         return 0;
-    if (isLocal(files.first(), roots)
-        && !m_prompt.confirm(
-            tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?") + u"\n\r"_s
-            + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)")))
+    if (isLocal(files.first(), roots) && !ui::kit::RecordDocuments::confirmLocalLink(m_prompt))
         return 0;
     int added = 0;
     for (const QString &file : files) {

@@ -1,5 +1,6 @@
 #include "machines/extras/NumberingFormula.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 
@@ -24,10 +25,7 @@ void NumberingFormula::prepare()
     core::data::Dataset &g = m_groups;
     if (!g.isActive() || g.recNo() < 0 || !g[u"VzorText1"_s].asString().isEmpty())
         return;
-    if (!g.isEditing())
-        g.edit();
-    g[u"VzorText1"_s] = g[u"Skupina"_s].value();
-    g.post();
+    core::data::writeFields(g, {{u"VzorText1"_s, g[u"Skupina"_s].value()}});
 }
 
 void NumberingFormula::cancel()

@@ -35,17 +35,15 @@ core::modules::TDM &dm(core::AppContext &context)
 
 // The machine card of a listed machine, for a user with the machine
 // register's right; a machine outside the register's filter is not found.
-TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &context,
-                                    const std::function<reporting::ReportingServices *()> &prints)
+TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &context)
 {
     TfrmCodeTree::Services services;
     services.log = dm(context).context().listing;
-    if (prints)
-        services.print = [prints](const QString &caption, const QList<QStringList> &rows) {
-            // The print services are made again with the data modules.
-            if (reporting::ReportingServices *printing = prints())
-                MachineListPrint(*printing).print(caption, rows);
-        };
+    services.print = [&context](const QString &caption, const QList<QStringList> &rows) {
+        // The print services are made again with the data modules.
+        if (reporting::ReportingServices *printing = context.prints)
+            MachineListPrint(*printing).print(caption, rows);
+    };
     if (!shell.itemEnabled(u"mniStroje"_s))
         return services;
     services.openMachine = [&shell, &context](const QString &number) {
@@ -71,8 +69,7 @@ const QString &rootName()
 
 } // namespace
 
-void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context,
-                             std::function<reporting::ReportingServices *()> prints)
+void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
     using core::data::DataModules;
@@ -117,11 +114,11 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context,
     screens.add({u"TfrmBO"_s,
                  core::ScreenKind::EntityRegister,
                  u"mniBodyOdst"_s,
-                 [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
                      core::data::TableDataset &points = dm(context).fftBodyOdstavky;
                      codetrees::CodeTree(points, codetrees::TreeTable::shutdownPoints())
                          .ensureRoot(rootName());
-                     return new TfrmBO(points, context.prompt, treeServices(shell, context, prints),
+                     return new TfrmBO(points, context.prompt, treeServices(shell, context),
                                        call.owner);
                  },
                  {}});
@@ -129,12 +126,12 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context,
         {u"TfrmUmisteni"_s,
          core::ScreenKind::EntityRegister,
          u"mniUmisteni"_s,
-         [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
+         [&shell, &context](const core::ScreenCall &call) -> QWidget * {
              core::data::TableDataset &locations = dm(context).fftUmisteni;
              codetrees::CodeTree(locations, codetrees::TreeTable::locations())
                  .ensureRoot(rootName());
              return new TfrmUmisteni(
-                 locations, context.prompt, treeServices(shell, context, prints),
+                 locations, context.prompt, treeServices(shell, context),
                  [&shell](const QString &name) { return shell.gates.ServisniProcedura(name); },
                  call.owner);
          },

@@ -1,5 +1,6 @@
 #include "machines/forms/DowntimeGridTools.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -189,8 +190,7 @@ void DowntimeGridTools::LMDButton38Click()
         || !m_context.prompt.confirm(tr("Opravdu naplnit prostoje vybraných údržeb?")))
         return;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        core::services::WaitCursor wait;
         core::data::runShowingErrors(&m_context.prompt,
                                      [&] { transfer.transfer(number, std::move(chosen)); });
     }
@@ -205,8 +205,7 @@ void DowntimeGridTools::KontroladajeJeporuchaprotiselnku1Click()
     int repaired = 0;
     bool ran = false;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        core::services::WaitCursor wait;
         ran = core::data::runShowingErrors(&m_context.prompt, [&] {
             repaired = mtbf::FailureFlagCheck(m_context.connection).run();
         });

@@ -1,5 +1,6 @@
 #include "machines/forms/FailureRecountBox.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -105,8 +106,7 @@ void FailureRecountBox::btnPrepocetClick()
     std::optional<mtbf::Figures> figures;
     bool ran = false;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        core::services::WaitCursor wait;
         ran = core::data::runShowingErrors(&m_context.prompt, [&] {
             figures =
                 mtbf::FailureFigures(m_context.connection).recompute(target.machines, from, to);

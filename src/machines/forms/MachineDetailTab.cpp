@@ -1,5 +1,6 @@
 #include "machines/forms/MachineDetailTab.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -624,13 +625,13 @@ void MachineDetailTab::miHromEditClick(ui::forms::FieldEditor *edit)
     edit->commit();
     card::BulkEdit bulk(dm.fftStroje, m_context.prompt);
     bulk.progress = m_service->progress;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     run([&] {
         if (dm.fftStroje.isEditing())
             dm.fftStroje.post();
         bulk.HromadnaZmena(edit->field().name(), edit->field().value());
     });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_shell.progress.ProgressPanelHide();
 }
 
@@ -688,9 +689,9 @@ void MachineDetailTab::showFlags()
 
 void MachineDetailTab::JeMimoProvozClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     run([&] { m_service->toggle(m_owner.filter() && m_owner.filter()->lit()); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_shell.progress.ProgressPanelHide();
     showFlags();
 }
@@ -824,7 +825,7 @@ void MachineDetailTab::JvDBComboEdit6ButtonClick()
 void MachineDetailTab::btnKartaClick()
 {
     core::modules::TDM &dm = tdm(m_context);
-    reporting::ReportingServices *prints = m_services.prints ? m_services.prints() : nullptr;
+    reporting::ReportingServices *prints = m_context.prints;
     if (!prints || !dm.fftStroje.isActive() || dm.fftStroje.isEmpty())
         return;
     run([&] {

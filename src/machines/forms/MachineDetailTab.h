@@ -20,9 +20,6 @@ class QToolButton;
 namespace core {
 struct AppContext;
 }
-namespace reporting {
-class ReportingServices;
-}
 namespace shell {
 class Shell;
 }
@@ -52,7 +49,6 @@ public:
     {
         std::function<bool()> subtreeShown;
         std::function<void()> find;
-        std::function<reporting::ReportingServices *()> prints;
     };
 
     MachineDetailTab(ui::forms::RegisterWindow &owner, core::AppContext &context,

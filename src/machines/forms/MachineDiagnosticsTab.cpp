@@ -1,5 +1,6 @@
 #include "machines/forms/MachineDiagnosticsTab.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -975,11 +976,7 @@ void MachineDiagnosticsTab::averageIncrement()
             && m_context.prompt.confirm(
                 tr("Chcete spustit výpočet pro nastavený filtr na strojích?") + u'\n'
                 + tr("Počet strojů ve filtru: ") + QString::number(filtered.size()))) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            struct Restore
-            {
-                ~Restore() { QApplication::restoreOverrideCursor(); }
-            } restore;
+            core::services::WaitCursor wait;
             m_tools->assignAverages(filtered, [](int, int) { QApplication::processEvents(); });
             machines.refresh();
             m_context.prompt.message(u"OK"_s, core::Prompt::Icon::None);
@@ -1079,11 +1076,7 @@ void MachineDiagnosticsTab::recalculateChains()
     if (!m_context.prompt.confirm(tr("Chcete opravdu spustit?")))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Restore
-        {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        core::services::WaitCursor wait;
         const QStringList log = m_tools->recalculateChains(chainRecalculationFrom, [] {
             QApplication::processEvents();
             return false;

@@ -9,7 +9,7 @@
 #include "core/modules/TDM.h"
 #include "machines/card/MachineDocuments.h"
 #include "machines/forms/TfrmDoc.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -129,7 +129,7 @@ void MachineDocumentsTab::run(const std::function<void(card::MachineDocuments &)
     core::data::runShowingErrors(&m_context.prompt, [&] {
         card::MachineDocuments documents(
             dm.fftDokumenty, *m_opener, m_context.prompt,
-            maintenance::kinds::KindDocuments::storeOf(m_context.connection, dm.loggedUserCode()),
+            ui::kit::RecordDocuments::storeOf(m_context.connection, dm.loggedUserCode()),
             dm.fftStroje[u"EvidCislo"_s].asString());
         action(documents);
     });
@@ -175,7 +175,7 @@ void MachineDocumentsTab::filesDropped(const QStringList &paths)
 void MachineDocumentsTab::LMDButton39Click()
 {
     core::modules::TDM &dm = tdm(m_context);
-    maintenance::kinds::KindDocuments documents(dm.fftDokumenty, *m_opener, m_context.prompt);
+    ui::kit::RecordDocuments documents(dm.fftDokumenty, *m_opener, m_context.prompt);
     documents.findAsking(m_searched);
 }
 

@@ -10,7 +10,7 @@
 #include "core/modules/TDMdiag.h"
 #include "machines/card/MachineDocuments.h"
 #include "machines/card/MachineExtData.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 #include "machines/forms/TfrmVyberNastroj.h"
 #include "shell/Shell.h"
 #include "ui/filters/StoredFilterRow.h"
@@ -203,10 +203,8 @@ void MachineExtDataTab::chooseLink()
     const QString file = m_chooseFile();
     if (file.isEmpty())
         return;
-    if (card::MachineDocuments::isOnLocalDisk(file)
-        && !m_context.prompt.confirm(
-            tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?") + u'\n'
-            + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)")))
+    if (ui::kit::RecordDocuments::isOnLocalDisk(file)
+        && !ui::kit::RecordDocuments::confirmLocalLink(m_context.prompt))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         rows.edit();
@@ -226,7 +224,7 @@ void MachineExtDataTab::SMDBGrid14CellClick(int position)
     const QString link = rows[u"hLink"_s].asString();
     if (!link.trimmed().isEmpty())
         card::MachineDocuments::openPath(link,
-                                         maintenance::kinds::KindDocuments::storeOf(
+                                         ui::kit::RecordDocuments::storeOf(
                                              m_context.connection, tdm(m_context).loggedUserCode()),
                                          *m_opener, m_context.prompt);
 }

@@ -7,7 +7,7 @@
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmDoc.h"
 #include "machines/forms/TfrmStrExCiSkup.h"
-#include "machines/forms/TfrmStroje.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -26,8 +26,9 @@ core::modules::TDM &tdm(core::AppContext &context)
 
 } // namespace
 
-MachineExtrasMenu::MachineExtrasMenu(TfrmStroje &machineRegister, core::ScreenRegistry &screens,
-                                     core::AppContext &context, QWidget *parent)
+MachineExtrasMenu::MachineExtrasMenu(ui::forms::RegisterWindow &machineRegister,
+                                     core::ScreenRegistry &screens, core::AppContext &context,
+                                     QWidget *parent)
     : QToolButton(parent)
     , m_register(machineRegister)
     , m_screens(screens)

@@ -7,9 +7,11 @@ struct AppContext;
 class ScreenRegistry;
 } // namespace core
 
-namespace machines {
+namespace ui::forms {
+class RegisterWindow;
+}
 
-class TfrmStroje;
+namespace machines {
 
 // The machine register's commands that open the smaller screens around it
 // (through the registry): the filter by extended data, the warning window of
@@ -20,7 +22,7 @@ class MachineExtrasMenu : public QToolButton
     Q_OBJECT
 
 public:
-    MachineExtrasMenu(TfrmStroje &machineRegister, core::ScreenRegistry &screens,
+    MachineExtrasMenu(ui::forms::RegisterWindow &machineRegister, core::ScreenRegistry &screens,
                       core::AppContext &context, QWidget *parent);
 
     // "Filtr dle rozšiřujících údajů  StrExUd".
@@ -40,7 +42,7 @@ public:
 private:
     void writeMachine(const QString &field, const QVariant &value);
 
-    TfrmStroje &m_register;
+    ui::forms::RegisterWindow &m_register;
     core::ScreenRegistry &m_screens;
     core::AppContext &m_context;
 };

@@ -8,7 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "failures/notify/CurrentReportData.h"
+#include "reporting/engine/CurrentReportData.h"
 #include "machines/ListFilterFollow.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/MachineListPrint.h"
@@ -206,7 +206,7 @@ void MachineListOutputs::KartaStroje1Click()
         const auto close = qScopeGuard([&card] { card.close(); });
         if (!card.locate(u"EvidCislo"_s, {number}))
             return;
-        failures::notify::CurrentReportData data(card);
+        reporting::CurrentReportData data(card);
         MachineReports::print(*prints, MachineReports::card, data);
     });
 }

@@ -1,5 +1,6 @@
 #include "machines/forms/MachineListTools.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -152,12 +153,11 @@ void MachineListTools::copyByTemplate(bool fillIn)
     if (!chosen.isActive() || chosen.isEmpty())
         return;
     const QString pattern = chosen.field(u"EvidCislo"_s).asString();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         copy.run(fillIn ? card::TemplateCopy::Mode::FillIn : card::TemplateCopy::Mode::Copy,
                  pattern, false);
     });
-    QApplication::restoreOverrideCursor();
 }
 
 void MachineListTools::Kopie1Click()
@@ -185,10 +185,10 @@ void MachineListTools::walk(const std::function<void()> &work)
 {
     m_stop = false;
     m_walking = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&m_context.prompt, work);
     m_walking = false;
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_shell.progress.ProgressPanelHide();
     m_detail.showFlags();
 }

@@ -10,14 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace machines {
 
-void registerMachineRegister(shell::Shell &shell, core::AppContext &context,
-                             std::function<reporting::ReportingServices *()> prints)
+void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
 {
     core::Screen screen{u"TfrmStroje"_s,
                         core::ScreenKind::EntityRegister,
                         u"Kartastroje1"_s,
-                        [&shell, &context, prints](const core::ScreenCall &call) -> QWidget * {
-                            return new TfrmStroje(context, shell, call.owner, prints);
+                        [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                            return new TfrmStroje(context, shell, call.owner);
                         },
                         {}};
     screen.mayOpen = [&shell](const core::ScreenCall &) {

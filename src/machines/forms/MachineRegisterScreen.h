@@ -1,12 +1,7 @@
 #pragma once
 
-#include <functional>
-
 namespace core {
 struct AppContext;
-}
-namespace reporting {
-class ReportingServices;
 }
 namespace shell {
 class Shell;
@@ -17,7 +12,6 @@ namespace machines {
 // The machine register "TfrmStroje" under the menu item `Kartastroje1` (and
 // its toolbar button): one instance, refused while a total plan
 // recalculation runs; with the machine card's dialogs.
-void registerMachineRegister(shell::Shell &shell, core::AppContext &context,
-                             std::function<reporting::ReportingServices *()> prints = {});
+void registerMachineRegister(shell::Shell &shell, core::AppContext &context);
 
 } // namespace machines

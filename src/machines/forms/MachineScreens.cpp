@@ -24,15 +24,14 @@ core::modules::TDM2 &dm2(core::AppContext &context)
 
 } // namespace
 
-void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                            std::function<reporting::ReportingServices *()> prints)
+void registerMachineScreens(core::ScreenRegistry &screens, core::AppContext &context)
 {
     screens.add({u"TfrmTypyStroje"_s,
                  core::ScreenKind::CodeList,
                  u"Typystroj1"_s,
-                 [&context, prints](const core::ScreenCall &call) {
+                 [&context](const core::ScreenCall &call) {
                      core::modules::TDM2 &m = dm2(context);
-                     reporting::ReportingServices *services = prints ? prints() : nullptr;
+                     reporting::ReportingServices *services = context.prints;
                      auto *types = new TfrmTypyStroje(
                          {&m.fftTyp1, &m.fftTyp2, &m.fftTyp3, &m.fftTyp4}, context.prompt,
                          services ? std::make_unique<MachineTypePrint>(*services) : nullptr,

@@ -1,5 +1,6 @@
 #include "machines/forms/MtbfTab.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -303,8 +304,7 @@ void MtbfTab::runWithWait(const std::function<void()> &action, const QString &do
         return;
     bool ran = false;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        core::services::WaitCursor wait;
         ran = core::data::runShowingErrors(&m_context.prompt, action);
     }
     reread();

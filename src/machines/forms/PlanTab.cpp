@@ -1,5 +1,6 @@
 #include "machines/forms/PlanTab.h"
 
+#include "core/services/forms/WaitCursorIndicator.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -38,6 +39,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -114,12 +117,8 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
             if (window->objectName() == u"TfrmHlaseni"_s && window->isVisible())
                 window->close();
     };
-    hooks.busy = [](bool on) {
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            while (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
+    hooks.busy = [cursor = std::make_shared<core::services::WaitCursorIndicator>()](bool on) {
+        cursor->setBusy(on);
     };
     // The plan's record filter works on the whole plan.
     if (!m_shell.filters.lists.plan)

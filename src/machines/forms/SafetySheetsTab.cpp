@@ -1,5 +1,6 @@
 #include "machines/forms/SafetySheetsTab.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -119,14 +120,14 @@ void SafetySheetsTab::SMDBGrid22EditButtonClick()
                 assignments.replaceCurrent(codes[u"KodBezpListu"_s].asString());
             return;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        core::services::WaitCursor wait;
         try {
             assignments.addMissing(ticked);
         } catch (...) {
-            QApplication::restoreOverrideCursor();
+            wait.restore();
             throw;
         }
-        QApplication::restoreOverrideCursor();
+        wait.restore();
     });
     showDescription();
 }

@@ -1,5 +1,6 @@
 #include "machines/forms/SparePartsTab.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -49,14 +50,13 @@ const ui::forms::CodeListDialog::Definition materialList{
 
 void withWaitCursor(const std::function<void()> &work)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     try {
         work();
     } catch (...) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         throw;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmDoc.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -15,7 +16,7 @@
 #include "machines/extras/DocumentLinks.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/TfrmStroje.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -325,7 +326,7 @@ void TfrmDoc::PageControl1Change()
 void TfrmDoc::buildOverview()
 {
     m_overviewBuilt = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     const bool progressShown = m_screens.contains(u"ProgressPanel"_s);
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_gathered.fill(*m_overview, [&](int percent) {
@@ -342,7 +343,7 @@ void TfrmDoc::buildOverview()
     });
     if (progressShown)
         m_screens.open(u"ProgressPanel"_s, QString());
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_grids[Overview]->setFocus();
 }
 
@@ -387,7 +388,7 @@ void TfrmDoc::addWebLink()
     if (m_pages->currentIndex() == Overview)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        maintenance::kinds::KindDocuments(activeDataset(), m_opener, m_context.prompt)
+        ui::kit::RecordDocuments(activeDataset(), m_opener, m_context.prompt)
             .addLink(m_clipboard());
     });
 }
@@ -401,7 +402,7 @@ void TfrmDoc::deleteLink()
         const bool may =
             core::login::RoleRights::load(m_context.connection, tdm(m_context).loggedUserRole())
                 .right(u"DeleteDoc"_s);
-        maintenance::kinds::KindDocuments(activeDataset(), m_opener, m_context.prompt).unlink(may);
+        ui::kit::RecordDocuments(activeDataset(), m_opener, m_context.prompt).unlink(may);
     });
 }
 
@@ -412,16 +413,16 @@ void TfrmDoc::openDocument()
         core::data::Dataset &rows = activeDataset();
         if (rows.isEditing())
             rows.post();
-        maintenance::kinds::KindDocuments(rows, m_opener, m_context.prompt)
-            .open(maintenance::kinds::KindDocuments::storeOf(m_context.connection,
-                                                             tdm(m_context).loggedUserCode()));
+        ui::kit::RecordDocuments(rows, m_opener, m_context.prompt)
+            .open(ui::kit::RecordDocuments::storeOf(m_context.connection,
+                                                    tdm(m_context).loggedUserCode()));
     });
 }
 
 void TfrmDoc::findDocument()
 {
     previewOff();
-    maintenance::kinds::KindDocuments documents(activeDataset(), m_opener, m_context.prompt);
+    ui::kit::RecordDocuments documents(activeDataset(), m_opener, m_context.prompt);
     bool fromCurrent = false;
     while (const std::optional<QString> text =
                m_context.prompt.input(tr("Najít"), tr("Hledaný text:"), m_searched)) {

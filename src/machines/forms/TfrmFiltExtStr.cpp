@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmFiltExtStr.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -127,7 +128,7 @@ void TfrmFiltExtStr::pickStored(const QString &field, const QString &list)
 
 void TfrmFiltExtStr::applyCombination()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     std::optional<ui::filters::FilterResult> machineFilter;
     const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m_combinations->isEditing())
@@ -143,7 +144,7 @@ void TfrmFiltExtStr::applyCombination()
             none ? 0 : m_combinations->field(u"FilterStr"_s).asInt());
         machineFilter = ui::filters::FilterResult{machines.text, machines.options, true, machines.options.sqlWhere};
     });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (!done)
         return;
     if (machineFilter && m_apply)

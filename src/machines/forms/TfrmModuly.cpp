@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmModuly.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -309,15 +310,14 @@ void TfrmModuly::showEvent(QShowEvent *event)
     codetrees::ModuleMaintenance maintenance(m_dm.nxModuly.connection());
     if (maintenance.groupsFilled())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     try {
         maintenance.fillGroups();
     } catch (const std::exception &error) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         m_prompt.warning(QString::fromUtf8(error.what()));
         return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmModuly::keyPressEvent(QKeyEvent *event)
@@ -335,7 +335,7 @@ bool TfrmModuly::runConsistency()
         return false;
     m_running = true;
     m_stop = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     QStringList log;
     try {
         log = codetrees::ModuleMaintenance(m_dm.nxModuly.connection()).consistency([this] {
@@ -345,7 +345,7 @@ bool TfrmModuly::runConsistency()
     } catch (const std::exception &error) {
         log.append(QString::fromUtf8(error.what()));
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_running = false;
     m_prompt.message(tr("OK"));
     if (core::log::VypisLog *listing = m_dm.context().listing; listing && !log.isEmpty()) {

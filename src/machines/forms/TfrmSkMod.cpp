@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmSkMod.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -68,7 +69,7 @@ void TfrmSkMod::showMachines()
     auto *table = dynamic_cast<core::data::TableDataset *>(&dataset());
     if (!table || dataset().recNo() < 0)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     const auto rows = table->connection().select(
         u"SELECT EvidCislo, Nazev FROM Stroje WHERE SkMod = ? ORDER BY EvidCislo"_s,
         {dataset().field(u"SkMod"_s).value()});
@@ -78,7 +79,6 @@ void TfrmSkMod::showMachines()
         m_machines->setItem(row, 0, new QTableWidgetItem(rows->value(0).toString()));
         m_machines->setItem(row, 1, new QTableWidgetItem(rows->value(1).toString()));
     }
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace machines

@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmStrExVybSkup.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -61,7 +62,7 @@ void TfrmStrExVybSkup::fillMainGroups()
 {
     if (!m_context.prompt.confirm(tr("Chcete opravdu provést?")))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     grid()->setUpdatesEnabled(false);
     const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
         if (dataset().isEditing())
@@ -70,7 +71,7 @@ void TfrmStrExVybSkup::fillMainGroups()
         dataset().refresh();
     });
     grid()->setUpdatesEnabled(true);
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (done)
         m_context.prompt.message(tr("Hotovo"));
 }

@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmStroje.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
@@ -113,14 +114,12 @@ const QColor subtreeColour(0, 255, 255);
 
 } // namespace
 
-TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner,
-                       std::function<reporting::ReportingServices *()> prints)
+TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
     : RegisterWindow(
         machineRegisterDeclaration(ui::forms::dataModules(context), [this] { m_repairs.run(); }),
         context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
-    , m_prints(std::move(prints))
     , m_numbers(context.connection)
     , m_repairs(ui::forms::dataModules(context).get<core::modules::TDM2>().fftStrojeProf,
                 tdm(context).loggedUserCode(), mayPlanRepairs(context))
@@ -661,7 +660,7 @@ void TfrmStroje::markAllGroups(bool marked)
     if (!mayMoveInTree())
         return;
     const qint64 back = m_treeModel->idAt(m_treeView->currentIndex());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&context().prompt,
                                  [&] { m_marks.setOn(m_treeModel->groupIds(), marked); });
     // Restored also after a failure.
@@ -669,7 +668,6 @@ void TfrmStroje::markAllGroups(bool marked)
     m_treeModel->reload();
     if (back > 0)
         LocateHier(back);
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmStroje::SMDBGrid3TitleClick(int position)
@@ -722,10 +720,10 @@ void TfrmStroje::DetailyUzlu()
     const QString name = m_treeModel->data(focused.siblingAtColumn(1)).toString();
     const QStringList members = m_treeModel->subtreeNumbers(focused);
     const int groups = m_treeModel->subtreeGroups(focused);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_treeView->expand(focused);
     const QString failure = failureOf([&] { m_subtree->start(number, name, members, groups); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     // A failed start has put every cursor back; so is the look.
     showSubtreeLook(failure.isEmpty());
     if (!failure.isEmpty()) {
@@ -739,7 +737,7 @@ void TfrmStroje::DetailyUzluZrus(const QString &number)
 {
     if (!showsSubtree() || m_subtree->contains(number))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     // Every cursor is put back even when one fails; the failure is shown after.
     const QString failure = failureOf([&] { m_subtree->end(number); });
     showSubtreeLook(false);
@@ -748,7 +746,7 @@ void TfrmStroje::DetailyUzluZrus(const QString &number)
         failureOf([&] { m_treeTable->refresh(); });
         m_treeModel->reload();
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (!failure.isEmpty()) {
         context().prompt.error(tr("Error!") + u"\n"_s + failure);
         return;
@@ -819,10 +817,9 @@ void TfrmStroje::hideEvent(QHideEvent *event)
 void TfrmStroje::buildDetail()
 {
     QWidget *detail = page(u"TabSheet1"_s);
-    m_detail = new MachineDetailTab(*this, context(), m_shell,
-                                    {[this] { return showsSubtree(); },
-                                     [this] { LMDButton23Click(); }, m_prints},
-                                    detail);
+    m_detail = new MachineDetailTab(
+        *this, context(), m_shell,
+        {[this] { return showsSubtree(); }, [this] { LMDButton23Click(); }}, detail);
     detail->layout()->addWidget(m_detail);
     m_tools = new MachineListTools(
         *this, context(), m_shell, *m_detail,

@@ -10,7 +10,6 @@
 #include "machines/WithoutRecordsMark.h"
 #include "ui/forms/RegisterWindow.h"
 
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -24,9 +23,6 @@ namespace core::data {
 class TableDataset;
 }
 
-namespace reporting {
-class ReportingServices;
-}
 namespace shell {
 class Shell;
 }
@@ -44,8 +40,7 @@ class TfrmStroje : public ui::forms::RegisterWindow,
     Q_OBJECT
 
 public:
-    TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr,
-               std::function<reporting::ReportingServices *()> prints = {});
+    TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
     ~TfrmStroje() override;
 
     // The machine filter as machine reports print it.
@@ -142,7 +137,6 @@ private:
     shell::Shell &m_shell;
     // The main window may go first at the program's end.
     QPointer<shell::Shell> m_shellAlive;
-    std::function<reporting::ReportingServices *()> m_prints;
     class MachineDetailTab *m_detail = nullptr;
     class MachineListTools *m_tools = nullptr;
     MachineNumbering m_numbers;

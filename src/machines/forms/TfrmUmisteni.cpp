@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmUmisteni.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "machines/codetrees/HierarchyCopy.h"
@@ -80,19 +81,19 @@ TfrmUmisteni::TfrmUmisteni(core::data::TableDataset &locations, core::Prompt &pr
 
 bool TfrmUmisteni::importFile(const QString &path)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     try {
         const QStringList lines = codetrees::LocationImport::readLines(path);
         codetrees::LocationImport(nodes().connection()).run(lines, [](int, int) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     } catch (const std::exception &error) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         prompt().warning(tr("Import se nezdařil, nic nebylo naimportováno.") + u'\n'
                          + QString::fromUtf8(error.what()));
         return false;
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     panel()->reload(panel()->currentId());
     prompt().message(tr("Import umístění je hotov."));
     return true;
@@ -113,16 +114,16 @@ bool TfrmUmisteni::exportTo(const QString &path)
 
 bool TfrmUmisteni::copyHierarchy()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     codetrees::HierarchyCopy::Result result;
     try {
         result = codetrees::HierarchyCopy(nodes().connection()).run();
     } catch (const std::exception &error) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         prompt().warning(QString::fromUtf8(error.what()));
         return false;
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     showLog(result.log);
     prompt().message(tr("OK"));
     return true;

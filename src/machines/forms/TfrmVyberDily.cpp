@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmVyberDily.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -84,9 +85,9 @@ TfrmVyberDily::TfrmVyberDily(core::db::Connection &connection, core::Prompt &pro
     resize(860, 480);
 
     connect(all, &QPushButton::clicked, this, [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        core::services::WaitCursor wait;
         m_grid->SelectAllClick();
-        QApplication::restoreOverrideCursor();
+        wait.restore();
     });
     connect(none, &QPushButton::clicked, this, [this] { m_grid->UnSelectAllClick(); });
     // The field finds as it is typed; the button looks for its text again.

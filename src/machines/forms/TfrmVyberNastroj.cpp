@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmVyberNastroj.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -507,9 +508,9 @@ void TfrmVyberNastroj::storedFiltersClicked()
 
 void TfrmVyberNastroj::find()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     MachineFind finder(shown(), m_context.clock, m_context.prompt);
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     core::data::runShowingErrors(&m_context.prompt, [&] { finder.run(); });
     if (m_tabs->currentIndex() == TreeTab)
         treeOn(m_treeTable->field(u"EvidCislo"_s).asString());

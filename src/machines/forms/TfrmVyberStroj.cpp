@@ -1,5 +1,6 @@
 #include "machines/forms/TfrmVyberStroj.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -102,10 +103,10 @@ void TfrmVyberStroj::tickAll(bool ticked)
 {
     m_okPlans->setEnabled(false);
     m_grid->setUpdatesEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     const bool done = core::data::runShowingErrors(
         &m_context.prompt, [&] { extras::PlanSelection::tickAll(machineList(m_context), ticked); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_grid->setUpdatesEnabled(true);
     // After a failure only closing without marking is left.
     m_okPlans->setEnabled(done);
@@ -113,7 +114,7 @@ void TfrmVyberStroj::tickAll(bool ticked)
 
 void TfrmVyberStroj::markPlan()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_progress->setText(tr("Probíhá filtrování plánu ..."));
     m_progress->show();
     const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -128,7 +129,7 @@ void TfrmVyberStroj::markPlan()
                 plan->refresh();
     });
     m_progress->hide();
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (done)
         accept();
 }

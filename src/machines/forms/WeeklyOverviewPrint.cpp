@@ -1,12 +1,13 @@
 #include "machines/forms/WeeklyOverviewPrint.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
-#include "machines/forms/EscapeWatch.h"
+#include "ui/forms/EscapeWatch.h"
 #include "machines/forms/MachineReports.h"
 #include "machines/mtbf/FailureFigures.h"
 #include "machines/mtbf/WeeklyOverview.h"
@@ -68,11 +69,9 @@ public:
         : m_list(list)
     {
         m_list.setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~Busy()
     {
-        QApplication::restoreOverrideCursor();
         m_list.setEnabled(true);
         m_list.update();
     }
@@ -81,6 +80,7 @@ public:
 
 private:
     QWidget &m_list;
+    const core::services::WaitCursor m_wait;
 };
 
 } // namespace
@@ -99,7 +99,7 @@ bool WeeklyOverviewPrint::collect(mtbf::OverviewTables &tables, const QStringLis
     mtbf::FailureFigures figures(m_context.connection);
     mtbf::WeeklyOverview overview(figures, m_plan);
     const QDate today = m_context.clock.today();
-    EscapeWatch escape;
+    ui::forms::EscapeWatch escape;
     if (withProgress)
         m_shell.progress.ProgressPanelShow();
     const auto hide = qScopeGuard([&] {
@@ -109,7 +109,7 @@ bool WeeklyOverviewPrint::collect(mtbf::OverviewTables &tables, const QStringLis
     for (qsizetype i = 0; i < numbers.size(); ++i) {
         if (withProgress)
             m_shell.progress.setPosition(int(std::lround(double(i + 1) / numbers.size() * 100)));
-        if (escape.pressed())
+        if (escape.poll())
             return false;
         overview.addMachine(tables, numbers[i], names.value(i), today);
     }

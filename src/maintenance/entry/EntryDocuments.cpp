@@ -7,7 +7,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/services/DocumentStore.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 #include "shell/TextServices.h"
 
 #include <QDir>
@@ -74,11 +74,7 @@ bool EntryDocuments::link(const QString &path)
 {
     // Others on the network cannot open a file on this computer's disk.
     if (path.startsWith(u"c:"_s, Qt::CaseInsensitive)
-        && m_prompt.ask(tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?")
-                        + u"\n\r"_s
-                        + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor "
-                             "otevřít!)"))
-            != core::Prompt::Answer::Yes)
+        && !ui::kit::RecordDocuments::confirmLocalLink(m_prompt))
         return false;
     add(QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
     return true;
@@ -97,8 +93,8 @@ void EntryDocuments::add(const QString &name, const QString &path)
 
 QString EntryDocuments::storeRoot() const
 {
-    return maintenance::kinds::KindDocuments::storeOf(
-        m_modules.context().connection, m_modules.get<core::modules::TDM>().loggedUserCode());
+    return ui::kit::RecordDocuments::storeOf(m_modules.context().connection,
+                                             m_modules.get<core::modules::TDM>().loggedUserCode());
 }
 
 void EntryDocuments::open()

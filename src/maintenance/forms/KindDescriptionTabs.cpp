@@ -1,5 +1,6 @@
 #include "maintenance/forms/KindDescriptionTabs.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -263,10 +264,7 @@ void KindDescriptionTabs::loadPicture()
     const QByteArray bytes = file.readAll();
     core::data::TableDataset &kinds = kindsModule(m_context).fftStupneUdrzby;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!kinds.isEditing())
-            kinds.edit();
-        kinds[u"Foto"_s] = QVariant(bytes);
-        kinds.post();
+        core::data::writeFields(kinds, {{u"Foto"_s, QVariant(bytes)}});
     });
     showPicture();
 }

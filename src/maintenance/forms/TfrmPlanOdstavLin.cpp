@@ -1,5 +1,6 @@
 #include "maintenance/forms/TfrmPlanOdstavLin.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -118,10 +119,7 @@ void TfrmPlanOdstavLin::SMDBGrid2EditButtonClick()
         return;
     const QVariant code = picker.chosenKey();
     core::data::runShowingErrors(&prompt(), [&] {
-        if (!periods.isEditing())
-            periods.edit();
-        periods.field(u"BodOdstavky"_s).setValue(code);
-        periods.post();
+        core::data::writeFields(periods, {{u"BodOdstavky"_s, code}});
     });
 }
 

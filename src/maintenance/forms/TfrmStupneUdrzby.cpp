@@ -1,5 +1,6 @@
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -10,7 +11,7 @@
 #include "core/modules/TDM2.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
-#include "maintenance/forms/KindDocumentsTab.h"
+#include "maintenance/forms/KindDocumentsOwner.h"
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
@@ -242,7 +243,8 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
          new KindUsersTab(context(), m_screens, KindUsersTab::List::Rights, page(u"tabPravo"_s)));
     host(u"tabSpravci"_s,
          new KindUsersTab(context(), m_screens, KindUsersTab::List::Administrators, page(u"tabSpravci"_s)));
-    m_documents = new KindDocumentsTab(context(), opener, page(u"tabDokumenty"_s));
+    m_documents = new ui::forms::DocumentsTab(context(), opener, kindDocumentsOwner(context()),
+                                              page(u"tabDokumenty"_s));
     host(u"tabDokumenty"_s, m_documents);
 }
 
@@ -295,13 +297,13 @@ void TfrmStupneUdrzby::fillResponsibleProfessions()
         return;
     m_shell.progress.ProgressPanelShow();
     m_shell.progress.setPosition(0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     const bool done = core::data::runShowingErrors(&context().prompt, [this] {
         kinds::ResponsibleProfessions(kindsModule(context()).fftStupneUdrzby,
                                       resources(context()).fftStupneUdrzbyProfs)
             .fill([this](int percent) { m_shell.progress.setPosition(percent); });
     });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_shell.progress.ProgressPanelHide();
     if (done)
         context().prompt.message(u"OK"_s);

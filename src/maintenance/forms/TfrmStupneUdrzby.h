@@ -21,13 +21,13 @@ class KindPickerScope;
 }
 namespace ui::forms {
 class DatasetGrid;
+class DocumentsTab;
 class TDBFinderEdit;
 }
 
 namespace maintenance::forms {
 
 class KindDescriptionTabs;
-class KindDocumentsTab;
 class KindGridEditors;
 
 // "Druhy údržby": the maintenance kinds (TDM.fftStupneUdrzby) with their
@@ -49,7 +49,7 @@ public:
     ui::forms::DatasetGrid *kindsGrid() const { return m_grid; }
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
     KindDescriptionTabs *descriptionTabs() const { return m_description; }
-    KindDocumentsTab *documentsTab() const { return m_documents; }
+    ui::forms::DocumentsTab *documentsTab() const { return m_documents; }
     KindGridEditors *gridEditors() const { return m_editors; }
 
     // "Přidat implic. opravu" and "Přidat implic. nestupň. údržbu".
@@ -89,7 +89,7 @@ private:
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     int m_fixedBeforeInsert = 0;
     KindDescriptionTabs *m_description = nullptr;
-    KindDocumentsTab *m_documents = nullptr;
+    ui::forms::DocumentsTab *m_documents = nullptr;
 };
 
 } // namespace maintenance::forms

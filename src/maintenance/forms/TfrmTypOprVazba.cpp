@@ -8,7 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
-#include "core/services/forms/WaitCursor.h"
+#include "core/services/forms/WaitCursorIndicator.h"
 #include "maintenance/repairtypes/RepairTypeLinks.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -206,7 +206,7 @@ void TfrmTypOprVazba::createLinks()
         if (codes.isEmpty())
             return;
     auto &dm2 = ui::forms::dataModules(m_context).get<core::modules::TDM2>();
-    core::services::WaitCursor wait;
+    core::services::WaitCursorIndicator wait;
     for (auto *grid : m_selection)
         if (grid)
             grid->setUpdatesEnabled(false);

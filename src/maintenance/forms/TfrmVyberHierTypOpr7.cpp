@@ -125,9 +125,7 @@ TfrmVyberHierTypOpr7::TfrmVyberHierTypOpr7(core::AppContext &context, const Requ
         button(name)->setVisible(!request.picker);
 
     {
-        core::services::WaitCursor wait;
-        wait.setBusy(true);
-        const auto normal = qScopeGuard([&wait] { wait.setBusy(false); });
+        const core::services::WaitCursor wait;
         core::data::runShowingErrors(&context.prompt, [&] {
             m_groups->open();
             if (!request.code.isEmpty())

@@ -16,7 +16,7 @@
 #include "maintenance/planning/MachineRows.h"
 #include "maintenance/planning/NextRowMarking.h"
 #include "maintenance/planning/NonSteppedPlanning.h"
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 #include "maintenance/planning/PlanItemWriter.h"
 #include "maintenance/planning/PlanSnapshots.h"
 #include "maintenance/planning/PreliminaryDiagnostics.h"
@@ -29,6 +29,7 @@
 using namespace Qt::StringLiterals;
 using core::data::Dataset;
 using core::data::TableDataset;
+using core::planitems::PlanItemRules;
 
 namespace maintenance::planning {
 
@@ -124,25 +125,21 @@ bool MachinePlanRun::runOne(const QString &machine)
         writeLog({m_verdict.message});
         return false;
     }
-    core::db::SaveScope scope(m_modules.context().connection);
-    try {
-        m_verdict = m_steps.KontrStrojNew();
-        // The check has named a refused machine in the log already.
-        m_refusalLogged = !m_verdict.ok;
-        PlanujStrojNew();
+    core::db::SaveScope scope(m_modules.context().connection, [this, &plan] {
         m_refusalLogged = false;
-        scope.commit();
-        return m_verdict.ok;
-    } catch (...) {
-        m_refusalLogged = false;
-        scope.rollback();
         // What the cursors read inside the undone writes is gone.
         for (TableDataset *cursor : {&plan.fftStroje, &plan.fftPlan, &plan.RVplan,
                                      &plan.fftPlanDetail, &plan.fftZarazky, &plan.fftStrojeProf})
             if (cursor->isActive())
                 cursor->refresh();
-        throw;
-    }
+    });
+    m_verdict = m_steps.KontrStrojNew();
+    // The check has named a refused machine in the log already.
+    m_refusalLogged = !m_verdict.ok;
+    PlanujStrojNew();
+    m_refusalLogged = false;
+    scope.commit();
+    return m_verdict.ok;
 }
 
 PlanWork::Settings MachinePlanRun::settings()

@@ -1,9 +1,10 @@
 #include "maintenance/planning/PlanItemDerivation.h"
 
 #include "maintenance/planning/DayValue.h"
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 
 using namespace Qt::StringLiterals;
+using core::planitems::PlanItemRules;
 
 namespace maintenance::planning {
 

@@ -1,5 +1,6 @@
 #include "maintenance/repairtypes/RepairTypeEdits.h"
 
+#include "core/data/WriteFields.h"
 #include "core/data/Dataset.h"
 
 using namespace Qt::StringLiterals;
@@ -27,20 +28,15 @@ void RepairTypeEdits::clearColour(core::data::Dataset &level)
 {
     if (level.isEmpty() && !level.isEditing())
         return;
-    if (!level.isEditing())
-        level.edit();
-    level[u"Color"_s] = QVariant();
-    level.post();
+    core::data::writeFields(level, {{u"Color"_s, QVariant()}});
 }
 
 void RepairTypeEdits::takeDowntimeType(core::data::Dataset &level1,
                                        const core::data::Dataset &downtime)
 {
-    if (!level1.isEditing())
-        level1.edit();
-    level1[u"TypProstoje"_s] = downtime[u"Typ"_s].value();
-    level1[u"NaplnitMTBF"_s] = QVariant(downtime[u"JePorucha"_s].asBool());
-    level1.post();
+    core::data::writeFields(level1,
+                            {{u"TypProstoje"_s, downtime[u"Typ"_s].value()},
+                             {u"NaplnitMTBF"_s, QVariant(downtime[u"JePorucha"_s].asBool())}});
 }
 
 } // namespace maintenance::repairtypes

@@ -1,5 +1,6 @@
 #include "people/forms/PeopleScreens.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -60,11 +61,11 @@ void registerPersonalPlan(shell::Shell &shell, core::AppContext &context)
 {
     auto instance = std::make_shared<QPointer<TfrmOsobniPlan>>();
     const auto show = [&shell, &context, instance](const QString &) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        core::services::WaitCursor wait;
         if (*instance)
             delete instance->data();
         auto *window = new TfrmOsobniPlan(context, shell.screens);
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         if (window->osobniPlanOsCis() == 0
             || (window->planRows() == 0 && window->unfinishedRows() == 0)) {
             delete window;

@@ -1,5 +1,6 @@
 #include "people/forms/SandrowExportRun.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,10 +54,10 @@ bool SandrowExportRun::run(QWidget *owner)
     if (!m_context.prints)
         return false;
     reporting::ParamTisk &period = m_context.prints->frmParamTisk();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([&period] {
+    std::optional<core::services::WaitCursor> wait(std::in_place);
+    const auto restore = qScopeGuard([&period, &wait] {
         period.vyberObdobiEnabled = true;
-        QApplication::restoreOverrideCursor();
+        wait.reset();
     });
     period.ParamTiskTlacFalse();
     period.showButton(generalChoice);
@@ -77,11 +80,11 @@ bool SandrowExportRun::run(QWidget *owner)
     hours.setParams(SandrowExport::params(from, to));
     if (!core::data::runShowingErrors(&m_context.prompt, [&hours] { hours.open(); }))
         return false;
-    QApplication::restoreOverrideCursor();
+    wait.reset();
     const QString file = m_hooks.chooseFile
         ? m_hooks.chooseFile(documentsFolder(), SandrowExport::fileName)
         : QString();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    wait.emplace();
     if (file.isEmpty())
         return false;
     try {

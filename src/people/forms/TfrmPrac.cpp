@@ -1,5 +1,7 @@
 #include "people/forms/TfrmPrac.h"
 
+#include "core/data/WriteFields.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -451,10 +453,7 @@ void TfrmPrac::inactiveClicked(bool checked)
         return;
     }
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (!workers.isEditing())
-            workers.edit();
-        workers.field(u"JeNeaktivni"_s).setValue(checked);
-        workers.post();
+        core::data::writeFields(workers, {{u"JeNeaktivni"_s, checked}});
     });
     showRecord();
 }
@@ -467,12 +466,12 @@ void TfrmPrac::markAllMaintenance(bool maintenanceWorker)
                                              : u"frmPrac.Odznaitvechnyjakopracovnkydrby1"_s;
     if (!m_shell.gates.ServisniProcedura(caller))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     bool done = core::data::runShowingErrors(&context().prompt, [&] {
         MaintenanceWorkerMarks(context().connection).markAll(maintenanceWorker);
     });
     core::data::runShowingErrors(&context().prompt, [this] { sharedWorkers(context()).refresh(); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (done)
         context().prompt.message(tr("Hotovo"));
 }
@@ -491,10 +490,7 @@ bool TfrmPrac::loadPhoto(const QString &file)
     }
     core::data::TableDataset &workers = sharedWorkers(context());
     return core::data::runShowingErrors(&context().prompt, [&] {
-        if (!workers.isEditing())
-            workers.edit();
-        workers.field(u"Foto"_s).setValue(bytes);
-        workers.post();
+        core::data::writeFields(workers, {{u"Foto"_s, bytes}});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "people/forms/TfrmRozbTyp.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
@@ -207,10 +208,7 @@ bool TfrmRozbTyp::chooseTeam()
     if (!team)
         return false;
     return core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!list.isEditing())
-            list.edit();
-        list.field(u"Team"_s).setValue(*team);
-        list.post();
+        core::data::writeFields(list, {{u"Team"_s, *team}});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "people/forms/TfrmVyberPrac.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/AppContext.h"
 #include "core/data/TableDataset.h"
 #include "core/data/ErrorDisplay.h"
@@ -74,10 +75,7 @@ bool TfrmVyberPrac::chooseTeam()
     if (!team)
         return false;
     return core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!workers.isEditing())
-            workers.edit();
-        workers.field(u"AktTeam"_s).setValue(*team);
-        workers.post();
+        core::data::writeFields(workers, {{u"AktTeam"_s, *team}});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "purchasing/forms/PartnerEvaluationPanel.h"
 
+#include "core/data/WriteFields.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -160,10 +161,7 @@ void PartnerEvaluationPanel::chooseGrade()
     if (list.exec() != QDialog::Accepted || grades.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!rows.isEditing())
-            rows.edit();
-        rows[u"NovaZnamka"_s] = grades[u"Znamka"_s].value();
-        rows.post();
+        core::data::writeFields(rows, {{u"NovaZnamka"_s, grades[u"Znamka"_s].value()}});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "purchasing/approval/SendForApproval.h"
 #include "purchasing/forms/OrderApprovalTab.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -1072,7 +1073,7 @@ void TfrmObjednavky::recalculateListed()
 {
     core::modules::TDMobj &obj = dm();
     m_shell.progress.ProgressPanelShow();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&context().prompt, [&] {
         orders::ListedOrdersRecalculation(obj, context().prompt)
             .run([this] { return m_shell.gates.ServisniProcedura(u"frmObjednavky.Prepocet"_s); },
@@ -1081,7 +1082,7 @@ void TfrmObjednavky::recalculateListed()
                      QCoreApplication::processEvents();
                  });
     });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_shell.progress.ProgressPanelHide();
     DBEdit12Change();
 }

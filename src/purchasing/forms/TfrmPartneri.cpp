@@ -1,5 +1,7 @@
 #include "purchasing/forms/TfrmPartneri.h"
 
+#include "core/data/WriteFields.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -12,7 +14,6 @@
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/PartnerCodeLists.h"
-#include "maintenance/forms/KindDocumentsTab.h"
 #include "purchasing/forms/PartnerEvaluationPanel.h"
 #include "purchasing/forms/PartnerMachinesTab.h"
 #include "purchasing/forms/PartnerOrdersTab.h"
@@ -32,6 +33,7 @@
 #include "purchasing/partners/PartnerRegisterDeclaration.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
@@ -508,11 +510,16 @@ void TfrmPartneri::buildTabs()
     // replaced only after a question.
     page(u"TabSheet3"_s)
         ->layout()
-        ->addWidget(new maintenance::forms::KindDocumentsTab(
+        ->addWidget(new ui::forms::DocumentsTab(
             context(), m_opener,
-            maintenance::forms::KindDocumentsTab::Owner{
-                dm2(context()).nxDokumentyPar, list, u"Nazev"_s, u"Kod"_s, u"PAR"_s, true,
-                [&list, &dm] { return list.isReadOnly() || dm.loggedUserReadOnly(); }},
+            {.documents = dm2(context()).nxDokumentyPar,
+             .master = list,
+             .caption = QCoreApplication::translate("TfrmStupneUdrzby", "Druh údržby :"),
+             .nameField = u"Nazev"_s,
+             .ownerField = u"Kod"_s,
+             .area = u"PAR"_s,
+             .askBeforeReplacing = true,
+             .readOnly = [&list, &dm] { return list.isReadOnly() || dm.loggedUserReadOnly(); }},
             page(u"TabSheet3"_s)));
 
     auto *machines = new PartnerMachinesTab(context(), m_shell, page(u"TabSheet4"_s));
@@ -579,7 +586,7 @@ void TfrmPartneri::HromadneHodnoceniClick()
         return;
     auto &modules = ui::forms::dataModules(context());
     auto &obj = modules.get<core::modules::TDMobj>();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     showProgress(0);
     const bool done = core::data::runShowingErrors(&context().prompt, [&] {
         for (core::data::Dataset *table : {&obj.nxPartHod, &obj.nxPartHodArch})
@@ -598,7 +605,7 @@ void TfrmPartneri::HromadneHodnoceniClick()
     m_grid->UnSelectAllClick();
     m_grid->setTickable(false);
     m_shell.progress.ProgressPanelHide();
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (done)
         context().prompt.message(tr("OK"));
 }
@@ -689,10 +696,7 @@ void TfrmPartneri::inactiveClicked(bool ticked)
         return;
     }
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (!list.isEditing())
-            list.edit();
-        list.field(u"JeNeaktivni"_s).setValue(ticked);
-        list.post();
+        core::data::writeFields(list, {{u"JeNeaktivni"_s, ticked}});
     });
     if (list.isEditing() && list.field(u"JeNeaktivni"_s).asBool() == ticked)
         list.cancel();
@@ -718,7 +722,7 @@ void TfrmPartneri::fillShortNames()
 
 void TfrmPartneri::removeWhiteSpaces()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     // Esc during the walk stops it; the fixes made so far stay.
     m_walking = true;
     m_stopWalk = false;
@@ -731,7 +735,7 @@ void TfrmPartneri::removeWhiteSpaces()
     });
     m_walking = false;
     m_shell.progress.ProgressPanelHide();
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     core::data::runShowingErrors(&context().prompt, [this] { partners().refresh(); });
     if (done && !outcome.stopped)
         context().prompt.message(tr("Celkem opraveno položek : ") + QString::number(outcome.fixed));
@@ -840,21 +844,20 @@ void TfrmPartneri::openPage(const QUrl &page)
 {
     if (!page.isValid() || page.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_opener.openUrl(page);
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmPartneri::HledejARES(const QString &ico)
 {
     const partners::AresSettings settings = partners::AresSettings::read(context().registry);
     partners::AresComparison comparison(partners());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     try {
         partners::AresClient client(m_http, settings);
         comparison.take(client.subject(ico));
         if (comparison.townDiffers()) {
-            QApplication::restoreOverrideCursor();
+            wait.restore();
             const bool office = context().prompt.confirm(
                 tr("V Obchodním rejstříku nenalezena adresa sídla ve městě ")
                 + comparison.storedTown() + u"."_s + u"\n\r"_s
@@ -862,13 +865,13 @@ void TfrmPartneri::HledejARES(const QString &ico)
                      "rejstříku?"));
             if (!office)
                 return;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            core::services::WaitCursor wait;
             if (const std::optional<partners::AresAddress> found =
                     client.officeIn(ico, comparison.storedTown()))
                 comparison.takeOffice(*found);
         }
     } catch (const partners::AresError &error) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         context().prompt.message(tr("Chyba výpisu : CZ IČO ") + u'"' + ico + u'"'
                                      + tr(" nenalezeno!") + u"\r\n\r\n"_s + tr("Kód chyby : ")
                                      + error.code() + u"\r\n"_s + tr("SubKód chyby : ")
@@ -876,7 +879,7 @@ void TfrmPartneri::HledejARES(const QString &ico)
                                  core::Prompt::Icon::Warning);
         return;
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     TfrmARES result(std::move(comparison), partners(), ico, partners::AresPages(settings), m_opener,
                     context().prompt, this);
     result.exec();
@@ -901,11 +904,10 @@ void TfrmPartneri::finished(int result)
     core::data::TableDataset &list = partners();
     const QVariant kod =
         list.isActive() && !list.isEmpty() ? list.field(u"Kod"_s).value() : QVariant();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&context().prompt, [&] {
         partners::PartnerListFilter::afterClose(list, result == QDialog::Accepted, kod);
     });
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace purchasing

@@ -1,5 +1,6 @@
 #include "purchasing/partners/NameWhitespaceFix.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/data/DataContext.h"
 #include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
@@ -53,18 +54,13 @@ NameWhitespaceFix::Outcome NameWhitespaceFix::run(const std::function<void(int p
         const QString name = partners[u"Nazev"_s].asString();
         const QString fixed = cleaned(name);
         if (fixed != name) {
-            core::db::SaveScope write(context.connection);
-            try {
-                partners.edit();
-                partners[u"Nazev"_s] = fixed;
-                if (journalled)
-                    journal.writeChange(partners);
-                partners.post();
-            } catch (...) {
-                write.rollback();
-                core::data::releaseAfterRollback({&partners, &journal.cursor()});
-                throw;
-            }
+            core::db::SaveScope write(context.connection,
+                                      core::data::releasedCursors({&partners, &journal.cursor()}));
+            partners.edit();
+            partners[u"Nazev"_s] = fixed;
+            if (journalled)
+                journal.writeChange(partners);
+            partners.post();
             write.commit();
             ++outcome.fixed;
         }

@@ -1,5 +1,6 @@
 #include "purchasing/partners/PartnerEvaluation.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
 #include "core/data/PostScope.h"
@@ -42,22 +43,12 @@ double PartnerEvaluation::average(const QList<int> &grades)
 template<typename Writes>
 void PartnerEvaluation::inOneTransaction(Writes writes)
 {
-    core::db::SaveScope scope(m_connection);
-    try {
-        writes();
-    } catch (...) {
-        scope.rollback();
-        for (core::data::Dataset *cursor :
-             {&m_cursors.rows, &m_cursors.archive, &m_cursors.partners}) {
-            if (cursor->isEditing())
-                cursor->cancel();
-        }
-        // The cursors show what the database holds again.
-        for (core::data::Dataset *cursor : {&m_cursors.rows, &m_cursors.archive})
-            if (cursor->isActive())
-                cursor->refresh();
-        throw;
-    }
+    // The cursors show what the database holds again.
+    core::db::SaveScope scope(m_connection, [this] {
+        core::data::releaseAfterRollback({&m_cursors.partners});
+        core::data::rereadAfterRollback({&m_cursors.rows, &m_cursors.archive});
+    });
+    writes();
     scope.commit();
 }
 

@@ -106,12 +106,12 @@ bool EntryLines::endsCode(int key)
     return ScannerInput::ends(key, endedByEnter);
 }
 
-void EntryLines::printUnfixed(const std::function<reporting::ReportingServices *()> &prints)
+void EntryLines::printUnfixed()
 {
     if (!postPending() || stockModule(m_context).fftSklDokR.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        StockPrints(m_context, prints ? prints() : nullptr).document(m_document.number(), false);
+        StockPrints(m_context, m_context.prints).document(m_document.number(), false);
     });
 }
 

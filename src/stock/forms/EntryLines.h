@@ -2,15 +2,10 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 namespace core {
 struct AppContext;
-}
-namespace reporting {
-class ReportingServices;
 }
 
 namespace stock {
@@ -39,7 +34,7 @@ public:
     bool scan(const QString &text);
     // Whether the released key ends a code for the logged user.
     bool endsCode(int key);
-    void printUnfixed(const std::function<reporting::ReportingServices *()> &prints);
+    void printUnfixed();
     // The document and the stock levels as the database holds them now.
     void reread();
 

@@ -329,9 +329,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,
-                 [&context, prints = services.prints](const core::ScreenCall &call) {
-                     return new TfrmDruhyPoh(context, prints ? prints() : nullptr, call.fromMenu,
-                                             call.owner);
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmDruhyPoh(context, context.prints, call.fromMenu, call.owner);
                  },
                  {}});
     screens.add({u"TfrmCisDimenze"_s,

@@ -15,10 +15,6 @@ class ReadOnlyMode;
 namespace core::services {
 class SmtpSender;
 }
-namespace reporting {
-class ReportingServices;
-}
-
 namespace stock {
 
 // What the stock screens need from the running program.
@@ -30,8 +26,6 @@ struct StockServices
     QString alias;
     // Registers this copy's description with the suffix (empty: plain).
     std::function<void(const QString &suffix)> setActivity;
-    // The main window's print services (none while they are rebuilt).
-    std::function<reporting::ReportingServices *()> prints;
     // The read-only mode of a read-only user.
     std::function<core::data::ReadOnlyMode *()> readOnly;
     // The mail sender of the under-limit mail (the program's SMTP sender when

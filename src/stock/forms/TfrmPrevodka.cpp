@@ -361,7 +361,7 @@ bool TfrmPrevodka::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmPrevodka::printUnfixed()
 {
-    m_entry->printUnfixed(m_services.prints);
+    m_entry->printUnfixed();
 }
 
 void TfrmPrevodka::find()
@@ -392,11 +392,11 @@ void TfrmPrevodka::BitBtn5Click()
         QList<IssueLine> reported;
         for (const TransferLine &line : lines)
             reported.append(line.reported());
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
+        StockPrints(m_context, m_context.prints)
             .stockBefore(reported);
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
+        StockPrints(m_context, m_context.prints)
             .document(number, true);
     };
     TransferFix fix(m_context.connection, m_context.prompt, stock, posting, std::move(hooks));

@@ -585,7 +585,7 @@ bool TfrmPrijemka::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmPrijemka::printUnfixed()
 {
-    m_entry->printUnfixed(m_services.prints);
+    m_entry->printUnfixed();
 }
 
 void TfrmPrijemka::find()
@@ -622,7 +622,7 @@ void TfrmPrijemka::BitBtn5Click()
             purchasing::orders::OrderTotals(obj, m_context.prompt).Prepocet();
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
+        StockPrints(m_context, m_context.prints)
             .document(number, true);
     };
     ReceiptFix fix(m_context.connection, m_context.prompt, stock, stock.context().listing, posting,

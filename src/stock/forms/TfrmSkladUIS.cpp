@@ -1,6 +1,7 @@
 #include "stock/forms/TfrmSkladUIS.h"
 
-#include <QGuiApplication>
+#include "core/services/forms/WaitCursor.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -55,7 +56,7 @@ TfrmSkladUIS::TfrmSkladUIS(std::function<QStringList()> listFixing, QWidget *own
 
 void TfrmSkladUIS::NaplnSeznam()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_refresh->setEnabled(false);
     m_ok->setEnabled(false);
     m_list->clear();
@@ -65,7 +66,7 @@ void TfrmSkladUIS::NaplnSeznam()
             m_list->addItems(m_listFixing());
     } catch (const std::exception &) {
     }
-    QGuiApplication::restoreOverrideCursor();
+    wait.restore();
     if (listed()) {
         m_status->setText(tr("Uvedený uživatel právě pořizuje skl.doklad !"));
         m_status->setStyleSheet(u"color: red;"_s);

@@ -497,7 +497,7 @@ void TfrmVydejka::openDimensions()
 
 void TfrmVydejka::printUnfixed()
 {
-    m_entry->printUnfixed(m_services.prints);
+    m_entry->printUnfixed();
 }
 
 void TfrmVydejka::readerImport()
@@ -573,12 +573,10 @@ void TfrmVydejka::BitBtn5Click()
     hooks.fixingElsewhere = fixGuard(m_context, m_services, this);
     hooks.marker = fixMarker(m_context, m_services, m_markerSet);
     hooks.stockReport = [this](const QList<IssueLine> &lines) {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .stockBefore(lines);
+        StockPrints(m_context, m_context.prints).stockBefore(lines);
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_services.prints ? m_services.prints() : nullptr)
-            .document(number, true);
+        StockPrints(m_context, m_context.prints).document(number, true);
     };
     hooks.sendUnderLimit = [&mail](const QString &to, qint64 number, const QStringList &lines) {
         mail.MailPodlimit(to, number, lines);

@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
+#include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "ui/filters/FilterServices.h"
@@ -26,8 +27,6 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -296,14 +295,10 @@ bool RegisterWindow::isAdministrator() const
 
 kit::RegisterBehaviour::Rights RegisterWindow::userRights() const
 {
-    // The logged user's UisParam row, read at every showing.
+    // The logged user's flags, read at every showing.
     const int user = dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
-    QSqlQuery query =
-        m_context.connection.exec(u"SELECT * FROM UisParam WHERE KodUIS = ?"_s, {user});
-    const QSqlRecord row = query.next() ? query.record() : QSqlRecord();
-    return [row](const QString &flag) {
-        const int index = row.indexOf(flag);
-        return index >= 0 && row.value(index).toBool();
+    return [flags = core::login::UserFlags::load(m_context.connection, user)](const QString &flag) {
+        return flags.flag(flag);
     };
 }
 

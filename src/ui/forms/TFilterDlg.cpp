@@ -1,5 +1,6 @@
 #include "ui/forms/TFilterDlg.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "ui/filters/FilterDialog.h"
 #include "ui/forms/StandardIcons.h"
 
@@ -374,8 +375,7 @@ void TFilterDlg::pickCombi(int slot)
 void TFilterDlg::applyClicked()
 {
     const FilterDialog::Outcome outcome = [this] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        core::services::WaitCursor wait;
         return m_dialog.apply();
     }();
     refresh();

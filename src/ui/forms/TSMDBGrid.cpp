@@ -39,6 +39,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace ui::forms {
@@ -528,9 +530,8 @@ void TSMDBGrid::showHint(const QPoint &position, const QPoint &globalPosition)
 
 QScopeGuard<std::function<void()>> TSMDBGrid::busy()
 {
-    static core::services::WaitCursor cursor;
-    cursor.setBusy(true);
-    return QScopeGuard<std::function<void()>>([] { cursor.setBusy(false); });
+    auto cursor = std::make_shared<core::services::WaitCursor>();
+    return QScopeGuard<std::function<void()>>([cursor] { cursor->restore(); });
 }
 
 void TSMDBGrid::selectRow(int row)

@@ -1,5 +1,6 @@
 #include "ui/overrides/FormCaptionPass.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/Prompt.h"
 #include "core/db/DbError.h"
 #include "ui/overrides/AnchorLayout.h"
@@ -133,7 +134,7 @@ void FormCaptionPass::SetFormCaptionName(QWidget *form, const QString &vName, bo
     m_pageControl.clear();
     const QList<QWidget *> list = controls(form);
     QString current = list.isEmpty() ? QString() : list.first()->objectName();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     try {
         if (vName == u"frmHlaseni"_s)
             m_rows.fixFailureReportLayout(vName);
@@ -152,17 +153,16 @@ void FormCaptionPass::SetFormCaptionName(QWidget *form, const QString &vName, bo
             rowStep(control, kind, i);
         }
     } catch (const core::db::DbError &error) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         m_prompt.error(tr("Error!") + u'\n' + form->objectName() + u'\n' + current);
         m_prompt.error(error.userText());
         return;
     } catch (const std::runtime_error &error) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         m_prompt.error(tr("Error!") + u'\n' + form->objectName() + u'\n' + current);
         m_prompt.error(QString::fromUtf8(error.what()));
         return;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void FormCaptionPass::rowStep(QWidget *control, const ControlKind &kind, int index)

@@ -77,10 +77,10 @@ TEST_P(SaveScopeTest, NestedScopesStandOrFallEachWithItsOwnWrites)
         bool outerCommits;
         QList<int> stored;
     };
-    for (const Case &c : {Case{true, true, {1, 2}}, Case{false, true, {1}},
-                          Case{true, false, {}}, Case{false, false, {}}}) {
-        SCOPED_TRACE(testing::Message() << "inner " << c.innerCommits << ", outer "
-                                        << c.outerCommits);
+    for (const Case &c : {Case{true, true, {1, 2}}, Case{false, true, {1}}, Case{true, false, {}},
+                          Case{false, false, {}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "inner " << c.innerCommits << ", outer " << c.outerCommits);
         db().exec(u"DELETE FROM t"_s);
         {
             SaveScope outer(db());
@@ -109,6 +109,47 @@ TEST_P(SaveScopeTest, CommitAfterTheCallersRollbackIsAnError)
     db().rollback();
     EXPECT_THROW(scope.commit(), DbError);
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// The undo step runs once after writes were undone, by an explicit rollback,
+// by the destructor on the way of an error, or after a commit the caller's
+// rollback refused; never after a commit that held, and an error of its own
+// does not replace the one that failed the writes.
+TEST_P(SaveScopeTest, TheUndoStepRunsAfterEveryRollbackAndNeverAfterACommit)
+{
+    int undone = 0;
+    const auto count = [&undone] { ++undone; };
+    {
+        SaveScope scope(db(), count);
+        insert(1);
+        scope.commit();
+    }
+    EXPECT_EQ(undone, 0);
+    {
+        SaveScope scope(db(), count);
+        scope.rollback();
+        scope.rollback();
+    }
+    EXPECT_EQ(undone, 1);
+    try {
+        SaveScope scope(db(), [&undone] {
+            ++undone;
+            throw DbError(DbError::Kind::Other, u"cursor"_s);
+        });
+        insert(1);
+        ADD_FAILURE() << "a duplicate key was stored";
+    } catch (const DbError &error) {
+        EXPECT_NE(error.serverText(), u"cursor"_s);
+    }
+    EXPECT_EQ(undone, 2);
+    {
+        Transaction caller(db());
+        SaveScope scope(db(), count);
+        db().rollback();
+        EXPECT_THROW(scope.commit(), DbError);
+    }
+    EXPECT_EQ(undone, 3);
+    EXPECT_EQ(stored(), QList<int>{1});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "admin/benchmark/forms/TfrmBenchmark.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/Prompt.h"
 #include "core/benchmark/DeviationColour.h"
 #include "core/benchmark/Pinger.h"
@@ -140,11 +141,7 @@ TfrmBenchmark::TfrmBenchmark(core::data::DataModules &modules,
     m_timer1.start();
 }
 
-TfrmBenchmark::~TfrmBenchmark()
-{
-    if (m_benchmark.isRunning())
-        QApplication::restoreOverrideCursor();
-}
+TfrmBenchmark::~TfrmBenchmark() = default;
 
 void TfrmBenchmark::runClicked()
 {
@@ -170,7 +167,7 @@ void TfrmBenchmark::pingTest()
 
 void TfrmBenchmark::started()
 {
-    QApplication::setOverrideCursor(core::services::CursorByName(u"wait"));
+    m_wait.emplace();
     m_panel->show();
     m_run->setEnabled(false);
     m_activate->setEnabled(false);
@@ -178,7 +175,7 @@ void TfrmBenchmark::started()
 
 void TfrmBenchmark::ended(const QString &message, bool failed)
 {
-    QApplication::restoreOverrideCursor();
+    m_wait.reset();
     m_panel->hide();
     m_run->setEnabled(true);
     m_modules.get<core::modules::TDMarchiv>().tblTestZaznam.refresh();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/benchmark/DatabaseBenchmark.h"
+#include "core/services/forms/WaitCursor.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -63,6 +66,8 @@ private:
     QWidget *m_panel = nullptr;
     QLabel *m_stage = nullptr;
     QProgressBar *m_bar = nullptr;
+    // Shown while a run goes on.
+    std::optional<core::services::WaitCursor> m_wait;
 };
 
 } // namespace admin::benchmark

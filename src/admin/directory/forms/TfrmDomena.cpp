@@ -1,5 +1,6 @@
 #include "admin/directory/forms/TfrmDomena.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "admin/directory/LocalAccounts.h"
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
@@ -159,8 +160,7 @@ TfrmDomena::~TfrmDomena()
 void TfrmDomena::btnGetUsersClick()
 {
     const QString choice = m_domain->currentText();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const QString domain = m_directory.domainOf(choice);
         const std::vector<DirectoryAccount> accounts = m_directory.accounts(choice);

@@ -1,5 +1,6 @@
 #include "admin/directory/forms/TfrmPrevodMeny.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/data/ErrorDisplay.h"
 #include "shell/ProgressPanel.h"
 
@@ -66,11 +67,11 @@ void TfrmPrevodMeny::convert()
     const QString newCurrency = m_new->currentText();
     const QString rate = m_rate->text();
     m_ok->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_progress.ProgressPanelShow();
-    const auto restore = qScopeGuard([this] {
+    const auto restore = qScopeGuard([this, &wait] {
         m_progress.ProgressPanelHide();
-        QApplication::restoreOverrideCursor();
+        wait.restore();
     });
     core::data::runShowingErrors(&m_prompt, [&] { m_conversion.run(newCurrency, rate); });
     // One opening runs at most one conversion; one refused before it started

@@ -47,8 +47,7 @@ QWidget *placed(QWidget *screen, core::AppContext &context)
 
 } // namespace
 
-void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                           std::function<reporting::ReportingServices *()> prints)
+void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &context)
 {
     screens.add({u"TfrmPrava"_s,
                  core::ScreenKind::Dialog,
@@ -95,10 +94,9 @@ void registerRightsScreens(core::ScreenRegistry &screens, core::AppContext &cont
     screens.add({u"TfrmEvidMenuRights"_s,
                  core::ScreenKind::Dialog,
                  u"EvidenceMenuRights1"_s,
-                 [&context, prints](const core::ScreenCall &call) {
-                     return placed(
-                         new TfrmEvidMenuRights(context, prints ? prints() : nullptr, call.owner),
-                         context);
+                 [&context](const core::ScreenCall &call) {
+                     return placed(new TfrmEvidMenuRights(context, context.prints, call.owner),
+                                   context);
                  },
                  {}});
     screens.add({u"TfrmFiltrHlas"_s,

@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmMainMenu.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/data/ErrorDisplay.h"
 
 #include <QAction>
@@ -27,16 +28,6 @@ QIcon forbiddenMark()
     return QIcon(box);
 }
 
-// Restores the cursor however opening or closing ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 } // namespace
 
 TfrmMainMenu::TfrmMainMenu(core::db::Connection &connection, core::Prompt &prompt, int kodUis,
@@ -50,7 +41,7 @@ TfrmMainMenu::TfrmMainMenu(core::db::Connection &connection, core::Prompt &promp
     setWindowTitle(u"  "_s + fullName + u'(' + QString::number(kodUis) + u") - "_s
                    + tr("MainMenu Rights"));
     {
-        WaitCursor wait;
+        const core::services::WaitCursor wait;
         core::data::runShowingErrors(&m_prompt, [this] { m_rights.open(); });
     }
     auto *layout = new QVBoxLayout(this);
@@ -96,7 +87,7 @@ void TfrmMainMenu::done(int result)
 {
     if (!m_stored) {
         m_stored = true;
-        WaitCursor wait;
+        const core::services::WaitCursor wait;
         core::data::runShowingErrors(&m_prompt, [this] { m_rights.close(); });
     }
     QDialog::done(result);

@@ -25,10 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace admin::users {
 
-TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, PrintServices prints, QWidget *owner)
+TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
-    , m_prints(std::move(prints))
     , m_manager(context.connection, context.prompt)
 {
     setObjectName(u"TfrmManazFiltr"_s);
@@ -75,10 +74,10 @@ TfrmManazFiltr::TfrmManazFiltr(core::AppContext &context, PrintServices prints, 
     m_print->setObjectName(u"btnTisky"_s);
     m_print->setText(tr("Tisky"));
     m_print->setPopupMode(QToolButton::InstantPopup);
-    m_print->setEnabled(m_prints && m_prints());
+    m_print->setEnabled(m_context.prints);
     auto *printMenu = new QMenu(m_print);
     const auto printing = [this] {
-        return SavedFilterPrint(*m_prints(), m_context.connection);
+        return SavedFilterPrint(*m_context.prints, m_context.connection);
     };
     addReportMenu(*printMenu, tr("Uživatelské filtry"), u"mniUISfiltr"_s,
                   {[this, printing] {

@@ -20,9 +20,6 @@ namespace core::data {
 class MemDataset;
 class QueryDataset;
 } // namespace core::data
-namespace reporting {
-class ReportingServices;
-}
 namespace ui::forms {
 class DatasetGrid;
 }
@@ -37,9 +34,7 @@ class TfrmManazFiltr : public QDialog
     Q_OBJECT
 
 public:
-    using PrintServices = std::function<reporting::ReportingServices *()>;
-
-    TfrmManazFiltr(core::AppContext &context, PrintServices prints, QWidget *owner = nullptr);
+    explicit TfrmManazFiltr(core::AppContext &context, QWidget *owner = nullptr);
     ~TfrmManazFiltr() override;
 
     ui::forms::DatasetGrid *filterGrid() const { return m_filterGrid; }
@@ -63,7 +58,6 @@ private:
     void run(const std::function<void()> &action);
 
     core::AppContext &m_context;
-    PrintServices m_prints;
     SavedFilterManager m_manager;
     std::vector<SavedFilterManager::Entry> m_entries;
     std::unique_ptr<core::data::MemDataset> m_filters;

@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmObjectRights.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "admin/users/RowFinder.h"
 #include "admin/users/WorkerFilters.h"
 #include "admin/users/forms/TickMarks.h"
@@ -289,9 +290,9 @@ void TfrmObjectRights::addUsers()
 {
     const QVariantList objects = tickedObjects();
     const QList<int> users = codes(m_usersGrid->tickedValues(u"KODUIS"_s));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&m_context.prompt, [&] { m_rights.add(objects, users); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_withRight->refresh();
 }
 
@@ -301,9 +302,9 @@ void TfrmObjectRights::removeUser()
         return;
     const int user = m_withRight->field(u"KodUIS"_s).value().toInt();
     const QVariantList objects = tickedObjects();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&m_context.prompt, [&] { m_rights.remove(objects, user); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     m_withRight->refresh();
 }
 
@@ -323,10 +324,10 @@ void TfrmObjectRights::showOwnObjects(bool on)
 void TfrmObjectRights::changeFilterSwitch(bool on)
 {
     const QList<int> users = listedUsers();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     const bool done = core::data::runShowingErrors(
         &m_context.prompt, [&] { WorkerFilters(m_context.connection).setSwitch(on, users); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     if (!done)
         m_filterSwitch->setChecked(!on);
 }

@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmParam.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "admin/users/forms/SettingsPage.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModule.h"
@@ -402,9 +403,9 @@ void TfrmParam::buildSklad(int language)
     const auto enableStart = [this] { m_start->setEnabled(m_parts.stockStart->available()); };
     enableStart();
     connect(m_start, &QPushButton::clicked, this, [this, enableStart] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        core::services::WaitCursor wait;
         run([&] { m_parts.stockStart->run(); });
-        QGuiApplication::restoreOverrideCursor();
+        wait.restore();
         enableStart();
     });
 

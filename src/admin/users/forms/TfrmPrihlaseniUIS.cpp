@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmPrihlaseniUIS.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "admin/users/LoggedClients.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
@@ -63,7 +64,7 @@ TfrmPrihlaseniUIS::TfrmPrihlaseniUIS(core::AppContext &context, RegisteredClient
 
 void TfrmPrihlaseniUIS::fill()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_refresh->setEnabled(false);
     std::optional<core::messaging::RegisteredClientList> clients;
     try {
@@ -81,7 +82,6 @@ void TfrmPrihlaseniUIS::fill()
     if (m_source.showCount)
         m_source.showCount(m_count);
     m_refresh->setEnabled(true);
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmPrihlaseniUIS::logOutOthers()

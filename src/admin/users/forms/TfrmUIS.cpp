@@ -108,18 +108,16 @@ struct TfrmUIS::Parts
     UserAccountTable table;
 };
 
-TfrmUIS::TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, PrintServices prints,
-                 QWidget *owner)
-    : TfrmUIS(std::make_unique<Parts>(context), context, screens, std::move(prints), owner)
+TfrmUIS::TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner)
+    : TfrmUIS(std::make_unique<Parts>(context), context, screens, owner)
 {
 }
 
 TfrmUIS::TfrmUIS(std::unique_ptr<Parts> parts, core::AppContext &context,
-                 core::ScreenRegistry &screens, PrintServices prints, QWidget *owner)
+                 core::ScreenRegistry &screens, QWidget *owner)
     : RegisterWindow(parts->declaration(), context, owner)
     , m_parts(std::move(parts))
     , m_screens(screens)
-    , m_prints(std::move(prints))
 {
     setWindowTitle(tr("Uživatelé"));
     setMinimumSize(659, 624);
@@ -458,7 +456,7 @@ void TfrmUIS::buildPrintButton(QHBoxLayout &row)
     m_print->setObjectName(u"btnTisk"_s);
     m_print->setText(tr("Tisk"));
     m_print->setPopupMode(QToolButton::InstantPopup);
-    m_print->setEnabled(m_prints && m_prints());
+    m_print->setEnabled(context().prints);
     auto *menu = new QMenu(m_print);
     const auto reportMenu = [this, menu](const QString &caption, const QString &key,
                                          const QString &name) {
@@ -475,7 +473,7 @@ void TfrmUIS::buildPrintButton(QHBoxLayout &row)
 
 UserPrints TfrmUIS::prints()
 {
-    return UserPrints(*m_prints(), context().connection, context().prompt, context().clock);
+    return UserPrints(*context().prints, context().connection, context().prompt, context().clock);
 }
 
 void TfrmUIS::print(const QString &key)

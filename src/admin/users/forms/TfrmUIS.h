@@ -4,7 +4,6 @@
 
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -20,10 +19,6 @@ class QPushButton;
 namespace core {
 class ScreenRegistry;
 }
-namespace reporting {
-class ReportingServices;
-}
-
 namespace ui::forms {
 class FieldForm;
 class TDBFinderEdit;
@@ -45,10 +40,7 @@ class TfrmUIS : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    using PrintServices = std::function<reporting::ReportingServices *()>;
-
-    TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, PrintServices prints,
-            QWidget *owner = nullptr);
+    TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner = nullptr);
     ~TfrmUIS() override;
 
     UserAccountTable &tblUIS() const;
@@ -92,7 +84,7 @@ protected:
 private:
     struct Parts;
     TfrmUIS(std::unique_ptr<Parts> parts, core::AppContext &context, core::ScreenRegistry &screens,
-            PrintServices prints, QWidget *owner);
+            QWidget *owner);
 
     void buildList(QWidget *page);
     void buildFields(QWidget *page);
@@ -126,7 +118,6 @@ private:
 
     std::unique_ptr<Parts> m_parts;
     core::ScreenRegistry &m_screens;
-    PrintServices m_prints;
     QLineEdit *m_password = nullptr;
     QLineEdit *m_confirmation = nullptr;
     QCheckBox *m_blocked = nullptr;

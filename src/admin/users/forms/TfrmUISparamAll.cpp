@@ -1,5 +1,6 @@
 #include "admin/users/forms/TfrmUISparamAll.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "admin/users/RowFinder.h"
 
 #include "admin/users/forms/RowFindDialog.h"
@@ -204,7 +205,7 @@ void TfrmUISparamAll::showProgress(const QString &percent)
 
 void TfrmUISparamAll::markLikeCurrent(const QString &field)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_body->setEnabled(false);
     run([&] {
         for (const core::data::Bookmark &user : m_parameters->usersLikeCurrent(field))
@@ -212,7 +213,6 @@ void TfrmUISparamAll::markLikeCurrent(const QString &field)
     });
     m_body->setEnabled(true);
     m_grid->viewport()->update();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void TfrmUISparamAll::showFiltered(bool on)

@@ -1,5 +1,6 @@
 #include "admin/users/forms/TickMarks.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/data/Dataset.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -23,9 +24,9 @@ QHBoxLayout *tickMarks(ui::forms::DatasetGrid *grid, QWidget *parent, const QStr
     none->setObjectName(prefix + u"None"_s);
     none->setFlat(true);
     QObject::connect(all, &QPushButton::clicked, grid, [grid] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        core::services::WaitCursor wait;
         grid->SelectAllClick();
-        QApplication::restoreOverrideCursor();
+        wait.restore();
     });
     QObject::connect(none, &QPushButton::clicked, grid, [grid] { grid->UnSelectAllClick(); });
     row->addWidget(all);
@@ -39,7 +40,7 @@ void markUsersOfGroup(ui::forms::DatasetGrid &users, const QString &groupField)
     core::data::Dataset &list = users.dataset();
     if (list.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     const QString group = list.field(groupField).asString();
     const core::data::Bookmark back = list.bookmark();
     for (list.first(); !list.eof(); list.next()) {
@@ -48,7 +49,6 @@ void markUsersOfGroup(ui::forms::DatasetGrid &users, const QString &groupField)
     }
     list.gotoBookmark(back);
     users.viewport()->update();
-    QApplication::restoreOverrideCursor();
 }
 
 void rereadKeepingTicks(ui::forms::DatasetGrid &grid, const QString &keyField,

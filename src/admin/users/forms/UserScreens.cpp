@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 namespace admin::users {
 
 void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                         const RegisteredClientsSource &registeredClients,
-                         const std::function<reporting::ReportingServices *()> &prints)
+                         const RegisteredClientsSource &registeredClients)
 {
     screens.add({u"TfrmPrihlaseniUIS"_s,
                  core::ScreenKind::Dialog,
@@ -29,8 +28,8 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
     screens.add({u"TfrmUIS"_s,
                  core::ScreenKind::Dialog,
                  u"Uivatel1"_s,
-                 [&context, &screens, prints](const core::ScreenCall &call) {
-                     auto *screen = new TfrmUIS(context, screens, prints, call.owner);
+                 [&context, &screens](const core::ScreenCall &call) {
+                     auto *screen = new TfrmUIS(context, screens, call.owner);
                      // Shown modally: the input filter is applied before it shows.
                      screen->opened(call);
                      return screen;
@@ -68,8 +67,8 @@ void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &contex
     screens.add({u"TfrmManazFiltr"_s,
                  core::ScreenKind::Dialog,
                  u"Manaeruivatelskchfiltr1"_s,
-                 [&context, prints](const core::ScreenCall &call) {
-                     auto *screen = new TfrmManazFiltr(context, prints, call.owner);
+                 [&context](const core::ScreenCall &call) {
+                     auto *screen = new TfrmManazFiltr(context, call.owner);
                      new WindowPlacement(*screen, context.registry);
                      return screen;
                  },

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <functional>
-
 namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
-
-namespace reporting {
-class ReportingServices;
-}
 
 namespace admin::users {
 
@@ -20,7 +14,6 @@ struct RegisteredClientsSource;
 // to open on), the saved-filter manager and the lists that hang on users
 // (registerUserListScreens).
 void registerUserScreens(core::ScreenRegistry &screens, core::AppContext &context,
-                         const RegisteredClientsSource &registeredClients,
-                         const std::function<reporting::ReportingServices *()> &prints);
+                         const RegisteredClientsSource &registeredClients);
 
 } // namespace admin::users

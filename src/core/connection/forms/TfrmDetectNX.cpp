@@ -1,6 +1,5 @@
 #include "core/connection/forms/TfrmDetectNX.h"
 
-#include "core/services/BusyScope.h"
 #include "core/services/forms/WaitCursor.h"
 
 #include <QButtonGroup>
@@ -102,8 +101,7 @@ void TfrmDetectNX::Detect()
         button->setChecked(true);
 
     {
-        core::services::WaitCursor cursor;
-        const core::services::BusyScope wait(&cursor);
+        const core::services::WaitCursor wait;
         m_detection.Detect();
     }
     fillTree();
@@ -171,8 +169,7 @@ void TfrmDetectNX::choose()
         const ServerDetection::Node *node = selectedNode(&server);
         chosen = m_detection.chooseFromTree(server, node == server ? nullptr : node);
     } else if (m_pages->currentIndex() == 1) {
-        core::services::WaitCursor cursor;
-        const core::services::BusyScope wait(&cursor);
+        const core::services::WaitCursor wait;
         chosen = m_detection.chooseDirect(m_server->text(), m_database->text(), m_port->text(),
                                           chosenProtocol());
         m_errors->setPlainText(m_detection.errors());

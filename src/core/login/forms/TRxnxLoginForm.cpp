@@ -11,7 +11,6 @@
 #include "core/login/LoginSettings.h"
 #include "core/login/UnlockDialogLogic.h"
 #include "core/login/forms/FadeOut.h"
-#include "core/services/BusyScope.h"
 #include "core/services/forms/WaitCursor.h"
 
 #include <QAbstractItemView>
@@ -395,8 +394,7 @@ void TRxnxLoginForm::OkBtnClick()
 {
     if (m_unlock) {
         const bool right = [this] {
-            services::WaitCursor cursor;
-            const services::BusyScope wait(&cursor);
+            const services::WaitCursor wait;
             return m_unlock->pressOk(m_password->text());
         }();
         if (right) {
@@ -408,8 +406,7 @@ void TRxnxLoginForm::OkBtnClick()
         return;
     }
     const LoginDialogLogic::Outcome outcome = [this] {
-        services::WaitCursor cursor;
-        const services::BusyScope wait(&cursor);
+        const services::WaitCursor wait;
         return m_logic->pressOk(m_user->currentText(), m_password->text());
     }();
     switch (outcome) {

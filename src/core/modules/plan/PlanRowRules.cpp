@@ -7,16 +7,16 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 
 #include <QDateTime>
 
 namespace core::modules::plan {
 
 using namespace Qt::StringLiterals;
+using core::planitems::PlanItemRules;
 using data::Dataset;
 using data::Field;
-using maintenance::planning::PlanItemRules;
 
 namespace {
 

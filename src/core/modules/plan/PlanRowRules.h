@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 
 #include <QString>
 #include <QVariant>
@@ -33,9 +33,9 @@ public:
 
     PlanRowRules(data::Dataset &plan, data::DataModules &modules, Options options);
 
-    static constexpr int repairColour = maintenance::planning::PlanItemRules::repairColour;
-    static constexpr int captionSize = maintenance::planning::PlanItemRules::captionSize;
-    static constexpr int captionNameSize = maintenance::planning::PlanItemRules::captionNameSize;
+    static constexpr int repairColour = core::planitems::PlanItemRules::repairColour;
+    static constexpr int captionSize = core::planitems::PlanItemRules::captionSize;
+    static constexpr int captionNameSize = core::planitems::PlanItemRules::captionNameSize;
 
 private:
     void dateChanged(data::Dataset &row, const QVariant &before);
@@ -46,7 +46,7 @@ private:
     // Start and finish of a kind with a usual duration (ImplHodin > 0).
     void scheduleByDuration(data::Dataset &row);
     static void writeSchedule(data::Dataset &row,
-                              const maintenance::planning::PlanItemRules::Schedule &schedule);
+                              const core::planitems::PlanItemRules::Schedule &schedule);
     bool param(const QString &name);
 
     data::DataModules &m_modules;

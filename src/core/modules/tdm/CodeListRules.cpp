@@ -1,5 +1,6 @@
 #include "core/modules/tdm/CodeListRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/data/DataContext.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -39,20 +40,14 @@ CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext 
     // finds nothing left to remove.
     codes.events.beforeDelete += [this](Dataset &row) {
         const QVariant code = row[u"Kod"_s].value();
-        db::SaveScope write(m_connection);
-        try {
-            if (!code.toString().isEmpty())
-                moveMachines(code, QVariant());
-            if (!m_deleted.isActive())
-                m_deleted.open();
-            m_deleted.refresh();
-            if (m_deleted.findKey({code}))
-                m_deleted.remove();
-        } catch (...) {
-            write.rollback();
-            data::releaseAfterRollback({&m_machines});
-            throw;
-        }
+        db::SaveScope write(m_connection, data::releasedCursors({&m_machines}));
+        if (!code.toString().isEmpty())
+            moveMachines(code, QVariant());
+        if (!m_deleted.isActive())
+            m_deleted.open();
+        m_deleted.refresh();
+        if (m_deleted.findKey({code}))
+            m_deleted.remove();
         write.commit();
     };
 }

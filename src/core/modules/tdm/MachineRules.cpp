@@ -1,5 +1,6 @@
 #include "core/modules/tdm/MachineRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/data/Abort.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
@@ -64,9 +65,8 @@ void MachineRules::setUpCosts()
     costs.declareField(u"Trvani"_s, data::FieldType::Float);
     costs.declareField(u"Pocet"_s, data::FieldType::Integer);
     costs.addCalculatedField(u"CelkemNaklady"_s, data::FieldType::Currency);
-    costs.events.onCalcFields += [](Dataset &row) {
-        row[u"CelkemNaklady"_s].setValue(costSum(row, costFields()));
-    };
+    costs.events.onCalcFields +=
+        [](Dataset &row) { row[u"CelkemNaklady"_s].setValue(costSum(row, costFields())); };
     costs.setMaster(&m_dm.fftStroje, u"EvidCislo"_s);
 }
 
@@ -152,19 +152,13 @@ void MachineRules::beforeDelete(Dataset &machine)
     // The journal row and the delete go together; the cursor's own delete
     // then finds nothing left to remove.
     db::Connection &connection = m_dm.context().connection;
-    db::SaveScope write(connection);
-    try {
-        journal(machine, u"Delete"_s, true);
-        if (!m_deleted.isActive())
-            m_deleted.open();
-        m_deleted.refresh();
-        if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
-            m_deleted.remove();
-    } catch (...) {
-        write.rollback();
-        data::releaseAfterRollback({&m_journal});
-        throw;
-    }
+    db::SaveScope write(connection, data::releasedCursors({&m_journal}));
+    journal(machine, u"Delete"_s, true);
+    if (!m_deleted.isActive())
+        m_deleted.open();
+    m_deleted.refresh();
+    if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
+        m_deleted.remove();
     write.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "core/modules/tdm/PlanItemRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
 #include "core/data/Guards.h"
@@ -59,12 +60,10 @@ void PlanItemRules::requireKindRight(const QString &kind)
 void PlanItemRules::setUpPlan()
 {
     data::TableDataset &plan = m_dm.fftPlan;
-    plan.events.beforeEdit += [this](Dataset &row) {
-        requireKindRight(row[u"DruhUdrzby"_s].asString());
-    };
-    plan[u"RZap"_s].onValidate += [this](Field &mark, const QVariant &newValue) {
-        checkMark(mark, newValue);
-    };
+    plan.events.beforeEdit +=
+        [this](Dataset &row) { requireKindRight(row[u"DruhUdrzby"_s].asString()); };
+    plan[u"RZap"_s].onValidate +=
+        [this](Field &mark, const QVariant &newValue) { checkMark(mark, newValue); };
     plan[u"RZap"_s].onChange += [this](Field &mark) { markChanged(mark); };
 }
 
@@ -164,21 +163,16 @@ void PlanItemRules::deleteItem(Dataset &item)
     const db::Dialect &dialect = connection.dialect();
     const QVariantList key = itemKey();
     db::SaveScope write(connection);
-    try {
-        for (const QString &table : {u"PlanPrac"_s, u"PlanProfs"_s, u"PlanMat"_s}) {
-            const QString condition = u"%1 = ? AND %2 = ? AND %3 = ?"_s.arg(
-                dialect.identifier(u"IDstroje"_s), dialect.identifier(u"IDprof"_s),
-                dialect.identifier(u"ProfPC"_s));
-            connection.exec(
-                u"DELETE FROM "_s + dialect.identifier(table) + u" WHERE "_s + condition, key);
-        }
-        ensureOpen(m_items);
-        if (m_items.gotoBookmark(item.bookmark()))
-            m_items.remove();
-    } catch (...) {
-        write.rollback();
-        throw;
+    for (const QString &table : {u"PlanPrac"_s, u"PlanProfs"_s, u"PlanMat"_s}) {
+        const QString condition = u"%1 = ? AND %2 = ? AND %3 = ?"_s.arg(
+            dialect.identifier(u"IDstroje"_s), dialect.identifier(u"IDprof"_s),
+            dialect.identifier(u"ProfPC"_s));
+        connection.exec(u"DELETE FROM "_s + dialect.identifier(table) + u" WHERE "_s + condition,
+                        key);
     }
+    ensureOpen(m_items);
+    if (m_items.gotoBookmark(item.bookmark()))
+        m_items.remove();
     write.commit();
 }
 
@@ -257,17 +251,11 @@ void PlanItemRules::deleteWorker(Dataset &worker)
 {
     db::Connection &connection = m_dm.context().connection;
     const QVariantList key = itemKey();
-    db::SaveScope write(connection);
-    try {
-        ensureOpen(m_workers);
-        if (m_workers.gotoBookmark(worker.bookmark()))
-            m_workers.remove();
-        updateItem(key, storedTotals(key));
-    } catch (...) {
-        write.rollback();
-        data::releaseAfterRollback({&m_items});
-        throw;
-    }
+    db::SaveScope write(connection, data::releasedCursors({&m_items}));
+    ensureOpen(m_workers);
+    if (m_workers.gotoBookmark(worker.bookmark()))
+        m_workers.remove();
+    updateItem(key, storedTotals(key));
     write.commit();
 }
 

@@ -16,15 +16,4 @@ void showStored(data::Dataset &cursor)
         cursor.refresh();
 }
 
-void rereadAfterRollback(std::initializer_list<data::Dataset *> cursors)
-{
-    for (data::Dataset *cursor : cursors) {
-        if (!cursor->isActive())
-            continue;
-        if (cursor->isEditing())
-            cursor->cancel();
-        cursor->refresh();
-    }
-}
-
 } // namespace core::modules::tdm2

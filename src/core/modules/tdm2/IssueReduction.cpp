@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/IssueReduction.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
@@ -60,12 +61,12 @@ void IssueReduction::reduce(Dataset &row, double oldQuantity, double newQuantity
         scope.commit();
     } catch (const data::Abort &) {
         scope.rollback();
-        rereadAfterRollback({&m_dm.fftMatCis, &m_dm.modules().get<TDMsklad>().fftSkladStav});
+        data::rereadAfterRollback({&m_dm.fftMatCis, &m_dm.modules().get<TDMsklad>().fftSkladStav});
         row.cancel();
         throw;
     } catch (const std::exception &error) {
         scope.rollback();
-        rereadAfterRollback({&m_dm.fftMatCis, &m_dm.modules().get<TDMsklad>().fftSkladStav});
+        data::rereadAfterRollback({&m_dm.fftMatCis, &m_dm.modules().get<TDMsklad>().fftSkladStav});
         row.cancel();
         const auto *dbError = dynamic_cast<const db::DbError *>(&error);
         prompt.error(TDM2::tr("Množství na výdejce nebylo sníženo.") + u"\n\r"_s
@@ -87,8 +88,7 @@ void IssueReduction::checkReducible(Dataset &row)
     data::TableDataset &documentRow = m_dm.tblSklDokR;
     documentRow.isActive() ? documentRow.refresh() : documentRow.open();
     if (documentRow.isEmpty())
-        RecordGuards::refuseAndCancel(prompt, row,
-                                      TDM2::tr("Nelze změnit, navázáno na výdejku!"));
+        RecordGuards::refuseAndCancel(prompt, row, TDM2::tr("Nelze změnit, navázáno na výdejku!"));
     // A row without a period was booked before periods were kept: nothing to
     // compare, so it counts as open.
     const QString closedUpTo = setting(m_main, u"AktUcoSkl"_s).toString().trimmed();
@@ -149,8 +149,7 @@ void IssueReduction::change(Dataset &target, const QString &field, double value,
     target[field] = value;
 }
 
-void IssueReduction::change(Dataset &target, const QString &field, Money value,
-                            const QString &what)
+void IssueReduction::change(Dataset &target, const QString &field, Money value, const QString &what)
 {
     m_lines.append(what + u" z "_s + target[field].displayText() + u" na "_s
                    + plain(value.toDouble()));

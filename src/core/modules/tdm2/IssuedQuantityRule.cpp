@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/IssuedQuantityRule.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
@@ -64,8 +65,7 @@ void IssuedQuantityRule::quantityChanged(data::Field &quantity)
         if (newQuantity >= oldQuantity || newQuantity < 0 || quantity.isNull())
             RecordGuards::refuseAndCancel(prompt, row,
                                           TDM2::tr("Nelze změnit, navázáno na výdejku!"));
-        m_reduction.reduce(row, oldQuantity, newQuantity,
-                           [&] { markIssued(row, oldQuantity); });
+        m_reduction.reduce(row, oldQuantity, newQuantity, [&] { markIssued(row, oldQuantity); });
         return;
     }
     markIssued(row, oldQuantity);
@@ -97,28 +97,21 @@ void IssuedQuantityRule::issueAtOnce(Dataset &row)
     }
     const QScopedValueRollback<bool> own(VlastniZmenaMnozstvi, true);
     data::TableDataset &record = m_main.fftUdrzbyAll;
-    try {
-        row.post();
-        const data::Bookmark current = row.bookmark();
-        if (!m_issue.issue({})) {
-            issue.rollback();
-            rereadAfterRollback({&m_dm.fftUdrzbyMat, &record,
-                                 &m_dm.modules().get<TDMsklad>().fftSklDokH});
-            return;
-        }
-        row.gotoBookmark(current);
-        if (row[u"CisVyd"_s].asLargeInt() > 0 && record[u"SklDokl"_s].asLargeInt() < 1) {
-            record.edit();
-            record[u"SklDokl"_s] = row[u"CisVyd"_s].value();
-            record.post();
-        }
-        issue.commit();
-    } catch (...) {
+    issue.onRollback(data::rereadCursors(
+        {&m_dm.fftUdrzbyMat, &record, &m_dm.modules().get<TDMsklad>().fftSklDokH}));
+    row.post();
+    const data::Bookmark current = row.bookmark();
+    if (!m_issue.issue({})) {
         issue.rollback();
-        rereadAfterRollback(
-            {&m_dm.fftUdrzbyMat, &record, &m_dm.modules().get<TDMsklad>().fftSklDokH});
-        throw;
+        return;
     }
+    row.gotoBookmark(current);
+    if (row[u"CisVyd"_s].asLargeInt() > 0 && record[u"SklDokl"_s].asLargeInt() < 1) {
+        record.edit();
+        record[u"SklDokl"_s] = row[u"CisVyd"_s].value();
+        record.post();
+    }
+    issue.commit();
 }
 
 void IssuedQuantityRule::markIssued(Dataset &row, double oldQuantity)

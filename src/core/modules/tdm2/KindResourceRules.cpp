@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/KindResourceRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -21,7 +22,6 @@ using data::Field;
 
 namespace {
 
-
 bool sameText(const QVariant &a, const QVariant &b)
 {
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
@@ -31,13 +31,13 @@ bool sameText(const QVariant &a, const QVariant &b)
 bool raised(const Dataset &row, const QString &flag)
 {
     return row[flag].asBool()
-           && !(row.state() == Dataset::State::Edit && row[flag].oldValue().toBool());
+        && !(row.state() == Dataset::State::Edit && row[flag].oldValue().toBool());
 }
 
 bool dropped(const Dataset &row, const QString &flag)
 {
     return !row[flag].asBool() && row.state() == Dataset::State::Edit
-           && row[flag].oldValue().toBool();
+        && row[flag].oldValue().toBool();
 }
 
 } // namespace
@@ -63,9 +63,8 @@ KindResourceRules::KindResourceRules(TDM2 &dm, tdm::LookupSources &lookUps)
     data::TableDataset &workers = dm.fftStupneUdrzbyPrac;
     data::TableDataset &material = dm.fftStupneUdrzbyMat;
     for (data::TableDataset *rows : {&professions, &workers, &material}) {
-        rows->events.beforeInsert += [this](Dataset &) {
-            checkRight(m_main.fftStupneUdrzby[u"Nazev"_s].value());
-        };
+        rows->events.beforeInsert +=
+            [this](Dataset &) { checkRight(m_main.fftStupneUdrzby[u"Nazev"_s].value()); };
         rows->events.beforeEdit += [this](Dataset &row) { checkRight(row[u"IDprof"_s].value()); };
     }
     for (data::TableDataset *rows : {&professions, &workers}) {
@@ -146,24 +145,22 @@ void KindResourceRules::setUpCursors(tdm::LookupSources &lookUps)
          {u"JmenoLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s, u"Jmeno"_s},
          {u"PrijmeniLookUp"_s, u"Pracovnici"_s, u"byOsobniCislo"_s, u"OsobniCislo"_s,
           u"Prijmeni"_s}});
-    lookUps.addLookup(dm.fftStupneUdrzbyProfs, u"ProfsNazevLookUp"_s, u"Profese"_s,
-                      u"byDefault"_s, u"KodProfs"_s, u"NazevProfs"_s);
+    lookUps.addLookup(dm.fftStupneUdrzbyProfs, u"ProfsNazevLookUp"_s, u"Profese"_s, u"byDefault"_s,
+                      u"KodProfs"_s, u"NazevProfs"_s);
     lookUps.addLookup(dm.fftStupneUdrzbyMat, u"NazevLookUp"_s, u"MatCis"_s, u"byKodMat"_s,
                       u"KodMat"_s, u"NazevMat"_s);
     dm.nxUkonyDrUdr.addCalculatedField(u"FotoCalc"_s, data::FieldType::String, 10);
     dm.nxUkonyDrUdr.events.onCalcFields += [&lookUps](Dataset &task) {
-        const QByteArray picture = lookUps
-                                       .value(u"CisUkony"_s, u"byDefault"_s,
-                                              {task[u"KodUkon"_s].value()}, u"Foto"_s)
-                                       .toByteArray();
+        const QByteArray picture =
+            lookUps.value(u"CisUkony"_s, u"byDefault"_s, {task[u"KodUkon"_s].value()}, u"Foto"_s)
+                .toByteArray();
         task[u"FotoCalc"_s] = picture.isEmpty() ? QString() : u"(GRAPHIC)"_s;
     };
 }
 
 bool KindResourceRules::knownFormat(const QString &format)
 {
-    static const QStringList formats{u"Num"_s, u"Boolean"_s, u"Date"_s, u"String40"_s,
-                                     u"Memo"_s};
+    static const QStringList formats{u"Num"_s, u"Boolean"_s, u"Date"_s, u"String40"_s, u"Memo"_s};
     return formats.contains(format);
 }
 
@@ -183,7 +180,7 @@ void KindResourceRules::moveWorkerFlag(Dataset &worker)
     if (raised(worker, u"ZodOsoba"_s)) {
         clearFlags(m_workers, {kind}, u"ZodOsoba"_s, [&](const Dataset &other) {
             return other[u"OsobniCislo"_s].value() == number
-                   && sameText(other[u"KodProfs"_s].value(), worker[u"KodProfs"_s].value());
+                && sameText(other[u"KodProfs"_s].value(), worker[u"KodProfs"_s].value());
         });
         setKindField(kind, u"ZodOsoba"_s, number);
     } else if (dropped(worker, u"ZodOsoba"_s)
@@ -214,53 +211,44 @@ void KindResourceRules::moveProfessionFlag(Dataset &profession)
 void KindResourceRules::deleteWorker(const Dataset &worker)
 {
     const QVariant kind = worker[u"IDprof"_s].value();
-    db::SaveScope write(m_dm.context().connection);
-    try {
-        if (worker[u"ZodOsoba"_s].asBool()
-            && kindField(kind, u"ZodOsoba"_s).toLongLong() == worker[u"OsobniCislo"_s].asLargeInt())
-            setKindField(kind, u"ZodOsoba"_s, QVariant());
-        ensureOpen(m_workers);
-        m_workers.cancelRange();
-        if (m_workers.findKey({kind, worker[u"KodProfs"_s].value(), worker[u"OsobniCislo"_s].value()}))
-            m_workers.remove();
-        write.commit();
-    } catch (...) {
-        write.rollback();
-        rereadAfterRollback({&m_dm.fftStupneUdrzbyPrac});
-        throw;
-    }
+    db::SaveScope write(m_dm.context().connection,
+                        data::rereadCursors({&m_dm.fftStupneUdrzbyPrac}));
+    if (worker[u"ZodOsoba"_s].asBool()
+        && kindField(kind, u"ZodOsoba"_s).toLongLong() == worker[u"OsobniCislo"_s].asLargeInt())
+        setKindField(kind, u"ZodOsoba"_s, QVariant());
+    ensureOpen(m_workers);
+    m_workers.cancelRange();
+    if (m_workers.findKey({kind, worker[u"KodProfs"_s].value(), worker[u"OsobniCislo"_s].value()}))
+        m_workers.remove();
+    write.commit();
 }
 
 void KindResourceRules::deleteProfession(const Dataset &profession)
 {
     const QVariant kind = profession[u"IDprof"_s].value();
     const QVariant code = profession[u"KodProfs"_s].value();
-    db::SaveScope write(m_dm.context().connection);
-    try {
-        const qint64 responsible = kindField(kind, u"ZodOsoba"_s).toLongLong();
-        ensureOpen(m_workers);
-        m_workers.setRange({kind, code}, {kind, code});
-        while (!m_workers.isEmpty()) {
-            m_workers.first();
-            if (m_workers[u"ZodOsoba"_s].asBool()
-                && m_workers[u"OsobniCislo"_s].asLargeInt() == responsible)
-                setKindField(kind, u"ZodOsoba"_s, QVariant());
-            m_workers.remove();
-        }
+    db::SaveScope write(m_dm.context().connection, [this] {
         m_workers.cancelRange();
-        if (profession[u"ZodProfese"_s].asBool() && sameText(kindField(kind, u"ZodProfese"_s), code))
-            setKindField(kind, u"ZodProfese"_s, QVariant());
-        ensureOpen(m_professions);
-        m_professions.cancelRange();
-        if (m_professions.findKey({kind, code}))
-            m_professions.remove();
-        write.commit();
-    } catch (...) {
-        m_workers.cancelRange();
-        write.rollback();
-        rereadAfterRollback({&m_dm.fftStupneUdrzbyPrac, &m_dm.fftStupneUdrzbyProfs});
-        throw;
+        data::rereadAfterRollback({&m_dm.fftStupneUdrzbyPrac, &m_dm.fftStupneUdrzbyProfs});
+    });
+    const qint64 responsible = kindField(kind, u"ZodOsoba"_s).toLongLong();
+    ensureOpen(m_workers);
+    m_workers.setRange({kind, code}, {kind, code});
+    while (!m_workers.isEmpty()) {
+        m_workers.first();
+        if (m_workers[u"ZodOsoba"_s].asBool()
+            && m_workers[u"OsobniCislo"_s].asLargeInt() == responsible)
+            setKindField(kind, u"ZodOsoba"_s, QVariant());
+        m_workers.remove();
     }
+    m_workers.cancelRange();
+    if (profession[u"ZodProfese"_s].asBool() && sameText(kindField(kind, u"ZodProfese"_s), code))
+        setKindField(kind, u"ZodProfese"_s, QVariant());
+    ensureOpen(m_professions);
+    m_professions.cancelRange();
+    if (m_professions.findKey({kind, code}))
+        m_professions.remove();
+    write.commit();
 }
 
 void KindResourceRules::materialChanged(Field &code)

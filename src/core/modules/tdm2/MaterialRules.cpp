@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/MaterialRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/ShellValues.h"
 #include "core/app/Texts.h"
 #include "core/data/Abort.h"
@@ -283,38 +284,33 @@ void MaterialRules::deleteTogether(const Dataset &material)
 {
     const QString code = material[u"KodMat"_s].asString();
     db::Connection &connection = m_dm.context().connection;
-    db::SaveScope write(connection);
-    try {
-        openFresh(m_stock);
-        m_stock.setRange({code}, {code});
-        for (m_stock.first(); !m_stock.isEmpty();)
-            m_stock.remove();
-        openFresh(m_deleted);
-        if (!code.isEmpty() && !m_deleted.findKey({code})) {
-            m_deleted.append();
-            for (int i = 0; i < material.fieldCount(); ++i) {
-                const Field &field = material.fieldAt(i);
-                if (!field.isCalculated() && m_deleted.findField(field.name()))
-                    m_deleted[field.name()] = field.value();
-            }
-            m_deleted[u"KdoZrusil"_s] = m_main.loggedUserName();
-            m_deleted[u"KdyZrusil"_s] = m_dm.context().now();
-            m_deleted.post();
+    db::SaveScope write(connection,
+                        data::releasedCursors({&m_stock, &m_deleted, &m_journal.cursor()}));
+    openFresh(m_stock);
+    m_stock.setRange({code}, {code});
+    for (m_stock.first(); !m_stock.isEmpty();)
+        m_stock.remove();
+    openFresh(m_deleted);
+    if (!code.isEmpty() && !m_deleted.findKey({code})) {
+        m_deleted.append();
+        for (int i = 0; i < material.fieldCount(); ++i) {
+            const Field &field = material.fieldAt(i);
+            if (!field.isCalculated() && m_deleted.findField(field.name()))
+                m_deleted[field.name()] = field.value();
         }
-        if (paramSet(u"JouMatCis"_s))
-            m_journal.writeDelete(material);
-        // The material goes with its stock, copy and journal; the cursor's own
-        // delete then finds nothing left to remove.
-        openFresh(m_materials);
-        if (m_materials.findKey({code}))
-            m_materials.remove();
-        if (ShellValues *shell = m_dm.context().shell)
-            shell->PocetMatCis = QString::number(m_materials.recordCount());
-    } catch (...) {
-        write.rollback();
-        data::releaseAfterRollback({&m_stock, &m_deleted, &m_journal.cursor()});
-        throw;
+        m_deleted[u"KdoZrusil"_s] = m_main.loggedUserName();
+        m_deleted[u"KdyZrusil"_s] = m_dm.context().now();
+        m_deleted.post();
     }
+    if (paramSet(u"JouMatCis"_s))
+        m_journal.writeDelete(material);
+    // The material goes with its stock, copy and journal; the cursor's own
+    // delete then finds nothing left to remove.
+    openFresh(m_materials);
+    if (m_materials.findKey({code}))
+        m_materials.remove();
+    if (ShellValues *shell = m_dm.context().shell)
+        shell->PocetMatCis = QString::number(m_materials.recordCount());
     write.commit();
 }
 

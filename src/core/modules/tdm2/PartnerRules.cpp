@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/PartnerRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/ShellValues.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
@@ -75,26 +76,20 @@ void PartnerRules::attach(data::TableDataset &partners)
         journaled.journal.forgetPendingKey();
         if (journalOn(true))
             journaled.save->run([&] { journaled.journal.writeChange(partner); },
-                               {&journaled.journal.cursor()});
+                                {&journaled.journal.cursor()});
     };
     partners.events.beforeDelete += [this, &journaled](Dataset &partner) {
         if (!journalOn(false))
             return;
         db::Connection &connection = m_dm.context().connection;
-        db::SaveScope write(connection);
-        try {
-            journaled.journal.writeDelete(partner);
-            // The partner goes with its journal row; the cursor's own delete
-            // then finds nothing left to remove.
-            data::TableDataset &rows = m_deletes;
-            rows.isActive() ? rows.refresh() : rows.open();
-            if (rows.findKey({partner[u"Kod"_s].value()}))
-                rows.remove();
-        } catch (...) {
-            write.rollback();
-            data::releaseAfterRollback({&journaled.journal.cursor()});
-            throw;
-        }
+        db::SaveScope write(connection, data::releasedCursors({&journaled.journal.cursor()}));
+        journaled.journal.writeDelete(partner);
+        // The partner goes with its journal row; the cursor's own delete
+        // then finds nothing left to remove.
+        data::TableDataset &rows = m_deletes;
+        rows.isActive() ? rows.refresh() : rows.open();
+        if (rows.findKey({partner[u"Kod"_s].value()}))
+            rows.remove();
         write.commit();
     };
 }

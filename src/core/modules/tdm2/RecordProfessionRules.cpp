@@ -1,5 +1,6 @@
 #include "core/modules/tdm2/RecordProfessionRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/modules/TDM.h"
@@ -28,8 +29,7 @@ RecordProfessionRules::RecordProfessionRules(TDM2 &dm, tdm::LookupSources &lookU
     : m_dm(dm)
     , m_main(dm.modules().get<TDM>())
     , m_guards(m_main, dm.context().prompt)
-    , m_rows(dm.context().connection, dm.context().table(u"UdrzbyProfs"_s),
-             u"tblUdrzbyProfsZod"_s)
+    , m_rows(dm.context().connection, dm.context().table(u"UdrzbyProfs"_s), u"tblUdrzbyProfsZod"_s)
     , m_save(dm.fftUdrzbyProfs, dm.context().connection)
 {
     data::TableDataset &professions = dm.fftUdrzbyProfs;
@@ -46,13 +46,13 @@ RecordProfessionRules::RecordProfessionRules(TDM2 &dm, tdm::LookupSources &lookU
     professions.events.beforeInsert += [this](Dataset &) { m_guards.checkRecord(); };
     professions.events.beforeEdit += [this](Dataset &) { beforeEdit(); };
     professions.events.beforePost += [this](Dataset &profession) { beforePost(profession); };
-    professions.events.beforeDelete += [this](Dataset &profession) {
-        deleteWithWorkers(profession);
-    };
+    professions.events.beforeDelete +=
+        [this](Dataset &profession) { deleteWithWorkers(profession); };
     professions[u"Hodiny"_s].onChange += [](data::Field &hours) {
         hours.dataset()[u"Minuty"_s] = qint64(std::nearbyint(hours.asFloat() * 60));
     };
-    professions[u"ZodProfese"_s].onChange += [this](data::Field &flag) { responsibleChanged(flag); };
+    professions[u"ZodProfese"_s].onChange +=
+        [this](data::Field &flag) { responsibleChanged(flag); };
 }
 
 void RecordProfessionRules::beforeEdit()
@@ -116,23 +116,18 @@ void RecordProfessionRules::deleteWithWorkers(Dataset &profession)
     ensureOpen(workers);
     // The workers go first, each through its own checks; a refused one keeps
     // every row, the profession too.
-    db::SaveScope write(m_dm.context().connection);
-    try {
-        while (!workers.isEmpty()) {
-            workers.first();
-            workers.remove();
-        }
-        ensureOpen(m_rows);
-        m_rows.cancelRange();
-        if (m_rows.findKey({profession[u"IDstroje"_s].value(), profession[u"IDprof"_s].value(),
-                            profession[u"ProfPC"_s].value(), profession[u"KodProfs"_s].value()}))
-            m_rows.remove();
-        write.commit();
-    } catch (...) {
-        write.rollback();
-        rereadAfterRollback({&workers, &m_dm.fftUdrzbyPrac2});
-        throw;
+    db::SaveScope write(m_dm.context().connection,
+                        data::rereadCursors({&workers, &m_dm.fftUdrzbyPrac2}));
+    while (!workers.isEmpty()) {
+        workers.first();
+        workers.remove();
     }
+    ensureOpen(m_rows);
+    m_rows.cancelRange();
+    if (m_rows.findKey({profession[u"IDstroje"_s].value(), profession[u"IDprof"_s].value(),
+                        profession[u"ProfPC"_s].value(), profession[u"KodProfs"_s].value()}))
+        m_rows.remove();
+    write.commit();
 }
 
 } // namespace core::modules::tdm2

@@ -1,5 +1,6 @@
 #include "core/modules/tdmdiag/ExternalInvoiceRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -197,8 +198,7 @@ void ExternalInvoiceRules::addChecks(data::TableDataset &rows, const QString &pr
             .check(rate, prefix + u"DPH (CisDPH)"_s);
     };
     rows[u"MJ"_s].onChange += [this, prefix](Field &unit) {
-        tdm2::CodeListCheck(m_dm.modules().get<TDMsklad>().nxCisMJ, u"MJ"_s,
-                            m_dm.context().prompt)
+        tdm2::CodeListCheck(m_dm.modules().get<TDMsklad>().nxCisMJ, u"MJ"_s, m_dm.context().prompt)
             .check(unit, prefix + u"MJ (CisMJ)"_s);
     };
     // The rules' transaction ends with the failed post.
@@ -211,33 +211,29 @@ void ExternalInvoiceRules::addChecks(data::TableDataset &rows, const QString &pr
 void ExternalInvoiceRules::deleteInvoice(const Dataset &header)
 {
     const QVariant icf = header[u"ICF"_s].value();
-    db::SaveScope write(m_dm.context().connection);
-    try {
-        tdm2::ensureOpen(m_rows);
-        m_rows.setRange({icf}, {icf});
-        std::set<QStringList> seen;
-        QList<QVariantList> records;
-        while (!m_rows.isEmpty()) {
-            m_rows.first();
-            const QVariantList key = recordKeyOf(m_rows);
-            const QStringList text{key[0].toString(), key[1].toString(), key[2].toString()};
-            if (seen.insert(text).second)
-                records.append(key);
-            m_rows.remove();
-        }
+    db::SaveScope write(m_dm.context().connection, [this] {
         m_rows.cancelRange();
-        tdm2::ensureOpen(m_headers);
-        if (m_headers.findKey({icf}))
-            m_headers.remove();
-        for (const QVariantList &key : records)
-            updateNamedRecord(key);
-        write.commit();
-    } catch (...) {
-        m_rows.cancelRange();
-        write.rollback();
-        tdm2::rereadAfterRollback({&m_dm.nxFEXTNR, &m_dm.nxFEXTNRudr, &m_main.fftUdrzbyAll});
-        throw;
+        data::rereadAfterRollback({&m_dm.nxFEXTNR, &m_dm.nxFEXTNRudr, &m_main.fftUdrzbyAll});
+    });
+    tdm2::ensureOpen(m_rows);
+    m_rows.setRange({icf}, {icf});
+    std::set<QStringList> seen;
+    QList<QVariantList> records;
+    while (!m_rows.isEmpty()) {
+        m_rows.first();
+        const QVariantList key = recordKeyOf(m_rows);
+        const QStringList text{key[0].toString(), key[1].toString(), key[2].toString()};
+        if (seen.insert(text).second)
+            records.append(key);
+        m_rows.remove();
     }
+    m_rows.cancelRange();
+    tdm2::ensureOpen(m_headers);
+    if (m_headers.findKey({icf}))
+        m_headers.remove();
+    for (const QVariantList &key : records)
+        updateNamedRecord(key);
+    write.commit();
 }
 
 void ExternalInvoiceRules::beginRowWrite()
@@ -256,7 +252,7 @@ void ExternalInvoiceRules::finishRowWrite(const std::function<void()> &writes)
         m_rowWrite.reset();
     } catch (...) {
         m_rowWrite.reset();
-        tdm2::rereadAfterRollback(
+        data::rereadAfterRollback(
             {&m_dm.nxFEXTNR, &m_dm.nxFEXTNRudr, &m_main.fftUdrzbyAll, &m_dm.nxFEXTNH});
         throw;
     }
@@ -278,8 +274,7 @@ void ExternalInvoiceRules::moveFromOldInvoice(Dataset &row)
         return;
     }
     const QVariant oldAmount = row[u"Castka"_s].oldValue();
-    const Money distributed =
-        m_headers[u"RozCastka"_s].asMoney()
+    const Money distributed = m_headers[u"RozCastka"_s].asMoney()
         - (oldAmount.isNull() ? Money() : oldAmount.value<Money>());
     m_headers.edit();
     m_headers[u"RozCastka"_s].setValue(distributed);
@@ -303,8 +298,9 @@ void ExternalInvoiceRules::deleteRecordRow(const Dataset &row)
         // The row goes in this transaction; the cursor's own delete then finds
         // nothing, and the record's amount follows after it.
         tdm2::ensureOpen(m_rows);
-        if (m_rows.findKey({row[u"ICF"_s].value(), row[u"Por"_s].value(), row[u"IDstroje"_s].value(),
-                            row[u"IDprof"_s].value(), row[u"ProfPC"_s].value()}))
+        if (m_rows.findKey({row[u"ICF"_s].value(), row[u"Por"_s].value(),
+                            row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(),
+                            row[u"ProfPC"_s].value()}))
             m_rows.remove();
     } catch (...) {
         m_rowWrite.reset();
@@ -336,8 +332,7 @@ bool ExternalInvoiceRules::redistribute(data::TableDataset &header, const QVaria
     tdm2::ensureOpen(header);
     if (icf.toString().isEmpty() || !header.findKey({icf}))
         return false;
-    const Money distributed =
-        header[u"MimoUdrzbuKc"_s].asMoney() + rowsSum(u"ICF"_s, {icf});
+    const Money distributed = header[u"MimoUdrzbuKc"_s].asMoney() + rowsSum(u"ICF"_s, {icf});
     if (!header.isEditing())
         header.edit();
     header[u"RozCastka"_s].setValue(distributed);
@@ -367,9 +362,9 @@ void ExternalInvoiceRules::updateCurrentRecord()
     data::TableDataset &record = m_main.fftUdrzbyAll;
     if (!record.isActive() || record.isEmpty())
         return;
-    const Money sum = rowsSum(rowRecordKey, {record[u"EvidCisloStroje"_s].value(),
-                                             record[u"DruhUdrzby"_s].value(),
-                                             record[u"ProfPC"_s].value()});
+    const Money sum = rowsSum(rowRecordKey,
+                              {record[u"EvidCisloStroje"_s].value(),
+                               record[u"DruhUdrzby"_s].value(), record[u"ProfPC"_s].value()});
     const Money current = record[u"ExtNaklady"_s].asMoney();
     const bool breakdown = m_dm.modules().get<TDM2>().screens().invoiceBreakdownRunning();
     if (sum == current || !confirmChange(current, sum, breakdown))
@@ -390,8 +385,7 @@ bool ExternalInvoiceRules::confirmChange(Money current, Money sum, bool breakdow
         return true;
     return m_dm.context().prompt.confirm(
         TDMdiag::tr("Změnit externí náklady dané údržby na částku ")
-        + QLocale::c().toString(sum.toDouble(), 'f', QLocale::FloatingPointShortest)
-        + u" ?"_s);
+        + QLocale::c().toString(sum.toDouble(), 'f', QLocale::FloatingPointShortest) + u" ?"_s);
 }
 
 Money ExternalInvoiceRules::rowsSum(const QString &condition, const QVariantList &values) const

@@ -1,5 +1,6 @@
 #include "core/modules/tdmobj/OrderHeaderRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Guards.h"
@@ -152,19 +153,13 @@ void OrderHeaderRules::deliveryDateChanged()
     if (rows.isEmpty())
         return;
     db::Connection &connection = m_dm.context().connection;
-    db::SaveScope write(connection);
-    try {
-        for (rows.first(); !rows.eof(); rows.next()) {
-            rows.edit();
-            rows[u"Termin"_s] = date;
-            rows.post();
-        }
-        m_dates.orderDateChanged();
-    } catch (...) {
-        write.rollback();
-        data::releaseAfterRollback({&rows});
-        throw;
+    db::SaveScope write(connection, data::releasedCursors({&rows}));
+    for (rows.first(); !rows.eof(); rows.next()) {
+        rows.edit();
+        rows[u"Termin"_s] = date;
+        rows.post();
     }
+    m_dates.orderDateChanged();
     write.commit();
     m_dm.fftObjR.markStale();
 }
@@ -175,18 +170,12 @@ void OrderHeaderRules::copyFlagsToRows()
     data::TableDataset &rows = m_dm.tblObjRproc;
     openFresh(rows);
     db::Connection &connection = m_dm.context().connection;
-    db::SaveScope write(connection);
-    try {
-        for (rows.first(); !rows.eof(); rows.next()) {
-            rows.edit();
-            for (const QString &flag : flagNames)
-                rows[flag] = order[flag].value();
-            rows.post();
-        }
-    } catch (...) {
-        write.rollback();
-        data::releaseAfterRollback({&rows});
-        throw;
+    db::SaveScope write(connection, data::releasedCursors({&rows}));
+    for (rows.first(); !rows.eof(); rows.next()) {
+        rows.edit();
+        for (const QString &flag : flagNames)
+            rows[flag] = order[flag].value();
+        rows.post();
     }
     write.commit();
     m_dm.fftObjR.markStale();
@@ -203,20 +192,14 @@ void OrderHeaderRules::beforeDelete(data::Dataset &order)
     const QVariant id = order[u"CisObj"_s].value();
     db::Connection &connection = m_dm.context().connection;
     data::TableDataset &rows = m_dm.fftObjR;
-    db::SaveScope write(connection);
-    try {
-        // Each row goes through its own rules (the quantities on order).
-        openFresh(rows);
-        for (rows.first(); !rows.isEmpty();)
-            rows.remove();
-        // The header goes in the same transaction; the cursor's own delete
-        // then finds nothing left to remove.
-        boundWrite(connection, u"ObjH"_s, u"DELETE FROM {ObjH} WHERE {CisObj} = ?"_s, {id});
-    } catch (...) {
-        write.rollback();
-        data::releaseAfterRollback({&rows});
-        throw;
-    }
+    db::SaveScope write(connection, data::releasedCursors({&rows}));
+    // Each row goes through its own rules (the quantities on order).
+    openFresh(rows);
+    for (rows.first(); !rows.isEmpty();)
+        rows.remove();
+    // The header goes in the same transaction; the cursor's own delete
+    // then finds nothing left to remove.
+    boundWrite(connection, u"ObjH"_s, u"DELETE FROM {ObjH} WHERE {CisObj} = ?"_s, {id});
     write.commit();
     logDeletion(id.toInt());
 }

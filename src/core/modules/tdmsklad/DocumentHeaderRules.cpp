@@ -1,5 +1,6 @@
 #include "core/modules/tdmsklad/DocumentHeaderRules.h"
 
+#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
@@ -37,8 +38,10 @@ DocumentHeaderRules::DocumentHeaderRules(TDMsklad &dm, tdm::LookupSources &lookU
 
     headers.events.onNewRecord += [this](Dataset &header) { newHeader(header); };
     headers[u"Mena"_s].onChange += [this](data::Field &f) { currencyChanged(f.dataset()); };
-    headers[u"Dim1"_s].onChange += [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim1"_s); };
-    headers[u"Dim2"_s].onChange += [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim2"_s); };
+    headers[u"Dim1"_s].onChange +=
+        [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim1"_s); };
+    headers[u"Dim2"_s].onChange +=
+        [this](data::Field &f) { dimensionChanged(f.dataset(), u"Dim2"_s); };
     headers.events.beforeDelete += [this](Dataset &header) { deleteWithRows(header); };
 }
 
@@ -119,22 +122,18 @@ void DocumentHeaderRules::dimensionChanged(Dataset &header, const QString &dimen
     const QVariant document = header[u"CDokl"_s].value();
     if (document.isNull())
         return;
-    db::SaveScope write(m_dm.context().connection);
-    try {
-        rows.setRange({document}, {document});
-        for (rows.first(); !rows.eof(); rows.next()) {
-            rows.edit();
-            rows[dimension] = header[dimension].value();
-            rows.post();
-        }
+    db::SaveScope write(m_dm.context().connection, [&rows] {
         rows.cancelRange();
-        write.commit();
-    } catch (...) {
-        rows.cancelRange();
-        write.rollback();
-        tdm2::rereadAfterRollback({&rows});
-        throw;
+        data::rereadAfterRollback({&rows});
+    });
+    rows.setRange({document}, {document});
+    for (rows.first(); !rows.eof(); rows.next()) {
+        rows.edit();
+        rows[dimension] = header[dimension].value();
+        rows.post();
     }
+    rows.cancelRange();
+    write.commit();
     tdm2::showStored(m_dm.fftSklDokR);
 }
 
@@ -143,24 +142,20 @@ void DocumentHeaderRules::deleteWithRows(const Dataset &header)
     const QVariant document = header[u"CDokl"_s].value();
     data::TableDataset &rows = m_dm.tblSklDokRall;
     tdm2::ensureOpen(rows);
-    db::SaveScope write(m_dm.context().connection);
-    try {
-        rows.setRange({document}, {document});
-        while (!rows.isEmpty()) {
-            rows.first();
-            rows.remove();
-        }
+    db::SaveScope write(m_dm.context().connection, [this, &rows] {
         rows.cancelRange();
-        tdm2::ensureOpen(m_header);
-        if (m_header.findKey({document}))
-            m_header.remove();
-        write.commit();
-    } catch (...) {
-        rows.cancelRange();
-        write.rollback();
-        tdm2::rereadAfterRollback({&rows, &m_dm.fftSklDokR});
-        throw;
+        data::rereadAfterRollback({&rows, &m_dm.fftSklDokR});
+    });
+    rows.setRange({document}, {document});
+    while (!rows.isEmpty()) {
+        rows.first();
+        rows.remove();
     }
+    rows.cancelRange();
+    tdm2::ensureOpen(m_header);
+    if (m_header.findKey({document}))
+        m_header.remove();
+    write.commit();
     tdm2::showStored(m_dm.fftSklDokR);
 }
 

@@ -27,9 +27,8 @@ void reread(const std::vector<data::Dataset *> &shown)
 
 } // namespace
 
-JobSave::JobSave(data::Dataset &rows, db::Connection &connection, Prompt *prompt,
-                 Rule beforePost, Rule afterPost, std::vector<data::Dataset *> shown,
-                 Rule afterSaved)
+JobSave::JobSave(data::Dataset &rows, db::Connection &connection, Prompt *prompt, Rule beforePost,
+                 Rule afterPost, std::vector<data::Dataset *> shown, Rule afterSaved)
     : m_connection(connection)
     , m_shown(std::move(shown))
 {
@@ -48,28 +47,28 @@ JobSave::JobSave(data::Dataset &rows, db::Connection &connection, Prompt *prompt
         standard.emplace(connection, *prompt);
     rows.events.onPostError.clearRules();
     rows.events.onPostError += [this, report = standard](data::Dataset &row,
-                                                        const db::DbError &error) {
+                                                         const db::DbError &error) {
         const data::ErrorAction action = report ? (*report)(row, error) : data::ErrorAction::Fail;
         if (!m_scopes.empty())
             m_scopes.pop_back();
         return action;
     };
-    rows.events.afterPost += [this, rule = std::move(afterPost),
-                             saved = std::move(afterSaved)](data::Dataset &row) {
-        try {
-            if (rule)
-                rule(row);
-            if (!m_scopes.empty()) {
-                m_scopes.back()->commit();
-                m_scopes.pop_back();
+    rows.events.afterPost +=
+        [this, rule = std::move(afterPost), saved = std::move(afterSaved)](data::Dataset &row) {
+            try {
+                if (rule)
+                    rule(row);
+                if (!m_scopes.empty()) {
+                    m_scopes.back()->commit();
+                    m_scopes.pop_back();
+                }
+            } catch (...) {
+                undo();
+                throw;
             }
-        } catch (...) {
-            undo();
-            throw;
-        }
-        if (saved)
-            saved(row);
-    };
+            if (saved)
+                saved(row);
+        };
 }
 
 JobSave::~JobSave() = default;
@@ -90,19 +89,9 @@ void JobSave::undo()
 void JobSave::together(db::Connection &connection, const std::vector<data::Dataset *> &shown,
                        const std::function<void()> &writes)
 {
-    db::SaveScope scope(connection);
-    try {
-        writes();
-        scope.commit();
-    } catch (...) {
-        try {
-            scope.rollback();
-        } catch (const std::exception &) {
-            // As above.
-        }
-        reread(shown);
-        throw;
-    }
+    db::SaveScope scope(connection, [&shown] { reread(shown); });
+    writes();
+    scope.commit();
 }
 
 } // namespace core::modules::tdmzak

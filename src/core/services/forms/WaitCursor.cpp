@@ -7,12 +7,21 @@
 
 namespace core::services {
 
-void WaitCursor::setBusy(bool busy)
+WaitCursor::WaitCursor()
 {
-    if (busy)
-        QGuiApplication::setOverrideCursor(QCursor(CursorByName(u"wait")));
-    else
+    QGuiApplication::setOverrideCursor(QCursor(CursorByName(u"wait")));
+}
+
+WaitCursor::~WaitCursor()
+{
+    restore();
+}
+
+void WaitCursor::restore()
+{
+    if (m_shown)
         QGuiApplication::restoreOverrideCursor();
+    m_shown = false;
 }
 
 } // namespace core::services

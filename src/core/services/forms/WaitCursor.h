@@ -1,14 +1,23 @@
 #pragma once
 
-#include "core/services/BusyIndicator.h"
-
 namespace core::services {
 
-// Shows the program's "wait" cursor over the whole application while busy.
-class WaitCursor final : public BusyIndicator
+// The program's "wait" cursor over the whole application while the guard
+// lives: the one place that sets and restores the override cursor, so a
+// failure on the way can never leave it standing. restore() ends it early
+// (before a message, say).
+class WaitCursor
 {
 public:
-    void setBusy(bool busy) override;
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+    void restore();
+
+private:
+    bool m_shown = true;
 };
 
 } // namespace core::services

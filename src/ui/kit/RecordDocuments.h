@@ -17,31 +17,40 @@ namespace core::services {
 class DesktopOpener;
 }
 
-namespace maintenance::kinds {
+namespace ui::kit {
 
-// The documents of a maintenance kind (DokumentyUdr rows of the current
-// owner): files, copied into the document store when the user wants it, web
-// links from the clipboard, opening through the document store's rules and
-// unlinking with the user's right. The owner comes from the rows' master link.
-class KindDocuments
+// The documents of a record (a maintenance kind, a partner, a machine, a job:
+// rows of the current owner, who comes from the rows' master link): files,
+// copied into the owner's folder of the document store when the user wants
+// it, web links from the clipboard, opening through the document store's
+// rules, unlinking with the user's right and finding. Every documents tab
+// works through it; each register adds its one extra beside it.
+class RecordDocuments
 {
-    Q_DECLARE_TR_FUNCTIONS(TfrmStupneUdrzby)
+    Q_DECLARE_TR_FUNCTIONS(ui::kit::RecordDocuments)
 
 public:
-    KindDocuments(core::data::Dataset &documents, core::services::DesktopOpener &opener,
-                  core::Prompt &prompt);
+    // Whose documents: the rows, the area naming the owner's folder
+    // "<store>/<area>/<area>_<owner>/", and whether a copy replaces a file of
+    // the same name only after a question (else it is kept under a free name).
+    struct Owner
+    {
+        core::data::Dataset &documents;
+        QString area;
+        bool askBeforeReplacing = false;
+    };
+
+    RecordDocuments(Owner owner, core::services::DesktopOpener &opener, core::Prompt &prompt);
+    // For the rows only (opening, unlinking, finding, links).
+    RecordDocuments(core::data::Dataset &documents, core::services::DesktopOpener &opener,
+                    core::Prompt &prompt);
 
     // The user's document store (UisParam.DocPath) when set, else the
     // installation's (Param.DocPath); empty when neither is.
     static QString storeOf(const core::db::Connection &connection, int userCode);
-    // The owner's folder in the store, "<store>/DrUdr/DrUdr_<owner>/"; empty
+    // The owner's folder in the store, "<store>/<area>/<area>_<owner>/"; empty
     // without a store. Characters that would change the path become "_".
-    static QString folderOf(const QString &store, const QString &owner);
-    // The same for another register's documents: "<store>/<area>/<area>_<owner>/".
     static QString folderOf(const QString &store, const QString &area, const QString &owner);
-    // The documents of another register (partners: "PAR"), whose copies replace
-    // a file of the same name only after a question.
-    void setArea(const QString &area, bool askBeforeReplacing);
 
     // Adds the chosen files of the owner: copied into its folder after Yes to
     // the question, else linked where they lie (a file on a local disk only
@@ -64,6 +73,9 @@ public:
     void findAsking(QString &searched);
     // Any file system but a network one (there are no drive letters here).
     static bool isOnLocalDisk(const QString &path);
+    // The one question before a link to a file other workstations may not
+    // reach; true when the user wants it all the same.
+    static bool confirmLocalLink(core::Prompt &prompt);
 
 private:
     void addRow(const QString &fileName, const QString &path);
@@ -71,8 +83,8 @@ private:
     core::data::Dataset &m_documents;
     core::services::DesktopOpener &m_opener;
     core::Prompt &m_prompt;
-    QString m_area = QStringLiteral("DrUdr");
+    QString m_area;
     bool m_askBeforeReplacing = false;
 };
 
-} // namespace maintenance::kinds
+} // namespace ui::kit

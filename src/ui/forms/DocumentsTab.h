@@ -21,41 +21,38 @@ namespace ui::forms {
 class DatasetGrid;
 }
 
-namespace maintenance::kinds {
-class KindDocuments;
+namespace ui::kit {
+class RecordDocuments;
 }
 
-namespace maintenance::forms {
+namespace ui::forms {
 
-// The "Dokumenty" tab of the kinds register: the current kind's files and web
-// links, added, opened, found and unlinked through KindDocuments. The list is
-// read-only, and adding and unlinking disabled, for a locked kind or a
-// read-only user.
-class KindDocumentsTab : public QWidget
+// A register's "Dokumenty" tab: the owner's files and web links, added,
+// opened, found and unlinked through ui::kit::RecordDocuments. The list is
+// read-only, and adding and unlinking disabled, while the owner says so.
+class DocumentsTab : public QWidget
 {
     Q_OBJECT
 
 public:
-    KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
-                     QWidget *parent = nullptr);
-
-    // Whose documents another register's tab shows (the partner register's
-    // "Dokumenty"): the rows, the record they hang on, its field shown above
-    // the list and naming the store folder "<area>/<area>_<owner>", whether a
-    // copy replaces a file of the same name only after a question, and when
+    // Whose documents the tab shows: the rows, the record they hang on, the
+    // line atop the list (its caption and the record's field shown beside
+    // it), the field naming the store folder "<area>/<area>_<owner>", whether
+    // a copy replaces a file of the same name only after a question, and when
     // the list is read-only.
     struct Owner
     {
         core::data::Dataset &documents;
         core::data::Dataset &master;
+        QString caption;
         QString nameField;
         QString ownerField;
         QString area;
         bool askBeforeReplacing = false;
         std::function<bool()> readOnly;
     };
-    KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener, Owner owner,
-                     QWidget *parent = nullptr);
+    DocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener, Owner owner,
+                 QWidget *parent = nullptr);
 
     // Where the chosen files come from (a file dialog unless replaced).
     void setFileChooser(std::function<QStringList()> choose) { m_chooseFiles = std::move(choose); }
@@ -75,14 +72,14 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void showKind();
-    kinds::KindDocuments documents() const;
+    void showOwner();
+    kit::RecordDocuments documents() const;
 
     core::AppContext &m_context;
     Owner m_owner;
     core::services::DesktopOpener &m_opener;
-    QLabel *m_kind;
-    ui::forms::DatasetGrid *m_grid;
+    QLabel *m_ownerName;
+    DatasetGrid *m_grid;
     QPushButton *m_add;
     QPushButton *m_link;
     QPushButton *m_unlink;
@@ -91,4 +88,4 @@ private:
     QString m_searched;
 };
 
-} // namespace maintenance::forms
+} // namespace ui::forms

@@ -1,4 +1,4 @@
-#include "maintenance/kinds/KindDocuments.h"
+#include "ui/kit/RecordDocuments.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
-namespace maintenance::kinds {
+namespace ui::kit {
 
 namespace {
 
@@ -20,15 +22,23 @@ constexpr qsizetype fileNameLength = 25;
 
 } // namespace
 
-KindDocuments::KindDocuments(core::data::Dataset &documents, core::services::DesktopOpener &opener,
-                             core::Prompt &prompt)
-    : m_documents(documents)
+RecordDocuments::RecordDocuments(Owner owner, core::services::DesktopOpener &opener,
+                                 core::Prompt &prompt)
+    : m_documents(owner.documents)
     , m_opener(opener)
     , m_prompt(prompt)
+    , m_area(std::move(owner.area))
+    , m_askBeforeReplacing(owner.askBeforeReplacing)
 {
 }
 
-QString KindDocuments::storeOf(const core::db::Connection &connection, int userCode)
+RecordDocuments::RecordDocuments(core::data::Dataset &documents,
+                                 core::services::DesktopOpener &opener, core::Prompt &prompt)
+    : RecordDocuments(Owner{documents, {}, false}, opener, prompt)
+{
+}
+
+QString RecordDocuments::storeOf(const core::db::Connection &connection, int userCode)
 {
     const QString own =
         connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {userCode})
@@ -39,18 +49,7 @@ QString KindDocuments::storeOf(const core::db::Connection &connection, int userC
     return connection.scalar(u"SELECT DocPath FROM Param"_s).toString().trimmed();
 }
 
-QString KindDocuments::folderOf(const QString &store, const QString &owner)
-{
-    return folderOf(store, u"DrUdr"_s, owner);
-}
-
-void KindDocuments::setArea(const QString &area, bool askBeforeReplacing)
-{
-    m_area = area;
-    m_askBeforeReplacing = askBeforeReplacing;
-}
-
-QString KindDocuments::folderOf(const QString &store, const QString &area, const QString &owner)
+QString RecordDocuments::folderOf(const QString &store, const QString &area, const QString &owner)
 {
     if (store.isEmpty())
         return {};
@@ -61,7 +60,7 @@ QString KindDocuments::folderOf(const QString &store, const QString &area, const
     return QDir::cleanPath(store + u'/' + area + u'/' + area + u'_' + part) + u'/';
 }
 
-bool KindDocuments::isOnLocalDisk(const QString &path)
+bool RecordDocuments::isOnLocalDisk(const QString &path)
 {
     static const QStringList network{u"nfs"_s,   u"nfs4"_s,       u"cifs"_s, u"smb3"_s,
                                      u"smbfs"_s, u"fuse.sshfs"_s, u"9p"_s};
@@ -69,7 +68,14 @@ bool KindDocuments::isOnLocalDisk(const QString &path)
     return !network.contains(QString::fromLatin1(volume.fileSystemType()).toLower());
 }
 
-void KindDocuments::addFiles(const QStringList &files, const QString &store, const QString &owner)
+bool RecordDocuments::confirmLocalLink(core::Prompt &prompt)
+{
+    return prompt.confirm(
+        tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?") + u'\n'
+        + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)"));
+}
+
+void RecordDocuments::addFiles(const QStringList &files, const QString &store, const QString &owner)
 {
     if (files.isEmpty())
         return;
@@ -80,10 +86,7 @@ void KindDocuments::addFiles(const QStringList &files, const QString &store, con
                              + u'"')) {
         folder.clear();
     }
-    if (folder.isEmpty() && isOnLocalDisk(files.first())
-        && !m_prompt.confirm(
-            tr("Chcete opravdu přidat odkaz na tento soubor z lokálního disku?") + u'\n'
-            + tr("(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)")))
+    if (folder.isEmpty() && isOnLocalDisk(files.first()) && !confirmLocalLink(m_prompt))
         return;
     core::services::DocumentStore documentStore(folder, m_opener, m_prompt);
     // Other rows of the kind may point to a file of the same name.
@@ -101,7 +104,7 @@ void KindDocuments::addFiles(const QStringList &files, const QString &store, con
     }
 }
 
-void KindDocuments::addRow(const QString &fileName, const QString &path)
+void RecordDocuments::addRow(const QString &fileName, const QString &path)
 {
     m_documents.append();
     m_documents[u"FileName"_s] = fileName.left(fileNameLength);
@@ -109,7 +112,7 @@ void KindDocuments::addRow(const QString &fileName, const QString &path)
     m_documents.post();
 }
 
-void KindDocuments::addLink(const QString &clipboardText)
+void RecordDocuments::addLink(const QString &clipboardText)
 {
     if (!m_prompt.confirm(tr("Chcete vložit odkaz na web uložený v clipboardu?")))
         return;
@@ -123,7 +126,7 @@ void KindDocuments::addLink(const QString &clipboardText)
     m_documents.post();
 }
 
-void KindDocuments::open(const QString &store)
+void RecordDocuments::open(const QString &store)
 {
     if (m_documents.isEmpty())
         return;
@@ -138,7 +141,7 @@ void KindDocuments::open(const QString &store)
     core::services::DocumentStore(store, m_opener, m_prompt).open(path);
 }
 
-void KindDocuments::unlink(bool mayDeleteDocuments)
+void RecordDocuments::unlink(bool mayDeleteDocuments)
 {
     if (m_documents.isEmpty() || m_documents[u"FileName"_s].asString().isEmpty())
         return;
@@ -151,7 +154,7 @@ void KindDocuments::unlink(bool mayDeleteDocuments)
         m_documents.remove();
 }
 
-bool KindDocuments::find(const QString &text, bool fromCurrent)
+bool RecordDocuments::find(const QString &text, bool fromCurrent)
 {
     if (text.isEmpty() || !m_documents.isActive() || m_documents.isEmpty())
         return false;
@@ -170,7 +173,7 @@ bool KindDocuments::find(const QString &text, bool fromCurrent)
     return false;
 }
 
-void KindDocuments::findAsking(QString &searched)
+void RecordDocuments::findAsking(QString &searched)
 {
     bool fromCurrent = false;
     while (const std::optional<QString> text =
@@ -182,4 +185,4 @@ void KindDocuments::findAsking(QString &searched)
     }
 }
 
-} // namespace maintenance::kinds
+} // namespace ui::kit

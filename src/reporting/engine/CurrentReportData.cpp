@@ -1,8 +1,8 @@
-#include "failures/notify/CurrentReportData.h"
+#include "reporting/engine/CurrentReportData.h"
 
 #include "reporting/engine/DatasetReportData.h"
 
-namespace failures::notify {
+namespace reporting {
 
 CurrentReportData::CurrentReportData(const core::data::Dataset &dataset)
     : m_dataset(dataset)
@@ -19,4 +19,4 @@ QString CurrentReportData::displayText(const QString &field, const QString &form
     return reporting::recordText(m_dataset, field, format);
 }
 
-} // namespace failures::notify
+} // namespace reporting

@@ -1,8 +1,8 @@
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 namespace {
 
@@ -116,4 +116,4 @@ QVariant PlanItemRules::restoredOptions(const QVariant &saved, bool planByCip)
     return planByCip ? QVariant(2) : saved;
 }
 
-} // namespace maintenance::planning
+} // namespace core::planitems

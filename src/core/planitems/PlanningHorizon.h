@@ -1,6 +1,6 @@
 #pragma once
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 // How far ahead the plan reaches (Param.PlanovatDnu): at most three years of
 // items per machine and kind.
@@ -9,4 +9,4 @@ struct PlanningHorizon
     static constexpr int maxDays = 1095;
 };
 
-} // namespace maintenance::planning
+} // namespace core::planitems

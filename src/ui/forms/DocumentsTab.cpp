@@ -1,14 +1,14 @@
-#include "maintenance/forms/KindDocumentsTab.h"
+#include "ui/forms/DocumentsTab.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
-#include "maintenance/forms/KindNameHeader.h"
-#include "maintenance/forms/KindsData.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/login/RoleRights.h"
-#include "maintenance/kinds/KindDocuments.h"
+#include "core/modules/TDM.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/kit/RecordDocuments.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -20,24 +20,19 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::forms {
+namespace ui::forms {
 
-KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
-                                   QWidget *parent)
-    : KindDocumentsTab(
-        context, opener,
-        Owner{kindsModule(context).nxDokumentyUdr, kindsModule(context).fftStupneUdrzby, u"Nazev"_s,
-              u"Nazev"_s, u"DrUdr"_s, false,
-              [&context] {
-                  core::modules::TDM &dm = kindsModule(context);
-                  return dm.fftStupneUdrzby[u"Zamek"_s].asBool() || dm.loggedUserReadOnly();
-              }},
-        parent)
+namespace {
+
+core::modules::TDM &tdm(core::AppContext &context)
 {
+    return dataModules(context).get<core::modules::TDM>();
 }
 
-KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
-                                   Owner owner, QWidget *parent)
+} // namespace
+
+DocumentsTab::DocumentsTab(core::AppContext &context, core::services::DesktopOpener &opener,
+                           Owner owner, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_owner(std::move(owner))
@@ -45,18 +40,21 @@ KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::De
 {
     setObjectName(u"tsDokumenty"_s);
     auto *column = new QVBoxLayout(this);
-    m_kind = addKindNameHeader(this, column);
-    m_kind->setObjectName(u"lblDruhUdrzbyDok"_s);
+    auto *header = new QHBoxLayout;
+    header->addWidget(new QLabel(m_owner.caption, this));
+    m_ownerName = new QLabel(this);
+    m_ownerName->setObjectName(u"lblDruhUdrzbyDok"_s);
+    header->addWidget(m_ownerName, 1);
+    column->addLayout(header);
 
-    m_grid = new ui::forms::DatasetGrid(m_owner.documents, context.prompt, this);
+    m_grid = new DatasetGrid(m_owner.documents, context.prompt, this);
     m_grid->setObjectName(u"dbgDokumenty"_s);
     m_grid->setColumns({{u"FileName"_s, QT_TR_NOOP("Soubor"), 25},
                         {u"FilePath"_s, QT_TR_NOOP("Cesta"), 50},
                         {u"FilePopis"_s, QT_TR_NOOP("Popis souboru"), 40}},
-                       "maintenance::forms::KindDocumentsTab");
+                       "ui::forms::DocumentsTab");
     column->addWidget(m_grid, 1);
-    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-            &KindDocumentsTab::openDocument);
+    connect(m_grid, &DatasetGrid::rowDoubleClicked, this, &DocumentsTab::openDocument);
 
     auto *buttons = new QHBoxLayout;
     m_add = new QPushButton(tr("Přidat"), this);
@@ -75,33 +73,31 @@ KindDocumentsTab::KindDocumentsTab(core::AppContext &context, core::services::De
         buttons->addWidget(button);
     buttons->addStretch(1);
     column->addLayout(buttons);
-    connect(m_add, &QPushButton::clicked, this, &KindDocumentsTab::addFiles);
-    connect(m_link, &QPushButton::clicked, this, &KindDocumentsTab::addLink);
-    connect(open, &QPushButton::clicked, this, &KindDocumentsTab::openDocument);
-    connect(m_unlink, &QPushButton::clicked, this, &KindDocumentsTab::unlinkDocument);
-    connect(find, &QPushButton::clicked, this, &KindDocumentsTab::findDocuments);
+    connect(m_add, &QPushButton::clicked, this, &DocumentsTab::addFiles);
+    connect(m_link, &QPushButton::clicked, this, &DocumentsTab::addLink);
+    connect(open, &QPushButton::clicked, this, &DocumentsTab::openDocument);
+    connect(m_unlink, &QPushButton::clicked, this, &DocumentsTab::unlinkDocument);
+    connect(find, &QPushButton::clicked, this, &DocumentsTab::findDocuments);
 
     m_chooseFiles = [this] { return QFileDialog::getOpenFileNames(this); };
     m_linkText = [] { return QGuiApplication::clipboard()->text(); };
-    connect(&m_owner.master, &core::data::Dataset::currentChanged, this,
-            &KindDocumentsTab::showKind);
+    connect(&m_owner.master, &core::data::Dataset::currentChanged, this, &DocumentsTab::showOwner);
 }
 
-kinds::KindDocuments KindDocumentsTab::documents() const
+kit::RecordDocuments DocumentsTab::documents() const
 {
-    kinds::KindDocuments documents(m_owner.documents, m_opener, m_context.prompt);
-    documents.setArea(m_owner.area, m_owner.askBeforeReplacing);
-    return documents;
+    return kit::RecordDocuments({m_owner.documents, m_owner.area, m_owner.askBeforeReplacing},
+                                m_opener, m_context.prompt);
 }
 
-void KindDocumentsTab::showKind()
+void DocumentsTab::showOwner()
 {
     const core::data::Dataset &master = m_owner.master;
-    m_kind->setText(master.isActive() && !master.isEmpty() ? master[m_owner.nameField].asString()
-                                                           : QString());
+    m_ownerName->setText(
+        master.isActive() && !master.isEmpty() ? master[m_owner.nameField].asString() : QString());
 }
 
-void KindDocumentsTab::showEvent(QShowEvent *event)
+void DocumentsTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     const bool readOnly = m_owner.readOnly && m_owner.readOnly();
@@ -113,50 +109,50 @@ void KindDocumentsTab::showEvent(QShowEvent *event)
     });
     for (QPushButton *button : {m_add, m_link, m_unlink})
         button->setEnabled(!readOnly);
-    showKind();
+    showOwner();
 }
 
-void KindDocumentsTab::hideEvent(QHideEvent *event)
+void DocumentsTab::hideEvent(QHideEvent *event)
 {
     m_owner.documents.close();
     QWidget::hideEvent(event);
 }
 
-void KindDocumentsTab::addFiles()
+void DocumentsTab::addFiles()
 {
-    core::modules::TDM &dm = kindsModule(m_context);
+    core::modules::TDM &dm = tdm(m_context);
     const QStringList files = m_chooseFiles();
     if (files.isEmpty() || m_owner.master.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         documents().addFiles(
-            files, kinds::KindDocuments::storeOf(m_context.connection, dm.loggedUserCode()),
+            files, kit::RecordDocuments::storeOf(m_context.connection, dm.loggedUserCode()),
             m_owner.master[m_owner.ownerField].asString());
     });
 }
 
-void KindDocumentsTab::addLink()
+void DocumentsTab::addLink()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] { documents().addLink(m_linkText()); });
 }
 
-void KindDocumentsTab::openDocument()
+void DocumentsTab::openDocument()
 {
-    documents().open(kinds::KindDocuments::storeOf(m_context.connection,
-                                                   kindsModule(m_context).loggedUserCode()));
+    documents().open(
+        kit::RecordDocuments::storeOf(m_context.connection, tdm(m_context).loggedUserCode()));
 }
 
-void KindDocumentsTab::unlinkDocument()
+void DocumentsTab::unlinkDocument()
 {
-    core::modules::TDM &dm = kindsModule(m_context);
+    core::modules::TDM &dm = tdm(m_context);
     const bool mayDelete = core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
                                .right(u"DeleteDoc"_s);
     core::data::runShowingErrors(&m_context.prompt, [&] { documents().unlink(mayDelete); });
 }
 
-void KindDocumentsTab::findDocuments()
+void DocumentsTab::findDocuments()
 {
     documents().findAsking(m_searched);
 }
 
-} // namespace maintenance::forms
+} // namespace ui::forms

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace maintenance::planning {
+namespace core::planitems {
 
 // How a plan item is derived from its machine, its kind and its planned
 // date: the one copy of these rules, used by the plan cursors' row rules and
@@ -63,4 +63,4 @@ public:
     static QVariant restoredOptions(const QVariant &saved, bool planByCip);
 };
 
-} // namespace maintenance::planning
+} // namespace core::planitems

@@ -6,11 +6,11 @@ namespace core::data {
 class Dataset;
 }
 
-namespace failures::notify {
+namespace reporting {
 
 // The one record a dataset stands on as report data, so a print of the
 // current report neither walks nor moves the shared list.
-class CurrentReportData final : public reporting::ReportData
+class CurrentReportData final : public ReportData
 {
 public:
     explicit CurrentReportData(const core::data::Dataset &dataset);
@@ -28,4 +28,4 @@ private:
     bool m_atEnd = false;
 };
 
-} // namespace failures::notify
+} // namespace reporting

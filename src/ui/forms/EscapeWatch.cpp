@@ -1,9 +1,9 @@
-#include "machines/forms/EscapeWatch.h"
+#include "ui/forms/EscapeWatch.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-namespace machines {
+namespace ui::forms {
 
 EscapeWatch::EscapeWatch()
 {
@@ -15,7 +15,7 @@ EscapeWatch::~EscapeWatch()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool EscapeWatch::pressed()
+bool EscapeWatch::poll()
 {
     QCoreApplication::processEvents();
     return m_pressed;
@@ -31,4 +31,4 @@ bool EscapeWatch::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace machines
+} // namespace ui::forms
