@@ -270,6 +270,28 @@ TEST_P(EntrySaveTest, TheChecksRefuseInOrderAndWriteNothing)
     }
 }
 
+// A step kept for one installation runs where the workstation names it.
+TEST_P(EntrySaveTest, AnInstallationStepRunsOnlyWhereItsSettingNamesTheInstallation)
+{
+    planRow(9, u"OPR"_s, 0, at(3), {{u"TypUdr"_s, u"Oprava"_s}});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    // The program's data modules read the workstation's settings.
+    context->modules->context().registry = registry.get();
+    for (const QString &named : {u"X2"_s, u"X1"_s}) {
+        SCOPED_TRACE(named.toStdString());
+        registry->setValue(u"EntrySaveS13Installation"_s, named);
+        auto form = entry(9);
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_EQ(prompt.lastText() == u"Zadejte Typ2 opravy!"_s, named == u"X1"_s)
+            << prompt.lastText().toStdString();
+        form.reset();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    }
+}
+
 // A failure at any step of the transaction leaves record, machine and plan
 // as they were.
 TEST_P(EntrySaveTest, AFailureBeforeTheCommitRollsEverythingBack)

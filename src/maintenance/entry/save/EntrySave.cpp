@@ -12,6 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/CursorUse.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/save/RecordIssue.h"
@@ -106,7 +107,11 @@ void EntrySave::completeHeader(qint64 issueNumber)
     if (!record.isEditing())
         record.edit();
     record[u"Zapsal"_s] = dm.loggedUserName();
-    record[u"DatumZapisu"_s] = m_modules.context().now();
+    // Two installations keep the day of writing without its time.
+    const QDateTime now = m_modules.context().now();
+    const bool dayOnly = core::modules::tdm2::installationRule(dm, u"EntrySaveS21Installation"_s)
+        || core::modules::tdm2::installationRule(dm, u"EntrySaveS22Installation"_s);
+    record[u"DatumZapisu"_s] = dayOnly ? QDateTime(now.date(), QTime(0, 0)) : now;
     record[u"SklDokl"_s] = issueNumber;
     record[u"CisPracPri"_s] = SaveRecord::read(record).reference();
     record.post();

@@ -10,11 +10,14 @@
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntryState.h"
 
 #include <QSqlQuery>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -93,7 +96,11 @@ bool SaveChecks::run()
         record.post();
     if (!startDate())
         return false;
-    if (!tasks() || !requiredFields())
+    endsNow();
+    if (!repairNote())
+        return false;
+    multiDayOffer();
+    if (!tasks() || !repairType() || !requiredFields())
         return false;
     const bool notPerformed = record[u"JeNeprov"_s].asBool();
     // Not performed: times, durations, downtime and costs are cleared again.
@@ -115,11 +122,89 @@ bool SaveChecks::startDate()
     return refuse(m_startCaption + u" = "_s + date.displayText() + u" !!!"_s);
 }
 
+bool SaveChecks::installation(const QString &label)
+{
+    return core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
+                                                 u"EntrySave"_s + label + u"Installation"_s);
+}
+
+// S3: a planned record without an end time ends now.
+void SaveChecks::endsNow()
+{
+    core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!installation(u"S3"_s) || m_state.isRepair() || !record[u"Konec"_s].isNull())
+        return;
+    const QDateTime now = m_modules.context().now();
+    const QTime end(now.time().hour(), now.time().minute());
+    record.edit();
+    record[u"DatKonec"_s] = QDateTime(now.date(), QTime(0, 0));
+    record[u"Konec"_s] = end;
+    const QDate from = record[u"Datum"_s].asDateTime().date();
+    const double hours = record[u"Zacatek"_s].asTime().secsTo(end) / 3600.0
+        + (from < now.date() ? from.daysTo(now.date()) * 24.0 : 0.0);
+    record[u"Trvani"_s] = std::round(hours * 100.0) / 100.0;
+    if (!record[u"TypProstoje"_s].asString().isEmpty()) {
+        record[u"DatZacatekP"_s] = record[u"Datum"_s].value();
+        record[u"DatKonecP"_s] = record[u"DatKonec"_s].value();
+        record[u"ZacatekP"_s] = record[u"Zacatek"_s].value();
+        record[u"KonecP"_s] = end;
+        record[u"Prostoj"_s] = record[u"Trvani"_s].value();
+    }
+    record.post();
+}
+
+// S6: a repair's note.
+bool SaveChecks::repairNote()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (m_state.isRepair() && installation(u"S6"_s)
+        && record[u"Poznamka"_s].asString().trimmed().isEmpty())
+        return refuse(tr("Není vyplněna Poznámka!") + lineBreak
+                      + tr("Zkontrolujte a opravte.", "IDS_95"));
+    return true;
+}
+
+// S13: a repair's second repair type.
+bool SaveChecks::repairType()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (m_state.isRepair() && installation(u"S13"_s) && record[u"TypOpr2"_s].asString().isEmpty())
+        return refuse(tr("Zadejte Typ2 opravy!"));
+    return true;
+}
+
+// S7, S8, S9: a task left unticked offers the record as unfinished.
+void SaveChecks::multiDayOffer()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &record = dm.fftUdrzbyAll;
+    if (record[u"JeNP"_s].asBool()
+        || !(installation(u"S7"_s) || installation(u"S8"_s) || installation(u"S9"_s)))
+        return;
+    const bool unticked =
+        dm.context()
+            .connection
+            .scalar(u"SELECT COUNT(*) FROM UkonyUdrzby WHERE "_s + recordKey()
+                        + u" AND Format = 'Boolean' AND (hBool IS NULL OR hBool = ?)"_s,
+                    {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+                     record[u"ProfPC"_s].value(), false})
+            .toInt()
+        > 0;
+    if (unticked
+        && m_prompt.confirm(
+            tr("Chcete údržbu označit jako vícedenní (nedokončenou)?", "IDS_397"))) {
+        record.edit();
+        record[u"JeNP"_s] = true;
+        record.post();
+    }
+}
+
 bool SaveChecks::tasks()
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     const core::data::TableDataset &record = dm.fftUdrzbyAll;
-    if (record[u"JeNP"_s].asBool() || record[u"JeNeprov"_s].asBool() || !param(dm, u"PovUkony"_s))
+    if (record[u"JeNP"_s].asBool() || record[u"JeNeprov"_s].asBool()
+        || !(param(dm, u"PovUkony"_s) || installation(u"S10"_s) || installation(u"S1"_s)))
         return true;
     QSqlQuery rows = dm.context().connection.exec(
         u"SELECT Format, hNum, hBool, hDate, hStr40, hMemo, Pozn FROM UkonyUdrzby WHERE "_s

@@ -15,7 +15,8 @@ namespace maintenance::entry {
 class EntryState;
 
 // The checks before a record is saved as performed, in their order: each
-// passes, writes what it says, or refuses with its message. They end with
+// passes, writes what it says, or refuses with its message. Steps kept for
+// one installation are switched each by its own workstation setting. They end with
 // the cost recalculation and the confirmation, so every question of the
 // save is asked before its transaction begins.
 class SaveChecks
@@ -36,7 +37,14 @@ public:
     const QString &focusField() const { return m_focus; }
 
 private:
+    // The installation named by the label takes this step (the workstation
+    // setting "EntrySave<label>Installation" holds its code).
+    bool installation(const QString &label);
     bool startDate();
+    void endsNow();
+    bool repairNote();
+    bool repairType();
+    void multiDayOffer();
     bool tasks();
     bool requiredFields();
     bool times();
