@@ -9,12 +9,14 @@
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
 #include "shell/forms/WindowHost.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -32,6 +34,25 @@ QDateTime at(int day, int hour = 0, int minute = 0)
 {
     return QDateTime(QDate(2025, 1, day), QTime(hour, minute));
 }
+
+// Records the files the export opens.
+class OpenerStub final : public core::services::DesktopOpener
+{
+public:
+    explicit OpenerStub(QStringList &opened)
+        : m_opened(opened)
+    {
+    }
+    Result openFile(const QString &path) override
+    {
+        m_opened.append(path);
+        return Result::Opened;
+    }
+    bool openUrl(const QUrl &) override { return false; }
+
+private:
+    QStringList &m_opened;
+};
 
 // Machine M1 with a stepped series of five levels K1-K5; plan row 7 is level
 // 3 (K3), row 8 the next level-1 row. The clock says 3 January 2025 08:00.
@@ -361,6 +382,22 @@ TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
     EXPECT_DOUBLE_EQ(
         db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE CisSklad = 'S1'"_s).toDouble(), 3.0);
     EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM SklDokH WHERE CDokl = ?"_s, {number}).isNull());
+
+    // The consumption of the saved record goes to a workbook that opens.
+    QStringList opened;
+    OpenerStub files(opened);
+    const QString path = folder.filePath(u"spotreba.xlsx"_s);
+    QString proposed;
+    maintenance::entry::ConsumptionExport(*context->modules, prompt, files,
+                                          [&](const QString &name) {
+                                              proposed = name;
+                                              return path;
+                                          })
+        .ExportSpotrebyXls();
+    EXPECT_TRUE(proposed.startsWith(u"Exp"_s) && proposed.endsWith(u".xlsx"_s));
+    EXPECT_EQ(opened, QStringList{path});
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(db().scalar(u"SELECT JeExpSpotreba FROM Udrzby WHERE ProfPC = 7"_s).toBool());
 }
 
 // A downtime over two midnights gives one row a day; saving it again writes
@@ -392,7 +429,47 @@ TEST_P(EntrySaveTest, TheDowntimeGoesIntoTheJournalOneRowADay)
     prompt.clear();
     EXPECT_EQ(maintenance::entry::MtbfDowntime(modules, prompt).ZapisProstojeMTBF(), 0);
     EXPECT_EQ(prompt.lastText(), u"Chyba zápisu do MTBF! Zápis proveďte ručně"_s);
+    // No material: nothing to export.
+    QStringList opened;
+    OpenerStub files(opened);
+    maintenance::entry::ConsumptionExport(modules, prompt, files, [](const QString &) {
+        return QString();
+    }).ExportSpotrebyXls();
+    EXPECT_EQ(prompt.lastText(), u"Žádné položky spotřeby pro export!"_s);
+    EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+}
+
+// A kind of the group "PODSTROJ" is written for the machines below too.
+TEST_P(EntrySaveTest, APodstrojKindIsWrittenForChildrenAndGrandchildren)
+{
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"K3"_s}, {u"Interval"_s, 30}, {u"SkMod"_s, u"Podstroj"_s}});
+    const int top = db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = 'M1'"_s).toInt();
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"C1"_s}, {u"Nazev"_s, u"Dítě"_s}, {u"ParentID"_s, top}});
+    const int child = db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = 'C1'"_s).toInt();
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"G1"_s}, {u"Nazev"_s, u"Vnuk"_s}, {u"ParentID"_s, child}});
+    auto form = entry();
+    worker(1.0);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Údržba úspěšně zapsána i pro podstroje.\n\rCelkem podstrojů : 2"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    for (const QString &machine : {u"C1"_s, u"G1"_s}) {
+        SCOPED_TRACE(machine.toStdString());
+        EXPECT_EQ(db().scalar(u"SELECT SkMod FROM Udrzby WHERE EvidCisloStroje = ?"_s, {machine})
+                      .toString(),
+                  u"PODSTROJ"_s);
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = ?"_s, {machine}).toInt(),
+            1);
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE EvidCisloStroje = 'M1'"_s).toInt(),
+              1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntrySaveTest);

@@ -16,6 +16,7 @@
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
 #include "maintenance/entry/save/AfterCommit.h"
+#include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "people/forms/FilterLamp.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -113,6 +115,7 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_context(context)
     , m_shell(shell)
+    , m_opener(opener)
     , m_state(std::move(state))
     , m_session(modulesOf(context))
     , m_workerRules(modulesOf(context), context.prompt)
@@ -441,6 +444,12 @@ bool TfrmZapisUdrzby::BitBtn5Click()
         saved = true;
         m_ok->setEnabled(false);
         AfterCommit::Hooks hooks;
+        hooks.exportConsumption = [this, &modules] {
+            ConsumptionExport(modules, m_context.prompt, m_opener, [this](const QString &name) {
+                return QFileDialog::getSaveFileName(this, tr("Export spotřeby"), name,
+                                                    tr("Excel soubory (*.xlsx)"));
+            }).ExportSpotrebyXls();
+        };
         AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
             .run(m_mtbf->isChecked(), save.seriesResult().notes, save.seriesResult().log);
         for (core::data::TableDataset *rows : {&dm.fftPlanDetail, &dm.fftPlan, &dm.fftStroje})

@@ -97,6 +97,7 @@ private:
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
+    core::services::DesktopOpener &m_opener;
     EntryState m_state;
     EntrySession m_session;
     EntryWorkers m_workerRules;

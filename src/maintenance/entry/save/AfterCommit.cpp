@@ -15,6 +15,7 @@
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
+#include "maintenance/entry/save/SubMachineCopies.h"
 #include "maintenance/planning/NextRowMarking.h"
 
 using namespace Qt::StringLiterals;
@@ -113,6 +114,7 @@ void AfterCommit::run(bool mtbf, const QStringList &notes, const QStringList &lo
     step(tr("označení dalších údržeb k zápisu"), [this, machine] {
         maintenance::planning::NextRowMarking::OznacJeKzapisu(m_modules, machine);
     });
+    step(tr("zápis pro podstroje"), [this] { SubMachineCopies(m_modules, m_prompt).run(); });
     if (!record[u"StavDg"_s].isNull())
         hook(tr("zápis do deníku odečtů"), m_hooks.writeReading);
 }
