@@ -13,6 +13,8 @@
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -289,6 +291,13 @@ TEST_P(EntrySaveTest, TheChecksRefuseInOrderAndWriteNothing)
         db().exec(u"UPDATE Param SET PovUkony = ?, PovUdaje = ?"_s, {false, false});
         db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
     }
+    // A refused time shows its editor red.
+    auto form = entry();
+    setRecord({{u"Datum"_s, at(3)}, {u"DatKonec"_s, at(2)}});
+    EXPECT_FALSE(form->BitBtn5Click());
+    auto *fields = form->findChild<ui::forms::FieldForm *>();
+    ASSERT_TRUE(fields && fields->editor(u"Trvani"_s));
+    EXPECT_EQ(fields->editor(u"Trvani"_s)->palette().color(QPalette::Base), QColor(Qt::red));
 }
 
 // A step kept for one installation runs where the workstation names it.

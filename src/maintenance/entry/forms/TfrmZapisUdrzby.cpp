@@ -26,6 +26,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
@@ -221,8 +222,9 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
         {u"ProstojNaklady"_s,
          QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Prostoj náklady")},
     };
-    column->addWidget(
-        new ui::forms::FieldForm(dm.fftUdrzbyAll, fields, formContext, m_context.prompt, page));
+    m_recordFields =
+        new ui::forms::FieldForm(dm.fftUdrzbyAll, fields, formContext, m_context.prompt, page);
+    column->addWidget(m_recordFields);
     m_notPerformed = new QCheckBox(tr("Neprovedená?"), page);
     m_notPerformed->setObjectName(u"DBCheckBox1"_s);
     connect(m_notPerformed, &QCheckBox::toggled, this, &TfrmZapisUdrzby::notPerformedToggled);
@@ -409,6 +411,20 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
         QTimer::singleShot(100, this, &TfrmZapisUdrzby::UlozitTimer);
 }
 
+void TfrmZapisUdrzby::markRefused(const QString &field)
+{
+    m_pages->setCurrentIndex(0);
+    ui::forms::FieldEditor *editor = m_recordFields->editor(field);
+    if (!editor)
+        return;
+    editor->setFocus();
+    QPalette palette = editor->palette();
+    if (palette.color(QPalette::Base) == QApplication::palette().color(QPalette::Base)) {
+        palette.setColor(QPalette::Base, Qt::red);
+        editor->setPalette(palette);
+    }
+}
+
 void TfrmZapisUdrzby::UlozitTimer()
 {
     BitBtn5Click();
@@ -433,7 +449,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                     checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page()))
                 m_pages->setCurrentWidget(page);
             if (!checks.focusField().isEmpty())
-                m_pages->setCurrentIndex(0);
+                markRefused(checks.focusField());
             return;
         }
         EntrySave save(modules, m_context.prompt, &m_shell.planRecalculation);

@@ -28,7 +28,8 @@ class DesktopOpener;
 }
 namespace ui::forms {
 class DatasetGrid;
-}
+class FieldForm;
+} // namespace ui::forms
 
 namespace maintenance::entry {
 
@@ -93,6 +94,8 @@ private:
     // Param.FormEditor and Param.feZapisUdrzby: the form takes its overrides.
     bool designable() const;
     void notPerformedToggled(bool on);
+    // A refused value: its editor takes the focus and shows red.
+    void markRefused(const QString &field);
     void FormClose();
 
     core::AppContext &m_context;
@@ -111,6 +114,7 @@ private:
     QPushButton *m_cancel = nullptr;
     QCheckBox *m_notPerformed = nullptr;
     QCheckBox *m_mtbf = nullptr;
+    ui::forms::FieldForm *m_recordFields = nullptr;
     std::function<void(int)> m_saveStepHook;
     ui::forms::DatasetGrid *m_professions = nullptr;
     ui::forms::DatasetGrid *m_workers = nullptr;
