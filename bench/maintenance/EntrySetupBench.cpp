@@ -3,8 +3,8 @@
 // 1,000,000 maintenance records, on SQLite. Beside it, in the same run, its
 // floor: the same rows removed and inserted through the SQLite C API with
 // prepared statements in one transaction (*_Raw).
-#include "ProgramDatabase.h"
-#include "RawSqlite.h"
+#include "BenchMain.h"
+#include "MaintenanceRecords.h"
 
 #include "core/app/Clock.h"
 #include "core/app/LocalTimeZone.h"
@@ -16,12 +16,8 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -34,49 +30,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int records = 1'000'000;
 constexpr int rowsPerKind = 20;
 
-struct BenchDatabase
+struct BenchDatabase : bench::MaintenanceRecords
 {
-    QTemporaryDir dir;
-    QString file = dir.filePath(u"entry.sqlite"_s);
-    db::Connection connection{u"bench"_s};
-    std::optional<bench::RawSqlite> raw;
-
     BenchDatabase()
+        : MaintenanceRecords("Revize1")
     {
-        QStringList tables;
-        for (const schema::TableDef &table : schema::allTables())
-            tables.append(table.name);
-        bench::openWithTables(connection, file, tables);
-        raw.emplace(file);
-        raw->exec("PRAGMA journal_mode = WAL");
-        raw->exec("PRAGMA synchronous = NORMAL");
         fill();
     }
-    BenchDatabase(const BenchDatabase &) = delete;
-    BenchDatabase &operator=(const BenchDatabase &) = delete;
 
-    // The records of other machines through the C API (their values do not
-    // matter here); the machine M1 with its plan row written as the program
-    // writes its values.
+    // The machine M1 and what its case needs, written as the program writes them.
     void fill()
     {
-        raw->exec("BEGIN");
-        sqlite3_stmt *record =
-            raw->prepare("INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", \"DruhUdrzby\", \"ProfPC\") "
-                         "VALUES (?, 'Revize1', ?)");
-        for (int r = 0; r < records; ++r) {
-            const std::string machine = "S" + std::to_string(r / 100);
-            sqlite3_bind_text(record, 1, machine.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(record, 2, r % 100 + 1);
-            sqlite3_step(record);
-            sqlite3_reset(record);
-        }
-        sqlite3_finalize(record);
-        raw->exec("COMMIT");
-
         connection.beginTransaction();
         connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (1, 'ADMIN', 1)"_s);
         connection.exec(u"INSERT INTO Param (AdrKod) VALUES ('K1')"_s);
@@ -221,9 +187,5 @@ BENCHMARK(BM_EntrySetup_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 int main(int argc, char **argv)
 {
     core::pinLocalTimeZone(); // as the programs do at their start
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

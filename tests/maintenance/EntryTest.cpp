@@ -463,9 +463,9 @@ TEST_P(EntryTest, TheFormTakesItsOverridesWithItsSwitchOn)
     insertRow(u"FormEditor"_s,
               {{u"Lang"_s, context->texts.language()},
                {u"Form"_s, u"frmZapisUdrzby"_s},
-               {u"Name"_s, u"BitBtn5"_s},
-               {u"Button"_s, u"BitBtn5"_s},
-               {u"Caption"_s, u"OK"_s},
+               {u"Name"_s, u"btnUloz"_s},
+               {u"Button"_s, u"btnUloz"_s},
+               {u"Caption"_s, u"Uložit jako provedenou"_s},
                {u"OwnCaption"_s, u"Uložit"_s}});
     setUp(5);
     core::data::DataModules &modules = *context->modules;
@@ -475,7 +475,7 @@ TEST_P(EntryTest, TheFormTakesItsOverridesWithItsSwitchOn)
         maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
                                                  EntryState::fromCurrentPlanRow(modules),
                                                  window.get());
-        EXPECT_EQ(form.okButton()->text(), on ? u"Uložit"_s : u"OK"_s);
+        EXPECT_EQ(form.okButton()->text(), on ? u"Uložit"_s : u"Uložit jako provedenou"_s);
     }
 }
 
@@ -606,8 +606,8 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
         EXPECT_EQ(form->windowTitle(), u"Zápis provedené údržby"_s);
         EXPECT_TRUE(module<core::modules::TDM>().ZapisUdrzbyOtevren);
         EXPECT_TRUE(module<core::modules::TDMdiag>().maintenanceEntryOpen());
-        EXPECT_FALSE(form->okButton()->isEnabled()) << "no save yet";
-        EXPECT_FALSE(form->cancelButton()->isEnabled());
+        EXPECT_TRUE(form->okButton()->isEnabled());
+        EXPECT_FALSE(form->cancelButton()->isEnabled()) << "no cancel yet";
         // A profession with a worker keeps its code.
         auto &professions = module<core::modules::TDM2>().fftUdrzbyProfs;
         ASSERT_FALSE(professions.isEmpty());

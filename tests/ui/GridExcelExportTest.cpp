@@ -29,8 +29,8 @@ QByteArray picture(int width, int height)
     return bytes;
 }
 
-// The workbook as openpyxl reads it: cell values, number formats, row
-// heights and the number of pictures.
+// The workbook as openpyxl reads it: the sheet's name and merged ranges, cell
+// values, number formats, row heights and the number of pictures.
 QJsonObject readBack(const QString &path)
 {
     const QString script = uR"(
@@ -42,7 +42,7 @@ for row in ws.iter_rows():
         if c.value is not None:
             cells[c.coordinate] = {"value": str(c.value), "type": c.data_type, "format": c.number_format}
 heights = {str(k): v.height for k, v in ws.row_dimensions.items() if v.height}
-print(json.dumps({"cells": cells, "heights": heights, "images": len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith("xl/media/")])}))
+print(json.dumps({"title": ws.title, "merged": sorted(str(r) for r in ws.merged_cells.ranges), "cells": cells, "heights": heights, "images": len([n for n in zipfile.ZipFile(sys.argv[1]).namelist() if n.startswith("xl/media/")])}))
 )"_s;
     QProcess python;
     python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, path});
@@ -128,6 +128,31 @@ TEST(GridExcelExportTest, CellsFollowTheExportRulesWhenReadBack)
     // Pixels 400 and 50 as Excel stores them (points, three quarters of a pixel).
     EXPECT_DOUBLE_EQ(heights[u"2"_s].toDouble(), 300.0);
     EXPECT_DOUBLE_EQ(heights[u"3"_s].toDouble(), 37.5);
+}
+
+// Header lines stand above the titles, each merged over the columns.
+TEST(GridExcelExportTest, HeaderLinesComeBeforeTheTitles)
+{
+    core::data::MemDataset rows(u"Export"_s);
+    rows.declareField(u"Code"_s, FieldType::String, 10);
+    rows.declareField(u"Qty"_s, FieldType::Float);
+    rows.open();
+    rows.append();
+    rows[u"Code"_s] = u"LOZ"_s;
+    rows[u"Qty"_s] = 2.0;
+    rows.post();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"header.xlsx"_s);
+    GridExcelExport({.sheetName = u"Spotřeba materiálu"_s,
+                     .headerLines = {u"Spotřeba materiálu"_s, u"M1/K3/7"_s}})
+        .exportDataset(path, rows, GridColumns::forDataset(rows));
+    const QJsonObject book = readBack(path);
+    EXPECT_EQ(book[u"title"_s].toString(), u"Spotřeba materiálu"_s);
+    EXPECT_EQ(book[u"merged"_s].toArray(), QJsonArray({u"A1:B1"_s, u"A2:B2"_s}));
+    const QJsonObject cells = book[u"cells"_s].toObject();
+    EXPECT_EQ(cells[u"A2"_s].toObject()[u"value"_s].toString(), u"M1/K3/7"_s);
+    EXPECT_EQ(cells[u"A3"_s].toObject()[u"value"_s].toString(), u"Code"_s) << "titles on row 3";
+    EXPECT_EQ(cells[u"A4"_s].toObject()[u"value"_s].toString(), u"LOZ"_s) << "data from row 4";
 }
 
 TEST(GridExcelExportTest, RoundingFollowsTheCurrencyDecimals)

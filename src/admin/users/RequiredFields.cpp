@@ -55,6 +55,24 @@ std::optional<QString> RequiredFields::firstEmpty(const QString &sql, const QVar
 }
 
 std::optional<RequiredFields::Missing>
+RequiredFields::missingInRecord(const core::data::Dataset &record) const
+{
+    QSqlQuery rows = m_connection.exec(
+        u"SELECT Field, Caption, DataType FROM PovUdaje WHERE %1 = ? AND Field NOT IN "
+        "('EvidCisloStroje', 'NazevStroje') ORDER BY Field"_s.arg(
+            m_connection.dialect().identifier(u"Table"_s)),
+        {u"Udrzby"_s});
+    while (rows.next()) {
+        const QString dataType = rows.value(2).toString();
+        const QString name = dataType == u"BLOB Memo"_s ? u"Poznamka"_s : rows.value(0).toString();
+        const core::data::Field *field = record.findField(name);
+        if (field && core::modules::tdm::requiredFieldMissing(*field, dataType))
+            return Missing{field->name(), rows.value(1).toString(), false};
+    }
+    return std::nullopt;
+}
+
+std::optional<RequiredFields::Missing>
 RequiredFields::missingInReport(const core::data::Dataset &report) const
 {
     if (!m_connection.scalar(u"SELECT PovUdaje FROM Param"_s).toBool())

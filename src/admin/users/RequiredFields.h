@@ -52,6 +52,12 @@ public:
         QString caption;
         bool withoutTime = false;
     };
+    // The first of the general rules of maintenance records ("Udrzby") that
+    // the record leaves unfilled, the machine's number and name aside (the
+    // entry fills them). Any memo rule asks for the note: its field is then
+    // "Poznamka".
+    std::optional<Missing> missingInRecord(const core::data::Dataset &record) const;
+
     // The general rules of failure reports (only while `Param.PovUdaje` is
     // on), without the machine, type and description the save checks itself.
     std::optional<Missing> missingInReport(const core::data::Dataset &report) const;

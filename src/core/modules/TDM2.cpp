@@ -107,6 +107,11 @@ void TDM2::setIssueForm(tdm2::IssueForm *form)
     m_issue->setIssueForm(form);
 }
 
+tdm2::IssueForm *TDM2::issueForm() const
+{
+    return m_issue->issueForm();
+}
+
 tdm2::MaintenanceScreens &TDM2::screens() const
 {
     return m_screens ? *m_screens : tdm2::MaintenanceScreens::inactive();

@@ -226,7 +226,8 @@ public:
     // every change needs the right to the kind.
     data::TableDataset &fftStupneUdrzbyProfs =
         table(u"fftStupneUdrzbyProfs"_s, u"StupneUdrzbyProfs"_s);
-    data::TableDataset &fftStupneUdrzbyPrac = table(u"fftStupneUdrzbyPrac"_s, u"StupneUdrzbyPrac"_s);
+    data::TableDataset &fftStupneUdrzbyPrac =
+        table(u"fftStupneUdrzbyPrac"_s, u"StupneUdrzbyPrac"_s);
     data::TableDataset &fftStupneUdrzbyMat = table(u"fftStupneUdrzbyMat"_s, u"StupneUdrzbyMat"_s);
     data::TableDataset &fftStupneUdrzbyProfsAll =
         table(u"fftStupneUdrzbyProfsAll"_s, u"StupneUdrzbyProfs"_s);
@@ -271,8 +272,7 @@ public:
     // The workers of DM.fftUdrzbyAll's record in time order.
     data::TableDataset &tblUdrzbyPrac2 = table(u"tblUdrzbyPrac2"_s, u"UdrzbyPrac"_s);
     // A worker's rows by date, for the clash check.
-    data::TableDataset &tblUdrzbyPracKontrola =
-        table(u"tblUdrzbyPracKontrola"_s, u"UdrzbyPrac"_s);
+    data::TableDataset &tblUdrzbyPracKontrola = table(u"tblUdrzbyPracKontrola"_s, u"UdrzbyPrac"_s);
     // The hygiene questionnaire of fftUdrzbyPrac's and fftUdrzbyPrac2's row.
     data::TableDataset &fftDotazBRC = table(u"fftDotazBRC"_s, u"DotazBRC"_s);
     data::TableDataset &fftDotazBRC2 = table(u"fftDotazBRC2"_s, u"DotazBRC"_s);
@@ -336,6 +336,7 @@ public:
     // unplugged, no store is picked and nothing is issued.
     void setStorePicker(tdm2::StorePicker *picker);
     void setIssueForm(tdm2::IssueForm *form);
+    tdm2::IssueForm *issueForm() const;
 
     // The maintenance register and the invoice form plug in what the rules ask
     // of them; unplugged, they count as inactive.

@@ -9,6 +9,8 @@
 #include "maintenance/kinds/KindDescription.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +86,18 @@ std::vector<DowntimeFromMaintenance::Row> DowntimeFromMaintenance::rowsOf(const 
     return rows;
 }
 
+bool DowntimeFromMaintenance::hasRow(const QString &machine, const QDate &day,
+                                     const QTime &start) const
+{
+    return m_connection
+               .scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE "_s
+                           + core::schema::keyColumn(u"StrSledPro"_s, u"byVyrDat"_s)
+                           + u" = ? AND VyrDat = ? AND CasProstOd = ?"_s,
+                       {machine, day, start})
+               .toInt()
+        > 0;
+}
+
 int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record> chosen)
 {
     std::stable_sort(chosen.begin(), chosen.end(),
@@ -108,13 +122,7 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
         for (const Row &row : rowsOf(record)) {
             const QTime length =
                 core::modules::tdmdiag::DowntimeRules::stopLength(row.start, row.end);
-            const bool exists = m_connection
-                                    .scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE "_s + stops
-                                                + u" = ? AND VyrDat = ? AND CasProstOd = ?"_s,
-                                            {machine, row.day, row.start})
-                                    .toInt()
-                > 0;
-            if (exists) {
+            if (hasRow(machine, row.day, row.start)) {
                 // A record without a type or a report keeps the row's own.
                 QString sets = u"CasProstDo = ?, DelkaProstoje = ?, Popis = ?, JePorucha = ?, "
                                "IDprof = ?, ProfPC = ?"_s;
@@ -143,6 +151,101 @@ int DowntimeFromMaintenance::transfer(const QString &machine, std::vector<Record
         }
     }
     scope.commit();
+    return written;
+}
+
+namespace {
+
+int secondsOf(QTime time)
+{
+    return time.isValid() ? QTime(0, 0).secsTo(time) : 0;
+}
+
+QTime timeOfSeconds(qint64 seconds)
+{
+    seconds = std::clamp<qint64>(seconds, 0, 86399);
+    return QTime(0, 0).addSecs(int(seconds));
+}
+
+} // namespace
+
+std::vector<DowntimeFromMaintenance::Piece> DowntimeFromMaintenance::piecesOf(Record record,
+                                                                              bool *clearTimes)
+{
+    const QTime midnight(0, 0);
+    const bool bothDays = isSet(record.startDay) && isSet(record.endDay);
+    const bool cleared = bothDays && record.start == midnight && record.end == midnight
+        && record.startDay.date() == record.endDay.date();
+    if (clearTimes)
+        *clearTimes = cleared;
+    if (cleared)
+        record.start = record.end = QTime();
+    const bool noEnd = !record.end.isValid();
+    const double startFraction = secondsOf(record.start) / 86400.0;
+    qint64 n = 0;
+    if (bothDays) {
+        n = qint64(std::nearbyint(record.startDay.msecsTo(record.endDay) / 86400000.0));
+        if (noEnd || record.end == midnight)
+            --n;
+    }
+    if (noEnd) {
+        if (!record.start.isValid()) {
+            n = qint64(std::nearbyint(record.hours)) / 24;
+        } else {
+            const double endMoment = startFraction + record.hours / 24.0 - 1.0 / 1440.0;
+            n = qint64(std::floor(endMoment));
+        }
+    }
+    std::vector<Piece> pieces;
+    if (n < 0 || !record.startDay.isValid())
+        return pieces;
+    const qint64 lastSecond = 86399;
+    for (qint64 i = 0; i <= n; ++i) {
+        Piece piece;
+        piece.day = record.startDay.date().addDays(i);
+        piece.start = i == 0 && record.start.isValid() ? record.start : midnight;
+        qint64 end = 0;
+        if (n > 0 && i < n)
+            end = lastSecond;
+        else if (!noEnd)
+            end = secondsOf(record.end);
+        else if (n == 0)
+            end = qint64(std::llround((startFraction + record.hours / 24.0) * 86400.0));
+        else
+            end = qint64(std::llround(
+                (record.hours - 24.0 * double(n - 1) - 24.0 * (1.0 - startFraction)) * 3600.0));
+        piece.end = timeOfSeconds(end);
+        qint64 length = end - secondsOf(piece.start);
+        if (!noEnd && record.end == midnight && i == n)
+            length = n == 0 ? lastSecond - secondsOf(piece.start) : lastSecond;
+        piece.length = timeOfSeconds(length);
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+int DowntimeFromMaintenance::writeNew(const QString &machine, const Record &record, bool failure)
+{
+    const QVariant risk = m_connection.scalar(
+        u"SELECT Riziko FROM Stroje WHERE "_s
+            + core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s) + u" = ?"_s,
+        {machine});
+    const QString note = maintenance::kinds::KindDescription::plainText(record.note);
+    int written = 0;
+    for (const Piece &piece : piecesOf(record)) {
+        if (hasRow(machine, piece.day, piece.start))
+            continue;
+        // The journal requires the type.
+        if (record.type.isEmpty())
+            throw std::runtime_error("downtime without a type");
+        m_connection.exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
+                          "DelkaProstoje, Popis, TypProstoje, JePorucha, IDprof, ProfPC, PorHlas, "
+                          "Riziko, Smena) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"_s,
+                          {machine, piece.day, piece.start, piece.end, piece.length, note,
+                           record.type, failure, record.kind, record.step, orNull(record.report),
+                           risk});
+        ++written;
+    }
     return written;
 }
 

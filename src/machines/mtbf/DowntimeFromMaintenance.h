@@ -42,6 +42,15 @@ public:
         QTime end;
     };
 
+    // A piece of a saved record's downtime on one day.
+    struct Piece
+    {
+        QDate day;
+        QTime start;
+        QTime end;
+        QTime length;
+    };
+
     explicit DowntimeFromMaintenance(core::db::Connection &connection);
 
     // The machine's records with a downtime, in date order.
@@ -56,7 +65,25 @@ public:
     // downtime's hours.
     static std::vector<Row> rowsOf(const Record &record);
 
+    // The day pieces of a record's downtime as its save writes them. An
+    // invalid time is one not entered; 00:00 is midnight. The last piece
+    // ends at the end time; a downtime ending at midnight does not touch its
+    // end day, and its last piece counts up to 23:59:59. Without an end time
+    // the pieces follow the downtime's hours. A start and an end both at
+    // midnight of one day count as not entered (clearTimes says so).
+    static std::vector<Piece> piecesOf(Record record, bool *clearTimes = nullptr);
+
+    // The pieces of one saved record that the machine's journal does not
+    // hold yet (by day and start), each written on its own; answers the
+    // pieces written. Throws std::runtime_error when a piece cannot be
+    // written (a record without a downtime type among them); pieces written
+    // before stay.
+    int writeNew(const QString &machine, const Record &record, bool failure);
+
 private:
+    // The machine's journal holds a row of that day and start.
+    bool hasRow(const QString &machine, const QDate &day, const QTime &start) const;
+
     core::db::Connection &m_connection;
 };
 

@@ -1,7 +1,10 @@
 #include "maintenance/entry/EntryRows.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +19,24 @@ std::unique_ptr<core::data::TableDataset> ownCursor(core::data::DataModules &mod
     rows->setIndexName(index);
     rows->open();
     return rows;
+}
+
+void writeCurrentLogin(core::data::DataModules &modules,
+                       const std::function<void(core::data::TableDataset &)> &write)
+{
+    if (!modules.context().connection.scalar(u"SELECT ZapisLogin FROM Param"_s).toBool())
+        return;
+    core::data::TableDataset &log = modules.get<core::modules::TDM>().nxLogin;
+    const bool wasOpen = log.isActive();
+    wasOpen ? log.refresh() : log.open();
+    log.last();
+    if (!log.isEmpty() && log[u"Do"_s].isNull()) {
+        log.edit();
+        write(log);
+        log.post();
+    }
+    if (!wasOpen)
+        log.close();
 }
 
 void reread(core::data::TableDataset &rows)

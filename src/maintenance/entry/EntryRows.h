@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace core::data {
@@ -21,6 +22,11 @@ inline QDateTime dayOf(const QDate &date)
 {
     return QDateTime(date, QTime(0, 0));
 }
+// With Param.ZapisLogin on: the user's current login row (the last one,
+// still without its logout time) given to write, then posted. nxLogin is
+// closed again when it was.
+void writeCurrentLogin(core::data::DataModules &modules,
+                       const std::function<void(core::data::TableDataset &)> &write);
 // After a rolled-back write: the cursor's pending edit dropped and its rows
 // read again, so it shows what is stored.
 void reread(core::data::TableDataset &rows);

@@ -198,26 +198,13 @@ void EntryShow::reportDefaults()
 
 void EntryShow::loginNote()
 {
-    auto &dm = m_modules.get<core::modules::TDM>();
-    const core::db::Connection &db = m_modules.context().connection;
-    if (!param(db, u"ZapisLogin"_s).toBool())
-        return;
-    TableDataset &log = dm.nxLogin;
-    const bool wasOpen = log.isActive();
-    if (!wasOpen)
-        log.open();
-    log.last();
-    if (!log.isEmpty() && log[u"Do"_s].isNull()) {
-        const Dataset &record = dm.fftUdrzbyAll;
-        log.edit();
+    const Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    writeCurrentLogin(m_modules, [&](TableDataset &log) {
         log[u"Pozn"_s] = log[u"Pozn"_s].asString()
             + m_modules.context().now().toString(u"dd.MM.yyyy hh:mm:ss"_s)
             + tr(" Zápis údržby START: ") + record[u"EvidCisloStroje"_s].asString() + u'/'
             + record[u"DruhUdrzby"_s].asString() + u'/' + record[u"ProfPC"_s].asString() + u'\n';
-        log.post();
-    }
-    if (!wasOpen)
-        log.close();
+    });
 }
 
 } // namespace maintenance::entry

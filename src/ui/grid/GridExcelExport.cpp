@@ -86,7 +86,9 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
         if (!closed)
             workbook_close(book);
     });
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    const QByteArray sheetName = utf8(m_options.sheetName);
+    lxw_worksheet *sheet =
+        workbook_add_worksheet(book, sheetName.isEmpty() ? nullptr : sheetName.constData());
     lxw_format *textFormat = workbook_add_format(book);
     format_set_num_format(textFormat, "@");
     lxw_format *numberFormat = workbook_add_format(book);
@@ -98,6 +100,7 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
     lxw_format *titleFormat = workbook_add_format(book);
     format_set_bold(titleFormat);
 
+    const auto titleRow = lxw_row_t(m_options.headerLines.size());
     std::vector<const core::data::Field *> fields;
     lxw_col_t col = 0;
     for (const GridColumn &column : columns) {
@@ -105,12 +108,26 @@ void GridExcelExport::exportDataset(const QString &path, core::data::Dataset &da
         if (!column.visible || !field)
             continue;
         fields.push_back(field);
-        check(worksheet_write_string(sheet, 0, col++, utf8(guardedText(column.title)).constData(),
-                                     titleFormat));
+        check(worksheet_write_string(sheet, titleRow, col++,
+                                     utf8(guardedText(column.title)).constData(), titleFormat));
+    }
+    if (!m_options.headerLines.isEmpty()) {
+        lxw_format *headerFormat = workbook_add_format(book);
+        format_set_bold(headerFormat);
+        format_set_underline(headerFormat, LXW_UNDERLINE_SINGLE);
+        const lxw_col_t last = fields.empty() ? 0 : lxw_col_t(fields.size() - 1);
+        for (lxw_row_t line = 0; line < titleRow; ++line) {
+            const QByteArray text = utf8(guardedText(m_options.headerLines.at(int(line))));
+            if (last > 0)
+                check(worksheet_merge_range(sheet, line, 0, line, last, text.constData(),
+                                            headerFormat));
+            else
+                check(worksheet_write_string(sheet, line, 0, text.constData(), headerFormat));
+        }
     }
 
     const core::data::Bookmark mark = dataset.bookmark();
-    lxw_row_t row = 1;
+    lxw_row_t row = titleRow + 1;
     // Buffers of pictures must live until the workbook is closed.
     std::vector<QByteArray> pictures;
     for (dataset.first(); !dataset.eof(); dataset.next(), ++row) {

@@ -3,6 +3,7 @@
 #include "ui/grid/GridColumns.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace core::data {
 class Dataset;
@@ -25,6 +26,10 @@ public:
         bool fieldMask = true;          // numbers of float and currency fields rounded
         bool exportBlankValues = false; // empty cells are written too
         int currencyDecimals = 2;       // Param.CurrencyDecimals
+        QString sheetName;              // empty: the library's own
+        // Lines above the titles, each merged over the columns, bold and
+        // underlined; the titles follow them.
+        QStringList headerLines;
     };
 
     explicit GridExcelExport(Options options);

@@ -47,6 +47,82 @@ protected:
     }
 };
 
+// The day pieces a saved record writes, midnight being a time of its own.
+TEST(DowntimePieces, ADowntimeIsCutAtMidnightsAndEndsAtItsEndTime)
+{
+    const QDateTime day1(QDate(2025, 3, 1), QTime(0, 0));
+    const auto on = [&](int days) { return day1.addDays(days); };
+    struct Case
+    {
+        const char *what;
+        QDateTime startDay;
+        QTime start;
+        QDateTime endDay;
+        QTime end;
+        double hours;
+        QStringList pieces; // "day from-to length"
+        bool cleared = false;
+    };
+    const Case cases[] = {
+        {"inside one day",
+         on(0),
+         QTime(8, 0),
+         on(0),
+         QTime(10, 30),
+         2.5,
+         {u"1.3. 08:00:00-10:30:00 02:30:00"_s}},
+        {"over two midnights",
+         on(0),
+         QTime(22, 0),
+         on(2),
+         QTime(2, 0),
+         28,
+         {u"1.3. 22:00:00-23:59:59 01:59:59"_s, u"2.3. 00:00:00-23:59:59 23:59:59"_s,
+          u"3.3. 00:00:00-02:00:00 02:00:00"_s}},
+        {"the same from its start and hours",
+         on(0),
+         QTime(22, 0),
+         QDateTime(),
+         QTime(),
+         28,
+         {u"1.3. 22:00:00-23:59:59 01:59:59"_s, u"2.3. 00:00:00-23:59:59 23:59:59"_s,
+          u"3.3. 00:00:00-02:00:00 02:00:00"_s}},
+        {"to midnight of the next day: one piece up to 23:59:59",
+         on(0),
+         QTime(10, 0),
+         on(1),
+         QTime(0, 0),
+         14,
+         {u"1.3. 10:00:00-00:00:00 13:59:59"_s}},
+        {"to midnight of the same day: nothing", on(0), QTime(10, 0), on(0), QTime(0, 0), 0, {}},
+        {"both at midnight of one day: the hours alone",
+         on(0),
+         QTime(0, 0),
+         on(0),
+         QTime(0, 0),
+         24,
+         {u"1.3. 00:00:00-23:59:59 23:59:59"_s, u"2.3. 00:00:00-00:00:00 00:00:00"_s},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DowntimeFromMaintenance::Record record;
+        record.startDay = c.startDay;
+        record.start = c.start;
+        record.endDay = c.endDay;
+        record.end = c.end;
+        record.hours = c.hours;
+        bool cleared = false;
+        QStringList found;
+        for (const auto &piece : DowntimeFromMaintenance::piecesOf(record, &cleared))
+            found.append(piece.day.toString(u"d.M."_s) + u' ' + piece.start.toString(u"hh:mm:ss"_s)
+                         + u'-' + piece.end.toString(u"hh:mm:ss"_s) + u' '
+                         + piece.length.toString(u"hh:mm:ss"_s));
+        EXPECT_EQ(found, c.pieces);
+        EXPECT_EQ(cleared, c.cleared);
+    }
+}
+
 TEST_P(DowntimeTransferTest, ARecordOverTwoMidnightsGivesThreeRowsAndASecondRunUpdatesThem)
 {
     record(u"R1"_s, QDateTime(QDate(2025, 5, 10), QTime(0, 0)), QTime(22, 0),

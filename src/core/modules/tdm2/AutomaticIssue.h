@@ -23,6 +23,7 @@ public:
 
     void setStorePicker(StorePicker *picker) { m_picker = picker; }
     void setIssueForm(IssueForm *form) { m_form = form; }
+    IssueForm *issueForm() const { return m_form; }
 
     // Leaves DMsklad.fftCisSklad on the store chosen; true when one was.
     bool VyberSklad();

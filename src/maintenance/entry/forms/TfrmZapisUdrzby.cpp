@@ -15,6 +15,10 @@
 #include "machines/forms/PlanResourceList.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
+#include "maintenance/entry/save/AfterCommit.h"
+#include "maintenance/entry/save/ConsumptionExport.h"
+#include "maintenance/entry/save/EntrySave.h"
+#include "maintenance/entry/save/SaveChecks.h"
 #include "people/forms/FilterLamp.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
@@ -22,6 +26,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
@@ -30,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -110,6 +116,7 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_context(context)
     , m_shell(shell)
+    , m_opener(opener)
     , m_state(std::move(state))
     , m_session(modulesOf(context))
     , m_workerRules(modulesOf(context), context.prompt)
@@ -138,16 +145,14 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     column->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
-    m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setObjectName(u"BitBtn5"_s);
+    m_ok = new QPushButton(tr("Uložit jako provedenou"), this);
+    m_ok->setObjectName(u"btnUloz"_s);
+    connect(m_ok, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     m_cancel = new QPushButton(tr("Zrušit"), this);
     m_cancel->setObjectName(u"BitBtn4"_s);
-    // Neither the save nor the cancel exists yet; saying so beats pretending.
-    for (QPushButton *button : {m_ok, m_cancel}) {
-        button->setEnabled(false);
-        button->setToolTip(tr("Uložení a zrušení zápisu zatím nejsou k dispozici; "
-                              "zápis zůstává rozpracovaný."));
-    }
+    // The cancel does not exist yet; saying so beats pretending.
+    m_cancel->setEnabled(false);
+    m_cancel->setToolTip(tr("Zrušení zápisu zatím není k dispozici; zápis zůstává rozpracovaný."));
     buttons->addStretch(1);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
@@ -217,12 +222,16 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
         {u"ProstojNaklady"_s,
          QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Prostoj náklady")},
     };
-    column->addWidget(
-        new ui::forms::FieldForm(dm.fftUdrzbyAll, fields, formContext, m_context.prompt, page));
+    m_recordFields =
+        new ui::forms::FieldForm(dm.fftUdrzbyAll, fields, formContext, m_context.prompt, page);
+    column->addWidget(m_recordFields);
     m_notPerformed = new QCheckBox(tr("Neprovedená?"), page);
     m_notPerformed->setObjectName(u"DBCheckBox1"_s);
     connect(m_notPerformed, &QCheckBox::toggled, this, &TfrmZapisUdrzby::notPerformedToggled);
     column->addWidget(m_notPerformed);
+    m_mtbf = new QCheckBox(tr("naplnit do MTBF"), page);
+    m_mtbf->setObjectName(u"cbMTBF"_s);
+    column->addWidget(m_mtbf);
     column->addStretch(1);
     scroll->setWidget(page);
     return scroll;
@@ -397,6 +406,75 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     applyTabSettings();
     if (m_state.isRequisitionMaterial())
         m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(u"TabSheet3"_s)));
+    // The bulk quick entry: the shown record saves itself.
+    if (m_state.isBulk())
+        QTimer::singleShot(100, this, &TfrmZapisUdrzby::UlozitTimer);
+}
+
+void TfrmZapisUdrzby::markRefused(const QString &field)
+{
+    m_pages->setCurrentIndex(0);
+    ui::forms::FieldEditor *editor = m_recordFields->editor(field);
+    if (!editor)
+        return;
+    editor->setFocus();
+    QPalette palette = editor->palette();
+    if (palette.color(QPalette::Base) == QApplication::palette().color(QPalette::Base)) {
+        palette.setColor(QPalette::Base, Qt::red);
+        editor->setPalette(palette);
+    }
+}
+
+void TfrmZapisUdrzby::UlozitTimer()
+{
+    BitBtn5Click();
+}
+
+bool TfrmZapisUdrzby::BitBtn5Click()
+{
+    core::data::DataModules &modules = modulesOf(m_context);
+    auto &dm = modules.get<core::modules::TDM>();
+    auto &dm2 = modules.get<core::modules::TDM2>();
+    bool saved = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        for (core::data::TableDataset *rows :
+             {&dm2.fftUdrzbyPrac, &dm2.fftUdrzbyProfs, &dm2.fftUdrzbyMat, &dm2.fftUkonyUdrzby})
+            if (rows->isEditing())
+                rows->post();
+        SaveChecks checks(modules, m_context.prompt, m_state);
+        if (const auto *label = findChild<QLabel *>(u"Label5"_s))
+            checks.setStartCaption(label->text());
+        if (!checks.run()) {
+            if (QWidget *page =
+                    checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page()))
+                m_pages->setCurrentWidget(page);
+            if (!checks.focusField().isEmpty())
+                markRefused(checks.focusField());
+            return;
+        }
+        EntrySave save(modules, m_context.prompt, &m_shell.planRecalculation);
+        if (m_saveStepHook)
+            save.setStepHook([this](EntrySave::Step step) { m_saveStepHook(step); });
+        if (!save.run(m_state))
+            return;
+        saved = true;
+        m_ok->setEnabled(false);
+        AfterCommit::Hooks hooks;
+        hooks.exportConsumption = [this, &modules] {
+            ConsumptionExport(modules, m_context.prompt, m_opener, [this](const QString &name) {
+                return QFileDialog::getSaveFileName(this, tr("Export spotřeby"), name,
+                                                    tr("Excel soubory (*.xlsx)"));
+            }).ExportSpotrebyXls();
+        };
+        AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
+            .run(m_mtbf->isChecked(), save.seriesResult().notes, save.seriesResult().log);
+        for (core::data::TableDataset *rows : {&dm.fftPlanDetail, &dm.fftPlan, &dm.fftStroje})
+            if (rows->isActive())
+                rows->refresh();
+    });
+    if (saved)
+        accept();
+    return saved;
 }
 
 void TfrmZapisUdrzby::applyTabSettings()

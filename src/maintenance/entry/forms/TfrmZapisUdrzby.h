@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QPushButton;
 class QTabWidget;
@@ -26,15 +28,17 @@ class DesktopOpener;
 }
 namespace ui::forms {
 class DatasetGrid;
-}
+class FieldForm;
+} // namespace ui::forms
 
 namespace maintenance::entry {
 
 // "Zápis provedené údržby": the plan row recorded as performed maintenance.
 // The record was set up before the form is made (EntrySetup); showing
-// completes it (EntryShow). The save and the cancel are not built yet: OK and
-// "Zrušit" are off, and closing leaves the half-saved record, which the
-// write-off gate offers to delete at the next entry of the row.
+// completes it (EntryShow); "Uložit jako provedenou" saves it (SaveChecks,
+// EntrySave, AfterCommit). The cancel is not built yet: "Zrušit" is off, and
+// closing leaves the half-saved record, which the write-off gate offers to
+// delete at the next entry of the row.
 class TfrmZapisUdrzby : public QDialog
 {
     Q_OBJECT
@@ -54,6 +58,15 @@ public:
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
     QCheckBox *notPerformedBox() const { return m_notPerformed; }
+    QCheckBox *mtbfBox() const { return m_mtbf; }
+
+    // "Uložit jako provedenou": the checks, the transaction, the follow-ups;
+    // the form closes once the record is saved. True when it was.
+    bool BitBtn5Click();
+    // The bulk quick entry saves each shown record by itself.
+    void UlozitTimer();
+    // Steps of the save's transaction a test makes fail.
+    void setSaveStepHook(std::function<void(int)> hook) { m_saveStepHook = std::move(hook); }
     ui::forms::DatasetGrid *professionGrid() const { return m_professions; }
     ui::forms::DatasetGrid *workerGrid() const { return m_workers; }
 
@@ -81,10 +94,13 @@ private:
     // Param.FormEditor and Param.feZapisUdrzby: the form takes its overrides.
     bool designable() const;
     void notPerformedToggled(bool on);
+    // A refused value: its editor takes the focus and shows red.
+    void markRefused(const QString &field);
     void FormClose();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
+    core::services::DesktopOpener &m_opener;
     EntryState m_state;
     EntrySession m_session;
     EntryWorkers m_workerRules;
@@ -97,6 +113,9 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     QCheckBox *m_notPerformed = nullptr;
+    QCheckBox *m_mtbf = nullptr;
+    ui::forms::FieldForm *m_recordFields = nullptr;
+    std::function<void(int)> m_saveStepHook;
     ui::forms::DatasetGrid *m_professions = nullptr;
     ui::forms::DatasetGrid *m_workers = nullptr;
     int m_tasksTab = -1;

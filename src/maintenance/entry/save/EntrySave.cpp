@@ -1,0 +1,142 @@
+#include "maintenance/entry/save/EntrySave.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/Abort.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/tdm2/CursorUse.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "maintenance/entry/EntryRows.h"
+#include "maintenance/entry/EntryState.h"
+#include "maintenance/entry/save/RecordIssue.h"
+#include "maintenance/entry/save/SaveRecord.h"
+#include "shell/PlanRecalculation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::entry {
+
+EntrySave::EntrySave(core::data::DataModules &modules, core::Prompt &prompt,
+                     shell::PlanRecalculation *recalculation)
+    : m_modules(modules)
+    , m_prompt(prompt)
+    , m_recalculation(recalculation)
+{
+}
+
+void EntrySave::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
+bool EntrySave::run(const EntryState &state)
+{
+    core::db::Connection &connection = m_modules.context().connection;
+    if (connection.inTransaction()) {
+        m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu.", "IDS_33"));
+        return false;
+    }
+    // A total recalculation of the plan holds the plan tables.
+    if (m_recalculation && m_recalculation->JeSpustenPrepocetPlanu())
+        return false;
+    RecordIssue issue(m_modules, m_prompt);
+    RecordIssue::Plan plan;
+    if (!issue.prepare(plan))
+        return false;
+
+    m_series = {};
+    try {
+        core::db::SaveScope scope(connection);
+        enter(LoginMark);
+        markLogin();
+        enter(Issue);
+        const qint64 number = issue.post(plan);
+        enter(Header);
+        completeHeader(number);
+        enter(Series);
+        m_series = SeriesUpdate(connection)
+                       .run(SaveRecord::read(m_modules.get<core::modules::TDM>().fftUdrzbyAll));
+        enter(PlanRow);
+        if (!state.isRepair() || m_series.kindMissing)
+            removePlanRow();
+        enter(Commit);
+        scope.commit();
+    } catch (const SaveAbandoned &abandoned) {
+        reread();
+        if (!abandoned.text().isEmpty())
+            m_prompt.warning(abandoned.text());
+        return false;
+    } catch (const core::data::Abort &) {
+        // A rule refused and said why.
+        reread();
+        return false;
+    } catch (const std::exception &) {
+        reread();
+        m_prompt.error(tr("Chyba zápisu údržby!", "IDS_40"));
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            core::data::runShowingErrors(&m_prompt, [failure] { std::rethrow_exception(failure); });
+        } catch (const std::exception &other) {
+            m_prompt.message(QString::fromUtf8(other.what()), core::Prompt::Icon::None);
+        }
+        return false;
+    }
+    return true;
+}
+
+void EntrySave::markLogin()
+{
+    writeCurrentLogin(m_modules, [](core::data::TableDataset &log) {
+        if (!log[u"Od"_s].isNull())
+            log[u"Udrzba"_s] = true;
+    });
+}
+
+void EntrySave::completeHeader(qint64 issueNumber)
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &record = dm.fftUdrzbyAll;
+    if (!record.isEditing())
+        record.edit();
+    record[u"Zapsal"_s] = dm.loggedUserName();
+    // Two installations keep the day of writing without its time.
+    const QDateTime now = m_modules.context().now();
+    const bool dayOnly = core::modules::tdm2::installationRule(dm, u"EntrySaveS21Installation"_s)
+        || core::modules::tdm2::installationRule(dm, u"EntrySaveS22Installation"_s);
+    record[u"DatumZapisu"_s] = dayOnly ? QDateTime(now.date(), QTime(0, 0)) : now;
+    record[u"SklDokl"_s] = issueNumber;
+    record[u"CisPracPri"_s] = SaveRecord::read(record).reference();
+    record.post();
+}
+
+// The plan row of the record, with its resources (the plan's delete rule).
+void EntrySave::removePlanRow()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &plan = dm.fftPlanDetail;
+    const core::data::TableDataset &record = dm.fftUdrzbyAll;
+    if (!plan.isActive())
+        plan.open();
+    if (plan.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s,
+                    {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+                     record[u"ProfPC"_s].value()}))
+        plan.remove();
+}
+
+void EntrySave::reread()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    auto &dm2 = m_modules.get<core::modules::TDM2>();
+    core::modules::tdm2::rereadAfterRollback(
+        {&dm.fftUdrzbyAll, &dm.fftPlanDetail, &dm2.fftUdrzbyMat, &dm.fftStroje});
+}
+
+} // namespace maintenance::entry

@@ -1,0 +1,77 @@
+#include "maintenance/entry/save/MtbfDowntime.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/schema/tables/IndexKeys.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::entry {
+
+namespace {
+
+QTime timeOf(const core::data::Field &field)
+{
+    return field.isNull() ? QTime() : field.asTime();
+}
+
+} // namespace
+
+MtbfDowntime::MtbfDowntime(core::data::DataModules &modules, core::Prompt &prompt)
+    : m_modules(modules)
+    , m_prompt(prompt)
+{
+}
+
+int MtbfDowntime::ZapisProstojeMTBF()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::db::Connection &connection = m_modules.context().connection;
+    const core::data::TableDataset &record = dm.fftUdrzbyAll;
+    using Downtime = machines::mtbf::DowntimeFromMaintenance;
+    Downtime::Record r;
+    r.kind = record[u"DruhUdrzby"_s].asString();
+    r.step = record[u"ProfPC"_s].asInt();
+    r.date = record[u"Datum"_s].asDateTime();
+    r.startDay = record[u"DatZacatekP"_s].asDateTime();
+    r.start = timeOf(record[u"ZacatekP"_s]);
+    r.endDay = record[u"DatKonecP"_s].asDateTime();
+    r.end = timeOf(record[u"KonecP"_s]);
+    r.hours = record[u"Prostoj"_s].asFloat();
+    r.type = record[u"TypProstoje"_s].asString();
+    r.note = record[u"Poznamka"_s].asString();
+    r.report = record[u"PorHlas"_s].asInt();
+    const QString machine = record[u"EvidCisloStroje"_s].asString();
+    const QString failed = tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_1");
+    // Without a start day the rows would date from the zero date.
+    if (!r.startDay.isValid() || r.startDay.date() <= QDate(1899, 12, 30)) {
+        m_prompt.warning(failed);
+        return 0;
+    }
+    try {
+        bool clearTimes = false;
+        Downtime::piecesOf(r, &clearTimes);
+        if (clearTimes)
+            connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "_s
+                                + core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s),
+                            {machine, r.kind, r.step});
+        const bool failure = !r.type.isEmpty()
+            && connection
+                   .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
+                               + core::schema::keyEquals(u"CisProstoj"_s, u"byDefault"_s),
+                           {r.type})
+                   .toBool();
+        return Downtime(connection).writeNew(machine, r, failure);
+    } catch (const std::exception &) {
+        m_prompt.warning(failed);
+        return 0;
+    }
+}
+
+} // namespace maintenance::entry

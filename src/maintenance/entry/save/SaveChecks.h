@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class DataModules;
+}
+
+namespace maintenance::entry {
+
+class EntryState;
+
+// The checks before a record is saved as performed, in their order: each
+// passes, writes what it says, or refuses with its message. Steps kept for
+// one installation are switched each by its own workstation setting. They end with
+// the cost recalculation and the confirmation, so every question of the
+// save is asked before its transaction begins.
+class SaveChecks
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
+
+public:
+    SaveChecks(core::data::DataModules &modules, core::Prompt &prompt, const EntryState &state);
+
+    // The caption of the start date's label, as the form shows it.
+    void setStartCaption(const QString &caption) { m_startCaption = caption; }
+
+    // True when the save may go on. On a refusal, page() names the tab the
+    // form turns to (empty: stay) and focusField() the editor it marks.
+    bool run();
+
+    const QString &page() const { return m_page; }
+    const QString &focusField() const { return m_focus; }
+
+private:
+    // The installation named by the label takes this step (the workstation
+    // setting "EntrySave<label>Installation" holds its code).
+    bool installation(const QString &label);
+    bool startDate();
+    void endsNow();
+    bool repairNote();
+    bool repairType();
+    void multiDayOffer();
+    bool tasks();
+    bool requiredFields();
+    bool times();
+    bool downtime();
+    bool workAgainstDuration();
+    bool material();
+    bool workTimes();
+    void recalculateCosts();
+    bool confirmed();
+    bool refuse(const QString &text, const QString &page = {}, const QString &focus = {});
+
+    core::data::DataModules &m_modules;
+    core::Prompt &m_prompt;
+    const EntryState &m_state;
+    QString m_startCaption;
+    QString m_page;
+    QString m_focus;
+};
+
+} // namespace maintenance::entry

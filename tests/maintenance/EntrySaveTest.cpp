@@ -1,0 +1,486 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+#include "maintenance/entry/EntrySetup.h"
+#include "maintenance/entry/EntryState.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/save/ConsumptionExport.h"
+#include "maintenance/entry/save/EntrySave.h"
+#include "maintenance/entry/save/MtbfDowntime.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using maintenance::entry::EntrySetup;
+using maintenance::entry::EntryState;
+using maintenance::entry::TfrmZapisUdrzby;
+
+QDateTime at(int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(2025, 1, day), QTime(hour, minute));
+}
+
+// Records the files the export opens.
+class OpenerStub final : public core::services::DesktopOpener
+{
+public:
+    explicit OpenerStub(QStringList &opened)
+        : m_opened(opened)
+    {
+    }
+    Result openFile(const QString &path) override
+    {
+        m_opened.append(path);
+        return Result::Opened;
+    }
+    bool openUrl(const QUrl &) override { return false; }
+
+private:
+    QStringList &m_opened;
+};
+
+// Machine M1 with a stepped series of five levels K1-K5; plan row 7 is level
+// 3 (K3), row 8 the next level-1 row. The clock says 3 January 2025 08:00.
+class EntrySaveTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        QVariantMap machine{{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}};
+        for (int k = 1; k <= 5; ++k) {
+            machine.insert(u"NazevUdrzba%1"_s.arg(k), u"K%1"_s.arg(k));
+            machine.insert(u"PCUdrzba%1"_s.arg(k), 10 * k);
+            machine.insert(u"DatumUdrzba%1"_s.arg(k), QDateTime(QDate(2024, 12, k), QTime(0, 0)));
+        }
+        insertRow(u"Stroje"_s, machine);
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 11},
+                   {u"Prijmeni"_s, u"Novák"_s},
+                   {u"Jmeno"_s, u"Jan"_s},
+                   {u"KodProfs"_s, u"EL"_s}});
+        planRow(7, u"K3"_s, 3, at(3));
+        planRow(8, u"K1"_s, 1, at(20));
+    }
+
+    void planRow(int pc, const QString &kind, int level, const QDateTime &date,
+                 QVariantMap more = {})
+    {
+        QVariantMap row{{u"EvidCisloStroje"_s, u"M1"_s},
+                        {u"DruhUdrzby"_s, kind},
+                        {u"PC"_s, pc},
+                        {u"Stupen"_s, level},
+                        {u"RadaStup"_s, 0},
+                        {u"RidU"_s, u"KAL"_s},
+                        {u"TypUdr"_s, u"Stupnovita"_s},
+                        {u"JeVynech"_s, false},
+                        {u"JeZapis"_s, false},
+                        {u"Nazev"_s, u"Lis"_s},
+                        {u"DatumP"_s, date},
+                        {u"ImplHodin"_s, 1.95}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow(u"Plan"_s, row);
+    }
+
+    // The entry set up for plan row 7, as the write-off leaves it.
+    std::unique_ptr<TfrmZapisUdrzby> entry(int pc = 7)
+    {
+        auto &dm = module<core::modules::TDM>();
+        for (core::data::TableDataset *rows : {&dm.fftStroje, &dm.fftPlanDetail})
+            rows->isActive() ? rows->refresh() : rows->open();
+        EXPECT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+        EXPECT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, pc}));
+        auto &modules = *context->modules;
+        EntrySetup(modules, prompt).run(EntryState::fromCurrentPlanRow(modules));
+        return std::make_unique<TfrmZapisUdrzby>(*context, window->shell(), opener,
+                                                 EntryState::fromCurrentPlanRow(modules),
+                                                 window.get());
+    }
+
+    core::data::TableDataset &record() { return module<core::modules::TDM>().fftUdrzbyAll; }
+    void setRecord(const QVariantMap &values)
+    {
+        if (!record().isEditing())
+            record().edit();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            record()[it.key()] = it.value();
+        record().post();
+    }
+    void worker(double hours)
+    {
+        insertRow(u"UdrzbyProfs"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"K3"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"KodProfs"_s, u"EL"_s}});
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"K3"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"KodProfs"_s, u"EL"_s},
+                   {u"OsobniCislo"_s, 11},
+                   {u"Datum"_s, at(3)},
+                   {u"Hodiny"_s, hours}});
+    }
+    void material()
+    {
+        insertRow(u"UdrzbyMat"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"K3"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"Mnozstvi"_s, 2.0},
+                   {u"Sklad"_s, u"S1"_s}});
+    }
+    QVariant machineValue(const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM Stroje WHERE EvidCislo = 'M1'"_s.arg(field));
+    }
+    // Record, machine and plan as before the save.
+    void expectNothingWritten()
+    {
+        EXPECT_TRUE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(machineValue(u"PCUdrzba%1"_s.arg(k)).toInt(), 10 * k) << k;
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 7"_s).toInt(), 1);
+    }
+
+    core::services::DesktopServicesOpener opener;
+};
+
+// As a user meets it: "Kartastroje1", "Plán údržeb", "Zapsat údržbu", then
+// "Uložit jako provedenou".
+TEST_P(EntrySaveTest, APlanRowWrittenOffFromThePlanTabIsSavedAsPerformed)
+{
+    QAction *item = window->menuAction(u"Kartastroje1"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *r =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(r);
+    auto &dm = module<core::modules::TDM>();
+    ASSERT_TRUE(dm.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+    ASSERT_TRUE(dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 7}));
+    auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+    ASSERT_TRUE(write && write->isEnabled());
+    bool saved = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *form = qobject_cast<TfrmZapisUdrzby *>(&modal);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->okButton()->isEnabled());
+        EXPECT_EQ(form->okButton()->text(), u"Uložit jako provedenou"_s);
+        setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.95}});
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        saved = form->BitBtn5Click();
+    });
+    write->click();
+    ASSERT_TRUE(saved) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(prompt.shown().first().text.startsWith(
+        u"Chcete opravdu uložit tuto údržbu jako provedenou?"_s));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(machineValue(u"DatumUdrzba%1"_s.arg(k)).toDateTime(), at(3, 6)) << k;
+        EXPECT_EQ(machineValue(u"PCUdrzba%1"_s.arg(k)).toInt(), 10 * k + 1) << k;
+    }
+    for (int k = 4; k <= 5; ++k) {
+        EXPECT_EQ(machineValue(u"DatumUdrzba%1"_s.arg(k)).toDateTime(),
+                  QDateTime(QDate(2024, 12, k), QTime(0, 0)));
+        EXPECT_EQ(machineValue(u"PCUdrzba%1"_s.arg(k)).toInt(), 10 * k);
+    }
+    // From 3 December 00:00 to 3 January 06:00: 31.25 days.
+    EXPECT_EQ(db().scalar(u"SELECT IntervalReal FROM Udrzby WHERE ProfPC = 7"_s).toInt(), 31);
+    EXPECT_EQ(db().scalar(u"SELECT CisPracPri FROM Udrzby WHERE ProfPC = 7"_s).toString(),
+              u"M1/K3/7"_s);
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+    EXPECT_EQ(count(u"Plan"_s), 1) << "the recorded row is gone, no replanning";
+    EXPECT_TRUE(db().scalar(u"SELECT JeKzapisu FROM Plan WHERE PC = 8"_s).toBool());
+}
+
+// The checks refuse in their order with their texts, and nothing is written.
+TEST_P(EntrySaveTest, TheChecksRefuseInOrderAndWriteNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+        QString text;
+    };
+    const Case cases[] = {
+        {"an empty start date comes first, whatever else is wrong",
+         [this] {
+             db().exec(u"UPDATE Param SET PovUkony = ?"_s, {true});
+             setRecord({{u"Datum"_s, QVariant()}});
+         },
+         u"Začátek =  !!!"_s},
+        {"a task without a value or a note",
+         [this] {
+             db().exec(u"UPDATE Param SET PovUkony = ?"_s, {true});
+             insertRow(u"UkonyUdrzby"_s,
+                       {{u"IDstroje"_s, u"M1"_s},
+                        {u"IDprof"_s, u"K3"_s},
+                        {u"ProfPC"_s, 7},
+                        {u"KodUkon"_s, u"U1"_s},
+                        {u"NazevUkon"_s, u"Kontrola"_s},
+                        {u"Format"_s, u"Boolean"_s},
+                        {u"hBool"_s, false}});
+         },
+         u"Vyplňte úkony!"_s},
+        {"a required field",
+         [this] {
+             db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {true});
+             db().exec(u"INSERT INTO PovUdaje (%1, Field, Caption, DataType) VALUES "
+                       "('Udrzby', 'TypOpr2', 'Typ 2', 'ShortString')"_s.arg(
+                           db().dialect().identifier(u"Table"_s)));
+         },
+         u"Zadejte 'Typ 2' !"_s},
+        {"an end before the start",
+         [this] {
+             setRecord({{u"Datum"_s, at(3)}, {u"DatKonec"_s, at(2)}});
+         },
+         u"Nelze!"_s},
+        {"a worker longer than the record",
+         [this] {
+             setRecord({{u"Trvani"_s, 1.9}});
+             worker(2.1);
+         },
+         u"Trvání údržby je kratší než práce některého z pracovníků!\n\rZkontrolujte a opravte."_s},
+        {"2.0 hours on 1.95 pass: the confirmation, answered No",
+         [this] {
+             setRecord({{u"Trvani"_s, 1.95}});
+             worker(2.0);
+             prompt.queueAnswer(core::Prompt::Answer::No);
+         },
+         u"Chcete opravdu uložit tuto údržbu jako provedenou?"_s},
+    };
+    db().exec(u"UPDATE UisParam SET FixHotUdr = ?"_s, {false});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto form = entry();
+        c.arrange();
+        prompt.clear();
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_EQ(prompt.lastText(), c.text);
+        expectNothingWritten();
+        form.reset();
+        for (const QString &table :
+             {u"Udrzby"_s, u"UdrzbyPrac"_s, u"UdrzbyProfs"_s, u"UkonyUdrzby"_s, u"PovUdaje"_s})
+            db().exec(u"DELETE FROM "_s + table);
+        db().exec(u"UPDATE Param SET PovUkony = ?, PovUdaje = ?"_s, {false, false});
+        db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    }
+    // A refused time shows its editor red.
+    auto form = entry();
+    setRecord({{u"Datum"_s, at(3)}, {u"DatKonec"_s, at(2)}});
+    EXPECT_FALSE(form->BitBtn5Click());
+    auto *fields = form->findChild<ui::forms::FieldForm *>();
+    ASSERT_TRUE(fields && fields->editor(u"Trvani"_s));
+    EXPECT_EQ(fields->editor(u"Trvani"_s)->palette().color(QPalette::Base), QColor(Qt::red));
+}
+
+// A step kept for one installation runs where the workstation names it.
+TEST_P(EntrySaveTest, AnInstallationStepRunsOnlyWhereItsSettingNamesTheInstallation)
+{
+    planRow(9, u"OPR"_s, 0, at(3), {{u"TypUdr"_s, u"Oprava"_s}});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    // The program's data modules read the workstation's settings.
+    context->modules->context().registry = registry.get();
+    for (const QString &named : {u"X2"_s, u"X1"_s}) {
+        SCOPED_TRACE(named.toStdString());
+        registry->setValue(u"EntrySaveS13Installation"_s, named);
+        auto form = entry(9);
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_EQ(prompt.lastText() == u"Zadejte Typ2 opravy!"_s, named == u"X1"_s)
+            << prompt.lastText().toStdString();
+        form.reset();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    }
+}
+
+// A failure at any step of the transaction leaves record, machine and plan
+// as they were.
+TEST_P(EntrySaveTest, AFailureBeforeTheCommitRollsEverythingBack)
+{
+    using Step = maintenance::entry::EntrySave::Step;
+    for (const Step step :
+         {Step::LoginMark, Step::Issue, Step::Header, Step::Series, Step::PlanRow, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        auto form = entry();
+        form->setSaveStepHook([step](int current) {
+            if (current == step)
+                throw std::runtime_error("injected");
+        });
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_TRUE(prompt.texts().contains(u"Chyba zápisu údržby!"_s));
+        EXPECT_EQ(prompt.lastText(), u"injected"_s);
+        expectNothingWritten();
+        form.reset();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    }
+    // A further series that is not there.
+    db().exec(u"UPDATE Plan SET RadaStup = 4 WHERE PC = 7"_s);
+    auto form = entry();
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_FALSE(form->BitBtn5Click());
+    EXPECT_EQ(prompt.lastText(), u"Řada další stup.údržby nenalezena!"_s);
+    expectNothingWritten();
+}
+
+// The material leaves its store within the save; during a stock-taking the
+// save stops before anything is written.
+TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
+{
+    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 100"_s, {true});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"S1"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Mnozstvi"_s, 5.0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 5.0}});
+    db().exec(u"UPDATE Param SET JeInventura = ?"_s, {true});
+    {
+        auto form = entry();
+        material();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_EQ(prompt.lastText(), u"Probíhá inventura. Nelze!"_s);
+        expectNothingWritten();
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+    }
+    db().exec(u"UPDATE Param SET JeInventura = ?"_s, {false});
+    db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+    db().exec(u"DELETE FROM Udrzby"_s);
+    auto form = entry();
+    material();
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    const qint64 number =
+        db().scalar(u"SELECT SklDokl FROM Udrzby WHERE ProfPC = 7"_s).toLongLong();
+    EXPECT_EQ(number, 100) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT CisVyd FROM UdrzbyMat WHERE ProfPC = 7"_s).toLongLong(), number);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE CisSklad = 'S1'"_s).toDouble(), 3.0);
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM SklDokH WHERE CDokl = ?"_s, {number}).isNull());
+
+    // The consumption of the saved record goes to a workbook that opens.
+    QStringList opened;
+    OpenerStub files(opened);
+    const QString path = folder.filePath(u"spotreba.xlsx"_s);
+    QString proposed;
+    maintenance::entry::ConsumptionExport(*context->modules, prompt, files,
+                                          [&](const QString &name) {
+                                              proposed = name;
+                                              return path;
+                                          })
+        .ExportSpotrebyXls();
+    EXPECT_TRUE(proposed.startsWith(u"Exp"_s) && proposed.endsWith(u".xlsx"_s));
+    EXPECT_EQ(opened, QStringList{path});
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(db().scalar(u"SELECT JeExpSpotreba FROM Udrzby WHERE ProfPC = 7"_s).toBool());
+}
+
+// A downtime over two midnights gives one row a day; saving it again writes
+// none; without a type the journal refuses and the record stays.
+TEST_P(EntrySaveTest, TheDowntimeGoesIntoTheJournalOneRowADay)
+{
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    auto form = entry();
+    setRecord({{u"TypProstoje"_s, u"P"_s},
+               {u"Prostoj"_s, 28.0},
+               {u"DatZacatekP"_s, at(1)},
+               {u"ZacatekP"_s, QTime(22, 0)},
+               {u"DatKonecP"_s, at(3)},
+               {u"KonecP"_s, QTime(2, 0)}});
+    form->mtbfBox()->setChecked(true);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = 'M1'"_s).toInt(),
+              3);
+    EXPECT_EQ(db().scalar(u"SELECT CasProstDo FROM StrSledPro WHERE VyrDat = ?"_s, {at(3).date()})
+                  .toTime(),
+              QTime(2, 0));
+    auto &modules = *context->modules;
+    EXPECT_EQ(maintenance::entry::MtbfDowntime(modules, prompt).ZapisProstojeMTBF(), 0);
+    db().exec(u"DELETE FROM StrSledPro"_s);
+    setRecord({{u"TypProstoje"_s, QVariant()}});
+    prompt.clear();
+    EXPECT_EQ(maintenance::entry::MtbfDowntime(modules, prompt).ZapisProstojeMTBF(), 0);
+    EXPECT_EQ(prompt.lastText(), u"Chyba zápisu do MTBF! Zápis proveďte ručně"_s);
+    // No material: nothing to export.
+    QStringList opened;
+    OpenerStub files(opened);
+    maintenance::entry::ConsumptionExport(modules, prompt, files, [](const QString &) {
+        return QString();
+    }).ExportSpotrebyXls();
+    EXPECT_EQ(prompt.lastText(), u"Žádné položky spotřeby pro export!"_s);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+}
+
+// A kind of the group "PODSTROJ" is written for the machines below too.
+TEST_P(EntrySaveTest, APodstrojKindIsWrittenForChildrenAndGrandchildren)
+{
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"K3"_s}, {u"Interval"_s, 30}, {u"SkMod"_s, u"Podstroj"_s}});
+    const int top = db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = 'M1'"_s).toInt();
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"C1"_s}, {u"Nazev"_s, u"Dítě"_s}, {u"ParentID"_s, top}});
+    const int child = db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = 'C1'"_s).toInt();
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"G1"_s}, {u"Nazev"_s, u"Vnuk"_s}, {u"ParentID"_s, child}});
+    auto form = entry();
+    worker(1.0);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Údržba úspěšně zapsána i pro podstroje.\n\rCelkem podstrojů : 2"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    for (const QString &machine : {u"C1"_s, u"G1"_s}) {
+        SCOPED_TRACE(machine.toStdString());
+        EXPECT_EQ(db().scalar(u"SELECT SkMod FROM Udrzby WHERE EvidCisloStroje = ?"_s, {machine})
+                      .toString(),
+                  u"PODSTROJ"_s);
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = ?"_s, {machine}).toInt(),
+            1);
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE EvidCisloStroje = 'M1'"_s).toInt(),
+              1);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EntrySaveTest);
+
+} // namespace
