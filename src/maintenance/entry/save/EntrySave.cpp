@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
+#include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -54,7 +55,13 @@ bool EntrySave::run(const EntryState &state)
 
     m_series = {};
     try {
-        core::db::SaveScope scope(connection);
+        // Undone writes leave the cursors before the handlers below speak.
+        auto &dm = m_modules.get<core::modules::TDM>();
+        core::db::SaveScope scope(
+            connection,
+            core::data::rereadCursors({&dm.fftUdrzbyAll, &dm.fftPlanDetail,
+                                       &m_modules.get<core::modules::TDM2>().fftUdrzbyMat,
+                                       &dm.fftStroje}));
         enter(LoginMark);
         markLogin();
         enter(Issue);
@@ -70,16 +77,13 @@ bool EntrySave::run(const EntryState &state)
         enter(Commit);
         scope.commit();
     } catch (const SaveAbandoned &abandoned) {
-        reread();
         if (!abandoned.text().isEmpty())
             m_prompt.warning(abandoned.text());
         return false;
     } catch (const core::data::Abort &) {
         // A rule refused and said why.
-        reread();
         return false;
     } catch (const std::exception &) {
-        reread();
         m_prompt.error(tr("Chyba zápisu údržby!", "IDS_40"));
         const std::exception_ptr failure = std::current_exception();
         try {
@@ -129,14 +133,6 @@ void EntrySave::removePlanRow()
                     {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
                      record[u"ProfPC"_s].value()}))
         plan.remove();
-}
-
-void EntrySave::reread()
-{
-    auto &dm = m_modules.get<core::modules::TDM>();
-    auto &dm2 = m_modules.get<core::modules::TDM2>();
-    core::modules::tdm2::rereadAfterRollback(
-        {&dm.fftUdrzbyAll, &dm.fftPlanDetail, &dm2.fftUdrzbyMat, &dm.fftStroje});
 }
 
 } // namespace maintenance::entry

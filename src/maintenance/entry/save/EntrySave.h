@@ -49,7 +49,6 @@ private:
     void markLogin();
     void completeHeader(qint64 issueNumber);
     void removePlanRow();
-    void reread();
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
