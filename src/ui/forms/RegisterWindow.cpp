@@ -125,7 +125,6 @@ void RegisterWindow::buildList()
         : m_behaviour.declaration().formName.toLatin1();
     const char *context = texts.constData();
     DatasetGrid *grid = addMasterGrid(on, list.grid, list.columns, context);
-    grid->setExOptions(grid->exOptions() | TSMDBGrid::ExOptions(list.gridOptions));
     if (list.designReadOnly)
         grid->setDesignReadOnly(true);
     auto *rows = dynamic_cast<core::data::TableDataset *>(&m_behaviour.master());
@@ -390,7 +389,7 @@ void RegisterWindow::filterClicked()
     if (!m_filter)
         return;
     if (m_filter->lit())
-        m_filter->drop(isAdministrator());
+        m_filter->drop(isAdministrator() && m_behaviour.declaration().list.filter.base.isEmpty());
     else if (m_filterDialog && m_filterDialog->Execute())
         m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
     lampChanged(m_filter->lit()); // a cancelled builder leaves the lamp off

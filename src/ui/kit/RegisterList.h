@@ -36,6 +36,10 @@ struct RegisterFilterPart
     // none: the text goes on the master as it is.
     std::function<void(const QString &)> recordFilter = {};
     std::function<QString()> storedName = {};
+    // A condition the list always keeps, which the record filter joins every
+    // user filter to: dropping a filter goes back to it for every user, an
+    // administrator too.
+    QString base = {};
     QString excludedFields = {}; // fields the filter builder does not offer, ";"-separated
 };
 
@@ -47,7 +51,6 @@ struct RegisterList
     QString page = {}; // the tab it is put on; empty: no list
     QString grid = {}; // component name of the grid ("SMDBGrid3")
     std::vector<ListColumn> columns = {};
-    quint32 gridOptions = 0;     // TSMDBGrid::ExOptions added to the grid's own
     bool designReadOnly = false; // the layout editor offers no editing of cells
     std::vector<SortColumn> sort = {};
     // The locate edit: its field at opening and that column's title. A title
