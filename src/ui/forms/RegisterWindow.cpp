@@ -189,7 +189,8 @@ void RegisterWindow::buildList()
             };
         setFilter(std::move(tables), std::move(recordFilter), filter.storedName,
                   filter.excludedFields);
-        row->addWidget(addFilterButtons(m_listBar, filter.lamp));
+        m_filterButtons = addFilterButtons(m_listBar, filter.lamp);
+        row->addWidget(m_filterButtons);
     }
     if (!list.quickFilters.empty()) {
         auto *quick = new QToolButton(m_listBar);

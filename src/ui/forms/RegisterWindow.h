@@ -66,6 +66,9 @@ public:
     QWidget *listBar() const { return m_listBar; }
     QHBoxLayout *listBarRow() const;
     DatasetNavigator *listNavigator() const { return m_navigator; }
+    // The declared lamp with its stored-filter button, which a register may
+    // put elsewhere than the bar.
+    QWidget *listFilterButtons() const { return m_filterButtons; }
     TDBFinderEdit *locateEdit() const;
     QLabel *countLabel() const;
     QPushButton *okButton() const { return m_ok; }
@@ -164,6 +167,7 @@ private:
     QPointer<QWidget> m_listBar;
     QPointer<DatasetNavigator> m_navigator;
     QPointer<QLabel> m_count;
+    QPointer<QWidget> m_filterButtons;
     bool m_kept = false;
     std::vector<std::unique_ptr<core::data::Dataset>> m_cursors;
 };
