@@ -131,6 +131,7 @@ void RegisterWindow::buildList()
     if (!m_behaviour.sort().empty() && rows) {
         auto *sort = new TitleSort(*grid, *rows, m_behaviour.sort(), m_context.prompt);
         connect(sort, &TitleSort::clicked, this, &RegisterWindow::columnChosen);
+        connect(sort, &TitleSort::sorted, this, &RegisterWindow::listSorted);
     } else {
         connect(grid, &TSMDBGrid::titleClicked, this, [this, grid](int position) {
             if (position >= 0 && position < grid->columns().count())
@@ -172,11 +173,11 @@ void RegisterWindow::buildList()
         addLocateField(row, list.locateField,
                        QCoreApplication::translate(context, list.locateTitle));
     if (!list.findButton.isEmpty()) {
-        auto *find = new QPushButton(tr("Najít"), m_listBar);
-        find->setObjectName(list.findButton);
-        find->setToolTip(tr("Najít"));
-        connect(find, &QPushButton::clicked, this, &RegisterWindow::findInList);
-        row->addWidget(find);
+        m_findButton = new QPushButton(tr("Najít"), m_listBar);
+        m_findButton->setObjectName(list.findButton);
+        m_findButton->setToolTip(tr("Najít"));
+        connect(m_findButton, &QPushButton::clicked, this, &RegisterWindow::findInList);
+        row->addWidget(m_findButton);
     }
     const kit::RegisterFilterPart &filter = list.filter;
     if (!filter.lamp.isEmpty()) {

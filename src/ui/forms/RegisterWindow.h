@@ -72,6 +72,7 @@ public:
     TDBFinderEdit *locateEdit() const;
     QLabel *countLabel() const;
     QPushButton *okButton() const { return m_ok; }
+    QPushButton *findButton() const { return m_findButton; }
     // "Najít" of the list.
     void findInList();
     // A cursor of the register's own, kept until every widget is gone.
@@ -135,6 +136,10 @@ public Q_SLOTS:
     void accept() override;
     void reject() override;
 
+Q_SIGNALS:
+    // A title click put the list in the order of the field.
+    void listSorted(const QString &field);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -168,6 +173,7 @@ private:
     QPointer<DatasetNavigator> m_navigator;
     QPointer<QLabel> m_count;
     QPointer<QWidget> m_filterButtons;
+    QPushButton *m_findButton = nullptr;
     bool m_kept = false;
     std::vector<std::unique_ptr<core::data::Dataset>> m_cursors;
 };

@@ -31,6 +31,8 @@ public:
     void click(int position);
 
 Q_SIGNALS:
+    // The list took the order of the column's field.
+    void sorted(const QString &field);
     void clicked(const QString &field, const QString &title);
 
 private:
