@@ -3,6 +3,7 @@
 #include "ui/kit/CodeListBehaviour.h"
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/kit/ListColumn.h"
+#include "ui/kit/ListSort.h"
 
 #include <QDialog>
 
@@ -15,6 +16,7 @@ namespace ui::forms {
 
 class DatasetGrid;
 class DatasetNavigator;
+class TitleSort;
 
 // The base of every code list and picker: a grid on the list's shared dataset,
 // its navigator, "OK" and "Zpět". Opened from the main menu it edits the list
@@ -37,6 +39,8 @@ public:
         QString keyField;
         std::vector<kit::ListColumn> columns;
         TSMDBGrid::ExOptions gridOptions = {}; // added to the grid's own
+        // The columns a title click sorts by (the list a table dataset).
+        std::vector<kit::SortColumn> sort = {};
     };
 
     CodeListDialog(core::data::Dataset &dataset, const Definition &definition, core::Prompt &prompt,
@@ -53,6 +57,8 @@ public:
     DatasetNavigator *navigator() const { return m_navigator; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *backButton() const { return m_back; }
+    // The title-click sort of a list that declares one; null otherwise.
+    TitleSort *titleSort() const { return m_titleSort; }
 
     void accept() override;
     // Zpět, Escape and the window's close button ask about a pending edit.
@@ -72,6 +78,7 @@ private:
     QVBoxLayout *m_body = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_back = nullptr;
+    TitleSort *m_titleSort = nullptr;
 };
 
 } // namespace ui::forms
