@@ -66,6 +66,21 @@ void CodeListDialog::setOpenedFromMenu(bool fromMenu)
                                  : kit::CodeListBehaviour::Mode::Picker);
 }
 
+CodeListDialog::CodeListDialog(std::unique_ptr<core::data::Dataset> own,
+                               const Definition &definition, core::Prompt &prompt, QWidget *owner)
+    : CodeListDialog(*own, definition, prompt, owner)
+{
+    m_own = std::move(own);
+}
+
+CodeListDialog::~CodeListDialog()
+{
+    // The widgets bound to the list's own cursor go before it.
+    if (m_own)
+        while (!children().isEmpty())
+            delete children().constLast();
+}
+
 void CodeListDialog::accept()
 {
     FieldEditor::commitFocused();

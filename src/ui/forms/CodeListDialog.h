@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -45,6 +46,10 @@ public:
 
     CodeListDialog(core::data::Dataset &dataset, const Definition &definition, core::Prompt &prompt,
                    QWidget *owner = nullptr);
+    // A list over a cursor of the dialog's own, kept until its widgets are gone.
+    CodeListDialog(std::unique_ptr<core::data::Dataset> own, const Definition &definition,
+                   core::Prompt &prompt, QWidget *owner = nullptr);
+    ~CodeListDialog() override;
 
     core::data::Dataset &dataset() const { return m_behaviour.dataset(); }
     const QString &keyField() const { return m_behaviour.keyField(); }
@@ -79,6 +84,7 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_back = nullptr;
     TitleSort *m_titleSort = nullptr;
+    std::unique_ptr<core::data::Dataset> m_own;
 };
 
 } // namespace ui::forms
