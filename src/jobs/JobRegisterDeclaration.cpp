@@ -4,9 +4,67 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace jobs {
+
+namespace {
+
+const std::vector<ui::kit::ListColumn> listColumns{
+    {u"CisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "č."), 8},
+    {u"IDradyZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Řada zakázky"), 6},
+    {u"PCisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Podnik.č.zak."), 16},
+    {u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.výkresu"), 16},
+    {u"AktTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Akt.termín"), 10},
+    {u"calcDenAkt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Den"), 3},
+    {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Počet ks"), 8},
+    {u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin/ks"), 8},
+    {u"PlanHodinSum"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin celkem"), 8},
+    {u"PuvTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Puv.Termín"), 10},
+    {u"calcDenPuv"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Den"), 3},
+    {u"TypZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Typ zakázky"), 16},
+    {u"NazevTypZakLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název TypZak"), 20},
+    {u"PorHlas"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Hlášení"), 8},
+    {u"ZkratkaHlasLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zkratka hlášení"), 16},
+    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Evid.č."), 12},
+    {u"NaklStred"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Nákl.středisko"), 8},
+    {u"JeKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Ukončena"), 6},
+    {u"DatKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Datum ukončení"), 10},
+    {u"DatVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zadáno"), 10},
+    {u"KdoVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zadal"), 16},
+    {u"NazevZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název"), 24},
+    {u"PopisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Popis"), 24},
+    {u"RozbTyp1"_s, nullptr, 7},
+    {u"RozbTyp1LookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "RozbTyp1 název"), 20},
+    {u"RozbTyp2"_s, nullptr, 7},
+    {u"RozbTyp2LookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "RozbTyp2 název"), 20},
+    {u"Zadavatel"_s, nullptr, 16},
+    {u"NazevRadyZakLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název řady zakázky"),
+     20},
+    {u"RealHodinSum"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin celkem"), 8},
+    {u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Celkem Kč"), 10},
+    {u"RealHodinKsCalc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin/ks"), 8},
+    {u"DatKontr"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Kontrola"), 10},
+    {u"SAP"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "SAP zak."), 12},
+    {u"CisSumObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.sum.obj."), 12},
+    {u"CisIntObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.int.obj."), 12},
+    {u"SumKcMat"_s, nullptr, 10},
+    {u"SumKcKoop"_s, nullptr, 10},
+    {u"ProcPlneniCalc"_s, nullptr, 8},
+    {u"StavZak"_s, nullptr, 12},
+    {u"InvZakInt"_s, nullptr, 10},
+    {u"InvZakExt"_s, nullptr, 10},
+    {u"VyrizenoHlasCalc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Vyřízeno hlášení?"), 6},
+    {u"TypResHlasCalc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Typ řešení hlášení"), 10},
+    {u"SumKcVyk"_s, nullptr, 10},
+    {u"DatStart"_s, nullptr, 10},
+    {u"UcoStart"_s, nullptr, 6},
+    {u"UcoEnd"_s, nullptr, 6},
+};
+
+} // namespace
 
 ui::kit::RegisterDeclaration jobRegisterDeclaration(core::modules::TDMzak &dm)
 {
@@ -17,12 +75,35 @@ ui::kit::RegisterDeclaration jobRegisterDeclaration(core::modules::TDMzak &dm)
     d.keyField = u"CisZak"_s;
     // The lower grids show under every tab, so no tab resets their data.
     d.tabs = {
-        Tab{u"TabSheet1"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Detail")},
-        Tab{u"TabSheet2"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Seznam")},
-        Tab{u"TabSheet3"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Dokumenty"), {}, {&dm.fftDokumentyZak}},
-        Tab{u"TabSheet5"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Poznámka")},
+        Tab{.name = u"TabSheet1"_s,
+            .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Detail")},
+        Tab{.name = u"TabSheet2"_s,
+            .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Seznam")},
+        Tab{.name = u"TabSheet3"_s,
+            .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Dokumenty"),
+            .datasets = {&dm.fftDokumentyZak}},
+        Tab{.name = u"TabSheet5"_s,
+            .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Poznámka")},
     };
     d.askedOnClose = {&dm.fftZakR, &dm.fftZakOp, &dm.fftZakVyk, &dm.nxZakMat};
+    d.context = "jobs::forms::TfrmZakazky";
+    d.list = {
+        .page = u"TabSheet2"_s,
+        .grid = u"SMDBGrid1"_s,
+        .columns = listColumns,
+        // The job number turns between ascending and descending.
+        .sort = {{u"CisZak"_s, u"byDefault"_s, u"byCisZakDes"_s},
+                 {u"AktTermin"_s, u"byDatum"_s},
+                 {u"CisVykres"_s, u"byCisVykres"_s}},
+        .locateField = u"CisZak"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "č."),
+        .cellsMoveLocate = true,
+        .findButton = u"btnNajit"_s,
+        .findKey = u"CisZak"_s,
+        .findFields = {u"PCisZak"_s, u"NazevZak"_s, u"PopisZak"_s, u"CisVykres"_s, u"Zadavatel"_s,
+                       u"EvidCislo"_s},
+        .filter = {.lamp = u"btnFiltr"_s},
+    };
     return d;
 }
 

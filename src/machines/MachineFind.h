@@ -10,6 +10,10 @@ class MachineFind : public ui::kit::RegisterFind
 {
 public:
     MachineFind(core::data::Dataset &machines, const core::Clock &clock, core::Prompt &prompt);
+
+    // The order it searches in and the fields it searches.
+    static const QString key;
+    static const QStringList searched;
 };
 
 } // namespace machines

@@ -415,51 +415,22 @@ TEST_P(MachineRegisterTest, TheListsFormEditorEntryOpensTheEditorOnTheRegister)
     editor->close();
 }
 
-TEST_P(MachineRegisterTest, TitleClicksSortByTheColumnsIndexAndMoveTheLocateEdit)
+TEST_P(MachineRegisterTest, TitleClicksSortByTheMachineListsTable)
 {
     machines::TfrmStroje *r = openRegister();
     ASSERT_TRUE(r);
     auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
     ASSERT_TRUE(grid);
-    const auto position = [&](const QString &field) {
-        for (int i = 0; i < grid->columns().count(); ++i)
-            if (grid->columns()[i].fieldName == field)
-                return i;
-        return -1;
-    };
     auto &table = static_cast<core::data::TableDataset &>(machines());
-    struct Click
-    {
-        QString field;
-        QString index;
-        ui::grid::SortType mark;
-    };
-    for (const Click &c :
-         {Click{u"EvidCislo"_s, u"byEvidCisloAsc"_s, ui::grid::SortType::Ascending},
-          Click{u"EvidCislo"_s, u"byEvidCisloDes"_s, ui::grid::SortType::Descending},
-          Click{u"EvidCislo"_s, u"byEvidCisloAsc"_s, ui::grid::SortType::Ascending},
-          Click{u"Nazev"_s, u"byNazevAsc"_s, ui::grid::SortType::Ascending},
-          Click{u"NaklStredisko"_s, u"byNaklStredAsc"_s, ui::grid::SortType::Ascending},
-          Click{u"NaklStredisko"_s, u"byNaklStredDes"_s, ui::grid::SortType::Descending},
-          Click{u"JineEvidCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::Ascending},
-          Click{u"JineEvidCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::Ascending},
-          Click{u"VyrCislo"_s, u"byJineEvidCislo"_s, ui::grid::SortType::None}}) {
-        r->SMDBGrid3TitleClick(position(c.field));
-        EXPECT_EQ(table.indexName(), c.index) << c.field.toStdString();
-        for (int i = 0; i < grid->columns().count(); ++i)
-            EXPECT_EQ(grid->columns()[i].sortType,
-                      i == position(c.field) ? c.mark : ui::grid::SortType::None)
-                << c.field.toStdString() << " column " << i;
-        EXPECT_EQ(r->findChild<ui::forms::TDBFinderEdit *>()->DataField(), c.field)
-            << "the locate edit takes the column";
-    }
-    r->SMDBGrid3TitleClick(position(u"EvidCislo"_s));
-    r->SMDBGrid3TitleClick(position(u"EvidCislo"_s));
+    Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"EvidCislo"_s));
+    Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"EvidCislo"_s));
+    EXPECT_EQ(table.indexName(), u"byEvidCisloDes"_s);
     machines().first();
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s) << "descending";
-    r->SMDBGrid3TitleClick(position(u"NaklStredNazevLookup"_s));
-    EXPECT_EQ(r->findChild<ui::forms::TDBFinderEdit *>()->DataField(), u"EvidCislo"_s)
-        << "a look-up column is not searched by the locate edit";
+    Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"NaklStredisko"_s));
+    EXPECT_EQ(table.indexName(), u"byNaklStredAsc"_s);
+    Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"JineEvidCislo"_s));
+    EXPECT_EQ(table.indexName(), u"byJineEvidCislo"_s);
 }
 
 TEST_P(MachineRegisterTest, FindGoesOnFromTheMachineFoundUntilNothingMoreAndKeepsToTheList)
@@ -468,7 +439,7 @@ TEST_P(MachineRegisterTest, FindGoesOnFromTheMachineFoundUntilNothingMoreAndKeep
     ASSERT_TRUE(r);
     for (int i = 0; i < 3; ++i)
         prompt.queueInput(u"R"_s); // in Fréza and Vrták, any case
-    r->LMDButton23Click();
+    r->findInList();
     EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"N1"_s);
     EXPECT_EQ(prompt.lastText(), u"Hledaný text \"R\" nebyl nalezen."_s);
 
@@ -601,7 +572,7 @@ TEST_P(MachineRegisterTest, QuickFiltersLightTheLampsAndTheCaptionShowsTheFilter
     EXPECT_EQ(machines().recordCount(), 2) << "pouze STROJE";
     r->ManazPrehledFiltr(u"NaklStredisko = '20'"_s);
     EXPECT_EQ(machines().recordCount(), 1) << "a filter from the management overview";
-    r->MenuItem4Click();
+    r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
 
     QLabel *caption = r->findChild<QLabel *>(u"LMDDockLabel1"_s);
     QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2),

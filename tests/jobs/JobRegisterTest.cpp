@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QProcess>
 
-
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -40,7 +39,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor, ZakUco) VALUES (?, ?)"_s, {false, u"202401"_s});
+            db().exec(u"INSERT INTO Param (FormEditor, ZakUco) VALUES (?, ?)"_s,
+                      {false, u"202401"_s});
     }
 
     int addSeries(const QString &name, std::optional<bool> issues)
@@ -48,15 +48,17 @@ protected:
         insertRow(u"RadyZak"_s, {{u"Nazev"_s, name}});
         const int id = db().scalar(u"SELECT MAX(ID) FROM RadyZak"_s).toInt();
         if (issues)
-            insertRow(u"UisRadyZak"_s, {{u"IDradyZak"_s, id}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, *issues}});
+            insertRow(u"UisRadyZak"_s,
+                      {{u"IDradyZak"_s, id}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, *issues}});
         return id;
     }
     int addJob(int series, const QString &name)
     {
-        insertRow(u"ZakH"_s, {{u"IDradyZak"_s, series},
-                              {u"NazevZak"_s, name},
-                              {u"PocetKs"_s, 1.0},
-                              {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
+        insertRow(u"ZakH"_s,
+                  {{u"IDradyZak"_s, series},
+                   {u"NazevZak"_s, name},
+                   {u"PocetKs"_s, 1.0},
+                   {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
         return db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
     }
     core::modules::TDMzak &zak() { return module<core::modules::TDMzak>(); }
@@ -112,7 +114,7 @@ TEST_P(JobRegisterTest, OneSeriesOpensItsJobsAtOnceOnTheLastJobWithinTheRights)
 
         // "Najít" by the job's name; the list moves to the job found.
         prompt.queueInput(u"první"_s);
-        r.findJob();
+        r.findInList();
         EXPECT_EQ(jobs[u"NazevZak"_s].asString(), u"První"_s);
 
         // A filter the user builds stays within the series, even with an OR.
@@ -180,8 +182,8 @@ TEST_P(JobRegisterTest, TheSeriesRegisterSavesAFormulaThroughItsEditor)
         ASSERT_TRUE(zak().fftRadyZak.locate(u"ID"_s, {series}));
         // The cost centre and the linked series are chosen from combos.
         for (const QString &field : {u"Stredisko"_s, u"IDcisRady"_s})
-            EXPECT_TRUE(qobject_cast<ui::forms::LookupDelegate *>(r->seriesGrid()->itemDelegateForColumn(
-                r->seriesGrid()->columnOf(field))))
+            EXPECT_TRUE(qobject_cast<ui::forms::LookupDelegate *>(
+                r->seriesGrid()->itemDelegateForColumn(r->seriesGrid()->columnOf(field))))
                 << field.toStdString();
         whenModalShows([&](QWidget &editor) {
             auto *f = qobject_cast<jobs::forms::TfrmVzorecCisZak *>(&editor);
@@ -202,11 +204,15 @@ TEST_P(JobRegisterTest, GridEditsSetTheLeadAndPlannedHoursAndTheMassRollUpRunsFr
     const int series = addSeries(u"Výroba"_s, true);
     const int job = addJob(series, u"A"_s);
     insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
-    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A/1"_s},
-                          {u"PocetKs"_s, 2.0},
-                          {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
-    insertRow(u"ZakOp"_s, {{u"CisZak"_s, job}, {u"CisVykres"_s, u"A/1"_s}, {u"Por"_s, 1},
-                           {u"TypOp"_s, u"SVA"_s}});
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job},
+               {u"Por"_s, 1},
+               {u"CisVykres"_s, u"A/1"_s},
+               {u"PocetKs"_s, 2.0},
+               {u"AktTermin"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
+    insertRow(
+        u"ZakOp"_s,
+        {{u"CisZak"_s, job}, {u"CisVykres"_s, u"A/1"_s}, {u"Por"_s, 1}, {u"TypOp"_s, u"SVA"_s}});
     openJobs([&](TfrmZakazky &r) {
         core::data::TableDataset &rows = zak().fftZakR;
         rows.edit();
@@ -235,26 +241,26 @@ TEST_P(JobRegisterTest, TheJobListPrintsTheCapacityPerDueDateAndMonth)
 {
     const int series = addSeries(u"Výroba"_s, true);
     const auto job = [&](int day, double planned) {
-        insertRow(u"ZakH"_s, {{u"IDradyZak"_s, series},
-                              {u"NazevZak"_s, u"Rám %1"_s.arg(day)},
-                              {u"PocetKs"_s, 1.0},
-                              {u"PlanHodinSum"_s, planned},
-                              {u"AktTermin"_s, QDateTime(QDate(2025, 3, day), QTime(0, 0))}});
+        insertRow(u"ZakH"_s,
+                  {{u"IDradyZak"_s, series},
+                   {u"NazevZak"_s, u"Rám %1"_s.arg(day)},
+                   {u"PocetKs"_s, 1.0},
+                   {u"PlanHodinSum"_s, planned},
+                   {u"AktTermin"_s, QDateTime(QDate(2025, 3, day), QTime(0, 0))}});
     };
     job(3, 4);
     job(3, 6);
     job(5, 2);
     job(7, 1);
-    openJobs([&](TfrmZakazky &r) {
-        r.findChild<QAction *>(u"Objednvka1"_s)->trigger();
-    });
+    openJobs([&](TfrmZakazky &r) { r.findChild<QAction *>(u"Objednvka1"_s)->trigger(); });
     const QString text = reportingtest::PdfText(printFile).words();
     const QLocale locale;
     const auto n = [&locale](double v) { return locale.toString(v, 'f', 2); };
     EXPECT_TRUE(text.contains(u"Zakázky"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Filtr :"_s)) << "no user filter, no filter line";
     // 3 March: 10 planned hours against 8,5.
-    EXPECT_TRUE(text.contains(u"plán.hodin: %1 kapacita hodin: %2 rozdíl: %3"_s.arg(n(10), n(8.5), n(-1.5))))
+    EXPECT_TRUE(text.contains(
+        u"plán.hodin: %1 kapacita hodin: %2 rozdíl: %3"_s.arg(n(10), n(8.5), n(-1.5))))
         << text.toStdString();
     // The month: three due dates.
     EXPECT_TRUE(text.contains(u"kapacita hodin: %1 rozdíl: %2 dnů: 3"_s.arg(n(25.5), n(25.5 - 13))))
@@ -267,9 +273,14 @@ TEST_P(JobRegisterTest, TheTravellerPrintsAPagePerMarkedSubAssemblyWithItsQrCode
     const int series = addSeries(u"Výroba"_s, true);
     const int job = addJob(series, u"Forma"_s);
     for (const auto &[por, drawing, marked] :
-         {std::tuple{1, u"F-1/1"_s, true}, std::tuple{2, u"F-1/2"_s, false}, std::tuple{3, u"F-1/3"_s, true}})
-        insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, por}, {u"CisVykres"_s, drawing},
-                              {u"NazevR"_s, u"Díl %1"_s.arg(por)}, {u"JePruvodka"_s, marked}});
+         {std::tuple{1, u"F-1/1"_s, true}, std::tuple{2, u"F-1/2"_s, false},
+          std::tuple{3, u"F-1/3"_s, true}})
+        insertRow(u"ZakR"_s,
+                  {{u"CisZak"_s, job},
+                   {u"Por"_s, por},
+                   {u"CisVykres"_s, drawing},
+                   {u"NazevR"_s, u"Díl %1"_s.arg(por)},
+                   {u"JePruvodka"_s, marked}});
     openJobs([&](TfrmZakazky &r) {
         r.findChild<QAction *>(u"Prvodka1"_s)->trigger();
         EXPECT_FALSE(zak().fftZakR.isFiltered()) << "the rows are unfiltered again";
@@ -277,7 +288,8 @@ TEST_P(JobRegisterTest, TheTravellerPrintsAPagePerMarkedSubAssemblyWithItsQrCode
     });
     reportingtest::PdfText pdf(printFile);
     EXPECT_EQ(pdf.pages(), 2);
-    EXPECT_TRUE(pdf.words().contains(u"Výrobní průvodka - nástrojárna"_s)) << pdf.words().toStdString();
+    EXPECT_TRUE(pdf.words().contains(u"Výrobní průvodka - nástrojárna"_s))
+        << pdf.words().toStdString();
     EXPECT_TRUE(pdf.words(2).contains(u"F-1/3"_s));
     EXPECT_FALSE(pdf.words().contains(u"F-1/2"_s));
 

@@ -4,7 +4,8 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobListFilter.h"
-#include "jobs/JobListOrder.h"
+#include "jobs/JobRegisterDeclaration.h"
+#include "ui/kit/ListSort.h"
 #include "jobs/JobNote.h"
 #include "jobs/MassRollUp.h"
 #include "jobs/WorkReportLinks.h"
@@ -23,12 +24,13 @@ protected:
     }
     void addLooseReport(int job, const QString &type)
     {
-        insertRow(u"ZakVyk"_s, {{u"CisZak"_s, job},
-                                {u"CisVykres"_s, drawingOf(job)},
-                                {u"TypOp"_s, type},
-                                {u"OsobniCislo"_s, 11},
-                                {u"Datum"_s, QDateTime(QDate(2024, 3, 20), QTime(0, 0))},
-                                {u"Hodin"_s, 1.5}});
+        insertRow(u"ZakVyk"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, drawingOf(job)},
+                   {u"TypOp"_s, type},
+                   {u"OsobniCislo"_s, 11},
+                   {u"Datum"_s, QDateTime(QDate(2024, 3, 20), QTime(0, 0))},
+                   {u"Hodin"_s, 1.5}});
     }
 };
 
@@ -81,7 +83,8 @@ TEST_P(JobToolsTest, TheMassRollUpRecomputesEveryListedJobAndStopsWhenCancelled)
     QList<int> progress;
     prompt.clear();
     prompt.queueAnswer(Answer::Yes);
-    EXPECT_EQ(jobs::MassRollUp(*zak, prompt).run({}, [&progress](int p) { progress.append(p); }), 2);
+    EXPECT_EQ(jobs::MassRollUp(*zak, prompt).run({}, [&progress](int p) { progress.append(p); }),
+              2);
     EXPECT_EQ(progress, (QList<int>{50, 100}));
     EXPECT_TRUE(prompt.texts().contains(u"OK!"_s));
     EXPECT_DOUBLE_EQ(stored(u"ZakR"_s, u"RealHodin"_s, u"CisZak = ?"_s, {second}).toDouble(), 3);
@@ -101,7 +104,8 @@ TEST_P(JobToolsTest, ANoteOfAViewedJobIsAppendedAloneAndAFinishedJobRefusesIt)
     EXPECT_TRUE(note.append(u"Zkontrolovat svary"_s));
     const QString stored1 = stored(u"ZakH"_s, u"Pozn"_s, u"CisZak = ?"_s, {job}).toString();
     EXPECT_TRUE(stored1.startsWith(u"------------------- "_s)) << stored1.toStdString();
-    EXPECT_TRUE(stored1.contains(u", NOVAK(Jan Novák) -------------------\r\nZkontrolovat svary"_s));
+    EXPECT_TRUE(
+        stored1.contains(u", NOVAK(Jan Novák) -------------------\r\nZkontrolovat svary"_s));
     EXPECT_TRUE(zak->fftZakH.isReadOnly());
     EXPECT_EQ(zak->fftZakH[u"Pozn"_s].asString(), stored1);
 
@@ -129,14 +133,14 @@ TEST_P(JobToolsTest, TheListFilterKeepsTheBaseAndTitlesChooseTheOrder)
     EXPECT_EQ(jobs::jobListFilter(u"[IDradyZak] = 1 OR [IDradyZak] = 2"_s, u"A = 1 OR B = 2"_s),
               u"([IDradyZak] = 1 OR [IDradyZak] = 2) AND (A = 1 OR B = 2)"_s);
 
-    using jobs::JobListOrder;
-    EXPECT_EQ(JobListOrder::afterClick(u"CisZak"_s, false, false)->index, u"byDefault"_s);
-    EXPECT_EQ(JobListOrder::afterClick(u"CisZak"_s, true, false)->index, u"byCisZakDes"_s);
-    EXPECT_TRUE(JobListOrder::afterClick(u"CisZak"_s, true, false)->descending);
-    EXPECT_EQ(JobListOrder::afterClick(u"CisZak"_s, true, true)->index, u"byDefault"_s);
-    EXPECT_EQ(JobListOrder::afterClick(u"AktTermin"_s, false, false)->index, u"byDatum"_s);
-    EXPECT_EQ(JobListOrder::afterClick(u"CisVykres"_s, false, false)->index, u"byCisVykres"_s);
-    EXPECT_FALSE(JobListOrder::afterClick(u"NazevZak"_s, false, false));
+    const ui::kit::ListSort order(jobs::jobRegisterDeclaration(*zak).list.sort);
+    EXPECT_EQ(order.afterClick(u"CisZak"_s, false, false)->index, u"byDefault"_s);
+    EXPECT_EQ(order.afterClick(u"CisZak"_s, true, false)->index, u"byCisZakDes"_s);
+    EXPECT_TRUE(order.afterClick(u"CisZak"_s, true, false)->descending);
+    EXPECT_EQ(order.afterClick(u"CisZak"_s, true, true)->index, u"byDefault"_s);
+    EXPECT_EQ(order.afterClick(u"AktTermin"_s, false, false)->index, u"byDatum"_s);
+    EXPECT_EQ(order.afterClick(u"CisVykres"_s, false, false)->index, u"byCisVykres"_s);
+    EXPECT_FALSE(order.afterClick(u"NazevZak"_s, false, false));
 
     // The list sorts by each index the titles name.
     newJob();

@@ -69,10 +69,11 @@ protected:
         addKind(u"Mazani"_s, u"Nestupnovita"_s, 30);
         addKind(u"Prohlidka"_s, u"Stupnovita"_s, 90);
         addKind(u"Oprava"_s, u"Oprava"_s, 0);
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s},
-                                {u"Nazev"_s, u"Lis"_s},
-                                {u"Zkratka"_s, u"LIS"_s},
-                                {u"NazevUdrzba1"_s, u"Prohlidka"_s}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"Zkratka"_s, u"LIS"_s},
+                   {u"NazevUdrzba1"_s, u"Prohlidka"_s}});
     }
 
     void addKind(const QString &name, const QString &type, int interval,
@@ -191,9 +192,9 @@ TEST_P(KindRegisterTest, OpensModallyFromTheMenuOnEveryKindAndADoubleClickDoesNo
                     all << r.tabs()->tabText(i);
             return all;
         }();
-        EXPECT_EQ(captions, (QStringList{u"Druh údržby"_s, u"Profese/Prac."_s, u" Materiál "_s,
-                                         u"Úkony"_s, u"Osobní kód opravy"_s, u"Právo"_s,
-                                         u"Správci"_s, u"Dokumenty"_s}));
+        EXPECT_EQ(captions,
+                  (QStringList{u"Druh údržby"_s, u"Profese/Prac."_s, u" Materiál "_s, u"Úkony"_s,
+                               u"Osobní kód opravy"_s, u"Právo"_s, u"Správci"_s, u"Dokumenty"_s}));
         EXPECT_FALSE(r.findChild<QPushButton *>(u"btnImplOprava"_s)->isVisibleTo(&r));
         Q_EMIT r.kindsGrid()->rowDoubleClicked(kinds().recNo());
         EXPECT_TRUE(r.isVisible()) << "a double-click does not close the register";
@@ -232,7 +233,8 @@ TEST_P(KindRegisterTest, IntervalsAndNamesAreCheckedWhenAKindIsStored)
                 return;
             }
             EXPECT_TRUE(r.isVisible()) << "a refused kind keeps the register open";
-            EXPECT_TRUE(prompt.texts().contains(c.message)) << prompt.texts().join(u'|').toStdString();
+            EXPECT_TRUE(prompt.texts().contains(c.message))
+                << prompt.texts().join(u'|').toStdString();
             prompt.queueAnswer(Answer::No); // the close question: the new kind goes
         });
         EXPECT_EQ(count(u"StupneUdrzby"_s), before + (c.message.isEmpty() ? 1 : 0));
@@ -253,7 +255,8 @@ TEST_P(KindRegisterTest, FrequencyHoursAndDiagnosticSpeedFollowTheirRules)
         prompt.clear();
         kinds().edit();
         kinds()[u"Frekvence"_s] = u"tydne"_s;
-        EXPECT_TRUE(kinds()[u"Frekvence"_s].isNull() || kinds()[u"Frekvence"_s].asString().isEmpty());
+        EXPECT_TRUE(kinds()[u"Frekvence"_s].isNull()
+                    || kinds()[u"Frekvence"_s].asString().isEmpty());
         EXPECT_TRUE(prompt.lastText().contains(u"Lze zadat pouze u nestupňovité údržby!"_s));
         kinds().cancel();
 
@@ -312,7 +315,8 @@ TEST_P(KindRegisterTest, KindsInUseRightsAndLocksRefuseTheirChanges)
             });
             if (kinds().isEditing())
                 kinds().cancel();
-            EXPECT_TRUE(prompt.texts().contains(u"Nelze!"_s)) << prompt.texts().join(u'|').toStdString();
+            EXPECT_TRUE(prompt.texts().contains(u"Nelze!"_s))
+                << prompt.texts().join(u'|').toStdString();
         }
         prompt.clear();
         EXPECT_ANY_THROW(kinds().remove());
@@ -391,9 +395,8 @@ TEST_P(KindRegisterTest, DefaultRepairOfTheCallersMachineTakesTheFirstFreeName)
     for (int n = 4; n <= 99; ++n)
         addKind(u"LISR%1"_s.arg(n, 2, 10, QChar(u'0')), u"Oprava"_s, 0);
     const int before = count(u"StupneUdrzby"_s);
-    pick(request, [&](TfrmStupneUdrzby &r) {
-        r.findChild<QPushButton *>(u"btnImplOprava"_s)->click();
-    });
+    pick(request,
+         [&](TfrmStupneUdrzby &r) { r.findChild<QPushButton *>(u"btnImplOprava"_s)->click(); });
     EXPECT_EQ(count(u"StupneUdrzby"_s), before) << "all 99 names are taken";
 }
 
@@ -401,8 +404,11 @@ TEST_P(KindRegisterTest, ResourcesOfAKindKeepTheirRules)
 {
     insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
     insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
-    insertRow(u"Pracovnici"_s, {{u"OsobniCislo"_s, 100}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Jan"_s},
-                                {u"KodProfs"_s, u"ZAM"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 100},
+               {u"Prijmeni"_s, u"Dvořák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"KodProfs"_s, u"ZAM"_s}});
     insertRow(u"MatCis"_s, {{u"KodMat"_s, u"SROUB"_s}, {u"NazevMat"_s, u"Šroub"_s}});
     fromMenu([&](TfrmStupneUdrzby &r) {
         ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
@@ -416,7 +422,10 @@ TEST_P(KindRegisterTest, ResourcesOfAKindKeepTheirRules)
             professions.post();
         }
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StupneUdrzbyProfs WHERE IDprof = 'Mazani' "
-                              "AND ZodProfese = ?"_s, {true}).toInt(), 1)
+                              "AND ZodProfese = ?"_s,
+                              {true})
+                      .toInt(),
+                  1)
             << "ticking a second responsible moves the flag";
         EXPECT_EQ(stored(u"ZodProfese"_s, u"Mazani"_s).toString(), u"ELE"_s);
         ASSERT_TRUE(professions.locate(u"KodProfs"_s, {u"ELE"_s}));
@@ -451,8 +460,9 @@ TEST_P(KindRegisterTest, ResourcesOfAKindKeepTheirRules)
         EXPECT_EQ(tasks[u"Format"_s].asString(), u"Boolean"_s);
         tasks[u"Format"_s] = u"Date"_s;
         tasks.post();
-        EXPECT_EQ(db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toString(),
-                  u"Date"_s);
+        EXPECT_EQ(
+            db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toString(),
+            u"Date"_s);
         r.showTab(u"tsDruhUdrzby"_s);
         EXPECT_FALSE(tasks.isActive()) << "the tasks are open only while their tab shows";
     });
@@ -489,13 +499,15 @@ TEST_P(KindRegisterTest, ATaskIsChosenFromTheCodeListSeededFromTheKindsTasks)
         EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM CisUkony WHERE KodUkon = 'U1'"_s).toString(),
                   u"Kontrola oleje"_s)
             << "the first kind's wording";
-        EXPECT_EQ(db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toString(),
-                  u"Date"_s);
+        EXPECT_EQ(
+            db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toString(),
+            u"Date"_s);
         EXPECT_TRUE(db().scalar(u"SELECT hNum FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).isNull())
             << "an empty answer empties the row's";
         EXPECT_FALSE(
             db().scalar(u"SELECT hBool FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toBool());
-        EXPECT_FALSE(db().scalar(u"SELECT hBool FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).isNull())
+        EXPECT_FALSE(
+            db().scalar(u"SELECT hBool FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).isNull())
             << "an empty yes/no answer becomes false";
 
         // Only the answer of the row's format is yellow.
@@ -517,28 +529,32 @@ TEST_P(KindRegisterTest, ATaskIsChosenFromTheCodeListSeededFromTheKindsTasks)
             QMetaObject::invokeMethod(&picker, "accept");
         });
         tab->chooseTask();
-        EXPECT_EQ(db().scalar(u"SELECT hNum FROM UkonyDrUdr WHERE IDprof = 'Mazani' AND KodUkon = 'U1'"_s)
-                      .toDouble(),
-                  5.0);
+        EXPECT_EQ(
+            db().scalar(u"SELECT hNum FROM UkonyDrUdr WHERE IDprof = 'Mazani' AND KodUkon = 'U1'"_s)
+                .toDouble(),
+            5.0);
     });
 }
 
 TEST_P(KindRegisterTest, TheTaskPictureShowsFollowsTheTaskAndClosesOnABadPicture)
 {
     const QByteArray png = pngPicture({40, 20});
-    insertRow(u"CisUkony"_s, {{u"KodUkon"_s, u"F1"_s},
-                              {u"NazevUkon"_s, u"S obrázkem"_s},
-                              {u"Format"_s, u"Num"_s},
-                              {u"Foto"_s, png}});
-    insertRow(u"CisUkony"_s, {{u"KodUkon"_s, u"F2"_s},
-                              {u"NazevUkon"_s, u"Vadný obrázek"_s},
-                              {u"Format"_s, u"Num"_s},
-                              {u"Foto"_s, QByteArray("not a picture")}});
+    insertRow(u"CisUkony"_s,
+              {{u"KodUkon"_s, u"F1"_s},
+               {u"NazevUkon"_s, u"S obrázkem"_s},
+               {u"Format"_s, u"Num"_s},
+               {u"Foto"_s, png}});
+    insertRow(u"CisUkony"_s,
+              {{u"KodUkon"_s, u"F2"_s},
+               {u"NazevUkon"_s, u"Vadný obrázek"_s},
+               {u"Format"_s, u"Num"_s},
+               {u"Foto"_s, QByteArray("not a picture")}});
     for (const QString &code : {u"F1"_s, u"F2"_s})
-        insertRow(u"UkonyDrUdr"_s, {{u"IDprof"_s, u"Mazani"_s},
-                                    {u"KodUkon"_s, code},
-                                    {u"NazevUkon"_s, code},
-                                    {u"Format"_s, u"Num"_s}});
+        insertRow(u"UkonyDrUdr"_s,
+                  {{u"IDprof"_s, u"Mazani"_s},
+                   {u"KodUkon"_s, code},
+                   {u"NazevUkon"_s, code},
+                   {u"Format"_s, u"Num"_s}});
     fromMenu([&](TfrmStupneUdrzby &r) {
         maintenance::forms::KindTasksTab *tab = showTasksOf(r, u"Mazani"_s);
         ASSERT_TRUE(tab);
@@ -564,14 +580,16 @@ TEST_P(KindRegisterTest, TheTaskPictureShowsFollowsTheTaskAndClosesOnABadPicture
 
 TEST_P(KindRegisterTest, TheUserPickerFillsARightsRowAndAUserListedTwiceIsRefused)
 {
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 7},
-                         {u"JMENOUIS"_s, u"NOVAK"_s},
-                         {u"CELEJMENO"_s, u"Jan Novák"_s},
-                         {u"TypUIS"_s, 2}});
-    insertRow(u"Uis"_s, {{u"KODUIS"_s, 8},
-                         {u"JMENOUIS"_s, u"SVOBODA"_s},
-                         {u"CELEJMENO"_s, u"Petr Svoboda"_s},
-                         {u"TypUIS"_s, 2}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7},
+               {u"JMENOUIS"_s, u"NOVAK"_s},
+               {u"CELEJMENO"_s, u"Jan Novák"_s},
+               {u"TypUIS"_s, 2}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 8},
+               {u"JMENOUIS"_s, u"SVOBODA"_s},
+               {u"CELEJMENO"_s, u"Petr Svoboda"_s},
+               {u"TypUIS"_s, 2}});
     const auto rightsOf = [&](const QString &kind) {
         return db().scalar(u"SELECT COUNT(*) FROM DrUdrRights WHERE IDprof = ?"_s, {kind}).toInt();
     };
@@ -617,15 +635,16 @@ TEST_P(KindRegisterTest, TheUserPickerFillsARightsRowAndAUserListedTwiceIsRefuse
 
 TEST_P(KindRegisterTest, Popis40IsRefilledFromEveryDescriptionAndSizesAreShown)
 {
-    db().exec(u"UPDATE StupneUdrzby SET Popis = ?, Popis40 = 'staré' WHERE Nazev = 'Mazani'"_s,
-              {u"<html><body><p>Namazat ložiska</p><p>druhý řádek s podrobným postupem mazání všech ložisek stroje</p></body></html>"_s});
+    db().exec(
+        u"UPDATE StupneUdrzby SET Popis = ?, Popis40 = 'staré' WHERE Nazev = 'Mazani'"_s,
+        {u"<html><body><p>Namazat ložiska</p><p>druhý řádek s podrobným postupem mazání všech ložisek stroje</p></body></html>"_s});
     db().exec(u"UPDATE StupneUdrzby SET Popis = ? WHERE Nazev = 'Prohlidka'"_s,
               {u"Prohlédnout celý stroj včetně všech krytů a pojistek a zábradlí"_s});
-    const qsizetype largest = db()
-                                  .scalar(u"SELECT Popis FROM StupneUdrzby WHERE Nazev = 'Mazani'"_s)
-                                  .toString()
-                                  .toUtf8()
-                                  .size();
+    const qsizetype largest =
+        db().scalar(u"SELECT Popis FROM StupneUdrzby WHERE Nazev = 'Mazani'"_s)
+            .toString()
+            .toUtf8()
+            .size();
     fromMenu([&](TfrmStupneUdrzby &r) {
         ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Oprava"_s}));
         const auto run = [&](const QString &item) {
@@ -668,7 +687,8 @@ TEST_P(KindRegisterTest, RightsAndAdministratorsAreTheAdministratorsAndARightsRo
     window->login(7, 2);
     fromMenu([&](TfrmStupneUdrzby &r) {
         for (const QString &tab : {u"tabPravo"_s, u"tabSpravci"_s})
-            EXPECT_FALSE(r.tabs()->isTabVisible(r.behaviour().indexOfTab(tab))) << tab.toStdString();
+            EXPECT_FALSE(r.tabs()->isTabVisible(r.behaviour().indexOfTab(tab)))
+                << tab.toStdString();
         ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
         kinds().edit(); // NOVAK is the listed user
         kinds().cancel();
@@ -758,11 +778,11 @@ TEST_P(KindRegisterTest, ClosingAsksAboutPendingChangesAndTheLocateFieldKeepsItO
 
     fromMenu([&](TfrmStupneUdrzby &r) {
         // A title click binds the locate field to its column.
-        const int interval = r.kindsGrid()->columnOf(u"Interval"_s);
+        const int interval = r.kindsGrid()->columns().indexOfField(u"Interval"_s);
         Q_EMIT r.kindsGrid()->titleClicked(interval);
         EXPECT_EQ(r.finder()->DataField(), u"Interval"_s);
         EXPECT_EQ(r.findChild<QLabel *>(u"FinderField"_s)->text(), u"Interval(dny)"_s);
-        const int lookUp = r.kindsGrid()->columnOf(u"PrijmeniZodOsobyLookUp"_s);
+        const int lookUp = r.kindsGrid()->columns().indexOfField(u"PrijmeniZodOsobyLookUp"_s);
         Q_EMIT r.kindsGrid()->titleClicked(lookUp);
         EXPECT_EQ(r.finder()->DataField(), u"Interval"_s) << "look-ups are not searched";
         r.activateWindow();
@@ -832,10 +852,11 @@ TEST_P(KindRegisterTest, EllipsisPickersWriteTheChosenCodeIntoTheKind)
 TEST_P(KindRegisterTest, AStoredFilterKeepsTheKindTheUserStoodOn)
 {
     addKind(u"Cisteni"_s, u"Nestupnovita"_s, 7);
-    insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
-                              {u"File"_s, u"StupneUdrzby"_s},
-                              {u"Popis"_s, u"Nestupňovité"_s},
-                              {u"Filter"_s, u"TypUdr = 'Nestupnovita'"_s}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"StupneUdrzby"_s},
+               {u"Popis"_s, u"Nestupňovité"_s},
+               {u"Filter"_s, u"TypUdr = 'Nestupnovita'"_s}});
     fromMenu([&](TfrmStupneUdrzby &r) {
         ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
         whenModalShows([](QWidget &list) { QMetaObject::invokeMethod(&list, "accept"); });
@@ -985,7 +1006,8 @@ TEST_P(KindRegisterTest, DiagnosticTitlesAreBlueTheLockRedAndInsertUnfreezesTheF
                                      u"DnuNaPerDg"_s, u"PrDenNapoc"_s, u"JeBUN"_s, u"JeUNNS"_s})
             EXPECT_EQ(colour(field), QColor(Qt::blue)) << field.toStdString();
         EXPECT_EQ(colour(u"Zamek"_s), QColor(Qt::red));
-        EXPECT_FALSE(grid->columns()[grid->columns().indexOfField(u"Nazev"_s)].titleColour.isValid());
+        EXPECT_FALSE(
+            grid->columns()[grid->columns().indexOfField(u"Nazev"_s)].titleColour.isValid());
 
         grid->setFixedCols(2);
         auto *navigator = r.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
@@ -1005,10 +1027,11 @@ TEST_P(KindRegisterTest, SeveralTasksAreTakenAtOnceAndScrollingZoomsTheTaskPictu
     const QByteArray png = pngPicture({400, 200});
     for (const auto &[code, format] : {std::pair{u"U1"_s, u"Num"_s}, std::pair{u"U2"_s, u"Date"_s},
                                        std::pair{u"U3"_s, u"Memo"_s}})
-        insertRow(u"CisUkony"_s, {{u"KodUkon"_s, code},
-                                  {u"NazevUkon"_s, QString(u"Úkon "_s + code)},
-                                  {u"Format"_s, format},
-                                  {u"Foto"_s, code == u"U3"_s ? QVariant(png) : QVariant()}});
+        insertRow(u"CisUkony"_s,
+                  {{u"KodUkon"_s, code},
+                   {u"NazevUkon"_s, QString(u"Úkon "_s + code)},
+                   {u"Format"_s, format},
+                   {u"Foto"_s, code == u"U3"_s ? QVariant(png) : QVariant()}});
     fromMenu([&](TfrmStupneUdrzby &r) {
         maintenance::forms::KindTasksTab *tab = showTasksOf(r, u"Mazani"_s);
         ASSERT_TRUE(tab);
@@ -1025,10 +1048,13 @@ TEST_P(KindRegisterTest, SeveralTasksAreTakenAtOnceAndScrollingZoomsTheTaskPictu
             QMetaObject::invokeMethod(picker, "accept");
         });
         tab->chooseTask();
-        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toInt(), 2);
-        EXPECT_EQ(db().scalar(u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani' AND KodUkon = 'U3'"_s)
-                      .toString(),
-                  u"Memo"_s);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UkonyDrUdr WHERE IDprof = 'Mazani'"_s).toInt(),
+                  2);
+        EXPECT_EQ(
+            db().scalar(
+                    u"SELECT Format FROM UkonyDrUdr WHERE IDprof = 'Mazani' AND KodUkon = 'U3'"_s)
+                .toString(),
+            u"Memo"_s);
         EXPECT_FALSE(tasks.isEditing());
 
         // The picture follows the wheel and the slider shows its scale.
@@ -1038,8 +1064,8 @@ TEST_P(KindRegisterTest, SeveralTasksAreTakenAtOnceAndScrollingZoomsTheTaskPictu
         auto *slider = tab->picture()->findChild<QSlider *>(u"tbZoom"_s);
         QWidget *viewport = tab->picture()->findChild<QScrollArea *>()->viewport();
         tab->picture()->setZoom(100);
-        QWheelEvent up(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
-                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent up(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(),
+                       QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &up);
         EXPECT_EQ(slider->value(), 110);
         QWheelEvent down(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(),

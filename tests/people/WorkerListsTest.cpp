@@ -22,10 +22,7 @@ namespace {
 class WorkerListsTest : public peopletest::PeopleTest
 {
 protected:
-    core::data::TableDataset &professions()
-    {
-        return module<core::modules::TDM2>().fftProfese;
-    }
+    core::data::TableDataset &professions() { return module<core::modules::TDM2>().fftProfese; }
     // The grid's double click on the current row.
     static void doubleClickCurrent(ui::forms::DatasetGrid &grid)
     {
@@ -93,7 +90,8 @@ TEST_P(WorkerListsTest, TheLitLampDropsTheCallersFilterButInactiveWorkersStayHid
         EXPECT_EQ(workers().recordCount(), 2);
 
         // The profession column orders by the code: ZAM (Adam) after EL (Beran).
-        list.titleClicked(list.grid()->columnOf(u"ProfsNazevLookUp"_s));
+        Q_EMIT list.grid()->titleClicked(
+            list.grid()->columns().indexOfField(u"ProfsNazevLookUp"_s));
         workers().first();
         EXPECT_EQ(workers().field(u"KodProfs"_s).asString(), u"EL"_s);
         list.reject();
@@ -103,10 +101,11 @@ TEST_P(WorkerListsTest, TheLitLampDropsTheCallersFilterButInactiveWorkersStayHid
 
 TEST_P(WorkerListsTest, ProfessionsApplyTheInputFilterAndAreUnfilteredAfterwards)
 {
-    insertRow(u"UISFiltr"_s, {{u"User"_s, 1},
-                              {u"File"_s, u"Profese"_s},
-                              {u"Filter"_s, u"KodProfs = 'EL'"_s},
-                              {u"JeVstupni"_s, true}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"Profese"_s},
+               {u"Filter"_s, u"KodProfs = 'EL'"_s},
+               {u"JeVstupni"_s, true}});
     openFromMenu(u"Profese1"_s, [&](QWidget &modal) {
         auto &list = dynamic_cast<people::TfrmCisProfs &>(modal);
         EXPECT_TRUE(list.filterLamp()->lit());
@@ -132,8 +131,9 @@ TEST_P(WorkerListsTest, TheTeamCheckWritesTheCurrentTeamOnly)
     });
     window->shell().screens.open(u"TfrmVyberPrac"_s);
     EXPECT_EQ(stored(u"Pracovnici"_s, u"AktTeam"_s, u"OsobniCislo = 10"_s, {}).toString(), u"B"_s);
-    EXPECT_TRUE(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 10"_s, {}).isNull()
-                || stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 10"_s, {}).toString().isEmpty());
+    EXPECT_TRUE(
+        stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 10"_s, {}).isNull()
+        || stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 10"_s, {}).toString().isEmpty());
 }
 
 } // namespace

@@ -100,19 +100,24 @@ TEST_P(WorkerRegisterTest, MainTeamSetsBothTeamsCurrentTeamOnlyItself)
         ASSERT_TRUE(workers().locate(u"OsobniCislo"_s, {20}));
         pickTeam(u"B"_s);
         EXPECT_TRUE(r.chooseMainTeam());
-        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
-        EXPECT_EQ(stored(u"Pracovnici"_s, u"AktTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(),
+                  u"B"_s);
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"AktTeam"_s, u"OsobniCislo = 20"_s, {}).toString(),
+                  u"B"_s);
 
         pickTeam(u"A"_s);
         EXPECT_TRUE(r.chooseCurrentTeam());
-        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
-        EXPECT_EQ(stored(u"Pracovnici"_s, u"AktTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"A"_s);
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(),
+                  u"B"_s);
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"AktTeam"_s, u"OsobniCislo = 20"_s, {}).toString(),
+                  u"A"_s);
 
         // Cancelled: nothing written.
         onModal<ui::forms::CodeListDialog>(
             [](ui::forms::CodeListDialog &list) { list.backButton()->click(); });
         EXPECT_FALSE(r.chooseMainTeam());
-        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(), u"B"_s);
+        EXPECT_EQ(stored(u"Pracovnici"_s, u"HlTeam"_s, u"OsobniCislo = 20"_s, {}).toString(),
+                  u"B"_s);
     });
 }
 
@@ -144,7 +149,8 @@ TEST_P(WorkerRegisterTest, ADuplicateNumberIsShownWithTheNamesAndTheRowStaysInEd
         prompt.clear();
         EXPECT_FALSE(core::data::runShowingErrors(&prompt, [&] { workers().post(); }));
         const QString shown = prompt.texts().join(u'|');
-        EXPECT_TRUE(shown.contains(u"10"_s) && shown.contains(u"Dvorak"_s) && shown.contains(u"Ota"_s))
+        EXPECT_TRUE(shown.contains(u"10"_s) && shown.contains(u"Dvorak"_s)
+                    && shown.contains(u"Ota"_s))
             << shown.toStdString();
         EXPECT_EQ(workers().state(), core::data::Dataset::State::Insert);
         workers().cancel();
@@ -181,7 +187,7 @@ TEST_P(WorkerRegisterTest, TheListMenuOffersItsItemsByRoleAndTheCountRefreshes)
         EXPECT_TRUE(r.markAction()->isEnabled());
         EXPECT_FALSE(r.sandrowAction()->isEnabled()) << "no installation named for the export";
         prompt.clear();
-        r.refreshList();
+        r.behaviour().refreshCounted();
         EXPECT_TRUE(prompt.lastText().startsWith(u"DM.fftPracovnici Refresh "_s));
     });
     loginAsUser();
@@ -241,7 +247,8 @@ TEST_P(WorkerRegisterTest, ANonAdministratorKeepsSeeingTheWorkerHeEnters)
         workers().field(u"Prijmeni"_s).setValue(u"Novy"_s);
         workers().field(u"Jmeno"_s).setValue(u"Emil"_s);
         workers().post();
-        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PracRights WHERE OsobniCislo = 50"_s).toInt(), 1);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PracRights WHERE OsobniCislo = 50"_s).toInt(),
+                  1);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "failures/forms/TfrmCisTypRes.h"
 
 #include "core/data/Dataset.h"
-#include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumns.h"
 
 using namespace Qt::StringLiterals;
@@ -21,35 +21,24 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypRes::definition{
      {u"ColorPoKontrolaDne"_s,
       QT_TRANSLATE_NOOP("failures::TfrmCisTypRes", "Barva pro odsunuté po \"Kontrola dne\""), 14},
      {u"ColorPoKontrolaDneF"_s,
-      QT_TRANSLATE_NOOP("failures::TfrmCisTypRes",
-                        "Font - Barva pro odsunuté po \"Kontrola dne\""),
+      QT_TRANSLATE_NOOP("failures::TfrmCisTypRes", "Font - Barva pro odsunuté po \"Kontrola dne\""),
       14}},
     ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoTitleWordWrap,
+    // Only the code and the name order the list.
+    {{u"Typ"_s, u"byTyp"_s}, {u"Nazev"_s, u"byNazev"_s}},
 };
 
-TfrmCisTypRes::TfrmCisTypRes(core::data::Dataset &types, core::AppContext &context,
-                             bool fromMenu, QWidget *owner)
+TfrmCisTypRes::TfrmCisTypRes(core::data::Dataset &types, core::AppContext &context, bool fromMenu,
+                             QWidget *owner)
     : ReportTypeList(types, definition, context, fromMenu,
                      {u"Color"_s, u"ColorF"_s, u"ColorPoKontrolaDne"_s, u"ColorPoKontrolaDneF"_s},
                      owner)
 {
-    auto *table = dynamic_cast<core::data::TableDataset *>(&types);
-    if (table)
+    if (auto *table = dynamic_cast<core::data::TableDataset *>(&types))
         table->setIndexName(u"byTyp"_s);
-    // Only the code and the name order the list.
-    connect(grid(), &ui::forms::DatasetGrid::titleClicked, this, [this, table](int position) {
-        const ui::grid::GridColumn *column = grid()->columnAt(position);
-        if (!column || !table)
-            return;
-        for (const QString &field : {u"Typ"_s, u"Nazev"_s}) {
-            if (column->fieldName.compare(field, Qt::CaseInsensitive) != 0)
-                continue;
-            core::data::runShowingErrors(nullptr, [&] {
-                table->setIndexName(field == u"Typ"_s ? u"byTyp"_s : u"byNazev"_s);
-                m_orderField = field;
-            });
-        }
-    });
+    if (ui::forms::TitleSort *sort = titleSort())
+        connect(sort, &ui::forms::TitleSort::sorted, this,
+                [this](const QString &field) { m_orderField = field; });
 }
 
 } // namespace failures

@@ -34,6 +34,7 @@ const ui::forms::CodeListDialog::Definition TfrmTypHlas::definition{
      {u"ReguiredFields"_s, QT_TRANSLATE_NOOP("failures::TfrmTypHlas", "Reguired Fields"), 40}},
     ui::forms::TSMDBGrid::eoStandardPopup | ui::forms::TSMDBGrid::eoTitleWordWrap
         | ui::forms::TSMDBGrid::eoShowLookup,
+    {{u"Typ"_s, u"byTyp"_s}, {u"Nazev"_s, u"byNazev"_s}},
 };
 
 TfrmTypHlas::TfrmTypHlas(core::data::Dataset &types, core::AppContext &appContext,
@@ -51,21 +52,6 @@ TfrmTypHlas::TfrmTypHlas(core::data::Dataset &types, core::AppContext &appContex
         const ui::grid::GridColumn *column = grid()->columnAt(logicalIndex);
         if (column && column->fieldName.compare(u"ReguiredFields"_s, Qt::CaseInsensitive) == 0)
             editRequiredFields();
-    });
-    // The sort marks follow the two orders a title click chooses.
-    connect(grid(), &ui::forms::DatasetGrid::titleClicked, this, [this, &types](int position) {
-        const ui::grid::GridColumn *column = grid()->columnAt(position);
-        auto *table = dynamic_cast<core::data::TableDataset *>(&types);
-        if (!column || !table)
-            return;
-        const bool byType = column->fieldName.compare(u"Typ"_s, Qt::CaseInsensitive) == 0;
-        if (!byType && column->fieldName.compare(u"Nazev"_s, Qt::CaseInsensitive) != 0)
-            return;
-        core::data::runShowingErrors(nullptr, [&] {
-            table->setIndexName(byType ? u"byTyp"_s : u"byNazev"_s);
-        });
-        grid()->columns().clearSort();
-        grid()->columns().setSortField(column->fieldName, ui::grid::SortType::Ascending);
     });
 }
 

@@ -13,7 +13,6 @@
 #include "core/modules/TDMzak.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
-#include "jobs/JobListOrder.h"
 #include "jobs/JobNote.h"
 #include "jobs/JobRegisterDeclaration.h"
 #include "jobs/MassRollUp.h"
@@ -56,124 +55,88 @@ namespace {
 using ui::kit::ListColumn;
 using Button = ui::forms::DatasetNavigator::Button;
 
-const std::vector<ListColumn> listColumns{
-    {u"CisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "č."), 8},
-    {u"IDradyZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Řada zakázky"), 6},
-    {u"PCisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Podnik.č.zak."), 16},
-    {u"CisVykres"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.výkresu"), 16},
-    {u"AktTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín"), 10},
-    {u"calcDenAkt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
-    {u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks"), 8},
-    {u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin/ks"), 8},
-    {u"PlanHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem"), 8},
-    {u"PuvTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Puv.Termín"), 10},
-    {u"calcDenPuv"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
-    {u"TypZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Typ zakázky"), 16},
-    {u"NazevTypZakLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název TypZak"), 20},
-    {u"PorHlas"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Hlášení"), 8},
-    {u"ZkratkaHlasLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zkratka hlášení"), 16},
-    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Evid.č."), 12},
-    {u"NaklStred"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Nákl.středisko"), 8},
-    {u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Ukončena"), 6},
-    {u"DatKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Datum ukončení"), 10},
-    {u"DatVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zadáno"), 10},
-    {u"KdoVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zadal"), 16},
-    {u"NazevZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název"), 24},
-    {u"PopisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Popis"), 24},
-    {u"RozbTyp1"_s, nullptr, 7},
-    {u"RozbTyp1LookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "RozbTyp1 název"), 20},
-    {u"RozbTyp2"_s, nullptr, 7},
-    {u"RozbTyp2LookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "RozbTyp2 název"), 20},
-    {u"Zadavatel"_s, nullptr, 16},
-    {u"NazevRadyZakLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název řady zakázky"), 20},
-    {u"RealHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem"), 8},
-    {u"SumKc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Celkem Kč"), 10},
-    {u"RealHodinKsCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin/ks"), 8},
-    {u"DatKontr"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Kontrola"), 10},
-    {u"SAP"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "SAP zak."), 12},
-    {u"CisSumObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.sum.obj."), 12},
-    {u"CisIntObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.int.obj."), 12},
-    {u"SumKcMat"_s, nullptr, 10},
-    {u"SumKcKoop"_s, nullptr, 10},
-    {u"ProcPlneniCalc"_s, nullptr, 8},
-    {u"StavZak"_s, nullptr, 12},
-    {u"InvZakInt"_s, nullptr, 10},
-    {u"InvZakExt"_s, nullptr, 10},
-    {u"VyrizenoHlasCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Vyřízeno hlášení?"), 6},
-    {u"TypResHlasCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Typ řešení hlášení"), 10},
-    {u"SumKcVyk"_s, nullptr, 10},
-    {u"DatStart"_s, nullptr, 10},
-    {u"UcoStart"_s, nullptr, 6},
-    {u"UcoEnd"_s, nullptr, 6},
-};
+// The declaration with the list's filter: the user's text joined to the
+// series the user may see, which hold also where an administrator drops his
+// filter.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context)
+{
+    core::modules::TDMzak &jobs = ui::forms::dataModules(context).get<core::modules::TDMzak>();
+    ui::kit::RegisterDeclaration d = jobRegisterDeclaration(jobs);
+    core::ShellValues &values = context.shellValues;
+    d.list.filter.recordFilter = [&jobs, &values](const QString &user) {
+        jobs.fftZakH.setFilterText(jobListFilter(values.FiltrZakH, user));
+        jobs.fftZakH.setFiltered(true);
+    };
+    return d;
+}
 
 const std::vector<ListColumn> rowColumns{
     {u"CisZak"_s, nullptr, 6},
-    {u"Por"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Poř."), 4},
-    {u"CisVykres"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.výkresu"), 16},
-    {u"PlanHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem"), 8},
-    {u"RealHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem"), 8},
-    {u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks"), 8},
-    {u"SumKc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Celkem Kč"), 10},
-    {u"PuvTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pův.termín"), 10},
-    {u"calcDenPuv"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
-    {u"AktTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín"), 10},
-    {u"calcDenAkt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Den"), 3},
-    {u"NazevR"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název"), 20},
-    {u"Pozn"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Poznámka"), 16},
-    {u"DatKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Datum ukončení"), 10},
-    {u"JePruvodka"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "JePrůvodka?"), 6},
-    {u"Material"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Materiál"), 16},
-    {u"Typ"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Typ podsestavy"), 14},
+    {u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Poř."), 4},
+    {u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.výkresu"), 16},
+    {u"PlanHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin celkem"), 8},
+    {u"RealHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin celkem"), 8},
+    {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Počet ks"), 8},
+    {u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Celkem Kč"), 10},
+    {u"PuvTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Pův.termín"), 10},
+    {u"calcDenPuv"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Den"), 3},
+    {u"AktTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Akt.termín"), 10},
+    {u"calcDenAkt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Den"), 3},
+    {u"NazevR"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název"), 20},
+    {u"Pozn"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Poznámka"), 16},
+    {u"DatKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Datum ukončení"), 10},
+    {u"JePruvodka"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "JePrůvodka?"), 6},
+    {u"Material"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Materiál"), 16},
+    {u"Typ"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Typ podsestavy"), 14},
     {u"Partner"_s, nullptr, 6},
-    {u"NazevPLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název partnera"), 20},
-    {u"RozbTyp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rozb.typ"), 7},
-    {u"RozbTypLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "RozbTyp název"), 20},
-    {u"RelPredstih"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rel.předstih(dny)"), 6},
+    {u"NazevPLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název partnera"), 20},
+    {u"RozbTyp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rozb.typ"), 7},
+    {u"RozbTypLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "RozbTyp název"), 20},
+    {u"RelPredstih"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rel.předstih(dny)"), 6},
     {u"SumKcMat"_s, nullptr, 10},
     {u"SumKcKoop"_s, nullptr, 10},
     {u"Zadavatel"_s, nullptr, 16},
     {u"CisObj"_s, nullptr, 8},
     {u"SumKcVyk"_s, nullptr, 10},
     {u"Zmetky"_s, nullptr, 6},
-    {u"RealPocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut. počet ks"), 8},
+    {u"RealPocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut. počet ks"), 8},
 };
 
 const std::vector<ListColumn> operationColumns{
-    {u"Por"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Poř."), 4},
-    {u"TypOp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Operace"), 7},
-    {u"NazevOp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název"), 20},
-    {u"PlanHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin/ks"), 8},
-    {u"PlanHodinSumCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem"), 8},
-    {u"RealHodin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem"), 8},
-    {u"Pozn"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pozn."), 16},
-    {u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Ukončena?"), 6},
-    {u"IDprof"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Druh údržby"), 16},
+    {u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Poř."), 4},
+    {u"TypOp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Operace"), 7},
+    {u"NazevOp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název"), 20},
+    {u"PlanHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin/ks"), 8},
+    {u"PlanHodinSumCalc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin celkem"), 8},
+    {u"RealHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin celkem"), 8},
+    {u"Pozn"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Pozn."), 16},
+    {u"JeKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Ukončena?"), 6},
+    {u"IDprof"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Druh údržby"), 16},
     {u"JeSpotrMat"_s, nullptr, 6},
-    {u"RelPredstih"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rel.předstih(dny)"), 6},
-    {u"AktTerminCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín"), 10},
-    {u"PlanHodinMin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin(min)/ks"), 6},
-    {u"JePlan"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "V plánu?"), 6},
-    {u"JeUdrzba"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Prov.údržba?"), 6},
+    {u"RelPredstih"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rel.předstih(dny)"), 6},
+    {u"AktTerminCalc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Akt.termín"), 10},
+    {u"PlanHodinMin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin(min)/ks"), 6},
+    {u"JePlan"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "V plánu?"), 6},
+    {u"JeUdrzba"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Prov.údržba?"), 6},
 };
 
 const std::vector<ListColumn> reportColumns{
-    {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Osobní č."), 8},
-    {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Příjmení"), 14},
-    {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Jméno"), 12},
+    {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Osobní č."), 8},
+    {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Příjmení"), 14},
+    {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Jméno"), 12},
     {u"Datum"_s, nullptr, 10},
     {u"Hodin"_s, nullptr, 6},
-    {u"CasStart"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Začátek"), 6},
-    {u"CasKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Konec"), 6},
-    {u"Pozn"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pozn."), 16},
+    {u"CasStart"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Začátek"), 6},
+    {u"CasKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Konec"), 6},
+    {u"Pozn"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Pozn."), 16},
     {u"PlanHodin"_s, nullptr, 6},
     {u"IDstroje"_s, nullptr, 12},
     {u"IDprof"_s, nullptr, 16},
     {u"ProfPC"_s, nullptr, 6},
-    {u"JePlan"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "V plánu?"), 6},
-    {u"JeUdrzba"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Prov.údržba?"), 6},
-    {u"KodProfsCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Profese"), 6},
-    {u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks"), 6},
+    {u"JePlan"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "V plánu?"), 6},
+    {u"JeUdrzba"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Prov.údržba?"), 6},
+    {u"KodProfsCalc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Profese"), 6},
+    {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Počet ks"), 6},
     {u"Zmetky"_s, nullptr, 6},
 };
 
@@ -185,11 +148,11 @@ const std::vector<ListColumn> materialColumns{
     {u"Jakost"_s, nullptr, 4},
     {u"Rozmer"_s, nullptr, 8},
     {u"Kc"_s, nullptr, 10},
-    {u"CenaLookUp"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "CenaMJLookUp"), 10},
+    {u"CenaLookUp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "CenaMJLookUp"), 10},
     {u"JeKon"_s, nullptr, 6},
     {u"Datkon"_s, nullptr, 10},
     {u"JePlan"_s, nullptr, 6},
-    {u"JeVydejka"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Výdejka"), 6},
+    {u"JeVydejka"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Výdejka"), 6},
 };
 
 // Finished jobs, operations and material rows: black on lime.
@@ -199,9 +162,7 @@ const QColor finishedBackground(0, 255, 0);
 
 TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
                          shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
-    : RegisterWindow(
-        jobRegisterDeclaration(ui::forms::dataModules(context).get<core::modules::TDMzak>()),
-        context, owner)
+    : RegisterWindow(declaration(context), context, owner)
     , m_progress(progress)
 {
     setWindowTitle(tr("Zakázky"));
@@ -246,8 +207,8 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     };
     m_subscriptions.push_back(
         jobs.fftZakR[u"AktTermin"_s].onChange.attach(once(&JobGridRules::rowDueDateChanged)));
-    m_subscriptions.push_back(
-        jobs.fftZakOp[u"PlanHodinMin"_s].onChange.attach(once(&JobGridRules::operationTimeChanged)));
+    m_subscriptions.push_back(jobs.fftZakOp[u"PlanHodinMin"_s].onChange.attach(
+        once(&JobGridRules::operationTimeChanged)));
     // From the menu the user's input filter of the list applies.
     RegisterWindow::opened(core::ScreenCall{owner, {}, fromMenu});
     core::data::runShowingErrors(&context.prompt, [&jobs] { jobs.fftZakH.last(); });
@@ -330,46 +291,49 @@ void TfrmZakazky::buildDetail()
     using Entry = ui::forms::FieldForm::Entry;
     auto *left = new ui::forms::FieldForm(
         jobs,
-        {Entry{u"CisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zakázka č.")},
-         Entry{u"IDradyZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Řada zak.")},
-         Entry{u"PCisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Podnik.č.zak.")},
-         Entry{u"KdoVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Vystavil")},
-         Entry{u"DatVyst"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Kdy")},
-         Entry{u"PuvTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Pův.termín")},
-         Entry{u"AktTermin"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Akt.termín")},
-         Entry{u"DatKontr"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Kontrola")},
-         Entry{u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Ukončena?")},
-         Entry{u"DatKon"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Datum ukončení")},
-         Entry{u"TypZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Norma")},
-         Entry{u"PorHlas"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Hlášení")},
-         Entry{u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Stroj")},
-         Entry{u"NaklStred"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Středisko")},
-         Entry{u"NazevZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Název")},
-         Entry{u"PopisZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Popis")},
-         Entry{u"CisVykres"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.výkresu")},
-         Entry{u"Zadavatel"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Zadavatel")}},
-        "TfrmZakazky", context().prompt, content);
+        {Entry{u"CisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zakázka č.")},
+         Entry{u"IDradyZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Řada zak.")},
+         Entry{u"PCisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Podnik.č.zak.")},
+         Entry{u"KdoVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Vystavil")},
+         Entry{u"DatVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Kdy")},
+         Entry{u"PuvTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Pův.termín")},
+         Entry{u"AktTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Akt.termín")},
+         Entry{u"DatKontr"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Kontrola")},
+         Entry{u"JeKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Ukončena?")},
+         Entry{u"DatKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Datum ukončení")},
+         Entry{u"TypZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Norma")},
+         Entry{u"PorHlas"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Hlášení")},
+         Entry{u"EvidCislo"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Stroj")},
+         Entry{u"NaklStred"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Středisko")},
+         Entry{u"NazevZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název")},
+         Entry{u"PopisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Popis")},
+         Entry{u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.výkresu")},
+         Entry{u"Zadavatel"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zadavatel")}},
+        "jobs::forms::TfrmZakazky", context().prompt, content);
     auto *right = new ui::forms::FieldForm(
         jobs,
-        {Entry{u"RozbTyp1"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rozb.typ1")},
-         Entry{u"RozbTyp2"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Rozb.typ2")},
-         Entry{u"SAP"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "SAP zak.")},
-         Entry{u"CisSumObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.sum.obj.")},
-         Entry{u"CisIntObj"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Č.int.obj.")},
-         Entry{u"SumKcMat"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Mat")},
-         Entry{u"SumKcKoop"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Koop")},
-         Entry{u"SumKcVyk"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Vyk")},
-         Entry{u"StavZak"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Stav")},
-         Entry{u"InvZakInt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "InvZakInt")},
-         Entry{u"InvZakExt"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "InvZakExt")},
-         Entry{u"JeDoPlanu"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Do plánu")},
-         Entry{u"PocetKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Počet ks")},
-         Entry{u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin/ks")},
-         Entry{u"PlanHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Plán.hodin celkem")},
-         Entry{u"RealHodinSum"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin celkem")},
-         Entry{u"RealHodinKsCalc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Skut.hodin/ks")},
-         Entry{u"SumKc"_s, QT_TRANSLATE_NOOP("TfrmZakazky", "Celkem Kč")}},
-        "TfrmZakazky", context().prompt, content);
+        {Entry{u"RozbTyp1"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rozb.typ1")},
+         Entry{u"RozbTyp2"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rozb.typ2")},
+         Entry{u"SAP"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "SAP zak.")},
+         Entry{u"CisSumObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.sum.obj.")},
+         Entry{u"CisIntObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.int.obj.")},
+         Entry{u"SumKcMat"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Mat")},
+         Entry{u"SumKcKoop"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Koop")},
+         Entry{u"SumKcVyk"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Vyk")},
+         Entry{u"StavZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Stav")},
+         Entry{u"InvZakInt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "InvZakInt")},
+         Entry{u"InvZakExt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "InvZakExt")},
+         Entry{u"JeDoPlanu"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Do plánu")},
+         Entry{u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Počet ks")},
+         Entry{u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin/ks")},
+         Entry{u"PlanHodinSum"_s,
+               QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin celkem")},
+         Entry{u"RealHodinSum"_s,
+               QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin celkem")},
+         Entry{u"RealHodinKsCalc"_s,
+               QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin/ks")},
+         Entry{u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Celkem Kč")}},
+        "jobs::forms::TfrmZakazky", context().prompt, content);
     // Finishing, the state and the plan flag have their own actions.
     for (const QString &field : {u"JeKon"_s, u"DatKon"_s, u"StavZak"_s, u"JeDoPlanu"_s})
         for (ui::forms::FieldForm *form : {left, right})
@@ -389,53 +353,24 @@ void TfrmZakazky::buildDetail()
 
 void TfrmZakazky::buildList()
 {
-    QWidget *page = this->page(u"TabSheet2"_s);
-    m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "TfrmZakazky");
+    m_list = masterGrid();
     colourFinished(*m_list, u"JeKon"_s);
-    connect(m_list, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmZakazky::listTitleClicked);
-    connect(m_list, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
-        if (const ui::grid::GridColumn *column = m_list->columnAt(position))
-            locateBy(column->fieldName, column->title);
-    });
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *massRollUp = new QAction(tr("Hromadný přepočet"), m_list);
     massRollUp->setObjectName(u"Hromadnprepoet1"_s);
     m_list->addAction(massRollUp);
     connect(massRollUp, &QAction::triggered, this, [this] { this->massRollUp(); });
 
-    auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_finder = addLocateField(row, u"CisZak"_s, tr("č."));
-
-    core::modules::TDMzak &jobs = dm();
-    core::ShellValues &values = context().shellValues;
-    setFilter(
-        {&jobs.fftZakH},
-        [&jobs, &values](const QString &user) {
-            jobs.fftZakH.setFilterText(jobListFilter(values.FiltrZakH, user));
-            // The series rights hold also where an administrator drops his filter.
-            jobs.fftZakH.setFiltered(true);
-        },
-        {});
-    if (filterDialog())
-        filterDialog()->setThisGrid(m_list);
-    row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
-    auto *find = new QPushButton(tr("Najít"), bar);
-    find->setObjectName(u"btnNajit"_s);
-    find->setToolTip(tr("Najít"));
-    row->addWidget(find);
-    connect(find, &QPushButton::clicked, this, &TfrmZakazky::findJob);
+    m_finder = locateEdit();
     auto *findKey = new QAction(m_list);
     findKey->setShortcut(QKeySequence::Find);
     findKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_list->addAction(findKey);
-    connect(findKey, &QAction::triggered, this, &TfrmZakazky::findJob);
-    auto *exportButton = new QPushButton(tr("Export"), bar);
+    connect(findKey, &QAction::triggered, this, &TfrmZakazky::findInList);
+    auto *exportButton = new QPushButton(tr("Export"), listBar());
     exportButton->setObjectName(u"btnExport"_s);
-    row->addWidget(exportButton);
+    listBarRow()->addWidget(exportButton);
     connect(exportButton, &QPushButton::clicked, this, &TfrmZakazky::exportList);
-    page->layout()->addWidget(bar);
 }
 
 void TfrmZakazky::buildNote()
@@ -465,17 +400,20 @@ QWidget *TfrmZakazky::buildLowerGrids()
     auto *column = new QVBoxLayout(lower);
     column->setContentsMargins(0, 0, 0, 0);
     auto *top = new QSplitter(Qt::Horizontal, lower);
-    m_rows = lowerGrid(top, u"SMDBGrid2"_s, QT_TRANSLATE_NOOP("TfrmZakazky", " Podsestava"),
-                       jobs.fftZakR, rowColumns);
+    m_rows =
+        lowerGrid(top, u"SMDBGrid2"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", " Podsestava"),
+                  jobs.fftZakR, rowColumns);
     m_material = lowerGrid(top, u"SMDBGrid5"_s,
-                           QT_TRANSLATE_NOOP("TfrmZakazky", " Materiál podsestavy"), jobs.nxZakMat,
-                           materialColumns);
+                           QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", " Materiál podsestavy"),
+                           jobs.nxZakMat, materialColumns);
     auto *bottom = new QSplitter(Qt::Horizontal, lower);
     bottom->setObjectName(u"cxSplitter2"_s);
-    m_operations = lowerGrid(bottom, u"SMDBGrid3"_s, QT_TRANSLATE_NOOP("TfrmZakazky", " Operace"),
-                             jobs.fftZakOp, operationColumns);
-    m_reports = lowerGrid(bottom, u"SMDBGrid4"_s, QT_TRANSLATE_NOOP("TfrmZakazky", " Výkazy"),
-                          jobs.fftZakVyk, reportColumns);
+    m_operations =
+        lowerGrid(bottom, u"SMDBGrid3"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", " Operace"),
+                  jobs.fftZakOp, operationColumns);
+    m_reports =
+        lowerGrid(bottom, u"SMDBGrid4"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", " Výkazy"),
+                  jobs.fftZakVyk, reportColumns);
     colourFinished(*m_operations, u"JeKon"_s);
     colourFinished(*m_material, u"JeKon"_s);
     column->addWidget(top);
@@ -490,11 +428,11 @@ ui::forms::DatasetGrid *TfrmZakazky::lowerGrid(QWidget *parent, const QString &n
     auto *box = new QWidget(parent);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(QCoreApplication::translate("TfrmZakazky", caption), box);
+    auto *title = new QLabel(QCoreApplication::translate("jobs::forms::TfrmZakazky", caption), box);
     layout->addWidget(title);
     auto *grid = new ui::forms::DatasetGrid(dataset, context().prompt, box);
     grid->setObjectName(name);
-    grid->setColumns(columns, "TfrmZakazky");
+    grid->setColumns(columns, "jobs::forms::TfrmZakazky");
     layout->addWidget(grid);
     auto *bar = new QWidget(box);
     auto *row = new QHBoxLayout(bar);
@@ -526,7 +464,8 @@ void TfrmZakazky::colourFinished(ui::forms::DatasetGrid &grid, const QString &fi
             return {};
         if (!dataset.valueAt(row, finished).toBool())
             return {};
-        return role == Qt::BackgroundRole ? QVariant(finishedBackground) : QVariant(QColor(Qt::black));
+        return role == Qt::BackgroundRole ? QVariant(finishedBackground)
+                                          : QVariant(QColor(Qt::black));
     });
 }
 
@@ -564,9 +503,8 @@ QPushButton *TfrmZakazky::buildPrintButton(QWidget *parent)
     item(u"Nastavitzptpvodnablonu1"_s, tr("Nastavit zpět původní šablonu"),
          [list](JobPrints &p) { p.resetTemplate(list); });
     // Pending edits are saved before anything prints.
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); });
-    });
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { core::data::runShowingErrors(&context().prompt, [this] { UlozitZmeny(); }); });
     print->setMenu(menu);
     print->setEnabled(context().prints);
     return print;
@@ -577,28 +515,6 @@ void TfrmZakazky::showCheckNote(const QStringList &lines)
     if (m_noteInput)
         m_noteInput->setPlainText(lines.join(u'\n'));
     showTab(u"TabSheet5"_s);
-}
-
-void TfrmZakazky::listTitleClicked(int position)
-{
-    ui::grid::GridColumns &columns = m_list->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const ui::grid::GridColumn column = columns[position];
-    columns.clearSort();
-    const std::optional<JobListOrder> order =
-        JobListOrder::afterClick(column.fieldName, column.sortType != ui::grid::SortType::None,
-                                 column.sortType == ui::grid::SortType::Descending);
-    if (order) {
-        core::data::runShowingErrors(&context().prompt,
-                                     [&] { dm().fftZakH.setIndexName(order->index); });
-        columns.setSortField(column.fieldName, order->descending ? ui::grid::SortType::Descending
-                                                                 : ui::grid::SortType::Ascending);
-    }
-    m_list->viewport()->update();
-    m_list->horizontalHeader()->viewport()->update();
-    if (locateBy(column.fieldName, column.title))
-        m_finder->setFocus();
 }
 
 void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
@@ -626,15 +542,6 @@ void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
         m_progress->ProgressPanelHide();
 }
 
-void TfrmZakazky::findJob()
-{
-    ui::kit::RegisterFind(dm().fftZakH, u"CisZak"_s,
-                          {u"PCisZak"_s, u"NazevZak"_s, u"PopisZak"_s, u"CisVykres"_s,
-                           u"Zadavatel"_s, u"EvidCislo"_s},
-                          context().clock, context().prompt)
-        .run();
-}
-
 void TfrmZakazky::exportList()
 {
     core::data::TableDataset &jobs = dm().fftZakH;
@@ -656,9 +563,9 @@ void TfrmZakazky::rollUpJob()
 void TfrmZakazky::appendNote()
 {
     core::modules::TDM &main = ui::forms::dataModules(context()).get<core::modules::TDM>();
-    const QString fullName =
-        main.fftUISall.isActive() && !main.fftUISall.eof() ? main.fftUISall[u"CELEJMENO"_s].asString()
-                                                           : QString();
+    const QString fullName = main.fftUISall.isActive() && !main.fftUISall.eof()
+        ? main.fftUISall[u"CELEJMENO"_s].asString()
+        : QString();
     core::data::runShowingErrors(&context().prompt, [&] {
         if (JobNote(dm(), context().prompt, main.loggedUserName(), fullName)
                 .append(m_noteInput->toPlainText()))

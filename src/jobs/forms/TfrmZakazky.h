@@ -23,11 +23,11 @@ class ProgressPanel;
 namespace ui::forms {
 class DatasetGrid;
 class TDBFinderEdit;
-}
+} // namespace ui::forms
 namespace jobs {
 class JobGridRules;
 class SeriesRights;
-}
+} // namespace jobs
 
 namespace jobs::forms {
 
@@ -61,9 +61,6 @@ public:
 
     // "Hromadný přepočet"; cancelled() is asked before each job (Esc held).
     void massRollUp(const std::function<bool()> &cancelled = {});
-    // "Najít" (Ctrl+F in the list): a text in the job's numbers, names,
-    // description, drawing, orderer or machine, by job number.
-    void findJob();
     // "Export": the list's columns to Excel.
     void exportList();
     // The header navigator's refresh: the current row, then the job, rolled up.
@@ -72,8 +69,6 @@ public:
     void appendNote();
     // Posts whatever of the job is being edited, header first.
     void UlozitZmeny();
-    // A title click on the list: the order and the locate field.
-    void listTitleClicked(int position);
 
 public Q_SLOTS:
     void accept() override;

@@ -23,10 +23,8 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/TableDef.h"
-#include "machines/MachineFind.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineListColumns.h"
-#include "machines/MachineListOrder.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/MachineDesignerMenu.h"
@@ -84,14 +82,6 @@ QString secondsText(const QElapsedTimer &took)
     return QString::number(double(took.elapsed()) / 1000.0, 'f', 3) + u" s"_s;
 }
 
-// Fields the filter builder does not offer.
-const QString hiddenFromFilter = QStringLiteral(
-    "Utvar;DatZapMotoHod;DatOdecetMotoHod;SumaNakladu;IntNaklady;ExtNaklady;MatNaklady;"
-    "DatumUdrzba1;DatumUdrzba2;DatumUdrzba3;DatumUdrzba4;DatumUdrzba5;PCUdrzba1;PCUdrzba2;"
-    "PCUdrzba3;PCUdrzba4;PCUdrzba5;Interval1;Interval2;Interval3;Interval4;Interval5;Poznamka;"
-    "Foto;KodBlokuOdstavky;T1e;T1o;T2e;T2o;T3e;T3o;T4e;T4o;T5e;T5o;JeOK;PoslPlan;PCsam1;PCsam2;"
-    "PCsam3;PCsam4;PCsam5;MinInter1;MinInter2;MinInter3;MinInter4;MinInter5;DatumPlan;JePravo");
-
 // The text a failed operation reports; empty when it succeeded or was
 // aborted after telling the user itself.
 QString failureOf(const std::function<void()> &operation)
@@ -112,12 +102,24 @@ QString failureOf(const std::function<void()> &operation)
 // The subtree view's colour of the header and the navigation buttons.
 const QColor subtreeColour(0, 255, 255);
 
+// The declaration with the window's filter services: the user's text joined
+// to his rights on the list and the tree, the stored filter's name.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell,
+                                         std::function<void()> repairsLeft)
+{
+    ui::kit::RegisterDeclaration d =
+        machineRegisterDeclaration(ui::forms::dataModules(context), std::move(repairsLeft));
+    d.list.filter.recordFilter = [&shell](const QString &text) {
+        shell.filters.OnFilterRecStroje(text);
+    };
+    d.list.filter.storedName = [&shell] { return shell.storedFilterNames.name(u"Stroje"_s); };
+    return d;
+}
+
 } // namespace
 
 TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *owner)
-    : RegisterWindow(
-        machineRegisterDeclaration(ui::forms::dataModules(context), [this] { m_repairs.run(); }),
-        context, owner)
+    : RegisterWindow(declaration(context, shell, [this] { m_repairs.run(); }), context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
     , m_numbers(context.connection)
@@ -131,13 +133,14 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     setKeptWhenClosed(true);
     core::modules::TDM &dm = tdm(context);
     // The tree reads the machines through its own cursor, under the list's filter.
-    m_treeTable = std::make_unique<core::data::TableDataset>(
-        context.connection, dm.fftStroje.table(), u"tblStrojeHier"_s);
+    m_treeTable = &own(std::make_unique<core::data::TableDataset>(
+        context.connection, dm.fftStroje.table(), u"tblStrojeHier"_s));
     m_treeTable->setIndexName(u"byEvidCisloAsc"_s);
     m_treeTable->setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
     m_treeTable->setReadOnly(dm.loggedUserReadOnly());
     m_shell.filters.lists.stroje = &dm.fftStroje;
-    m_shell.filters.lists.strojeHier = m_treeTable.get();
+    m_shell.filters.lists.strojeHier = m_treeTable;
+    filter()->addTable(*m_treeTable);
     dm.setMachineNumberSource(&m_numbers);
     m_repairs.start(context.connection);
     if (!dm.fftStroje.isActive())
@@ -146,7 +149,8 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildHeader();
     buildList();
     buildDetail();
-    m_planTab = new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(u"TabSheet6"_s));
+    m_planTab =
+        new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(u"TabSheet6"_s));
     page(u"TabSheet6"_s)->layout()->addWidget(m_planTab);
     buildDiagnostics();
     buildSubtreeView();
@@ -174,16 +178,13 @@ TfrmStroje::~TfrmStroje()
         }
     }
     ui::forms::dataModules(context()).get<core::modules::TDMdiag>().setMachineRegisterView(nullptr);
-    // The tree goes before the table it reads.
-    delete m_treeView;
-    delete m_treeModel;
     core::modules::TDM &dm = tdm(context());
     dm.setMachineNumberSource(nullptr);
     if (!m_shellAlive)
         return;
     if (m_shell.filters.lists.stroje == &dm.fftStroje)
         m_shell.filters.lists.stroje = nullptr;
-    if (m_shell.filters.lists.strojeHier == m_treeTable.get())
+    if (m_shell.filters.lists.strojeHier == m_treeTable)
         m_shell.filters.lists.strojeHier = nullptr;
 }
 
@@ -280,9 +281,7 @@ void TfrmStroje::buildDiagnostics()
     card.showTab = [this](const QString &tab) {
         tabs()->setCurrentIndex(behaviour().indexOfTab(tab));
     };
-    card.filteredMachines = [this] {
-        return filter()->lit() ? listedMachines() : QStringList();
-    };
+    card.filteredMachines = [this] { return filter()->lit() ? listedMachines() : QStringList(); };
     card.listedMachines = [this] { return listedMachines(); };
     card.showAttachedTools = [this] { return showAttachedTools(); };
     card.serviceGate = [this](const QString &origin) {
@@ -317,15 +316,14 @@ void TfrmStroje::buildList()
     new QVBoxLayout(hierarchy);
     m_listTabs->addTab(list, tr("Seznam"));
     m_listTabs->addTab(hierarchy, tr("Hierarchie"));
-    top->layout()->addWidget(m_listTabs);
+    static_cast<QVBoxLayout *>(top->layout())->insertWidget(0, m_listTabs);
     connect(m_listTabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1)
             showTree();
     });
     core::modules::TDM &dm = tdm(context());
-    ui::forms::DatasetGrid *grid =
-        addMasterGrid(list, u"SMDBGrid3"_s, machineListColumns(), "machines::TfrmStroje");
-    grid->setDesignReadOnly(true);
+    ui::forms::DatasetGrid *grid = masterGrid();
+    list->layout()->addWidget(grid);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(u"TabSheet1"_s); });
     m_list = grid;
@@ -342,25 +340,11 @@ void TfrmStroje::buildList()
                                             dm.fftStroje.valueAt(row, stopField).toBool());
             return colour.isValid() ? QVariant(colour) : QVariant();
         });
-    connect(grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmStroje::SMDBGrid3TitleClick);
-    connect(grid, &ui::forms::TSMDBGrid::cellClicked, this, &TfrmStroje::finderOnColumn);
     auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), grid);
     findKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(findKey, &QShortcut::activated, this, &TfrmStroje::LMDButton23Click);
+    connect(findKey, &QShortcut::activated, this, &TfrmStroje::findInList);
 
-    auto *bar = new QWidget(list);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_count = new QLabel(bar);
-    m_count->setObjectName(u"JvDBStatusLabel12"_s);
-    m_count->installEventFilter(this);
-    row->addWidget(m_count);
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator = addNavigator(
-        bar,
-        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator13"_s);
-    row->addWidget(navigator);
+    QWidget *bar = listBar();
     // While the tree is shown its own buttons stand in for the list's: they
     // move through the tree and read the tree again; nothing is posted there.
     auto *treeButtons = new QWidget(bar);
@@ -403,33 +387,15 @@ void TfrmStroje::buildList()
     });
     treeRow->addWidget(reread);
     treeButtons->setVisible(false);
-    row->addWidget(treeButtons);
+    QHBoxLayout *row = listBarRow();
+    row->insertWidget(row->indexOf(listNavigator()) + 1, treeButtons);
+    ui::forms::DatasetNavigator *navigator = listNavigator();
     connect(m_listTabs, &QTabWidget::currentChanged, this, [navigator, treeButtons](int index) {
         navigator->setVisible(index != 1);
         treeButtons->setVisible(index == 1);
     });
-    m_finder = addLocateField(row, u"EvidCislo"_s, tr("Evidenční č."));
-    auto *find = new QPushButton(tr("Najít"), bar);
-    find->setObjectName(u"LMDButton23"_s);
-    connect(find, &QPushButton::clicked, this, &TfrmStroje::LMDButton23Click);
-    row->addWidget(find);
-    setFilter(
-        {&dm.fftStroje, m_treeTable.get()},
-        [this](const QString &text) { m_shell.filters.OnFilterRecStroje(text); },
-        [this] { return m_shell.storedFilterNames.name(u"Stroje"_s); }, hiddenFromFilter);
-    row->addWidget(addFilterButtons(bar, u"btnFiltr2"_s));
-    auto *quick = new QToolButton(bar);
-    quick->setObjectName(u"PopupMenuFiltrGrid"_s);
-    quick->setPopupMode(QToolButton::InstantPopup);
-    auto *quickMenu = new QMenu(quick);
-    quickMenu->addAction(tr("pouze NÁSTROJE"), this, &TfrmStroje::MenuItem3Click)
-        ->setObjectName(u"MenuItem3"_s);
-    quickMenu->addAction(tr("pouze STROJE"), this, &TfrmStroje::MenuItem4Click)
-        ->setObjectName(u"MenuItem4"_s);
-    quick->setMenu(quickMenu);
-    row->addWidget(quick);
+    m_finder = locateEdit();
     new MachineListOutputs(context(), m_shell, *this, *grid, bar);
-    top->layout()->addWidget(bar);
     buildTree(hierarchy);
 }
 
@@ -479,7 +445,7 @@ void TfrmStroje::buildTree(QWidget *page)
     m_withoutRecords->setMenu(marks);
     auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), m_treeView);
     findKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(findKey, &QShortcut::activated, this, &TfrmStroje::LMDButton23Click);
+    connect(findKey, &QShortcut::activated, this, &TfrmStroje::findInList);
     m_treeView->addActions(
         {m_nodeDetails, m_nodeDetailsOff, toTop, expand, collapse, m_withoutRecords});
     m_structureItems = {toTop, expand, collapse};
@@ -670,47 +636,6 @@ void TfrmStroje::markAllGroups(bool marked)
         LocateHier(back);
 }
 
-void TfrmStroje::SMDBGrid3TitleClick(int position)
-{
-    ui::grid::GridColumns &columns = m_list->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const ui::grid::GridColumn column = columns[position];
-    columns.clearSort();
-    const std::optional<MachineListOrder> order =
-        MachineListOrder::afterClick(column.fieldName, column.sortType != ui::grid::SortType::None,
-                                     column.sortType == ui::grid::SortType::Descending);
-    if (order) {
-        core::data::runShowingErrors(&context().prompt,
-                                     [&] { tdm(context()).fftStroje.setIndexName(order->index); });
-        columns.setSortField(column.fieldName,
-                             order->descending ? ui::grid::SortType::Descending
-                                               : ui::grid::SortType::Ascending);
-    }
-    m_list->viewport()->update();
-    m_list->horizontalHeader()->viewport()->update();
-    finderOnColumn(position);
-    if (tabs()->currentWidget() != page(u"TabSheet1"_s))
-        m_finder->setFocus();
-}
-
-void TfrmStroje::finderOnColumn(int position)
-{
-    ui::grid::GridColumns &columns = m_list->columns();
-    if (position < 0 || position >= columns.count()
-        || tabs()->currentWidget() == page(u"TabSheet1"_s))
-        return;
-    locateBy(columns[position].fieldName, columns[position].title);
-}
-
-void TfrmStroje::LMDButton23Click()
-{
-    MachineFind find(behaviour().master(), context().clock, context().prompt);
-    const QString failure = failureOf([&] { find.run(); });
-    if (!failure.isEmpty())
-        context().prompt.error(failure);
-}
-
 void TfrmStroje::DetailyUzlu()
 {
     const QModelIndex focused = m_treeView->currentIndex().siblingAtColumn(0);
@@ -771,16 +696,6 @@ void TfrmStroje::showSubtreeLook(bool on)
     showHeader();
 }
 
-void TfrmStroje::MenuItem3Click()
-{
-    filter()->applyText(u"JeNastroj = true"_s);
-}
-
-void TfrmStroje::MenuItem4Click()
-{
-    filter()->applyText(u"JeNastroj = false"_s);
-}
-
 void TfrmStroje::ManazPrehledFiltr(const QString &vFiltrStroj)
 {
     filter()->applyText(vFiltrStroj);
@@ -791,10 +706,6 @@ bool TfrmStroje::eventFilter(QObject *watched, QEvent *event)
     // A double click on the caption shows the machine filter in force.
     if (watched == m_caption && event->type() == QEvent::MouseButtonDblClick) {
         context().prompt.message(behaviour().master().filterText());
-        return true;
-    }
-    if (watched == m_count && event->type() == QEvent::MouseButtonDblClick) {
-        refreshCounted();
         return true;
     }
     return RegisterWindow::eventFilter(watched, event);
@@ -819,18 +730,18 @@ void TfrmStroje::buildDetail()
     QWidget *detail = page(u"TabSheet1"_s);
     m_detail = new MachineDetailTab(
         *this, context(), m_shell,
-        {[this] { return showsSubtree(); }, [this] { LMDButton23Click(); }}, detail);
+        {[this] { return showsSubtree(); }, [this] { findInList(); }}, detail);
     detail->layout()->addWidget(m_detail);
-    m_tools = new MachineListTools(
-        *this, context(), m_shell, *m_detail,
-        {[this] { return showsSubtree(); },
-         [this] { return m_treeModel->numberAt(m_treeView->currentIndex()); },
-         [this] {
-             if (m_treeTable->isActive()) {
-                 m_treeTable->refresh();
-                 m_treeModel->reload();
-             }
-         }});
+    m_tools =
+        new MachineListTools(*this, context(), m_shell, *m_detail,
+                             {[this] { return showsSubtree(); },
+                              [this] { return m_treeModel->numberAt(m_treeView->currentIndex()); },
+                              [this] {
+                                  if (m_treeTable->isActive()) {
+                                      m_treeTable->refresh();
+                                      m_treeModel->reload();
+                                  }
+                              }});
     if (m_list->popupMenu())
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
@@ -856,8 +767,6 @@ void TfrmStroje::showHeader()
         m_panel->setStyleSheet(
             u"QFrame#LMDSimplePanel1 { border: 2px solid %1; }"_s.arg(look.bevel.name()));
     }
-    if (m_count && machines.isActive())
-        m_count->setText(u"%1 / %2"_s.arg(machines.recNo() + 1).arg(machines.fetchedCount()));
 }
 
 bool TfrmStroje::treeShown() const
@@ -917,14 +826,6 @@ void TfrmStroje::refresh1Click()
         machines.open();
         machines.refresh();
     });
-}
-
-void TfrmStroje::refreshCounted()
-{
-    QElapsedTimer took;
-    took.start();
-    if (core::data::runShowingErrors(&context().prompt, [&] { behaviour().master().refresh(); }))
-        context().prompt.message(u"fftStroje Refresh "_s + secondsText(took));
 }
 
 void TfrmStroje::changeEvent(QEvent *event)

@@ -50,15 +50,9 @@ public:
     void LMDButton43Click();
     // "refresh" of the machine number: the machine table read again.
     void refresh1Click();
-    // A double click on the record counter: the list read again, and how
-    // long it took.
-    void refreshCounted();
 
     void opened(const core::ScreenCall &call) override;
 
-    // The list's quick filters ("pouze NÁSTROJE", "pouze STROJE").
-    void MenuItem3Click();
-    void MenuItem4Click();
     // A machine filter given by another screen (the management overview).
     void ManazPrehledFiltr(const QString &vFiltrStroj);
 
@@ -87,13 +81,6 @@ public:
     // of the tree marked or cleared.
     void BezZapisuAktClick();
     void markAllGroups(bool marked);
-
-    // A click on a list title: the list's order by the column's index, the
-    // column's sort mark, and the locate edit on the column's field.
-    void SMDBGrid3TitleClick(int position);
-    // "Najít" (Ctrl+F): finds a text in the number, name, shutdown point or
-    // cost centre, and asks again to go on from the machine found.
-    void LMDButton23Click();
 
     // "Plán údržeb": the plan and the write-off gate.
     class PlanTab *planTab() const { return m_planTab; }
@@ -127,7 +114,6 @@ private:
     void moveMachines(const QList<qint64> &ids, qint64 target);
     void buildSubtreeView();
     void showSubtreeLook(bool on);
-    void finderOnColumn(int position);
     bool treeShown() const;
     enum class TreeMove { First, Prior, Next, Last };
     void moveInTree(TreeMove move);
@@ -144,9 +130,8 @@ private:
     class MachineDiagnosticsTab *m_diagnostics = nullptr;
     QLabel *m_caption = nullptr;
     QFrame *m_panel = nullptr;
-    QLabel *m_count = nullptr;
     HierarchyMove m_move;
-    std::unique_ptr<core::data::TableDataset> m_treeTable;
+    core::data::TableDataset *m_treeTable = nullptr; // the window's own
     class MachineTreeModel *m_treeModel = nullptr;
     QTreeView *m_treeView = nullptr;
     QTabWidget *m_listTabs = nullptr;

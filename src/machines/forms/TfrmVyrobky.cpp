@@ -2,7 +2,6 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
-#include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "ui/forms/DatasetGrid.h"
@@ -10,6 +9,7 @@
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QHBoxLayout>
@@ -29,6 +29,8 @@ const ui::forms::CodeListDialog::Definition TfrmVyrobky::definition{
      {u"NazVyr"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrobky", "Název"), 40},
      {u"SkupinaV"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrobky", "Skupina"), 15},
      {u"TypPrestavby"_s, QT_TRANSLATE_NOOP("machines::TfrmVyrobky", "Typ přestavby"), 15}},
+    {},
+    {{u"KodVyr"_s, u"byDefault"_s}, {u"NazVyr"_s, u"byNazVyr"_s}},
 };
 
 TfrmVyrobky::TfrmVyrobky(core::AppContext &context, QWidget *owner)
@@ -54,9 +56,10 @@ TfrmVyrobky::TfrmVyrobky(core::AppContext &context, QWidget *owner)
     tools->addWidget(m_finderField);
     tools->addWidget(m_finder, 1);
     body()->addLayout(tools);
-    connect(products, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmVyrobky::titleClicked);
+    connect(titleSort(), &ui::forms::TitleSort::clicked, this, &TfrmVyrobky::locateBy);
 
-    auto *description = new ui::forms::FieldEditor(dataset().field(u"Pozn"_s), context.prompt, this);
+    auto *description =
+        new ui::forms::FieldEditor(dataset().field(u"Pozn"_s), context.prompt, this);
     description->setObjectName(u"DBMemo1"_s);
     description->setAccessibleName(tr("Popis"));
     description->setMaximumHeight(100);
@@ -76,31 +79,14 @@ TfrmVyrobky::~TfrmVyrobky()
     }
 }
 
-void TfrmVyrobky::titleClicked(int position)
+void TfrmVyrobky::locateBy(const QString &field, const QString &title)
 {
-    const ui::grid::GridColumn *column = grid()->columnAt(position);
-    if (!column)
+    const core::data::Field *stored = dataset().findField(field);
+    if (!stored || stored->isCalculated())
         return;
-    const core::data::Field *field = dataset().findField(column->fieldName);
-    if (field && !field->isCalculated()) {
-        m_finder->setDataField(field->name());
-        m_finderField->setText(grid()->model()->headerData(position, Qt::Horizontal).toString());
-        m_finder->setFocus();
-    }
-    auto *products = dynamic_cast<core::data::TableDataset *>(&dataset());
-    if (!products)
-        return;
-    const QString name = column->fieldName;
-    QString index;
-    if (name.compare(u"KodVyr"_s, Qt::CaseInsensitive) == 0)
-        index = u"byDefault"_s;
-    else if (name.compare(u"NazVyr"_s, Qt::CaseInsensitive) == 0)
-        index = u"byNazVyr"_s;
-    if (index.isEmpty())
-        return;
-    grid()->ClearSort();
-    grid()->SetSortField(name, ui::grid::SortType::Ascending);
-    core::data::runShowingErrors(&prompt(), [&] { products->setIndexName(index); });
+    m_finder->setDataField(stored->name());
+    m_finderField->setText(title);
+    m_finder->setFocus();
 }
 
 } // namespace machines

@@ -31,11 +31,10 @@ public:
 
     ui::forms::ListFilterButtons *filterButtons() const { return m_filters; }
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
-    // A click on a column title: the locate edit on that column; "Kód" and
-    // "Název" also order the list.
-    void titleClicked(int position);
 
 private:
+    // A title click points the locate edit at its column when it is stored.
+    void locateBy(const QString &field, const QString &title);
     ui::forms::ListFilterButtons *m_filters = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QLabel *m_finderField = nullptr;

@@ -61,60 +61,120 @@ const QVariant diagnostic = QColor(Qt::blue);
 
 // The kinds grid's columns in their order.
 const std::vector<ui::kit::ListColumn> kindColumns{
-    {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Název"), 25},
-    {u"Interval"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Interval(dny)"), 0},
-    {u"DniPred"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Hlásit před(dny)"), 0},
-    {u"Te"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Tol.polePřed"), 0},
-    {u"To"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Tol.polePo"), 0},
-    {u"TypUdr"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ_údržby"), 14},
-    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Diagnostika"), 0, {}, true, diagnostic},
-    {u"RidU"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Řízení údr."), 0, {}, true, diagnostic},
-    {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "PeriodaDg"), 0, {}, true, diagnostic},
-    {u"TolerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ToleranceDg"), 0, {}, true, diagnostic},
-    {u"DnuNaPerDg"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Přibl.rychlostPer(dny)"), 0, {}, true, diagnostic},
-    {u"PrDenNapoc"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Pr.denní nápočet"), 0, {}, true, diagnostic},
-    {u"JeBUN"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je BUN?"), 0, {}, true, diagnostic},
-    {u"JeUNNS"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Je UNNS?"), 0, {}, true, diagnostic},
-    {u"ImplHodin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Trvání(hod)"), 0},
-    {u"TrvaniMin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "<=> Trvání(min)"), 0},
-    {u"Prostoj"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Prostoj(hod)"), 0},
-    {u"ProstojMin"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "<=> Prostoj(min)"), 0},
-    {u"TypProstoje"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ prostoje"), 0},
-    {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Č.zod.osoby"), 0},
-    {u"PrijmeniZodOsobyLookUp"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Příjmení_zod.osoby"), 0},
-    {u"JeDoSouhrnPP"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JeDoSouhrnPP?"), 0},
-    {u"TypOpr1"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ1opravy"), 0},
-    {u"TypOpr2"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ2opravy"), 0},
-    {u"TypOpr3"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ3opravy"), 0},
-    {u"TypOpr4"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ4opravy"), 0},
-    {u"TypOpr5"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ5opravy"), 0},
-    {u"TypOpr6"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Typ6opravy"), 0},
-    {u"KalVyj"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Použít kalendář výjimek"), 0},
-    {u"JePlanOdstavek"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Plán odstávek?"), 0},
-    {u"JeVystraha"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Výstraha?"), 0},
-    {u"Popis40"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Popis40"), 40},
-    {u"KodModul"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Modul"), 0},
-    {u"SkMod"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Skupina modulu"), 0},
-    {u"JeEWO"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "EWO?"), 0},
-    {u"Zamek"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Zámek"), 0, {}, true, QColor(Qt::red)},
-    {u"JeLimit"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Limitní DG?"), 0},
-    {u"JeKopiePopisDoPozn"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JeKopiePopisDoPozn"), 0},
-    {u"Prior"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Prior"), 0},
-    {u"ExtNaklSum"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ExtNaklSum"), 0},
-    {u"KodBezpListu"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Bezp.list"), 0},
-    {u"ZodProfese"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "ZodProfese"), 0},
-    {u"JakLimit"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Limit diagnostiky"), 0},
-    {u"JePropad"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JePropad"), 0},
-    {u"JeFixDatum"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Fixované datum?"), 0},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Název"), 25},
+    {u"Interval"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Interval(dny)"), 0},
+    {u"DniPred"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Hlásit před(dny)"),
+     0},
+    {u"Te"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Tol.polePřed"), 0},
+    {u"To"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Tol.polePo"), 0},
+    {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ_údržby"), 14},
+    {u"Diagnostika"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Diagnostika"),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"RidU"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Řízení údr."),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"PeriodaDg"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "PeriodaDg"),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"TolerDg"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "ToleranceDg"),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"DnuNaPerDg"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Přibl.rychlostPer(dny)"),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"PrDenNapoc"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Pr.denní nápočet"),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"JeBUN"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Je BUN?"),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"JeUNNS"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Je UNNS?"),
+     0,
+     {},
+     true,
+     diagnostic},
+    {u"ImplHodin"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Trvání(hod)"), 0},
+    {u"TrvaniMin"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "<=> Trvání(min)"),
+     0},
+    {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Prostoj(hod)"), 0},
+    {u"ProstojMin"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "<=> Prostoj(min)"),
+     0},
+    {u"TypProstoje"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ prostoje"),
+     0},
+    {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Č.zod.osoby"), 0},
+    {u"PrijmeniZodOsobyLookUp"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Příjmení_zod.osoby"), 0},
+    {u"JeDoSouhrnPP"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "JeDoSouhrnPP?"),
+     0},
+    {u"TypOpr1"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ1opravy"), 0},
+    {u"TypOpr2"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ2opravy"), 0},
+    {u"TypOpr3"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ3opravy"), 0},
+    {u"TypOpr4"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ4opravy"), 0},
+    {u"TypOpr5"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ5opravy"), 0},
+    {u"TypOpr6"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Typ6opravy"), 0},
+    {u"KalVyj"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Použít kalendář výjimek"), 0},
+    {u"JePlanOdstavek"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Plán odstávek?"), 0},
+    {u"JeVystraha"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Výstraha?"), 0},
+    {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Popis40"), 40},
+    {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Modul"), 0},
+    {u"SkMod"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Skupina modulu"), 0},
+    {u"JeEWO"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "EWO?"), 0},
+    {u"Zamek"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Zámek"),
+     0,
+     {},
+     true,
+     QColor(Qt::red)},
+    {u"JeLimit"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Limitní DG?"), 0},
+    {u"JeKopiePopisDoPozn"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "JeKopiePopisDoPozn"), 0},
+    {u"Prior"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Prior"), 0},
+    {u"ExtNaklSum"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "ExtNaklSum"), 0},
+    {u"KodBezpListu"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Bezp.list"), 0},
+    {u"ZodProfese"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "ZodProfese"), 0},
+    {u"JakLimit"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Limit diagnostiky"),
+     0},
+    {u"JePropad"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "JePropad"), 0},
+    {u"JeFixDatum"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Fixované datum?"),
+     0},
     {u"SpecToleranceProZapisy"_s,
-     QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Spec.tolerance pro zápisy"), 0},
-    {u"SpojenyDruhUdrzby"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Spojený druh údržby"), 25},
-    {u"Partner"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Partner"), 0},
-    {u"PartnerNazevCalc"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Název partnera"), 0},
-    {u"StartTime"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "StartTime"), 0},
-    {u"RZap"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Hromadný zápis"), 0},
-    {u"JeMimoProvozPosun"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "JeMimoProvozPosun"), 0},
-    {u"ReguiredFields"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Reguired Fields"), 0},
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Spec.tolerance pro zápisy"), 0},
+    {u"SpojenyDruhUdrzby"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Spojený druh údržby"), 25},
+    {u"Partner"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Partner"), 0},
+    {u"PartnerNazevCalc"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Název partnera"), 0},
+    {u"StartTime"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "StartTime"), 0},
+    {u"RZap"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Hromadný zápis"), 0},
+    {u"JeMimoProvozPosun"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "JeMimoProvozPosun"), 0},
+    {u"ReguiredFields"_s,
+     QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Reguired Fields"), 0},
 };
 
 // Columns whose cells take their value from a picker.
@@ -122,14 +182,22 @@ const QStringList pickedColumns{u"Prior"_s,       u"KodBezpListu"_s, u"ReguiredF
                                 u"TypProstoje"_s, u"KodModul"_s,     u"SkMod"_s,
                                 u"Partner"_s};
 
+// The declaration with the kinds' list and its columns.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context)
+{
+    ui::kit::RegisterDeclaration d =
+        kinds::kindRegisterDeclaration(ui::forms::dataModules(context));
+    d.list.columns = kindColumns;
+    return d;
+}
+
 } // namespace
 
 TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shell,
                                    core::services::DesktopOpener &opener,
                                    const kinds::KindPickerRequest &request, bool fromMenu,
                                    QWidget *owner)
-    : RegisterWindow(kinds::kindRegisterDeclaration(ui::forms::dataModules(context)), context,
-                     owner)
+    : RegisterWindow(declaration(context), context, owner)
     , m_shell(shell)
     , m_screens(shell.screens)
 {
@@ -185,7 +253,8 @@ void TfrmStupneUdrzby::buildKinds()
     auto *top = new QWidget(split);
     auto *column = new QVBoxLayout(top);
     column->setContentsMargins(0, 0, 0, 0);
-    m_grid = addMasterGrid(top, u"RxDBGrid2"_s, kindColumns, "TfrmStupneUdrzby");
+    m_grid = masterGrid();
+    column->addWidget(m_grid);
     m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowLookup);
     for (const QString &field : pickedColumns)
         if (const int index = m_grid->columns().indexOfField(field); index >= 0)
@@ -198,26 +267,13 @@ void TfrmStupneUdrzby::buildKinds()
         connect(responsible, &QAction::triggered, this,
                 &TfrmStupneUdrzby::fillResponsibleProfessions);
     }
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
-            [this](int position) { columnClicked(position, true); });
-    connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this,
-            [this](int position) { columnClicked(position, false); });
 
-    auto *bar = new QWidget(top);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator =
-        addNavigator(bar, {Button::First, Button::Prior, Button::Next, Button::Last,
-                           Button::Insert, Button::Delete, Button::Edit, Button::Post,
-                           Button::Cancel, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator1"_s);
-    row->addWidget(navigator);
-    for (const Button button : ui::kit::NavigatorActions::allButtons)
+    ui::forms::DatasetNavigator *navigator = listNavigator();
+    for (const ui::kit::NavigatorActions::Button button : ui::kit::NavigatorActions::allButtons)
         connect(navigator->button(button), &QToolButton::pressed, this,
                 [this, button] { navigatorPressed(button); });
-    m_finder = addLocateField(row, u"Nazev"_s, tr("Název"));
-    column->addWidget(bar);
+    m_finder = locateEdit();
+    column->addWidget(listBar());
 
     m_description = new KindDescriptionTabs(context(), split);
     split->addWidget(top);
@@ -242,7 +298,8 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
     host(u"tabPravo"_s,
          new KindUsersTab(context(), m_screens, KindUsersTab::List::Rights, page(u"tabPravo"_s)));
     host(u"tabSpravci"_s,
-         new KindUsersTab(context(), m_screens, KindUsersTab::List::Administrators, page(u"tabSpravci"_s)));
+         new KindUsersTab(context(), m_screens, KindUsersTab::List::Administrators,
+                          page(u"tabSpravci"_s)));
     m_documents = new ui::forms::DocumentsTab(context(), opener, kindDocumentsOwner(context()),
                                               page(u"tabDokumenty"_s));
     host(u"tabDokumenty"_s, m_documents);
@@ -264,11 +321,7 @@ void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)
     connect(repair, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultRepair);
     connect(nonStepped, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultNonStepped);
 
-    core::data::TableDataset &kinds = kindsModule(context()).fftStupneUdrzby;
-    setFilter({&kinds}, [&kinds](const QString &text) { kinds.setFilterText(text); }, {});
-    if (filterDialog())
-        filterDialog()->setThisGrid(m_grid);
-    row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
+    row->addWidget(listFilterButtons());
     layout()->addWidget(bar);
 }
 
@@ -321,15 +374,6 @@ void TfrmStupneUdrzby::addDefaultNonStepped()
     core::data::runShowingErrors(&context().prompt, [this] {
         kinds::DefaultKinds(kindsModule(context())).add(kinds::DefaultKinds::Kind::NonStepped);
     });
-}
-
-void TfrmStupneUdrzby::columnClicked(int position, bool title)
-{
-    const ui::grid::GridColumn *column = m_grid->columnAt(position);
-    if (!column)
-        return;
-    if (locateBy(column->fieldName, column->title) && title)
-        m_finder->setFocus();
 }
 
 void TfrmStupneUdrzby::navigatorPressed(ui::kit::NavigatorActions::Button button)

@@ -23,7 +23,7 @@ namespace ui::forms {
 class DatasetGrid;
 class DocumentsTab;
 class TDBFinderEdit;
-}
+} // namespace ui::forms
 
 namespace maintenance::forms {
 
@@ -77,7 +77,6 @@ private:
     void buildKinds();
     void buildTabs(core::services::DesktopOpener &opener);
     void buildButtons(const kinds::KindPickerRequest &request);
-    void columnClicked(int position, bool title);
     void editButton(int position);
     void navigatorPressed(ui::kit::NavigatorActions::Button button);
 

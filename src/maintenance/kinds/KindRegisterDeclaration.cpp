@@ -22,16 +22,39 @@ ui::kit::RegisterDeclaration kindRegisterDeclaration(core::data::DataModules &mo
     // No tab needs a right of its own: "Právo" and "Správci" are shown to
     // administrators only, locked kinds disable the lists of their tabs.
     d.tabs = {
-        Tab{u"tsDruhUdrzby"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Druh údržby")},
-        Tab{u"tabProfese"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Profese/Prac.")},
-        Tab{u"tabMaterial"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", " Materiál ")},
-        Tab{u"tabUkony"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Úkony")},
-        Tab{u"tabOsobniKod"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Osobní kód opravy")},
-        Tab{u"tabPravo"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Právo")},
-        Tab{u"tabSpravci"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Správci")},
-        Tab{u"tabDokumenty"_s, QT_TRANSLATE_NOOP("TfrmStupneUdrzby", "Dokumenty")},
+        Tab{.name = u"tsDruhUdrzby"_s,
+            .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Druh údržby")},
+        Tab{.name = u"tabProfese"_s,
+            .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Profese/Prac.")},
+        Tab{.name = u"tabMaterial"_s,
+            .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", " Materiál ")},
+        Tab{.name = u"tabUkony"_s,
+            .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Úkony")},
+        Tab{.name = u"tabOsobniKod"_s,
+            .caption =
+                QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Osobní kód opravy")},
+        Tab{.name = u"tabPravo"_s,
+            .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Právo")},
+        Tab{.name = u"tabSpravci"_s,
+            .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Správci")},
+        Tab{.name = u"tabDokumenty"_s,
+            .caption = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Dokumenty")},
     };
     d.askedOnClose = {&dm2.fftStupneUdrzbyPrac, &dm2.fftStupneUdrzbyMat};
+    d.context = "maintenance::forms::TfrmStupneUdrzby";
+    using Button = ui::kit::NavigatorActions::Button;
+    // The register adds the columns.
+    d.list = {
+        .page = u"tsDruhUdrzby"_s,
+        .grid = u"RxDBGrid2"_s,
+        .locateField = u"Nazev"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("maintenance::forms::TfrmStupneUdrzby", "Název"),
+        .cellsMoveLocate = true,
+        .navigator = u"DBNavigator1"_s,
+        .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
+                    Button::Delete, Button::Edit, Button::Post, Button::Cancel, Button::Refresh},
+        .filter = {.lamp = u"btnFiltr"_s},
+    };
     return d;
 }
 

@@ -3,13 +3,13 @@
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "people/WorkerListOrder.h"
 #include "people/forms/FilterLamp.h"
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QHBoxLayout>
@@ -37,8 +37,12 @@ const ui::forms::CodeListDialog::Definition definition{
      {u"AktTeam"_s, QT_TRANSLATE_NOOP("people::TfrmCisPrac", "Aktuální team"), 6, {}, false},
      {u"RC"_s, QT_TRANSLATE_NOOP("people::TfrmCisPrac", "Pozn1"), 11, {}, false},
      {u"OP"_s, QT_TRANSLATE_NOOP("people::TfrmCisPrac", "Pozn2"), 11, {}, false}},
+    {},
+    // The profession orders by its code.
+    {{u"OsobniCislo"_s, u"byOsobniCislo"_s},
+     {u"Prijmeni"_s, u"byPrijmeni"_s},
+     {u"ProfsNazevLookUp"_s, u"byKodProfs"_s}},
 };
-
 
 } // namespace
 
@@ -51,11 +55,10 @@ TfrmCisPrac::TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fr
     setOpenedFromMenu(fromMenu);
     setMinimumSize(516, 405);
     grid()->setTickable(true);
-    navigator()->setVisibleButtons({ui::forms::DatasetNavigator::Button::First,
-                                    ui::forms::DatasetNavigator::Button::Prior,
-                                    ui::forms::DatasetNavigator::Button::Next,
-                                    ui::forms::DatasetNavigator::Button::Last,
-                                    ui::forms::DatasetNavigator::Button::Refresh});
+    navigator()->setVisibleButtons(
+        {ui::forms::DatasetNavigator::Button::First, ui::forms::DatasetNavigator::Button::Prior,
+         ui::forms::DatasetNavigator::Button::Next, ui::forms::DatasetNavigator::Button::Last,
+         ui::forms::DatasetNavigator::Button::Refresh});
 
     m_filter = new FilterLamp(
         context, dataset(), grid(), this,
@@ -66,7 +69,9 @@ TfrmCisPrac::TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fr
             });
             return taken;
         },
-        [this] { core::data::runShowingErrors(&m_context.prompt, [this] { m_workers.showActive(); }); });
+        [this] {
+            core::data::runShowingErrors(&m_context.prompt, [this] { m_workers.showActive(); });
+        });
     m_filter->setInputFiltersOffered(true);
     m_finderLabel = new QLabel(tr("Příjmení"), this);
     m_finderLabel->setObjectName(u"FinderField"_s);
@@ -86,8 +91,7 @@ TfrmCisPrac::TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fr
     okButton()->setDefault(false);
     m_print->setDefault(true);
     connect(m_print, &QPushButton::clicked, this, &TfrmCisPrac::print);
-    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmCisPrac::titleClicked);
+    connect(titleSort(), &ui::forms::TitleSort::clicked, this, &TfrmCisPrac::locateBy);
 }
 
 TfrmCisPrac::~TfrmCisPrac()
@@ -104,23 +108,12 @@ void TfrmCisPrac::showEvent(QShowEvent *event)
     CodeListDialog::showEvent(event);
 }
 
-void TfrmCisPrac::titleClicked(int column)
+void TfrmCisPrac::locateBy(const QString &field, const QString &title)
 {
-    const ui::grid::GridColumn *shown = grid()->columnAt(column);
-    if (!shown)
-        return;
-    const QString field = shown->fieldName;
-    const QString index = WorkerListOrder::indexOf(field, u"ProfsNazevLookUp"_s);
-    if (!index.isEmpty()) {
-        grid()->ClearSort();
-        auto &workers = static_cast<core::data::TableDataset &>(dataset());
-        core::data::runShowingErrors(&m_context.prompt, [&] { workers.setIndexName(index); });
-        grid()->SetSortField(field, ui::grid::SortType::Ascending);
-    }
     const core::data::Field *stored = dataset().findField(field);
     if (stored && stored->kind() == core::data::Field::Kind::Data) {
         m_finder->setDataField(field);
-        m_finderLabel->setText(grid()->model()->headerData(column, Qt::Horizontal).toString());
+        m_finderLabel->setText(title);
         m_finder->setFocus();
     }
 }

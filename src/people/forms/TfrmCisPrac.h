@@ -39,13 +39,13 @@ public:
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
     // The ticked workers' personal numbers; none ticked: the current one.
     QList<quint32> chosenWorkers() const;
-    // A title click: the order of the three sortable columns, the finder's field.
-    void titleClicked(int column);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A title click points the finder at its column when it is a stored field.
+    void locateBy(const QString &field, const QString &title);
     void print();
 
     core::AppContext &m_context;

@@ -11,7 +11,6 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "people/MaintenanceWorkerMarks.h"
-#include "people/WorkerListOrder.h"
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
@@ -51,25 +50,6 @@ namespace {
 const char *const formName = "people::TfrmPrac";
 const QString sandrowInstallation = QStringLiteral("People/SandrowInstallation");
 
-ui::kit::RegisterDeclaration declaration(core::AppContext &context)
-{
-    ui::kit::RegisterDeclaration d;
-    d.formName = u"TfrmPrac"_s;
-    d.master = &sharedWorkers(context);
-    d.keyField = u"OsobniCislo"_s;
-    // The time and consumed-parts tabs join when their data is built.
-    d.tabs = {
-        ui::kit::RegisterTab{TfrmPrac::cardTab, QT_TRANSLATE_NOOP("TfrmPrac", "Detail"), {}, {},
-                             {}, true, false, {}, {}},
-        ui::kit::RegisterTab{TfrmPrac::listTab, QT_TRANSLATE_NOOP("TfrmPrac", "Seznam"), {}, {},
-                             {}, true, false, {}, {}},
-        ui::kit::RegisterTab{TfrmPrac::photoTab, QT_TRANSLATE_NOOP("TfrmPrac", "Foto"), {}, {},
-                             {}, false, false, {}, {}},
-    };
-    d.firstTab = 1;
-    return d;
-}
-
 const std::vector<ui::kit::ListColumn> listColumns = {
     {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Osobní_č."), 8},
     {u"Prijmeni"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Příjmení"), 20},
@@ -94,6 +74,52 @@ const std::vector<ui::kit::ListColumn> listColumns = {
     {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "neaktivní? (nezobrazovat)"), 0},
 };
 
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, WorkerFilter &shown)
+{
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmPrac"_s;
+    d.master = &sharedWorkers(context);
+    d.keyField = u"OsobniCislo"_s;
+    // The time and consumed-parts tabs join when their data is built.
+    d.tabs = {
+        ui::kit::RegisterTab{.name = TfrmPrac::cardTab,
+                             .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Detail"),
+                             .resets = true},
+        ui::kit::RegisterTab{.name = TfrmPrac::listTab,
+                             .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Seznam"),
+                             .resets = true},
+        ui::kit::RegisterTab{.name = TfrmPrac::photoTab,
+                             .caption = QT_TRANSLATE_NOOP("people::TfrmPrac", "Foto")},
+    };
+    d.firstTab = 1;
+    d.context = formName;
+    d.list = {
+        .page = TfrmPrac::listTab,
+        .grid = u"SMDBGrid1"_s,
+        .columns = listColumns,
+        .designReadOnly = true,
+        // The profession orders by its code.
+        .sort = {{u"OsobniCislo"_s, u"byOsobniCislo"_s},
+                 {u"Prijmeni"_s, u"byPrijmeni"_s},
+                 {u"KodProfs"_s, u"byKodProfs"_s}},
+        .locateField = u"Prijmeni"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("people::TfrmPrac", "Příjmení"),
+        .count = u"JvDBStatusLabel1"_s,
+        .countName = u"DM.fftPracovnici"_s,
+        .countsAll = true,
+        .filter = {.lamp = u"btnFiltr"_s,
+                   // The lamp's filter and its removal both keep inactive workers out.
+                   .recordFilter =
+                       [&shown, &workers = sharedWorkers(context)](const QString &text) {
+                           if (text.isEmpty())
+                               shown.showActive();
+                           else
+                               shown.showUser(text, workers.filterOptions());
+                       }},
+    };
+    return d;
+}
+
 const std::vector<ui::forms::FieldForm::Entry> cardFields = {
     {u"PracTrida"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Prac. třída")},
     {u"HodSazba"_s, QT_TRANSLATE_NOOP("people::TfrmPrac", "Hod. sazba")},
@@ -113,7 +139,7 @@ const std::vector<ui::forms::FieldForm::Entry> cardFields = {
 } // namespace
 
 TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner)
-    : RegisterWindow(declaration(context), context, owner)
+    : RegisterWindow(declaration(context, m_workers), context, owner)
     , m_shell(shell)
     , m_workers(sharedWorkerFilter(shell, context))
 {
@@ -131,7 +157,7 @@ TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owne
     });
 
     buildTop();
-    buildList(page(listTab));
+    buildList();
     buildCard(page(cardTab));
     buildPhoto(page(photoTab));
     buildListMenu();
@@ -157,7 +183,6 @@ TfrmPrac::TfrmPrac(shell::Shell &shell, core::AppContext &context, QWidget *owne
 TfrmPrac::~TfrmPrac()
 {
     sharedWorkers(context()).disconnect(this);
-    delete tabs();
 }
 
 void TfrmPrac::buildTop()
@@ -182,16 +207,7 @@ void TfrmPrac::buildTop()
     auto *navigator = new ui::forms::DatasetNavigator(workers, context().prompt, top);
     navigator->setObjectName(u"DBNavigator1"_s);
     row->addWidget(navigator);
-    setFilter({&workers},
-              [this](const QString &text) {
-                  // The lamp's filter and its removal both keep inactive workers out.
-                  if (text.isEmpty())
-                      m_workers.showActive();
-                  else
-                      m_workers.showUser(text, sharedWorkers(context()).filterOptions());
-              },
-              [] { return QString(); });
-    row->addWidget(addFilterButtons(top, u"btnFiltr"_s));
+    row->addWidget(listFilterButtons());
     auto *print = new QPushButton(tr("Tisk"), top);
     print->setObjectName(u"btnTisk"_s);
     row->addWidget(print);
@@ -219,29 +235,18 @@ void TfrmPrac::buildTop()
     });
 }
 
-void TfrmPrac::buildList(QWidget *page)
+void TfrmPrac::buildList()
 {
-    m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, formName);
-    m_list->setDesignReadOnly(true);
+    m_list = masterGrid();
     m_list->setFixedCols(1);
     m_list->SetSortField(u"OsobniCislo"_s, ui::grid::SortType::Ascending);
-    connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmPrac::titleClicked);
     connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (!isModal())
             showTab(cardTab);
     });
-    auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_count = new QLabel(bar);
-    m_count->setObjectName(u"JvDBStatusLabel1"_s);
-    m_count->installEventFilter(this);
-    row->addWidget(m_count);
-    m_finder = addLocateField(row, u"Prijmeni"_s, tr("Příjmení"));
+    m_finder = locateEdit();
     m_finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
     m_finder->setStyleSheet(u"background: yellow"_s);
-    page->layout()->addWidget(bar);
 }
 
 void TfrmPrac::buildCard(QWidget *page)
@@ -392,24 +397,6 @@ void TfrmPrac::showInactive(bool shown)
     });
 }
 
-void TfrmPrac::titleClicked(int column)
-{
-    const ui::grid::GridColumn *shown = m_list->columnAt(column);
-    if (!shown)
-        return;
-    const QString field = shown->fieldName;
-    m_list->ClearSort();
-    const QString index = WorkerListOrder::indexOf(field, u"KodProfs"_s);
-    if (!index.isEmpty()) {
-        core::data::runShowingErrors(&context().prompt, [&] {
-            sharedWorkers(context()).setIndexName(index);
-        });
-        m_list->SetSortField(field, ui::grid::SortType::Ascending);
-    }
-    if (locateBy(field, m_list->model()->headerData(column, Qt::Horizontal).toString()))
-        m_finder->setFocus();
-}
-
 bool TfrmPrac::writeTeams(const QString &team, bool alsoMain)
 {
     core::data::TableDataset &workers = sharedWorkers(context());
@@ -558,29 +545,6 @@ void TfrmPrac::showRecord()
                                      Qt::SmoothTransformation);
         m_photo->setPixmap(picture);
     }
-    if (m_count && workers.isActive())
-        m_count->setText(QString::number(workers.recNo() + 1) + u" / "_s
-                         + QString::number(workers.recordCount()));
-}
-
-void TfrmPrac::refreshList()
-{
-    QElapsedTimer took;
-    took.start();
-    if (core::data::runShowingErrors(&context().prompt,
-                                     [this] { sharedWorkers(context()).refresh(); }))
-        context().prompt.message(u"DM.fftPracovnici Refresh "_s
-                                 + QString::number(double(took.elapsed()) / 1000.0, 'f', 3)
-                                 + u" s"_s);
-}
-
-bool TfrmPrac::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_count && event->type() == QEvent::MouseButtonDblClick) {
-        refreshList();
-        return true;
-    }
-    return RegisterWindow::eventFilter(watched, event);
 }
 
 void TfrmPrac::closeEvent(QCloseEvent *event)

@@ -61,8 +61,6 @@ public:
     void clearPhoto();
     bool savePhoto(const QString &file);
     void printCard();
-    // A double click on the record count: the list read again, the time told.
-    void refreshList();
 
     // The entry of the user administration: a new worker on the card with OK.
     void startNewWorkerEntry();
@@ -78,16 +76,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTop();
-    void buildList(QWidget *page);
+    void buildList();
     void buildCard(QWidget *page);
     void buildPhoto(QWidget *page);
     void buildListMenu();
     void showRecord();
-    void titleClicked(int column);
     bool writeTeams(const QString &team, bool alsoMain);
     void resetFilter();
 
@@ -98,7 +94,6 @@ private:
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QCheckBox *m_inactive = nullptr;
     QLabel *m_photo = nullptr;
-    QLabel *m_count = nullptr;
     QMenu *m_listMenu = nullptr;
     QAction *m_mark = nullptr;
     QAction *m_unmark = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/grid/GridColumns.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/kit/RegisterFind.h"
 
 #include <QHBoxLayout>
@@ -26,23 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace purchasing {
-
-namespace {
-
-QString indexOfColumn(const QString &field)
-{
-    static const std::pair<const char16_t *, const char16_t *> orders[] = {
-        {u"IDPARTNERA", u"byDefault"},          {u"IDKRITERIA", u"byIDkriteria"},
-        {u"NAZEVKRITERIA", u"byNazevKriteria"}, {u"NAZEVPARTNERA", u"byNazevPartnera"},
-        {u"POSLZNAMKA", u"byPoslZnamka"},       {u"DATUMPOSLHODN", u"byDatumPoslHodn"}};
-    const QString upper = field.toUpper();
-    for (const auto &[column, index] : orders)
-        if (upper == QString::fromUtf16(column))
-            return QString::fromUtf16(index);
-    return {};
-}
-
-} // namespace
 
 TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
     : QDialog(owner)
@@ -80,7 +64,16 @@ TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
          {u"KdoHodnotil"_s, QT_TRANSLATE_NOOP("TfrmEvidPartHod", "Hodnotil"), 10}},
         "TfrmEvidPartHod");
     layout->addWidget(m_grid, 1);
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmEvidPartHod::titleClicked);
+    auto *sort =
+        new ui::forms::TitleSort(*m_grid, *m_archive,
+                                 ui::kit::ListSort({{u"IdPartnera"_s, u"byDefault"_s},
+                                                    {u"IdKriteria"_s, u"byIDkriteria"_s},
+                                                    {u"NazevKriteria"_s, u"byNazevKriteria"_s},
+                                                    {u"NazevPartnera"_s, u"byNazevPartnera"_s},
+                                                    {u"PoslZnamka"_s, u"byPoslZnamka"_s},
+                                                    {u"DatumPoslHodn"_s, u"byDatumPoslHodn"_s}}),
+                                 context.prompt);
+    connect(sort, &ui::forms::TitleSort::clicked, this, &TfrmEvidPartHod::locateBy);
 
     auto *bar = new QHBoxLayout;
     m_count = new QLabel(bar->parentWidget());
@@ -179,24 +172,13 @@ void TfrmEvidPartHod::storedFiltersClicked()
     }
 }
 
-void TfrmEvidPartHod::titleClicked(int position)
+void TfrmEvidPartHod::locateBy(const QString &field, const QString &title)
 {
-    ui::grid::GridColumns &columns = m_grid->columns();
-    if (position < 0 || position >= columns.count())
+    const core::data::Field *stored = m_archive->findField(field);
+    if (!stored || stored->isCalculated())
         return;
-    const ui::grid::GridColumn column = columns[position];
-    columns.clearSort();
-    const QString index = indexOfColumn(column.fieldName);
-    if (!index.isEmpty()) {
-        core::data::runShowingErrors(&m_context.prompt, [&] { m_archive->setIndexName(index); });
-        columns.setSortField(column.fieldName, ui::grid::SortType::Ascending);
-    }
-    m_grid->horizontalHeader()->viewport()->update();
-    const core::data::Field *field = m_archive->findField(column.fieldName);
-    if (!field || field->isCalculated())
-        return;
-    m_locate->setDataField(column.fieldName);
-    m_locateTitle->setText(column.title);
+    m_locate->setDataField(field);
+    m_locateTitle->setText(title);
     m_locate->setFocus();
 }
 

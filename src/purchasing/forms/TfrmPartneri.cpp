@@ -76,53 +76,6 @@ core::modules::TDM &tdm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
-// The indexed columns of the list: a title click sorts by them.
-QString indexOfColumn(const QString &field)
-{
-    const QString upper = field.toUpper();
-    if (upper == u"NAZEV"_s)
-        return u"byNazev"_s;
-    if (upper == u"KOD"_s)
-        return u"byKod"_s;
-    if (upper == u"KODABRA"_s)
-        return u"byKodABRA"_s;
-    if (upper == u"ZKRATKA"_s)
-        return u"byZkratka"_s;
-    return {};
-}
-
-const std::vector<ui::kit::ListColumn> listColumns{
-    {u"Kod"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kód"), 6},
-    {u"KodABRA"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Vlastní kód"), 10},
-    {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Název"), 35},
-    {u"ICO"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "IČO"), 10},
-    {u"DIC"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "DIČ"), 12},
-    {u"Ulice"_s, nullptr, 20},
-    {u"Mesto"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Město"), 15},
-    {u"Zeme"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Země"), 10},
-    {u"PSC"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "PSČ"), 7},
-    {u"Tel"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Tel."), 12},
-    {u"Fax"_s, nullptr, 12},
-    {u"Mobil"_s, nullptr, 12},
-    {u"Mail"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "E-mail"), 20},
-    {u"www"_s, nullptr, 20},
-    {u"KontOsoba"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kont. osoba"), 15},
-    {u"Zkratka"_s, nullptr, 10},
-    {u"Pozn"_s, nullptr, 20},
-    {u"Popis100"_s, nullptr, 25},
-    {u"DatumZal"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Datum spolupráce"), 10},
-    {u"Smlouva"_s, nullptr, 10},
-    {u"Sleva"_s, nullptr, 8},
-    {u"Podminky"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Obchodní podmínky"), 20},
-    {u"DatumZalozeni"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Datum založení"), 16},
-    {u"KdoZalozil"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kdo založil"), 10},
-    {u"DatumPoslHodn"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Datum posl.hodnocení"), 16},
-    {u"PrumZnamka"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Prům.známka"), 8},
-    {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "neaktivní? (nezobrazovat)"), 0},
-    {u"Skupina"_s, nullptr, 7},
-    {u"DnuFakturaPoDodavce"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Fakturace (dny)"), 8},
-};
-
 } // namespace
 
 TfrmPartneri::TfrmPartneri(core::AppContext &context, shell::Shell &shell,
@@ -166,8 +119,7 @@ TfrmPartneri::TfrmPartneri(core::AppContext &context, shell::Shell &shell,
     buildTabs();
     setPicker(true, fromMenu);
     // From the menu a register: no OK.
-    if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
-        ok->setVisible(!fromMenu);
+    okButton()->setVisible(!fromMenu);
     applyOverrides(u"frmPartneri"_s, u"fePartneri"_s);
 
     connect(this, &QDialog::finished, this, &TfrmPartneri::finished);
@@ -181,8 +133,6 @@ TfrmPartneri::TfrmPartneri(core::AppContext &context, shell::Shell &shell,
 TfrmPartneri::~TfrmPartneri()
 {
     partners().disconnect(this);
-    // The tabs' widgets go before the cursors they show.
-    delete tabs();
     context().shellValues.JeOtevrenPartneri = false;
 }
 
@@ -260,7 +210,8 @@ void TfrmPartneri::buildDetail()
         "purchasing::TfrmPartneri", context().prompt, address));
     // The card's links: the address on the map, the web site, a new mail.
     auto *links = new QHBoxLayout;
-    const auto link = [this, address, links](const QString &name, const QString &text, auto target) {
+    const auto link = [this, address, links](const QString &name, const QString &text,
+                                             auto target) {
         auto *label =
             new QLabel(u"<a href=\"page\">"_s + text.toHtmlEscaped() + u"</a>"_s, address);
         label->setObjectName(name);
@@ -342,9 +293,7 @@ void TfrmPartneri::buildDetail()
 
 void TfrmPartneri::buildList()
 {
-    QWidget *page = this->page(u"TabSheet2"_s);
-    m_grid = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "TfrmPartneri");
-    m_grid->setDesignReadOnly(true);
+    m_grid = masterGrid();
     m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
                          | ui::forms::TSMDBGrid::eoDisableDelete);
     core::data::TableDataset &list = partners();
@@ -365,53 +314,14 @@ void TfrmPartneri::buildList()
         if (!behaviour().list().doubleClickChooses())
             showTab(u"TabSheet1"_s);
     });
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmPartneri::titleClicked);
-    connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
-        ui::grid::GridColumns &columns = m_grid->columns();
-        if (position >= 0 && position < columns.count())
-            locateBy(columns[position].fieldName, columns[position].title);
-    });
 
-    auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    QWidget *bar = listBar();
+    QHBoxLayout *row = listBarRow();
     auto *close = new QPushButton(tr("Zavřít"), bar);
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &TfrmPartneri::reject);
-    row->addWidget(close);
-    setFilter({&list},
-              [&list](const QString &text) {
-                  list.setFilterText(partners::PartnerListFilter::joined(text));
-              },
-              {});
-    m_lamp = new QPushButton(tr("Filtr"), bar);
-    m_lamp->setObjectName(u"btnFiltr"_s);
-    m_lamp->setCheckable(true);
-    connect(m_lamp, &QPushButton::clicked, this, &TfrmPartneri::filterClicked);
-    connect(filter(), &ui::kit::RegisterFilter::lampChanged, m_lamp, [this](bool lit) {
-        m_lamp->setChecked(lit);
-        m_count->setText(u"<a href=\"count\">( ? )</a>"_s);
-    });
-    row->addWidget(m_lamp);
-    auto *stored = new QPushButton(tr("Uložené"), bar);
-    stored->setObjectName(u"btnFiltrStored"_s);
-    stored->setToolTip(tr("Otevřít předdefinované filtry"));
-    connect(stored, &QPushButton::clicked, this, [this] {
-        storedFiltersClicked();
-        m_lamp->setChecked(filter()->lit());
-    });
-    row->addWidget(stored);
-    auto *find = new QPushButton(tr("Najít"), bar);
-    find->setObjectName(u"btnNajit"_s);
-    connect(find, &QPushButton::clicked, this, [this] {
-        ui::kit::RegisterFind finder(partners(), u"Nazev"_s,
-                                     {u"Nazev"_s, u"Zkratka"_s, u"KodABRA"_s, u"Mesto"_s, u"ICO"_s},
-                                     context().clock, context().prompt);
-        core::data::runShowingErrors(&context().prompt, [&] { finder.run(); });
-    });
-    row->addWidget(find);
-    ui::forms::TDBFinderEdit *locate = addLocateField(row, u"Nazev"_s, tr("Název"));
-    locate->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
+    row->insertWidget(0, close);
+    locateEdit()->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
     m_count = new QLabel(u"<a href=\"count\">( ? )</a>"_s, bar);
     m_count->setObjectName(u"lVet"_s);
     m_count->setVisible(false);
@@ -420,6 +330,9 @@ void TfrmPartneri::buildList()
             m_count->setText(u"( "_s + QString::number(partners().recordCount()) + u" )"_s);
         });
     });
+    // Another filter is counted again on demand.
+    connect(filter(), &ui::kit::RegisterFilter::lampChanged, m_count,
+            [this] { m_count->setText(u"<a href=\"count\">( ? )</a>"_s); });
     row->addWidget(m_count);
     auto *menu = new QToolButton(bar);
     menu->setObjectName(u"PopupMenu1"_s);
@@ -428,7 +341,6 @@ void TfrmPartneri::buildList()
     m_listMenu = new QMenu(menu);
     menu->setMenu(m_listMenu);
     row->addWidget(menu);
-    page->layout()->addWidget(bar);
 }
 
 void TfrmPartneri::buildListMenu()
@@ -534,20 +446,21 @@ void TfrmPartneri::buildTabs()
         cursor->setIndexName(index);
         cursor->setMaster(&list, u"Kod"_s);
         cursor->setReadOnly(true);
-        return cursor;
+        return &own(std::move(cursor));
     };
     m_material = ownCursor(u"MatDod"_s, u"tblMatDodPartner"_s, u"byPartner"_s);
     m_material->addLookupField(u"NazevMatLookUp"_s, core::schema::FieldType::String, 60,
                                modules.get<core::modules::TDMLookUp>().fftMatCisLU, u"KodMat"_s,
                                u"NazevMat"_s);
-    addListTab(u"TabSheet5"_s, *m_material,
-               {{u"KodMat"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Kód"), 12},
-                {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Název"), 30},
-                {u"DodKod"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Objed.kód mat."), 12},
-                {u"DodNazev"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Objed.název mat."), 25},
-                {u"NabCenaKc"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "CenaKč"), 10},
-                {u"NabCenaCM"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "CenaCM"), 10}});
-    behaviour().addTabDatasets(u"TabSheet5"_s, {}, {m_material.get()});
+    addListTab(
+        u"TabSheet5"_s, *m_material,
+        {{u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kód"), 12},
+         {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"), 30},
+         {u"DodKod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objed.kód mat."), 12},
+         {u"DodNazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objed.název mat."), 25},
+         {u"NabCenaKc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "CenaKč"), 10},
+         {u"NabCenaCM"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "CenaCM"), 10}});
+    behaviour().addTabDatasets(u"TabSheet5"_s, {}, {m_material});
 
     auto *orders = new PartnerOrdersTab(context(), m_shell.screens, page(u"TabSheet6"_s));
     page(u"TabSheet6"_s)->layout()->addWidget(orders);
@@ -555,9 +468,9 @@ void TfrmPartneri::buildTabs()
 
     m_kinds = ownCursor(u"StupneUdrzby"_s, u"tblStupneUdrzbyPartner"_s, u"byPartner"_s);
     addListTab(u"TabSheet8"_s, *m_kinds,
-               {{u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Název"), 30},
-                {u"Interval"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Interval(dny)"), 8},
-                {u"TypUdr"_s, QT_TRANSLATE_NOOP("TfrmPartneri", "Typ_údržby"), 12},
+               {{u"Nazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"), 30},
+                {u"Interval"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Interval(dny)"), 8},
+                {u"TypUdr"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Typ_údržby"), 12},
                 {u"Popis40"_s, nullptr, 40}});
     auto *description = new ui::forms::FieldEditor(m_kinds->field(u"Popis"_s), context().prompt,
                                                    page(u"TabSheet8"_s));
@@ -565,7 +478,7 @@ void TfrmPartneri::buildTabs()
     description->setEnabled(false);
     page(u"TabSheet8"_s)->layout()->addWidget(new QLabel(tr("Popis údržby"), page(u"TabSheet8"_s)));
     page(u"TabSheet8"_s)->layout()->addWidget(description);
-    behaviour().addTabDatasets(u"TabSheet8"_s, {}, {m_kinds.get()});
+    behaviour().addTabDatasets(u"TabSheet8"_s, {}, {m_kinds});
 }
 
 void TfrmPartneri::HromadneHodnoceniClick()
@@ -634,39 +547,6 @@ void TfrmPartneri::showRecord()
     m_inactive->setEnabled(has && !list.isReadOnly());
 }
 
-void TfrmPartneri::titleClicked(int position)
-{
-    ui::grid::GridColumns &columns = m_grid->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const ui::grid::GridColumn column = columns[position];
-    const bool marked = column.sortType != ui::grid::SortType::None;
-    columns.clearSort();
-    const QString index = indexOfColumn(column.fieldName);
-    if (!index.isEmpty()) {
-        core::data::runShowingErrors(&context().prompt, [&] { partners().setIndexName(index); });
-        columns.setSortField(column.fieldName, ui::grid::SortType::Ascending);
-    }
-    Q_UNUSED(marked);
-    m_grid->viewport()->update();
-    m_grid->horizontalHeader()->viewport()->update();
-    if (locateBy(column.fieldName, column.title))
-        if (auto *locate = findChild<ui::forms::TDBFinderEdit *>(u"DBFinderEdit"_s))
-            locate->setFocus();
-}
-
-void TfrmPartneri::filterClicked()
-{
-    if (filter()->lit()) {
-        // Back to the active partners; filtering stays on for everybody.
-        filter()->drop(false);
-        partners::PartnerListFilter::hideInactive(partners());
-    } else if (filterDialog() && filterDialog()->Execute()) {
-        filter()->apply(filterDialog()->result());
-    }
-    m_lamp->setChecked(filter()->lit());
-}
-
 void TfrmPartneri::showInactive()
 {
     setBaseFilter(&partners::PartnerListFilter::showInactive);
@@ -685,7 +565,6 @@ void TfrmPartneri::setBaseFilter(void (*filter)(core::data::Dataset &))
             this->filter()->drop(false);
         filter(partners());
     });
-    m_lamp->setChecked(false);
 }
 
 void TfrmPartneri::inactiveClicked(bool ticked)

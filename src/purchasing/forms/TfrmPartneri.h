@@ -53,7 +53,6 @@ public:
     QMenu *listMenu() const { return m_listMenu; }
     QCheckBox *inactiveBox() const { return m_inactive; }
     QLabel *countLabel() const { return m_count; }
-    QPushButton *filterLamp() const { return m_lamp; }
     QAction *journalAction() const { return m_journal; }
 
     // The list's menu items.
@@ -65,8 +64,6 @@ public:
     // "Hromadné hodnocení": the first call ticks every listed partner, the
     // next one evaluates the ticked ones.
     void HromadneHodnoceniClick();
-    // The "Filtr" lamp: the filter dialog when off, the base filter when on.
-    void filterClicked();
     // A click on the card's inactive box.
     void inactiveClicked(bool ticked);
     // The group button of the card: the group list, its choice stored on OK.
@@ -97,15 +94,14 @@ private:
                                        const std::vector<ui::kit::ListColumn> &columns);
     void showRecord();
     void setBaseFilter(void (*filter)(core::data::Dataset &));
-    void titleClicked(int position);
     void finished(int result);
     void showProgress(int percent);
     void buildAresMenu(QWidget *parent, QLayout *row);
     QString cardText(const QString &field) const;
 
     shell::Shell &m_shell;
-    std::unique_ptr<core::data::TableDataset> m_material;
-    std::unique_ptr<core::data::TableDataset> m_kinds;
+    core::data::TableDataset *m_material = nullptr; // the window's own cursors
+    core::data::TableDataset *m_kinds = nullptr;
     core::services::DesktopOpener &m_opener;
     core::services::HttpClient &m_http;
     QMenu *m_aresMenu = nullptr;
@@ -114,7 +110,6 @@ private:
     QMenu *m_listMenu = nullptr;
     QCheckBox *m_inactive = nullptr;
     QLabel *m_count = nullptr;
-    QPushButton *m_lamp = nullptr;
     QAction *m_journal = nullptr;
     QLabel *m_lastEvaluation = nullptr;
     QLabel *m_average = nullptr;

@@ -3,12 +3,50 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/partners/PartnerListFilter.h"
 
 #include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
 namespace purchasing::partners {
+
+namespace {
+
+const std::vector<ui::kit::ListColumn> listColumns{
+    {u"Kod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kód"), 6},
+    {u"KodABRA"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Vlastní kód"), 10},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"), 35},
+    {u"ICO"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "IČO"), 10},
+    {u"DIC"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "DIČ"), 12},
+    {u"Ulice"_s, nullptr, 20},
+    {u"Mesto"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Město"), 15},
+    {u"Zeme"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Země"), 10},
+    {u"PSC"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "PSČ"), 7},
+    {u"Tel"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Tel."), 12},
+    {u"Fax"_s, nullptr, 12},
+    {u"Mobil"_s, nullptr, 12},
+    {u"Mail"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "E-mail"), 20},
+    {u"www"_s, nullptr, 20},
+    {u"KontOsoba"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kont. osoba"), 15},
+    {u"Zkratka"_s, nullptr, 10},
+    {u"Pozn"_s, nullptr, 20},
+    {u"Popis100"_s, nullptr, 25},
+    {u"DatumZal"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Datum spolupráce"), 10},
+    {u"Smlouva"_s, nullptr, 10},
+    {u"Sleva"_s, nullptr, 8},
+    {u"Podminky"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Obchodní podmínky"), 20},
+    {u"DatumZalozeni"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Datum založení"), 16},
+    {u"KdoZalozil"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kdo založil"), 10},
+    {u"DatumPoslHodn"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Datum posl.hodnocení"), 16},
+    {u"PrumZnamka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Prům.známka"), 8},
+    {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "neaktivní? (nezobrazovat)"),
+     0},
+    {u"Skupina"_s, nullptr, 7},
+    {u"DnuFakturaPoDodavce"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Fakturace (dny)"), 8},
+};
+
+} // namespace
 
 ui::kit::RegisterDeclaration partnerRegisterDeclaration(core::data::DataModules &modules)
 {
@@ -22,80 +60,55 @@ ui::kit::RegisterDeclaration partnerRegisterDeclaration(core::data::DataModules 
     // The tabs' own cursors (machines, material, orders, kinds) join them
     // when the register makes them.
     d.tabs = {
-        Tab{u"TabSheet1"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Detail"),
-            {},
-            {},
-            {},
-            true,
-            false,
-            {},
-            {}},
-        Tab{u"TabSheet2"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Seznam"),
-            {},
-            {},
-            {},
-            true,
-            false,
-            {},
-            {}},
-        Tab{u"TabSheet3"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Dokumenty"),
-            {},
-            {},
-            {&dm2.nxDokumentyPar},
-            false,
-            true,
-            {},
-            {}},
-        Tab{u"TabSheet4"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Stroje"),
-            {},
-            {},
-            {},
-            false,
-            true,
-            {},
-            {}},
-        Tab{u"TabSheet5"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Materiál"),
-            {},
-            {},
-            {},
-            false,
-            false,
-            {},
-            {}},
-        Tab{u"TabSheet6"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Objednávky"),
-            {},
-            {},
-            {},
-            false,
-            false,
-            {},
-            {}},
-        Tab{u"TabSheet7"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Hodnocení"),
-            {},
-            {},
-            {&obj.nxPartHod, &obj.nxPartHodArch},
-            false,
-            true,
-            {},
-            {}},
-        Tab{u"TabSheet8"_s,
-            QT_TRANSLATE_NOOP("TfrmPartneri", "Druhy údržby"),
-            {},
-            {},
-            {},
-            false,
-            false,
-            {},
-            {}},
+        Tab{.name = u"TabSheet1"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Detail"),
+            .resets = true},
+        Tab{.name = u"TabSheet2"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Seznam"),
+            .resets = true},
+        Tab{.name = u"TabSheet3"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Dokumenty"),
+            .whileShown = {&dm2.nxDokumentyPar},
+            .holdsInsert = true},
+        Tab{.name = u"TabSheet4"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Stroje"),
+            .holdsInsert = true},
+        Tab{.name = u"TabSheet5"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Materiál")},
+        Tab{.name = u"TabSheet6"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objednávky")},
+        Tab{.name = u"TabSheet7"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Hodnocení"),
+            .whileShown = {&obj.nxPartHod, &obj.nxPartHodArch},
+            .holdsInsert = true},
+        Tab{.name = u"TabSheet8"_s,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Druhy údržby")},
     };
     d.firstTab = 1;
+    d.context = "purchasing::TfrmPartneri";
+    d.list = {
+        .page = u"TabSheet2"_s,
+        .grid = u"SMDBGrid1"_s,
+        .columns = listColumns,
+        .designReadOnly = true,
+        .sort = {{u"Nazev"_s, u"byNazev"_s},
+                 {u"Kod"_s, u"byKod"_s},
+                 {u"KodABRA"_s, u"byKodABRA"_s},
+                 {u"Zkratka"_s, u"byZkratka"_s}},
+        .locateField = u"Nazev"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"),
+        .cellsMoveLocate = true,
+        .findButton = u"btnNajit"_s,
+        .findKey = u"Nazev"_s,
+        .findFields = {u"Nazev"_s, u"Zkratka"_s, u"KodABRA"_s, u"Mesto"_s, u"ICO"_s},
+        // The list shows active partners; "Zobrazit i neaktivní" lifts it.
+        .filter = {.lamp = u"btnFiltr"_s,
+                   .recordFilter =
+                       [&partners = dm2.fftPartneri](const QString &text) {
+                           partners.setFilterText(PartnerListFilter::joined(text));
+                       },
+                   .base = PartnerListFilter::base},
+    };
     return d;
 }
 

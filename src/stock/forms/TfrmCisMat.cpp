@@ -34,37 +34,6 @@ core::data::TableDataset &catalogueOf(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM2>().fftMatCis;
 }
 
-ui::kit::RegisterDeclaration declaration(core::AppContext &context)
-{
-    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-    ui::kit::RegisterDeclaration d;
-    d.formName = u"TfrmCisMat"_s;
-    d.master = &catalogueOf(context);
-    d.keyField = u"KodMat"_s;
-    d.tabs = {
-        ui::kit::RegisterTab{TfrmCisMat::cardTab,
-                             QT_TRANSLATE_NOOP("TfrmCisMat", "Karta"),
-                             {},
-                             {},
-                             {&stock.fftSkladStav},
-                             true,
-                             false,
-                             {},
-                             {}},
-        ui::kit::RegisterTab{TfrmCisMat::listTab,
-                             QT_TRANSLATE_NOOP("TfrmCisMat", "Seznam"),
-                             {},
-                             {},
-                             {},
-                             true,
-                             false,
-                             {},
-                             {}},
-    };
-    d.firstTab = 0;
-    return d;
-}
-
 const std::vector<ui::forms::FieldForm::Entry> cardFields = {
     {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kód")},
     {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název")},
@@ -128,6 +97,28 @@ struct LimitColours
     qint64 belowBack = 0, belowFont = 0, criticalBack = 0, criticalFont = 0;
 };
 
+ui::kit::RegisterDeclaration declaration(core::AppContext &context)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmCisMat"_s;
+    d.master = &catalogueOf(context);
+    d.keyField = u"KodMat"_s;
+    d.tabs = {
+        ui::kit::RegisterTab{.name = TfrmCisMat::cardTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Karta"),
+                             .whileShown = {&stock.fftSkladStav},
+                             .resets = true},
+        ui::kit::RegisterTab{.name = TfrmCisMat::listTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Seznam"),
+                             .resets = true},
+    };
+    d.firstTab = 0;
+    d.context = "stock::TfrmCisMat";
+    d.list = {.page = TfrmCisMat::listTab, .grid = u"SMDBGrid1"_s, .columns = listColumns};
+    return d;
+}
+
 } // namespace
 
 TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOnly, QWidget *owner)
@@ -154,7 +145,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOn
     navigator->setObjectName(u"DBNavigator1"_s);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, navigator);
     buildCard(page(cardTab));
-    buildList(page(listTab));
+    buildList();
     setPicker(true, fromMenu);
     applyOverrides(u"frmCisMat"_s, u"feMatCis"_s);
 }
@@ -203,10 +194,10 @@ void TfrmCisMat::buildCard(QWidget *page)
         delete column;
 }
 
-void TfrmCisMat::buildList(QWidget *page)
+void TfrmCisMat::buildList()
 {
     core::data::TableDataset &catalogue = catalogueOf(context());
-    m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "stock::TfrmCisMat");
+    m_list = masterGrid();
     m_list->setReadOnly(true);
     LimitColours colours;
     QSqlQuery param = context().connection.exec(

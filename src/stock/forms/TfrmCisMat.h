@@ -35,7 +35,7 @@ public:
 
 private:
     void buildCard(QWidget *page);
-    void buildList(QWidget *page);
+    void buildList();
     bool mayEditCatalogue() const;
 
     bool m_fromMenu;

@@ -1,9 +1,11 @@
 #include "ui/forms/CodeListDialog.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -31,6 +33,9 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
     m_grid = new DatasetGrid(dataset, prompt, this);
     m_grid->setExOptions(m_grid->exOptions() | definition.gridOptions);
     m_grid->setColumns(definition.columns, definition.formName);
+    if (auto *rows = dynamic_cast<core::data::TableDataset *>(&dataset);
+        rows && !definition.sort.empty())
+        m_titleSort = new TitleSort(*m_grid, *rows, kit::ListSort(definition.sort), prompt);
     m_body->addWidget(m_grid, 1);
     layout->addLayout(m_body, 1);
 
@@ -59,6 +64,21 @@ void CodeListDialog::setOpenedFromMenu(bool fromMenu)
 {
     m_behaviour.setMode(fromMenu ? kit::CodeListBehaviour::Mode::Menu
                                  : kit::CodeListBehaviour::Mode::Picker);
+}
+
+CodeListDialog::CodeListDialog(std::unique_ptr<core::data::Dataset> own,
+                               const Definition &definition, core::Prompt &prompt, QWidget *owner)
+    : CodeListDialog(*own, definition, prompt, owner)
+{
+    m_own = std::move(own);
+}
+
+CodeListDialog::~CodeListDialog()
+{
+    // The widgets bound to the list's own cursor go before it.
+    if (m_own)
+        while (!children().isEmpty())
+            delete children().constLast();
 }
 
 void CodeListDialog::accept()

@@ -3,9 +3,11 @@
 #include "ui/kit/CodeListBehaviour.h"
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/kit/ListColumn.h"
+#include "ui/kit/ListSort.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -15,6 +17,7 @@ namespace ui::forms {
 
 class DatasetGrid;
 class DatasetNavigator;
+class TitleSort;
 
 // The base of every code list and picker: a grid on the list's shared dataset,
 // its navigator, "OK" and "Zpět". Opened from the main menu it edits the list
@@ -37,10 +40,16 @@ public:
         QString keyField;
         std::vector<kit::ListColumn> columns;
         TSMDBGrid::ExOptions gridOptions = {}; // added to the grid's own
+        // The columns a title click sorts by (the list a table dataset).
+        std::vector<kit::SortColumn> sort = {};
     };
 
     CodeListDialog(core::data::Dataset &dataset, const Definition &definition, core::Prompt &prompt,
                    QWidget *owner = nullptr);
+    // A list over a cursor of the dialog's own, kept until its widgets are gone.
+    CodeListDialog(std::unique_ptr<core::data::Dataset> own, const Definition &definition,
+                   core::Prompt &prompt, QWidget *owner = nullptr);
+    ~CodeListDialog() override;
 
     core::data::Dataset &dataset() const { return m_behaviour.dataset(); }
     const QString &keyField() const { return m_behaviour.keyField(); }
@@ -53,6 +62,8 @@ public:
     DatasetNavigator *navigator() const { return m_navigator; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *backButton() const { return m_back; }
+    // The title-click sort of a list that declares one; null otherwise.
+    TitleSort *titleSort() const { return m_titleSort; }
 
     void accept() override;
     // Zpět, Escape and the window's close button ask about a pending edit.
@@ -72,6 +83,8 @@ private:
     QVBoxLayout *m_body = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_back = nullptr;
+    TitleSort *m_titleSort = nullptr;
+    std::unique_ptr<core::data::Dataset> m_own;
 };
 
 } // namespace ui::forms

@@ -97,7 +97,7 @@ DatasetNavigator::DatasetNavigator(core::data::Dataset &dataset, core::Prompt &p
     updateButtons();
 }
 
-void DatasetNavigator::setVisibleButtons(std::initializer_list<Button> buttons)
+void DatasetNavigator::setVisibleButtons(const std::vector<Button> &buttons)
 {
     for (QToolButton *tool : std::as_const(m_buttons))
         tool->hide();

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <vector>
+
 class QToolButton;
 
 namespace ui::forms {
@@ -22,7 +24,7 @@ public:
 
     QToolButton *button(Button button) const { return m_buttons.value(int(button)); }
     // Hides buttons a screen does not offer.
-    void setVisibleButtons(std::initializer_list<Button> buttons);
+    void setVisibleButtons(const std::vector<Button> &buttons);
     void updateButtons();
     // The dataset asks before a delete itself.
     void setDeleteAsked(bool asked) { m_actions.setDeleteAsked(asked); }

@@ -4,6 +4,8 @@
 #include "core/app/Texts.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
@@ -15,20 +17,24 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/FormEditorHost.h"
+#include "ui/kit/RegisterFind.h"
 #include "ui/overrides/FormCaptionPass.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +51,27 @@ void setLampLook(QPushButton &lamp, bool lit)
     const QSignalBlocker quiet(&lamp);
     lamp.setChecked(lit);
 }
+
+// The list's position label; a double click reads the list again.
+class CountLabel : public QLabel
+{
+public:
+    CountLabel(std::function<void()> doubleClicked, QWidget *parent)
+        : QLabel(parent)
+        , m_doubleClicked(std::move(doubleClicked))
+    {
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        m_doubleClicked();
+        event->accept();
+    }
+
+private:
+    std::function<void()> m_doubleClicked;
+};
 
 } // namespace
 
@@ -66,16 +93,160 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
         page->setObjectName(m_behaviour.tab(i).name);
         new QVBoxLayout(page);
         m_pages.push_back(page);
-        m_tabs->addTab(page, QCoreApplication::translate(qPrintable(d.formName),
-                                                         m_behaviour.tab(i).caption));
+        m_tabs->addTab(page,
+                       QCoreApplication::translate(d.context ? d.context : qPrintable(d.formName),
+                                                   m_behaviour.tab(i).caption));
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &RegisterWindow::tabChosen);
+    buildList();
     const QByteArray place = m_context.registry.value(placeKey()).toByteArray();
     if (!place.isEmpty())
         restoreGeometry(place);
 }
 
-RegisterWindow::~RegisterWindow() = default;
+RegisterWindow::~RegisterWindow()
+{
+    // Every widget and helper goes while the register's own cursors still
+    // exist; no tab is left on the way.
+    m_tabs->blockSignals(true);
+    while (!children().isEmpty())
+        delete children().constLast();
+}
+
+void RegisterWindow::buildList()
+{
+    const kit::RegisterList &list = m_behaviour.declaration().list;
+    QWidget *on = page(list.page);
+    if (!on)
+        return;
+    const QByteArray texts = m_behaviour.declaration().context
+        ? QByteArray(m_behaviour.declaration().context)
+        : m_behaviour.declaration().formName.toLatin1();
+    const char *context = texts.constData();
+    DatasetGrid *grid = addMasterGrid(on, list.grid, list.columns, context);
+    if (list.designReadOnly)
+        grid->setDesignReadOnly(true);
+    auto *rows = dynamic_cast<core::data::TableDataset *>(&m_behaviour.master());
+    if (!m_behaviour.sort().empty() && rows) {
+        auto *sort = new TitleSort(*grid, *rows, m_behaviour.sort(), m_context.prompt);
+        connect(sort, &TitleSort::clicked, this, &RegisterWindow::columnChosen);
+        connect(sort, &TitleSort::sorted, this, &RegisterWindow::listSorted);
+    } else {
+        connect(grid, &TSMDBGrid::titleClicked, this, [this, grid](int position) {
+            if (position >= 0 && position < grid->columns().count())
+                columnChosen(grid->columns()[position].fieldName, grid->columns()[position].title);
+        });
+    }
+    if (list.cellsMoveLocate)
+        connect(grid, &TSMDBGrid::cellClicked, this, [this, grid](int position) {
+            if (position >= 0 && position < grid->columns().count())
+                locateBy(grid->columns()[position].fieldName, grid->columns()[position].title);
+        });
+
+    m_listBar = new QWidget(on);
+    m_listBar->setObjectName(list.grid + u"Bar"_s);
+    auto *row = new QHBoxLayout(m_listBar);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (!list.count.isEmpty()) {
+        m_count = new CountLabel(
+            [this] {
+                m_behaviour.refreshCounted();
+                m_count->setText(m_behaviour.countText());
+            },
+            m_listBar);
+        m_count->setObjectName(list.count);
+        row->addWidget(m_count);
+        core::data::Dataset &master = m_behaviour.master();
+        const auto show = [this] { m_count->setText(m_behaviour.countText()); };
+        connect(&master, &core::data::Dataset::currentChanged, m_count, show);
+        connect(&master, &core::data::Dataset::rowChanged, m_count, show);
+        connect(&master, &core::data::Dataset::resetDone, m_count, show);
+        show();
+    }
+    if (!list.navigator.isEmpty()) {
+        m_navigator = addNavigator(m_listBar, list.buttons);
+        m_navigator->setObjectName(list.navigator);
+        row->addWidget(m_navigator);
+    }
+    if (!list.locateField.isEmpty())
+        addLocateField(row, list.locateField,
+                       QCoreApplication::translate(context, list.locateTitle));
+    if (!list.findButton.isEmpty()) {
+        m_findButton = new QPushButton(tr("Najít"), m_listBar);
+        m_findButton->setObjectName(list.findButton);
+        m_findButton->setToolTip(tr("Najít"));
+        connect(m_findButton, &QPushButton::clicked, this, &RegisterWindow::findInList);
+        row->addWidget(m_findButton);
+    }
+    const kit::RegisterFilterPart &filter = list.filter;
+    if (!filter.lamp.isEmpty()) {
+        std::vector<core::data::Dataset *> tables{&m_behaviour.master()};
+        tables.insert(tables.end(), filter.alsoOn.begin(), filter.alsoOn.end());
+        std::function<void(const QString &)> recordFilter = filter.recordFilter;
+        if (!recordFilter)
+            recordFilter = [this](const QString &text) {
+                m_behaviour.master().setFilterText(text);
+            };
+        setFilter(std::move(tables), std::move(recordFilter), filter.storedName,
+                  filter.excludedFields);
+        m_filterButtons = addFilterButtons(m_listBar, filter.lamp);
+        row->addWidget(m_filterButtons);
+    }
+    if (!list.quickFilters.empty()) {
+        auto *quick = new QToolButton(m_listBar);
+        quick->setObjectName(list.quickFiltersButton);
+        quick->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(quick);
+        for (const kit::QuickFilter &item : list.quickFilters) {
+            QAction *action = menu->addAction(QCoreApplication::translate(context, item.caption));
+            action->setObjectName(item.name);
+            const QString text = item.filter;
+            connect(action, &QAction::triggered, this, [this, text] {
+                if (m_filter)
+                    m_filter->applyText(text);
+            });
+        }
+        quick->setMenu(menu);
+        row->addWidget(quick);
+    }
+    on->layout()->addWidget(m_listBar);
+}
+
+void RegisterWindow::columnChosen(const QString &field, const QString &title)
+{
+    if (locateBy(field, title))
+        m_locate->setFocus();
+}
+
+DatasetGrid *RegisterWindow::masterGrid() const
+{
+    return m_masterGrid;
+}
+
+QHBoxLayout *RegisterWindow::listBarRow() const
+{
+    return m_listBar ? static_cast<QHBoxLayout *>(m_listBar->layout()) : nullptr;
+}
+
+TDBFinderEdit *RegisterWindow::locateEdit() const
+{
+    return m_locate;
+}
+
+QLabel *RegisterWindow::countLabel() const
+{
+    return m_count;
+}
+
+void RegisterWindow::findInList()
+{
+    const kit::RegisterList &list = m_behaviour.declaration().list;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        kit::RegisterFind(m_behaviour.master(), list.findKey, list.findFields, m_context.clock,
+                          m_context.prompt)
+            .run();
+    });
+}
 
 QWidget *RegisterWindow::page(const QString &tabName) const
 {
@@ -126,7 +297,7 @@ DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridNam
 }
 
 DatasetNavigator *RegisterWindow::addNavigator(QWidget *page,
-                                               std::initializer_list<DatasetNavigator::Button> buttons)
+                                               const std::vector<DatasetNavigator::Button> &buttons)
 {
     auto *navigator = new DatasetNavigator(m_behaviour.master(), m_context.prompt, page);
     navigator->setVisibleButtons(buttons);
@@ -219,7 +390,7 @@ void RegisterWindow::filterClicked()
     if (!m_filter)
         return;
     if (m_filter->lit())
-        m_filter->drop(isAdministrator());
+        m_filter->drop(isAdministrator() && m_behaviour.declaration().list.filter.base.isEmpty());
     else if (m_filterDialog && m_filterDialog->Execute())
         m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
     lampChanged(m_filter->lit()); // a cancelled builder leaves the lamp off
@@ -252,7 +423,7 @@ void RegisterWindow::setPicker(bool picker, bool openedFromMenu)
 {
     m_behaviour.list().setMode(openedFromMenu ? kit::CodeListBehaviour::Mode::Menu
                                               : kit::CodeListBehaviour::Mode::Picker);
-    if (picker && !m_ok) {
+    if (picker && !m_ok && m_behaviour.declaration().list.okInPicker) {
         m_ok = new QPushButton(tr("OK"), this);
         m_ok->setObjectName(u"btnOK"_s);
         layout()->addWidget(m_ok);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -27,6 +28,7 @@ namespace ui::forms {
 class DatasetGrid;
 class FieldEditor;
 class TDBFinderEdit;
+class TitleSort;
 class TnxFilterDialog;
 
 // The window of a register, built from its declaration: one page per declared
@@ -35,8 +37,12 @@ class TnxFilterDialog;
 // filter bar, per-user layout, totals and Excel export, the navigator, the
 // editors, the "Filtr" lamp and the stored filters, a locate edit, the question
 // on closing with unposted changes and the window's place in the workstation's
-// settings. Shown by the window host once and non-modally; shown modally it is
-// a picker with OK. The register adds its own widgets to the pages.
+// settings. The declared list is built on its page: the grid sorted by a
+// title click, and below it the position count, navigator, locate edit,
+// "Najít", filter lamp and quick filters. Shown by the window host once and
+// non-modally; shown modally it is a picker with OK. The register adds its own
+// widgets to the pages. Cursors the register makes for itself are owned here
+// and outlive every page and widget of the window.
 class RegisterWindow : public QDialog, public core::OpenedRegister
 {
     Q_OBJECT
@@ -54,10 +60,35 @@ public:
     // vertical splitter, "Splitter1", whose place the window's layout keeps.
     QSplitter *splitBelowTabs(QWidget *lower);
 
+    // The declared list's parts; null without them.
+    DatasetGrid *masterGrid() const;
+    // The bar below the list, where the register adds its own buttons.
+    QWidget *listBar() const { return m_listBar; }
+    QHBoxLayout *listBarRow() const;
+    DatasetNavigator *listNavigator() const { return m_navigator; }
+    // The declared lamp with its stored-filter button, which a register may
+    // put elsewhere than the bar.
+    QWidget *listFilterButtons() const { return m_filterButtons; }
+    TDBFinderEdit *locateEdit() const;
+    QLabel *countLabel() const;
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *findButton() const { return m_findButton; }
+    // "Najít" of the list.
+    void findInList();
+    // A cursor of the register's own, kept until every widget is gone.
+    template<typename T>
+    T &own(std::unique_ptr<T> cursor)
+    {
+        T &owned = *cursor;
+        m_cursors.push_back(std::move(cursor));
+        return owned;
+    }
+
     // The master grid on a page.
     DatasetGrid *addMasterGrid(QWidget *page, const QString &gridName,
                                const std::vector<kit::ListColumn> &columns, const char *context);
-    DatasetNavigator *addNavigator(QWidget *page, std::initializer_list<DatasetNavigator::Button> buttons);
+    DatasetNavigator *addNavigator(QWidget *page,
+                                   const std::vector<DatasetNavigator::Button> &buttons);
     // An editor of a master field; read-only while a refused tab guards it.
     FieldEditor *addEditor(QWidget *page, const QString &field);
     TDBFinderEdit *addFinder(QWidget *page, const QString &field);
@@ -105,6 +136,10 @@ public Q_SLOTS:
     void accept() override;
     void reject() override;
 
+Q_SIGNALS:
+    // A title click put the list in the order of the field.
+    void listSorted(const QString &field);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -113,6 +148,8 @@ protected:
     bool isAdministrator() const;
 
 private:
+    void buildList();
+    void columnChosen(const QString &field, const QString &title);
     void tabChosen(int index);
     void lampChanged(bool lit);
     kit::RegisterBehaviour::Rights userRights() const;
@@ -132,7 +169,13 @@ private:
     QPushButton *m_ok = nullptr;
     QPointer<QLabel> m_locateTitle;
     QPointer<TDBFinderEdit> m_locate;
+    QPointer<QWidget> m_listBar;
+    QPointer<DatasetNavigator> m_navigator;
+    QPointer<QLabel> m_count;
+    QPointer<QWidget> m_filterButtons;
+    QPushButton *m_findButton = nullptr;
     bool m_kept = false;
+    std::vector<std::unique_ptr<core::data::Dataset>> m_cursors;
 };
 
 } // namespace ui::forms

@@ -4,6 +4,8 @@
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,7 @@ RegisterBehaviour::RegisterBehaviour(RegisterDeclaration declaration, core::Prom
     : m_declaration(std::move(declaration))
     , m_prompt(prompt)
     , m_list(*m_declaration.master, m_declaration.keyField, prompt)
+    , m_sort(m_declaration.list.sort)
     , m_states(m_declaration.tabs.size())
 {
     m_list.setMode(CodeListBehaviour::Mode::Menu);
@@ -128,6 +131,26 @@ bool RegisterBehaviour::close()
             return false;
     if (m_current >= 0 && tab(m_current).leaving)
         tab(m_current).leaving();
+    return true;
+}
+
+QString RegisterBehaviour::countText() const
+{
+    core::data::Dataset &rows = master();
+    if (!rows.isActive())
+        return {};
+    const int total = m_declaration.list.countsAll ? rows.recordCount() : rows.fetchedCount();
+    return u"%1 / %2"_s.arg(rows.recNo() + 1).arg(total);
+}
+
+bool RegisterBehaviour::refreshCounted()
+{
+    QElapsedTimer took;
+    took.start();
+    if (!core::data::runShowingErrors(&m_prompt, [this] { master().refresh(); }))
+        return false;
+    m_prompt.message(m_declaration.list.countName + u" Refresh "_s
+                     + QString::number(double(took.elapsed()) / 1000.0, 'f', 3) + u" s"_s);
     return true;
 }
 

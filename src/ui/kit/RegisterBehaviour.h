@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/CodeListBehaviour.h"
+#include "ui/kit/ListSort.h"
 #include "ui/kit/RegisterDeclaration.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,16 @@ public:
     // refused post).
     bool close();
 
+    // The master list's order by a title click (the declared sort table).
+    const ListSort &sort() const { return m_sort; }
+    // The position label of the list: the current row of those read
+    // ("3 / 120"); empty while the master is closed.
+    QString countText() const;
+    // A double click on it: the master read again, and a message naming the
+    // list says how long it took ("fftStroje Refresh 0.012 s"). A failed
+    // reading is shown instead; false then.
+    bool refreshCounted();
+
     // Shown modally: picker rules over the master and its key.
     CodeListBehaviour &list() { return m_list; }
     const CodeListBehaviour &list() const { return m_list; }
@@ -80,6 +91,7 @@ private:
     RegisterDeclaration m_declaration;
     core::Prompt &m_prompt;
     CodeListBehaviour m_list;
+    ListSort m_sort;
     std::vector<TabState> m_states;
     std::map<int, std::function<bool()>> m_leaveChecks;
     int m_current = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/RegisterList.h"
 #include "ui/kit/RegisterTab.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ class Dataset;
 namespace ui::kit {
 
 // A register as it declares itself to the register piece of the kit: its
-// form name, the shared master dataset with its key, the tabs in their order
-// and the tab it opens on.
+// form name, the shared master dataset with its key, the tabs in their order,
+// the tab it opens on and its master list.
 struct RegisterDeclaration
 {
     QString formName;
@@ -24,6 +25,10 @@ struct RegisterDeclaration
     int firstTab = 0;
     // Details whose pending edit is asked about on closing too, after the master.
     std::vector<core::data::Dataset *> askedOnClose;
+    RegisterList list = {};
+    // The translation context of the tab captions and the list's texts (the
+    // qualified class name); none: the form name.
+    const char *context = nullptr;
 };
 
 } // namespace ui::kit

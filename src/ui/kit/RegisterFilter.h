@@ -29,6 +29,9 @@ public:
     RegisterFilter(std::vector<core::data::Dataset *> tables,
                    std::function<void(const QString &)> onFilterRec, QObject *parent = nullptr);
 
+    // A table opened by the register itself that shows the same rows (a tree).
+    void addTable(core::data::Dataset &table) { m_tables.push_back(&table); }
+
     bool lit() const { return m_lit; }
     // The filter as reports print it beside the list; empty without a user filter.
     const QString &text() const { return m_text; }

@@ -104,10 +104,9 @@ protected:
 
 TEST_P(ListOutputsTest, ListAndLabelsPrintExactlyTheFilteredMachinesInListOrder)
 {
-    r->MenuItem4Click(); // "pouze STROJE"
-    const int number =
-        r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s)->columnOf(u"EvidCislo"_s);
-    r->SMDBGrid3TitleClick(number);
+    r->findChild<QAction *>(u"MenuItem4"_s)->trigger(); // "pouze STROJE"
+    auto *grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
+    Q_EMIT grid->titleClicked(grid->columnOf(u"EvidCislo"_s));
     const QStringList order = listed();
     ASSERT_EQ(order.size(), 3);
     const QStringList all{u"M1"_s, u"M2"_s, u"M3"_s, u"N1"_s};
@@ -120,7 +119,7 @@ TEST_P(ListOutputsTest, ListAndLabelsPrintExactlyTheFilteredMachinesInListOrder)
     EXPECT_EQ(printed(all), order);
     EXPECT_EQ(listed(), order) << "the list keeps its filter and order";
 
-    r->MenuItem4Click();
+    r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
     r->filterClicked(); // the lamp lit: a click drops the filter
     QFile::remove(printFile);
     action(u"Etikety1"_s)->trigger();
@@ -171,7 +170,7 @@ TEST_P(ListOutputsTest, TheWeeklyOverviewIsCaptionedForTheInstallationsASettingN
 
 TEST_P(ListOutputsTest, ExportsReadBackWithTheVisibleColumnsOrEveryField)
 {
-    r->MenuItem4Click();
+    r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
     const QString visible = folder.filePath(u"seznam.xlsx"_s);
     const QString all = folder.filePath(u"soubor.xlsx"_s);
     outputs->setExportFileChooser([&] { return visible; });
@@ -204,7 +203,7 @@ protected:
         day(u"M2"_s, QDate(2024, 12, 24), QTime(8, 0));
         stop(u"M2"_s, QDate(2024, 12, 24), QTime(8, 0), QTime(8, 30), true);
         stop(u"M2"_s, QDate(2024, 12, 24), QTime(10, 0), QTime(11, 30), true);
-        r->MenuItem4Click();
+        r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
         grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
     }
     ui::forms::DatasetGrid *grid = nullptr;

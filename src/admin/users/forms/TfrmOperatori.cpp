@@ -66,8 +66,8 @@ TfrmOperatori::TfrmOperatori(core::AppContext &context, int koduis, Mode mode, Q
 
 TfrmOperatori::TfrmOperatori(std::unique_ptr<core::data::TableDataset> view,
                              core::AppContext &context, int koduis, Mode mode, QWidget *owner)
-    : CodeListDialog(*view, definition, context.prompt, owner)
-    , m_view(std::move(view))
+    : CodeListDialog(std::move(view), definition, context.prompt, owner)
+    , m_view(&static_cast<core::data::TableDataset &>(dataset()))
     , m_context(context)
     , m_passwords(context.prompt, maskedInput(this), m_hasher)
 {
@@ -95,13 +95,6 @@ TfrmOperatori::TfrmOperatori(std::unique_ptr<core::data::TableDataset> view,
     m_passwordButton->setObjectName(u"btnZmenaHesla"_s);
     body()->addWidget(m_passwordButton);
     connect(m_passwordButton, &QPushButton::clicked, this, &TfrmOperatori::setOrChangePassword);
-}
-
-TfrmOperatori::~TfrmOperatori()
-{
-    // The grid bound to the view goes before it.
-    delete grid();
-    delete navigator();
 }
 
 void TfrmOperatori::setSecretInput(OperatorPasswords::AskSecret ask)

@@ -29,7 +29,6 @@ public:
     enum class Mode { Administration, Passwords };
 
     TfrmOperatori(core::AppContext &context, int koduis, Mode mode, QWidget *owner = nullptr);
-    ~TfrmOperatori() override;
 
     static const Definition definition;
     // Whether the user has any operator (the maintenance shows nothing otherwise).
@@ -45,7 +44,7 @@ private:
     TfrmOperatori(std::unique_ptr<core::data::TableDataset> view, core::AppContext &context,
                   int koduis, Mode mode, QWidget *owner);
 
-    std::unique_ptr<core::data::TableDataset> m_view;
+    core::data::TableDataset *m_view; // the dialog's own
     core::AppContext &m_context;
     core::login::PasswordHash m_hasher;
     OperatorPasswords m_passwords;

@@ -59,18 +59,6 @@ namespace {
 const QString noBlocked = u"[Blokace] = False"_s;
 
 // The list orders a title click or the stored setting may choose.
-QString indexOfOrder(const QString &field)
-{
-    const QString upper = field.toUpper();
-    if (upper == u"JMENOUIS"_s)
-        return u"ByJmeno"_s;
-    if (upper == u"CELEJMENO"_s)
-        return u"byCeleJmeno"_s;
-    if (upper == u"GROUP"_s)
-        return u"byGroup"_s;
-    return u"FF$PRIMARY"_s;
-}
-
 const char *const roleWords[] = {"Admin",  "Headman", "Serviceman", "Other1", "Other2",
                                  "Other3", "Other4",  "Other5",     "Other6", "Other7"};
 
@@ -96,8 +84,38 @@ struct TfrmUIS::Parts
         d.formName = u"TfrmUIS"_s;
         d.master = &table;
         d.keyField = u"KODUIS"_s;
-        d.tabs = {ui::kit::RegisterTab{u"TabSheet1"_s, QT_TRANSLATE_NOOP("TfrmUIS", "Uživatelé"),
-                                       {}, {}, {}, false, false, {}, {}}};
+        d.tabs = {ui::kit::RegisterTab{
+            .name = u"TabSheet1"_s,
+            .caption = QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Uživatelé")}};
+        d.context = "admin::users::TfrmUIS";
+        d.list = {
+            .page = u"TabSheet1"_s,
+            .grid = u"SMDBGrid1"_s,
+            .columns =
+                {{u"KODUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Kód"), 5},
+                 {u"JMENOUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Jméno"), 15},
+                 {u"CELEJMENO"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Celé jméno"), 25},
+                 {u"Group"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Skupina"), 10},
+                 {u"Tel"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Telefon"), 12},
+                 {u"ReadOnly"_s,
+                  QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "pouze právo na čtení souborů"), 0},
+                 {u"TypUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Typ uživatele"), 4},
+                 {u"Zapsano"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Zapsáno"), 16},
+                 {u"JeMobi"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Handova"), 0}},
+            .designReadOnly = true,
+            // The order is kept for the next opening.
+            .sort = {{u"KODUIS"_s, u"FF$PRIMARY"_s},
+                     {u"JMENOUIS"_s, u"ByJmeno"_s},
+                     {u"CELEJMENO"_s, u"byCeleJmeno"_s},
+                     {u"Group"_s, u"byGroup"_s}},
+            .locateField = u"KODUIS"_s,
+            .locateTitle = QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Kód"),
+            .findButton = u"btnFind"_s,
+            .findKey = u"KODUIS"_s,
+            .findFields = {u"JMENOUIS"_s, u"CELEJMENO"_s, u"Group"_s, u"Tel"_s},
+            .count = u"JvDBStatusLabel1"_s,
+            .filter = {.lamp = u"btnFiltr"_s},
+        };
         return d;
     }
 
@@ -125,8 +143,9 @@ TfrmUIS::TfrmUIS(std::unique_ptr<Parts> parts, core::AppContext &context,
 
     core::data::runShowingErrors(&context.prompt, [this] { m_parts->accounts.ensureRoleRows(); });
     UserAccountTable &table = m_parts->table;
-    table.setIndexName(
-        indexOfOrder(context.registry.value(u"frmUIS/OrderFieldUIS"_s, u"KODUIS"_s).toString()));
+    const QString kept =
+        behaviour().sort().indexOf(context.registry.value(u"frmUIS/OrderFieldUIS"_s).toString());
+    table.setIndexName(kept.isEmpty() ? u"FF$PRIMARY"_s : kept);
     table.open();
 
     auto *page = this->page(u"TabSheet1"_s);
@@ -182,19 +201,9 @@ int TfrmUIS::currentUser() const
 
 void TfrmUIS::buildList(QWidget *page)
 {
-    ui::forms::DatasetGrid *grid =
-        addMasterGrid(page, u"SMDBGrid1"_s,
-                      {{u"KODUIS"_s, QT_TR_NOOP("Kód"), 5},
-                       {u"JMENOUIS"_s, QT_TR_NOOP("Jméno"), 15},
-                       {u"CELEJMENO"_s, QT_TR_NOOP("Celé jméno"), 25},
-                       {u"Group"_s, QT_TR_NOOP("Skupina"), 10},
-                       {u"Tel"_s, QT_TR_NOOP("Telefon"), 12},
-                       {u"ReadOnly"_s, QT_TR_NOOP("pouze právo na čtení souborů"), 0},
-                       {u"TypUIS"_s, QT_TR_NOOP("Typ uživatele"), 4},
-                       {u"Zapsano"_s, QT_TR_NOOP("Zapsáno"), 16},
-                       {u"JeMobi"_s, QT_TR_NOOP("Handova"), 0}},
-                      "admin::users::TfrmUIS");
-    grid->setDesignReadOnly(true);
+    ui::forms::DatasetGrid *grid = masterGrid();
+    page->layout()->addWidget(grid);
+    page->layout()->addWidget(listBar());
     UserAccountTable &table = m_parts->table;
     const int sample = table.field(u"JeWinVzor"_s).index();
     const int blocked = table.field(u"Blokace"_s).index();
@@ -214,39 +223,11 @@ void TfrmUIS::buildList(QWidget *page)
         }
         return {};
     });
-    // The number, login, full name and group columns order the list; the order is kept.
-    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        const QString field = m_parts->table.fieldAt(column).name();
-        if (indexOfOrder(field) == u"FF$PRIMARY"_s && field.toUpper() != u"KODUIS"_s)
-            return;
-        m_parts->table.setIndexName(indexOfOrder(field));
+    connect(this, &RegisterWindow::listSorted, this, [this](const QString &field) {
         context().registry.setValue(u"frmUIS/OrderFieldUIS"_s, field);
     });
-    // A click on a column of the table's own fields points the finder at it.
-    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, grid](int column) {
-        if (locateBy(m_parts->table.fieldAt(column).name(),
-                     grid->model()->headerData(column, Qt::Horizontal).toString()))
-            m_finder->setFocus();
-    });
-
-    auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_count = new QLabel(bar);
-    m_count->setObjectName(u"JvDBStatusLabel1"_s);
-    row->addWidget(m_count);
-    setFilter({&table}, [&table](const QString &text) { table.setFilterText(text); },
-              [] { return QString(); });
-    row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
-    m_findButton = new QToolButton(bar);
-    m_findButton->setObjectName(u"btnFind"_s);
-    m_findButton->setText(tr("Najít"));
-    row->addWidget(m_findButton);
-    connect(m_findButton, &QToolButton::clicked, this, &TfrmUIS::find);
-    m_finder = addLocateField(row, u"KODUIS"_s, tr("Kód"));
+    m_finder = locateEdit();
     m_finder->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
-    row->addWidget(m_finder);
-    page->layout()->addWidget(bar);
 }
 
 void TfrmUIS::buildFields(QWidget *page)
@@ -294,7 +275,8 @@ void TfrmUIS::buildFields(QWidget *page)
                 || !context().connection.scalar(u"SELECT KontrHesla FROM Param"_s).toBool())
                 return;
             users.field(u"JMENOUIS"_s)
-                .setValue(UserAdministration::loginNameFrom(users.field(u"CELEJMENO"_s).asString()));
+                .setValue(
+                    UserAdministration::loginNameFrom(users.field(u"CELEJMENO"_s).asString()));
         });
     auto *passwords = new QFormLayout;
     m_password = new QLineEdit(m_fields);
@@ -322,9 +304,9 @@ void TfrmUIS::buildFields(QWidget *page)
          Entry{u"VratitHlas"_s, QT_TRANSLATE_NOOP("TfrmUIS", "právo na vracení hlášení")}},
         "TfrmUIS", context().prompt, m_fields);
     ui::forms::FieldEditor *card = details->editor(u"RFID"_s);
-    buildRfid(qobject_cast<QLabel *>(
-                  static_cast<QFormLayout *>(details->layout())->labelForField(card)),
-              qobject_cast<QLineEdit *>(card->editor()));
+    buildRfid(
+        qobject_cast<QLabel *>(static_cast<QFormLayout *>(details->layout())->labelForField(card)),
+        qobject_cast<QLineEdit *>(card->editor()));
     auto &lookUp = ui::forms::dataModules(context()).get<core::modules::TDMLookUp>();
     core::data::Dataset &workers = lookUp.fftPracovniciLU;
     if (!workers.isActive())
@@ -357,7 +339,8 @@ void TfrmUIS::buildFields(QWidget *page)
     roles->setObjectName(u"rgTypUIS"_s);
     auto *roleColumn = new QVBoxLayout(roles);
     m_roles = new QButtonGroup(roles);
-    QSqlQuery rows = context().connection.exec(u"SELECT TYPUIS, Nazev FROM Rights ORDER BY TYPUIS"_s);
+    QSqlQuery rows =
+        context().connection.exec(u"SELECT TYPUIS, Nazev FROM Rights ORDER BY TYPUIS"_s);
     while (rows.next()) {
         const int typUis = rows.value(0).toInt();
         if (typUis < 1 || typUis > 10)
@@ -376,9 +359,10 @@ void TfrmUIS::buildFields(QWidget *page)
     connect(m_rolesButton, &QPushButton::clicked, this, [this] { openRights(u"TfrmPrava"_s); });
 
     using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator = addNavigator(
-        m_fields, {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
-                   Button::Delete, Button::Post, Button::Cancel, Button::Refresh});
+    ui::forms::DatasetNavigator *navigator =
+        addNavigator(m_fields,
+                     {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
+                      Button::Delete, Button::Post, Button::Cancel, Button::Refresh});
     navigator->setObjectName(u"DBNavigator1"_s);
     // The account rules ask before a delete, after refusing user 1.
     navigator->setDeleteAsked(false);
@@ -423,14 +407,6 @@ void TfrmUIS::toggleRfidLogin()
         param.post();
         context().prompt.message(on ? u"RFID ON"_s : u"RFID OFF"_s);
     });
-}
-
-void TfrmUIS::find()
-{
-    ui::kit::RegisterFind finder(m_parts->table, u"KODUIS"_s,
-                                 {u"JMENOUIS"_s, u"CELEJMENO"_s, u"Group"_s, u"Tel"_s},
-                                 context().clock, context().prompt);
-    core::data::runShowingErrors(&context().prompt, [&] { finder.run(); });
 }
 
 bool TfrmUIS::eventFilter(QObject *watched, QEvent *event)
@@ -496,10 +472,9 @@ void TfrmUIS::buildCopyPanel(QWidget *page)
     m_copyPanel->setObjectName(u"gpKopie"_s);
     m_copyPanel->setStyleSheet(u"QGroupBox#gpKopie { background: white; }"_s);
     auto *form = new QFormLayout(m_copyPanel);
-    const char *captions[] = {QT_TR_NOOP("Číslo uživatele"),
-                              QT_TR_NOOP("Přihlašovací uživatelské jméno"),
-                              QT_TR_NOOP("Celé jméno"), QT_TR_NOOP("Heslo"),
-                              QT_TR_NOOP("Pro kontrolu znovu")};
+    const char *captions[] = {
+        QT_TR_NOOP("Číslo uživatele"), QT_TR_NOOP("Přihlašovací uživatelské jméno"),
+        QT_TR_NOOP("Celé jméno"), QT_TR_NOOP("Heslo"), QT_TR_NOOP("Pro kontrolu znovu")};
     for (const char *caption : captions) {
         auto *edit = new QLineEdit(m_copyPanel);
         form->addRow(tr(caption), edit);
@@ -508,8 +483,7 @@ void TfrmUIS::buildCopyPanel(QWidget *page)
     m_copyEdits[3]->setEchoMode(QLineEdit::Password);
     m_copyEdits[4]->setEchoMode(QLineEdit::Password);
     connect(m_copyEdits[2], &QLineEdit::editingFinished, this, [this] {
-        const bool policy =
-            context().connection.scalar(u"SELECT KontrHesla FROM Param"_s).toBool();
+        const bool policy = context().connection.scalar(u"SELECT KontrHesla FROM Param"_s).toBool();
         if (policy && m_copyEdits[1]->text().isEmpty())
             m_copyEdits[1]->setText(UserAdministration::loginNameFrom(m_copyEdits[2]->text()));
     });
@@ -590,8 +564,6 @@ void TfrmUIS::showRecord()
         m_password->clear();
         m_confirmation->clear();
     }
-    if (table.isActive())
-        m_count->setText(u"%1 / %2"_s.arg(table.recNo() + 1).arg(table.fetchedCount()));
     const QString filterText = table.filterText();
     m_tabRightsCopy->setEnabled(table.isFiltered() && !filterText.isEmpty()
                                 && filterText != noBlocked);
@@ -742,8 +714,8 @@ void TfrmUIS::spreadTabRights()
         targets.append(table.field(u"KODUIS"_s).asInt());
     table.locate(u"KODUIS"_s, {source});
     targets.removeAll(source);
-    const QString question = tr("Skutečně zkopírovat práva na záložky tohoto uživatele?")
-        + u"\n["_s + QString::number(source) + u"] "_s + login + u" - "_s + fullName + u'\n'
+    const QString question = tr("Skutečně zkopírovat práva na záložky tohoto uživatele?") + u"\n["_s
+        + QString::number(source) + u"] "_s + login + u" - "_s + fullName + u'\n'
         + tr("Počet vybraných uživatelů: ") + QString::number(targets.size());
     if (!context().prompt.confirm(question))
         return;

@@ -57,7 +57,6 @@ public:
     QPushButton *copyOk() const { return m_copyOk; }
     QAction *tabRightsCopyAction() const { return m_tabRightsCopy; }
     QToolButton *printButton() const { return m_print; }
-    QToolButton *findButton() const { return m_findButton; }
     QLabel *passwordLabel() const { return m_passwordLabel; }
     QLabel *rfidLabel() const { return m_rfidLabel; }
     QLineEdit *rfidEdit() const { return m_rfid; }
@@ -99,7 +98,6 @@ private:
     void passwordTyped();
     void buildRfid(QLabel *label, QLineEdit *card);
     void toggleRfidLogin();
-    void find();
     void afterSave();
     void openRights(const QString &formName);
     // An ellipsis button beside the field's editor.
@@ -127,7 +125,6 @@ private:
     QPushButton *m_tabsButton = nullptr;
     QAction *m_tabRightsCopy = nullptr;
     QMenu *m_listMenu = nullptr;
-    QLabel *m_count = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QWidget *m_fields = nullptr;
     QWidget *m_listArea = nullptr;
@@ -135,7 +132,6 @@ private:
     QList<QLineEdit *> m_copyEdits;
     QPushButton *m_copyOk = nullptr;
     QToolButton *m_print = nullptr;
-    QToolButton *m_findButton = nullptr;
     QLabel *m_passwordLabel = nullptr;
     QLabel *m_rfidLabel = nullptr;
     QLineEdit *m_rfid = nullptr;

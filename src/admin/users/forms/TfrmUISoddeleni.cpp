@@ -80,21 +80,14 @@ TfrmUISoddeleni::TfrmUISoddeleni(core::AppContext &context, int koduis, QWidget 
 
 TfrmUISoddeleni::TfrmUISoddeleni(std::unique_ptr<core::data::TableDataset> view,
                                  core::AppContext &context, QWidget *owner)
-    : CodeListDialog(*view, definition, context.prompt, owner)
-    , m_view(std::move(view))
+    : CodeListDialog(std::move(view), definition, context.prompt, owner)
+    , m_view(&static_cast<core::data::TableDataset &>(dataset()))
     , m_context(context)
 {
     behaviour().setDoubleClickChooses(false);
     grid()->setContext(ui::forms::gridContext(context));
     grid()->setLayoutName(u"TfrmUISoddeleni"_s, u"SMDBGrid1"_s);
     buttonOnlyColumn(*grid(), u"Oddeleni"_s, [this] { chooseDepartment(); });
-}
-
-TfrmUISoddeleni::~TfrmUISoddeleni()
-{
-    // The grid bound to the view goes before it.
-    delete grid();
-    delete navigator();
 }
 
 QString TfrmUISoddeleni::department() const

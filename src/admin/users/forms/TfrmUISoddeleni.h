@@ -22,7 +22,6 @@ class TfrmUISoddeleni : public ui::forms::CodeListDialog
 
 public:
     TfrmUISoddeleni(core::AppContext &context, int koduis, QWidget *owner = nullptr);
-    ~TfrmUISoddeleni() override;
 
     static const Definition definition;
 
@@ -40,7 +39,7 @@ private:
     TfrmUISoddeleni(std::unique_ptr<core::data::TableDataset> view, core::AppContext &context,
                     QWidget *owner);
 
-    std::unique_ptr<core::data::TableDataset> m_view;
+    core::data::TableDataset *m_view; // the dialog's own
     core::AppContext &m_context;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/kit/ListSort.h"
+
+#include <QObject>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class TableDataset;
+}
+
+namespace ui::forms {
+
+class TSMDBGrid;
+
+// A click on a list's title sorts the list by its sort table: the index goes
+// on the table, that column is marked ascending or descending and no other
+// one. A column that does not sort leaves the order and shows no mark. Every
+// click then tells which column it was on, sorting or not.
+class TitleSort : public QObject
+{
+    Q_OBJECT
+
+public:
+    TitleSort(TSMDBGrid &grid, core::data::TableDataset &rows, kit::ListSort sort,
+              core::Prompt &prompt);
+
+    // A click on the title of the column at position (the grid's order).
+    void click(int position);
+
+Q_SIGNALS:
+    // The list took the order of the column's field.
+    void sorted(const QString &field);
+    void clicked(const QString &field, const QString &title);
+
+private:
+    TSMDBGrid &m_grid;
+    core::data::TableDataset &m_rows;
+    kit::ListSort m_sort;
+    core::Prompt &m_prompt;
+};
+
+} // namespace ui::forms

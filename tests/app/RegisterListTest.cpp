@@ -1,0 +1,137 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/RegisterWindow.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridColumns.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using apptest::ScreenTest;
+
+// A register declared over the machines' cursor with three machines: the list's
+// title-click sort, its locate edit and its position count, as every
+// register gets them from the register piece.
+class RegisterListTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        for (const auto &[number, other, name] :
+             {std::tuple{u"M1"_s, u"Z3"_s, u"Fréza"_s}, std::tuple{u"M2"_s, u"Z1"_s, u"Lis"_s},
+              std::tuple{u"N1"_s, u"Z2"_s, u"Vrták"_s}})
+            insertRow(u"Stroje"_s,
+                      {{u"EvidCislo"_s, number}, {u"JineEvidCislo"_s, other}, {u"Nazev"_s, name}});
+        rows = &module<core::modules::TDM>().fftStroje;
+        rows->setIndexName(u"byEvidCisloAsc"_s);
+        rows->open();
+        ui::kit::RegisterDeclaration d;
+        d.formName = u"frmTestList"_s;
+        d.master = rows;
+        d.keyField = u"EvidCislo"_s;
+        d.tabs = {{.name = u"List"_s, .caption = "Seznam"}};
+        d.firstTab = 0;
+        using Button = ui::kit::NavigatorActions::Button;
+        d.list = {.page = u"List"_s,
+                  .grid = u"grdList"_s,
+                  .columns = {{u"EvidCislo"_s, "Číslo", 8},
+                              {u"JineEvidCislo"_s, "Jiné", 8},
+                              {u"Nazev"_s, "Název", 20},
+                              {u"NaklStredNazevLookup"_s, "Středisko", 20}},
+                  .sort = {{u"EvidCislo"_s, u"byEvidCisloAsc"_s, u"byEvidCisloDes"_s},
+                           {u"JineEvidCislo"_s, u"byJineEvidCislo"_s}},
+                  .locateField = u"EvidCislo"_s,
+                  .locateTitle = "Číslo",
+                  .navigator = u"navList"_s,
+                  .buttons = {Button::First, Button::Next},
+                  .count = u"lblCount"_s,
+                  .countName = u"fftStroje"_s};
+        r = std::make_unique<ui::forms::RegisterWindow>(std::move(d), *context, window.get());
+        r->setRights([](const QString &) { return true; });
+        r->show();
+    }
+
+    void TearDown() override
+    {
+        r.reset();
+        ScreenTest::TearDown();
+    }
+
+    core::data::TableDataset *rows = nullptr;
+    std::unique_ptr<ui::forms::RegisterWindow> r;
+};
+
+TEST_P(RegisterListTest, TitleClicksSortByTheTableAndPointTheLocateEditAtStoredColumns)
+{
+    ui::forms::DatasetGrid *grid = r->masterGrid();
+    ASSERT_TRUE(grid);
+    ui::grid::GridColumns &columns = grid->columns();
+    using ui::grid::SortType;
+    struct Click
+    {
+        QString field;
+        QString index;
+        SortType mark;
+        QString first; // the first row after the click
+        QString locate;
+    };
+    const Click clicks[] = {
+        {u"EvidCislo"_s, u"byEvidCisloAsc"_s, SortType::Ascending, u"M1"_s, u"EvidCislo"_s},
+        {u"EvidCislo"_s, u"byEvidCisloDes"_s, SortType::Descending, u"N1"_s, u"EvidCislo"_s},
+        {u"EvidCislo"_s, u"byEvidCisloAsc"_s, SortType::Ascending, u"M1"_s, u"EvidCislo"_s},
+        {u"JineEvidCislo"_s, u"byJineEvidCislo"_s, SortType::Ascending, u"M2"_s,
+         u"JineEvidCislo"_s},
+        {u"JineEvidCislo"_s, u"byJineEvidCislo"_s, SortType::Ascending, u"M2"_s,
+         u"JineEvidCislo"_s},
+        // A column without an index keeps the order and shows no mark.
+        {u"Nazev"_s, u"byJineEvidCislo"_s, SortType::None, u"M2"_s, u"Nazev"_s},
+        // A look-up column is not searched by the locate edit.
+        {u"NaklStredNazevLookup"_s, u"byJineEvidCislo"_s, SortType::None, u"M2"_s, u"Nazev"_s},
+    };
+    for (const Click &c : clicks) {
+        SCOPED_TRACE(c.field.toStdString() + " " + c.index.toStdString());
+        const int at = columns.indexOfField(c.field);
+        ASSERT_GE(at, 0);
+        Q_EMIT grid->titleClicked(at);
+        EXPECT_EQ(rows->indexName(), c.index);
+        for (int i = 0; i < columns.count(); ++i)
+            EXPECT_EQ(columns[i].sortType, i == at ? c.mark : SortType::None) << "column " << i;
+        rows->first();
+        EXPECT_EQ(rows->field(u"EvidCislo"_s).asString(), c.first);
+        EXPECT_EQ(r->locateEdit()->DataField(), c.locate);
+    }
+}
+
+TEST_P(RegisterListTest, TheCountShowsThePositionAndADoubleClickReadsTheListAgain)
+{
+    QLabel *count = r->countLabel();
+    ASSERT_TRUE(count);
+    rows->first();
+    rows->next();
+    EXPECT_EQ(count->text(), u"2 / 3"_s);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P1"_s}, {u"Nazev"_s, u"Pila"_s}});
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), count->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(count, &click);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"fftStroje Refresh "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(u" s"_s));
+    EXPECT_TRUE(count->text().endsWith(u"/ 4"_s)) << count->text().toStdString();
+    EXPECT_EQ(r->listNavigator()->objectName(), u"navList"_s);
+    EXPECT_EQ(r->findChild<QPushButton *>(u"btnFiltr"_s), nullptr) << "no filter declared";
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RegisterListTest);
+
+} // namespace
