@@ -2004,17 +2004,6 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmCisMat</name>
-    <message>
-        <source>Karta</source>
-        <translation>Card</translation>
-    </message>
-    <message>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-</context>
-<context>
     <name>TfrmCisObjPriority</name>
     <message>
         <source>Popis</source>
@@ -4559,7 +4548,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Postup schvalování řady je bez uživatelů! Nelze poslat ke schválení.</source>
-        <translation>The series' approval procedure has no users! It cannot be sent for approval.</translation>
+        <translation>The series&apos; approval procedure has no users! It cannot be sent for approval.</translation>
     </message>
     <message>
         <source>Žádné objednávky ke schválení.</source>
@@ -4703,149 +4692,6 @@ Save a new number formula in the series.</translation>
         <source>Název</source>
         <translation>Name</translation>
     </message>
-    <message>
-        <source>Kód</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Vlastní kód</source>
-        <translation>Own code</translation>
-    </message>
-    <message>
-        <source>IČO</source>
-        <translation>Company no.</translation>
-    </message>
-    <message>
-        <source>DIČ</source>
-        <translation>VAT no.</translation>
-    </message>
-    <message>
-        <source>Město</source>
-        <translation>Town</translation>
-    </message>
-    <message>
-        <source>Země</source>
-        <translation>Country</translation>
-    </message>
-    <message>
-        <source>PSČ</source>
-        <translation>Post code</translation>
-    </message>
-    <message>
-        <source>Tel.</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>E-mail</translation>
-    </message>
-    <message>
-        <source>Kont. osoba</source>
-        <translation>Contact person</translation>
-    </message>
-    <message>
-        <source>Datum spolupráce</source>
-        <translation>Cooperation since</translation>
-    </message>
-    <message>
-        <source>Obchodní podmínky</source>
-        <translation>Trade terms</translation>
-    </message>
-    <message>
-        <source>Datum založení</source>
-        <translation>Created on</translation>
-    </message>
-    <message>
-        <source>Kdo založil</source>
-        <translation>Created by</translation>
-    </message>
-    <message>
-        <source>Datum posl.hodnocení</source>
-        <translation>Last evaluation date</translation>
-    </message>
-    <message>
-        <source>Prům.známka</source>
-        <translation>Average grade</translation>
-    </message>
-    <message>
-        <source>neaktivní? (nezobrazovat)</source>
-        <translation>inactive? (do not show)</translation>
-    </message>
-    <message>
-        <source>Fakturace (dny)</source>
-        <translation>Invoicing (days)</translation>
-    </message>
-    <message>
-        <source>Objed.kód mat.</source>
-        <translation>Supplier&apos;s material code</translation>
-    </message>
-    <message>
-        <source>Objed.název mat.</source>
-        <translation>Supplier&apos;s material name</translation>
-    </message>
-    <message>
-        <source>CenaKč</source>
-        <translation>Price CZK</translation>
-    </message>
-    <message>
-        <source>CenaCM</source>
-        <translation>Price (foreign)</translation>
-    </message>
-    <message>
-        <source>Interval(dny)</source>
-        <translation>Interval (days)</translation>
-    </message>
-    <message>
-        <source>Typ_údržby</source>
-        <translation>Maintenance_type</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Stroje</source>
-        <translation>Machines</translation>
-    </message>
-    <message>
-        <source>Materiál</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Objednávky</source>
-        <translation>Orders</translation>
-    </message>
-    <message>
-        <source>Hodnocení</source>
-        <translation>Evaluation</translation>
-    </message>
-    <message>
-        <source>Druhy údržby</source>
-        <translation>Maintenance kinds</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmPrac</name>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Foto</source>
-        <translation>Photo</translation>
-    </message>
 </context>
 <context>
     <name>TfrmPrevodMeny</name>
@@ -4950,70 +4796,6 @@ Save a new number formula in the series.</translation>
         <translation>Machine card</translation>
     </message>
     <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Doplňky</source>
-        <translation>Supplements</translation>
-    </message>
-    <message>
-        <source>Ext</source>
-        <translation>Ext</translation>
-    </message>
-    <message>
-        <source>Nestupň. údržby</source>
-        <translation>Non-level maintenance</translation>
-    </message>
-    <message>
-        <source>Opravy</source>
-        <translation>Repairs</translation>
-    </message>
-    <message>
-        <source>Diag.</source>
-        <translation>Diag.</translation>
-    </message>
-    <message>
-        <source>Hlášení</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Plán údržeb</source>
-        <translation>Maintenance plan</translation>
-    </message>
-    <message>
-        <source>Provedené údržby</source>
-        <translation>Performed maintenance</translation>
-    </message>
-    <message>
-        <source>MTBF</source>
-        <translation>MTBF</translation>
-    </message>
-    <message>
-        <source>Díly</source>
-        <translation>Parts</translation>
-    </message>
-    <message>
-        <source>Partneři</source>
-        <translation>Partners</translation>
-    </message>
-    <message>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Foto</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>BOZP</source>
-        <translation>OHS</translation>
-    </message>
-    <message>
         <source>Chcete založit implicitní kód druhu údržby : </source>
         <translation>Do you wish to set implicit code of maintenance kind: </translation>
     </message>
@@ -5065,42 +4847,6 @@ Save a new number formula in the series.</translation>
         <translation>WARNING, the current size of the maintenance description [%1] = %2 B is larger than the maximum a print accepts (100,000 B)!</translation>
     </message>
     <message>
-        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
-        <translation>Do you want to copy the file(s) into the network store?</translation>
-    </message>
-    <message>
-        <source>Cesta :</source>
-        <translation>Path :</translation>
-    </message>
-    <message>
-        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
-        <translation>Do you really want to add a link to this file on a local disk?</translation>
-    </message>
-    <message>
-        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
-        <translation>(Other users on the network will not be able to open this file!)</translation>
-    </message>
-    <message>
-        <source>Chcete vložit odkaz na web uložený v clipboardu?</source>
-        <translation>Do you want to insert the web link from the clipboard?</translation>
-    </message>
-    <message>
-        <source>Clipboard neobsahuje text!</source>
-        <translation>The clipboard holds no text!</translation>
-    </message>
-    <message>
-        <source>Požádejte správce programu o přidělení práva.</source>
-        <translation>Ask program administrator for authorization.</translation>
-    </message>
-    <message>
-        <source>Chcete opravdu vymazat odkaz na tento soubor?</source>
-        <translation>Do you really want to delete the link to this file?</translation>
-    </message>
-    <message>
-        <source>(Smaže se pouze spojení, ne soubor fyzicky.)</source>
-        <translation>(Only the link is deleted, not the file itself.)</translation>
-    </message>
-    <message>
         <source>už je spojený s druhem</source>
         <translation>is already linked with the kind</translation>
     </message>
@@ -5111,250 +4857,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Rozdílná TolerDg!</source>
         <translation>Different TolerDg!</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Interval(dny)</source>
-        <translation>Interval(days)</translation>
-    </message>
-    <message>
-        <source>Hlásit před(dny)</source>
-        <translation>Notify before(days)</translation>
-    </message>
-    <message>
-        <source>Tol.polePřed</source>
-        <translation>Tol.before</translation>
-    </message>
-    <message>
-        <source>Tol.polePo</source>
-        <translation>Tol.after</translation>
-    </message>
-    <message>
-        <source>Typ_údržby</source>
-        <translation>Maintenance_type</translation>
-    </message>
-    <message>
-        <source>Diagnostika</source>
-        <translation>Diagnostics</translation>
-    </message>
-    <message>
-        <source>Řízení údr.</source>
-        <translation>Maint. control</translation>
-    </message>
-    <message>
-        <source>PeriodaDg</source>
-        <translation>PeriodDg</translation>
-    </message>
-    <message>
-        <source>ToleranceDg</source>
-        <translation>ToleranceDg</translation>
-    </message>
-    <message>
-        <source>Přibl.rychlostPer(dny)</source>
-        <translation>Approx.period speed(days)</translation>
-    </message>
-    <message>
-        <source>Pr.denní nápočet</source>
-        <translation>Avg.daily count</translation>
-    </message>
-    <message>
-        <source>Je BUN?</source>
-        <translation>Is BUN?</translation>
-    </message>
-    <message>
-        <source>Je UNNS?</source>
-        <translation>Is UNNS?</translation>
-    </message>
-    <message>
-        <source>Trvání(hod)</source>
-        <translation>Duration(h)</translation>
-    </message>
-    <message>
-        <source>&lt;=&gt; Trvání(min)</source>
-        <translation>&lt;=&gt; Duration(min)</translation>
-    </message>
-    <message>
-        <source>Prostoj(hod)</source>
-        <translation>Downtime(h)</translation>
-    </message>
-    <message>
-        <source>&lt;=&gt; Prostoj(min)</source>
-        <translation>&lt;=&gt; Downtime(min)</translation>
-    </message>
-    <message>
-        <source>Typ prostoje</source>
-        <translation>Downtime type</translation>
-    </message>
-    <message>
-        <source>Č.zod.osoby</source>
-        <translation>Resp.person no.</translation>
-    </message>
-    <message>
-        <source>Příjmení_zod.osoby</source>
-        <translation>Resp.person_surname</translation>
-    </message>
-    <message>
-        <source>JeDoSouhrnPP?</source>
-        <translation>JeDoSouhrnPP?</translation>
-    </message>
-    <message>
-        <source>Typ1opravy</source>
-        <translation>Repair type1</translation>
-    </message>
-    <message>
-        <source>Typ2opravy</source>
-        <translation>Repair type2</translation>
-    </message>
-    <message>
-        <source>Typ3opravy</source>
-        <translation>Repair type3</translation>
-    </message>
-    <message>
-        <source>Typ4opravy</source>
-        <translation>Repair type4</translation>
-    </message>
-    <message>
-        <source>Typ5opravy</source>
-        <translation>Repair type5</translation>
-    </message>
-    <message>
-        <source>Typ6opravy</source>
-        <translation>Repair type6</translation>
-    </message>
-    <message>
-        <source>Použít kalendář výjimek</source>
-        <translation>Use exception calendar</translation>
-    </message>
-    <message>
-        <source>Plán odstávek?</source>
-        <translation>Shutdown plan?</translation>
-    </message>
-    <message>
-        <source>Výstraha?</source>
-        <translation>Warning?</translation>
-    </message>
-    <message>
-        <source>Popis40</source>
-        <translation>Description40</translation>
-    </message>
-    <message>
-        <source>Modul</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>Skupina modulu</source>
-        <translation>Module group</translation>
-    </message>
-    <message>
-        <source>EWO?</source>
-        <translation>EWO?</translation>
-    </message>
-    <message>
-        <source>Zámek</source>
-        <translation>Lock</translation>
-    </message>
-    <message>
-        <source>Limitní DG?</source>
-        <translation>Limit DG?</translation>
-    </message>
-    <message>
-        <source>JeKopiePopisDoPozn</source>
-        <translation>JeKopiePopisDoPozn</translation>
-    </message>
-    <message>
-        <source>Prior</source>
-        <translation>Priority</translation>
-    </message>
-    <message>
-        <source>ExtNaklSum</source>
-        <translation>ExtNaklSum</translation>
-    </message>
-    <message>
-        <source>Bezp.list</source>
-        <translation>Safety sheet</translation>
-    </message>
-    <message>
-        <source>ZodProfese</source>
-        <translation>Resp.profession</translation>
-    </message>
-    <message>
-        <source>Limit diagnostiky</source>
-        <translation>Limit DG</translation>
-    </message>
-    <message>
-        <source>JePropad</source>
-        <translation>JePropad</translation>
-    </message>
-    <message>
-        <source>Fixované datum?</source>
-        <translation>Fixed date?</translation>
-    </message>
-    <message>
-        <source>Spec.tolerance pro zápisy</source>
-        <translation>Spec.tolerance for entries</translation>
-    </message>
-    <message>
-        <source>Spojený druh údržby</source>
-        <translation>Linked maintenance kind</translation>
-    </message>
-    <message>
-        <source>Partner</source>
-        <translation>Partner</translation>
-    </message>
-    <message>
-        <source>Název partnera</source>
-        <translation>Partner name</translation>
-    </message>
-    <message>
-        <source>StartTime</source>
-        <translation>StartTime</translation>
-    </message>
-    <message>
-        <source>Hromadný zápis</source>
-        <translation>Bulk entry</translation>
-    </message>
-    <message>
-        <source>JeMimoProvozPosun</source>
-        <translation>JeMimoProvozPosun</translation>
-    </message>
-    <message>
-        <source>Reguired Fields</source>
-        <translation>Required Fields</translation>
-    </message>
-    <message>
-        <source>Druh údržby</source>
-        <translation>Maintenance kind</translation>
-    </message>
-    <message>
-        <source>Profese/Prac.</source>
-        <translation>Professions/Workers</translation>
-    </message>
-    <message>
-        <source> Materiál </source>
-        <translation> Material </translation>
-    </message>
-    <message>
-        <source>Úkony</source>
-        <translation>Tasks</translation>
-    </message>
-    <message>
-        <source>Osobní kód opravy</source>
-        <translation>Personal repair code</translation>
-    </message>
-    <message>
-        <source>Právo</source>
-        <translation>Rights</translation>
-    </message>
-    <message>
-        <source>Správci</source>
-        <translation>Administrators</translation>
-    </message>
-    <message>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
     </message>
     <message>
         <source>Hotovo!</source>
@@ -5372,25 +4874,9 @@ Save a new number formula in the series.</translation>
         <source>Hotovo.</source>
         <translation>Done.</translation>
     </message>
-    <message>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Hledaný text:</source>
-        <translation>Text to find:</translation>
-    </message>
-    <message>
-        <source>Nenalezeno!</source>
-        <translation>Not found!</translation>
-    </message>
 </context>
 <context>
     <name>TfrmUIS</name>
-    <message>
-        <source>Uživatelé</source>
-        <translation>Users</translation>
-    </message>
     <message>
         <source>Číslo uživatele</source>
         <translation>User number</translation>
@@ -5511,338 +4997,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Č.výkresu</source>
         <translation>Drawing no.</translation>
-    </message>
-    <message>
-        <source>č.</source>
-        <translation>No.</translation>
-    </message>
-    <message>
-        <source>Řada zakázky</source>
-        <translation>Job order series</translation>
-    </message>
-    <message>
-        <source>Podnik.č.zak.</source>
-        <translation>Company job no.</translation>
-    </message>
-    <message>
-        <source>Akt.termín</source>
-        <translation>Current due date</translation>
-    </message>
-    <message>
-        <source>Den</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Počet ks</source>
-        <translation>Pieces</translation>
-    </message>
-    <message>
-        <source>Plán.hodin/ks</source>
-        <translation>Planned hours/pc</translation>
-    </message>
-    <message>
-        <source>Plán.hodin celkem</source>
-        <translation>Planned hours total</translation>
-    </message>
-    <message>
-        <source>Puv.Termín</source>
-        <translation>Original due date</translation>
-    </message>
-    <message>
-        <source>Typ zakázky</source>
-        <translation>Job order type</translation>
-    </message>
-    <message>
-        <source>Název TypZak</source>
-        <translation>Job order type name</translation>
-    </message>
-    <message>
-        <source>Hlášení</source>
-        <translation>Failure report</translation>
-    </message>
-    <message>
-        <source>Zkratka hlášení</source>
-        <translation>Report abbreviation</translation>
-    </message>
-    <message>
-        <source>Evid.č.</source>
-        <translation>Reg. no.</translation>
-    </message>
-    <message>
-        <source>Nákl.středisko</source>
-        <translation>Cost centre</translation>
-    </message>
-    <message>
-        <source>Ukončena</source>
-        <translation>Finished</translation>
-    </message>
-    <message>
-        <source>Datum ukončení</source>
-        <translation>End date</translation>
-    </message>
-    <message>
-        <source>Zadáno</source>
-        <translation>Entered</translation>
-    </message>
-    <message>
-        <source>Zadal</source>
-        <translation>Entered by</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Popis</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>RozbTyp1 název</source>
-        <translation>Analysis type 1 name</translation>
-    </message>
-    <message>
-        <source>RozbTyp2 název</source>
-        <translation>Analysis type 2 name</translation>
-    </message>
-    <message>
-        <source>Název řady zakázky</source>
-        <translation>Job order series name</translation>
-    </message>
-    <message>
-        <source>Skut.hodin celkem</source>
-        <translation>Actual hours total</translation>
-    </message>
-    <message>
-        <source>Celkem Kč</source>
-        <translation>Total CZK</translation>
-    </message>
-    <message>
-        <source>Skut.hodin/ks</source>
-        <translation>Actual hours/pc</translation>
-    </message>
-    <message>
-        <source>Kontrola</source>
-        <translation>Check</translation>
-    </message>
-    <message>
-        <source>SAP zak.</source>
-        <translation>SAP job</translation>
-    </message>
-    <message>
-        <source>Č.sum.obj.</source>
-        <translation>Collective order no.</translation>
-    </message>
-    <message>
-        <source>Č.int.obj.</source>
-        <translation>Internal order no.</translation>
-    </message>
-    <message>
-        <source>Vyřízeno hlášení?</source>
-        <translation>Report resolved?</translation>
-    </message>
-    <message>
-        <source>Typ řešení hlášení</source>
-        <translation>Report resolution type</translation>
-    </message>
-    <message>
-        <source>Poř.</source>
-        <translation>Seq.</translation>
-    </message>
-    <message>
-        <source>Pův.termín</source>
-        <translation>Original due date</translation>
-    </message>
-    <message>
-        <source>Poznámka</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>JePrůvodka?</source>
-        <translation>Traveller?</translation>
-    </message>
-    <message>
-        <source>Materiál</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Typ podsestavy</source>
-        <translation>Sub-assembly type</translation>
-    </message>
-    <message>
-        <source>Název partnera</source>
-        <translation>Partner name</translation>
-    </message>
-    <message>
-        <source>Rozb.typ</source>
-        <translation>Analysis type</translation>
-    </message>
-    <message>
-        <source>RozbTyp název</source>
-        <translation>Analysis type name</translation>
-    </message>
-    <message>
-        <source>Rel.předstih(dny)</source>
-        <translation>Lead (days)</translation>
-    </message>
-    <message>
-        <source>Skut. počet ks</source>
-        <translation>Actual pieces</translation>
-    </message>
-    <message>
-        <source>Operace</source>
-        <translation>Operation</translation>
-    </message>
-    <message>
-        <source>Pozn.</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Ukončena?</source>
-        <translation>Finished?</translation>
-    </message>
-    <message>
-        <source>Druh údržby</source>
-        <translation>Maintenance kind</translation>
-    </message>
-    <message>
-        <source>Plán.hodin(min)/ks</source>
-        <translation>Planned time/pc</translation>
-    </message>
-    <message>
-        <source>V plánu?</source>
-        <translation>In plan?</translation>
-    </message>
-    <message>
-        <source>Prov.údržba?</source>
-        <translation>Maintenance done?</translation>
-    </message>
-    <message>
-        <source>Osobní č.</source>
-        <translation>Personal no.</translation>
-    </message>
-    <message>
-        <source>Příjmení</source>
-        <translation>Surname</translation>
-    </message>
-    <message>
-        <source>Jméno</source>
-        <translation>First name</translation>
-    </message>
-    <message>
-        <source>Začátek</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Konec</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Profese</source>
-        <translation>Profession</translation>
-    </message>
-    <message>
-        <source>CenaMJLookUp</source>
-        <translation>Unit price</translation>
-    </message>
-    <message>
-        <source>Výdejka</source>
-        <translation>Issue slip</translation>
-    </message>
-    <message>
-        <source>Zakázka č.</source>
-        <translation>Job order no.</translation>
-    </message>
-    <message>
-        <source>Řada zak.</source>
-        <translation>Series</translation>
-    </message>
-    <message>
-        <source>Vystavil</source>
-        <translation>Issued by</translation>
-    </message>
-    <message>
-        <source>Kdy</source>
-        <translation>When</translation>
-    </message>
-    <message>
-        <source>Norma</source>
-        <translation>Norm</translation>
-    </message>
-    <message>
-        <source>Stroj</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>Středisko</source>
-        <translation>Cost centre</translation>
-    </message>
-    <message>
-        <source>Zadavatel</source>
-        <translation>Orderer</translation>
-    </message>
-    <message>
-        <source>Rozb.typ1</source>
-        <translation>Analysis type 1</translation>
-    </message>
-    <message>
-        <source>Rozb.typ2</source>
-        <translation>Analysis type 2</translation>
-    </message>
-    <message>
-        <source>Mat</source>
-        <translation>Mat</translation>
-    </message>
-    <message>
-        <source>Koop</source>
-        <translation>Coop</translation>
-    </message>
-    <message>
-        <source>Vyk</source>
-        <translation>Reports</translation>
-    </message>
-    <message>
-        <source>Stav</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>InvZakInt</source>
-        <translation>InvZakInt</translation>
-    </message>
-    <message>
-        <source>InvZakExt</source>
-        <translation>InvZakExt</translation>
-    </message>
-    <message>
-        <source>Do plánu</source>
-        <translation>Into plan</translation>
-    </message>
-    <message>
-        <source> Podsestava</source>
-        <translation> Sub-assembly</translation>
-    </message>
-    <message>
-        <source> Materiál podsestavy</source>
-        <translation> Sub-assembly material</translation>
-    </message>
-    <message>
-        <source> Operace</source>
-        <translation> Operations</translation>
-    </message>
-    <message>
-        <source> Výkazy</source>
-        <translation> Work reports</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
     </message>
 </context>
 <context>
@@ -8370,10 +7524,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>CELKEM UŽIVATELŮ :</source>
         <translation>TOTAL USERS :</translation>
-    </message>
-    <message>
-        <source>Najít</source>
-        <translation>Find</translation>
     </message>
     <message>
         <source>Operátoři</source>
@@ -11908,14 +11058,6 @@ Do you really want to open it?</translation>
         <translation>Path : </translation>
     </message>
     <message>
-        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
-        <translation>Do you really want to add a link to this file on a local disk?</translation>
-    </message>
-    <message>
-        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
-        <translation>(Other users on the network will not be able to open this file!)</translation>
-    </message>
-    <message>
         <source>Nelze vytvořit adresář </source>
         <translation>Cannot create the folder </translation>
     </message>
@@ -12367,10 +11509,6 @@ Do you really want to open it?</translation>
         <translation>No.</translation>
     </message>
     <message>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
         <source>Export</source>
         <translation>Export</translation>
     </message>
@@ -12405,6 +11543,338 @@ Do you really want to open it?</translation>
     <message>
         <source>Žádné zakázky pro export!</source>
         <translation>No job orders to export!</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Plán.hodin celkem</source>
+        <translation>Planned hours total</translation>
+    </message>
+    <message>
+        <source>Skut.hodin celkem</source>
+        <translation>Actual hours total</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Pův.termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Akt.termín</source>
+        <translation>Current due date</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>JePrůvodka?</source>
+        <translation>Traveller?</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Typ podsestavy</source>
+        <translation>Sub-assembly type</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Rozb.typ</source>
+        <translation>Analysis type</translation>
+    </message>
+    <message>
+        <source>RozbTyp název</source>
+        <translation>Analysis type name</translation>
+    </message>
+    <message>
+        <source>Rel.předstih(dny)</source>
+        <translation>Lead (days)</translation>
+    </message>
+    <message>
+        <source>Skut. počet ks</source>
+        <translation>Actual pieces</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Plán.hodin/ks</source>
+        <translation>Planned hours/pc</translation>
+    </message>
+    <message>
+        <source>Pozn.</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Ukončena?</source>
+        <translation>Finished?</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Plán.hodin(min)/ks</source>
+        <translation>Planned time/pc</translation>
+    </message>
+    <message>
+        <source>V plánu?</source>
+        <translation>In plan?</translation>
+    </message>
+    <message>
+        <source>Prov.údržba?</source>
+        <translation>Maintenance done?</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>CenaMJLookUp</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <source>Zakázka č.</source>
+        <translation>Job order no.</translation>
+    </message>
+    <message>
+        <source>Řada zak.</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Podnik.č.zak.</source>
+        <translation>Company job no.</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Kontrola</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Orderer</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1</source>
+        <translation>Anal.type1</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2</source>
+        <translation>Anal.type2</translation>
+    </message>
+    <message>
+        <source>SAP zak.</source>
+        <translation>SAP job</translation>
+    </message>
+    <message>
+        <source>Č.sum.obj.</source>
+        <translation>Collective order no.</translation>
+    </message>
+    <message>
+        <source>Č.int.obj.</source>
+        <translation>Internal order no.</translation>
+    </message>
+    <message>
+        <source>Mat</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>Koop</source>
+        <translation>Coop</translation>
+    </message>
+    <message>
+        <source>Vyk</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>InvZakInt</source>
+        <translation>InvZakInt</translation>
+    </message>
+    <message>
+        <source>InvZakExt</source>
+        <translation>InvZakExt</translation>
+    </message>
+    <message>
+        <source>Do plánu</source>
+        <translation>Into plan</translation>
+    </message>
+    <message>
+        <source>Skut.hodin/ks</source>
+        <translation>Actual hours/pc</translation>
+    </message>
+    <message>
+        <source> Podsestava</source>
+        <translation> Sub-assembly</translation>
+    </message>
+    <message>
+        <source> Materiál podsestavy</source>
+        <translation> Sub-assembly material</translation>
+    </message>
+    <message>
+        <source> Operace</source>
+        <translation> Operations</translation>
+    </message>
+    <message>
+        <source> Výkazy</source>
+        <translation> Work reports</translation>
+    </message>
+    <message>
+        <source>Řada zakázky</source>
+        <translation>Job order series</translation>
+    </message>
+    <message>
+        <source>Puv.Termín</source>
+        <translation>Original due date</translation>
+    </message>
+    <message>
+        <source>Typ zakázky</source>
+        <translation>Job order type</translation>
+    </message>
+    <message>
+        <source>Název TypZak</source>
+        <translation>Job order type name</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Ukončena</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Zadáno</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>Zadal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>RozbTyp1 název</source>
+        <translation>Analysis type 1 name</translation>
+    </message>
+    <message>
+        <source>RozbTyp2 název</source>
+        <translation>Analysis type 2 name</translation>
+    </message>
+    <message>
+        <source>Název řady zakázky</source>
+        <translation>Job order series name</translation>
+    </message>
+    <message>
+        <source>Vyřízeno hlášení?</source>
+        <translation>Report resolved?</translation>
+    </message>
+    <message>
+        <source>Typ řešení hlášení</source>
+        <translation>Report resolution type</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
     </message>
 </context>
 <context>
@@ -13408,14 +12878,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Kopie údajů do jiného stroje</source>
         <translation>Copy data to another machine</translation>
-    </message>
-    <message>
-        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
-        <translation>Do you really want to add a link to this file on a local disk?</translation>
-    </message>
-    <message>
-        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
-        <translation>(Other users on the network will not be able to open this file!)</translation>
     </message>
     <message>
         <source>Žádný filtr není nastaven jako vstupní!</source>
@@ -15280,10 +14742,6 @@ Do you really want to open it?</translation>
         <translation>Error!</translation>
     </message>
     <message>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
         <source>Bez zápisu?</source>
         <translation>Without records?</translation>
     </message>
@@ -15382,6 +14840,66 @@ Do you really want to open it?</translation>
     <message>
         <source>Žádné připojené nástroje.</source>
         <translation>No attached tools.</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Doplňky</source>
+        <translation>Supplements</translation>
+    </message>
+    <message>
+        <source>Ext</source>
+        <translation>Ext</translation>
+    </message>
+    <message>
+        <source>Nestupň. údržby</source>
+        <translation>Non-level maintenance</translation>
+    </message>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Diag.</source>
+        <translation>Diag.</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Plán údržeb</source>
+        <translation>Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <source>MTBF</source>
+        <translation>MTBF</translation>
+    </message>
+    <message>
+        <source>Díly</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>BOZP</source>
+        <translation>OHS</translation>
     </message>
 </context>
 <context>
@@ -15756,14 +15274,6 @@ Do you really want to open it?</translation>
         <translation>Cannot create the folder </translation>
     </message>
     <message>
-        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
-        <translation>Do you really want to add a link to this file on a local disk?</translation>
-    </message>
-    <message>
-        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
-        <translation>(Other users on the network will not be able to open this file!)</translation>
-    </message>
-    <message>
         <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
         <translation>Do you want to copy the file(s) into the network store?</translation>
     </message>
@@ -16049,17 +15559,6 @@ Do you really want to open it?</translation>
     <message>
         <source>čekejte prosím...</source>
         <translation>please wait...</translation>
-    </message>
-</context>
-<context>
-    <name>machines::extras::DocumentLinks</name>
-    <message>
-        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
-        <translation>Do you really want to add a link to this file on a local disk?</translation>
-    </message>
-    <message>
-        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
-        <translation>(Other users on the network will not be able to open this file!)</translation>
     </message>
 </context>
 <context>
@@ -16623,14 +16122,6 @@ Machine: </translation>
         <source>Nelze vytvořit adresář</source>
         <translation>Cannot create the folder</translation>
     </message>
-    <message>
-        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
-        <translation>Do you really want to add a link to this file on the local disk?</translation>
-    </message>
-    <message>
-        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
-        <translation>(Other users on the network will not be able to open this file!)</translation>
-    </message>
 </context>
 <context>
     <name>maintenance::entry::EntrySetup</name>
@@ -16680,16 +16171,8 @@ Machine: </translation>
         <translation>Tasks</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Zrušit</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Uložení a zrušení zápisu zatím nejsou k dispozici; zápis zůstává rozpracovaný.</source>
-        <translation>Saving and cancelling the entry are not available yet; the entry stays unfinished.</translation>
     </message>
     <message>
         <source>Stroj</source>
@@ -16895,6 +16378,324 @@ Machine: </translation>
         <source>Otevřít</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>Uložit jako provedenou</source>
+        <translation>Save as performed</translation>
+    </message>
+    <message>
+        <source>Zrušení zápisu zatím není k dispozici; zápis zůstává rozpracovaný.</source>
+        <translation>Cancelling the entry is not available yet; the entry stays in progress.</translation>
+    </message>
+    <message>
+        <source>naplnit do MTBF</source>
+        <translation>fill into MTBF</translation>
+    </message>
+    <message>
+        <source>Export spotřeby</source>
+        <translation>Consumption export</translation>
+    </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Údržba je zapsána; %1 se nezdařilo: %2</source>
+        <translation>The maintenance is saved; %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Po zápisu údržby vynecháno: %1</source>
+        <translation>Skipped after saving the maintenance: %1</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout provedenou údržbu?</source>
+        <comment>IDS_37</comment>
+        <translation>Do you want to print the performed maintenance?</translation>
+    </message>
+    <message>
+        <source>tisk</source>
+        <translation>the print</translation>
+    </message>
+    <message>
+        <source>Chcete vyexportovat spotřebu materiálu do excelu?</source>
+        <comment>IDS_38</comment>
+        <translation>Do you want to export the material consumption to Excel?</translation>
+    </message>
+    <message>
+        <source>export spotřeby</source>
+        <translation>the consumption export</translation>
+    </message>
+    <message>
+        <source>nabídka preventivní údržby</source>
+        <translation>the offer of preventive maintenance</translation>
+    </message>
+    <message>
+        <source>pohyb nástroje</source>
+        <translation>the tool movement</translation>
+    </message>
+    <message>
+        <source>vyřízení hlášení</source>
+        <translation>the resolution of the report</translation>
+    </message>
+    <message>
+        <source>zápis do MTBF</source>
+        <translation>the entry into MTBF</translation>
+    </message>
+    <message>
+        <source>zápis do přihlášení</source>
+        <translation>the entry into the login log</translation>
+    </message>
+    <message>
+        <source>zamknutí</source>
+        <translation>the lock</translation>
+    </message>
+    <message>
+        <source>návrat do seznamů</source>
+        <translation>the return to the lists</translation>
+    </message>
+    <message>
+        <source>označení dalších údržeb k zápisu</source>
+        <translation>the marking of further maintenance to enter</translation>
+    </message>
+    <message>
+        <source>zápis pro podstroje</source>
+        <translation>the entry for the sub-machines</translation>
+    </message>
+    <message>
+        <source>zápis do deníku odečtů</source>
+        <translation>the entry into the readings diary</translation>
+    </message>
+    <message>
+        <source> Zápis údržby END: </source>
+        <comment>IDS_115</comment>
+        <translation> Maintenance entry END: </translation>
+    </message>
+    <message>
+        <source>Chcete provedenou údržbu zamknout?</source>
+        <translation>Do you want to lock the performed maintenance?</translation>
+    </message>
+    <message>
+        <source>Žádné položky spotřeby pro export!</source>
+        <comment>IDS_19</comment>
+        <translation>No consumption lines to export!</translation>
+    </message>
+    <message>
+        <source>Spotřeba materiálu</source>
+        <comment>IDS_20</comment>
+        <translation>Material consumption</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název materiálu</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <comment>IDS_21</comment>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <comment>IDS_22</comment>
+        <translation>Error! No application is assigned to the file.</translation>
+    </message>
+    <message>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <comment>IDS_33</comment>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <source>Chyba zápisu údržby!</source>
+        <comment>IDS_40</comment>
+        <translation>Error saving the maintenance!</translation>
+    </message>
+    <message>
+        <source>Chyba zápisu do MTBF! Zápis proveďte ručně</source>
+        <comment>IDS_1</comment>
+        <translation>Error writing to MTBF! Make the entry by hand</translation>
+    </message>
+    <message>
+        <source>Výdej materiálu z více skladů:</source>
+        <translation>Material issue from several stores:</translation>
+    </message>
+    <message>
+        <source>x materiál s výdejem s ručním výběrem skladu</source>
+        <translation>x material issued with a store chosen by hand</translation>
+    </message>
+    <message>
+        <source>x materiál s výdejem ze skladu</source>
+        <translation>x material issued from the store</translation>
+    </message>
+    <message>
+        <source>Probíhá inventura. Nelze!</source>
+        <comment>IDS_68</comment>
+        <translation>Stock-taking in progress. Not possible!</translation>
+    </message>
+    <message>
+        <source>Probíhá uzávěrka. Nelze!</source>
+        <comment>IDS_69</comment>
+        <translation>Stock closing in progress. Not possible!</translation>
+    </message>
+    <message>
+        <source>Z tohoto skladu nemůžete vydávat!</source>
+        <comment>IDS_67</comment>
+        <translation>You cannot issue from this store!</translation>
+    </message>
+    <message>
+        <source>Sklad musí být vybrán! Zápis údržby je přerušen.</source>
+        <comment>IDS_34</comment>
+        <translation>A store must be chosen! Recording the maintenance is interrupted.</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete provést výdej z těchto skladů?</source>
+        <translation>Do you really want to issue from these stores?</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>nenalezen!</source>
+        <translation>not found!</translation>
+    </message>
+    <message>
+        <source>Není vyplněna Poznámka!</source>
+        <translation>The note is not filled in!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a opravte.</source>
+        <comment>IDS_95</comment>
+        <translation>Check and correct it.</translation>
+    </message>
+    <message>
+        <source>Zadejte Typ2 opravy!</source>
+        <translation>Enter repair type 2!</translation>
+    </message>
+    <message>
+        <source>Chcete údržbu označit jako vícedenní (nedokončenou)?</source>
+        <comment>IDS_397</comment>
+        <translation>Do you want to mark the maintenance as multi-day (unfinished)?</translation>
+    </message>
+    <message>
+        <source>Vyplňte úkony!</source>
+        <translation>Fill in the tasks!</translation>
+    </message>
+    <message>
+        <source>Zadejte </source>
+        <comment>IDS_269</comment>
+        <translation>Enter </translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <comment>IDS_47</comment>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Typ prostoje!</source>
+        <comment>IDS_27</comment>
+        <translation>The downtime type is not filled in!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a opravte.</source>
+        <comment>IDS_28</comment>
+        <translation>Check and correct it.</translation>
+    </message>
+    <message>
+        <source>Není vyplněn prostoj!</source>
+        <comment>IDS_94</comment>
+        <translation>The downtime is not filled in!</translation>
+    </message>
+    <message>
+        <source>(pokud nebyl prostoj, odstraňte zadaný Typ prostoje)</source>
+        <comment>IDS_49</comment>
+        <translation>(if there was no downtime, remove the downtime type entered)</translation>
+    </message>
+    <message>
+        <source>Trvání údržby je kratší než práce některého z pracovníků!</source>
+        <comment>IDS_29</comment>
+        <translation>The maintenance lasts less than the work of one of the workers!</translation>
+    </message>
+    <message>
+        <source>Použil jste náhradní díl?</source>
+        <comment>IDS_98</comment>
+        <translation>Did you use a spare part?</translation>
+    </message>
+    <message>
+        <source>Nevyplnil jste množství použitého materiálu! Doplňte.</source>
+        <comment>IDS_99</comment>
+        <translation>You did not fill in the quantity of material used! Fill it in.</translation>
+    </message>
+    <message>
+        <source>Není vyplněn čas od-do údržby!</source>
+        <comment>IDS_100</comment>
+        <translation>The maintenance's time from-to is not filled in!</translation>
+    </message>
+    <message>
+        <source>Není zadaná profese nebo pracovník!</source>
+        <comment>IDS_101</comment>
+        <translation>No profession or worker is entered!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn čas pracovníka!</source>
+        <comment>IDS_103</comment>
+        <translation>The worker's time is not filled in!</translation>
+    </message>
+    <message>
+        <source>Chcete přepočítat náklady?</source>
+        <comment>IDS_30</comment>
+        <translation>Do you want to recalculate the costs?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit tuto údržbu jako provedenou?</source>
+        <comment>IDS_31</comment>
+        <translation>Do you really want to save this maintenance as performed?</translation>
+    </message>
+    <message>
+        <source>(Změní se datum poslední údržby na kartě stroje)</source>
+        <comment>IDS_32</comment>
+        <translation>(The date of the last maintenance on the machine card will change)</translation>
+    </message>
+    <message>
+        <source>Zápis %1 je datován před předchozím provedením (%2); skutečný interval je 0.</source>
+        <translation>Entry %1 is dated before the previous one (%2); the real interval is 0.</translation>
+    </message>
+    <message>
+        <source>Řada další stup.údržby nenalezena!</source>
+        <comment>IDS_105</comment>
+        <translation>The series of further stepped maintenance was not found!</translation>
+    </message>
+    <message>
+        <source>Pozor nenašel se druh údržby </source>
+        <comment>IDS_35</comment>
+        <translation>Warning, the maintenance kind was not found </translation>
+    </message>
+    <message>
+        <source>Počet vět StrojeProf </source>
+        <comment>IDS_36</comment>
+        <translation>Number of StrojeProf records </translation>
+    </message>
+    <message>
+        <source>Plánovaná údržba vykonaná v rámci údržby stroja [</source>
+        <translation>Planned maintenance performed within the maintenance of the machine [</translation>
+    </message>
+    <message>
+        <source>Údržba úspěšně zapsána i pro podstroje.</source>
+        <translation>The maintenance was also saved for the sub-machines.</translation>
+    </message>
+    <message>
+        <source>Celkem podstrojů : </source>
+        <translation>Sub-machines in total : </translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDescriptionTabs</name>
@@ -16961,45 +16762,6 @@ Machine: </translation>
     <message>
         <source>Nenalezeno!</source>
         <translation>Not found!</translation>
-    </message>
-</context>
-<context>
-    <name>maintenance::forms::KindDocumentsTab</name>
-    <message>
-        <source>Soubor</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Cesta</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>Popis souboru</source>
-        <translation>File description</translation>
-    </message>
-    <message>
-        <source>Přidat</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Odkaz na web</source>
-        <translation>Web link</translation>
-    </message>
-    <message>
-        <source>Vloží se odkaz na web z clipboardu</source>
-        <translation>Inserts the web link from the clipboard</translation>
-    </message>
-    <message>
-        <source>Otevřít</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Vymazat</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Najít</source>
-        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -17242,6 +17004,246 @@ Machine: </translation>
     <message>
         <source>Pokud není žádná zaškrtlá, zaškrtne se první nalezená profese.</source>
         <translation>If none is ticked, the first profession found is ticked.</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval (days)</translation>
+    </message>
+    <message>
+        <source>Hlásit před(dny)</source>
+        <translation>Notify before(days)</translation>
+    </message>
+    <message>
+        <source>Tol.polePřed</source>
+        <translation>Tol.before</translation>
+    </message>
+    <message>
+        <source>Tol.polePo</source>
+        <translation>Tol.after</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Řízení údr.</source>
+        <translation>Maint. control</translation>
+    </message>
+    <message>
+        <source>PeriodaDg</source>
+        <translation>PeriodDg</translation>
+    </message>
+    <message>
+        <source>ToleranceDg</source>
+        <translation>ToleranceDg</translation>
+    </message>
+    <message>
+        <source>Přibl.rychlostPer(dny)</source>
+        <translation>Approx.period speed(days)</translation>
+    </message>
+    <message>
+        <source>Pr.denní nápočet</source>
+        <translation>Avg.daily count</translation>
+    </message>
+    <message>
+        <source>Je BUN?</source>
+        <translation>Is BUN?</translation>
+    </message>
+    <message>
+        <source>Je UNNS?</source>
+        <translation>Is UNNS?</translation>
+    </message>
+    <message>
+        <source>Trvání(hod)</source>
+        <translation>Duration(h)</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Trvání(min)</source>
+        <translation>&lt;=&gt; Duration(min)</translation>
+    </message>
+    <message>
+        <source>Prostoj(hod)</source>
+        <translation>Downtime (h)</translation>
+    </message>
+    <message>
+        <source>&lt;=&gt; Prostoj(min)</source>
+        <translation>&lt;=&gt; Downtime(min)</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>JeDoSouhrnPP?</source>
+        <translation>JeDoSouhrnPP?</translation>
+    </message>
+    <message>
+        <source>Typ1opravy</source>
+        <translation>Repair type1</translation>
+    </message>
+    <message>
+        <source>Typ2opravy</source>
+        <translation>Repair type2</translation>
+    </message>
+    <message>
+        <source>Typ3opravy</source>
+        <translation>Repair type3</translation>
+    </message>
+    <message>
+        <source>Typ4opravy</source>
+        <translation>Repair type4</translation>
+    </message>
+    <message>
+        <source>Typ5opravy</source>
+        <translation>Repair type5</translation>
+    </message>
+    <message>
+        <source>Typ6opravy</source>
+        <translation>Repair type6</translation>
+    </message>
+    <message>
+        <source>Použít kalendář výjimek</source>
+        <translation>Use exception calendar</translation>
+    </message>
+    <message>
+        <source>Plán odstávek?</source>
+        <translation>Shutdown plan?</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>EWO?</source>
+        <translation>EWO?</translation>
+    </message>
+    <message>
+        <source>Zámek</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Limitní DG?</source>
+        <translation>Limit DG?</translation>
+    </message>
+    <message>
+        <source>JeKopiePopisDoPozn</source>
+        <translation>JeKopiePopisDoPozn</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>ExtNaklSum</source>
+        <translation>ExtNaklSum</translation>
+    </message>
+    <message>
+        <source>Bezp.list</source>
+        <translation>Safety sheet</translation>
+    </message>
+    <message>
+        <source>ZodProfese</source>
+        <translation>Resp.profession</translation>
+    </message>
+    <message>
+        <source>Limit diagnostiky</source>
+        <translation>Limit DG</translation>
+    </message>
+    <message>
+        <source>JePropad</source>
+        <translation>JePropad</translation>
+    </message>
+    <message>
+        <source>Fixované datum?</source>
+        <translation>Fixed date?</translation>
+    </message>
+    <message>
+        <source>Spec.tolerance pro zápisy</source>
+        <translation>Spec.tolerance for entries</translation>
+    </message>
+    <message>
+        <source>Spojený druh údržby</source>
+        <translation>Linked maintenance kind</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>StartTime</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation>Bulk entry</translation>
+    </message>
+    <message>
+        <source>JeMimoProvozPosun</source>
+        <translation>JeMimoProvozPosun</translation>
+    </message>
+    <message>
+        <source>Reguired Fields</source>
+        <translation>Required Fields</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Profese/Prac.</source>
+        <translation>Professions/Workers</translation>
+    </message>
+    <message>
+        <source> Materiál </source>
+        <translation> Material </translation>
+    </message>
+    <message>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy</source>
+        <translation>Personal repair kind</translation>
+    </message>
+    <message>
+        <source>Právo</source>
+        <translation>Rights</translation>
+    </message>
+    <message>
+        <source>Správci</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
     </message>
 </context>
 <context>
@@ -17866,6 +17868,18 @@ Machine: </translation>
         <source>Soubor není obrázek: </source>
         <translation>The file is no picture: </translation>
     </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmRozbTyp</name>
@@ -18445,22 +18459,6 @@ Machine: </translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Uložené</source>
-        <translation>Stored</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
-        <source>Najít</source>
-        <translation>Find</translation>
-    </message>
-    <message>
         <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
         <translation>Type a value to find in the column of the table</translation>
     </message>
@@ -18592,6 +18590,86 @@ Machine: </translation>
         <source>SubKód chyby : </source>
         <translation>Error sub-code : </translation>
     </message>
+    <message>
+        <source>Objed.kód mat.</source>
+        <translation>Supplier&apos;s material code</translation>
+    </message>
+    <message>
+        <source>Objed.název mat.</source>
+        <translation>Supplier&apos;s material name</translation>
+    </message>
+    <message>
+        <source>CenaKč</source>
+        <translation>Price CZK</translation>
+    </message>
+    <message>
+        <source>CenaCM</source>
+        <translation>Price (foreign)</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval (days)</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <source>Kont. osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Datum založení</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>Kdo založil</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Datum posl.hodnocení</source>
+        <translation>Last evaluation date</translation>
+    </message>
+    <message>
+        <source>Prům.známka</source>
+        <translation>Average grade</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Hodnocení</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPrehledObj</name>
@@ -18605,7 +18683,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order's detail</translation>
+        <translation>Jump to the order&apos;s detail</translation>
     </message>
     <message>
         <source>Přehled vystavených objednávek </source>
@@ -18891,7 +18969,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Popis funkce uživatele</source>
-        <translation>Description of the user's role</translation>
+        <translation>Description of the user&apos;s role</translation>
     </message>
     <message>
         <source> Postupy schvalování řady</source>
@@ -19026,7 +19104,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Odskok na detail objednávky</source>
-        <translation>Jump to the order's detail</translation>
+        <translation>Jump to the order&apos;s detail</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19904,6 +19982,14 @@ Machine: </translation>
     <message>
         <source>Stav na místních skladech</source>
         <translation>Stock in local stores</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
     </message>
 </context>
 <context>
@@ -21474,6 +21560,45 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>ui::forms::DocumentsTab</name>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Popis souboru</source>
+        <translation>File description</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
     <name>ui::forms::FindTextDialog</name>
     <message>
         <source>Rozlišovat velká a malá písmena</source>
@@ -21712,6 +21837,10 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -22284,6 +22413,57 @@ Machine: </translation>
     <message>
         <source>Soubor %1 není čitelný obrázek.</source>
         <translation>The file %1 is not a readable picture.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::RecordDocuments</name>
+    <message>
+        <source>Chcete opravdu přidat odkaz na tento soubor z lokálního disku?</source>
+        <translation>Do you really want to add a link to this file on a local disk?</translation>
+    </message>
+    <message>
+        <source>(Při práci v síti nebudou moci ostatní uživatelé tento soubor otevřít!)</source>
+        <translation>(Other users on the network will not be able to open this file!)</translation>
+    </message>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <translation>Do you want to copy the file(s) to the network storage?</translation>
+    </message>
+    <message>
+        <source>Cesta :</source>
+        <translation>Path :</translation>
+    </message>
+    <message>
+        <source>Chcete vložit odkaz na web uložený v clipboardu?</source>
+        <translation>Do you want to insert the web link from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Clipboard neobsahuje text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat odkaz na tento soubor?</source>
+        <translation>Do you really want to delete the link to this file?</translation>
+    </message>
+    <message>
+        <source>(Smaže se pouze spojení, ne soubor fyzicky.)</source>
+        <translation>(Only the link is deleted, not the file itself.)</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Hledaný text:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
     </message>
 </context>
 <context>
