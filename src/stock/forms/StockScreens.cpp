@@ -11,6 +11,7 @@
 #include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
 
@@ -192,6 +193,66 @@ bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const Stock
     return allowed;
 }
 
+// A value in a filter text: quoted, its quotes doubled.
+QString filterValue(const QString &value)
+{
+    return u"'"_s + QString(value).replace(u"'"_s, u"''"_s) + u"'"_s;
+}
+
+// What the stock menu's "Stavy na místních skladech" shows: one store or
+// all, per store or per location.
+struct LevelView
+{
+    bool locations = false;
+    QString store; // empty: all stores
+};
+
+// VyberSkladAll: the store picker with "všechny" and, when locations are
+// tracked, the two location choices; false when cancelled.
+bool chooseLevelView(core::AppContext &context, LevelView &view)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::TableDataset &list = stock.fftCisSklad;
+    list.isActive() ? list.refresh() : list.open();
+    list.first();
+    const bool locations =
+        context.connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool();
+    TfrmVyberSklad picker(stock, context.prompt, nullptr);
+    picker.showAllChoices(locations);
+    picker.positionOn({});
+    const int result = picker.exec();
+    if (result == QDialog::Rejected)
+        return false;
+    view.locations =
+        result == TfrmVyberSklad::OneStoreLocations || result == TfrmVyberSklad::AllStoresLocations;
+    const bool oneStore =
+        result == QDialog::Accepted || result == TfrmVyberSklad::OneStoreLocations;
+    view.store = oneStore && !list.isEmpty() ? list[u"Cislo"_s].asString() : QString();
+    return !oneStore || !view.store.isEmpty();
+}
+
+// The view of the stock menu over the shared dataset, filtered to the
+// active rows of the chosen store or of all stores.
+QWidget *levelView(core::AppContext &context, const LevelView &view, QWidget *owner)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::TableDataset &levels =
+        view.locations ? stock.nxSkladStavUmistAll : stock.fftSkladStavAll;
+    levels.setFiltered(false);
+    const QString active = view.locations ? u"JeNeaktivni=False"_s : u"JeNeaktivni=false"_s;
+    levels.setFilterText(view.store.isEmpty() ? active
+                                              : u"(CisSklad ="_s + filterValue(view.store)
+                                 + (view.locations ? u") AND ("_s : u") and ("_s) + active
+                                 + u")"_s);
+    levels.setFiltered(true);
+    StockLevelList *list = view.locations
+        ? static_cast<StockLevelList *>(new TfrmStavNaSkladechLokace(context, true, owner))
+        : new TfrmStavNaSkladech(context, true, owner);
+    if (view.store.isEmpty())
+        list->setTitle(QCoreApplication::translate("stock::TfrmMain", "Všechny sklady", "IDS_207"));
+    return list;
+}
+
 // The read-only mode lifted for an entry form comes back with it.
 void restoreReadOnlyWith(QObject *form, const StockServices &services)
 {
@@ -227,6 +288,35 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      if (!call.argument.isEmpty())
                          card->behaviour().master().locate(u"KodMat"_s, {call.argument});
                      return card;
+                 },
+                 {}});
+    // From the stock menu a view of the store or stores chosen; from a screen
+    // a picker over the rows its opener filtered.
+    auto levelChoice = std::make_shared<LevelView>();
+    screens.add({u"TfrmStavNaSkladech"_s,
+                 core::ScreenKind::Picker,
+                 u"Stavynamstnchskladech1"_s,
+                 [&context, levelChoice](const core::ScreenCall &call) -> QWidget * {
+                     if (call.fromMenu)
+                         return levelView(context, *levelChoice, call.owner);
+                     return new TfrmStavNaSkladech(context, false, call.owner);
+                 },
+                 {},
+                 [&context, levelChoice](const core::ScreenCall &call) {
+                     if (!call.fromMenu)
+                         return true;
+                     bool chosen = false;
+                     core::data::runShowingErrors(&context.prompt, [&] {
+                         *levelChoice = {};
+                         chosen = chooseLevelView(context, *levelChoice);
+                     });
+                     return chosen;
+                 }});
+    screens.add({u"TfrmStavNaSkladechLokace"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmStavNaSkladechLokace(context, false, call.owner);
                  },
                  {}});
     screens.add({u"TfrmCisSklad"_s,

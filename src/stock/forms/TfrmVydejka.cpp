@@ -21,7 +21,6 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
-#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
@@ -33,7 +32,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QEvent>
@@ -74,18 +72,6 @@ QVariant userSetting(core::AppContext &context, const QString &field)
                                      {mainModule(context).loggedUserCode()});
 }
 
-// The picker of the material code until the stock lists exist: the store's
-// active stock rows.
-const ui::forms::CodeListDialog::Definition storeStock{
-    "stock::TfrmVydejka",
-    QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Stav na skladě"),
-    u"KodMat"_s,
-    {{u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Kód"), 16},
-     {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Název"), 40},
-     {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Množství"), 10},
-     {u"Cena"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Cena"), 10}},
-};
-
 // A head field shown but not typed into.
 void showOnly(ui::forms::FieldEditor *editor)
 {
@@ -123,19 +109,6 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
         kindTaken = m_document->start(store, mainModule(context).loggedUserCode(),
                                       userSetting(context, u"DrPvydej"_s).toString());
     });
-
-    m_storeStock = std::make_unique<core::data::QueryDataset>(context.connection, u"qStavSkladu"_s);
-    m_storeStock->setSql(u"SELECT s.KodMat, m.NazevMat, s.Mnozstvi, s.Cena FROM SkladStav s "
-                         "LEFT JOIN MatCis m ON m.KodMat"_s
-                         + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
-                         + u" = s.KodMat "
-                           "WHERE s.CisSklad"_s
-                         + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
-                         + u" = :Sklad AND (s.JeNeaktivni IS NULL OR s.JeNeaktivni = :Neaktivni) "
-                           "ORDER BY s.KodMat"_s);
-    m_storeStock->setParam(u"Sklad"_s, m_document->store());
-    m_storeStock->setParam(u"Neaktivni"_s, false);
-    m_storeStock->setReadOnly(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(tr("Výdejka"), this);
@@ -383,18 +356,26 @@ bool TfrmVydejka::postPendingLine()
 
 void TfrmVydejka::chooseMaterial()
 {
-    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    if (!core::data::runShowingErrors(&m_context.prompt, [this] {
-            m_storeStock->isActive() ? m_storeStock->refresh() : m_storeStock->open();
+    core::modules::TDMsklad &stock = stockModule(m_context);
+    core::data::TableDataset &lines = stock.fftSklDokR;
+    core::data::TableDataset &levels = stock.fftSkladStavAll;
+    // The store's active rows, standing on the line's material.
+    const QString store = QString(m_document->store()).replace(u"'"_s, u"''"_s);
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            levels.isActive() ? levels.refresh() : levels.open();
+            levels.setFiltered(false);
+            levels.setFilterText(u"(CisSklad ='"_s + store + u"') and (JeNeaktivni=false)"_s);
+            levels.setFiltered(true);
+            if (!lines.isEmpty())
+                levels.locate(u"KodMat"_s, {lines[u"KodPol"_s].value()});
         }))
         return;
-    ui::forms::LookupPicker picker(*m_storeStock, storeStock, m_context.prompt, this);
-    picker.setObjectName(u"TfrmStavNaSkladech"_s);
-    picker.positionOn(lines.isEmpty() ? QVariant() : lines[u"KodPol"_s].value());
-    if (picker.exec() != QDialog::Accepted || m_storeStock->isEmpty())
+    const bool chosen = m_shell.screens.open(u"TfrmStavNaSkladech"_s) && !levels.isEmpty();
+    const QVariant code = chosen ? levels[u"KodMat"_s].value() : QVariant();
+    const QVariant price = chosen ? levels[u"Cena"_s].value() : QVariant();
+    levels.setFiltered(false);
+    if (!chosen)
         return;
-    const QVariant code = (*m_storeStock)[u"KodMat"_s].value();
-    const QVariant price = (*m_storeStock)[u"Cena"_s].value();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!lines.isEditing()) {
             if (lines.isEmpty())

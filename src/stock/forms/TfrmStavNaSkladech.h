@@ -1,0 +1,75 @@
+#pragma once
+
+#include "stock/catalogue/StockLevelFilter.h"
+#include "ui/forms/RegisterWindow.h"
+
+class QLabel;
+
+namespace core::data {
+class TableDataset;
+}
+
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace stock {
+
+// A read-only list of stock levels over a shared dataset of the stock module,
+// filtered by its opener. From the stock menu it is a view; opened by a
+// screen it is a picker, and on OK the dataset's current row is the choice.
+// The user's filter narrows the opener's; closing leaves the dataset
+// unfiltered on the chosen row.
+class StockLevelList : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    static inline const QString listTab = QStringLiteral("TabSheet1");
+
+    ui::forms::DatasetGrid *list() const { return m_list; }
+    const catalogue::StockLevelFilter &levelFilter() const { return m_filter; }
+    // The store shown above the list; a list of all stores shows this title.
+    void setTitle(const QString &title);
+
+    void accept() override;
+
+protected:
+    StockLevelList(core::AppContext &context, core::data::TableDataset &levels,
+                   const QString &formName, const QString &defaultIndex,
+                   const std::vector<ui::kit::ListColumn> &columns, bool fromMenu, QWidget *owner);
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+    core::data::TableDataset &levels() const { return m_levels; }
+
+private:
+    core::data::TableDataset &m_levels;
+    QString m_defaultIndex;
+    catalogue::StockLevelFilter m_filter;
+    ui::forms::DatasetGrid *m_list = nullptr;
+    QLabel *m_store = nullptr;
+};
+
+// "Stavy na místních skladech": a row per material and store
+// (DMsklad.fftSkladStavAll), red while the material's stock over all stores
+// is below its overall minimum.
+class TfrmStavNaSkladech : public StockLevelList
+{
+    Q_OBJECT
+
+public:
+    TfrmStavNaSkladech(core::AppContext &context, bool fromMenu, QWidget *owner = nullptr);
+};
+
+// "Stavy na místních skladech - lokace": a row per material, store and
+// location (DMsklad.nxSkladStavUmistAll).
+class TfrmStavNaSkladechLokace : public StockLevelList
+{
+    Q_OBJECT
+
+public:
+    TfrmStavNaSkladechLokace(core::AppContext &context, bool fromMenu, QWidget *owner = nullptr);
+};
+
+} // namespace stock
