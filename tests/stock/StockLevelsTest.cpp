@@ -4,6 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
 #include "stock/catalogue/StockLevelFilter.h"
+#include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
@@ -76,6 +77,45 @@ protected:
     }
 
     core::modules::TDMsklad &stock() { return module<core::modules::TDMsklad>(); }
+
+    // Answers the store pickers that show, in turn, with these stores.
+    void answerStores(QStringList stores)
+    {
+        auto *timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, stores]() mutable {
+            auto *picker = qobject_cast<stock::TfrmVyberSklad *>(QApplication::activeModalWidget());
+            if (!picker || !picker->isVisible())
+                return;
+            picker->positionOn(stores.takeFirst());
+            picker->accept();
+            if (stores.isEmpty())
+                timer->deleteLater();
+        });
+        timer->start();
+    }
+
+    void withLocations()
+    {
+        db().exec(u"UPDATE Param SET SledSkladLokace = ?"_s, {true});
+        for (const auto &[store, location, quantity] :
+             {std::tuple{u"01"_s, u"A1"_s, 30.0}, {u"01"_s, u"A2"_s, 0.0}, {u"02"_s, u"B1"_s, 5.0}})
+            insertRow(u"SkladStavUmist"_s,
+                      {{u"KodMat"_s, u"LOZ"_s},
+                       {u"CisSklad"_s, store},
+                       {u"Umisteni"_s, location},
+                       {u"Mnozstvi"_s, quantity}});
+    }
+
+    // Clicks the ellipsis of the lines' "Kód" and answers the picker of type T.
+    template<typename T>
+    void pickCode(ui::forms::DatasetGrid *lines, std::function<void(T &)> choose)
+    {
+        whenShown<T>(std::move(choose));
+        const int column = lines->columns().indexOfField(u"KodPol"_s);
+        ASSERT_GE(column, 0);
+        Q_EMIT lines->editButtonClicked(lines->logicalIndexOf(column));
+    }
 
     // "Stavy na místních skladech" with the store picker answered by choose.
     void openLevels(std::function<void(stock::TfrmVyberSklad &)> choose,
@@ -210,6 +250,62 @@ TEST_P(StockLevelsTest, TheIssuesCodeIsPickedFromTheStoresStockLevels)
         checked = true;
     });
     issue->trigger();
+    EXPECT_TRUE(checked) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(StockLevelsTest, WithLocationsTheIssuePicksALocationHoldingStock)
+{
+    withLocations();
+    answerStores({u"01"_s});
+    bool checked = false;
+    whenShown<stock::TfrmVydejka>([&](stock::TfrmVydejka &form) {
+        QStringList offered;
+        pickCode<stock::TfrmStavNaSkladechLokace>(
+            form.lines(), [&](stock::TfrmStavNaSkladechLokace &picker) {
+                core::data::TableDataset &levels = stock().nxSkladStavUmistAll;
+                offered = shownCodes(levels, u"Umisteni"_s);
+                ASSERT_TRUE(levels.locate(u"Umisteni"_s, {u"A1"_s}));
+                picker.accept();
+            });
+        EXPECT_EQ(offered, QStringList{u"LOZ/A1"_s}) << "the empty location A2 is not offered";
+        core::data::TableDataset &lines = stock().fftSklDokR;
+        EXPECT_EQ(lines[u"KodPol"_s].asString(), u"LOZ"_s);
+        EXPECT_EQ(lines[u"Umisteni"_s].asString(), u"A1"_s);
+        EXPECT_DOUBLE_EQ(lines[u"CenaMJ"_s].asFloat(), 12);
+        checked = true;
+    });
+    window->menuAction(u"Vdej1"_s)->trigger();
+    EXPECT_TRUE(checked) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(StockLevelsTest, TheTransferPicksFromTheSourcesLocationsIntoTheTargetsOnlyOne)
+{
+    withLocations();
+    db().exec(u"UPDATE CisSklad SET JednaLokaceCisSkl = ? WHERE Cislo = '02'"_s, {true});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"M"_s}, {u"DrP"_s, u"M1"_s}, {u"NazevDrP"_s, u"Převod"_s}});
+    // The target store first, then the source.
+    answerStores({u"02"_s, u"01"_s});
+    bool checked = false;
+    whenShown<stock::TfrmPrevodka>([&](stock::TfrmPrevodka &form) {
+        QStringList offered;
+        pickCode<stock::TfrmStavNaSkladechLokace>(
+            form.lines(), [&](stock::TfrmStavNaSkladechLokace &picker) {
+                core::data::TableDataset &levels = stock().nxSkladStavUmistAll;
+                offered = shownCodes(levels, u"Umisteni"_s);
+                ASSERT_TRUE(levels.locate(u"Umisteni"_s, {u"A1"_s}));
+                picker.accept();
+            });
+        EXPECT_EQ(offered, (QStringList{u"LOZ/A1"_s, u"LOZ/A2"_s}));
+        core::data::TableDataset &lines = stock().fftSklDokR;
+        EXPECT_EQ(lines[u"KodPol"_s].asString(), u"LOZ"_s);
+        EXPECT_EQ(lines[u"Umisteni"_s].asString(), u"A1"_s);
+        EXPECT_EQ(lines[u"UmisteniKam"_s].asString(), u"02"_s);
+        EXPECT_EQ(lines[u"SklKam"_s].asString(), u"02"_s);
+        EXPECT_DOUBLE_EQ(lines[u"CenaMJ"_s].asFloat(), 12);
+        checked = true;
+    });
+    window->menuAction(u"Pevod1"_s)->trigger();
     EXPECT_TRUE(checked) << prompt.texts().join(u'\n').toStdString();
 }
 

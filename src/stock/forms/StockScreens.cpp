@@ -203,32 +203,36 @@ QString filterValue(const QString &value)
 // all, per store or per location.
 struct LevelView
 {
+    bool chosen = false;
     bool locations = false;
     QString store; // empty: all stores
 };
 
 // VyberSkladAll: the store picker with "všechny" and, when locations are
-// tracked, the two location choices; false when cancelled.
-bool chooseLevelView(core::AppContext &context, LevelView &view)
+// tracked, the two location choices; its answer goes into the view.
+QWidget *levelStorePicker(core::AppContext &context, std::shared_ptr<LevelView> view,
+                          QWidget *owner)
 {
     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
     core::data::TableDataset &list = stock.fftCisSklad;
     list.isActive() ? list.refresh() : list.open();
     list.first();
-    const bool locations =
-        context.connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool();
-    TfrmVyberSklad picker(stock, context.prompt, nullptr);
-    picker.showAllChoices(locations);
-    picker.positionOn({});
-    const int result = picker.exec();
-    if (result == QDialog::Rejected)
-        return false;
-    view.locations =
-        result == TfrmVyberSklad::OneStoreLocations || result == TfrmVyberSklad::AllStoresLocations;
-    const bool oneStore =
-        result == QDialog::Accepted || result == TfrmVyberSklad::OneStoreLocations;
-    view.store = oneStore && !list.isEmpty() ? list[u"Cislo"_s].asString() : QString();
-    return !oneStore || !view.store.isEmpty();
+    auto *picker = new TfrmVyberSklad(stock, context.prompt, owner);
+    picker->showAllChoices(
+        context.connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool());
+    picker->positionOn({});
+    QObject::connect(picker, &QDialog::finished, picker, [&list, view](int result) {
+        view->chosen = result != QDialog::Rejected;
+        view->locations = result == TfrmVyberSklad::OneStoreLocations
+            || result == TfrmVyberSklad::AllStoresLocations;
+        const bool oneStore =
+            result == QDialog::Accepted || result == TfrmVyberSklad::OneStoreLocations;
+        if (oneStore && !list.isEmpty())
+            view->store = list[u"Cislo"_s].asString();
+        else if (oneStore)
+            view->chosen = false;
+    });
+    return picker;
 }
 
 // The view of the stock menu over the shared dataset, filtered to the
@@ -302,16 +306,21 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return new TfrmStavNaSkladech(context, false, call.owner);
                  },
                  {},
-                 [&context, levelChoice](const core::ScreenCall &call) {
+                 [&context, &shell, levelChoice](const core::ScreenCall &call) {
                      if (!call.fromMenu)
                          return true;
-                     bool chosen = false;
-                     core::data::runShowingErrors(&context.prompt, [&] {
-                         *levelChoice = {};
-                         chosen = chooseLevelView(context, *levelChoice);
-                     });
-                     return chosen;
+                     *levelChoice = {};
+                     core::data::runShowingErrors(
+                         &context.prompt, [&] { shell.screens.open(u"TfrmVyberSkladAll"_s); });
+                     return levelChoice->chosen;
                  }});
+    screens.add({u"TfrmVyberSkladAll"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context, levelChoice](const core::ScreenCall &call) {
+                     return levelStorePicker(context, levelChoice, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmStavNaSkladechLokace"_s,
                  core::ScreenKind::Picker,
                  {},

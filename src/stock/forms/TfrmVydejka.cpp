@@ -11,6 +11,7 @@
 #include "stock/forms/ColumnPickers.h"
 #include "stock/forms/EntryLines.h"
 #include "stock/forms/FixHooks.h"
+#include "stock/forms/StockLevelPick.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/forms/TfrmDimenze.h"
@@ -356,25 +357,14 @@ bool TfrmVydejka::postPendingLine()
 
 void TfrmVydejka::chooseMaterial()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    core::data::TableDataset &lines = stock.fftSklDokR;
-    core::data::TableDataset &levels = stock.fftSkladStavAll;
-    // The store's active rows, standing on the line's material.
-    const QString store = QString(m_document->store()).replace(u"'"_s, u"''"_s);
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
-            levels.isActive() ? levels.refresh() : levels.open();
-            levels.setFiltered(false);
-            levels.setFilterText(u"(CisSklad ='"_s + store + u"') and (JeNeaktivni=false)"_s);
-            levels.setFiltered(true);
-            if (!lines.isEmpty())
-                levels.locate(u"KodMat"_s, {lines[u"KodPol"_s].value()});
-        }))
-        return;
-    const bool chosen = m_shell.screens.open(u"TfrmStavNaSkladech"_s) && !levels.isEmpty();
-    const QVariant code = chosen ? levels[u"KodMat"_s].value() : QVariant();
-    const QVariant price = chosen ? levels[u"Cena"_s].value() : QVariant();
-    levels.setFiltered(false);
-    if (!chosen)
+    core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
+    const bool locations =
+        core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool();
+    StockLevelPick::Row row;
+    if (!StockLevelPick(m_context, m_shell.screens)
+             .pick(m_document->store(), locations, true,
+                   lines.isEmpty() ? QVariant() : lines[u"KodPol"_s].value(),
+                   lines.isEmpty() ? QVariant() : lines[u"Umisteni"_s].value(), row))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!lines.isEditing()) {
@@ -383,9 +373,11 @@ void TfrmVydejka::chooseMaterial()
             else
                 lines.edit();
         }
-        lines[u"KodPol"_s] = code;
+        lines[u"KodPol"_s] = row.code;
+        if (locations)
+            lines[u"Umisteni"_s] = row.location;
         if (lines.isEditing())
-            lines[u"CenaMJ"_s] = price;
+            lines[u"CenaMJ"_s] = row.price;
     });
 }
 
