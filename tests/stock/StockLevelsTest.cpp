@@ -4,6 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
 #include "stock/catalogue/StockLevelFilter.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVydejka.h"
@@ -307,6 +308,29 @@ TEST_P(StockLevelsTest, TheTransferPicksFromTheSourcesLocationsIntoTheTargetsOnl
     });
     window->menuAction(u"Pevod1"_s)->trigger();
     EXPECT_TRUE(checked) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(StockLevelsTest, TheMaterialCardOpensOnTheRowsMaterial)
+{
+    openLevels(
+        [](stock::TfrmVyberSklad &picker) {
+            picker.findChild<QPushButton *>(u"btnVsechny"_s)->click();
+        },
+        [&](stock::StockLevelList &list) {
+            ASSERT_TRUE(stock().fftSkladStavAll.locate(u"KodMat"_s, {u"REM"_s}));
+            QString shown;
+            whenShown<stock::TfrmCisMat>([&](stock::TfrmCisMat &card) {
+                shown = card.behaviour().master()[u"KodMat"_s].asString();
+            });
+            list.findChild<QPushButton *>(u"btnCisMat"_s)->click();
+            EXPECT_EQ(shown, u"REM"_s);
+            // While a card is open the buttons do nothing.
+            context->shellValues.JeOtevrenCisMat = true;
+            list.findChild<QPushButton *>(u"btnCisMat"_s)->click();
+            list.findChild<QPushButton *>(u"btnNovyKod"_s)->click();
+            context->shellValues.JeOtevrenCisMat = false;
+            EXPECT_TRUE(list.isVisible());
+        });
 }
 
 TEST_P(StockLevelsTest, OkOnAnEmptyListChoosesNothing)

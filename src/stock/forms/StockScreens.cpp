@@ -237,7 +237,8 @@ QWidget *levelStorePicker(core::AppContext &context, std::shared_ptr<LevelView> 
 
 // The view of the stock menu over the shared dataset, filtered to the
 // active rows of the chosen store or of all stores.
-QWidget *levelView(core::AppContext &context, const LevelView &view, QWidget *owner)
+QWidget *levelView(core::AppContext &context, core::ScreenRegistry &screens, const LevelView &view,
+                   QWidget *owner)
 {
     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
     core::data::TableDataset &levels =
@@ -250,8 +251,8 @@ QWidget *levelView(core::AppContext &context, const LevelView &view, QWidget *ow
                                  + u")"_s);
     levels.setFiltered(true);
     StockLevelList *list = view.locations
-        ? static_cast<StockLevelList *>(new TfrmStavNaSkladechLokace(context, true, owner))
-        : new TfrmStavNaSkladech(context, true, owner);
+        ? static_cast<StockLevelList *>(new TfrmStavNaSkladechLokace(context, screens, true, owner))
+        : new TfrmStavNaSkladech(context, screens, true, owner);
     if (view.store.isEmpty())
         list->setTitle(QCoreApplication::translate("stock::TfrmMain", "Všechny sklady", "IDS_207"));
     return list;
@@ -300,10 +301,10 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     screens.add({u"TfrmStavNaSkladech"_s,
                  core::ScreenKind::Picker,
                  u"Stavynamstnchskladech1"_s,
-                 [&context, levelChoice](const core::ScreenCall &call) -> QWidget * {
+                 [&context, &shell, levelChoice](const core::ScreenCall &call) -> QWidget * {
                      if (call.fromMenu)
-                         return levelView(context, *levelChoice, call.owner);
-                     return new TfrmStavNaSkladech(context, false, call.owner);
+                         return levelView(context, shell.screens, *levelChoice, call.owner);
+                     return new TfrmStavNaSkladech(context, shell.screens, false, call.owner);
                  },
                  {},
                  [&context, &shell, levelChoice](const core::ScreenCall &call) {
@@ -324,8 +325,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     screens.add({u"TfrmStavNaSkladechLokace"_s,
                  core::ScreenKind::Picker,
                  {},
-                 [&context](const core::ScreenCall &call) -> QWidget * {
-                     return new TfrmStavNaSkladechLokace(context, false, call.owner);
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmStavNaSkladechLokace(context, shell.screens, false, call.owner);
                  },
                  {}});
     screens.add({u"TfrmCisSklad"_s,

@@ -1,6 +1,8 @@
 #include "stock/forms/TfrmStavNaSkladech.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/app/ShellValues.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -11,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -108,11 +111,13 @@ const std::vector<ui::kit::ListColumn> locationColumns = {
 
 } // namespace
 
-StockLevelList::StockLevelList(core::AppContext &context, core::data::TableDataset &levels,
-                               const QString &formName, const QString &defaultIndex,
+StockLevelList::StockLevelList(core::AppContext &context, core::ScreenRegistry &screens,
+                               core::data::TableDataset &levels, const QString &formName,
+                               const QString &defaultIndex,
                                const std::vector<ui::kit::ListColumn> &columns, bool fromMenu,
                                QWidget *owner)
     : RegisterWindow(declaration(levels, formName), context, owner)
+    , m_screens(screens)
     , m_levels(levels)
     , m_defaultIndex(defaultIndex)
 {
@@ -143,6 +148,42 @@ StockLevelList::StockLevelList(core::AppContext &context, core::data::TableDatas
     if (stores.isActive() && !stores.isEmpty())
         m_store->setText(stores[u"Cislo"_s].asString() + u"  "_s + stores[u"Nazev"_s].asString());
     setPicker(true, fromMenu);
+}
+
+void StockLevelList::addCatalogueButtons(bool withNew)
+{
+    auto *row = new QHBoxLayout;
+    if (withNew) {
+        auto *add = new QPushButton(tr("Přidat Nový kód"), this);
+        add->setObjectName(u"btnNovyKod"_s);
+        connect(add, &QPushButton::clicked, this, &StockLevelList::addMaterial);
+        row->addWidget(add);
+    }
+    auto *card = new QPushButton(tr("Číselník mat."), this);
+    card->setObjectName(u"btnCisMat"_s);
+    card->setToolTip(tr("Odskok do číselníku materiálu"));
+    connect(card, &QPushButton::clicked, this, &StockLevelList::showMaterial);
+    row->addWidget(card);
+    row->addStretch(1);
+    if (auto *box = qobject_cast<QBoxLayout *>(page(listTab)->layout()))
+        box->addLayout(row);
+    else
+        delete row;
+}
+
+void StockLevelList::showMaterial()
+{
+    if (context().shellValues.JeOtevrenCisMat || m_levels.isEmpty())
+        return;
+    m_screens.open(u"TfrmCisMat"_s, m_levels[u"KodMat"_s].asString());
+}
+
+void StockLevelList::addMaterial()
+{
+    if (context().shellValues.JeOtevrenCisMat)
+        return;
+    m_screens.open(u"TfrmCisMat"_s);
+    core::data::runShowingErrors(&context().prompt, [this] { m_levels.refresh(); });
 }
 
 void StockLevelList::setTitle(const QString &title)
@@ -181,11 +222,13 @@ void StockLevelList::done(int result)
     RegisterWindow::done(result);
 }
 
-TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, bool fromMenu, QWidget *owner)
-    : StockLevelList(context, stockModule(context).fftSkladStavAll, u"TfrmStavNaSkladech"_s,
-                     u"byKodMat"_s, storeColumns, fromMenu, owner)
+TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens,
+                                       bool fromMenu, QWidget *owner)
+    : StockLevelList(context, screens, stockModule(context).fftSkladStavAll,
+                     u"TfrmStavNaSkladech"_s, u"byKodMat"_s, storeColumns, fromMenu, owner)
 {
     setWindowTitle(tr("Stavy na místních skladech"));
+    addCatalogueButtons(true);
     core::data::TableDataset &rows = levels();
     const int quantity = rows.field(u"MnozstviLookUp"_s).index();
     const int minimum = rows.field(u"MinLimitLookUp"_s).index();
@@ -198,13 +241,15 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, bool fromMenu,
     });
 }
 
-TfrmStavNaSkladechLokace::TfrmStavNaSkladechLokace(core::AppContext &context, bool fromMenu,
+TfrmStavNaSkladechLokace::TfrmStavNaSkladechLokace(core::AppContext &context,
+                                                   core::ScreenRegistry &screens, bool fromMenu,
                                                    QWidget *owner)
-    : StockLevelList(context, stockModule(context).nxSkladStavUmistAll,
+    : StockLevelList(context, screens, stockModule(context).nxSkladStavUmistAll,
                      u"TfrmStavNaSkladechLokace"_s, u"byDefault"_s, locationColumns, fromMenu,
                      owner)
 {
     setWindowTitle(tr("Stavy na místních skladech - lokace"));
+    addCatalogueButtons(false);
 }
 
 } // namespace stock

@@ -5,6 +5,9 @@
 
 class QLabel;
 
+namespace core {
+class ScreenRegistry;
+}
 namespace core::data {
 class TableDataset;
 }
@@ -35,15 +38,23 @@ public:
     void accept() override;
 
 protected:
-    StockLevelList(core::AppContext &context, core::data::TableDataset &levels,
-                   const QString &formName, const QString &defaultIndex,
-                   const std::vector<ui::kit::ListColumn> &columns, bool fromMenu, QWidget *owner);
+    StockLevelList(core::AppContext &context, core::ScreenRegistry &screens,
+                   core::data::TableDataset &levels, const QString &formName,
+                   const QString &defaultIndex, const std::vector<ui::kit::ListColumn> &columns,
+                   bool fromMenu, QWidget *owner);
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
     core::data::TableDataset &levels() const { return m_levels; }
+    // "Číselník mat.": the material card on the row's material; "Přidat Nový
+    // kód": the card for a new material, the list read again after it. Both
+    // do nothing while a card is open.
+    void showMaterial();
+    void addMaterial();
+    void addCatalogueButtons(bool withNew);
 
 private:
+    core::ScreenRegistry &m_screens;
     core::data::TableDataset &m_levels;
     QString m_defaultIndex;
     catalogue::StockLevelFilter m_filter;
@@ -59,7 +70,8 @@ class TfrmStavNaSkladech : public StockLevelList
     Q_OBJECT
 
 public:
-    TfrmStavNaSkladech(core::AppContext &context, bool fromMenu, QWidget *owner = nullptr);
+    TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens, bool fromMenu,
+                       QWidget *owner = nullptr);
 };
 
 // "Stavy na místních skladech - lokace": a row per material, store and
@@ -69,7 +81,8 @@ class TfrmStavNaSkladechLokace : public StockLevelList
     Q_OBJECT
 
 public:
-    TfrmStavNaSkladechLokace(core::AppContext &context, bool fromMenu, QWidget *owner = nullptr);
+    TfrmStavNaSkladechLokace(core::AppContext &context, core::ScreenRegistry &screens,
+                             bool fromMenu, QWidget *owner = nullptr);
 };
 
 } // namespace stock
