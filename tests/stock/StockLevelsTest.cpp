@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "StockRows.h"
 #include "ScreenFixture.h"
 
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTimer>
 
@@ -331,6 +334,36 @@ TEST_P(StockLevelsTest, TheMaterialCardOpensOnTheRowsMaterial)
             context->shellValues.JeOtevrenCisMat = false;
             EXPECT_TRUE(list.isVisible());
         });
+}
+
+TEST_P(StockLevelsTest, TheListPrintsAStoreColumnForAllStoresAndTheMoveProposalItsGivers)
+{
+    db().exec(u"UPDATE CisSklad SET JeHlidaniMinim = ?"_s, {true});
+    db().exec(u"UPDATE SkladStav SET MinLimit = 10 WHERE KodMat = 'LOZ' AND CisSklad = '02'"_s);
+    db().exec(u"UPDATE SkladStav SET MinLimit = 20 WHERE KodMat = 'LOZ' AND CisSklad = '01'"_s);
+    for (const QString &entry : {u"mniStavy"_s, u"mniBrennick"_s}) {
+        SCOPED_TRACE(entry.toStdString());
+        openLevels(
+            [](stock::TfrmVyberSklad &picker) {
+                picker.findChild<QPushButton *>(u"btnVsechny"_s)->click();
+            },
+            [&](stock::StockLevelList &list) {
+                auto *print = list.findChild<QToolButton *>(u"btnTisk"_s);
+                ASSERT_TRUE(print && print->menu());
+                QAction *action = print->menu()->findChild<QAction *>(entry);
+                ASSERT_TRUE(action);
+                action->trigger();
+            });
+        const reportingtest::PdfText pdf(printFile);
+        if (entry == u"mniStavy"_s) {
+            EXPECT_TRUE(pdf.words().contains(u"Stav materiálu na skladu"_s))
+                << pdf.words().toStdString();
+            EXPECT_TRUE(pdf.words().contains(u"02 LOZ Ložisko"_s)) << pdf.words().toStdString();
+        } else {
+            // "02" is 5 short; "01" has 10 over its minimum of 20.
+            EXPECT_TRUE(pdf.words().contains(u"02 Dílna LOZ 10"_s)) << pdf.words().toStdString();
+        }
+    }
 }
 
 TEST_P(StockLevelsTest, OkOnAnEmptyListChoosesNothing)

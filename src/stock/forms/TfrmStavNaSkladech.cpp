@@ -8,11 +8,16 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
+#include "stock/catalogue/MoveProposal.h"
+#include "stock/forms/StockPrints.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -188,7 +193,13 @@ void StockLevelList::addMaterial()
 
 void StockLevelList::setTitle(const QString &title)
 {
+    m_allStores = true;
     m_store->setText(title);
+}
+
+QString StockLevelList::storeText() const
+{
+    return m_store->text();
 }
 
 void StockLevelList::showEvent(QShowEvent *event)
@@ -223,12 +234,26 @@ void StockLevelList::done(int result)
 }
 
 TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens,
-                                       bool fromMenu, QWidget *owner)
+                                       Prints prints, bool fromMenu, QWidget *owner)
     : StockLevelList(context, screens, stockModule(context).fftSkladStavAll,
                      u"TfrmStavNaSkladech"_s, u"byKodMat"_s, storeColumns, fromMenu, owner)
+    , m_prints(std::move(prints))
 {
     setWindowTitle(tr("Stavy na místních skladech"));
     addCatalogueButtons(true);
+    auto *print = new QToolButton(this);
+    print->setObjectName(u"btnTisk"_s);
+    print->setText(tr("Tisk"));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(print);
+    menu->addAction(tr("Stavy na místních skladech"), this, &TfrmStavNaSkladech::printList)
+        ->setObjectName(u"mniStavy"_s);
+    menu->addAction(tr("Možné přesuny mezi sklady s min.limity (Brennick)"), this,
+                    &TfrmStavNaSkladech::printMoveProposal)
+        ->setObjectName(u"mniBrennick"_s);
+    print->setMenu(menu);
+    if (auto *box = qobject_cast<QBoxLayout *>(page(listTab)->layout()))
+        box->addWidget(print, 0, Qt::AlignLeft);
     core::data::TableDataset &rows = levels();
     const int quantity = rows.field(u"MnozstviLookUp"_s).index();
     const int minimum = rows.field(u"MinLimitLookUp"_s).index();
@@ -239,6 +264,27 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRe
             return {};
         return QColor(Qt::red);
     });
+}
+
+void TfrmStavNaSkladech::printList()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        StockPrints(context(), m_prints ? m_prints() : nullptr)
+            .stockList(levels(), allStores(), storeText());
+    });
+}
+
+void TfrmStavNaSkladech::printMoveProposal()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    core::data::runShowingErrors(&context().prompt, [this] {
+        const std::vector<catalogue::MoveProposal::Row> rows =
+            catalogue::MoveProposal::read(context().connection);
+        QGuiApplication::restoreOverrideCursor();
+        StockPrints(context(), m_prints ? m_prints() : nullptr).moveProposal(rows);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    });
+    QGuiApplication::restoreOverrideCursor();
 }
 
 TfrmStavNaSkladechLokace::TfrmStavNaSkladechLokace(core::AppContext &context,

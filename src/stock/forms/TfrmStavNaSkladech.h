@@ -3,10 +3,15 @@
 #include "stock/catalogue/StockLevelFilter.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace core {
 class ScreenRegistry;
+}
+namespace reporting {
+class ReportingServices;
 }
 namespace core::data {
 class TableDataset;
@@ -32,8 +37,10 @@ public:
 
     ui::forms::DatasetGrid *list() const { return m_list; }
     const catalogue::StockLevelFilter &levelFilter() const { return m_filter; }
-    // The store shown above the list; a list of all stores shows this title.
+    // A list of all stores shows this title in place of its store.
     void setTitle(const QString &title);
+    bool allStores() const { return m_allStores; }
+    QString storeText() const;
 
     void accept() override;
 
@@ -60,6 +67,7 @@ private:
     catalogue::StockLevelFilter m_filter;
     ui::forms::DatasetGrid *m_list = nullptr;
     QLabel *m_store = nullptr;
+    bool m_allStores = false;
 };
 
 // "Stavy na místních skladech": a row per material and store
@@ -70,8 +78,17 @@ class TfrmStavNaSkladech : public StockLevelList
     Q_OBJECT
 
 public:
-    TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens, bool fromMenu,
-                       QWidget *owner = nullptr);
+    using Prints = std::function<reporting::ReportingServices *()>;
+
+    TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens, Prints prints,
+                       bool fromMenu, QWidget *owner = nullptr);
+
+    // The print menu's entries: the list as shown and the move proposal.
+    void printList();
+    void printMoveProposal();
+
+private:
+    Prints m_prints;
 };
 
 // "Stavy na místních skladech - lokace": a row per material, store and
