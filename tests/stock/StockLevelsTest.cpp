@@ -366,6 +366,31 @@ TEST_P(StockLevelsTest, TheListPrintsAStoreColumnForAllStoresAndTheMoveProposalI
     }
 }
 
+TEST_P(StockLevelsTest, ATitleClickBindsTheLocateFieldAndOrdersBySortableColumns)
+{
+    openLevels(
+        [](stock::TfrmVyberSklad &picker) {
+            picker.findChild<QPushButton *>(u"btnVsechny"_s)->click();
+        },
+        [&](stock::StockLevelList &list) {
+            core::data::TableDataset &levels = stock().fftSkladStavAll;
+            ui::grid::GridColumns &columns = list.list()->columns();
+            auto *caption = list.findChild<QLabel *>(u"FinderField"_s);
+            ASSERT_TRUE(caption);
+            list.titleClicked(columns.indexOfField(u"Umisteni"_s));
+            EXPECT_EQ(levels.indexName(), u"byUmisteni"_s);
+            EXPECT_EQ(caption->text(), u"Umístění"_s);
+            // A computed column: neither the index nor the locate field, but
+            // the other marks go.
+            list.titleClicked(columns.indexOfField(u"NazevMatLookUp"_s));
+            EXPECT_EQ(levels.indexName(), u"byUmisteni"_s);
+            EXPECT_EQ(caption->text(), u"Umístění"_s);
+            EXPECT_EQ(columns[columns.indexOfField(u"Umisteni"_s)].sortType,
+                      ui::grid::SortType::None);
+        });
+    EXPECT_EQ(stock().fftSkladStavAll.indexName(), u"byKodMat"_s) << "closing orders by code";
+}
+
 TEST_P(StockLevelsTest, OkOnAnEmptyListChoosesNothing)
 {
     core::data::TableDataset &levels = stock().fftSkladStavAll;

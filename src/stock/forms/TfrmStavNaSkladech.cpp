@@ -149,6 +149,7 @@ StockLevelList::StockLevelList(core::AppContext &context, core::ScreenRegistry &
         box->addLayout(row);
     m_list = addMasterGrid(page, u"SMDBGrid1"_s, columns, "stock::StockLevelList");
     m_list->setReadOnly(true);
+    connect(m_list, &ui::forms::DatasetGrid::titleClicked, this, &StockLevelList::titleClicked);
     auto &stores = stockModule(context).fftCisSklad;
     if (stores.isActive() && !stores.isEmpty())
         m_store->setText(stores[u"Cislo"_s].asString() + u"  "_s + stores[u"Nazev"_s].asString());
@@ -189,6 +190,26 @@ void StockLevelList::addMaterial()
         return;
     m_screens.open(u"TfrmCisMat"_s);
     core::data::runShowingErrors(&context().prompt, [this] { m_levels.refresh(); });
+}
+
+void StockLevelList::titleClicked(int position)
+{
+    ui::grid::GridColumns &columns = m_list->columns();
+    if (position < 0 || position >= columns.count())
+        return;
+    const QString field = columns[position].fieldName;
+    const QString title = columns[position].title.isEmpty() ? field : columns[position].title;
+    const bool sorted = columns[position].sortType != ui::grid::SortType::None;
+    const QString index = m_sortIndexes.value(field);
+    if (index.isEmpty() || sorted) {
+        // Only this column keeps its mark.
+        columns.setSortField(field, columns[position].sortType);
+    } else {
+        columns.setSortField(field, ui::grid::SortType::Ascending);
+        core::data::runShowingErrors(&context().prompt, [&] { m_levels.setIndexName(index); });
+    }
+    m_list->applyLayout();
+    locateBy(field, title);
 }
 
 void StockLevelList::setTitle(const QString &title)
@@ -241,6 +262,9 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRe
 {
     setWindowTitle(tr("Stavy na místních skladech"));
     addCatalogueButtons(true);
+    setSortIndexes({{u"KodMat"_s, u"byKodMat"_s},
+                    {u"Umisteni"_s, u"byUmisteni"_s},
+                    {u"DatPoslPoh"_s, u"byDatPoslPoh"_s}});
     auto *print = new QToolButton(this);
     print->setObjectName(u"btnTisk"_s);
     print->setText(tr("Tisk"));
@@ -296,6 +320,7 @@ TfrmStavNaSkladechLokace::TfrmStavNaSkladechLokace(core::AppContext &context,
 {
     setWindowTitle(tr("Stavy na místních skladech - lokace"));
     addCatalogueButtons(false);
+    setSortIndexes({{u"KodMat"_s, u"byDefault"_s}});
 }
 
 } // namespace stock

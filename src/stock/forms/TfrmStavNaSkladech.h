@@ -3,6 +3,8 @@
 #include "stock/catalogue/StockLevelFilter.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <QHash>
+
 #include <functional>
 
 class QLabel;
@@ -44,6 +46,11 @@ public:
 
     void accept() override;
 
+    // A title click: the locate edit takes a stored field's column, the other
+    // columns lose their sort marks, a sortable column not yet sorted orders
+    // the list by its index.
+    void titleClicked(int position);
+
 protected:
     StockLevelList(core::AppContext &context, core::ScreenRegistry &screens,
                    core::data::TableDataset &levels, const QString &formName,
@@ -59,6 +66,8 @@ protected:
     void showMaterial();
     void addMaterial();
     void addCatalogueButtons(bool withNew);
+    // The columns a title click orders by, with their indexes.
+    void setSortIndexes(QHash<QString, QString> indexes) { m_sortIndexes = std::move(indexes); }
 
 private:
     core::ScreenRegistry &m_screens;
@@ -68,6 +77,7 @@ private:
     ui::forms::DatasetGrid *m_list = nullptr;
     QLabel *m_store = nullptr;
     bool m_allStores = false;
+    QHash<QString, QString> m_sortIndexes;
 };
 
 // "Stavy na místních skladech": a row per material and store
