@@ -154,6 +154,8 @@ const Entry entries[] = {
     {u"Storno1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Storno"), Kind::Submenu},
     {u"Storopjmu1", u"Storno1", QT_TRANSLATE_NOOP("TfrmMain", "Příjmu")},
     {u"Stornovdeje1", u"Storno1", QT_TRANSLATE_NOOP("TfrmMain", "Výdeje")},
+    {u"Stavynamstnchskladech1", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Stavy na místních skladech")},
     {u"Druhypohyb1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Druhy pohybů")},
     {u"Dimenze1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Dimenze")},
     {u"MUZ", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "MUZ")},

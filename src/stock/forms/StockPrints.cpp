@@ -151,4 +151,81 @@ void StockPrints::stockBefore(const QList<IssueLine> &lines)
               events);
 }
 
+void StockPrints::stockList(core::data::Dataset &levels, bool allStores, const QString &store)
+{
+    if (!m_prints)
+        return;
+    core::services::Money total;
+    const core::data::Bookmark current = levels.bookmark();
+    for (levels.first(); !levels.eof(); levels.next())
+        total += levels[u"StavKcCalc"_s].asMoney();
+    levels.gotoBookmark(current);
+    std::vector<reporting::ListColumn> columns;
+    if (allStores)
+        columns.push_back({u"CisSklad"_s, tr("Sklad"), 14, {}});
+    for (const reporting::ListColumn &column : std::vector<reporting::ListColumn>{
+             {u"KodMat"_s, tr("Kód"), 30, {}},
+             {u"NazevMatLookUp"_s, tr("Název"), 60, {}},
+             {u"Umisteni"_s, tr("Umístění"), 20, {}},
+             {u"Mnozstvi"_s, tr("Množství"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
+             {u"Cena"_s, tr("Cena"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
+             {u"JednotkaLookUp"_s, tr("MJ"), 10, {}},
+             {u"StavKcCalc"_s, tr("Stav Kč"), 24, {}, Qt::AlignRight | Qt::AlignVCenter},
+             {u"JinyKodMat"_s, tr("Jiný kód"), 30, {}}})
+        columns.push_back(column);
+    QString title = tr("Stav materiálu na skladu");
+    if (!allStores)
+        title += u"  "_s + store;
+    title += u"   "_s + tr("Celkem: ") + total.toString();
+    printRows(*m_prints, levels, u"rSkladStav"_s, u"SkladStav"_s, title, columns);
+}
+
+void StockPrints::moveProposal(const std::vector<catalogue::MoveProposal::Row> &proposal)
+{
+    if (!m_prints)
+        return;
+    core::data::MemDataset rows(u"rBrennick"_s);
+    for (const auto &[name, type, size] : {std::tuple{u"CisSklad1"_s, FieldType::String, 10},
+                                           {u"Nazev1"_s, FieldType::String, 100},
+                                           {u"KodMat"_s, FieldType::String, 40},
+                                           {u"MinLimit1"_s, FieldType::Float, 0},
+                                           {u"Mnozstvi1"_s, FieldType::Float, 0},
+                                           {u"PrevodMin1"_s, FieldType::Float, 0},
+                                           {u"CisSklad2"_s, FieldType::String, 10},
+                                           {u"Nazev2"_s, FieldType::String, 100},
+                                           {u"MinLimit2"_s, FieldType::Float, 0},
+                                           {u"Mnozstvi2"_s, FieldType::Float, 0},
+                                           {u"PrevodMax2"_s, FieldType::Float, 0}})
+        rows.declareField(name, type, size);
+    rows.open();
+    for (const catalogue::MoveProposal::Row &row : proposal) {
+        rows.append();
+        rows[u"CisSklad1"_s] = row.store1;
+        rows[u"Nazev1"_s] = row.name1;
+        rows[u"KodMat"_s] = row.material;
+        rows[u"MinLimit1"_s] = row.minLimit1;
+        rows[u"Mnozstvi1"_s] = row.quantity1;
+        rows[u"PrevodMin1"_s] = row.shortage;
+        rows[u"CisSklad2"_s] = row.store2;
+        rows[u"Nazev2"_s] = row.name2;
+        rows[u"MinLimit2"_s] = row.minLimit2;
+        rows[u"Mnozstvi2"_s] = row.quantity2;
+        rows[u"PrevodMax2"_s] = row.surplus;
+        rows.post();
+    }
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    printRows(*m_prints, rows, u"rBrennick"_s, u"Brennick"_s,
+              tr("Možné přesuny mezi sklady s min.limity (Brennick)"),
+              {{u"CisSklad1"_s, tr("Sklad"), 14, {}},
+               {u"Nazev1"_s, tr("Název"), 40, {}},
+               {u"KodMat"_s, tr("Kód"), 30, {}},
+               {u"MinLimit1"_s, tr("Min.limit"), 18, {}, number},
+               {u"Mnozstvi1"_s, tr("Množství"), 18, {}, number},
+               {u"PrevodMin1"_s, tr("Chybí"), 18, {}, number},
+               {u"CisSklad2"_s, tr("Ze skladu"), 14, {}},
+               {u"MinLimit2"_s, tr("Min.limit"), 18, {}, number},
+               {u"Mnozstvi2"_s, tr("Množství"), 18, {}, number},
+               {u"PrevodMax2"_s, tr("Přebývá"), 18, {}, number}});
+}
+
 } // namespace stock

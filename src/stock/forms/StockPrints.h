@@ -1,11 +1,15 @@
 #pragma once
 
 #include "stock/IssueLine.h"
+#include "stock/catalogue/MoveProposal.h"
 
 #include <QCoreApplication>
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class Dataset;
 }
 namespace reporting {
 class ReportingServices;
@@ -27,6 +31,10 @@ public:
     // storno) or "Převodka".
     void document(qint64 cDokl, bool fixed);
     void stockBefore(const QList<IssueLine> &lines);
+    // "Stav materiálu na skladu": the rows of a stock-level list as shown, with
+    // a store column when it lists all stores, the value in the title.
+    void stockList(core::data::Dataset &levels, bool allStores, const QString &store);
+    void moveProposal(const std::vector<catalogue::MoveProposal::Row> &rows);
 
 private:
     core::AppContext &m_context;

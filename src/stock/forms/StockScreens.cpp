@@ -11,6 +11,7 @@
 #include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
 
@@ -192,6 +193,71 @@ bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const Stock
     return allowed;
 }
 
+// A value in a filter text: quoted, its quotes doubled.
+QString filterValue(const QString &value)
+{
+    return u"'"_s + QString(value).replace(u"'"_s, u"''"_s) + u"'"_s;
+}
+
+// What the stock menu's "Stavy na místních skladech" shows: one store or
+// all, per store or per location.
+struct LevelView
+{
+    bool chosen = false;
+    bool locations = false;
+    QString store; // empty: all stores
+};
+
+// VyberSkladAll: the store picker with "všechny" and, when locations are
+// tracked, the two location choices; its answer goes into the view.
+QWidget *levelStorePicker(core::AppContext &context, std::shared_ptr<LevelView> view,
+                          QWidget *owner)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::TableDataset &list = stock.fftCisSklad;
+    list.isActive() ? list.refresh() : list.open();
+    list.first();
+    auto *picker = new TfrmVyberSklad(stock, context.prompt, owner);
+    picker->showAllChoices(
+        context.connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool());
+    picker->positionOn({});
+    QObject::connect(picker, &QDialog::finished, picker, [&list, view](int result) {
+        view->chosen = result != QDialog::Rejected;
+        view->locations = result == TfrmVyberSklad::OneStoreLocations
+            || result == TfrmVyberSklad::AllStoresLocations;
+        const bool oneStore =
+            result == QDialog::Accepted || result == TfrmVyberSklad::OneStoreLocations;
+        if (oneStore && !list.isEmpty())
+            view->store = list[u"Cislo"_s].asString();
+        else if (oneStore)
+            view->chosen = false;
+    });
+    return picker;
+}
+
+// The view of the stock menu over the shared dataset, filtered to the
+// active rows of the chosen store or of all stores.
+QWidget *levelView(core::AppContext &context, core::ScreenRegistry &screens,
+                   const StockServices &services, const LevelView &view, QWidget *owner)
+{
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::TableDataset &levels =
+        view.locations ? stock.nxSkladStavUmistAll : stock.fftSkladStavAll;
+    levels.setFiltered(false);
+    const QString active = view.locations ? u"JeNeaktivni=False"_s : u"JeNeaktivni=false"_s;
+    levels.setFilterText(view.store.isEmpty() ? active
+                                              : u"(CisSklad ="_s + filterValue(view.store)
+                                 + (view.locations ? u") AND ("_s : u") and ("_s) + active
+                                 + u")"_s);
+    levels.setFiltered(true);
+    StockLevelList *list = view.locations
+        ? static_cast<StockLevelList *>(new TfrmStavNaSkladechLokace(context, screens, true, owner))
+        : new TfrmStavNaSkladech(context, screens, services.prints, true, owner);
+    if (view.store.isEmpty())
+        list->setTitle(QCoreApplication::translate("stock::TfrmMain", "Všechny sklady", "IDS_207"));
+    return list;
+}
+
 // The read-only mode lifted for an entry form comes back with it.
 void restoreReadOnlyWith(QObject *form, const StockServices &services)
 {
@@ -227,6 +293,42 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      if (!call.argument.isEmpty())
                          card->behaviour().master().locate(u"KodMat"_s, {call.argument});
                      return card;
+                 },
+                 {}});
+    // From the stock menu a view of the store or stores chosen; from a screen
+    // a picker over the rows its opener filtered.
+    auto levelChoice = std::make_shared<LevelView>();
+    screens.add(
+        {u"TfrmStavNaSkladech"_s,
+         core::ScreenKind::Picker,
+         u"Stavynamstnchskladech1"_s,
+         [&context, &shell, services, levelChoice](const core::ScreenCall &call) -> QWidget * {
+             if (call.fromMenu)
+                 return levelView(context, shell.screens, services, *levelChoice, call.owner);
+             return new TfrmStavNaSkladech(context, shell.screens, services.prints, false,
+                                           call.owner);
+         },
+         {},
+         [&context, &shell, levelChoice](const core::ScreenCall &call) {
+             if (!call.fromMenu)
+                 return true;
+             *levelChoice = {};
+             core::data::runShowingErrors(&context.prompt,
+                                          [&] { shell.screens.open(u"TfrmVyberSkladAll"_s); });
+             return levelChoice->chosen;
+         }});
+    screens.add({u"TfrmVyberSkladAll"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context, levelChoice](const core::ScreenCall &call) {
+                     return levelStorePicker(context, levelChoice, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmStavNaSkladechLokace"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmStavNaSkladechLokace(context, shell.screens, false, call.owner);
                  },
                  {}});
     screens.add({u"TfrmCisSklad"_s,

@@ -9,6 +9,7 @@
 #include "stock/forms/ColumnPickers.h"
 #include "stock/forms/EntryLines.h"
 #include "stock/forms/FixHooks.h"
+#include "stock/forms/StockLevelPick.h"
 #include "stock/forms/StockPrints.h"
 
 #include "core/app/AppContext.h"
@@ -271,9 +272,37 @@ bool TfrmPrevodka::postPendingLine()
 
 void TfrmPrevodka::chooseMaterial()
 {
+    core::modules::TDMsklad &stock = stockModule(m_context);
+    core::data::TableDataset &lines = stock.fftSklDokR;
+    const QVariant current = lines.isEmpty() ? QVariant() : lines[u"KodPol"_s].value();
+    if (core::modules::tdm2::setting(mainModule(m_context), u"JeVydejzMatCis"_s).toBool()) {
+        chooseFromCatalogue(current.toString());
+        return;
+    }
+    const bool locations =
+        core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool();
+    StockLevelPick::Row row;
+    if (!StockLevelPick(m_context, m_shell.screens)
+             .pick(m_document->store(), locations, false, current,
+                   lines.isEmpty() ? QVariant() : lines[u"Umisteni"_s].value(), row))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!lines.isEditing())
+            lines.isEmpty() ? lines.append() : lines.edit();
+        lines[u"KodPol"_s] = row.code;
+        lines[u"SklKam"_s] = stock.fftSklDokH[u"SklKam"_s].value();
+        lines[u"CenaMJ"_s] = row.price;
+        if (locations || !row.location.isEmpty())
+            lines[u"Umisteni"_s] = row.location;
+        if (locations && targetHasOneLocation())
+            lines[u"UmisteniKam"_s] = m_target;
+    });
+}
+
+void TfrmPrevodka::chooseFromCatalogue(const QString &current)
+{
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    if (!m_shell.screens.open(u"TfrmCisMat"_s,
-                              lines.isEmpty() ? QString() : lines[u"KodPol"_s].asString()))
+    if (!m_shell.screens.open(u"TfrmCisMat"_s, current))
         return;
     core::data::TableDataset &catalogue =
         ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftMatCis;
@@ -285,6 +314,13 @@ void TfrmPrevodka::chooseMaterial()
             lines.isEmpty() ? lines.append() : lines.edit();
         lines[u"KodPol"_s] = code;
     });
+}
+
+bool TfrmPrevodka::targetHasOneLocation() const
+{
+    return m_context.connection
+        .scalar(u"SELECT JednaLokaceCisSkl FROM CisSklad WHERE Cislo = ?"_s, {m_target})
+        .toBool();
 }
 
 void TfrmPrevodka::chooseLocation(const QString &field)

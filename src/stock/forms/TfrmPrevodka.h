@@ -43,6 +43,8 @@ public:
     void priraditPolozky();
     void chooseKind();
     void chooseMaterial();
+    void chooseFromCatalogue(const QString &current);
+    bool targetHasOneLocation() const;
     void chooseLocation(const QString &field);
     void readerImport();
     void prepareScan();

@@ -3,6 +3,9 @@
 #include "core/app/Prompt.h"
 #include "core/modules/TDMsklad.h"
 
+#include <QLayout>
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
 namespace stock {
@@ -21,14 +24,38 @@ TfrmVyberSklad::TfrmVyberSklad(core::modules::TDMsklad &stock, core::Prompt &pro
 {
 }
 
-void TfrmVyberSklad::accept()
+void TfrmVyberSklad::showAllChoices(bool locations)
+{
+    const auto add = [this](const QString &name, const QString &caption, auto chosen) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        layout()->addWidget(button);
+        connect(button, &QPushButton::clicked, this, chosen);
+    };
+    add(u"btnVsechny"_s, tr("všechny"), [this] { done(AllStores); });
+    if (!locations)
+        return;
+    add(u"btnLokace1"_s, tr("Lokace-1sklad"), [this] {
+        if (mayChoose())
+            done(OneStoreLocations);
+    });
+    add(u"btnLokaceVse"_s, tr("Lokace-všechny"), [this] { done(AllStoresLocations); });
+}
+
+bool TfrmVyberSklad::mayChoose()
 {
     const QString store = chosenKey().toString();
     if (store.isEmpty() || !m_stock.mayUseStore(store)) {
         prompt().warning(tr("Na tento sklad nemáte přidělené právo!"));
-        return;
+        return false;
     }
-    LookupPicker::accept();
+    return true;
+}
+
+void TfrmVyberSklad::accept()
+{
+    if (mayChoose())
+        LookupPicker::accept();
 }
 
 } // namespace stock

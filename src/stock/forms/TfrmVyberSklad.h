@@ -19,9 +19,16 @@ public:
 
     static const Definition definition;
 
+    // The results besides OK (1) of the stock-level views' store choice.
+    enum Choice { AllStores = 2, OneStoreLocations = 3, AllStoresLocations = 4 };
+    // Shows "všechny" and, with locations, "Lokace-1sklad" and "Lokace-všechny".
+    void showAllChoices(bool locations);
+
     void accept() override;
 
 private:
+    bool mayChoose();
+
     core::modules::TDMsklad &m_stock;
 };
 

@@ -11,6 +11,7 @@
 #include "stock/forms/ColumnPickers.h"
 #include "stock/forms/EntryLines.h"
 #include "stock/forms/FixHooks.h"
+#include "stock/forms/StockLevelPick.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/forms/TfrmDimenze.h"
@@ -21,7 +22,6 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
-#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
@@ -33,7 +33,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QEvent>
@@ -74,18 +73,6 @@ QVariant userSetting(core::AppContext &context, const QString &field)
                                      {mainModule(context).loggedUserCode()});
 }
 
-// The picker of the material code until the stock lists exist: the store's
-// active stock rows.
-const ui::forms::CodeListDialog::Definition storeStock{
-    "stock::TfrmVydejka",
-    QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Stav na skladě"),
-    u"KodMat"_s,
-    {{u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Kód"), 16},
-     {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Název"), 40},
-     {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Množství"), 10},
-     {u"Cena"_s, QT_TRANSLATE_NOOP("stock::TfrmVydejka", "Cena"), 10}},
-};
-
 // A head field shown but not typed into.
 void showOnly(ui::forms::FieldEditor *editor)
 {
@@ -123,19 +110,6 @@ TfrmVydejka::TfrmVydejka(core::AppContext &context, shell::Shell &shell,
         kindTaken = m_document->start(store, mainModule(context).loggedUserCode(),
                                       userSetting(context, u"DrPvydej"_s).toString());
     });
-
-    m_storeStock = std::make_unique<core::data::QueryDataset>(context.connection, u"qStavSkladu"_s);
-    m_storeStock->setSql(u"SELECT s.KodMat, m.NazevMat, s.Mnozstvi, s.Cena FROM SkladStav s "
-                         "LEFT JOIN MatCis m ON m.KodMat"_s
-                         + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
-                         + u" = s.KodMat "
-                           "WHERE s.CisSklad"_s
-                         + core::schema::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
-                         + u" = :Sklad AND (s.JeNeaktivni IS NULL OR s.JeNeaktivni = :Neaktivni) "
-                           "ORDER BY s.KodMat"_s);
-    m_storeStock->setParam(u"Sklad"_s, m_document->store());
-    m_storeStock->setParam(u"Neaktivni"_s, false);
-    m_storeStock->setReadOnly(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(tr("Výdejka"), this);
@@ -384,17 +358,14 @@ bool TfrmVydejka::postPendingLine()
 void TfrmVydejka::chooseMaterial()
 {
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
-    if (!core::data::runShowingErrors(&m_context.prompt, [this] {
-            m_storeStock->isActive() ? m_storeStock->refresh() : m_storeStock->open();
-        }))
+    const bool locations =
+        core::modules::tdm2::setting(mainModule(m_context), u"SledSkladLokace"_s).toBool();
+    StockLevelPick::Row row;
+    if (!StockLevelPick(m_context, m_shell.screens)
+             .pick(m_document->store(), locations, true,
+                   lines.isEmpty() ? QVariant() : lines[u"KodPol"_s].value(),
+                   lines.isEmpty() ? QVariant() : lines[u"Umisteni"_s].value(), row))
         return;
-    ui::forms::LookupPicker picker(*m_storeStock, storeStock, m_context.prompt, this);
-    picker.setObjectName(u"TfrmStavNaSkladech"_s);
-    picker.positionOn(lines.isEmpty() ? QVariant() : lines[u"KodPol"_s].value());
-    if (picker.exec() != QDialog::Accepted || m_storeStock->isEmpty())
-        return;
-    const QVariant code = (*m_storeStock)[u"KodMat"_s].value();
-    const QVariant price = (*m_storeStock)[u"Cena"_s].value();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!lines.isEditing()) {
             if (lines.isEmpty())
@@ -402,9 +373,11 @@ void TfrmVydejka::chooseMaterial()
             else
                 lines.edit();
         }
-        lines[u"KodPol"_s] = code;
+        lines[u"KodPol"_s] = row.code;
+        if (locations)
+            lines[u"Umisteni"_s] = row.location;
         if (lines.isEditing())
-            lines[u"CenaMJ"_s] = price;
+            lines[u"CenaMJ"_s] = row.price;
     });
 }
 

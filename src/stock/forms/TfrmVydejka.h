@@ -14,7 +14,6 @@ namespace core {
 struct AppContext;
 }
 namespace core::data {
-class QueryDataset;
 }
 namespace shell {
 class Shell;
@@ -90,7 +89,6 @@ private:
     std::unique_ptr<IssueDocument> m_document;
     std::unique_ptr<EntryLines> m_entry;
     std::unique_ptr<StockPickers> m_pickers;
-    std::unique_ptr<core::data::QueryDataset> m_storeStock;
     bool m_markerSet = false;
     ui::forms::DatasetGrid *m_lines = nullptr;
     ui::forms::DatasetNavigator *m_navigator = nullptr;
