@@ -7,12 +7,16 @@
 #include "core/modules/tdmzak/JobScreens.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/DetailTabRights.h"
+#include "maintenance/register/ListRowColour.h"
+#include "maintenance/register/MaintenanceListOrder.h"
 #include "maintenance/register/QuickPeriods.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -208,7 +212,75 @@ TEST_P(MaintenanceRegisterTest, TheTabRightsDisableAndMarkTheMainTab)
     r->close();
 }
 
+TEST_P(MaintenanceRegisterTest, TitleClicksOrderTheListAndTheCaptionTellsTheFilter)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto click = [&](const QString &field) {
+        Q_EMIT r->grid()->titleClicked(r->grid()->columns().indexOfField(field));
+        return list().indexName();
+    };
+    EXPECT_EQ(click(u"Datum"_s), u"byDatumAsc"_s) << "an unsorted column starts ascending";
+    EXPECT_EQ(click(u"Datum"_s), u"byDatumDes"_s);
+    list().first();
+    EXPECT_EQ(list()[u"ProfPC"_s].asInt(), 3) << "the newest first";
+    EXPECT_EQ(click(u"DatumZapisu"_s), u"byDatumZapisu"_s);
+    EXPECT_EQ(click(u"DatumZapisu"_s), u"byDatumZapisu"_s);
+    EXPECT_EQ(click(u"Popis40"_s), u"byDatumZapisu"_s) << "a column that does not sort";
+
+    r->applyQuick(Item::Repairs);
+    prompt.clear();
+    QWidget *caption = r->findChild<QWidget *>(u"LMDDockLabel1"_s);
+    ASSERT_TRUE(caption);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(caption, &twice);
+    EXPECT_EQ(prompt.texts(), QStringList{list().filterText()});
+    EXPECT_TRUE(list().filterText().contains(u"Oprava"_s));
+    r->close();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MaintenanceRegisterTest);
+
+TEST(MaintenanceListOrder, TurnsOrKeepsTheIndexByTheColumn)
+{
+    using maintenance::performed::MaintenanceListOrder;
+    const struct
+    {
+        const char *field;
+        const char *current;
+        bool sorted;
+        const char *expected; // nullptr: the column does not sort
+    } cases[] = {
+        {"Datum", "byDatumAsc", false, "byDatumAsc"},
+        {"Datum", "byDatumAsc", true, "byDatumDes"},
+        {"Datum", "byDatumDes", true, "byDatumAsc"},
+        {"EvidCisloStroje", "byDatumAsc", false, "byEvidCisloStrojeAsc"},
+        {"NazevStroje", "byNazevStrojeAsc", true, "byNazevStrojeDes"},
+        {"DruhUdrzby", "byDruhUdrzbyDes", true, "byDruhUdrzbyAsc"},
+        {"CisZak", "byCisZak", true, "byCisZak"},
+        {"Umisteni", "byDatumAsc", false, "byUmisteni"},
+        {"Popis40", "byDatumAsc", false, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto index = MaintenanceListOrder::indexAfterClick(
+            QString::fromLatin1(c.field), QString::fromLatin1(c.current), c.sorted);
+        if (c.expected)
+            EXPECT_EQ(index, std::optional<QString>(QString::fromLatin1(c.expected))) << c.field;
+        else
+            EXPECT_FALSE(index) << c.field;
+    }
+}
+
+TEST(ListRowColour, TheLastRepairTypeColourSetWins)
+{
+    using maintenance::performed::listRowColour;
+    EXPECT_FALSE(listRowColour({}, {}, {})) << "keeps the grid's colours";
+    EXPECT_EQ(listRowColour(255, {}, {}), 255);
+    EXPECT_EQ(listRowColour(255, 0xFF00, {}), 0xFF00);
+    EXPECT_EQ(listRowColour(255, {}, 0xFF0000), 0xFF0000);
+    EXPECT_EQ(listRowColour({}, 0, {}), 0) << "black is a colour";
+}
 
 TEST(DetailTabRights, ReadsOneCharacterPerTab)
 {

@@ -12,17 +12,22 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
 #include "maintenance/register/DetailTabRights.h"
+#include "maintenance/register/ListRowColour.h"
+#include "maintenance/register/MaintenanceListOrder.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridColours.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -145,6 +150,8 @@ void TfrmUdrzby::buildList()
     QWidget *page = this->page(listTab);
     auto *strip = new QLabel(tr("Provedené údržby"), page);
     strip->setObjectName(u"LMDDockLabel1"_s);
+    strip->installEventFilter(this);
+    m_caption = strip;
     page->layout()->addWidget(strip);
 
     auto *bar = new QWidget(page);
@@ -161,10 +168,37 @@ void TfrmUdrzby::buildList()
         if (list.findField(column.field) && !(hideCosts && costFields.contains(column.field)))
             columns.push_back(column);
     m_grid = addMasterGrid(page, u"SMDBGrid2"_s, columns, trContext);
-    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
-                         | ui::forms::TSMDBGrid::eoFilterAutoApply
-                         | ui::forms::TSMDBGrid::eoDisableDelete
-                         | ui::forms::TSMDBGrid::eoDisableInsert);
+    m_grid->setExOptions(
+        m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
+        | ui::forms::TSMDBGrid::eoFilterAutoApply | ui::forms::TSMDBGrid::eoDisableDelete
+        | ui::forms::TSMDBGrid::eoDisableInsert | ui::forms::TSMDBGrid::eoTitleButtons);
+    m_grid->setCellStyle([this](int at, int, int role) -> QVariant {
+        if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
+            return {};
+        const core::data::TableDataset &rows = tdm(context()).fftUdrzbyAll;
+        const auto value = [&](const QString &field) {
+            const core::data::Field *f = rows.findField(field);
+            return f ? rows.valueAt(at, f->index()) : QVariant();
+        };
+        const std::optional<qint64> colour = performed::listRowColour(
+            value(u"ColorOpr1Calc"_s), value(u"ColorOpr2Calc"_s), value(u"ColorOpr3Calc"_s));
+        if (!colour)
+            return {};
+        return role == Qt::BackgroundRole ? ui::forms::gridColour(*colour, m_grid->palette())
+                                          : QVariant(QColor(Qt::black));
+    });
+    // Repairs carry a mark in the indicator column.
+    m_grid->layout().options.indicator = true;
+    m_grid->applyLayout();
+    m_grid->setRowDecoration([this](int at) -> QVariant {
+        const core::data::TableDataset &rows = tdm(context()).fftUdrzbyAll;
+        const core::data::Field *type = rows.findField(u"TypUdr"_s);
+        if (!type || rows.valueAt(at, type->index()).toString() != u"Oprava"_s)
+            return {};
+        return style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
+    });
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
+            [this](int position) { sortBy(m_grid->columns()[position].fieldName); });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { showTab(detailTab); });
     connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmUdrzby::filterClicked);
@@ -223,6 +257,25 @@ void TfrmUdrzby::buildList()
     page->layout()->addWidget(footer);
 }
 
+void TfrmUdrzby::sortBy(const QString &field)
+{
+    core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
+    const int position = m_grid->columns().indexOfField(field);
+    if (position < 0)
+        return;
+    const bool sorted = m_grid->columns()[position].sortType != ui::grid::SortType::None;
+    const std::optional<QString> index =
+        performed::MaintenanceListOrder::indexAfterClick(field, list.indexName(), sorted);
+    if (index && (*index != list.indexName() || !sorted)) {
+        core::data::runShowingErrors(&context().prompt, [&] { list.setIndexName(*index); });
+        m_grid->ClearSort();
+        m_grid->SetSortField(field,
+                             index->endsWith(u"Des"_s) ? ui::grid::SortType::Descending
+                                                       : ui::grid::SortType::Ascending);
+    }
+    locateBy(field, m_grid->columns()[position].title);
+}
+
 void TfrmUdrzby::buildDetail()
 {
     QWidget *page = this->page(detailTab);
@@ -258,6 +311,16 @@ void TfrmUdrzby::applyDetailRights()
         m_detailTabs->tabBar()->setTabTextColor(
             at, state == State::LookOnly ? QColor(Qt::red) : palette().color(QPalette::WindowText));
     }
+}
+
+bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click on the caption tells the filter in force.
+    if (watched == m_caption && event->type() == QEvent::MouseButtonDblClick) {
+        context().prompt.message(tdm(context()).fftUdrzbyAll.filterText());
+        return true;
+    }
+    return RegisterWindow::eventFilter(watched, event);
 }
 
 void TfrmUdrzby::showEvent(QShowEvent *event)

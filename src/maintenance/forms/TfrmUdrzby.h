@@ -39,6 +39,7 @@ public:
     void applyQuick(QuickItem item);
     QMenu *quickMenu() const { return m_quickMenu; }
     QTabWidget *detailTabs() const { return m_detailTabs; }
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
 
     // tdm2::MaintenanceScreens: only the register's own part; the worker and
     // material tabs that react to stored rows are not on this register yet.
@@ -54,11 +55,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildList();
     void buildDetail();
     void applyDetailRights();
+    void sortBy(const QString &field);
     bool standOn(const QString &machine, const QString &kind, const QString &number);
 
     shell::Shell &m_shell;
@@ -66,6 +69,7 @@ private:
     QMenu *m_quickMenu = nullptr;
     QTabWidget *m_detailTabs = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
+    QWidget *m_caption = nullptr;
 };
 
 } // namespace maintenance
