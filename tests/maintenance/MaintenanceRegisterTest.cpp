@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -237,6 +238,32 @@ TEST_P(MaintenanceRegisterTest, TitleClicksOrderTheListAndTheCaptionTellsTheFilt
     QCoreApplication::sendEvent(caption, &twice);
     EXPECT_EQ(prompt.texts(), QStringList{list().filterText()});
     EXPECT_TRUE(list().filterText().contains(u"Oprava"_s));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheJumpsOpenTheKindAndTheMachineOfTheRecord)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Stroj L-01"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Stroj P-7"_s}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 1}));
+
+    // No kind "K" in the kinds: said, and the kinds register opens all the same.
+    QString shownKinds;
+    whenModalShows([&](QWidget &kinds) { shownKinds = kinds.objectName(); });
+    r->findChild<QPushButton *>(u"LMDButton8"_s)->click();
+    EXPECT_EQ(shownKinds, u"TfrmStupneUdrzby"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Druh údržby nenalezen!"_s));
+
+    r->findChild<QPushButton *>(u"LMDButton9"_s)->click();
+    auto *card = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->tabs()->currentWidget()->objectName(), u"TabSheet4"_s);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"P-7"_s);
+    card->close();
     r->close();
 }
 

@@ -26,6 +26,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTabBar>
@@ -241,6 +243,14 @@ void TfrmUdrzby::buildList()
     });
     quick->setMenu(m_quickMenu);
     row->addWidget(quick);
+    for (const auto &[name, caption, jump] :
+         {std::tuple{u"LMDButton8"_s, tr("Druh údržby"), &TfrmUdrzby::showKind},
+          std::tuple{u"LMDButton9"_s, tr("Karta stroje"), &TfrmUdrzby::showMachineCard}}) {
+        auto *button = new QPushButton(caption, bar);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, jump);
+        row->addWidget(button);
+    }
     row->addStretch();
 
     auto *footer = new QWidget(page);
@@ -362,6 +372,50 @@ bool TfrmUdrzby::standOn(const QString &machine, const QString &kind, const QStr
     }
     context().prompt.message(tr("Záznam údržby nenalezen!"), core::Prompt::Icon::Warning);
     return false;
+}
+
+void TfrmUdrzby::showKind()
+{
+    core::modules::TDM &dm = tdm(context());
+    const core::data::TableDataset &list = dm.fftUdrzbyAll;
+    const QString kind =
+        list.isActive() && !list.isEmpty() ? list[u"DruhUdrzby"_s].asString() : QString();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!dm.fftStupneUdrzby.isActive())
+            dm.fftStupneUdrzby.open();
+        if (!dm.fftStupneUdrzby.locate(u"Nazev"_s, {kind}))
+            context().prompt.message(tr("Druh údržby nenalezen!"));
+    });
+    // The kinds register opens on the located kind, found or not.
+    m_shell.screens.openMenuItem(u"Stupndrby1"_s);
+}
+
+void TfrmUdrzby::showMachineCard()
+{
+    core::modules::TDM &dm = tdm(context());
+    core::data::TableDataset &list = dm.fftUdrzbyAll;
+    if (!list.isActive() || list.isEmpty())
+        return;
+    const QString machine = list[u"EvidCisloStroje"_s].asString();
+    const QVariant kind = list[u"DruhUdrzby"_s].value();
+    const QVariant day = list[u"Datum"_s].value();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    core::data::runShowingErrors(&context().prompt, [&] {
+        dm.fftStroje.setIndexName(u"byEvidCisloAsc"_s);
+        if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))
+            return;
+        auto *card = parentWidget()
+            ? parentWidget()->findChild<ui::forms::RegisterWindow *>(u"TfrmStroje"_s)
+            : nullptr;
+        if (!card)
+            return;
+        if (card->isMinimized())
+            card->showNormal();
+        card->showTab(u"TabSheet4"_s);
+        if (dm.fftStroje.locate(u"EvidCislo"_s, {machine}) && dm.fftUdrzby.isActive())
+            dm.fftUdrzby.locate(u"DruhUdrzby;Datum"_s, {kind, day});
+    });
 }
 
 bool TfrmUdrzby::registerActive() const

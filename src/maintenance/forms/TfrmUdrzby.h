@@ -37,6 +37,10 @@ public:
 
     // The quick kinds and periods of the list.
     void applyQuick(QuickItem item);
+    // "Druh údržby": the kinds register on the record's kind; "Karta stroje":
+    // the machine register on the record's machine and its maintenance.
+    void showKind();
+    void showMachineCard();
     QMenu *quickMenu() const { return m_quickMenu; }
     QTabWidget *detailTabs() const { return m_detailTabs; }
     ui::forms::DatasetGrid *grid() const { return m_grid; }
