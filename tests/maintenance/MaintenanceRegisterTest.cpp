@@ -267,6 +267,35 @@ TEST_P(MaintenanceRegisterTest, TheJumpsOpenTheKindAndTheMachineOfTheRecord)
     r->close();
 }
 
+TEST_P(MaintenanceRegisterTest, HiddenCostsNeverShowInTheList)
+{
+    logInRestricted();
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"SkrytNaklady"_s, true}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const QStringList costs = {u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s,
+                               u"ProstojNaklady"_s, u"CelkNakladyCalc"_s};
+    const auto shownCosts = [&] {
+        QStringList shownFields;
+        for (int at = 0; at < r->grid()->columns().count(); ++at)
+            if (r->grid()->columns()[at].visible
+                && costs.contains(r->grid()->columns()[at].fieldName))
+                shownFields.append(r->grid()->columns()[at].fieldName);
+        return shownFields;
+    };
+    EXPECT_TRUE(shownCosts().isEmpty());
+    // A layout that shows a cost column, as the user's stored one might.
+    const int at = r->grid()->columns().indexOfField(u"IntNaklady"_s);
+    if (at >= 0) {
+        r->grid()->columns()[at].visible = true;
+        r->grid()->applyLayout();
+    }
+    r->close();
+    EXPECT_EQ(openRegister(), r);
+    EXPECT_TRUE(shownCosts().isEmpty());
+    r->close();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MaintenanceRegisterTest);
 
 TEST(MaintenanceListOrder, TurnsOrKeepsTheIndexByTheColumn)

@@ -162,9 +162,7 @@ void TfrmUdrzby::buildList()
     page->layout()->addWidget(bar);
 
     core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
-    const bool hideCosts =
-        core::login::RoleRights::load(context().connection, tdm(context()).loggedUserRole())
-            .right(u"SkrytNaklady"_s);
+    const bool hideCosts = costsHidden();
     std::vector<ui::kit::ListColumn> columns;
     for (const ui::kit::ListColumn &column : listColumns)
         if (list.findField(column.field) && !(hideCosts && costFields.contains(column.field)))
@@ -286,6 +284,12 @@ void TfrmUdrzby::sortBy(const QString &field)
     locateBy(field, m_grid->columns()[position].title);
 }
 
+bool TfrmUdrzby::costsHidden() const
+{
+    return core::login::RoleRights::load(context().connection, tdm(context()).loggedUserRole())
+        .right(u"SkrytNaklady"_s);
+}
+
 void TfrmUdrzby::buildDetail()
 {
     QWidget *page = this->page(detailTab);
@@ -336,6 +340,20 @@ bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)
 void TfrmUdrzby::showEvent(QShowEvent *event)
 {
     applyDetailRights();
+    // No layout of the user's brings hidden costs back.
+    m_grid->restoreUserLayout();
+    if (costsHidden()) {
+        bool changed = false;
+        for (int at = 0; at < m_grid->columns().count(); ++at) {
+            ui::grid::GridColumn &column = m_grid->columns()[at];
+            if (column.visible && costFields.contains(column.fieldName)) {
+                column.visible = false;
+                changed = true;
+            }
+        }
+        if (changed)
+            m_grid->applyLayout();
+    }
     RegisterWindow::showEvent(event);
 }
 

@@ -65,6 +65,7 @@ private:
     void buildList();
     void buildDetail();
     void applyDetailRights();
+    bool costsHidden() const;
     void sortBy(const QString &field);
     bool standOn(const QString &machine, const QString &kind, const QString &number);
 
