@@ -39,23 +39,21 @@ protected:
     void planItem(const QString &machine, int number, const QDateTime &planned,
                   const QList<int> &workers)
     {
-        insertRow(u"Plan"_s,
-                  {{u"EvidCisloStroje"_s, machine},
-                   {u"Nazev"_s, QString(u"Stroj "_s + machine)},
-                   {u"DruhUdrzby"_s, u"Prohlidka"_s},
-                   {u"PC"_s, number},
-                   {u"DatumP"_s, planned},
-                   {u"JeVynech"_s, false}});
+        insertRow(u"Plan"_s, {{u"EvidCisloStroje"_s, machine},
+                              {u"Nazev"_s, QString(u"Stroj "_s + machine)},
+                              {u"DruhUdrzby"_s, u"Prohlidka"_s},
+                              {u"PC"_s, number},
+                              {u"DatumP"_s, planned},
+                              {u"JeVynech"_s, false}});
         int slot = 0;
         for (int worker : workers)
-            insertRow(u"PlanPrac"_s,
-                      {{u"IDstroje"_s, machine},
-                       {u"IDprof"_s, u"Prohlidka"_s},
-                       {u"ProfPC"_s, number},
-                       {u"OsobniCislo"_s, worker},
-                       {u"KodProfs"_s, u"ZAM"_s},
-                       {u"Datum"_s, planned},
-                       {u"CasOd"_s, QTime(6 + slot++, 0)}});
+            insertRow(u"PlanPrac"_s, {{u"IDstroje"_s, machine},
+                                      {u"IDprof"_s, u"Prohlidka"_s},
+                                      {u"ProfPC"_s, number},
+                                      {u"OsobniCislo"_s, worker},
+                                      {u"KodProfs"_s, u"ZAM"_s},
+                                      {u"Datum"_s, planned},
+                                      {u"CasOd"_s, QTime(6 + slot++, 0)}});
     }
 
     static TfrmOsobniPlan *shownPlan()
@@ -164,9 +162,8 @@ TEST_P(PersonalPlanTest, TheStartUpShowsTheUsersOwnPlan)
     EXPECT_FALSE(plan->workerBox()->isVisible()) << "others see only their own plan";
     prompt.clear();
     plan->openPlanItem();
-    EXPECT_EQ(
-        prompt.lastText(),
-        u"Nemáte přiděleno právo : Plánování\n\rPožádejte správce programu o přidělení práva."_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Nemáte přiděleno právo : Plánování\n\rPožádejte správce programu o přidělení práva."_s);
     plan->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shownPlan());
