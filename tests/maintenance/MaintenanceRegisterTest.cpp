@@ -10,6 +10,7 @@
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceListOrder.h"
 #include "maintenance/register/QuickPeriods.h"
+#include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -293,6 +294,22 @@ TEST_P(MaintenanceRegisterTest, HiddenCostsNeverShowInTheList)
     r->close();
     EXPECT_EQ(openRegister(), r);
     EXPECT_TRUE(shownCosts().isEmpty());
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ThePrintDialogsRouteFiltersTheListByItsPeriod)
+{
+    reporting::ParamTisk &dialog = prints->frmParamTisk();
+    EXPECT_FALSE(dialog.isAvailable(u"btnUdrzby"_s)) << "no register yet";
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(dialog.isAvailable(u"btnUdrzby"_s));
+    dialog.showButton(u"btnUdrzby"_s);
+    dialog.rgVyberObdobiChange(1);
+    dialog.setDatumOD(QDateTime(QDate(2024, 12, 1), QTime(0, 0)));
+    dialog.setDatumDO(QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
+    ASSERT_TRUE(dialog.click(u"btnUdrzby"_s));
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"P-7/1"_s}));
     r->close();
 }
 

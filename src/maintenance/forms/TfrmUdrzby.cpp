@@ -15,6 +15,8 @@
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceListOrder.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/ParamTisk.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldForm.h"
@@ -124,6 +126,16 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
         list.setFiltered(true);
     });
 
+    // The print dialog's route "btnUdrzby" filters this list by its period.
+    if (context.prints) {
+        reporting::ParamTisk &dialog = context.prints->frmParamTisk();
+        dialog.registerDataset(u"DM.fftUdrzbyAll"_s, &list);
+        if (!dialog.OnFilterRecUdrzby)
+            dialog.OnFilterRecUdrzby = [&shell](const QString &text) {
+                shell.filters.OnFilterRecUdrzby(text);
+            };
+    }
+
     buildList();
     buildDetail();
     applyOverrides(u"frmUdrzby"_s, u"feUdrzby"_s);
@@ -143,6 +155,8 @@ TfrmUdrzby::~TfrmUdrzby()
     auto &zak = modules.get<core::modules::TDMzak>();
     if (zak.maintenanceFilter() == this)
         zak.setMaintenanceFilter(nullptr);
+    if (context().prints)
+        context().prints->frmParamTisk().registerDataset(u"DM.fftUdrzbyAll"_s, nullptr);
     if (m_shellAlive && m_shell.filters.lists.udrzby == &tdm(context()).fftUdrzbyAll)
         m_shell.filters.lists.udrzby = nullptr;
 }
