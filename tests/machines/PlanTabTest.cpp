@@ -15,6 +15,7 @@
 #include "machines/plan/WriteOffGate.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RegisterWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -531,6 +532,22 @@ TEST_P(PlanTabTest, OrderChecksFutureDatesAndAnotherUsersMark)
     EXPECT_EQ(prompt.lastText(), u"Údržba je již někým z plánu odepisována!\n\rPřesto vstoupit?"_s);
     EXPECT_TRUE(planValue(u"JeZapis"_s, 1, u"Budouci"_s).toBool());
     EXPECT_EQ(entries, before);
+}
+
+TEST_P(PlanTabTest, TheGateSwitchesTheMaintenanceRegistersFilterOff)
+{
+    planRow(u"Revize1"_s, 5, day(3), 1);
+    ASSERT_TRUE(window->shell().screens.create(u"TfrmUdrzby"_s));
+    auto *performed = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(performed);
+    performed->filter()->applyText(u"TypUdr = 'Oprava'"_s);
+    ASSERT_TRUE(performed->filter()->lit());
+    machines::TfrmStroje *r = openPlanTab();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->planTab()->gate().run({u"M1"_s, u"Revize1"_s, 5, {}, false}),
+              machines::plan::WriteOffGate::Outcome::Entered);
+    EXPECT_FALSE(performed->filter()->lit()) << "the new record is to be seen in the register";
 }
 
 TEST_P(PlanTabTest, TheWriteButtonGoesThroughTheGate)

@@ -2,8 +2,11 @@
 
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "people/PersonalPlanQuery.h"
 #include "people/forms/TfrmOsobniPlan.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QApplication>
@@ -111,6 +114,33 @@ TEST_P(PersonalPlanTest, TheMenuShowsTheAdministratorTheFirstWorkersPlan)
     plan->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shownPlan());
+}
+
+TEST_P(PersonalPlanTest, AnUnfinishedRecordOpensInTheMaintenanceRegister)
+{
+    for (int number : {1, 2})
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Stroj M1"_s},
+                   {u"DruhUdrzby"_s, u"Prohlidka"_s},
+                   {u"ProfPC"_s, number},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, number), QTime(0, 0))},
+                   {u"JeNP"_s, true}});
+    window->menuAction(u"Osobnpln1"_s)->trigger();
+    TfrmOsobniPlan *plan = shownPlan();
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(plan->unfinished().locate(u"ProfPC"_s, {2}));
+    plan->openUnfinished();
+    auto *performed = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(performed);
+    EXPECT_TRUE(performed->isVisible());
+    EXPECT_EQ(performed->tabs()->currentWidget()->objectName(), u"TabDetail"_s);
+    core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
+    EXPECT_EQ(records[u"EvidCisloStroje"_s].asString(), u"M1"_s);
+    EXPECT_EQ(records[u"ProfPC"_s].asInt(), 2);
+    performed->close();
+    plan->close();
 }
 
 TEST_P(PersonalPlanTest, AUserWithoutPersonalNumberGetsNoWindow)

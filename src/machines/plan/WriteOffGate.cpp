@@ -9,6 +9,8 @@
 #include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMzak.h"
+#include "core/modules/tdmzak/JobScreens.h"
 #include "core/data/ReadOnlyMode.h"
 
 #include <QLocale>
@@ -271,6 +273,9 @@ WriteOffGate::Outcome WriteOffGate::gate(const QString &bulkMarker, bool persona
     if (dm.fftUdrzbyAll.isFiltered()) {
         dm.fftUdrzbyAll.setFiltered(false);
         dm.fftUdrzbyAll.setFilterOptions({});
+        // The register's lamp goes off with its filter.
+        if (auto *view = m_modules.get<core::modules::TDMzak>().maintenanceFilter())
+            view->clearMaintenanceFilter();
     }
 
     // 12.-13.

@@ -15,6 +15,7 @@
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/forms/TfrmTypOprVazba.h"
 #include "maintenance/forms/TfrmTypyOprav.h"
+#include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
 #include "shell/Shell.h"
@@ -143,6 +144,15 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                          context, shell, opener,
                          kinds::KindPickerRequest::fromArgument(call.argument), call.fromMenu,
                          call.owner);
+                 },
+                 {}});
+    // The register of performed maintenance: made by the start-up, kept
+    // hidden between showings.
+    screens.add({u"TfrmUdrzby"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"PrUdrzby"_s,
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmUdrzby(context, shell, call.owner);
                  },
                  {}});
     screens.add({u"TfrmVyberRok"_s,

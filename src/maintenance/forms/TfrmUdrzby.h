@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/modules/tdm2/MaintenanceScreens.h"
+#include "core/modules/tdmzak/JobScreens.h"
+#include "maintenance/register/QuickPeriods.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QPointer>
+
+class QMenu;
+class QTabWidget;
+
+namespace shell {
+class Shell;
+}
+
+namespace maintenance {
+
+// The register of performed maintenance ("Provedené údržby"): the list of
+// DM.fftUdrzbyAll under the user's rights with the filter lamp, stored filters
+// and quick periods, and the record's detail. One instance, kept hidden
+// between showings. An opening with "machine\tkind\tnumber" stands on that
+// record (dropping a user filter that hides it) and shows its detail.
+class TfrmUdrzby : public ui::forms::RegisterWindow,
+                   public core::modules::tdm2::MaintenanceScreens,
+                   public core::modules::tdmzak::MaintenanceFilterView
+{
+    Q_OBJECT
+
+public:
+    using QuickItem = performed::QuickPeriods::Item;
+
+    TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
+    ~TfrmUdrzby() override;
+
+    void opened(const core::ScreenCall &call) override;
+
+    // The quick kinds and periods of the list.
+    void applyQuick(QuickItem item);
+    // "Druh údržby": the kinds register on the record's kind; "Karta stroje":
+    // the machine register on the record's machine and its maintenance.
+    void showKind();
+    void showMachineCard();
+    QMenu *quickMenu() const { return m_quickMenu; }
+    QTabWidget *detailTabs() const { return m_detailTabs; }
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+
+    // tdm2::MaintenanceScreens: only the register's own part; the worker and
+    // material tabs that react to stored rows are not on this register yet.
+    bool registerActive() const override;
+    Tab registerTab() const override { return Tab::Other; }
+    bool registerMovingRecord() const override { return false; }
+    void workerRowStored() override { }
+    void setCostsChanged() override { }
+    bool invoiceBreakdownRunning() const override { return false; }
+
+    // tdmzak::MaintenanceFilterView: the list was unfiltered for planning.
+    void clearMaintenanceFilter() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildList();
+    void buildDetail();
+    void applyDetailRights();
+    bool costsHidden() const;
+    void sortBy(const QString &field);
+    bool standOn(const QString &machine, const QString &kind, const QString &number);
+
+    shell::Shell &m_shell;
+    QPointer<QObject> m_shellAlive;
+    QMenu *m_quickMenu = nullptr;
+    QTabWidget *m_detailTabs = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    QWidget *m_caption = nullptr;
+};
+
+} // namespace maintenance

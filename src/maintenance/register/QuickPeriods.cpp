@@ -1,0 +1,47 @@
+#include "maintenance/register/QuickPeriods.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::performed {
+
+QuickPeriods::QuickPeriods(QDate today, QString dateFormat)
+    : m_today(today)
+    , m_dateFormat(std::move(dateFormat))
+{
+}
+
+QString QuickPeriods::quoted(QDate day) const
+{
+    return u'\'' + day.toString(m_dateFormat) + u'\'';
+}
+
+QDate QuickPeriods::monthStart(Item item) const
+{
+    const QDate current(m_today.year(), m_today.month(), 1);
+    return item == Item::PriorMonth ? current.addMonths(-1) : current;
+}
+
+QString QuickPeriods::filterText(Item item) const
+{
+    switch (item) {
+    case Item::Repairs: return u"TypUdr = 'Oprava'"_s;
+    case Item::Preventive: return u"TypUdr <> 'Oprava'"_s;
+    case Item::Today: return u"(Datum = "_s + quoted(m_today) + u')';
+    case Item::Yesterday: return u"(Datum = "_s + quoted(m_today.addDays(-1)) + u')';
+    case Item::CurrentMonth:
+    case Item::PriorMonth: {
+        const QDate first = monthStart(item);
+        const QDate last = first.addMonths(1).addDays(-1);
+        return u"(Datum >= "_s + quoted(first) + u" AND Datum <= "_s + quoted(last) + u')';
+    }
+    }
+    return {};
+}
+
+QString QuickPeriods::monthCaption(Item item) const
+{
+    const QDate first = monthStart(item);
+    return u"%1/%2"_s.arg(first.month()).arg(first.year());
+}
+
+} // namespace maintenance::performed

@@ -1,0 +1,372 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMzak.h"
+#include "core/modules/tdmzak/JobScreens.h"
+#include "maintenance/forms/TfrmUdrzby.h"
+#include "maintenance/register/DetailTabRights.h"
+#include "maintenance/register/ListRowColour.h"
+#include "maintenance/register/MaintenanceListOrder.h"
+#include "maintenance/register/QuickPeriods.h"
+#include "reporting/reports/ParamTisk.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using maintenance::TfrmUdrzby;
+using Item = maintenance::performed::QuickPeriods::Item;
+
+namespace {
+
+// The performed-maintenance register as a user meets it: records of two
+// machines, opened from "Provedené údržby" in the program's wiring on
+// 3 January 2025.
+class MaintenanceRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        record(u"L-01"_s, 1, u"Oprava"_s, QDate(2024, 12, 1));
+        record(u"L-01"_s, 2, u"Preventivní"_s, QDate(2024, 12, 31));
+        record(u"L-01"_s, 3, u"Oprava"_s, QDate(2025, 1, 3));
+        record(u"P-7"_s, 1, u"Oprava"_s, QDate(2024, 12, 15));
+        record(u"P-7"_s, 2, u"Preventivní"_s, QDate(2024, 11, 30));
+    }
+
+    void record(const QString &machine, int number, const QString &type, QDate day)
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, QString(u"Stroj "_s + machine)},
+                   {u"DruhUdrzby"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {u"TypUdr"_s, type},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))}});
+    }
+
+    // A user who sees the maintenance of L-01 only.
+    void logInRestricted(const QString &tabsUdr = {})
+    {
+        insertRow(u"Uis"_s,
+                  {{u"KODUIS"_s, 5},
+                   {u"JMENOUIS"_s, u"PAVEL"_s},
+                   {u"CELEJMENO"_s, u"Pavel"_s},
+                   {u"TypUIS"_s, 2}});
+        insertRow(u"UisParam"_s,
+                  {{u"KodUIS"_s, 5}, {u"StrojeRights"_s, true}, {u"TabsUdr"_s, tabsUdr}});
+        insertRow(u"UiStRightFiltry"_s,
+                  {{u"KODUIS"_s, 5}, {u"FiltrUdr"_s, u"EvidCisloStroje = 'L-01'"_s}});
+        module<core::modules::TDM>().copyLoggedUser(5);
+        window->login(5, 2);
+    }
+
+    TfrmUdrzby *openRegister()
+    {
+        QAction *item = window->menuAction(u"PrUdrzby"_s);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (!item)
+            return nullptr;
+        item->trigger();
+        return qobject_cast<TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    }
+
+    core::data::TableDataset &list() { return module<core::modules::TDM>().fftUdrzbyAll; }
+
+    QStringList shown()
+    {
+        QStringList rows;
+        for (list().first(); !list().eof(); list().next())
+            rows.append(list()[u"EvidCisloStroje"_s].asString() + u'/'
+                        + list()[u"ProfPC"_s].asString());
+        rows.sort();
+        return rows;
+    }
+};
+
+TEST_P(MaintenanceRegisterTest, TheMenuShowsTheOneRegisterWithEveryRecord)
+{
+    ASSERT_TRUE(window->shell().screens.create(u"TfrmUdrzby"_s));
+    QWidget *made = window->windowHost().openRegister(u"TfrmUdrzby"_s);
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(made->isVisible());
+
+    TfrmUdrzby *r = openRegister();
+    ASSERT_EQ(r, made) << "one instance";
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_FALSE(r->isModal());
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSeznam"_s);
+    EXPECT_EQ(shown(),
+              (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s, u"P-7/1"_s, u"P-7/2"_s}));
+    EXPECT_FALSE(r->filter()->lit());
+    EXPECT_EQ(&module<core::modules::TDM2>().screens(),
+              static_cast<core::modules::tdm2::MaintenanceScreens *>(r));
+
+    r->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openRegister(), r) << "closing hides; the program keeps it";
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, QuickPeriodsInJanuaryAndTheKindsLightTheLamp)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    QAction *prior = r->quickMenu()->findChild<QAction *>(u"MinMes"_s);
+    ASSERT_TRUE(prior);
+    QMenu *month = qobject_cast<QMenu *>(prior->parent());
+    ASSERT_TRUE(month);
+    Q_EMIT month->aboutToShow();
+    EXPECT_EQ(prior->text(), u"12/2024"_s);
+    EXPECT_EQ(r->quickMenu()->findChild<QAction *>(u"AktMes"_s)->text(), u"1/2025"_s);
+
+    const struct
+    {
+        const char *item;
+        QStringList rows;
+    } cases[] = {
+        {"MinMes", {u"L-01/1"_s, u"L-01/2"_s, u"P-7/1"_s}},
+        {"AktMes", {u"L-01/3"_s}},
+        {"Dnes", {u"L-01/3"_s}},
+        {"Vcera", {}},
+        {"Opravy", {u"L-01/1"_s, u"L-01/3"_s, u"P-7/1"_s}},
+        {"Prevence", {u"L-01/2"_s, u"P-7/2"_s}},
+    };
+    for (const auto &c : cases) {
+        QAction *action = r->quickMenu()->findChild<QAction *>(QString::fromLatin1(c.item));
+        ASSERT_TRUE(action) << c.item;
+        action->trigger();
+        EXPECT_EQ(shown(), c.rows) << c.item;
+        EXPECT_TRUE(r->filter()->lit()) << c.item;
+    }
+    // A click on the lit lamp drops the filter.
+    r->filterClicked();
+    EXPECT_FALSE(r->filter()->lit());
+    EXPECT_EQ(shown().size(), 5);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ARestrictedUserNeverSeesAnotherMachinesRecords)
+{
+    logInRestricted();
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s}));
+    r->applyQuick(Item::Repairs);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s}));
+    r->applyQuick(Item::PriorMonth);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s}));
+    // The planning's clear (and the write-off gate's) drops only his own filter.
+    core::modules::tdmzak::MaintenanceFilterView *view =
+        module<core::modules::TDMzak>().maintenanceFilter();
+    ASSERT_EQ(view, static_cast<core::modules::tdmzak::MaintenanceFilterView *>(r));
+    view->clearMaintenanceFilter();
+    EXPECT_FALSE(r->filter()->lit());
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s}));
+
+    // A caller's jump to a record outside his rights finds nothing.
+    prompt.clear();
+    window->shell().screens.open(u"TfrmUdrzby"_s, u"P-7\tK\t1"_s);
+    EXPECT_EQ(shown().size(), 3);
+    EXPECT_TRUE(prompt.texts().contains(u"Záznam údržby nenalezen!"_s))
+        << prompt.texts().join(u'|').toStdString();
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ACallersJumpStandsOnTheRecordAndShowsItsDetail)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->applyQuick(Item::Repairs);
+    ASSERT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s, u"P-7/1"_s}));
+    // The personal plan's jump: the repairs filter hides it, so it goes.
+    window->shell().screens.open(u"TfrmUdrzby"_s, u"P-7\tK\t2"_s);
+    EXPECT_FALSE(r->filter()->lit());
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"P-7"_s);
+    EXPECT_EQ(list()[u"ProfPC"_s].asInt(), 2);
+    EXPECT_EQ(r->tabs()->currentWidget()->objectName(), u"TabDetail"_s);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheTabRightsDisableAndMarkTheMainTab)
+{
+    logInRestricted(u"1212"_s);
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const int main = 0;
+    EXPECT_EQ(r->detailTabs()->widget(main)->objectName(), u"TabSheet1"_s);
+    EXPECT_FALSE(r->detailTabs()->isTabEnabled(main));
+    EXPECT_EQ(r->detailTabs()->tabBar()->tabTextColor(main), QColor(Qt::red));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TitleClicksOrderTheListAndTheCaptionTellsTheFilter)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto click = [&](const QString &field) {
+        Q_EMIT r->grid()->titleClicked(r->grid()->columns().indexOfField(field));
+        return list().indexName();
+    };
+    EXPECT_EQ(click(u"Datum"_s), u"byDatumAsc"_s) << "an unsorted column starts ascending";
+    EXPECT_EQ(click(u"Datum"_s), u"byDatumDes"_s);
+    list().first();
+    EXPECT_EQ(list()[u"ProfPC"_s].asInt(), 3) << "the newest first";
+    EXPECT_EQ(click(u"DatumZapisu"_s), u"byDatumZapisu"_s);
+    EXPECT_EQ(click(u"DatumZapisu"_s), u"byDatumZapisu"_s);
+    EXPECT_EQ(click(u"Popis40"_s), u"byDatumZapisu"_s) << "a column that does not sort";
+
+    r->applyQuick(Item::Repairs);
+    prompt.clear();
+    QWidget *caption = r->findChild<QWidget *>(u"LMDDockLabel1"_s);
+    ASSERT_TRUE(caption);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(caption, &twice);
+    EXPECT_EQ(prompt.texts(), QStringList{list().filterText()});
+    EXPECT_TRUE(list().filterText().contains(u"Oprava"_s));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheJumpsOpenTheKindAndTheMachineOfTheRecord)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Stroj L-01"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Stroj P-7"_s}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 1}));
+
+    // No kind "K" in the kinds: said, and the kinds register opens all the same.
+    QString shownKinds;
+    whenModalShows([&](QWidget &kinds) { shownKinds = kinds.objectName(); });
+    r->findChild<QPushButton *>(u"LMDButton8"_s)->click();
+    EXPECT_EQ(shownKinds, u"TfrmStupneUdrzby"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Druh údržby nenalezen!"_s));
+
+    r->findChild<QPushButton *>(u"LMDButton9"_s)->click();
+    auto *card = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->tabs()->currentWidget()->objectName(), u"TabSheet4"_s);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"P-7"_s);
+    card->close();
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, HiddenCostsNeverShowInTheList)
+{
+    logInRestricted();
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"SkrytNaklady"_s, true}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const QStringList costs = {u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s,
+                               u"ProstojNaklady"_s, u"CelkNakladyCalc"_s};
+    const auto shownCosts = [&] {
+        QStringList shownFields;
+        for (int at = 0; at < r->grid()->columns().count(); ++at)
+            if (r->grid()->columns()[at].visible
+                && costs.contains(r->grid()->columns()[at].fieldName))
+                shownFields.append(r->grid()->columns()[at].fieldName);
+        return shownFields;
+    };
+    EXPECT_TRUE(shownCosts().isEmpty());
+    // A layout that shows a cost column, as the user's stored one might.
+    const int at = r->grid()->columns().indexOfField(u"IntNaklady"_s);
+    if (at >= 0) {
+        r->grid()->columns()[at].visible = true;
+        r->grid()->applyLayout();
+    }
+    r->close();
+    EXPECT_EQ(openRegister(), r);
+    EXPECT_TRUE(shownCosts().isEmpty());
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ThePrintDialogsRouteFiltersTheListByItsPeriod)
+{
+    reporting::ParamTisk &dialog = prints->frmParamTisk();
+    EXPECT_FALSE(dialog.isAvailable(u"btnUdrzby"_s)) << "no register yet";
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(dialog.isAvailable(u"btnUdrzby"_s));
+    dialog.showButton(u"btnUdrzby"_s);
+    dialog.rgVyberObdobiChange(1);
+    dialog.setDatumOD(QDateTime(QDate(2024, 12, 1), QTime(0, 0)));
+    dialog.setDatumDO(QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
+    ASSERT_TRUE(dialog.click(u"btnUdrzby"_s));
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"P-7/1"_s}));
+    r->close();
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MaintenanceRegisterTest);
+
+TEST(MaintenanceListOrder, TurnsOrKeepsTheIndexByTheColumn)
+{
+    using maintenance::performed::MaintenanceListOrder;
+    const struct
+    {
+        const char *field;
+        const char *current;
+        bool sorted;
+        const char *expected; // nullptr: the column does not sort
+    } cases[] = {
+        {"Datum", "byDatumAsc", false, "byDatumAsc"},
+        {"Datum", "byDatumAsc", true, "byDatumDes"},
+        {"Datum", "byDatumDes", true, "byDatumAsc"},
+        {"EvidCisloStroje", "byDatumAsc", false, "byEvidCisloStrojeAsc"},
+        {"NazevStroje", "byNazevStrojeAsc", true, "byNazevStrojeDes"},
+        {"DruhUdrzby", "byDruhUdrzbyDes", true, "byDruhUdrzbyAsc"},
+        {"CisZak", "byCisZak", true, "byCisZak"},
+        {"Umisteni", "byDatumAsc", false, "byUmisteni"},
+        {"Popis40", "byDatumAsc", false, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto index = MaintenanceListOrder::indexAfterClick(
+            QString::fromLatin1(c.field), QString::fromLatin1(c.current), c.sorted);
+        if (c.expected)
+            EXPECT_EQ(index, std::optional<QString>(QString::fromLatin1(c.expected))) << c.field;
+        else
+            EXPECT_FALSE(index) << c.field;
+    }
+}
+
+TEST(ListRowColour, TheLastRepairTypeColourSetWins)
+{
+    using maintenance::performed::listRowColour;
+    EXPECT_FALSE(listRowColour({}, {}, {})) << "keeps the grid's colours";
+    EXPECT_EQ(listRowColour(255, {}, {}), 255);
+    EXPECT_EQ(listRowColour(255, 0xFF00, {}), 0xFF00);
+    EXPECT_EQ(listRowColour(255, {}, 0xFF0000), 0xFF0000);
+    EXPECT_EQ(listRowColour({}, 0, {}), 0) << "black is a colour";
+}
+
+TEST(DetailTabRights, ReadsOneCharacterPerTab)
+{
+    using State = maintenance::performed::DetailTabRights::State;
+    const maintenance::performed::DetailTabRights rights(u"1212x"_s);
+    EXPECT_TRUE(rights.governs());
+    const State expected[] = {State::LookOnly, State::Hidden,  State::LookOnly, State::Hidden,
+                              State::Enabled,  State::Enabled, State::Enabled,  State::Enabled};
+    for (int position = 1; position <= 8; ++position)
+        EXPECT_EQ(rights.state(position), expected[position - 1]) << position;
+    EXPECT_EQ(maintenance::performed::DetailTabRights(u"2"_s).state(1), State::Enabled)
+        << "the main tab is never hidden";
+    EXPECT_FALSE(maintenance::performed::DetailTabRights(u"   "_s).governs());
+}
+
+} // namespace
