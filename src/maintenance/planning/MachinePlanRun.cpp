@@ -412,7 +412,7 @@ void MachinePlanRun::PlanujStrojNew()
     work.settings = this->settings();
     work.machine = settings.number;
     work.machineName = settings.name;
-    for (const QString &name : PlanItemRules::machineCopies())
+    for (const QString &name : PlanItemRules::machineCopies() + PlanItemRules::machineLocation())
         work.machineCopies.insert(name, machine[name].value());
 
     const core::db::Connection &connection = m_modules.context().connection;
