@@ -11,6 +11,7 @@
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/startup/ServerClockCheck.h"
+#include "maintenance/forms/MaintenanceScreens.h"
 #include "core/session/WorkstationAddress.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmSplash.h"
@@ -58,7 +59,8 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     , m_window(window)
     , m_splash(splash)
     , m_jobs(context, window.window().shell())
-    , m_docPathInstallations(installationList(context.registry, QStringLiteral("DocPathInstallations")))
+    , m_docPathInstallations(
+          installationList(context.registry, QStringLiteral("DocPathInstallations")))
     , m_readOnlyPlanInstallations(
           installationList(context.registry, QStringLiteral("ReadOnlyPlanInstallations")))
 {
@@ -67,6 +69,11 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     m_jobs.attach(*frmMain.TimerHlas(), *frmMain.TimerMail());
     m_jobs.log().showLine = [&data](const QString &line) { data.vypis.append(line); };
     m_jobs.owners.playSound = [] { QApplication::beep(); };
+    frmMain.shell().generalMail = [this](const QString &to, const QString &subject,
+                                         const QString &body) {
+        return m_jobs.generalMail().ZaslatMailSMTPobecny(to, subject, body);
+    };
+    m_jobs.owners.autoPlanning = maintenance::automaticPlanning(frmMain.shell(), context);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &m_jobs,

@@ -184,7 +184,6 @@ void PlanningRun::refreshCursors()
 
 PlanningRun::Outcome PlanningRun::run(const Request &request)
 {
-    m_cancelled = false;
     m_pacer->restart();
     QElapsedTimer clock;
     clock.start();

@@ -79,7 +79,8 @@ public:
 
     Outcome run(const Request &request);
 
-    // JePreruseno: seen at the next machine or step.
+    // JePreruseno: seen at the next machine or step; it holds for every later
+    // run of this object.
     void cancel() { m_cancelled = true; }
     bool isCancelled() const { return m_cancelled; }
 
