@@ -1,4 +1,4 @@
-#include "ModuleFixture.h"
+#include "PlanningFixture.h"
 
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
@@ -24,41 +24,14 @@ QDateTime at(int days, int hour = 0)
     return QDateTime(QDate(2024, 3, 26).addDays(days), QTime(hour, 0));
 }
 
-class PlanningRunTest : public modulestest::ModuleTest
+class PlanningRunTest : public planningtest::PlanningTest
 {
 protected:
     void SetUp() override
     {
-        ModuleTest::SetUp();
+        PlanningTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s,
-                      u"Param"_s,
-                      u"Plan"_s,
-                      u"Stroje"_s,
-                      u"StupneUdrzby"_s,
-                      u"StupneUdrzbyProfs"_s,
-                      u"StupneUdrzbyPrac"_s,
-                      u"StupneUdrzbyMat"_s,
-                      u"Hlaseni"_s,
-                      u"Pracovnici"_s,
-                      u"StrojeProf"_s,
-                      u"StrojeRadyStup"_s,
-                      u"Zarazky"_s,
-                      u"PlanProfs"_s,
-                      u"PlanPrac"_s,
-                      u"PlanMat"_s,
-                      u"DGoStavy"_s,
-                      u"DGoOdecty"_s,
-                      u"PlanOdstavLin"_s,
-                      u"Udrzby"_s,
-                      u"PlanOdstavky"_s,
-                      u"KalVyj"_s});
-        insertRow(u"Param"_s,
-                  {{u"JePlanDleCIP"_s, false},
-                   {u"IsPlanNazev"_s, false},
-                   {u"PlanovatDnu"_s, 365},
-                   {u"JeTransPlan"_s, false}});
         kind(u"L1"_s, 2.0);
         kind(u"L2"_s, 5.0);
         insertRow(u"StupneUdrzbyProfs"_s,
@@ -77,10 +50,6 @@ protected:
                   {{u"IDprof"_s, u"L2"_s}, {u"KodMat"_s, u"OLEJ"_s}, {u"Mnozstvi"_s, 2.0}});
         machine(u"M1"_s, u"B1"_s);
         machine(u"M2"_s, u"B1"_s);
-        modules->create<TDM>();
-        modules->create<TDM2>();
-        modules->create<TDMLookUp>();
-        modules->create<TDMplan>();
     }
 
     void kind(const QString &name, double downtime, QVariantMap more = {})
