@@ -544,6 +544,13 @@ TEST_P(PlanTabTest, TheWriteButtonGoesThroughTheGate)
     ASSERT_TRUE(standOn(5));
     r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s)->click();
     EXPECT_EQ(entries, 1);
+
+    // While another session recalculates the whole plan nothing is written off.
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"Eva Malá"_s});
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s)->click();
+    EXPECT_EQ(entries, 1);
+    EXPECT_TRUE(prompt.lastText().contains(u"Eva Malá"_s));
 }
 
 TEST_P(PlanTabTest, PlanPrintsShowOnlyThisMachineAndPutThePlanBack)

@@ -409,6 +409,9 @@ void PlanTab::SMDBGrid1DblClick()
 {
     if (dm().PlanReadOnlyForScreens || !registered(u"TfrmZapisUdrzby"_s))
         return;
+    // No write-off while another session recalculates the whole plan.
+    if (m_shell.planRecalculation.JeSpustenPrepocetPlanu())
+        return;
     core::data::runShowingErrors(&m_context.prompt, [this] { m_gate->SMDBGrid1DblClick(); });
 }
 

@@ -4,6 +4,9 @@
 #include "core/db/Connection.h"
 #include "core/db/IsoDateText.h"
 #include "core/db/ResultRows.h"
+#include "core/modules/plan/PlanRollUp.h"
+#include "core/schema/tables/IndexKeys.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "maintenance/planning/CalendarSeries.h"
 #include "maintenance/planning/DayValue.h"
 #include "maintenance/planning/PlanItemRules.h"
@@ -36,12 +39,47 @@ double dayOf(const QVariant &value)
     return DayValue::fromVariant(value);
 }
 
-// " WHERE <column> = ?" (or AND) with the machine, nothing for all machines.
-QString machineCondition(const QString &machine, const QString &column, bool first = true)
+// Keys compare in their index's collation, so that every statement finds its
+// rows through an index: a plain comparison would read the whole table for
+// each row of a plan of hundreds of thousands of rows.
+QString planKey()
+{
+    return core::schema::keyCondition(u"Plan"_s, u"byEC&IDprof&PC"_s);
+}
+
+// IDstroje, IDprof, ProfPC of a resource table.
+QString resourceKey(const QString &table, const QString &alias = {})
+{
+    QStringList parts;
+    for (int i = 0; i < 3; ++i)
+        parts << core::schema::keyEquals(table, u"byDefault"_s, i, alias);
+    return parts.join(u" AND "_s);
+}
+
+// "<alias.>column COLLATE … = <other>" of a resource table's key field.
+QString resourceColumn(const QString &table, int position, const QString &alias,
+                       const QString &other)
+{
+    return core::schema::keyColumn(table, u"byDefault"_s, position, alias) + u" = "_s + other;
+}
+
+// The item's key in a resource table f matching the row r of another table.
+QString sameItem(const QString &table, const QString &row)
+{
+    return resourceColumn(table, 0, u"f"_s, row + u".IDstroje"_s) + u" AND "_s
+        + resourceColumn(table, 1, u"f"_s, row + u".IDprof"_s) + u" AND "_s
+        + resourceColumn(table, 2, u"f"_s, row + u".ProfPC"_s);
+}
+
+// " WHERE <machine> = ?" (or AND) of the plan or a resource table, nothing
+// for all machines.
+QString machineCondition(const QString &machine, const QString &table, bool first = true,
+                         const QString &alias = {})
 {
     if (machine.isEmpty())
         return {};
-    return (first ? u" WHERE "_s : u" AND "_s) + column + u" = ?"_s;
+    const QString index = table == u"Plan"_s ? u"byEvidCisloStrojeAsc"_s : u"byDefault"_s;
+    return (first ? u" WHERE "_s : u" AND "_s) + core::schema::keyEquals(table, index, 0, alias);
 }
 
 QVariantList machineValue(const QString &machine, QVariantList before = {})
@@ -72,25 +110,20 @@ void PlanPasses::removeItem(const QString &machine, const QString &kind, qint64 
     const QVariantList key{machine, kind, number};
     if (allResources) {
         for (const QString &table : {u"PlanPrac"_s, u"PlanProfs"_s, u"PlanMat"_s})
-            m_connection.exec(u"DELETE FROM "_s + table
-                                  + u" WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
-                              key);
+            m_connection.exec(u"DELETE FROM "_s + table + u" WHERE "_s + resourceKey(table), key);
     } else {
         // The fixed ones were set by hand for the occurrence: they stay.
-        m_connection.exec(
-            u"DELETE FROM PlanPrac WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"
-            " AND NOT EXISTS (SELECT 1 FROM PlanProfs f WHERE f.IDstroje = PlanPrac.IDstroje"
-            " AND f.IDprof = PlanPrac.IDprof AND f.ProfPC = PlanPrac.ProfPC"
-            " AND f.KodProfs = PlanPrac.KodProfs AND f.JeFixObs = ?)"_s,
-            {machine, kind, number, true});
+        m_connection.exec(u"DELETE FROM PlanPrac WHERE "_s + resourceKey(u"PlanPrac"_s)
+                              + u" AND NOT EXISTS (SELECT 1 FROM PlanProfs f WHERE "_s
+                              + sameItem(u"PlanProfs"_s, u"PlanPrac"_s)
+                              + u" AND f.KodProfs = PlanPrac.KodProfs AND f.JeFixObs = ?)"_s,
+                          {machine, kind, number, true});
         for (const QString &table : {u"PlanProfs"_s, u"PlanMat"_s})
-            m_connection.exec(u"DELETE FROM "_s + table
-                                  + u" WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"
-                                    " AND (JeFixObs IS NULL OR JeFixObs = ?)"_s,
+            m_connection.exec(u"DELETE FROM "_s + table + u" WHERE "_s + resourceKey(table)
+                                  + u" AND (JeFixObs IS NULL OR JeFixObs = ?)"_s,
                               {machine, kind, number, false});
     }
-    m_connection.exec(u"DELETE FROM Plan WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND PC = ?"_s,
-                      key);
+    m_connection.exec(u"DELETE FROM Plan WHERE "_s + planKey(), key);
 }
 
 void PlanPasses::KontrolaKonzistencePlanu()
@@ -115,7 +148,9 @@ void PlanPasses::KontrolaKonzistencePlanu()
     {
         const auto rows = m_connection.select(
             u"SELECT p.EvidCisloStroje, p.DruhUdrzby, p.PC FROM Plan p WHERE NOT EXISTS"
-            " (SELECT 1 FROM Stroje s WHERE s.EvidCislo = p.EvidCisloStroje)"_s);
+            " (SELECT 1 FROM Stroje s WHERE "_s
+            + core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s, 0, u"s"_s)
+            + u" = p.EvidCisloStroje)"_s);
         while (rows->next())
             orphans.push_back({rows->value(0).toString(), rows->value(1).toString(),
                                rows->value(2).toLongLong()});
@@ -133,21 +168,19 @@ void PlanPasses::SmazNefixObsazeni(const QString &machine)
 {
     // Workers first: whether their item holds a fixed row is read from the
     // professions and material that are still there.
-    m_connection.exec(u"DELETE FROM PlanPrac WHERE NOT EXISTS (SELECT 1 FROM PlanProfs f"
-                      " WHERE f.IDstroje = PlanPrac.IDstroje AND f.IDprof = PlanPrac.IDprof"
-                      " AND f.ProfPC = PlanPrac.ProfPC AND f.JeFixObs = ?)"
-                      " AND NOT EXISTS (SELECT 1 FROM PlanMat f"
-                      " WHERE f.IDstroje = PlanPrac.IDstroje AND f.IDprof = PlanPrac.IDprof"
-                      " AND f.ProfPC = PlanPrac.ProfPC AND f.JeFixObs = ?)"_s
-                          + machineCondition(machine, u"IDstroje"_s, false),
+    m_connection.exec(u"DELETE FROM PlanPrac WHERE NOT EXISTS (SELECT 1 FROM PlanProfs f WHERE "_s
+                          + sameItem(u"PlanProfs"_s, u"PlanPrac"_s)
+                          + u" AND f.JeFixObs = ?) AND NOT EXISTS (SELECT 1 FROM PlanMat f WHERE "_s
+                          + sameItem(u"PlanMat"_s, u"PlanPrac"_s) + u" AND f.JeFixObs = ?)"_s
+                          + machineCondition(machine, u"PlanPrac"_s, false),
                       machineValue(machine, {true, true}));
     m_connection.exec(u"DELETE FROM PlanProfs WHERE (JeFixObs IS NULL OR JeFixObs = ?)"_s
-                          + machineCondition(machine, u"IDstroje"_s, false),
+                          + machineCondition(machine, u"PlanProfs"_s, false),
                       machineValue(machine, {false}));
     if (m_progress)
         m_progress->row(1, 2);
     m_connection.exec(u"DELETE FROM PlanMat WHERE (JeFixObs IS NULL OR JeFixObs = ?)"_s
-                          + machineCondition(machine, u"IDstroje"_s, false),
+                          + machineCondition(machine, u"PlanMat"_s, false),
                       machineValue(machine, {false}));
     if (m_progress)
         m_progress->row(2, 2);
@@ -225,7 +258,7 @@ void PlanPasses::NaplnProfPracMat(const QString &machine)
             u"SELECT p.EvidCisloStroje, p.DruhUdrzby, p.PC, p.DatumP, k.Nazev, k.ZodOsoba,"
             " k.ZodProfese, k.JeDoSouhrnPP FROM Plan p LEFT JOIN StupneUdrzby k"
             " ON k.Nazev = p.DruhUdrzby WHERE (p.JeVynech IS NULL OR p.JeVynech = ?)"_s
-                + machineCondition(machine, u"p.EvidCisloStroje"_s, false)
+                + machineCondition(machine, u"Plan"_s, false, u"p"_s)
                 + u" ORDER BY p.DatumP, p.EvidCisloStroje, p.DruhUdrzby, p.PC"_s,
             machineValue(machine, {false}));
         while (rows->next())
@@ -281,9 +314,8 @@ void PlanPasses::NaplnProfPracMat(const QString &machine)
                         set << u"JeDoSouhrnPP = ?"_s;
                         values << true;
                     }
-                    m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s)
-                                          + u" WHERE EvidCisloStroje = ? AND DruhUdrzby = ?"
-                                            " AND PC = ?"_s,
+                    m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s) + u" WHERE "_s
+                                          + planKey(),
                                       values + key);
                 }
             }
@@ -291,23 +323,22 @@ void PlanPasses::NaplnProfPracMat(const QString &machine)
             // Resources set by hand: they stay, follow the item's date and
             // name its responsible profession and person.
             const QVariantList dated{item.planned, item.machine, item.kind, item.number};
-            m_connection.exec(u"UPDATE PlanProfs SET JeFixObs = ?, Datum = ? WHERE IDstroje = ?"
-                              " AND IDprof = ? AND ProfPC = ?"_s,
+            m_connection.exec(u"UPDATE PlanProfs SET JeFixObs = ?, Datum = ? WHERE "_s
+                                  + resourceKey(u"PlanProfs"_s),
                               QVariantList{true} + dated);
-            m_connection.exec(u"UPDATE PlanPrac SET Datum = ? WHERE IDstroje = ? AND IDprof = ?"
-                              " AND ProfPC = ?"_s,
-                              dated);
-            m_connection.exec(u"UPDATE PlanMat SET JeFixObs = ?, Datum = ? WHERE IDstroje = ?"
-                              " AND IDprof = ? AND ProfPC = ?"_s,
+            m_connection.exec(
+                u"UPDATE PlanPrac SET Datum = ? WHERE "_s + resourceKey(u"PlanPrac"_s), dated);
+            m_connection.exec(u"UPDATE PlanMat SET JeFixObs = ?, Datum = ? WHERE "_s
+                                  + resourceKey(u"PlanMat"_s),
                               QVariantList{true} + dated);
-            const QVariant profession = m_connection.scalar(
-                u"SELECT MIN(KodProfs) FROM PlanProfs WHERE IDstroje = ? AND IDprof = ?"
-                " AND ProfPC = ? AND ZodProfese = ?"_s,
-                key + QVariantList{true});
-            const QVariant person = m_connection.scalar(
-                u"SELECT MIN(OsobniCislo) FROM PlanPrac WHERE IDstroje = ? AND IDprof = ?"
-                " AND ProfPC = ? AND ZodOsoba = ?"_s,
-                key + QVariantList{true});
+            const QVariant profession =
+                m_connection.scalar(u"SELECT MIN(KodProfs) FROM PlanProfs WHERE "_s
+                                        + resourceKey(u"PlanProfs"_s) + u" AND ZodProfese = ?"_s,
+                                    key + QVariantList{true});
+            const QVariant person =
+                m_connection.scalar(u"SELECT MIN(OsobniCislo) FROM PlanPrac WHERE "_s
+                                        + resourceKey(u"PlanPrac"_s) + u" AND ZodOsoba = ?"_s,
+                                    key + QVariantList{true});
             QStringList set{u"JeFixObs = ?"_s};
             QVariantList values{true};
             if (item.kindFound) {
@@ -322,22 +353,18 @@ void PlanPasses::NaplnProfPracMat(const QString &machine)
                 set << u"ZodOsoba = ?"_s;
                 values << person;
             }
-            m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s)
-                                  + u" WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND PC = ?"_s,
+            m_connection.exec(u"UPDATE Plan SET "_s + set.join(u", "_s) + u" WHERE "_s + planKey(),
                               values + key);
         }
         if (m_progress)
             m_progress->row(++i, total);
     }
     // The worker totals in one statement.
-    m_connection.exec(
-        u"UPDATE Plan SET SumaClovHod = COALESCE((SELECT SUM(w.Hodiny) FROM PlanPrac w"
-        " WHERE w.IDstroje = Plan.EvidCisloStroje AND w.IDprof = Plan.DruhUdrzby"
-        " AND w.ProfPC = Plan.PC), 0), PocPrac = (SELECT COUNT(*) FROM PlanPrac w"
-        " WHERE w.IDstroje = Plan.EvidCisloStroje AND w.IDprof = Plan.DruhUdrzby"
-        " AND w.ProfPC = Plan.PC)"_s
-            + machineCondition(machine, u"EvidCisloStroje"_s),
-        machineValue(machine));
+    using core::modules::plan::RollUpScope;
+    m_connection.exec(core::modules::plan::workerRollUpSql(
+                          m_connection.dialect(), *core::schema::findTable(u"PlanPrac"_s),
+                          machine.isEmpty() ? RollUpScope::AllRows : RollUpScope::OneMachine),
+                      machineValue(machine));
     announce(m_connection, {u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
 }
 
@@ -346,7 +373,8 @@ int PlanPasses::StupenDruhuVRade(const QString &machine, const QString &kind, in
     const QString columns =
         u"NazevUdrzba1, NazevUdrzba2, NazevUdrzba3, NazevUdrzba4, NazevUdrzba5"_s;
     const auto rows = series == 0
-        ? m_connection.select(u"SELECT "_s + columns + u" FROM Stroje WHERE EvidCislo = ?"_s,
+        ? m_connection.select(u"SELECT "_s + columns + u" FROM Stroje WHERE "_s
+                                  + core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s),
                               {machine})
         : m_connection.select(u"SELECT "_s + columns
                                   + u" FROM StrojeRadyStup WHERE EvidCislo = ? AND Rada = ?"_s,
@@ -384,7 +412,7 @@ QStringList PlanPasses::FixDat(const QString &machine)
             " p.DatumP, p.DatumPuv, p.DatumStart, p.DatumFinish, p.DniPred, k.KalVyj, k.JeFixDatum"
             " FROM Plan p LEFT JOIN StupneUdrzby k ON k.Nazev = p.DruhUdrzby"
             " WHERE (p.JeVynech IS NULL OR p.JeVynech = ?) AND p.TypUdr IN (?, ?)"_s
-                + machineCondition(machine, u"p.EvidCisloStroje"_s, false)
+                + machineCondition(machine, u"Plan"_s, false, u"p"_s)
                 + u" ORDER BY p.DatumP, p.EvidCisloStroje, p.DruhUdrzby, p.PC"_s,
             machineValue(machine, {false, stepped, nonStepped}));
         while (rows->next()) {
@@ -479,7 +507,8 @@ QStringList PlanPasses::FixDat(const QString &machine)
                 scheduleOnto(item);
                 m_connection.exec(
                     u"UPDATE Plan SET DatumPuv = ?, DatumP = ?, DatumStart = ?, DatumFinish = ?,"
-                    " DatumHlasit = ? WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND PC = ?"_s,
+                    " DatumHlasit = ? WHERE "_s
+                        + planKey(),
                     QVariantList{DayValue::toVariant(item.before),
                                  DayValue::toVariant(item.planned), DayValue::toVariant(item.start),
                                  DayValue::toVariant(item.finish),
@@ -487,9 +516,8 @@ QStringList PlanPasses::FixDat(const QString &machine)
                                      PlanItemRules::noticeDate(item.planned, item.daysBefore))}
                         + key);
                 for (const QString &table : {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s})
-                    m_connection.exec(u"UPDATE "_s + table
-                                          + u" SET Datum = ? WHERE IDstroje = ? AND IDprof = ?"
-                                            " AND ProfPC = ?"_s,
+                    m_connection.exec(u"UPDATE "_s + table + u" SET Datum = ? WHERE "_s
+                                          + resourceKey(table),
                                       QVariantList{DayValue::toVariant(item.planned)} + key);
                 for (std::size_t k : others(item)) {
                     Item &other = items[k];
@@ -541,7 +569,8 @@ QStringList PlanPasses::FixDat(const QString &machine)
         scheduleOnto(item);
         m_connection.exec(
             u"UPDATE Plan SET DatumZmena = ?, DatumPuv = ?, DatumStart = ?,"
-            " DatumFinish = ? WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND PC = ?"_s,
+            " DatumFinish = ? WHERE "_s
+                + planKey(),
             QVariantList{DayValue::toVariant(item.planned), DayValue::toVariant(item.planned),
                          DayValue::toVariant(item.start), DayValue::toVariant(item.finish)}
                 + key);
@@ -568,7 +597,8 @@ void PlanPasses::VypocetPropadlychStroju()
     }
     qint64 i = 0;
     for (const auto &[number, date] : lapsed) {
-        m_connection.exec(u"UPDATE Stroje SET JePropad = ?, DatumPropadu = ? WHERE EvidCislo = ?"_s,
+        m_connection.exec(u"UPDATE Stroje SET JePropad = ?, DatumPropadu = ? WHERE "_s
+                              + core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s),
                           {true, date, number});
         if (m_progress)
             m_progress->row(++i, qint64(lapsed.size()));
@@ -591,9 +621,9 @@ void PlanPasses::SpecToleranceZapisu(const QString &machine)
             u"SELECT p.EvidCisloStroje, p.DruhUdrzby, p.PC, p.DatumP, k.SpecToleranceProZapisy"
             " FROM Plan p JOIN StupneUdrzby k ON k.Nazev = p.DruhUdrzby"
             " WHERE k.SpecToleranceProZapisy > ? AND p.DatumP IS NOT NULL"_s
-                + (machine.isEmpty()
-                       ? QString()
-                       : u" AND (p.JeVynech IS NULL OR p.JeVynech = ?) AND p.EvidCisloStroje = ?"_s),
+                + (machine.isEmpty() ? QString()
+                                     : u" AND (p.JeVynech IS NULL OR p.JeVynech = ?)"_s
+                           + machineCondition(machine, u"Plan"_s, false, u"p"_s)),
             machine.isEmpty() ? QVariantList{0} : QVariantList{0, false, machine});
         while (rows->next())
             items.push_back({{rows->value(0), rows->value(1), rows->value(2)},
@@ -602,8 +632,7 @@ void PlanPasses::SpecToleranceZapisu(const QString &machine)
     }
     qint64 i = 0;
     for (const Item &item : items) {
-        m_connection.exec(u"UPDATE Plan SET DatE = ?, DatO = ? WHERE EvidCisloStroje = ?"
-                          " AND DruhUdrzby = ? AND PC = ?"_s,
+        m_connection.exec(u"UPDATE Plan SET DatE = ?, DatO = ? WHERE "_s + planKey(),
                           QVariantList{DayValue::toVariant(item.planned - item.tolerance),
                                        DayValue::toVariant(item.planned + item.tolerance)}
                               + item.key);

@@ -12,6 +12,7 @@
 #include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDMplan.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "maintenance/planning/MachinePlanRun.h"
 #include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planning/PlanPasses.h"
@@ -427,7 +428,8 @@ PlanningRun::Outcome PlanningRun::runOne(const Request &request, const QString &
             passes.VypocetPropadlychStroju();
         if (p.specialTolerance)
             passes.SpecToleranceZapisu(machine);
-        connection.exec(u"UPDATE Stroje SET DatumPlan = ? WHERE EvidCislo = ?"_s,
+        connection.exec(u"UPDATE Stroje SET DatumPlan = ? WHERE "_s
+                            + core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s),
                         {context.now(), machine});
         core::data::TableWrites::of(connection, u"Stroje"_s).announce(nullptr);
         scope.commit();
