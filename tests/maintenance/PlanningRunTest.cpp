@@ -1,10 +1,6 @@
 #include "PlanningFixture.h"
 
 #include "core/db/ResultRows.h"
-#include "core/modules/TDM.h"
-#include "core/modules/TDM2.h"
-#include "core/modules/TDMLookUp.h"
-#include "core/modules/TDMplan.h"
 #include "maintenance/planning/PlanPasses.h"
 #include "maintenance/planning/PlanningRun.h"
 #include "maintenance/planning/ShutdownPlan.h"
@@ -12,7 +8,6 @@
 #include <QDateTime>
 #include <QSqlRecord>
 
-using namespace core::modules;
 using namespace maintenance::planning;
 using namespace Qt::StringLiterals;
 

@@ -29,11 +29,6 @@ namespace maintenance::planning {
 
 namespace {
 
-QString translate(const char *text, const char *key)
-{
-    return QCoreApplication::translate("TfrmDialogPlan", text, key);
-}
-
 const QString separator = u"==================================="_s;
 
 } // namespace
@@ -85,22 +80,24 @@ PlanningRun::~PlanningRun() = default;
 
 QString PlanningRun::failureText()
 {
-    return translate("Chyba plánování! Zkuste znovu.", "IDS_37");
+    return QCoreApplication::translate("TfrmDialogPlan", "Chyba plánování! Zkuste znovu.",
+                                       "IDS_37");
 }
 
 QString PlanningRun::cancelledText()
 {
-    return translate("Plánování přerušeno", "IDS_4");
+    return QCoreApplication::translate("TfrmDialogPlan", "Plánování přerušeno", "IDS_4");
 }
 
 QString PlanningRun::doneText()
 {
-    return translate("Výpočet plánu úspěšně dokončen!", "IDS_34");
+    return QCoreApplication::translate("TfrmDialogPlan", "Výpočet plánu úspěšně dokončen!",
+                                       "IDS_34");
 }
 
 QString PlanningRun::notFoundText()
 {
-    return translate("Stroj nenalezen!", "IDS_75");
+    return QCoreApplication::translate("TfrmDialogPlan", "Stroj nenalezen!", "IDS_75");
 }
 
 QString PlanningRun::mailSubject()
@@ -117,13 +114,16 @@ QStringList PlanningRun::Outcome::listing(Mode mode) const
             const double percent = machines > 0 ? 100.0 * withoutMaintenance / machines : 0.0;
             const bool all = mode == Mode::All;
             lines << QString() << separator
-                  << (all ? translate("Celkem plánovaných strojů", "IDS_50")
+                  << (all ? QCoreApplication::translate("TfrmDialogPlan",
+                                                        "Celkem plánovaných strojů", "IDS_50")
                           : u"Celkem plánovaných strojů"_s)
                     + u" : "_s + QString::number(machines)
-                  << (all ? translate("Celkem strojů bez údržby", "IDS_51")
+                  << (all ? QCoreApplication::translate("TfrmDialogPlan",
+                                                        "Celkem strojů bez údržby", "IDS_51")
                           : u"Celkem strojů bez údržby"_s)
                     + u" : "_s + QString::number(withoutMaintenance)
-                  << (all ? translate("Procento strojů bez údržby", "IDS_52")
+                  << (all ? QCoreApplication::translate("TfrmDialogPlan",
+                                                        "Procento strojů bez údržby", "IDS_52")
                           : u"Procento strojů bez údržby"_s)
                     + u" : "_s + QString::number(percent, 'f', 2) + u" %"_s;
         }
@@ -252,11 +252,13 @@ PlanningRun::Outcome PlanningRun::runAll(const Request &request)
     return guarded([&](Outcome &outcome) {
         core::db::SaveScope scope(connection);
         if (request.consistencyCheck) {
-            m_pacer->status(translate("Kontrola konzistence před přepočtem plánu", "IDS_58"));
+            m_pacer->status(QCoreApplication::translate(
+                "TfrmDialogPlan", "Kontrola konzistence před přepočtem plánu", "IDS_58"));
             passes.KontrolaKonzistencePlanu();
         }
-        m_pacer->counting(translate("Věta", "IDS_26"));
-        m_pacer->status(translate("Vymazávají se nefix. Profese, Pracovníci, Materiál", "IDS_27"));
+        m_pacer->counting(QCoreApplication::translate("TfrmDialogPlan", "Věta", "IDS_26"));
+        m_pacer->status(QCoreApplication::translate(
+            "TfrmDialogPlan", "Vymazávají se nefix. Profese, Pracovníci, Materiál", "IDS_27"));
         passes.SmazNefixObsazeni();
 
         struct Machine
@@ -273,8 +275,9 @@ PlanningRun::Outcome PlanningRun::runAll(const Request &request)
                                     rows->value(2).toBool()});
         }
         outcome.machines = int(machines.size());
-        m_pacer->status(translate("Probíhá plánování ...", "IDS_28"));
-        m_pacer->counting(translate("Stroj", "IDS_29"));
+        m_pacer->status(
+            QCoreApplication::translate("TfrmDialogPlan", "Probíhá plánování ...", "IDS_28"));
+        m_pacer->counting(QCoreApplication::translate("TfrmDialogPlan", "Stroj", "IDS_29"));
         MachinePlanRun engine(m_modules);
         engine.steps().resetCount();
         core::data::TableDataset &cursor = plan.fftStroje;
@@ -305,12 +308,14 @@ PlanningRun::Outcome PlanningRun::runAll(const Request &request)
         checkCancel();
         outcome.withoutMaintenance = engine.steps().PocetBezUdrzby();
         m_pacer->machine({}, {});
-        m_pacer->counting(translate("Věta", "IDS_26"));
-        m_pacer->status(translate("Naplňují se Profese, Pracovníci, Materiál", "IDS_32"));
+        m_pacer->counting(QCoreApplication::translate("TfrmDialogPlan", "Věta", "IDS_26"));
+        m_pacer->status(QCoreApplication::translate(
+            "TfrmDialogPlan", "Naplňují se Profese, Pracovníci, Materiál", "IDS_32"));
         passes.NaplnProfPracMat();
         m_pacer->status(u"FixDat"_s);
         const QStringList fixLines = passes.FixDat();
-        m_pacer->status(translate("Probíhá výpočet plánu odstávek ...", "IDS_33"));
+        m_pacer->status(QCoreApplication::translate(
+            "TfrmDialogPlan", "Probíhá výpočet plánu odstávek ...", "IDS_33"));
         ShutdownPlan::PlanujOdstavky(connection, m_pacer.get());
         if (p.lapsing) {
             m_pacer->status(u"Probíhá výpočet propadlých strojů ..."_s);
@@ -402,26 +407,31 @@ PlanningRun::Outcome PlanningRun::runOne(const Request &request, const QString &
             return;
         }
         if (request.consistencyCheck) {
-            m_pacer->status(translate("Kontrola konzistence před přepočtem plánu", "IDS_58"));
+            m_pacer->status(QCoreApplication::translate(
+                "TfrmDialogPlan", "Kontrola konzistence před přepočtem plánu", "IDS_58"));
             passes.KontrolaKonzistencePlanu();
         }
-        m_pacer->counting(translate("Věta", "IDS_26"));
-        m_pacer->status(translate("Vymazávají se nefix. Profese, Pracovníci, Materiál", "IDS_27"));
+        m_pacer->counting(QCoreApplication::translate("TfrmDialogPlan", "Věta", "IDS_26"));
+        m_pacer->status(QCoreApplication::translate(
+            "TfrmDialogPlan", "Vymazávají se nefix. Profese, Pracovníci, Materiál", "IDS_27"));
         passes.SmazNefixObsazeni(machine);
         checkCancel();
-        m_pacer->status(translate("Probíhá plánování ...", "IDS_28"));
-        m_pacer->counting(translate("Stroj", "IDS_29"));
+        m_pacer->status(
+            QCoreApplication::translate("TfrmDialogPlan", "Probíhá plánování ...", "IDS_28"));
+        m_pacer->counting(QCoreApplication::translate("TfrmDialogPlan", "Stroj", "IDS_29"));
         m_pacer->row(1, 1);
         engine.PlanujStrojNew();
         checkCancel();
-        m_pacer->counting(translate("Věta", "IDS_26"));
-        m_pacer->status(translate("Naplňují se Profese, Pracovníci, Materiál", "IDS_32"));
+        m_pacer->counting(QCoreApplication::translate("TfrmDialogPlan", "Věta", "IDS_26"));
+        m_pacer->status(QCoreApplication::translate(
+            "TfrmDialogPlan", "Naplňují se Profese, Pracovníci, Materiál", "IDS_32"));
         passes.NaplnProfPracMat(machine);
         checkCancel();
         m_pacer->status(u"FixDat"_s);
         const QStringList fixLines = passes.FixDat(machine);
         if (request.shutdownsForOne) {
-            m_pacer->status(translate("Probíhá výpočet plánu odstávek ...", "IDS_33"));
+            m_pacer->status(QCoreApplication::translate(
+                "TfrmDialogPlan", "Probíhá výpočet plánu odstávek ...", "IDS_33"));
             ShutdownPlan::PlanujOdstavky(connection, m_pacer.get());
         }
         if (p.lapsing)
