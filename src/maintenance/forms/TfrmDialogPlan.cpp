@@ -7,9 +7,11 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "maintenance/planning/AutomaticPlanning.h"
+#include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planning/PlanningWorker.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
@@ -248,6 +250,12 @@ void TfrmDialogPlan::btnZrusitClick()
 
 void TfrmDialogPlan::start(const PlanningRun::Request &request)
 {
+    // The run writes through its own connection: a transaction open on the
+    // program's would hold it up.
+    if (m_context.connection.inTransaction()) {
+        m_context.prompt.warning(planning::PlanMarker::heldText());
+        return;
+    }
     m_mode = request.mode;
     m_cancelPressed = false;
     m_planAll->hide();
