@@ -11,6 +11,7 @@
 #include "core/schema/SchemaCheck.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/startup/ServerClockCheck.h"
+#include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/ApprovalScreens.h"
 #include "shell/Shell.h"
 #include "core/session/WorkstationAddress.h"
@@ -71,6 +72,11 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     m_jobs.log().showLine = [&data](const QString &line) { data.vypis.append(line); };
     m_jobs.owners.playSound = [] { QApplication::beep(); };
     purchasing::attachApprovalQueue(m_jobs.owners, frmMain.shell().screens, context, frmMain);
+    frmMain.shell().generalMail = [this](const QString &to, const QString &subject,
+                                         const QString &body) {
+        return m_jobs.generalMail().ZaslatMailSMTPobecny(to, subject, body);
+    };
+    m_jobs.owners.autoPlanning = maintenance::automaticPlanning(frmMain.shell(), context);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &m_jobs,

@@ -55,6 +55,9 @@ public:
     ServiceGates gates;
     RecordFilters filters;
     PlanRecalculation planRecalculation;
+    // ZaslatMailSMTPobecny(recipients, subject, body): the program's own
+    // mails, as the mail settings send them; unset, nothing is sent.
+    std::function<bool(const QString &, const QString &, const QString &)> generalMail;
     TrayNotices tray;
     FormEditorOpener formEditor;
     PersonalStart personalStart;

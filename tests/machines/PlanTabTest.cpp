@@ -118,6 +118,13 @@ protected:
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             auto *form = qobject_cast<QDialog *>(watched);
+            if (form && form->objectName() == u"TfrmDialogPlan"_s
+                && event->type() == QEvent::Show) {
+                // The planning dialog: noted and closed unused.
+                m_test.plannedMachines.append(form->objectName());
+                QTimer::singleShot(0, form, &QDialog::reject);
+                return false;
+            }
             if (!form || form->objectName() != u"TfrmZapisUdrzby"_s)
                 return false;
             if (event->type() == QEvent::Show) {
@@ -166,20 +173,12 @@ protected:
         context->prints = prints.get();
         auto &screens = window->shell().screens;
         // The real entry shows; the watcher notes what the gate left for it
-        // and closes it, and its half-saved record goes, so every gate run
+        // and closes it (the planning dialog too), and its half-saved record goes, so every gate run
         // starts from the plan the test wrote.
         entryWatch = std::make_unique<EntryWatch>(*this);
         qApp->installEventFilter(entryWatch.get());
         screens.add({u"TfrmPlan"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
                          ++planViews;
-                         return true;
-                     }});
-        screens.add({u"TfrmDialogPlan"_s,
-                     core::ScreenKind::Command,
-                     {},
-                     {},
-                     [this](const QString &machine) {
-                         plannedMachines.append(machine);
                          return true;
                      }});
     }
@@ -396,6 +395,10 @@ TEST_P(PlanTabTest, PlanningIsRefusedWithoutTheRightAndForAMachineOutOfService)
     r->planTab()->btnSestavPlan1Click();
     EXPECT_EQ(prompt.lastText(), u"Tento stroj je mimo provoz. Nelze plánovat."_s);
     EXPECT_TRUE(plannedMachines.isEmpty());
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'M1'"_s, {false});
+    module<core::modules::TDM>().fftStroje.refresh();
+    r->planTab()->btnSestavPlan1Click();
+    EXPECT_EQ(plannedMachines, QStringList{u"TfrmDialogPlan"_s}) << "the planning dialog opens";
 }
 
 TEST_P(PlanTabTest, TheGateRefusesInOrderWithItsTextsAndTakesTheMarkBack)
@@ -558,6 +561,13 @@ TEST_P(PlanTabTest, TheWriteButtonGoesThroughTheGate)
     ASSERT_TRUE(standOn(5));
     r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s)->click();
     EXPECT_EQ(entries, 1);
+
+    // While another session recalculates the whole plan nothing is written off.
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"Eva Malá"_s});
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s)->click();
+    EXPECT_EQ(entries, 1);
+    EXPECT_TRUE(prompt.lastText().contains(u"Eva Malá"_s));
 }
 
 TEST_P(PlanTabTest, PlanPrintsShowOnlyThisMachineAndPutThePlanBack)

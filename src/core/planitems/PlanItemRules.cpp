@@ -51,6 +51,13 @@ const QStringList &PlanItemRules::machineCopies()
     return copies;
 }
 
+const QStringList &PlanItemRules::machineLocation()
+{
+    static const QStringList fields = {u"BodOdstavky"_s, u"NaklStredisko"_s, u"Umisteni"_s,
+                                       u"JeNastroj"_s};
+    return fields;
+}
+
 QString PlanItemRules::caption(bool showName, const QString &name, const QString &machine,
                                const QString &kind)
 {

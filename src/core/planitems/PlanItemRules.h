@@ -26,6 +26,9 @@ public:
     static const std::vector<std::pair<QString, QString>> &kindCopies();
     // The machine's fields its items carry under the same names.
     static const QStringList &machineCopies();
+    // The machine's location fields a planned item carries (shutdown point,
+    // cost centre, location, tool flag).
+    static const QStringList &machineLocation();
 
     // "<number> (<kind>)", or the first 38 characters of the name instead of
     // the number when the plan shows names; at most 50 characters.

@@ -20,7 +20,8 @@
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/plan/PlanDateUnfix.h"
 #include "maintenance/kinds/KindPickerRequest.h"
-#include "maintenance/planning/MachinePlanRun.h"
+#include "maintenance/planning/PlanRunStart.h"
+#include "maintenance/planning/PlanningRun.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -407,6 +408,9 @@ void PlanTab::SMDBGrid1DblClick()
 {
     if (dm().PlanReadOnlyForScreens || !registered(u"TfrmZapisUdrzby"_s))
         return;
+    // No write-off while another session recalculates the whole plan.
+    if (m_shell.planRecalculation.JeSpustenPrepocetPlanu())
+        return;
     core::data::runShowingErrors(&m_context.prompt, [this] { m_gate->SMDBGrid1DblClick(); });
 }
 
@@ -449,8 +453,10 @@ void PlanTab::replanMachine(const QString &unfixKind)
 {
     core::modules::TDM &m = dm();
     core::data::DataModules &modules = ui::forms::dataModules(m_context);
-    maintenance::planning::MachinePlanRun run(modules);
-    bool planned = true;
+    using maintenance::planning::PlanningRun;
+    using maintenance::planning::PlanRunStart;
+    PlanningRun run(modules);
+    PlanningRun::Outcome outcome;
     bool ran = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!mayPlan()) {
@@ -469,8 +475,14 @@ void PlanTab::replanMachine(const QString &unfixKind)
         core::db::SaveScope scope(m_context.connection);
         if (!unfixKind.isEmpty())
             plan::PlanDateUnfix::takeBack(m.fftPlanDetail, m_context.connection, unfixKind);
-        planned = run.runOne(machine);
-        scope.commit();
+        PlanningRun::Request request =
+            PlanRunStart::forMachine(modules, PlanRunStart::read(modules), machine);
+        request.markOwnerConnected = m_shell.planRecalculation.ownerConnected;
+        outcome = run.run(request);
+        // A failed or refused run leaves the dates where they were too.
+        if (outcome.result != PlanningRun::Result::Failed
+            && outcome.result != PlanningRun::Result::Refused)
+            scope.commit();
         ran = true;
     });
     if (!ran)
@@ -478,9 +490,19 @@ void PlanTab::replanMachine(const QString &unfixKind)
     setPlanCaption();
     openPlanDetail();
     updateButtons();
-    // Why the machine was not planned.
-    if (!planned && !run.verdict().message.isEmpty())
-        m_context.prompt.warning(run.verdict().message);
+    switch (outcome.result) {
+    case PlanningRun::Result::Failed:
+        m_context.prompt.warning(PlanningRun::failureText() + u'\n' + outcome.error);
+        break;
+    case PlanningRun::Result::Refused:
+    case PlanningRun::Result::NotFound: m_context.prompt.warning(outcome.error); break;
+    case PlanningRun::Result::CheckFailed:
+        // Why the machine was not planned.
+        if (!outcome.messages.isEmpty())
+            m_context.prompt.warning(outcome.messages.constFirst());
+        break;
+    default: break;
+    }
 }
 
 void PlanTab::LMDButton16Click()

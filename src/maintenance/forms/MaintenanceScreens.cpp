@@ -10,6 +10,7 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
+#include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmKalVyj.h"
 #include "maintenance/forms/TfrmPlanOdstavLin.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
@@ -18,6 +19,7 @@
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
+#include "maintenance/planning/AutomaticPlanning.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
@@ -185,6 +187,15 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     // The plan row's write-off (the machine register's plan tab) opens it.
     entry::TfrmZapisUdrzby::registerScreen(shell, context);
+    TfrmDialogPlan::registerScreen(shell, context);
+}
+
+std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)
+{
+    return [&shell, &context] {
+        planning::AutomaticPlanning::run(ui::forms::dataModules(context),
+                                         shell.planRecalculation.ownerConnected, shell.generalMail);
+    };
 }
 
 } // namespace maintenance

@@ -11,6 +11,7 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "maintenance/planning/DayValue.h"
 #include "maintenance/planning/FurtherSeriesPlanning.h"
 #include "maintenance/planning/MachineRows.h"
@@ -245,10 +246,10 @@ void MachinePlanRun::takeOldPlan(PlanWork &work)
     const core::db::Connection &connection = m_modules.context().connection;
     const core::db::Dialect &dialect = connection.dialect();
     const QString type = dialect.identifier(u"TypUdr"_s);
-    connection.exec(
-        u"DELETE FROM %1 WHERE %2 = ? AND (%3 IS NULL OR %3 NOT IN (?, ?))"_s.arg(
-            dialect.identifier(u"Plan"_s), dialect.identifier(u"EvidCisloStroje"_s), type),
-        {work.machine, job, deployment});
+    connection.exec(u"DELETE FROM %1 WHERE %2%4 = ? AND (%3 IS NULL OR %3 NOT IN (?, ?))"_s.arg(
+                        dialect.identifier(u"Plan"_s), dialect.identifier(u"EvidCisloStroje"_s),
+                        type, core::schema::keyCollation(u"Plan"_s, u"byEvidCisloStrojeAsc"_s)),
+                    {work.machine, job, deployment});
     announce(connection, u"Plan"_s);
 }
 
@@ -265,9 +266,10 @@ void MachinePlanRun::loadResources(PlanWork &work)
         {ResourceRow::Table::Material, u"PlanMat"_s}};
     for (const auto &[table, name] : tables) {
         const auto rows =
-            connection.select(u"SELECT DISTINCT %1, %2 FROM %3 WHERE %4 = ?"_s.arg(
+            connection.select(u"SELECT DISTINCT %1, %2 FROM %3 WHERE %4%5 = ?"_s.arg(
                                   dialect.identifier(u"IDprof"_s), dialect.identifier(u"ProfPC"_s),
-                                  dialect.identifier(name), dialect.identifier(u"IDstroje"_s)),
+                                  dialect.identifier(name), dialect.identifier(u"IDstroje"_s),
+                                  core::schema::keyCollation(name, u"byDefault"_s)),
                               {work.machine});
         while (rows->next()) {
             ResourceRow row;
@@ -382,9 +384,10 @@ void MachinePlanRun::writeBack(PlanWork &work)
                                                                             : u"PlanMat"_s;
         const QString number = dialect.identifier(u"ProfPC"_s);
         connection.exec(
-            u"UPDATE %1 SET %2 = ? WHERE %3 = ? AND %4 = ? AND %2 = ?"_s.arg(
+            u"UPDATE %1 SET %2 = ? WHERE %3%5 = ? AND %4%6 = ? AND %2 = ?"_s.arg(
                 dialect.identifier(table), number, dialect.identifier(u"IDstroje"_s),
-                dialect.identifier(u"IDprof"_s)),
+                dialect.identifier(u"IDprof"_s), core::schema::keyCollation(table, u"byDefault"_s),
+                core::schema::keyCollation(table, u"byDefault"_s, 1)),
             {row->number, row->machine, row->kind, row->values.value(u"ProfPC"_s).toLongLong()});
         announce(connection, table);
     }
@@ -409,7 +412,7 @@ void MachinePlanRun::PlanujStrojNew()
     work.settings = this->settings();
     work.machine = settings.number;
     work.machineName = settings.name;
-    for (const QString &name : PlanItemRules::machineCopies())
+    for (const QString &name : PlanItemRules::machineCopies() + PlanItemRules::machineLocation())
         work.machineCopies.insert(name, machine[name].value());
 
     const core::db::Connection &connection = m_modules.context().connection;

@@ -3,13 +3,16 @@
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
 #include "core/db/Dialect.h"
+#include "core/schema/tables/IndexKeys.h"
 
 using namespace Qt::StringLiterals;
 
 namespace maintenance::planning {
 
 MachineRows::MachineRows(const core::db::Dialect &dialect, QString machine)
-    : m_column(dialect.identifier(u"EvidCisloStroje"_s))
+    // In the key's collation, so the database finds the rows by its index.
+    : m_column(dialect.identifier(u"EvidCisloStroje"_s)
+               + core::schema::keyCollation(u"Plan"_s, u"byEvidCisloStrojeAsc"_s))
     , m_machine(std::move(machine))
 {
 }

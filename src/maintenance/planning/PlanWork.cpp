@@ -1,5 +1,7 @@
 #include "maintenance/planning/PlanWork.h"
 
+#include "maintenance/planning/PlanItemRules.h"
+
 namespace maintenance::planning {
 
 PlanItem PlanWork::newItem(const QString &kind, const QString &kindType) const
@@ -8,6 +10,10 @@ PlanItem PlanWork::newItem(const QString &kind, const QString &kindType) const
     item.machine = machine;
     item.name = machineName;
     PlanItemDerivation::setMachine(item, machineCopies);
+    // Where the machine stands: the shutdown plan and the plan lists read it.
+    for (const QString &name : PlanItemRules::machineLocation())
+        if (machineCopies.contains(name))
+            item.copies.insert(name, machineCopies.value(name));
     PlanItemDerivation::setKind(item, kind, kinds.value(kind), settings.derivation());
     PlanItemDerivation::setKindType(item, kindType);
     return item;

@@ -1,5 +1,7 @@
 #include "maintenance/planning/VinsleyPlan.h"
 
+#include "maintenance/planning/PlanItemRules.h"
+
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/modules/TDM.h"
@@ -98,8 +100,7 @@ void VinsleyPlan::run(core::data::DataModules &modules, const QString &machine)
         rows[u"DruhUdrzby"_s] = i.kind;
         rows[u"Datum"_s] = DayValue::toVariant(i.date);
         rows[u"DatumP"_s] = DayValue::toVariant(i.planned);
-        for (const QString &field :
-             {u"BodOdstavky"_s, u"NaklStredisko"_s, u"Umisteni"_s, u"JeNastroj"_s})
+        for (const QString &field : PlanItemRules::machineLocation())
             rows[field] = machines[field].value();
         rows[u"Stupen"_s] = i.level;
         rows[u"TypUdr"_s] = i.kindType;

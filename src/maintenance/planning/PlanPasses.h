@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace core::db {
+class Connection;
+}
+
+namespace maintenance::planning {
+
+class PlanProgress;
+
+// The passes of a planning run over the plan as a whole, around the planning
+// of the machines. Each works on the plan of one machine, or of every machine
+// when the machine is empty, with bound set-based statements and prepared
+// row statements inside the caller's transaction.
+class PlanPasses
+{
+    Q_DECLARE_TR_FUNCTIONS(TfrmDialogPlan)
+
+public:
+    struct Settings
+    {
+        QDate today;
+        int horizonDays = 365;      // Param.PlanovatDnu
+        bool logDuplicates = false; // the installation names removed duplicates
+    };
+
+    PlanPasses(core::db::Connection &connection, Settings settings,
+               PlanProgress *progress = nullptr);
+
+    // KontrolaKonzistencePlanu: the plan of machines out of service, and the
+    // items of machines that no longer exist, go with their resources.
+    void KontrolaKonzistencePlanu();
+    // SmazNefixObsazeni: professions, workers and material of the items that
+    // hold no fixed resource.
+    void SmazNefixObsazeni(const QString &machine = {});
+    // NaplnProfPracMat: resources of the kinds for items without fixed ones;
+    // items with fixed ones keep theirs, dated to the item; worker totals.
+    void NaplnProfPracMat(const QString &machine = {});
+    // FixDat: exception days outwards, duplicates, fixed-date kinds. Answers
+    // the lines for the message list.
+    QStringList FixDat(const QString &machine = {});
+    // VypocetPropadlychStroju: JePropad and DatumPropadu of every machine.
+    void VypocetPropadlychStroju();
+    // SpecToleranceZapisu: the kind's special tolerance as the item's window.
+    void SpecToleranceZapisu(const QString &machine = {});
+
+    // StupenDruhuVRade: the level 1-5 of a kind in a machine's series (0 the
+    // machine's own), 0 when the series does not hold it.
+    int StupenDruhuVRade(const QString &machine, const QString &kind, int series);
+
+private:
+    void removeItem(const QString &machine, const QString &kind, qint64 number, bool allResources);
+
+    core::db::Connection &m_connection;
+    Settings m_settings;
+    PlanProgress *m_progress;
+};
+
+} // namespace maintenance::planning

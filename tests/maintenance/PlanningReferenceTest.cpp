@@ -1,0 +1,233 @@
+#include "PlanningFixture.h"
+#include "reference/PlanReference.h"
+
+#include "core/db/ResultRows.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMLookUp.h"
+#include "core/modules/TDMplan.h"
+#include "maintenance/planning/PlanningRun.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+namespace ref = planreference;
+
+namespace {
+
+const QDate today(2024, 3, 26); // the fixture's clock
+constexpr int horizon = 120;
+
+QDateTime midnight(long julian)
+{
+    return QDateTime(QDate::fromJulianDay(julian), QTime(0, 0));
+}
+
+long julian(const QVariant &value)
+{
+    const QDateTime at = value.toDateTime();
+    return at.isValid() ? long(at.date().toJulianDay()) : 0;
+}
+
+std::string describe(const ref::Row &r)
+{
+    return QStringLiteral("%1 %2 #%3 L%4 R%5 P%6 before %7 notice %8 %9 %10/%11")
+        .arg(r.machine, r.kind)
+        .arg(r.number)
+        .arg(r.level)
+        .arg(r.series)
+        .arg(QDate::fromJulianDay(r.planned).toString(Qt::ISODate))
+        .arg(r.before ? QDate::fromJulianDay(r.before).toString(Qt::ISODate) : QString())
+        .arg(QDate::fromJulianDay(r.notice).toString(Qt::ISODate))
+        .arg(r.skipped ? u"skipped"_s : QString(), r.afterKind)
+        .arg(r.afterNumber)
+        .toStdString();
+}
+
+// Generated plants: machines with one to three levels of their own, some
+// with a further series, at one of two shutdown points or none, kinds with
+// notice days and downtimes, single-level kinds that keep off the exception
+// days of the calendar.
+struct Fixture
+{
+    std::vector<ref::Machine> machines;
+    std::vector<ref::Kind> kinds;
+    QSet<long> exceptions;
+
+    explicit Fixture(quint32 seed)
+    {
+        QRandomGenerator random(seed);
+        const auto pick = [&](std::initializer_list<int> values) {
+            return *(values.begin() + random.bounded(int(values.size())));
+        };
+        // The kinds are the same in every plant: the register keeps them.
+        const int daysBefore[] = {2, 0, 3, 1, 0, 2};
+        const double downtimes[] = {2, 5, 0, 2, 0, 5};
+        int i = 0;
+        for (const QString &name : {u"A1"_s, u"A2"_s, u"A3"_s, u"F1"_s, u"F2"_s, u"E1"_s}) {
+            ref::Kind k;
+            k.name = name;
+            k.daysBefore = daysBefore[i];
+            k.downtime = downtimes[i++];
+            k.keepsOffExceptionDays = name == u"E1"_s;
+            kinds.push_back(k);
+        }
+        const long start = long(today.toJulianDay());
+        for (int d = 0; d < 25; ++d)
+            exceptions.insert(start + 1 + random.bounded(horizon + 30));
+        for (int m = 0; m < 6; ++m) {
+            ref::Machine machine;
+            machine.number = u"M%1"_s.arg(m + 1);
+            machine.point = QList<QString>{QString(), u"B1"_s, u"B2"_s}.at(random.bounded(3));
+            ref::Series own;
+            const int levels = 1 + random.bounded(3);
+            int interval = pick({7, 10, 14, 30});
+            own.last = start - random.bounded(interval);
+            for (int k = 1; k <= levels; ++k) {
+                const QString kind =
+                    levels == 1 && random.bounded(2) == 0 ? u"E1"_s : u"A%1"_s.arg(k);
+                own.levels.push_back({kind, interval, int(random.bounded(5))});
+                interval *= pick({2, 3});
+            }
+            machine.series.push_back(own);
+            if (random.bounded(3) == 0) {
+                ref::Series further;
+                further.number = 1;
+                int step = pick({10, 20});
+                further.last = start - random.bounded(step);
+                for (int k = 1; k <= 1 + random.bounded(2); ++k) {
+                    further.levels.push_back({u"F%1"_s.arg(k), step, int(random.bounded(3))});
+                    step *= 2;
+                }
+                machine.series.push_back(further);
+            }
+            machines.push_back(machine);
+        }
+    }
+};
+
+class PlanningReferenceTest : public planningtest::PlanningTest
+{
+protected:
+    void SetUp() override
+    {
+        horizonDays = horizon;
+        PlanningTest::SetUp();
+    }
+
+    void store(const Fixture &f, bool withKinds)
+    {
+        for (const ref::Kind &k : withKinds ? f.kinds : std::vector<ref::Kind>())
+            insertRow(u"StupneUdrzby"_s,
+                      {{u"Nazev"_s, k.name},
+                       {u"Interval"_s, 30},
+                       {u"RidU"_s, u"KAL"_s},
+                       {u"DniPred"_s, k.daysBefore},
+                       {u"Prostoj"_s, k.downtime},
+                       {u"KalVyj"_s, k.keepsOffExceptionDays}});
+        for (long day : f.exceptions)
+            insertRow(u"KalVyj"_s, {{u"Datum"_s, midnight(day)}});
+        for (const ref::Machine &m : f.machines) {
+            for (const ref::Series &s : m.series) {
+                QVariantMap row;
+                for (size_t k = 0; k < s.levels.size(); ++k) {
+                    const QString n = QString::number(k + 1);
+                    row.insert(u"NazevUdrzba"_s + n, s.levels[k].kind);
+                    row.insert(u"DatumUdrzba"_s + n, midnight(s.last));
+                    row.insert(u"Interval"_s + n, s.levels[k].interval);
+                    row.insert(u"PCUdrzba"_s + n, s.levels[k].lastNumber);
+                }
+                row.insert(u"EvidCislo"_s, m.number);
+                if (s.number == 0) {
+                    row.insert(u"Nazev"_s, QString(u"Stroj "_s + m.number));
+                    row.insert(u"BodOdstavky"_s, m.point);
+                    insertRow(u"Stroje"_s, row);
+                } else {
+                    row.insert(u"Rada"_s, s.number);
+                    insertRow(u"StrojeRadyStup"_s, row);
+                }
+            }
+        }
+    }
+
+    ref::Plan engine()
+    {
+        ref::Plan plan;
+        auto rows = db().select(
+            u"SELECT EvidCisloStroje, DruhUdrzby, PC, Stupen, RadaStup, DatumP, DatumPuv,"
+            " DatumHlasit, JeVynech, DleUdrzby, DlePC FROM Plan"_s);
+        while (rows->next()) {
+            ref::Row r;
+            r.machine = rows->value(0).toString();
+            r.kind = rows->value(1).toString();
+            r.number = rows->value(2).toInt();
+            r.level = rows->value(3).toInt();
+            r.series = rows->value(4).toInt();
+            r.planned = julian(rows->value(5));
+            r.before = julian(rows->value(6));
+            r.notice = julian(rows->value(7));
+            r.skipped = rows->value(8).toBool();
+            r.afterKind = rows->value(9).toString();
+            r.afterNumber = rows->value(10).toInt();
+            plan.rows.push_back(r);
+        }
+        std::sort(plan.rows.begin(), plan.rows.end());
+        auto shutdowns = db().select(u"SELECT Datum, BodOdstavky, Prostoj FROM PlanOdstavky"_s);
+        while (shutdowns->next())
+            plan.shutdowns.push_back({julian(shutdowns->value(0)), shutdowns->value(1).toString(),
+                                      shutdowns->value(2).toDouble()});
+        std::sort(plan.shutdowns.begin(), plan.shutdowns.end());
+        return plan;
+    }
+};
+
+TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
+{
+    // What the plants exercised, so that agreement means something.
+    int skipped = 0, moved = 0, further = 0, shutdowns = 0;
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        for (const QString &table :
+             {u"Plan"_s, u"PlanOdstavky"_s, u"Stroje"_s, u"StrojeRadyStup"_s, u"KalVyj"_s})
+            db().exec(u"DELETE FROM "_s + table);
+        const Fixture fixture(seed);
+        store(fixture, seed == 1);
+        maintenance::planning::PlanningRun run(*modules);
+        maintenance::planning::PlanningRun::Request request;
+        const auto outcome = run.run(request);
+        ASSERT_EQ(outcome.result, maintenance::planning::PlanningRun::Result::Done)
+            << outcome.error.toStdString();
+        const ref::Plan expected =
+            ref::plan(fixture.machines, fixture.kinds, long(today.toJulianDay()), horizon,
+                      fixture.exceptions);
+        const ref::Plan got = engine();
+        for (const ref::Row &r : expected.rows) {
+            skipped += r.skipped;
+            moved += r.before != 0;
+            further += r.series != 0;
+        }
+        shutdowns += int(expected.shutdowns.size());
+        std::vector<ref::Row> missing, extra;
+        std::set_difference(expected.rows.begin(), expected.rows.end(), got.rows.begin(),
+                            got.rows.end(), std::back_inserter(missing));
+        std::set_difference(got.rows.begin(), got.rows.end(), expected.rows.begin(),
+                            expected.rows.end(), std::back_inserter(extra));
+        for (const ref::Row &r : missing)
+            ADD_FAILURE() << "expected, not planned: " << describe(r);
+        for (const ref::Row &r : extra)
+            ADD_FAILURE() << "planned, not expected: " << describe(r);
+        EXPECT_EQ(got.shutdowns.size(), expected.shutdowns.size());
+        EXPECT_TRUE(got.shutdowns == expected.shutdowns) << "the shutdown plan";
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(skipped, 0);
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(further, 0);
+    EXPECT_GT(shutdowns, 0);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PlanningReferenceTest);
+
+} // namespace

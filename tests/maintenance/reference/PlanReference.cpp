@@ -1,0 +1,189 @@
+#include "PlanReference.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <map>
+
+namespace planreference {
+
+namespace {
+
+// An occurrence of a higher level waiting for the lower level it includes.
+struct Stop
+{
+    long day;
+    QString kind;
+    int number;
+    bool open = true;
+};
+
+class SeriesLoop
+{
+public:
+    SeriesLoop(const Machine &machine, const Series &series, long horizon, std::vector<Row> &out)
+        : m_machine(machine)
+        , m_series(series)
+        , m_horizon(horizon)
+        , m_out(out)
+    {
+        const int n = int(series.levels.size());
+        m_day.assign(n + 1, series.last);
+        m_count.assign(n + 1, 0);
+        m_stops.resize(n + 1);
+        for (int k = 1; k <= n; ++k)
+            m_count[k] = series.levels[k - 1].lastNumber;
+    }
+
+    void run()
+    {
+        int level = top(int(m_series.levels.size()));
+        while (level != 0) {
+            if (level >= 2)
+                level = top(level);
+            bool end = false;
+            while (!end) {
+                const long day = m_day[level] + interval(level);
+                add(level, day, false, {}, 0);
+                if (level >= 2)
+                    include(level, day);
+                end = day >= m_horizon || day + interval(level) >= m_horizon;
+                for (int j = level - 1; j >= 1; --j)
+                    lower(j);
+            }
+            --level;
+        }
+    }
+
+private:
+    int interval(int level) const { return m_series.levels[level - 1].interval; }
+    const QString &kind(int level) const { return m_series.levels[level - 1].kind; }
+
+    // The highest level from `from` down to 2 due within the horizon, else 1.
+    int top(int from) const
+    {
+        for (int k = from; k >= 2; --k)
+            if (interval(k) != 0 && m_day[k] + interval(k) <= m_horizon)
+                return k;
+        return 1;
+    }
+
+    void add(int level, long day, bool skipped, const QString &afterKind, int afterNumber)
+    {
+        Row row;
+        row.machine = m_machine.number;
+        row.kind = kind(level);
+        row.number = ++m_count[level];
+        row.level = level;
+        row.series = m_series.number;
+        row.planned = day;
+        row.skipped = skipped;
+        row.afterKind = afterKind;
+        row.afterNumber = afterNumber;
+        m_out.push_back(row);
+        m_day[level] = day;
+    }
+
+    // The occurrence stands in for every lower level done before it.
+    void include(int level, long day)
+    {
+        for (int k = level - 1; k >= 1; --k)
+            if (day > m_series.last)
+                m_stops[k].push_back({day, kind(level), m_count[level]});
+    }
+
+    bool anyOpen(int level) const
+    {
+        return std::any_of(m_stops[level].begin(), m_stops[level].end(),
+                           [](const Stop &s) { return s.open; });
+    }
+
+    void lower(int level)
+    {
+        do {
+            const long due = m_day[level] + interval(level);
+            Stop *absorbing = nullptr;
+            std::vector<Stop *> open;
+            for (Stop &s : m_stops[level])
+                if (s.open)
+                    open.push_back(&s);
+            std::stable_sort(open.begin(), open.end(),
+                             [](const Stop *a, const Stop *b) { return a->day < b->day; });
+            for (Stop *s : open)
+                if (s->day <= due) {
+                    absorbing = s;
+                    break;
+                }
+            if (absorbing) {
+                absorbing->open = false;
+                add(level, absorbing->day, true, absorbing->kind, absorbing->number);
+            } else {
+                add(level, due, false, {}, 0);
+                if (level >= 2)
+                    include(level, due);
+            }
+        } while (anyOpen(level));
+    }
+
+    const Machine &m_machine;
+    const Series &m_series;
+    long m_horizon;
+    std::vector<Row> &m_out;
+    std::vector<long> m_day;
+    std::vector<int> m_count;
+    std::vector<std::vector<Stop>> m_stops;
+};
+
+// The nearest day outwards that is no exception day, the day before first;
+// none within 30 days each way leaves the day.
+long freeDay(long day, const QSet<long> &exceptions)
+{
+    for (long k = 1; k <= 30; ++k) {
+        if (!exceptions.contains(day - k))
+            return day - k;
+        if (!exceptions.contains(day + k))
+            return day + k;
+    }
+    return day;
+}
+
+} // namespace
+
+Plan plan(const std::vector<Machine> &machines, const std::vector<Kind> &kinds, long today,
+          int horizon, const QSet<long> &exceptions)
+{
+    QHash<QString, Kind> byName;
+    for (const Kind &k : kinds)
+        byName.insert(k.name, k);
+    Plan result;
+    for (const Machine &machine : machines)
+        for (const Series &series : machine.series)
+            if (!series.levels.empty())
+                SeriesLoop(machine, series, today + horizon, result.rows).run();
+    std::map<std::pair<long, QString>, double> shutdowns;
+    QHash<QString, QString> points;
+    for (const Machine &machine : machines)
+        points.insert(machine.number, machine.point);
+    for (Row &row : result.rows) {
+        const Kind kind = byName.value(row.kind);
+        if (!row.skipped && kind.keepsOffExceptionDays && exceptions.contains(row.planned)) {
+            const long moved = freeDay(row.planned, exceptions);
+            if (moved != row.planned) {
+                row.before = row.planned;
+                row.planned = moved;
+            }
+        }
+        row.notice = row.planned - kind.daysBefore;
+        const QString point = points.value(row.machine);
+        if (!row.skipped && !point.isEmpty() && kind.downtime > 0) {
+            double &downtime = shutdowns[{row.planned, point}];
+            downtime = std::max(downtime, kind.downtime);
+        }
+    }
+    for (const auto &[at, downtime] : shutdowns)
+        result.shutdowns.push_back({at.first, at.second, downtime});
+    std::sort(result.rows.begin(), result.rows.end());
+    return result;
+}
+
+} // namespace planreference

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <tuple>
+#include <vector>
+
+// A second, plain reading of the planning rules, written from the rules
+// alone and sharing nothing with the program's planner: what a total run
+// must leave in the plan and the shutdown plan for simple machines (stepped
+// series without tolerances or hand-moved dates, own and further series,
+// kinds that keep off exception days, shutdown points). Days are Julian day
+// numbers; every date is a midnight.
+namespace planreference {
+
+struct Level
+{
+    QString kind;
+    int interval = 0;
+    int lastNumber = 0; // PCUdrzba
+};
+
+struct Series
+{
+    int number = 0;            // 0 the machine's own, else the further series' Rada
+    long last = 0;             // DatumUdrzba of every level
+    std::vector<Level> levels; // level 1 first
+};
+
+struct Kind
+{
+    QString name;
+    int daysBefore = 0;                 // DniPred
+    double downtime = 0;                // Prostoj
+    bool keepsOffExceptionDays = false; // KalVyj
+};
+
+struct Machine
+{
+    QString number;
+    QString point; // BodOdstavky
+    std::vector<Series> series;
+};
+
+struct Row
+{
+    QString machine, kind;
+    int number = 0, level = 0, series = 0;
+    long planned = 0, before = 0, notice = 0; // DatumP, DatumPuv (0 none), DatumHlasit
+    bool skipped = false;
+    QString afterKind; // DleUdrzby
+    int afterNumber = 0;
+
+    auto key() const
+    {
+        return std::tie(machine, kind, number, level, series, planned, before, notice, skipped,
+                        afterKind, afterNumber);
+    }
+    bool operator<(const Row &o) const { return key() < o.key(); }
+    bool operator==(const Row &o) const { return key() == o.key(); }
+};
+
+struct Shutdown
+{
+    long day = 0;
+    QString point;
+    double downtime = 0;
+    bool operator<(const Shutdown &o) const
+    {
+        return std::tie(day, point, downtime) < std::tie(o.day, o.point, o.downtime);
+    }
+    bool operator==(const Shutdown &o) const
+    {
+        return std::tie(day, point, downtime) == std::tie(o.day, o.point, o.downtime);
+    }
+};
+
+struct Plan
+{
+    std::vector<Row> rows;
+    std::vector<Shutdown> shutdowns;
+};
+
+// today + horizon days is where the levels stop; exceptions are whole days.
+Plan plan(const std::vector<Machine> &machines, const std::vector<Kind> &kinds, long today,
+          int horizon, const QSet<long> &exceptions);
+
+} // namespace planreference
