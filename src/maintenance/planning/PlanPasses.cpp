@@ -9,7 +9,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "maintenance/planning/CalendarSeries.h"
 #include "maintenance/planning/DayValue.h"
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 #include "maintenance/planning/PlanProgress.h"
 
 #include <QHash>
@@ -23,6 +23,8 @@
 using namespace Qt::StringLiterals;
 
 namespace maintenance::planning {
+
+using core::planitems::PlanItemRules;
 
 namespace {
 

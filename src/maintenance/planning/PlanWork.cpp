@@ -1,8 +1,10 @@
 #include "maintenance/planning/PlanWork.h"
 
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 
 namespace maintenance::planning {
+
+using core::planitems::PlanItemRules;
 
 PlanItem PlanWork::newItem(const QString &kind, const QString &kindType) const
 {

@@ -1,6 +1,6 @@
 #include "maintenance/planning/VinsleyPlan.h"
 
-#include "maintenance/planning/PlanItemRules.h"
+#include "core/planitems/PlanItemRules.h"
 
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -17,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace maintenance::planning {
+
+using core::planitems::PlanItemRules;
 
 namespace {
 

@@ -252,7 +252,7 @@ QWidget *levelView(core::AppContext &context, core::ScreenRegistry &screens,
     levels.setFiltered(true);
     StockLevelList *list = view.locations
         ? static_cast<StockLevelList *>(new TfrmStavNaSkladechLokace(context, screens, true, owner))
-        : new TfrmStavNaSkladech(context, screens, services.prints, true, owner);
+        : new TfrmStavNaSkladech(context, screens, true, owner);
     if (view.store.isEmpty())
         list->setTitle(QCoreApplication::translate("stock::TfrmMain", "Všechny sklady", "IDS_207"));
     return list;
@@ -305,8 +305,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
          [&context, &shell, services, levelChoice](const core::ScreenCall &call) -> QWidget * {
              if (call.fromMenu)
                  return levelView(context, shell.screens, services, *levelChoice, call.owner);
-             return new TfrmStavNaSkladech(context, shell.screens, services.prints, false,
-                                           call.owner);
+             return new TfrmStavNaSkladech(context, shell.screens, false, call.owner);
          },
          {},
          [&context, &shell, levelChoice](const core::ScreenCall &call) {

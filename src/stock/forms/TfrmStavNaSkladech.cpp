@@ -255,10 +255,9 @@ void StockLevelList::done(int result)
 }
 
 TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens,
-                                       Prints prints, bool fromMenu, QWidget *owner)
+                                       bool fromMenu, QWidget *owner)
     : StockLevelList(context, screens, stockModule(context).fftSkladStavAll,
                      u"TfrmStavNaSkladech"_s, u"byKodMat"_s, storeColumns, fromMenu, owner)
-    , m_prints(std::move(prints))
 {
     setWindowTitle(tr("Stavy na místních skladech"));
     addCatalogueButtons(true);
@@ -293,7 +292,7 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRe
 void TfrmStavNaSkladech::printList()
 {
     core::data::runShowingErrors(&context().prompt, [this] {
-        StockPrints(context(), m_prints ? m_prints() : nullptr)
+        StockPrints(context(), context().prints)
             .stockList(levels(), allStores(), storeText());
     });
 }
@@ -305,7 +304,7 @@ void TfrmStavNaSkladech::printMoveProposal()
         const std::vector<catalogue::MoveProposal::Row> rows =
             catalogue::MoveProposal::read(context().connection);
         QGuiApplication::restoreOverrideCursor();
-        StockPrints(context(), m_prints ? m_prints() : nullptr).moveProposal(rows);
+        StockPrints(context(), context().prints).moveProposal(rows);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     });
     QGuiApplication::restoreOverrideCursor();

@@ -5,15 +5,11 @@
 
 #include <QHash>
 
-#include <functional>
 
 class QLabel;
 
 namespace core {
 class ScreenRegistry;
-}
-namespace reporting {
-class ReportingServices;
 }
 namespace core::data {
 class TableDataset;
@@ -88,17 +84,12 @@ class TfrmStavNaSkladech : public StockLevelList
     Q_OBJECT
 
 public:
-    using Prints = std::function<reporting::ReportingServices *()>;
-
-    TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens, Prints prints,
-                       bool fromMenu, QWidget *owner = nullptr);
+    TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens, bool fromMenu,
+                       QWidget *owner = nullptr);
 
     // The print menu's entries: the list as shown and the move proposal.
     void printList();
     void printMoveProposal();
-
-private:
-    Prints m_prints;
 };
 
 // "Stavy na místních skladech - lokace": a row per material, store and
