@@ -237,8 +237,8 @@ QWidget *levelStorePicker(core::AppContext &context, std::shared_ptr<LevelView> 
 
 // The view of the stock menu over the shared dataset, filtered to the
 // active rows of the chosen store or of all stores.
-QWidget *levelView(core::AppContext &context, core::ScreenRegistry &screens,
-                   const StockServices &services, const LevelView &view, QWidget *owner)
+QWidget *levelView(core::AppContext &context, core::ScreenRegistry &screens, const LevelView &view,
+                   QWidget *owner)
 {
     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
     core::data::TableDataset &levels =
@@ -298,24 +298,23 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     // From the stock menu a view of the store or stores chosen; from a screen
     // a picker over the rows its opener filtered.
     auto levelChoice = std::make_shared<LevelView>();
-    screens.add(
-        {u"TfrmStavNaSkladech"_s,
-         core::ScreenKind::Picker,
-         u"Stavynamstnchskladech1"_s,
-         [&context, &shell, services, levelChoice](const core::ScreenCall &call) -> QWidget * {
-             if (call.fromMenu)
-                 return levelView(context, shell.screens, services, *levelChoice, call.owner);
-             return new TfrmStavNaSkladech(context, shell.screens, false, call.owner);
-         },
-         {},
-         [&context, &shell, levelChoice](const core::ScreenCall &call) {
-             if (!call.fromMenu)
-                 return true;
-             *levelChoice = {};
-             core::data::runShowingErrors(&context.prompt,
-                                          [&] { shell.screens.open(u"TfrmVyberSkladAll"_s); });
-             return levelChoice->chosen;
-         }});
+    screens.add({u"TfrmStavNaSkladech"_s,
+                 core::ScreenKind::Picker,
+                 u"Stavynamstnchskladech1"_s,
+                 [&context, &shell, levelChoice](const core::ScreenCall &call) -> QWidget * {
+                     if (call.fromMenu)
+                         return levelView(context, shell.screens, *levelChoice, call.owner);
+                     return new TfrmStavNaSkladech(context, shell.screens, false, call.owner);
+                 },
+                 {},
+                 [&context, &shell, levelChoice](const core::ScreenCall &call) {
+                     if (!call.fromMenu)
+                         return true;
+                     *levelChoice = {};
+                     core::data::runShowingErrors(
+                         &context.prompt, [&] { shell.screens.open(u"TfrmVyberSkladAll"_s); });
+                     return levelChoice->chosen;
+                 }});
     screens.add({u"TfrmVyberSkladAll"_s,
                  core::ScreenKind::Picker,
                  {},

@@ -292,8 +292,7 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRe
 void TfrmStavNaSkladech::printList()
 {
     core::data::runShowingErrors(&context().prompt, [this] {
-        StockPrints(context(), context().prints)
-            .stockList(levels(), allStores(), storeText());
+        StockPrints(context(), context().prints).stockList(levels(), allStores(), storeText());
     });
 }
 

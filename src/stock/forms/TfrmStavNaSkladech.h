@@ -5,7 +5,6 @@
 
 #include <QHash>
 
-
 class QLabel;
 
 namespace core {
