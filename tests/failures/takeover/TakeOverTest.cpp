@@ -301,6 +301,36 @@ TEST_P(TakeOverTest, TheStartUpDowntimeFollowsTheRecordsLastRowPerDayAndIsReplac
     r->close();
 }
 
+TEST_P(TakeOverTest, AFailingDowntimeRowLeavesNothingOfTheTakeOver)
+{
+    startUpSetting();
+    report(1);
+    repair();
+    if (GetParam() == core::db::Backend::Postgres) {
+        db().exec(u"CREATE FUNCTION refuse_insert() RETURNS trigger AS $$ BEGIN RAISE "
+                  u"EXCEPTION 'refused'; END $$ LANGUAGE plpgsql"_s);
+        db().exec(u"CREATE TRIGGER refuse_insert BEFORE INSERT ON StrSledPro FOR EACH ROW "
+                  u"EXECUTE FUNCTION refuse_insert()"_s);
+    } else {
+        db().exec(u"CREATE TRIGGER refuse_insert BEFORE INSERT ON StrSledPro BEGIN SELECT "
+                  u"RAISE(ABORT, 'refused'); END"_s);
+    }
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    takeOver(*r, u"Stroj běží"_s);
+    EXPECT_FALSE(stored(u"Prevzato"_s).toBool());
+    EXPECT_EQ(stored(u"Popis"_s).toString(), u"Pila stojí\r\n"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT KonecP FROM Udrzby WHERE PorHlas = 1"_s).isNull())
+        << "the record's end is rolled back too";
+    EXPECT_EQ(count(u"StrSledPro"_s), 2);
+    EXPECT_TRUE(r->takeOverPanel().isOpen()) << "the tab stays with what was typed";
+    EXPECT_TRUE(reports().isEditing());
+    EXPECT_EQ(r->takeOverPanel().comment()->toPlainText(), u"Stroj běží"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->findChild<QPushButton *>(u"LMDButton9"_s)->click();
+    r->close();
+}
+
 TEST_P(TakeOverTest, StartUpWithoutARecordOrWithoutATypeWritesNoDowntime)
 {
     startUpSetting(QString());
@@ -374,30 +404,6 @@ TEST(StartUpDowntimeHours, CountsOverMidnightAndWithinADay)
         EXPECT_DOUBLE_EQ(StartUpDowntime::hours(c.startDay, c.start, c.endDay, c.end), c.hours);
 }
 
-// The messages the test's SMTP server stored for the recipient.
-QStringList mailsTo(const QString &store, const QString &recipient, int expected)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QStringList mails;
-    do {
-        mails.clear();
-        const QDir folder(store);
-        for (const QString &name : folder.entryList({u"*.eml"_s}, QDir::Files, QDir::Name)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(file.readAll());
-            if (text.section(u'\n', 0, 0).contains(recipient))
-                mails << text;
-        }
-        if (mails.size() >= expected)
-            break;
-        QThread::msleep(50);
-    } while (timer.elapsed() < 3000);
-    return mails;
-}
-
 TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver)
 {
     const std::optional<testsupport::SmtpServer> server = testsupport::smtpServer();
@@ -433,7 +439,7 @@ TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver
     r->DBEdit14Change();
     takeOver(*r);
     EXPECT_TRUE(stored(u"Prevzato"_s, 2).toBool());
-    const QStringList mails = mailsTo(server->store, recipient, 1);
+    const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
     ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
     const QString encoded =
         mails.first().section(u"Subject: =?UTF-8?B?"_s, 1).section(u"?="_s, 0, 0);
@@ -450,7 +456,7 @@ TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver
     EXPECT_TRUE(stored(u"Prevzato"_s, 3).toBool());
     EXPECT_FALSE(r->takeOverPanel().isOpen());
     EXPECT_GE(prompt.shown().size(), 2) << "the failure is told";
-    EXPECT_EQ(mailsTo(server->store, recipient, 2).size(), 1);
+    EXPECT_EQ(testsupport::mailsTo(server->store, recipient, 2).size(), 1);
     r->close();
 }
 
