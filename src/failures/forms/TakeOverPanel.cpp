@@ -16,6 +16,7 @@
 #include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/takeover/BulkTakeOver.h"
 #include "failures/takeover/ReportTakeOver.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -24,6 +25,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -127,6 +129,14 @@ void TakeOverPanel::build()
     if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s)) {
         button->show();
         connect(button, &QPushButton::clicked, this, &TakeOverPanel::btnPrevzitClick);
+        auto *menu = new QMenu(button);
+        menu->setObjectName(u"PopupMenuPrevzit"_s);
+        QAction *bulk = menu->addAction(tr("Hromadné převzetí hlášení"));
+        bulk->setObjectName(u"Hromadnpevzethlen2"_s);
+        connect(bulk, &QAction::triggered, this, &TakeOverPanel::Hromadnpevzethlen2Click);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [menu, button](const QPoint &at) { menu->popup(button->mapToGlobal(at)); });
     }
 }
 
@@ -269,6 +279,11 @@ void TakeOverPanel::listMode()
     m_form.listView();
 }
 
+void TakeOverPanel::Hromadnpevzethlen2Click()
+{
+    m_form.setTicking(true);
+}
+
 void TakeOverPanel::Hromadnpevzethlen1Click()
 {
     core::AppContext &context = m_form.appContext();
@@ -292,35 +307,11 @@ void TakeOverPanel::Hromadnpevzethlen1Click()
         r.gotoBookmark(current);
     }
     m_form.VypniFiltrSeznamu();
-    core::modules::tdmdiag::FailureReportRightChecks &rights = m_form.rightChecks();
-    rights.silenceTakeOver = true;
-    int count = 0;
-    int last = 0;
-    const bool finished = core::data::runShowingErrors(&context.prompt, [&] {
-        for (const int number : std::as_const(numbers)) {
-            if (!r.locate(u"PorHlas"_s, {number}))
-                continue;
-            last = number;
-            if (!takeover::ReportTakeOver::mayStart(r) || !rights.KontrolaPravaHlaseni2(number))
-                continue;
-            r.edit();
-            if (!takeover::ReportTakeOver::mayStart(r)) {
-                r.cancel();
-                continue;
-            }
-            for (bool &changed : m_form.changes().ZmenaRozbTyp)
-                changed = false;
-            takeover::ReportTakeOver takeOver(context);
-            if (!takeOver.check(m_marks)) {
-                r.cancel();
-                continue;
-            }
-            takeOver.store({}, true);
-            ++count;
-            takeOver.notify();
-        }
-    });
-    rights.silenceTakeOver = false;
+    takeover::BulkTakeOver bulk(context, m_form.rightChecks());
+    const bool finished =
+        core::data::runShowingErrors(&context.prompt, [&] { bulk.run(numbers, m_marks); });
+    const int count = bulk.result().takenOver;
+    const int last = bulk.result().lastHandled;
     if (finished)
         context.prompt.message(tr("Převzato ") + QString::number(count) + u' ' + tr("hlášení")
                                    + u'.',

@@ -34,6 +34,8 @@ public:
     void LMDButton8Click();
     // "Zrušit zápis" (fromMainWindow: asks nothing).
     void LMDButton9Click(bool fromMainWindow = false);
+    // "Hromadné převzetí hlášení": the list's rows ticked by check boxes.
+    void Hromadnpevzethlen2Click();
     // The bulk take-over of the ticked rows.
     void Hromadnpevzethlen1Click();
     bool isOpen() const { return m_open; }

@@ -363,7 +363,9 @@ TEST_P(TakeOverTest, BulkTakeOverCountsTheResolvedReportsOnly)
     report(3);
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
-    r->setTicking(true);
+    auto *bulkItem = r->findChild<QAction *>(u"Hromadnpevzethlen2"_s);
+    ASSERT_TRUE(bulkItem);
+    bulkItem->trigger();
     auto &ticked = r->SMDBGrid8()->SelectedRows();
     for (int number : {1, 2, 3}) {
         ASSERT_TRUE(reports().locate(u"PorHlas"_s, {number}));
