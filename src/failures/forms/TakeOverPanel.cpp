@@ -17,9 +17,11 @@
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/BulkTakeOver.h"
+#include "failures/takeover/ReportRevert.h"
 #include "failures/takeover/ReportTakeOver.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QFormLayout>
@@ -138,6 +140,64 @@ void TakeOverPanel::build()
         connect(button, &QWidget::customContextMenuRequested, this,
                 [menu, button](const QPoint &at) { menu->popup(button->mapToGlobal(at)); });
     }
+    buildReverts();
+}
+
+void TakeOverPanel::buildReverts()
+{
+    QMenu *popup = m_form.SMDBGrid8()->popupMenu();
+    if (!popup)
+        return;
+    using Step = takeover::ReportRevert::Step;
+    popup->addSeparator();
+    QList<std::pair<QAction *, Step>> items;
+    for (const auto &[name, caption, step] :
+         {std::tuple{"ZpetPrevzateNaVyrizene",
+                     QT_TR_NOOP("Nastavit zpět Převzaté hlášení na Vyřízené"),
+                     Step::TakenOverToResolved},
+          std::tuple{"ZpetVyrizeneNaOdsunute",
+                     QT_TR_NOOP("Nastavit zpět Vyřízené hlášení na Odsunuté"),
+                     Step::ResolvedToPostponed},
+          std::tuple{"ZpetOdsunuteNaNove", QT_TR_NOOP("Nastavit zpět Odsunuté hlášení na Nové"),
+                     Step::PostponedToNew}}) {
+        QAction *item = popup->addAction(tr(caption));
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, step] { revert(int(step)); });
+        items.append({item, step});
+    }
+    connect(popup, &QMenu::aboutToShow, this, [this, items] {
+        const takeover::ReportRevert reverts(m_form.appContext());
+        const bool idle = !m_open && !reports(m_form.appContext()).isEditing();
+        for (const auto &[item, step] : items)
+            item->setEnabled(idle && reverts.applies(step));
+    });
+}
+
+void TakeOverPanel::revert(int step)
+{
+    core::AppContext &context = m_form.appContext();
+    const auto which = takeover::ReportRevert::Step(step);
+    takeover::ReportRevert reverts(context);
+    if (m_open || reports(context).isEditing() || !reverts.applies(which))
+        return;
+    if (!reverts.allowed()) {
+        context.prompt.warning(tr("Nemáte právo vrátit zpět hlášení!", "IDS_52") + u'\n'
+                               + tr("Požádejte správce o přidělení!", "IDS_53"));
+        return;
+    }
+    // The reason before the edit: no dialog while the report is held.
+    const QString reason =
+        context.prompt.input(tr("Prosím zapište důvody a popis změn."), QString())
+            .value_or(QString());
+    bool read = true;
+    if (!core::data::runShowingErrors(&context.prompt,
+                                      [&] { read = reverts.revert(which, reason); }))
+        return;
+    m_form.DBEdit14Change();
+    if (!read)
+        context.prompt.warning(
+            tr("Kdo a kdy odsunul se ze záznamu nepodařilo přečíst; zůstávají beze změny."));
+    context.prompt.message(tr("Vrácení proběhlo OK.", "IDS_51"), core::Prompt::Icon::Information);
 }
 
 void TakeOverPanel::paint(const QString &field, Mark mark)

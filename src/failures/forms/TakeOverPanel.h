@@ -39,12 +39,17 @@ public:
     // The bulk take-over of the ticked rows.
     void Hromadnpevzethlen1Click();
     bool isOpen() const { return m_open; }
+    // The list's pop-up items that step the current report back
+    // (ZpetPrevzateNaVyrizeneClick, ZpetVyrizeneNaOdsunuteClick,
+    // ZpetOdsunuteNaNoveClick).
+    void revert(int step);
 
     QPlainTextEdit *comment() const { return m_comment; }
     ui::forms::FieldEditor *editorOf(const QString &field) const;
 
 private:
     void build();
+    void buildReverts();
     bool mayTakeOver() const;
     void paint(const QString &field, entry::ReportEntryMarks::Mark mark);
     void listMode();

@@ -9,6 +9,7 @@
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TakeOverPanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/takeover/ReportRevert.h"
 #include "failures/takeover/StartUpDowntime.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -385,6 +386,84 @@ TEST_P(TakeOverTest, BulkTakeOverCountsTheResolvedReportsOnly)
               u"Pila stojí\r\n\n\r"_s + stamp(clock.now()) + u"\n\r"_s);
     EXPECT_EQ(ticked.count(), 0);
     r->close();
+}
+
+TEST_P(TakeOverTest, StepsBackReadWhoPostponedFromTheJournalAndNeedTheRight)
+{
+    const QDateTime postponed = at(3, 10, 9, 45);
+    const QString journal = u"Pila stojí\r\n------------------- "_s + when(postponed)
+        + u", JINY(Petr Jiný)  [Odsunuto] -------------------\r\n------------------- "_s
+        + when(at(3, 11, 7)) + u", MASTER(Jan Mistr)  [Vyřízeno] -------------------\r\n"_s;
+    report(1,
+           {{u"Prevzato"_s, true},
+            {u"KdoVyr"_s, u"MASTER"_s},
+            {u"Popis"_s, journal},
+            {u"ReDoba"_s, 25.0}});
+    report(2);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto step = [&](const char *item, const std::optional<QString> &reason) {
+        prompt.queueInput(reason);
+        r->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+    };
+
+    r->findChild<QAction *>(u"ZpetPrevzateNaVyrizene"_s)->trigger();
+    EXPECT_EQ(prompt.lastText(),
+              u"Nemáte právo vrátit zpět hlášení!\nPožádejte správce o přidělení!"_s);
+    EXPECT_TRUE(stored(u"Prevzato"_s).toBool());
+
+    db().exec(u"UPDATE Uis SET VratitHlas = ? WHERE KODUIS = 1"_s, {true});
+    const QString before = stored(u"Popis"_s).toString();
+    step("ZpetPrevzateNaVyrizene", u"Omylem převzato"_s);
+    EXPECT_EQ(prompt.lastText(), u"Vrácení proběhlo OK."_s);
+    EXPECT_FALSE(stored(u"Prevzato"_s).toBool());
+    EXPECT_TRUE(stored(u"JeVraceno"_s).toBool());
+    EXPECT_EQ(
+        stored(u"Popis"_s).toString().toStdString(),
+        QString(before + u"------------------- "_s + when(clock.now())
+                + u", MASTER(Jan Mistr) -------------------\r\n"_s
+                  u"Nastaveno zpět Převzaté hlášení na  Vyřízené\r\nOmylem převzato\r\n\r\n"_s)
+            .toStdString());
+    EXPECT_TRUE(takeOverButton(*r)->isEnabled());
+
+    step("ZpetVyrizeneNaOdsunute", std::nullopt);
+    EXPECT_FALSE(stored(u"Vyrizeno"_s).toBool());
+    EXPECT_TRUE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_EQ(stored(u"KdoVyr"_s).toString(), u"JINY"_s) << "who postponed, from the journal";
+    EXPECT_EQ(stored(u"KdyVyr"_s).toDateTime(), postponed);
+    EXPECT_TRUE(stored(u"ReDoba"_s).isNull());
+
+    step("ZpetOdsunuteNaNove", std::nullopt);
+    EXPECT_FALSE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_EQ(stored(u"KdoVyr"_s).toString(), QString());
+    EXPECT_TRUE(stored(u"KdyVyr"_s).isNull());
+    EXPECT_TRUE(stored(u"Popis"_s)
+                    .toString()
+                    .endsWith(u"Nastaveno zpět Odsunuté hlášení na Nové\r\n\r\n"_s));
+
+    // Never postponed: the current user and now.
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
+    step("ZpetVyrizeneNaOdsunute", std::nullopt);
+    EXPECT_EQ(stored(u"KdoVyr"_s, 2).toString(), u"MASTER"_s);
+    EXPECT_EQ(stored(u"KdyVyr"_s, 2).toDateTime(), clock.now());
+    r->close();
+}
+
+TEST(ReportRevertStamp, ReadsTheProgramsFormatOnly)
+{
+    const QDateTime moment = at(3, 10, 9, 45);
+    const auto read = failures::takeover::ReportRevert::stampOf(
+        u"------------------- "_s + when(moment) + u", JINY(Petr)  [Odsunuto] ---"_s,
+        QDate(2025, 3, 12));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->first, u"JINY"_s);
+    EXPECT_EQ(read->second, moment);
+    for (const QString &line :
+         {u"------------------- 2025-03-10T09:45, JINY(P)  [Odsunuto]"_s,
+          QString(u"------------------- "_s + when(moment) + u", (P)  [Odsunuto]"_s),
+          u"[Odsunuto]"_s})
+        EXPECT_FALSE(failures::takeover::ReportRevert::stampOf(line, QDate(2025, 3, 12)))
+            << line.toStdString();
 }
 
 TEST(StartUpDowntimeHours, CountsOverMidnightAndWithinADay)
