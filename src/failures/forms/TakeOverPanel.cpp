@@ -17,6 +17,7 @@
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/BulkTakeOver.h"
+#include "failures/takeover/DeadlineChange.h"
 #include "failures/takeover/ReportRevert.h"
 #include "failures/takeover/ReportTakeOver.h"
 #include "ui/forms/DatasetGrid.h"
@@ -165,12 +166,51 @@ void TakeOverPanel::buildReverts()
         connect(item, &QAction::triggered, this, [this, step] { revert(int(step)); });
         items.append({item, step});
     }
-    connect(popup, &QMenu::aboutToShow, this, [this, items] {
+    QAction *deadline = popup->addAction(tr("Změna údaje \"Vyřešit do\""));
+    deadline->setObjectName(u"ZmenaVyresitDo"_s);
+    connect(deadline, &QAction::triggered, this, &TakeOverPanel::ZmenaVyresitDoClick);
+    connect(popup, &QMenu::aboutToShow, this, [this, items, deadline] {
         const takeover::ReportRevert reverts(m_form.appContext());
-        const bool idle = !m_open && !reports(m_form.appContext()).isEditing();
+        const core::data::TableDataset &r = reports(m_form.appContext());
+        const bool idle = !m_open && r.isActive() && !r.isEmpty() && !r.isEditing();
         for (const auto &[item, step] : items)
             item->setEnabled(idle && reverts.applies(step));
+        deadline->setEnabled(idle);
     });
+}
+
+void TakeOverPanel::ZmenaVyresitDoClick()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::TableDataset &r = reports(context);
+    if (m_open || !r.isActive() || r.isEmpty() || r.isEditing())
+        return;
+    if (!takeover::ReportRevert(context).allowed()) {
+        context.prompt.warning(tr("Nemáte právo vrátit zpět hlášení!", "IDS_52") + u'\n'
+                               + tr("Požádejte správce o přidělení!", "IDS_53"));
+        return;
+    }
+    if (context.prompt.ask(tr("Chcete opravdu změnit údaj \"Vyřešit do\" ?", "IDS_409"))
+        != core::Prompt::Answer::Yes)
+        return;
+    takeover::DeadlineChange change(context);
+    const QString previous = change.current(u"-"_s);
+    const QString initial = r[u"VyresitDo"_s].isNull()
+        ? entry::SavedReportChange::dateTimeText(context.clock.now())
+        : previous;
+    const std::optional<QString> typed = context.prompt.input(
+        tr("Zadejte datum"), tr("Nové datum \"Vyřešit do\": ", "IDS_410"), initial);
+    if (!typed)
+        return;
+    const std::optional<QDateTime> deadline =
+        takeover::DeadlineChange::read(*typed, context.clock.now().date());
+    if (!deadline) {
+        context.prompt.warning(
+            tr("'%1' není platné datum a čas; \"Vyřešit do\" zůstává.").arg(*typed));
+        return;
+    }
+    if (core::data::runShowingErrors(&context.prompt, [&] { change.change(*deadline, previous); }))
+        context.prompt.message(u"OK"_s, core::Prompt::Icon::Information);
 }
 
 void TakeOverPanel::revert(int step)

@@ -43,6 +43,8 @@ public:
     // (ZpetPrevzateNaVyrizeneClick, ZpetVyrizeneNaOdsunuteClick,
     // ZpetOdsunuteNaNoveClick).
     void revert(int step);
+    // "Změna údaje "Vyřešit do"".
+    void ZmenaVyresitDoClick();
 
     QPlainTextEdit *comment() const { return m_comment; }
     ui::forms::FieldEditor *editorOf(const QString &field) const;

@@ -9,8 +9,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/entry/SavedReportChange.h"
-
-#include <QLocale>
+#include "failures/takeover/DeadlineChange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,24 +58,11 @@ std::optional<std::pair<QString, QDateTime>> ReportRevert::stampOf(const QString
     const int comma = text.indexOf(u',');
     if (comma < 0)
         return std::nullopt;
-    QString when = text.left(comma).trimmed();
     const QString login = text.mid(comma + 1).trimmed();
-    const QLocale locale;
-    const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    // The zone's name is written, not read: the stamps are local times.
-    if (timeFormat.endsWith(u" t"_s)) {
-        timeFormat.chop(2);
-        when = when.section(u' ', 0, -2);
-    }
-    QDateTime moment = locale.toDateTime(when, dateFormat + u' ' + timeFormat);
-    if (login.isEmpty() || !moment.isValid())
+    const std::optional<QDateTime> moment = DeadlineChange::read(text.left(comma), today);
+    if (login.isEmpty() || !moment)
         return std::nullopt;
-    // A two-digit year belongs to the century around today.
-    if (!dateFormat.contains(u"yyyy"_s))
-        while (moment.date().year() < today.year() - 50)
-            moment = moment.addYears(100);
-    return std::pair{login, moment};
+    return std::pair{login, *moment};
 }
 
 bool ReportRevert::revert(Step step, const QString &reason)

@@ -449,6 +449,34 @@ TEST_P(TakeOverTest, StepsBackReadWhoPostponedFromTheJournalAndNeedTheRight)
     r->close();
 }
 
+TEST_P(TakeOverTest, TheDeadlineChangesFromTheMenuWithItsLineAndAnUnreadableDateChangesNothing)
+{
+    report(1, {{u"Vyrizeno"_s, false}});
+    db().exec(u"UPDATE Uis SET VratitHlas = ? WHERE KODUIS = 1"_s, {true});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    QAction *item = r->findChild<QAction *>(u"ZmenaVyresitDo"_s);
+    ASSERT_TRUE(item);
+    const QDateTime deadline = at(3, 14, 12);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prompt.queueInput(u"31.02.25 8:00:00"_s);
+    item->trigger();
+    EXPECT_TRUE(stored(u"VyresitDo"_s).isNull()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(stored(u"Popis"_s).toString(), u"Pila stojí\r\n"_s);
+    EXPECT_FALSE(reports().isEditing());
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prompt.queueInput(when(deadline));
+    item->trigger();
+    EXPECT_EQ(stored(u"VyresitDo"_s).toDateTime(), deadline);
+    EXPECT_EQ(stored(u"Popis"_s).toString(),
+              u"Pila stojí\r\n------------------- "_s + when(clock.now())
+                  + u", MASTER(Jan Mistr) -------------------\r\nZměna \"Vyřešit do\" z - na "_s
+                  + when(deadline) + u"\r\n\r\n"_s);
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    r->close();
+}
+
 TEST(ReportRevertStamp, ReadsTheProgramsFormatOnly)
 {
     const QDateTime moment = at(3, 10, 9, 45);
