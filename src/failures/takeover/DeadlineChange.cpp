@@ -6,6 +6,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/entry/SavedReportChange.h"
+#include "failures/takeover/JournalBlock.h"
 
 #include <QLocale>
 
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace failures::takeover {
 
 namespace {
-
-const QString lineEnd = QStringLiteral("\r\n");
 
 core::data::TableDataset &report(core::AppContext &context)
 {
@@ -60,23 +59,11 @@ QString DeadlineChange::current(const QString &empty) const
 
 void DeadlineChange::change(const QDateTime &deadline, const QString &previous)
 {
-    core::data::TableDataset &r = report(m_context);
-    r.edit();
-    try {
-        r[u"VyresitDo"_s].setValue(deadline);
-        QString popis = r[u"Popis"_s].asString();
-        if (!popis.isEmpty() && !popis.endsWith(u'\n'))
-            popis += lineEnd;
-        popis += entry::SavedReportChange::stamp(m_context) + lineEnd
-            + tr("Změna \"Vyřešit do\" z ", "IDS_411") + previous + u" na "_s
-            + entry::SavedReportChange::dateTimeText(deadline) + lineEnd + lineEnd;
-        r[u"Popis"_s].setValue(popis);
-        r.post();
-    } catch (...) {
-        if (r.isEditing())
-            r.cancel();
-        throw;
-    }
+    postWithJournalBlock(m_context, [&] {
+        report(m_context)[u"VyresitDo"_s].setValue(deadline);
+        return QStringList{tr("Změna \"Vyřešit do\" z ", "IDS_411") + previous + u" na "_s
+                           + entry::SavedReportChange::dateTimeText(deadline)};
+    });
 }
 
 } // namespace failures::takeover

@@ -10,16 +10,11 @@
 #include "core/modules/TDMdiag.h"
 #include "failures/entry/SavedReportChange.h"
 #include "failures/takeover/DeadlineChange.h"
+#include "failures/takeover/JournalBlock.h"
 
 using namespace Qt::StringLiterals;
 
 namespace failures::takeover {
-
-namespace {
-
-const QString lineEnd = QStringLiteral("\r\n");
-
-} // namespace
 
 ReportRevert::ReportRevert(core::AppContext &context)
     : m_context(context)
@@ -68,9 +63,8 @@ std::optional<std::pair<QString, QDateTime>> ReportRevert::stampOf(const QString
 bool ReportRevert::revert(Step step, const QString &reason)
 {
     core::data::TableDataset &r = m_context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
-    r.edit();
     bool read = true;
-    try {
+    postWithJournalBlock(m_context, [&] {
         QString message;
         r[u"JeVraceno"_s].setValue(true);
         switch (step) {
@@ -110,20 +104,11 @@ bool ReportRevert::revert(Step step, const QString &reason)
             message = tr("Nastaveno zpět Odsunuté hlášení na Nové", "IDS_54");
             break;
         }
-        QString popis = r[u"Popis"_s].asString();
-        if (!popis.isEmpty() && !popis.endsWith(u'\n'))
-            popis += lineEnd;
-        popis += entry::SavedReportChange::stamp(m_context) + lineEnd + message + lineEnd;
+        QStringList lines{message};
         if (!reason.isEmpty())
-            popis += reason + lineEnd;
-        popis += lineEnd;
-        r[u"Popis"_s].setValue(popis);
-        r.post();
-    } catch (...) {
-        if (r.isEditing())
-            r.cancel();
-        throw;
-    }
+            lines << reason;
+        return lines;
+    });
     return read;
 }
 
