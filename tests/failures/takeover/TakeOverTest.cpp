@@ -477,6 +477,24 @@ TEST_P(TakeOverTest, TheDeadlineChangesFromTheMenuWithItsLineAndAnUnreadableDate
     r->close();
 }
 
+TEST_P(TakeOverTest, AnUnreadablePostponementStampLeavesWhoAndWhenAndSaysSo)
+{
+    report(1,
+           {{u"KdoVyr"_s, u"MASTER"_s},
+            {u"KdyVyr"_s, at(3, 11, 7)},
+            {u"Popis"_s, u"------------------- 2025-03-10 09:45, JINY(P)  [Odsunuto] ---\r\n"_s}});
+    db().exec(u"UPDATE Uis SET VratitHlas = ? WHERE KODUIS = 1"_s, {true});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    prompt.queueInput(std::nullopt);
+    r->findChild<QAction *>(u"ZpetVyrizeneNaOdsunute"_s)->trigger();
+    EXPECT_TRUE(stored(u"Odsunuto"_s).toBool());
+    EXPECT_EQ(stored(u"KdoVyr"_s).toString(), u"MASTER"_s);
+    EXPECT_EQ(stored(u"KdyVyr"_s).toDateTime(), at(3, 11, 7));
+    EXPECT_GE(prompt.shown().size(), 2) << "told, then the revert's OK";
+    r->close();
+}
+
 TEST(ReportRevertStamp, ReadsTheProgramsFormatOnly)
 {
     const QDateTime moment = at(3, 10, 9, 45);
