@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,5 +32,9 @@ struct HttpServer
 // None outside scripts/test.sh.
 std::optional<SmtpServer> smtpServer();
 std::optional<HttpServer> httpServer();
+
+// The messages the SMTP server stored for the recipient, whole, once the ones
+// expected have arrived (or after three seconds).
+QStringList mailsTo(const QString &store, const QString &recipient, int expected);
 
 } // namespace testsupport

@@ -17,6 +17,7 @@
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ResolvePanel.h"
+#include "failures/forms/TakeOverPanel.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
 #include "failures/list/LastReportLook.h"
 #include "failures/list/UserListFilters.h"
@@ -209,6 +210,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     buildTabs();
     m_entry = new ReportEntry(*this);
     m_resolve = new ResolvePanel(*this);
+    m_takeOver = new TakeOverPanel(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
@@ -782,6 +784,10 @@ bool TfrmHlaseni::FormCloseQuery()
     }
     if (m_resolve && m_resolve->isOpen()) {
         m_resolve->LMDButton5Click();
+        return false;
+    }
+    if (m_takeOver && m_takeOver->isOpen()) {
+        m_takeOver->LMDButton9Click();
         return false;
     }
     if (!reports().isEditing())

@@ -32,6 +32,7 @@ namespace failures {
 
 class ReportEntry;
 class ResolvePanel;
+class TakeOverPanel;
 struct ResolveCall;
 
 // The failure-report register: every report the user may see
@@ -121,6 +122,8 @@ public:
     ResolvePanel &resolvePanel() { return *m_resolve; }
     // Also for the screens outside the register that resolve its current report.
     void btnVyriditClick(const ResolveCall &call);
+    // The take-over panel on "Převzetí" ("Převzít", its save, the bulk take-over).
+    TakeOverPanel &takeOverPanel() { return *m_takeOver; }
     // Back from an entry tab: the list's tabs and buttons.
     void listView();
     // Whether the list's filter switch is on.
@@ -205,6 +208,7 @@ private:
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;
     ResolvePanel *m_resolve = nullptr;
+    TakeOverPanel *m_takeOver = nullptr;
     int m_total = -1; // reports passing the filter
     bool m_picking = false;
     bool m_locateOnClose = false;

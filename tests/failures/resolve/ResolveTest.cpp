@@ -477,30 +477,6 @@ TEST_P(ResolveTest, TeamHoursCountOnlyTheTeamsAvailableTime)
             << c.from.toString().toStdString();
 }
 
-// The messages the test's SMTP server stored for the recipient.
-QStringList mailsTo(const QString &store, const QString &recipient, int expected)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QStringList subjects;
-    do {
-        subjects.clear();
-        const QDir folder(store);
-        for (const QString &name : folder.entryList({u"*.eml"_s}, QDir::Files, QDir::Name)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(file.readAll());
-            if (text.section(u'\n', 0, 0).contains(recipient))
-                subjects << text;
-        }
-        if (subjects.size() >= expected)
-            break;
-        QThread::msleep(50);
-    } while (timer.elapsed() < 3000);
-    return subjects;
-}
-
 TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeepsTheResolution)
 {
     const std::optional<testsupport::SmtpServer> server = testsupport::smtpServer();
@@ -537,7 +513,7 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
     resolve(*r, Outcome::Resolved);
     EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());
-    const QStringList mails = mailsTo(server->store, recipient, 1);
+    const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
     ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
     const QString encoded =
         mails.first().section(u"Subject: =?UTF-8?B?"_s, 1).section(u"?="_s, 0, 0);
@@ -554,7 +530,7 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     EXPECT_TRUE(stored(u"Vyrizeno"_s, 3).toBool());
     EXPECT_FALSE(r->resolvePanel().isOpen());
     EXPECT_GE(prompt.shown().size(), 2) << "the failure is told";
-    EXPECT_EQ(mailsTo(server->store, recipient, 2).size(), 1);
+    EXPECT_EQ(testsupport::mailsTo(server->store, recipient, 2).size(), 1);
     r->close();
 }
 

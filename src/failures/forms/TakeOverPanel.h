@@ -1,0 +1,68 @@
+#pragma once
+
+#include "failures/entry/ReportEntryMarks.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class QGroupBox;
+class QPlainTextEdit;
+
+namespace ui::forms {
+class FieldEditor;
+}
+
+namespace failures {
+
+class TfrmHlaseni;
+
+// The register's tab "Převzetí": "Převzít" opens it on the current resolved
+// report (or takes the ticked reports over in bulk), "Uložit" checks and
+// stores the take-over and sends its mail, "Zrušit zápis" leaves it. The
+// rules live in failures::takeover; this class binds them to the tab.
+class TakeOverPanel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TakeOverPanel(TfrmHlaseni &form);
+    ~TakeOverPanel() override;
+
+    void btnPrevzitClick();
+    // "Uložit".
+    void LMDButton8Click();
+    // "Zrušit zápis" (fromMainWindow: asks nothing).
+    void LMDButton9Click(bool fromMainWindow = false);
+    // "Hromadné převzetí hlášení": the list's rows ticked by check boxes.
+    void Hromadnpevzethlen2Click();
+    // The bulk take-over of the ticked rows.
+    void Hromadnpevzethlen1Click();
+    bool isOpen() const { return m_open; }
+    // The list's pop-up items that step the current report back
+    // (ZpetPrevzateNaVyrizeneClick, ZpetVyrizeneNaOdsunuteClick,
+    // ZpetOdsunuteNaNoveClick).
+    void revert(int step);
+    // "Změna údaje "Vyřešit do"".
+    void ZmenaVyresitDoClick();
+
+    QPlainTextEdit *comment() const { return m_comment; }
+    ui::forms::FieldEditor *editorOf(const QString &field) const;
+
+private:
+    void build();
+    void buildReverts();
+    bool mayTakeOver() const;
+    void paint(const QString &field, entry::ReportEntryMarks::Mark mark);
+    void listMode();
+
+    TfrmHlaseni &m_form;
+    entry::ReportEntryMarks m_marks;
+    QHash<QString, QPointer<ui::forms::FieldEditor>> m_editors;
+    QGroupBox *m_reportBox = nullptr;
+    QPlainTextEdit *m_text = nullptr;
+    QPlainTextEdit *m_comment = nullptr;
+    bool m_open = false;
+};
+
+} // namespace failures

@@ -1,0 +1,69 @@
+#include "failures/takeover/DeadlineChange.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+#include "failures/entry/SavedReportChange.h"
+#include "failures/takeover/JournalBlock.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace failures::takeover {
+
+namespace {
+
+core::data::TableDataset &report(core::AppContext &context)
+{
+    return context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+}
+
+} // namespace
+
+DeadlineChange::DeadlineChange(core::AppContext &context)
+    : m_context(context)
+{
+}
+
+std::optional<QDateTime> DeadlineChange::read(const QString &text, const QDate &today)
+{
+    const QLocale locale;
+    const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    QString when = text.trimmed();
+    // The zone's name is written, not read: the texts are local times.
+    if (timeFormat.endsWith(u" t"_s)) {
+        timeFormat.chop(2);
+        if (when.count(u' ') > 1)
+            when = when.section(u' ', 0, -2);
+    }
+    QDateTime moment = locale.toDateTime(when, dateFormat + u' ' + timeFormat);
+    if (!moment.isValid())
+        return std::nullopt;
+    if (!dateFormat.contains(u"yyyy"_s))
+        while (moment.date().year() < today.year() - 50)
+            moment = moment.addYears(100);
+    return moment;
+}
+
+QString DeadlineChange::current(const QString &empty) const
+{
+    const core::data::TableDataset &r = report(m_context);
+    return r[u"VyresitDo"_s].isNull()
+        ? empty
+        : entry::SavedReportChange::dateTimeText(r[u"VyresitDo"_s].asDateTime());
+}
+
+void DeadlineChange::change(const QDateTime &deadline, const QString &previous)
+{
+    postWithJournalBlock(m_context, [&] {
+        report(m_context)[u"VyresitDo"_s].setValue(deadline);
+        return QStringList{tr("Změna \"Vyřešit do\" z ", "IDS_411") + previous + u" na "_s
+                           + entry::SavedReportChange::dateTimeText(deadline)};
+    });
+}
+
+} // namespace failures::takeover
