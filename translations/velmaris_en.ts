@@ -2385,6 +2385,107 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmDialogPlan</name>
+    <message>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <comment>IDS_22</comment>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <source>Chyba plánování! Zkuste znovu.</source>
+        <comment>IDS_37</comment>
+        <translation>Planning error! Try again.</translation>
+    </message>
+    <message>
+        <source>Plánování přerušeno</source>
+        <comment>IDS_4</comment>
+        <translation>Planning interrupted</translation>
+    </message>
+    <message>
+        <source>Výpočet plánu úspěšně dokončen!</source>
+        <comment>IDS_34</comment>
+        <translation>The plan was calculated successfully!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen!</source>
+        <comment>IDS_75</comment>
+        <translation>Machine not found!</translation>
+    </message>
+    <message>
+        <source>Celkem plánovaných strojů</source>
+        <comment>IDS_50</comment>
+        <translation>Planned machines in total</translation>
+    </message>
+    <message>
+        <source>Celkem strojů bez údržby</source>
+        <comment>IDS_51</comment>
+        <translation>Machines without maintenance in total</translation>
+    </message>
+    <message>
+        <source>Procento strojů bez údržby</source>
+        <comment>IDS_52</comment>
+        <translation>Percentage of machines without maintenance</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence před přepočtem plánu</source>
+        <comment>IDS_58</comment>
+        <translation>Consistency check before recalculating the plan</translation>
+    </message>
+    <message>
+        <source>Věta</source>
+        <comment>IDS_26</comment>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Vymazávají se nefix. Profese, Pracovníci, Materiál</source>
+        <comment>IDS_27</comment>
+        <translation>Deleting unfixed professions, workers, material</translation>
+    </message>
+    <message>
+        <source>Probíhá plánování ...</source>
+        <comment>IDS_28</comment>
+        <translation>Planning in progress ...</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <comment>IDS_29</comment>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Naplňují se Profese, Pracovníci, Materiál</source>
+        <comment>IDS_32</comment>
+        <translation>Filling professions, workers, material</translation>
+    </message>
+    <message>
+        <source>Probíhá výpočet plánu odstávek ...</source>
+        <comment>IDS_33</comment>
+        <translation>Calculating the shutdown plan ...</translation>
+    </message>
+    <message>
+        <source>Tato duplicitní údržba vymazána - </source>
+        <translation>This duplicate maintenance was deleted - </translation>
+    </message>
+    <message>
+        <source>Nenalezen volný den mimo kalendář výjimek - </source>
+        <translation>No free day found outside the exception calendar - </translation>
+    </message>
+    <message>
+        <source>Plán na </source>
+        <comment>IDS_2</comment>
+        <translation>Plan for </translation>
+    </message>
+    <message>
+        <source> dní</source>
+        <comment>IDS_3</comment>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Chcete spustit plán jen pro nastavený filtr na strojích?</source>
+        <comment>IDS_80</comment>
+        <translation>Do you want to run the plan only for the filter set on the machines?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDomena</name>
     <message>
         <source>Doména %1 není v nastavení LDAP.</source>
@@ -4014,6 +4115,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Řady objednávek</source>
         <translation>Order series</translation>
+    </message>
+    <message>
+        <source>Stavy na místních skladech</source>
+        <translation>Stock levels in local stores</translation>
     </message>
 </context>
 <context>
@@ -8875,7 +8980,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Rozb.typ%1</source>
-        <translation>Fail.type%1</translation>
+        <translation>Anal.type%1</translation>
     </message>
     <message>
         <source>Bezpečnost</source>
@@ -8983,6 +9088,160 @@ Do you really want to open it?</translation>
     <message>
         <source>Vyřízeno </source>
         <translation>Resolved </translation>
+    </message>
+    <message>
+        <source>hlášení</source>
+        <translation>reports</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TakeOverPanel</name>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Rozb.typ%1</source>
+        <translation>Fail.type%1</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Rozjezd</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Převzetí</source>
+        <translation>Take-over</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Hromadné převzetí hlášení</source>
+        <translation>Bulk take-over of reports</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět Převzaté hlášení na Vyřízené</source>
+        <translation>Set a taken-over report back to resolved</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět Vyřízené hlášení na Odsunuté</source>
+        <translation>Set a resolved report back to postponed</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět Odsunuté hlášení na Nové</source>
+        <translation>Set a postponed report back to new</translation>
+    </message>
+    <message>
+        <source>Změna údaje &quot;Vyřešit do&quot;</source>
+        <translation>Change of &quot;Resolve by&quot;</translation>
+    </message>
+    <message>
+        <source>Nemáte právo vrátit zpět hlášení!</source>
+        <comment>IDS_52</comment>
+        <translation>You have no right to set a report back!</translation>
+    </message>
+    <message>
+        <source>Požádejte správce o přidělení!</source>
+        <comment>IDS_53</comment>
+        <translation>Ask the administrator to grant it!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu změnit údaj &quot;Vyřešit do&quot; ?</source>
+        <comment>IDS_409</comment>
+        <translation>Do you really want to change &quot;Resolve by&quot; ?</translation>
+    </message>
+    <message>
+        <source>Zadejte datum</source>
+        <translation>Enter the date</translation>
+    </message>
+    <message>
+        <source>Nové datum &quot;Vyřešit do&quot;: </source>
+        <comment>IDS_410</comment>
+        <translation>New date &quot;Resolve by&quot;: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné datum a čas; &quot;Vyřešit do&quot; zůstává.</source>
+        <translation>&apos;%1&apos; is not a valid date and time; &quot;Resolve by&quot; stays.</translation>
+    </message>
+    <message>
+        <source>Prosím zapište důvody a popis změn.</source>
+        <translation>Please write the reasons and a description of the changes.</translation>
+    </message>
+    <message>
+        <source>Kdo a kdy odsunul se ze záznamu nepodařilo přečíst; zůstávají beze změny.</source>
+        <translation>Who postponed it and when could not be read from the record; they stay unchanged.</translation>
+    </message>
+    <message>
+        <source>Vrácení proběhlo OK.</source>
+        <comment>IDS_51</comment>
+        <translation>Set back OK.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Přebírat vyřízená zapsaná hlášení ke stroji</source>
+        <comment>IDS_23</comment>
+        <translation>You have not been granted the right : Take over resolved machine reports</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <comment>IDS_12</comment>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Hlášení je již převzaté.</source>
+        <translation>The report is already taken over.</translation>
+    </message>
+    <message>
+        <source>Hlášení není vyřízené.</source>
+        <translation>The report is not resolved.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu převzít vyřízené hlášení ke stroji?</source>
+        <comment>IDS_22</comment>
+        <translation>Do you really want to take over the resolved machine report?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis hlášení ke stroji?</source>
+        <comment>IDS_9</comment>
+        <translation>Do you really want to cancel the entry of the machine report?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu převzít hlášení hromadně?</source>
+        <comment>IDS_406</comment>
+        <translation>Do you really want to take over the reports in bulk?</translation>
+    </message>
+    <message>
+        <source>Počet hlášení k převzetí : </source>
+        <comment>IDS_407</comment>
+        <translation>Number of reports to take over : </translation>
+    </message>
+    <message>
+        <source>Převzato </source>
+        <translation>Taken over </translation>
     </message>
     <message>
         <source>hlášení</source>
@@ -9488,19 +9747,19 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Změna Rozb.typ1 z : </source>
-        <translation>Fail.type1 changed from : </translation>
+        <translation>Anal.type1 changed from : </translation>
     </message>
     <message>
         <source>Změna Rozb.typ2 z : </source>
-        <translation>Fail.type2 changed from : </translation>
+        <translation>Anal.type2 changed from : </translation>
     </message>
     <message>
         <source>Změna Rozb.typ3 z : </source>
-        <translation>Fail.type3 changed from : </translation>
+        <translation>Anal.type3 changed from : </translation>
     </message>
     <message>
         <source>Změna Rozb.typ4 z : </source>
-        <translation>Fail.type4 changed from : </translation>
+        <translation>Anal.type4 changed from : </translation>
     </message>
     <message>
         <source>Změna Safety z : </source>
@@ -9580,17 +9839,62 @@ Do you really want to open it?</translation>
     <message>
         <source>Není vyplněný Rozb.typ3!</source>
         <comment>IDS_213</comment>
-        <translation>Fail.type3 is not filled in!</translation>
+        <translation>Anal.type3 is not filled in!</translation>
     </message>
     <message>
         <source>Není vyplněný Rozb.typ4!</source>
         <comment>IDS_214</comment>
-        <translation>Fail.type4 is not filled in!</translation>
+        <translation>Anal.type4 is not filled in!</translation>
     </message>
     <message>
         <source>Není vyplněná Činnost!</source>
         <comment>IDS_215</comment>
         <translation>The activity is not filled in!</translation>
+    </message>
+    <message>
+        <source>Změna &quot;Vyřešit do&quot; z </source>
+        <comment>IDS_411</comment>
+        <translation>Change of &quot;Resolve by&quot; from </translation>
+    </message>
+    <message>
+        <source>Nastaveno zpět Převzaté hlášení na  Vyřízené</source>
+        <comment>IDS_405</comment>
+        <translation>Taken-over report set back to  resolved</translation>
+    </message>
+    <message>
+        <source>Nastaveno zpět Vyřízené hlášení na Odsunuté</source>
+        <comment>IDS_50</comment>
+        <translation>Resolved report set back to postponed</translation>
+    </message>
+    <message>
+        <source>Nastaveno zpět Odsunuté hlášení na Nové</source>
+        <comment>IDS_54</comment>
+        <translation>Postponed report set back to new</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Rozb.typ2!</source>
+        <comment>IDS_175</comment>
+        <translation>Anal.type2 is not filled in!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn typ prostoje v globálních param (záložka Hlášení)!</source>
+        <translation>The downtime type is not filled in in the global parameters (tab Reports)!</translation>
+    </message>
+    <message>
+        <source>Převzato</source>
+        <translation>Taken over</translation>
+    </message>
+    <message>
+        <source>Hlášení je již převzaté.</source>
+        <translation>The report is already taken over.</translation>
+    </message>
+    <message>
+        <source>Není zapsaná údržba!</source>
+        <translation>No maintenance is entered!</translation>
+    </message>
+    <message>
+        <source>Byl zapsán prostoj stroje.</source>
+        <translation>The machine's downtime was written.</translation>
     </message>
 </context>
 <context>
@@ -15747,6 +16051,41 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::TfrmDialogPlan</name>
+    <message>
+        <source>Plánování údržeb</source>
+        <translation>Maintenance planning</translation>
+    </message>
+    <message>
+        <source>probíhá výpočet</source>
+        <translation>calculation in progress</translation>
+    </message>
+    <message>
+        <source>Čas výpočtu:</source>
+        <translation>Calculation time:</translation>
+    </message>
+    <message>
+        <source>Plánovat</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Staré plánování</source>
+        <translation>Old planning</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmKalVyj</name>
     <message>
         <source>Kalendář výjimek plánu</source>
@@ -16012,6 +16351,177 @@ Machine: </translation>
     <message>
         <source>Chcete opravdu naplnit?</source>
         <translation>Do you really want to fill them?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmUdrzby</name>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Int.náklady</source>
+        <translation>Int.costs</translation>
+    </message>
+    <message>
+        <source>Ext.náklady</source>
+        <translation>Ext.costs</translation>
+    </message>
+    <message>
+        <source>Mat.náklady</source>
+        <translation>Mat.costs</translation>
+    </message>
+    <message>
+        <source>ProstojNáklady</source>
+        <translation>DowntimeCosts</translation>
+    </message>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Popis40(z prov.údržby)</source>
+        <translation>Description40(from perf.maintenance)</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>č.zakázky</source>
+        <translation>job No.</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončená) ?</source>
+        <translation>Multi-day (unfinished) ?</translation>
+    </message>
+    <message>
+        <source>Neprovedená?</source>
+        <translation>Not performed?</translation>
+    </message>
+    <message>
+        <source>zámek</source>
+        <translation>lock</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Datum_zápisu</source>
+        <translation>Entry_date</translation>
+    </message>
+    <message>
+        <source>DatumKonec</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Preventivní údržby</source>
+        <translation>Preventive maintenance</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Včera</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Záznam údržby nenalezen!</source>
+        <translation>Maintenance record not found!</translation>
+    </message>
+    <message>
+        <source>Druh údržby nenalezen!</source>
+        <translation>Maintenance kind not found!</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
     </message>
 </context>
 <context>
@@ -16638,7 +17148,7 @@ Machine: </translation>
     <message>
         <source>Není vyplněn čas od-do údržby!</source>
         <comment>IDS_100</comment>
-        <translation>The maintenance's time from-to is not filled in!</translation>
+        <translation>The maintenance&apos;s time from-to is not filled in!</translation>
     </message>
     <message>
         <source>Není zadaná profese nebo pracovník!</source>
@@ -16648,7 +17158,7 @@ Machine: </translation>
     <message>
         <source>Není vyplněn čas pracovníka!</source>
         <comment>IDS_103</comment>
-        <translation>The worker's time is not filled in!</translation>
+        <translation>The worker&apos;s time is not filled in!</translation>
     </message>
     <message>
         <source>Chcete přepočítat náklady?</source>
@@ -19844,6 +20354,117 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::StockLevelList</name>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Název umístění</source>
+        <translation>Location name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Množství celkem</source>
+        <translation>Quantity in total</translation>
+    </message>
+    <message>
+        <source>Min.limit celkem</source>
+        <translation>Min.limit in total</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>PříjemKč</source>
+        <translation>ReceiptCZK</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>VýdejKč</source>
+        <translation>IssueCZK</translation>
+    </message>
+    <message>
+        <source>PřevodVýdej</source>
+        <translation>TransferIssue</translation>
+    </message>
+    <message>
+        <source>PřevodPříjem</source>
+        <translation>TransferReceipt</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Stav Kč</source>
+        <translation>Stock CZK</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Datum posl.pohybu</source>
+        <translation>Last movement</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Kde</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Kategorie1</source>
+        <translation>Category1</translation>
+    </message>
+    <message>
+        <source>Kategorie2</source>
+        <translation>Category2</translation>
+    </message>
+    <message>
+        <source>Kategorie3</source>
+        <translation>Category3</translation>
+    </message>
+    <message>
+        <source>Přidat Nový kód</source>
+        <translation>Add a new code</translation>
+    </message>
+    <message>
+        <source>Číselník mat.</source>
+        <translation>Material list</translation>
+    </message>
+    <message>
+        <source>Odskok do číselníku materiálu</source>
+        <translation>Jump to the material code list</translation>
+    </message>
+</context>
+<context>
     <name>stock::StockPosting</name>
     <message>
         <source>Doklad nebyl nalezen.</source>
@@ -20261,6 +20882,11 @@ Machine: </translation>
         <source>Vyberte jiné sklady pro převod.</source>
         <comment>IDS_299</comment>
         <translation>Choose other stores for the transfer.</translation>
+    </message>
+    <message>
+        <source>Všechny sklady</source>
+        <comment>IDS_207</comment>
+        <translation>All stores</translation>
     </message>
 </context>
 <context>
@@ -20924,6 +21550,28 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmStavNaSkladech</name>
+    <message>
+        <source>Stavy na místních skladech</source>
+        <translation>Stock levels in local stores</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Možné přesuny mezi sklady s min.limity (Brennick)</source>
+        <translation>Possible moves between stores with min. limits (Brennick)</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmStavNaSkladechLokace</name>
+    <message>
+        <source>Stavy na místních skladech - lokace</source>
+        <translation>Stock levels in local stores - locations</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmVyberDrP</name>
     <message>
         <source>Výběr druhu pohybu</source>
@@ -20955,6 +21603,18 @@ Machine: </translation>
     <message>
         <source>Na tento sklad nemáte přidělené právo!</source>
         <translation>You have no right to this store!</translation>
+    </message>
+    <message>
+        <source>všechny</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Lokace-1sklad</source>
+        <translation>Locations-1 store</translation>
+    </message>
+    <message>
+        <source>Lokace-všechny</source>
+        <translation>Locations-all</translation>
     </message>
 </context>
 <context>
@@ -21021,10 +21681,6 @@ Machine: </translation>
     <message>
         <source>stav po</source>
         <translation>stock after</translation>
-    </message>
-    <message>
-        <source>Stav na skladě</source>
-        <translation>Stock in the store</translation>
     </message>
     <message>
         <source>Cena</source>
@@ -21317,6 +21973,42 @@ Machine: </translation>
     <message>
         <source>Hledaný text nebyl nalezen.</source>
         <translation>The text was not found.</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Stav Kč</source>
+        <translation>Stock CZK</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Stav materiálu na skladu</source>
+        <translation>Material stock in the store</translation>
+    </message>
+    <message>
+        <source>Možné přesuny mezi sklady s min.limity (Brennick)</source>
+        <translation>Possible moves between stores with min. limits (Brennick)</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Chybí</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Ze skladu</source>
+        <translation>From store</translation>
+    </message>
+    <message>
+        <source>Přebývá</source>
+        <translation>Surplus</translation>
     </message>
 </context>
 <context>
