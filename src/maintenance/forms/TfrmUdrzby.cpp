@@ -244,14 +244,18 @@ void TfrmUdrzby::buildList()
     item(m_quickMenu, u"Vcera"_s, tr("Včera"), QuickItem::Yesterday);
     QMenu *month = m_quickMenu->addMenu(tr("Měsíc"));
     month->menuAction()->setObjectName(u"Mesic"_s);
-    QAction *prior = item(month, u"MinMes"_s, tr("Prior"), QuickItem::PriorMonth);
-    QAction *current = item(month, u"AktMes"_s, tr("Current"), QuickItem::CurrentMonth);
-    // The month items name the months they stand for.
-    connect(month, &QMenu::aboutToShow, this, [this, prior, current] {
-        const performed::QuickPeriods periods(context().clock.now().date(),
-                                              m_shell.state.shortDateFormat);
-        prior->setText(periods.monthCaption(QuickItem::PriorMonth));
-        current->setText(periods.monthCaption(QuickItem::CurrentMonth));
+    // The month items name the months they stand for, again at each opening.
+    const auto monthCaption = [this](QuickItem month) {
+        return performed::QuickPeriods(context().clock.now().date(), m_shell.state.shortDateFormat)
+            .monthCaption(month);
+    };
+    QAction *prior =
+        item(month, u"MinMes"_s, monthCaption(QuickItem::PriorMonth), QuickItem::PriorMonth);
+    QAction *current =
+        item(month, u"AktMes"_s, monthCaption(QuickItem::CurrentMonth), QuickItem::CurrentMonth);
+    connect(month, &QMenu::aboutToShow, this, [prior, current, monthCaption] {
+        prior->setText(monthCaption(QuickItem::PriorMonth));
+        current->setText(monthCaption(QuickItem::CurrentMonth));
     });
     quick->setMenu(m_quickMenu);
     row->addWidget(quick);
