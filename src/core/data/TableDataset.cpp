@@ -308,6 +308,35 @@ QString whereClause(const std::vector<filter::SqlCondition> &parts, QVariantList
 
 } // namespace
 
+std::optional<filter::SqlCondition> TableDataset::shownCondition() const
+{
+    if (!isActive())
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
+    if (hasRecordFilter())
+        return std::nullopt;
+    filter::SqlCondition shown;
+    const QString where = whereClause(conditions(), shown.values);
+    shown.sql = where.isEmpty() ? QStringLiteral("1 = 1") : where.mid(int(qstrlen(" WHERE ")));
+    return shown;
+}
+
+std::optional<QVariantList> TableDataset::shownValues(const QString &fieldName) const
+{
+    const std::optional<filter::SqlCondition> shown = shownCondition();
+    if (!shown)
+        return std::nullopt;
+    const Field &f = field(fieldName);
+    const std::unique_ptr<db::ResultRows> read = m_connection.select(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(m_connection.dialect().identifier(f.name()), m_writer.tableSql(), shown->sql)
+            + orderBy(),
+        shown->values);
+    QVariantList values;
+    while (read->next())
+        values.append(fromSqlValue(f, read->value(0)));
+    return values;
+}
+
 std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &where,
                                       const QString &order, int limit) const
 {

@@ -53,6 +53,14 @@ public:
     // (as by default). Set before opening.
     void setReadFields(const QString &fields);
 
+    // The rows the open cursor shows (its master link, range and filter) as
+    // one condition on its table's columns, for a statement over all of them;
+    // none while a record filter handler decides in memory.
+    std::optional<filter::SqlCondition> shownCondition() const;
+    // One field of every row the open cursor shows, in its order, read by one
+    // statement (a walk's key list); none while a record filter handler decides.
+    std::optional<QVariantList> shownValues(const QString &field) const;
+
 protected:
     void openCursor() override;
     void closeCursor() override;

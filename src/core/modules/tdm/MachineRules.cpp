@@ -168,6 +168,28 @@ void MachineRules::beforeDelete(Dataset &machine)
     write.commit();
 }
 
+bool MachineRules::setFreely(const QString &field, const filter::SqlCondition &machines)
+{
+    const data::Field *f = m_dm.fftStroje.findField(field);
+    if (!f || f->isCalculated() || f->onChange || f->onValidate
+        || field.compare(u"EvidCislo"_s, Qt::CaseInsensitive) == 0
+        || field.compare(u"Nazev"_s, Qt::CaseInsensitive) == 0 || setting(u"PovUdaje"_s)
+        || setting(u"JouStroje"_s))
+        return false;
+    db::Connection &connection = m_dm.context().connection;
+    const db::Dialect &dialect = connection.dialect();
+    const auto blank = [&dialect](const QString &name) {
+        return u"TRIM(COALESCE(%1, '')) = ''"_s.arg(dialect.identifier(name));
+    };
+    return connection
+               .scalar(u"SELECT COUNT(*) FROM %1 WHERE (%2) AND (%3 OR %4)"_s.arg(
+                           dialect.identifier(u"Stroje"_s), machines.sql, blank(u"EvidCislo"_s),
+                           blank(u"Nazev"_s)),
+                       machines.values)
+               .toInt()
+        == 0;
+}
+
 bool MachineRules::setting(const QString &name)
 {
     data::TableDataset &param = m_dm.fftParam;

@@ -23,6 +23,14 @@ public:
 
     void setNumberSource(MachineNumberSource *source) { m_numbers = source; }
 
+    // Whether one field of the machines matching the condition may be set by
+    // one statement without these rules seeing each machine: a stored field
+    // without a rule of its own (the group's numbering, a screen's listener),
+    // neither the number nor the name the save checks, no machine among them
+    // without its number or name (the save refuses it), and neither the
+    // required fields' check nor the change journal on (both need the record).
+    bool setFreely(const QString &field, const filter::SqlCondition &machines);
+
 private:
     void setUpCalculatedFields();
     void setUpCosts();
