@@ -496,10 +496,14 @@ TEST_P(BulkEditTest, AFieldWithoutRulesEndsAsEditingEachListedMachine)
         db().rollback();
         machines().refresh();
 
+        int posted = 0;
+        const core::data::Subscription counting =
+            machines().events.beforePost.attach([&posted](core::data::Dataset &) { ++posted; });
         prompt.queueAnswer(Answer::Yes);
         EXPECT_TRUE(machines::card::BulkEdit(module<core::modules::TDM>(), prompt)
                         .HromadnaZmena(c.field, c.value));
         EXPECT_EQ(table(), expected);
+        EXPECT_EQ(posted, 0) << "no machine edited one by one";
     }
 }
 

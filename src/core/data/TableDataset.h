@@ -57,8 +57,11 @@ public:
     // one condition on its table's columns, for a statement over all of them;
     // none while a record filter handler decides in memory.
     std::optional<filter::SqlCondition> shownCondition() const;
-    // One field of every row the open cursor shows, in its order, read by one
-    // statement (a walk's key list); none while a record filter handler decides.
+    // Fields (";"-separated) of every row the open cursor shows, in its order,
+    // read by one statement (a walk's list), each row's identity last; none
+    // while a record filter handler decides.
+    std::optional<QList<QVariantList>> shownRows(const QString &fields) const;
+    // One field of every row shown, as shownRows gives it.
     std::optional<QVariantList> shownValues(const QString &field) const;
 
 protected:

@@ -64,9 +64,9 @@ void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)
     m_machines->setNumberSource(source);
 }
 
-bool TDM::machinesSetFreely(const QString &field, const filter::SqlCondition &machines)
+bool TDM::machinesSetFreely(const QString &field)
 {
-    return m_machines->setFreely(field, machines);
+    return m_machines->setFreely(field);
 }
 
 void TDM::setUpCodeLists()

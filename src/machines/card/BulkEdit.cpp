@@ -6,8 +6,8 @@
 #include "core/data/TableDataset.h"
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
-#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm/MachineRules.h"
 #include "core/schema/SqlNames.h"
 #include "machines/card/MachineWrite.h"
 
@@ -39,7 +39,16 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
         m_machines.post();
     if (value.isNull() || !m_machines.isActive())
         return false;
-    const QStringList numbers = MachineWrite::listedNumbers(m_machines);
+    // The listed machines with their number, name and the field, read at once.
+    const std::optional<QList<QVariantList>> listed =
+        m_machines.shownRows(u"EvidCislo;Nazev;"_s + field);
+    QStringList numbers;
+    if (listed) {
+        for (const QVariantList &machine : *listed)
+            numbers.append(machine[0].toString());
+    } else {
+        numbers = MachineWrite::listedNumbers(m_machines);
+    }
     const int count = int(numbers.size());
     if (count == 0)
         return false;
@@ -52,12 +61,10 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
     if (!m_prompt.confirm(question))
         return false;
     const QString back = m_machines.field(u"EvidCislo"_s).asString();
-    const std::optional<core::filter::SqlCondition> listed = m_machines.shownCondition();
     MachineWrite::run(
         m_machines.connection(), {&m_machines},
         [&](QString &machine) {
-            if (listed && m_dm.machinesSetFreely(field, *listed)
-                && setAtOnce(field, value, *listed)) {
+            if (listed && setAtOnce(field, value, *listed)) {
                 if (progress)
                     progress(100);
                 return;
@@ -84,30 +91,38 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
 }
 
 bool BulkEdit::setAtOnce(const QString &field, const QVariant &value,
-                         const core::filter::SqlCondition &listed)
+                         const QList<QVariantList> &listed)
 {
-    core::db::Connection &connection = m_machines.connection();
-    const core::data::Field &target = m_machines.field(field);
-    const QVariant stored = core::data::toSqlValue(target, target.convert(value));
-    const QString table = connection.dialect().identifier(m_machines.table().name);
-    // The listed machines whose value differs: an equal one is not written.
-    const QString changing = u"(%1) AND (%2 IS NULL OR %2 <> ?)"_s.arg(
-        listed.sql, connection.dialect().identifier(target.name()));
-    const QVariantList values = listed.values + QVariantList{stored};
+    if (!m_dm.machinesSetFreely(field))
+        return false;
+    // The machines whose value differs, as an edit of each would find them.
     QVariantList rows;
-    const std::unique_ptr<core::db::ResultRows> read = connection.select(
-        u"SELECT %1 FROM %2 WHERE %3"_s.arg(core::schema::sqlnames::rowId, table, changing),
-        values);
-    while (read->next())
-        rows.append(read->value(0));
+    for (const QVariantList &machine : listed) {
+        if (!core::modules::tdm::MachineRules::identified(machine[0].toString(),
+                                                          machine[1].toString()))
+            return false;
+        if (machine[2] != value)
+            rows.append(machine[3]);
+    }
+    core::db::Connection &connection = m_machines.connection();
     if (!core::data::RowLock::heldElsewhere(connection, m_machines.table().name, rows).isEmpty())
         return false;
-    if (rows.isEmpty())
-        return true;
-    connection.exec(u"UPDATE %1 SET %2 = ? WHERE %3"_s.arg(
-                        table, connection.dialect().identifier(target.name()), changing),
-                    QVariantList{stored} + values);
-    core::data::TableWrites::of(connection, m_machines.table().name).announce(nullptr);
+    const core::data::Field &target = m_machines.field(field);
+    const QVariant stored = core::data::toSqlValue(target, target.convert(value));
+    const QString update = u"UPDATE %1 SET %2 = ? WHERE %3 IN (%4)"_s.arg(
+        connection.dialect().identifier(m_machines.table().name),
+        connection.dialect().identifier(target.name()), core::schema::sqlnames::rowId);
+    // By their identities, a few hundred to a statement prepared once.
+    constexpr qsizetype chunk = 500;
+    for (qsizetype from = 0; from < rows.size(); from += chunk) {
+        const QVariantList some = rows.mid(from, chunk);
+        QString marks(some.size() * 2 - 1, u',');
+        for (qsizetype i = 0; i < some.size(); ++i)
+            marks[i * 2] = u'?';
+        connection.exec(update.arg(marks), QVariantList{stored} + some);
+    }
+    if (!rows.isEmpty())
+        core::data::TableWrites::of(connection, m_machines.table().name).announce(nullptr);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QList>
 #include <QVariant>
 
 #include <functional>
@@ -11,9 +12,6 @@ class Prompt;
 }
 namespace core::data {
 class TableDataset;
-}
-namespace core::filter {
-struct SqlCondition;
 }
 namespace core::modules {
 class TDM;
@@ -26,8 +24,9 @@ namespace machines::card {
 // visited once even when the change drops it out of the filter; all of them
 // change in one transaction, so a value a field rule refuses changes none.
 // Where no machine rule must see the machines (TDM::machinesSetFreely) and
-// no other session edits one of them, one UPDATE over the listed machines
-// writes the value; else each machine is edited and posted with its rules.
+// no other session edits one of them, the value is written by a statement
+// per few hundred listed machines; else each machine is edited and posted
+// with its rules.
 class BulkEdit
 {
     Q_DECLARE_TR_FUNCTIONS(machines::card::BulkEdit)
@@ -45,10 +44,10 @@ public:
     bool HromadnaZmena(const QString &field, const QVariant &value);
 
 private:
-    // The one UPDATE; false, having written nothing, where a machine to change
-    // is held elsewhere (its edit then says so).
-    bool setAtOnce(const QString &field, const QVariant &value,
-                   const core::filter::SqlCondition &listed);
+    // The listed machines' rows (number, name, the field, identity) written by
+    // their identities; false, having written nothing, where a rule must see
+    // each machine or one to change is held elsewhere (its edit then says so).
+    bool setAtOnce(const QString &field, const QVariant &value, const QList<QVariantList> &listed);
 
     core::modules::TDM &m_dm;
     core::data::TableDataset &m_machines;

@@ -110,8 +110,7 @@ void MachineRules::groupChanged(Field &group)
 
 void MachineRules::beforePost(Dataset &machine)
 {
-    if (machine[u"EvidCislo"_s].asString().trimmed().isEmpty()
-        || machine[u"Nazev"_s].asString().trimmed().isEmpty()) {
+    if (!identified(machine[u"EvidCislo"_s].asString(), machine[u"Nazev"_s].asString())) {
         m_dm.context().prompt.error(TDM::tr("Evidenční číslo a název stroje musí být zadány!"));
         throw data::Abort();
     }
@@ -168,26 +167,18 @@ void MachineRules::beforeDelete(Dataset &machine)
     write.commit();
 }
 
-bool MachineRules::setFreely(const QString &field, const filter::SqlCondition &machines)
+bool MachineRules::setFreely(const QString &field)
 {
     const data::Field *f = m_dm.fftStroje.findField(field);
-    if (!f || f->isCalculated() || f->onChange || f->onValidate
-        || field.compare(u"EvidCislo"_s, Qt::CaseInsensitive) == 0
-        || field.compare(u"Nazev"_s, Qt::CaseInsensitive) == 0 || setting(u"PovUdaje"_s)
-        || setting(u"JouStroje"_s))
-        return false;
-    db::Connection &connection = m_dm.context().connection;
-    const db::Dialect &dialect = connection.dialect();
-    const auto blank = [&dialect](const QString &name) {
-        return u"TRIM(COALESCE(%1, '')) = ''"_s.arg(dialect.identifier(name));
-    };
-    return connection
-               .scalar(u"SELECT COUNT(*) FROM %1 WHERE (%2) AND (%3 OR %4)"_s.arg(
-                           dialect.identifier(u"Stroje"_s), machines.sql, blank(u"EvidCislo"_s),
-                           blank(u"Nazev"_s)),
-                       machines.values)
-               .toInt()
-        == 0;
+    return f && !f->isCalculated() && !f->onChange && !f->onValidate
+        && field.compare(u"EvidCislo"_s, Qt::CaseInsensitive) != 0
+        && field.compare(u"Nazev"_s, Qt::CaseInsensitive) != 0 && !setting(u"PovUdaje"_s)
+        && !setting(u"JouStroje"_s);
+}
+
+bool MachineRules::identified(const QString &number, const QString &name)
+{
+    return !number.trimmed().isEmpty() && !name.trimmed().isEmpty();
 }
 
 bool MachineRules::setting(const QString &name)

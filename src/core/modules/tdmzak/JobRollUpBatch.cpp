@@ -174,19 +174,58 @@ const QString &JobRollUpBatch::sql(const QString &text, qsizetype keys)
     return made;
 }
 
+// What a batch read, and what it writes.
+struct JobRollUpBatch::Batch
+{
+    std::map<qint64, Job> jobs;
+    // The reports' sums per operation, as the row's roll-up adds them up.
+    std::map<std::tuple<qint64, QString, int>, OperationSums> sums;
+    std::map<std::pair<qint64, QString>, Money> material;
+    bool operationsWritten = false;
+    bool rowsWritten = false;
+    bool jobsWritten = false;
+};
+
 QVariantList JobRollUpBatch::run(const QVariantList &keys)
 {
     QVariantList left;
     if (keys.isEmpty())
         return left;
+    Batch batch;
+    read(batch, keys);
+    rollUpRows(batch);
+    db::Connection &connection = m_dm.context().connection;
+    db::SaveScope scope(connection);
+    leaveHeld(batch);
+    writeRows(batch);
+    writeJobs(batch, keys);
+    scope.commit();
+
+    if (batch.operationsWritten)
+        data::TableWrites::of(connection, u"ZakOp"_s).announce(nullptr);
+    if (batch.rowsWritten)
+        data::TableWrites::of(connection, u"ZakR"_s).announce(nullptr);
+    if (batch.jobsWritten)
+        data::TableWrites::of(connection, u"ZakH"_s).announce(nullptr);
+    for (const QVariant &key : keys) {
+        const auto job = batch.jobs.find(key.toLongLong());
+        if (job != batch.jobs.end() && job->second.byRecord)
+            left.append(key);
+    }
+    return left;
+}
+
+void JobRollUpBatch::read(Batch &batch, const QVariantList &keys)
+{
     db::Connection &connection = m_dm.context().connection;
     const data::Dataset &headers = m_dm.fftZakH;
     const data::Dataset &rowFields = m_dm.fftZakR;
     const data::Dataset &operationFields = m_dm.fftZakOp;
     const data::Dataset &reportFields = m_dm.tblZakVykProc;
     const qsizetype n = keys.size();
-
-    std::map<qint64, Job> jobs;
+    auto &jobs = batch.jobs;
+    auto &sums = batch.sums;
+    auto &material = batch.material;
     {
         const auto read = connection.select(
             sql(u"SELECT {CisZak}, {row_seq}, {JeKon}, {PocetKs}, {PCisZak}, {TypZak}, {DatKon}, "
@@ -260,8 +299,6 @@ QVariantList JobRollUpBatch::run(const QVariantList &keys)
                 .push_back(std::move(operation));
         }
     }
-    // The reports' sums per operation, as the row's roll-up adds them up.
-    std::map<std::tuple<qint64, QString, int>, OperationSums> sums;
     {
         const auto read = connection.select(
             sql(u"SELECT v.{CisZak}, v.{CisVykres}, v.{PorOp}, v.{Hodin}, v.{Zmetky}, "
@@ -291,7 +328,6 @@ QVariantList JobRollUpBatch::run(const QVariantList &keys)
             }
         }
     }
-    std::map<std::pair<qint64, QString>, Money> material;
     {
         const auto read = connection.select(
             sql(u"SELECT {CisZak}, {CisVykres}, CAST(SUM({Kc}) AS BIGINT) FROM {ZakMat} WHERE "
@@ -302,9 +338,17 @@ QVariantList JobRollUpBatch::run(const QVariantList &keys)
             material[{read->value(0).toLongLong(), read->value(1).toString()}] =
                 money(read->value(2));
     }
+}
 
-    // Which jobs a rule must see record by record, and the rows' new values.
-    for (auto &[key, job] : jobs) {
+// Which jobs a rule must see record by record, and the rows' new values.
+void JobRollUpBatch::rollUpRows(Batch &batch)
+{
+    const data::Dataset &headers = m_dm.fftZakH;
+    const data::Dataset &rowFields = m_dm.fftZakR;
+    const data::Dataset &operationFields = m_dm.fftZakOp;
+    const auto &sums = batch.sums;
+    const auto &material = batch.material;
+    for (auto &[key, job] : batch.jobs) {
         const auto unfinished = [&job](const Operation &operation) { return !operation.finished; };
         bool finishing = std::any_of(job.rows.begin(), job.rows.end(), [&](const Row &row) {
             return (job.finished || row.ended)
@@ -367,42 +411,48 @@ QVariantList JobRollUpBatch::run(const QVariantList &keys)
             job.byRecord = true;
         }
     }
+}
 
-    db::SaveScope scope(connection);
-    // A record another session edits is left to the edit, which says so.
-    {
-        QVariantList jobIds;
-        QVariantList rowIds;
-        QVariantList operationIds;
-        std::vector<Job *> ofJob, ofRow, ofOperation;
-        for (auto &[key, job] : jobs) {
-            if (job.byRecord)
-                continue;
-            jobIds.append(job.record.rowId);
-            ofJob.push_back(&job);
-            for (const Row &row : job.rows) {
-                rowIds.append(row.record.rowId);
-                ofRow.push_back(&job);
-                for (const Operation &operation : row.operations)
-                    if (changed(operationFields, operationColumns, operation.record)) {
-                        operationIds.append(operation.record.rowId);
-                        ofOperation.push_back(&job);
-                    }
-            }
+// A record another session edits is left to the edit, which says so.
+void JobRollUpBatch::leaveHeld(Batch &batch)
+{
+    db::Connection &connection = m_dm.context().connection;
+    const data::Dataset &operationFields = m_dm.fftZakOp;
+    QVariantList jobIds;
+    QVariantList rowIds;
+    QVariantList operationIds;
+    std::vector<Job *> ofJob, ofRow, ofOperation;
+    for (auto &[key, job] : batch.jobs) {
+        if (job.byRecord)
+            continue;
+        jobIds.append(job.record.rowId);
+        ofJob.push_back(&job);
+        for (const Row &row : job.rows) {
+            rowIds.append(row.record.rowId);
+            ofRow.push_back(&job);
+            for (const Operation &operation : row.operations)
+                if (changed(operationFields, operationColumns, operation.record)) {
+                    operationIds.append(operation.record.rowId);
+                    ofOperation.push_back(&job);
+                }
         }
-        for (qsizetype at : data::RowLock::heldElsewhere(connection, u"ZakH"_s, jobIds))
-            ofJob[size_t(at)]->byRecord = true;
-        for (qsizetype at : data::RowLock::heldElsewhere(connection, u"ZakR"_s, rowIds))
-            ofRow[size_t(at)]->byRecord = true;
-        for (qsizetype at : data::RowLock::heldElsewhere(connection, u"ZakOp"_s, operationIds))
-            ofOperation[size_t(at)]->byRecord = true;
     }
+    for (qsizetype at : data::RowLock::heldElsewhere(connection, u"ZakH"_s, jobIds))
+        ofJob[size_t(at)]->byRecord = true;
+    for (qsizetype at : data::RowLock::heldElsewhere(connection, u"ZakR"_s, rowIds))
+        ofRow[size_t(at)]->byRecord = true;
+    for (qsizetype at : data::RowLock::heldElsewhere(connection, u"ZakOp"_s, operationIds))
+        ofOperation[size_t(at)]->byRecord = true;
+}
 
-    bool rowsWritten = false;
-    bool operationsWritten = false;
+void JobRollUpBatch::writeRows(Batch &batch)
+{
+    db::Connection &connection = m_dm.context().connection;
+    const data::Dataset &rowFields = m_dm.fftZakR;
+    const data::Dataset &operationFields = m_dm.fftZakOp;
     const QString &operationUpdate = sql(updateSql(u"ZakOp"_s, operationColumns));
     const QString &rowUpdate = sql(updateSql(u"ZakR"_s, rowColumns));
-    for (auto &[key, job] : jobs) {
+    for (auto &[key, job] : batch.jobs) {
         if (job.byRecord)
             continue;
         for (const Row &row : job.rows) {
@@ -410,72 +460,60 @@ QVariantList JobRollUpBatch::run(const QVariantList &keys)
                 if (changed(operationFields, operationColumns, operation.record)) {
                     connection.exec(operationUpdate,
                                     bound(operationFields, operationColumns, operation.record));
-                    operationsWritten = true;
+                    batch.operationsWritten = true;
                 }
             if (changed(rowFields, rowColumns, row.record)) {
                 connection.exec(rowUpdate, bound(rowFields, rowColumns, row.record));
-                rowsWritten = true;
+                batch.rowsWritten = true;
             }
         }
     }
+}
 
-    // The jobs' totals from their stored rows, as the job's roll-up sums them.
-    bool jobsWritten = false;
-    {
-        std::map<qint64, QVariantList> totals;
-        const auto read = connection.select(
-            sql(u"SELECT {CisZak}, SUM({PlanHodin}), SUM({RealHodin}), CAST(SUM({SumKcMat}) AS "
-                "BIGINT), CAST(SUM({SumKcKoop}) AS BIGINT), CAST(SUM({SumKcVyk}) AS BIGINT), "
-                "CAST(SUM({SumKc}) AS BIGINT) FROM {ZakR} WHERE {CisZak} IN (?…) GROUP BY {CisZak}"_s,
-                n),
-            keys);
-        while (read->next()) {
-            QVariantList &sum = totals[read->value(0).toLongLong()];
-            for (int i = 1; i <= 6; ++i)
-                sum.append(read->value(i));
+// The jobs' totals from their stored rows, as the job's roll-up sums them.
+void JobRollUpBatch::writeJobs(Batch &batch, const QVariantList &keys)
+{
+    db::Connection &connection = m_dm.context().connection;
+    const data::Dataset &headers = m_dm.fftZakH;
+    const qsizetype n = keys.size();
+    std::map<qint64, QVariantList> totals;
+    const auto read = connection.select(
+        sql(u"SELECT {CisZak}, SUM({PlanHodin}), SUM({RealHodin}), CAST(SUM({SumKcMat}) AS "
+            "BIGINT), CAST(SUM({SumKcKoop}) AS BIGINT), CAST(SUM({SumKcVyk}) AS BIGINT), "
+            "CAST(SUM({SumKc}) AS BIGINT) FROM {ZakR} WHERE {CisZak} IN (?…) GROUP BY {CisZak}"_s,
+            n),
+        keys);
+    while (read->next()) {
+        QVariantList &sum = totals[read->value(0).toLongLong()];
+        for (int i = 1; i <= 6; ++i)
+            sum.append(read->value(i));
+    }
+    const QString &jobUpdate = sql(updateSql(u"ZakH"_s, jobColumns));
+    for (auto &[key, job] : batch.jobs) {
+        if (job.byRecord)
+            continue;
+        const QVariantList sum = totals.contains(key) ? totals[key] : QVariantList(6);
+        const double planned = sum[0].toDouble();
+        const auto setJob = [&](const QString &column, const QVariant &value) {
+            set(headers, jobColumns, job.record, column, value);
+        };
+        setJob(u"SumKc"_s, QVariant::fromValue(money(sum[5])));
+        setJob(u"PlanHodinSum"_s, planned);
+        setJob(u"RealHodinSum"_s, sum[1].toDouble());
+        setJob(u"SumKcMat"_s, QVariant::fromValue(money(sum[2])));
+        setJob(u"SumKcKoop"_s, QVariant::fromValue(money(sum[3])));
+        setJob(u"SumKcVyk"_s, QVariant::fromValue(money(sum[4])));
+        if (job.pieces > 0) {
+            // The per-piece hours give the sum again, as the field's rule does.
+            setJob(u"PlanHodinKs"_s, planned / job.pieces);
+            setJob(u"PlanHodinSum"_s,
+                   job.record.values[jobColumns.indexOf(u"PlanHodinKs"_s)].toDouble() * job.pieces);
         }
-        const QString &jobUpdate = sql(updateSql(u"ZakH"_s, jobColumns));
-        for (auto &[key, job] : jobs) {
-            if (job.byRecord)
-                continue;
-            const QVariantList sum = totals.contains(key) ? totals[key] : QVariantList(6);
-            const double planned = sum[0].toDouble();
-            const auto setJob = [&](const QString &column, const QVariant &value) {
-                set(headers, jobColumns, job.record, column, value);
-            };
-            setJob(u"SumKc"_s, QVariant::fromValue(money(sum[5])));
-            setJob(u"PlanHodinSum"_s, planned);
-            setJob(u"RealHodinSum"_s, sum[1].toDouble());
-            setJob(u"SumKcMat"_s, QVariant::fromValue(money(sum[2])));
-            setJob(u"SumKcKoop"_s, QVariant::fromValue(money(sum[3])));
-            setJob(u"SumKcVyk"_s, QVariant::fromValue(money(sum[4])));
-            if (job.pieces > 0) {
-                // The per-piece hours give the sum again, as the field's rule does.
-                setJob(u"PlanHodinKs"_s, planned / job.pieces);
-                setJob(u"PlanHodinSum"_s,
-                       job.record.values[jobColumns.indexOf(u"PlanHodinKs"_s)].toDouble()
-                           * job.pieces);
-            }
-            if (changed(headers, jobColumns, job.record)) {
-                connection.exec(jobUpdate, bound(headers, jobColumns, job.record));
-                jobsWritten = true;
-            }
+        if (changed(headers, jobColumns, job.record)) {
+            connection.exec(jobUpdate, bound(headers, jobColumns, job.record));
+            batch.jobsWritten = true;
         }
     }
-    scope.commit();
-
-    if (operationsWritten)
-        data::TableWrites::of(connection, u"ZakOp"_s).announce(nullptr);
-    if (rowsWritten)
-        data::TableWrites::of(connection, u"ZakR"_s).announce(nullptr);
-    if (jobsWritten)
-        data::TableWrites::of(connection, u"ZakH"_s).announce(nullptr);
-    for (const QVariant &key : keys) {
-        const auto job = jobs.find(key.toLongLong());
-        if (job != jobs.end() && job->second.byRecord)
-            left.append(key);
-    }
-    return left;
 }
 
 } // namespace core::modules::tdmzak

@@ -35,6 +35,13 @@ public:
     QVariantList run(const QVariantList &jobs);
 
 private:
+    struct Batch;
+    // The batch's jobs, rows, operations, reports and material, as stored.
+    void read(Batch &batch, const QVariantList &keys);
+    void rollUpRows(Batch &batch);
+    void leaveHeld(Batch &batch);
+    void writeRows(Batch &batch);
+    void writeJobs(Batch &batch, const QVariantList &keys);
     // A statement's text quoted for the backend, with `(?…)` as many
     // placeholders as keys; made once a text and count.
     const QString &sql(const QString &text, qsizetype keys = 0);
