@@ -42,7 +42,8 @@ void seedJobs(const QString &file)
                         bench::bindText(insert, 2, "Zakázka " + std::to_string(i + 1));
                         sqlite3_bind_int(insert, 3, i % 12);
                     });
-    // The listed jobs have a row with an operation and two work reports each.
+    // The listed jobs have a row with an operation and two complete work
+    // reports each (period and type given).
     bench::RawSqlite rows(file);
     rows.exec("BEGIN");
     for (int job = 1; job <= listedJobs; ++job) {
@@ -54,8 +55,9 @@ void seedJobs(const QString &file)
                   + drawing + ", 1, 'SVA', 2)");
         for (int r = 0; r < 2; ++r)
             rows.exec("INSERT INTO ZakVyk (CisZak, CisVykres, PorOp, TypOp, OsobniCislo, Datum, "
-                      "Hodin) VALUES ("
-                      + j + ", " + drawing + ", 1, 'SVA', 11, '2025-03-01T00:00:00', 1.5)");
+                      "Uco, Hodin) VALUES ("
+                      + j + ", " + drawing
+                      + ", 1, 'SVA', 11, '2025-03-01T00:00:00', '202503', 1.5)");
     }
     rows.exec("COMMIT");
 }
@@ -116,6 +118,19 @@ void perJob(benchmark::State &state, int jobs)
         jobs, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The listed jobs' sums made stale before every repetition, on both sides, so
+// that each one writes every operation, row and job.
+void staleSums(const QString &file, int listed)
+{
+    const bench::RawSqlite raw(file);
+    const std::string jobs = " WHERE CisZak <= " + std::to_string(listed);
+    raw.exec("BEGIN");
+    raw.exec("UPDATE ZakOp SET RealHodin = 0" + jobs);
+    raw.exec("UPDATE ZakR SET RealHodin = 0, SumKcVyk = 0, SumKc = 0" + jobs);
+    raw.exec("UPDATE ZakH SET RealHodinSum = 0, SumKcVyk = 0, SumKc = 0" + jobs);
+    raw.exec("COMMIT");
+}
+
 // Floor of the mass roll-up: the same sums and writes for the listed jobs in
 // one SQLite transaction.
 void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
@@ -123,6 +138,9 @@ void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
     const int listed = int(state.range(0));
     const bench::RawSqlite raw(program().file());
     for (auto _ : state) {
+        state.PauseTiming();
+        staleSums(program().file(), listed);
+        state.ResumeTiming();
         raw.exec("BEGIN");
         raw.exec("UPDATE ZakOp SET RealHodin = (SELECT SUM(v.Hodin) FROM ZakVyk v WHERE "
                  "v.CisZak = ZakOp.CisZak AND v.CisVykres = ZakOp.CisVykres AND v.PorOp = "
@@ -140,6 +158,7 @@ void BM_RawSqliteRollUpOfListedJobs(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteRollUpOfListedJobs)
     ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseRealTime()
     ->Arg(100)
     ->Arg(1000);
@@ -153,6 +172,9 @@ void BM_MassRollUpOfListedJobs(benchmark::State &state)
     const bool shown = withRegister(p, [&](jobs::forms::TfrmZakazky &window) {
         window.filter()->applyText(u"[CisZak] <= %1"_s.arg(listed));
         for (auto _ : state) {
+            state.PauseTiming();
+            staleSums(p.file(), listed);
+            state.ResumeTiming();
             p.prompt().queueAnswer(core::Prompt::Answer::Yes);
             window.massRollUp();
         }

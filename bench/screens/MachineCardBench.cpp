@@ -136,8 +136,7 @@ void BM_BulkEditFilteredMachines(benchmark::State &state)
     machines::TfrmStroje *window = registerOn(state, bulkEdited(machines).filter);
     if (!window)
         return;
-    core::data::TableDataset &list = p.module<core::modules::TDM>().fftStroje;
-    machines::card::BulkEdit bulk(list, p.prompt());
+    machines::card::BulkEdit bulk(p.module<core::modules::TDM>(), p.prompt());
     int round = 0;
     for (auto _ : state) {
         p.prompt().queueAnswer(core::Prompt::Answer::Yes);

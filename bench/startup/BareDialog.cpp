@@ -1,12 +1,18 @@
-// The floor of a start to the login dialog: a bare Qt widgets process that
+// The floors of a start to the login dialog: a bare Qt widgets process that
 // shows a dialog with a name, a password and a button, ended the moment the
-// dialog shows.
+// dialog shows; built with BARE_WITH_DATABASE, it first opens the SQLite file
+// named by its argument and runs one statement on it (SQLite reads the whole
+// schema for the first one), what the program's start must do at least.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+#ifdef BARE_WITH_DATABASE
+#include <sqlite3.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +38,14 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#ifdef BARE_WITH_DATABASE
+    sqlite3 *db = nullptr;
+    if (argc < 2 || sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(db, "SELECT COUNT(*) FROM Uis", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", db ? sqlite3_errmsg(db) : "no database file");
+        return 4;
+    }
+#endif
     EndAtShow end;
     app.installEventFilter(&end);
     QDialog dialog;

@@ -22,6 +22,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -109,6 +111,7 @@ struct ProcessHome
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString database = u"[ServerName=local server;AliasName=bench;Port=0;Protocol=2]"_s;
     QString failure;
+    QString databaseFile; // the SQLite file the program made (the largest)
 
     ProcessHome()
     {
@@ -126,6 +129,16 @@ struct ProcessHome
         install.closeWriteChannel();
         if (!install.waitForFinished(60000) || install.exitCode() != 0)
             failure = QString::fromLocal8Bit(install.readAllStandardError());
+        for (QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            const bool larger = databaseFile.isEmpty() || file.size() > QFile(databaseFile).size();
+            if (larger && file.open(QIODevice::ReadOnly)
+                && file.read(16) == QByteArray("SQLite format 3", 16))
+                databaseFile = file.fileName();
+        }
+        if (failure.isEmpty() && databaseFile.isEmpty())
+            failure = u"no database file"_s;
     }
 
     static ProcessHome &shared()
@@ -166,6 +179,16 @@ void BM_BareDialogProcess(benchmark::State &state)
     timeProcess(state, QStringLiteral(BENCH_BARE_DIALOG), {});
 }
 BENCHMARK(BM_BareDialogProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The honest floor: what the start must do at least, a bare Qt widgets
+// process that opens the same SQLite file, runs one statement on it (SQLite
+// parses the whole schema on the first one) and shows its dialog.
+void BM_BareDatabaseDialogProcess(benchmark::State &state)
+{
+    timeProcess(state, QStringLiteral(BENCH_BARE_DATABASE_DIALOG),
+                {ProcessHome::shared().databaseFile});
+}
+BENCHMARK(BM_BareDatabaseDialogProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

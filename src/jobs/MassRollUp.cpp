@@ -3,8 +3,10 @@
 #include "core/app/Prompt.h"
 #include "core/data/ViewHold.h"
 #include "core/modules/TDMzak.h"
+#include "core/modules/tdmzak/JobRollUpBatch.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -36,15 +38,23 @@ int MassRollUp::run(const std::function<bool()> &cancelled,
             rows.open();
         {
             const auto bulk = m_dm.bulkRecalculation();
-            for (jobs.first(); !jobs.eof(); jobs.next()) {
+            const bool pending = jobs.isEditing() || rows.isEditing() || m_dm.fftZakOp.isEditing()
+                || m_dm.PuvodniPocetKs > 0;
+            const std::optional<QVariantList> listed =
+                pending ? std::nullopt : jobs.shownValues(u"CisZak"_s);
+            const auto step = [&] {
                 if (cancelled && cancelled())
-                    break;
+                    return false;
                 ++done;
                 if (progress && count > 0)
                     progress(int(std::lround(double(done) / count * 100.0)));
-                for (rows.first(); !rows.eof(); rows.next())
-                    m_dm.PrepocetDoRadku();
-                m_dm.PrepocetDoHlavicky();
+                return true;
+            };
+            if (listed) {
+                rollUpInBatches(*listed, step);
+            } else {
+                for (jobs.first(); !jobs.eof() && step(); jobs.next())
+                    rollUpCurrent();
             }
         }
         jobs.gotoBookmark(at);
@@ -52,6 +62,39 @@ int MassRollUp::run(const std::function<bool()> &cancelled,
     if (done == count)
         m_prompt.message(tr("OK!"));
     return done;
+}
+
+void MassRollUp::rollUpCurrent()
+{
+    core::data::TableDataset &rows = m_dm.fftZakR;
+    for (rows.first(); !rows.eof(); rows.next())
+        m_dm.PrepocetDoRadku();
+    m_dm.PrepocetDoHlavicky();
+}
+
+// The listed jobs a batch at a time by the grouped roll-up; those a rule must
+// see record by record are rolled up on the list's cursor.
+void MassRollUp::rollUpInBatches(const QVariantList &listed, const std::function<bool()> &step)
+{
+    constexpr qsizetype batchSize = 500;
+    core::modules::tdmzak::JobRollUpBatch batch(m_dm);
+    core::data::TableDataset &jobs = m_dm.fftZakH;
+    QVariantList keys;
+    const auto rollUp = [&] {
+        for (const QVariant &job : batch.run(keys))
+            if (jobs.locate(u"CisZak"_s, {job}))
+                rollUpCurrent();
+        keys.clear();
+    };
+    for (const QVariant &job : listed) {
+        if (!step())
+            break;
+        keys.append(job);
+        if (keys.size() == batchSize)
+            rollUp();
+    }
+    rollUp();
+    jobs.refresh();
 }
 
 } // namespace jobs

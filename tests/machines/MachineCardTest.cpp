@@ -5,7 +5,10 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
+#include "core/data/RowLock.h"
+#include "machines/card/BulkEdit.h"
 #include "machines/card/DesignerVisibility.h"
+#include "machines/card/MachineWrite.h"
 #include "machines/card/MachineWalks.h"
 #include "machines/card/OutOfService.h"
 #include "machines/forms/MachineDesignerMenu.h"
@@ -34,8 +37,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QToolButton>
 
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -442,6 +448,80 @@ TEST_P(BulkEditTest, ChangesEveryFilteredMachineOnceAndNoneWhenARuleRefusesOne)
     EXPECT_TRUE(prompt.lastText().contains(u"N1"_s)) << prompt.lastText().toStdString();
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE Vyrobce = ?"_s, {u"ACME"_s}).toInt(), 1)
         << "only the machine edited by hand";
+}
+
+// A field no machine rule needs is written by one statement over the listed
+// machines; the tables end as editing and posting each machine leaves them.
+TEST_P(BulkEditTest, AFieldWithoutRulesEndsAsEditingEachListedMachine)
+{
+    struct Case
+    {
+        QString field;
+        QVariant value;
+    };
+    const Case cases[] = {
+        {u"Vyrobce"_s, u"ACME"_s},
+        {u"Interval1"_s, 14},
+        {u"DatumUdrzba1"_s, day(2025, 1, 31)},
+        {u"Bool01"_s, true},
+    };
+    db().exec(u"UPDATE Stroje SET Vyrobce = ?, Interval1 = 14 WHERE EvidCislo = ?"_s,
+              {u"ACME"_s, u"M2"_s});
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"NaklStredisko = '10'"_s);
+    const auto table = [this] {
+        QList<QVariantList> rows;
+        QSqlQuery read = db().exec(u"SELECT * FROM Stroje ORDER BY row_seq"_s);
+        while (read.next()) {
+            QVariantList row;
+            for (int i = 0; i < read.record().count(); ++i)
+                row.append(read.value(i));
+            rows.append(row);
+        }
+        return rows;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        db().beginTransaction();
+        for (const QString &number : machines::card::MachineWrite::listedNumbers(machines())) {
+            ASSERT_TRUE(locate(number));
+            if (machines().field(c.field).value() == c.value)
+                continue;
+            machines().edit();
+            machines().field(c.field).setValue(c.value);
+            machines().post();
+        }
+        const QList<QVariantList> expected = table();
+        db().rollback();
+        machines().refresh();
+
+        int posted = 0;
+        const core::data::Subscription counting =
+            machines().events.beforePost.attach([&posted](core::data::Dataset &) { ++posted; });
+        prompt.queueAnswer(Answer::Yes);
+        EXPECT_TRUE(machines::card::BulkEdit(module<core::modules::TDM>(), prompt)
+                        .HromadnaZmena(c.field, c.value));
+        EXPECT_EQ(table(), expected);
+        EXPECT_EQ(posted, 0) << "no machine edited one by one";
+    }
+}
+
+// A listed machine another workstation edits: nothing changes, and the
+// message names it, as when each machine is edited.
+TEST_P(BulkEditTest, AMachineHeldElsewhereChangesNone)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"NaklStredisko = '10'"_s);
+    const std::unique_ptr<core::db::Connection> other = openSecond();
+    core::data::RowLock lock(*other);
+    lock.acquire(u"Stroje"_s,
+                 {value(u"SELECT row_seq FROM Stroje WHERE EvidCislo = ?"_s, {u"M2"_s})});
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_ANY_THROW(machines::card::BulkEdit(module<core::modules::TDM>(), prompt)
+                         .HromadnaZmena(u"Vyrobce"_s, u"ACME"_s));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE Vyrobce = ?"_s, {u"ACME"_s}).toInt(), 0);
 }
 
 class TemplateCopyTest : public MachineCardTest

@@ -6,12 +6,14 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QSet>
 #include <QSysInfo>
 #include <QSqlDatabase>
 #include <QtEndian>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 
@@ -97,14 +99,57 @@ RowLock::~RowLock()
     }
 }
 
+QString RowLock::ownerOf(const db::Connection &connection)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(QSysInfo::machineHostName())
+        .arg(QCoreApplication::applicationPid())
+        .arg(connection.name());
+}
+
 QString RowLock::owner() const
 {
     if (m_owner.isEmpty())
-        m_owner = QStringLiteral("%1|%2|%3")
-                      .arg(QSysInfo::machineHostName())
-                      .arg(QCoreApplication::applicationPid())
-                      .arg(m_connection.name());
+        m_owner = ownerOf(m_connection);
     return m_owner;
+}
+
+QList<qsizetype> RowLock::heldElsewhere(const db::Connection &connection, const QString &table,
+                                        const QVariantList &identities)
+{
+    QList<qsizetype> held;
+    if (identities.isEmpty())
+        return held;
+    const QString keysSql = connection.dialect().keysHeldElsewhereSql();
+    if (!keysSql.isEmpty()) {
+        std::map<qint64, QList<qsizetype>> byKey;
+        QStringList keys;
+        for (qsizetype i = 0; i < identities.size(); ++i) {
+            const qint64 key = advisoryKey(table, keyText(QVariantList{identities[i]}));
+            byKey[key].append(i);
+            keys.append(QString::number(key));
+        }
+        const std::unique_ptr<db::ResultRows> taken =
+            connection.select(keysSql, {QVariant(u'{' + keys.join(u',') + u'}')});
+        while (taken->next())
+            held += byKey[taken->value(0).toLongLong()];
+        std::sort(held.begin(), held.end());
+        return held;
+    }
+    if (!connection.tableExists(QStringLiteral("SysRowLock")))
+        return held;
+    const std::unique_ptr<db::ResultRows> rows = connection.select(
+        QStringLiteral("SELECT RowKey FROM SysRowLock WHERE TableName = ? AND Owner <> ?"),
+        {table.toLower(), ownerOf(connection)});
+    QSet<QString> locked;
+    while (rows->next())
+        locked.insert(rows->value(0).toString());
+    if (locked.isEmpty())
+        return held;
+    for (qsizetype i = 0; i < identities.size(); ++i)
+        if (locked.contains(keyText(QVariantList{identities[i]})))
+            held.append(i);
+    return held;
 }
 
 void RowLock::acquire(const QString &table, const QVariantList &identity)

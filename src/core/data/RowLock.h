@@ -31,10 +31,20 @@ public:
     void release();
     bool isHeld() const { return !m_key.isEmpty(); }
 
+    // The positions of the rows (identities of one value each) that another
+    // session holds for editing, for a set-based write that must not pass
+    // over them. Asked inside a write transaction, the answer stands until
+    // its end: on SQLite nobody else writes meanwhile, on PostgreSQL every
+    // free row stays held by the transaction. A stale lock counts as held (an
+    // edit of the row takes it over).
+    static QList<qsizetype> heldElsewhere(const db::Connection &connection, const QString &table,
+                                          const QVariantList &identities);
+
 private:
     void acquireSqlite();
     bool acquireUntilCommit(const QString &hold);
     QString owner() const;
+    static QString ownerOf(const db::Connection &connection);
     QString holder() const;
     bool insertRow() const;
     void deleteRow(const QString &table, const QString &key, const QString &owner) const;

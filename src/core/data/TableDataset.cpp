@@ -308,6 +308,58 @@ QString whereClause(const std::vector<filter::SqlCondition> &parts, QVariantList
 
 } // namespace
 
+std::optional<filter::SqlCondition> TableDataset::shownCondition() const
+{
+    if (!isActive())
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
+    if (hasRecordFilter())
+        return std::nullopt;
+    filter::SqlCondition shown;
+    const QString where = whereClause(conditions(), shown.values);
+    shown.sql = where.isEmpty() ? QStringLiteral("1 = 1") : where.mid(int(qstrlen(" WHERE ")));
+    return shown;
+}
+
+std::optional<QList<QVariantList>> TableDataset::shownRows(const QString &fields) const
+{
+    const std::optional<filter::SqlCondition> shown = shownCondition();
+    if (!shown)
+        return std::nullopt;
+    std::vector<const Field *> read;
+    QStringList columns;
+    for (const QString &name : fields.split(u';', Qt::SkipEmptyParts)) {
+        read.push_back(&field(name.trimmed()));
+        columns.append(m_connection.dialect().identifier(read.back()->name()));
+    }
+    columns.append(schema::sqlnames::rowId);
+    const std::unique_ptr<db::ResultRows> rows = m_connection.select(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                .arg(columns.join(QStringLiteral(", ")), m_writer.tableSql(), shown->sql)
+            + orderBy(),
+        shown->values);
+    QList<QVariantList> values;
+    while (rows->next()) {
+        QVariantList row;
+        for (size_t i = 0; i < read.size(); ++i)
+            row.append(fromSqlValue(*read[i], rows->value(int(i))));
+        row.append(rows->value(int(read.size())));
+        values.append(std::move(row));
+    }
+    return values;
+}
+
+std::optional<QVariantList> TableDataset::shownValues(const QString &fieldName) const
+{
+    const std::optional<QList<QVariantList>> rows = shownRows(fieldName);
+    if (!rows)
+        return std::nullopt;
+    QVariantList values;
+    values.reserve(rows->size());
+    for (const QVariantList &row : *rows)
+        values.append(row.first());
+    return values;
+}
+
 std::vector<Row> TableDataset::select(const std::vector<filter::SqlCondition> &where,
                                       const QString &order, int limit) const
 {

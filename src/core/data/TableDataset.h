@@ -53,6 +53,17 @@ public:
     // (as by default). Set before opening.
     void setReadFields(const QString &fields);
 
+    // The rows the open cursor shows (its master link, range and filter) as
+    // one condition on its table's columns, for a statement over all of them;
+    // none while a record filter handler decides in memory.
+    std::optional<filter::SqlCondition> shownCondition() const;
+    // Fields (";"-separated) of every row the open cursor shows, in its order,
+    // read by one statement (a walk's list), each row's identity last; none
+    // while a record filter handler decides.
+    std::optional<QList<QVariantList>> shownRows(const QString &fields) const;
+    // One field of every row shown, as shownRows gives it.
+    std::optional<QVariantList> shownValues(const QString &field) const;
+
 protected:
     void openCursor() override;
     void closeCursor() override;

@@ -91,6 +91,9 @@ public:
     // a lock table there).
     virtual QString tryKeyLockSql() const { return {}; }
     virtual QString releaseKeyLockSql() const { return {}; }
+    // The keys of a text '{k1,k2,...}' bound to the '?' that another session
+    // holds by tryKeyLockSql(), each free one taken until the transaction ends.
+    virtual QString keysHeldElsewhereSql() const { return {}; }
     // Appended to a SELECT to lock the rows it reads until the transaction
     // ends. Empty on SQLite, where the writing transaction holds the file.
     virtual QString lockRowsSql() const { return {}; }

@@ -31,6 +31,11 @@ public:
     {
         return QStringLiteral("SELECT pg_advisory_unlock(?)");
     }
+    QString keysHeldElsewhereSql() const override
+    {
+        return QStringLiteral("SELECT k FROM unnest(CAST(? AS bigint[])) AS k "
+                              "WHERE NOT pg_try_advisory_xact_lock(k)");
+    }
     QString lockTimeoutSql(int ms) const override;
     QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;

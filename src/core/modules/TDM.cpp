@@ -64,6 +64,11 @@ void TDM::setMachineNumberSource(tdm::MachineNumberSource *source)
     m_machines->setNumberSource(source);
 }
 
+bool TDM::machinesSetFreely(const QString &field)
+{
+    return m_machines->setFreely(field);
+}
+
 void TDM::setUpCodeLists()
 {
     fftNaklStrediska.setIndexName(u"byNazev"_s);

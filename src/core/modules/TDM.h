@@ -254,6 +254,9 @@ public:
     // The machine register plugs in the numbers of automatic numbering
     // groups; unplugged, no number is proposed.
     void setMachineNumberSource(tdm::MachineNumberSource *source);
+    // Whether one field of many machines may be set by one statement, no
+    // machine rule having to see each machine (tdm::MachineRules::setFreely).
+    bool machinesSetFreely(const QString &field);
 
     // ---- workers, cost centres, shutdown points, locations ----------------------
 

@@ -1,19 +1,29 @@
 #include "machines/card/BulkEdit.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/RowLock.h"
+#include "core/data/SqlValue.h"
 #include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm/MachineRules.h"
+#include "core/schema/SqlNames.h"
 #include "machines/card/MachineWrite.h"
 
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace machines::card {
 
-BulkEdit::BulkEdit(core::data::TableDataset &machines, core::Prompt &prompt)
-    : m_machines(machines)
+BulkEdit::BulkEdit(core::modules::TDM &dm, core::Prompt &prompt)
+    : m_dm(dm)
+    , m_machines(dm.fftStroje)
     , m_prompt(prompt)
 {
 }
@@ -29,7 +39,16 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
         m_machines.post();
     if (value.isNull() || !m_machines.isActive())
         return false;
-    const QStringList numbers = MachineWrite::listedNumbers(m_machines);
+    // The listed machines with their number, name and the field, read at once.
+    const std::optional<QList<QVariantList>> listed =
+        m_machines.shownRows(u"EvidCislo;Nazev;"_s + field);
+    QStringList numbers;
+    if (listed) {
+        for (const QVariantList &machine : *listed)
+            numbers.append(machine[0].toString());
+    } else {
+        numbers = MachineWrite::listedNumbers(m_machines);
+    }
     const int count = int(numbers.size());
     if (count == 0)
         return false;
@@ -45,6 +64,11 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
     MachineWrite::run(
         m_machines.connection(), {&m_machines},
         [&](QString &machine) {
+            if (listed && setAtOnce(field, value, *listed)) {
+                if (progress)
+                    progress(100);
+                return;
+            }
             for (int i = 0; i < count; ++i) {
                 machine = numbers[i];
                 if (progress)
@@ -63,6 +87,42 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
         &m_prompt);
     m_machines.locate(u"EvidCislo"_s, {back}, core::data::LocateOptions{true, false});
     m_prompt.message(u"OK"_s);
+    return true;
+}
+
+bool BulkEdit::setAtOnce(const QString &field, const QVariant &value,
+                         const QList<QVariantList> &listed)
+{
+    if (!m_dm.machinesSetFreely(field))
+        return false;
+    // The machines whose value differs, as an edit of each would find them.
+    QVariantList rows;
+    for (const QVariantList &machine : listed) {
+        if (!core::modules::tdm::MachineRules::identified(machine[0].toString(),
+                                                          machine[1].toString()))
+            return false;
+        if (machine[2] != value)
+            rows.append(machine[3]);
+    }
+    core::db::Connection &connection = m_machines.connection();
+    if (!core::data::RowLock::heldElsewhere(connection, m_machines.table().name, rows).isEmpty())
+        return false;
+    const core::data::Field &target = m_machines.field(field);
+    const QVariant stored = core::data::toSqlValue(target, target.convert(value));
+    const QString update = u"UPDATE %1 SET %2 = ? WHERE %3 IN (%4)"_s.arg(
+        connection.dialect().identifier(m_machines.table().name),
+        connection.dialect().identifier(target.name()), core::schema::sqlnames::rowId);
+    // By their identities, a few hundred to a statement prepared once.
+    constexpr qsizetype chunk = 500;
+    for (qsizetype from = 0; from < rows.size(); from += chunk) {
+        const QVariantList some = rows.mid(from, chunk);
+        QString marks(some.size() * 2 - 1, u',');
+        for (qsizetype i = 0; i < some.size(); ++i)
+            marks[i * 2] = u'?';
+        connection.exec(update.arg(marks), QVariantList{stored} + some);
+    }
+    if (!rows.isEmpty())
+        core::data::TableWrites::of(connection, m_machines.table().name).announce(nullptr);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QList>
 #include <QVariant>
 
 #include <functional>
@@ -12,6 +13,9 @@ class Prompt;
 namespace core::data {
 class TableDataset;
 }
+namespace core::modules {
+class TDM;
+}
 
 namespace machines::card {
 
@@ -19,12 +23,16 @@ namespace machines::card {
 // to one value. The machines are those listed before the first change, each
 // visited once even when the change drops it out of the filter; all of them
 // change in one transaction, so a value a field rule refuses changes none.
+// Where no machine rule must see the machines (TDM::machinesSetFreely) and
+// no other session edits one of them, the value is written by a statement
+// per few hundred listed machines; else each machine is edited and posted
+// with its rules.
 class BulkEdit
 {
     Q_DECLARE_TR_FUNCTIONS(machines::card::BulkEdit)
 
 public:
-    BulkEdit(core::data::TableDataset &machines, core::Prompt &prompt);
+    BulkEdit(core::modules::TDM &dm, core::Prompt &prompt);
 
     std::function<void(int percent)> progress;
 
@@ -36,6 +44,12 @@ public:
     bool HromadnaZmena(const QString &field, const QVariant &value);
 
 private:
+    // The listed machines' rows (number, name, the field, identity) written by
+    // their identities; false, having written nothing, where a rule must see
+    // each machine or one to change is held elsewhere (its edit then says so).
+    bool setAtOnce(const QString &field, const QVariant &value, const QList<QVariantList> &listed);
+
+    core::modules::TDM &m_dm;
     core::data::TableDataset &m_machines;
     core::Prompt &m_prompt;
 };

@@ -71,6 +71,13 @@ void MachineWrite::run(core::db::Connection &connection,
 
 QStringList MachineWrite::listedNumbers(core::data::TableDataset &list)
 {
+    QStringList numbers;
+    if (const std::optional<QVariantList> shown =
+            list.isActive() ? list.shownValues(u"EvidCislo"_s) : std::nullopt) {
+        for (const QVariant &number : *shown)
+            numbers.append(number.toString());
+        return numbers;
+    }
     core::data::TableDataset keys(list.connection(), list.table(), u"tblStrojeKeys"_s);
     keys.setIndexName(list.indexName());
     keys.setFilterCompiler(list.filterCompiler());
@@ -81,7 +88,6 @@ QStringList MachineWrite::listedNumbers(core::data::TableDataset &list)
     keys.setFiltered(list.isFiltered());
     keys.setReadFields(u"EvidCislo"_s);
     keys.open();
-    QStringList numbers;
     for (keys.first(); !keys.eof(); keys.next())
         numbers.append(keys.field(u"EvidCislo"_s).asString());
     return numbers;

@@ -623,7 +623,7 @@ void MachineDetailTab::miHromEditClick(ui::forms::FieldEditor *edit)
     core::modules::TDM &dm = tdm(m_context);
     // What the user typed counts; it is stored with the machine first.
     edit->commit();
-    card::BulkEdit bulk(dm.fftStroje, m_context.prompt);
+    card::BulkEdit bulk(dm, m_context.prompt);
     bulk.progress = m_service->progress;
     core::services::WaitCursor wait;
     run([&] {

@@ -110,8 +110,7 @@ void MachineRules::groupChanged(Field &group)
 
 void MachineRules::beforePost(Dataset &machine)
 {
-    if (machine[u"EvidCislo"_s].asString().trimmed().isEmpty()
-        || machine[u"Nazev"_s].asString().trimmed().isEmpty()) {
+    if (!identified(machine[u"EvidCislo"_s].asString(), machine[u"Nazev"_s].asString())) {
         m_dm.context().prompt.error(TDM::tr("Evidenční číslo a název stroje musí být zadány!"));
         throw data::Abort();
     }
@@ -160,6 +159,20 @@ void MachineRules::beforeDelete(Dataset &machine)
     if (m_deleted.findKey({machine[u"EvidCislo"_s].value()}))
         m_deleted.remove();
     write.commit();
+}
+
+bool MachineRules::setFreely(const QString &field)
+{
+    const data::Field *f = m_dm.fftStroje.findField(field);
+    return f && !f->isCalculated() && !f->onChange && !f->onValidate
+        && field.compare(u"EvidCislo"_s, Qt::CaseInsensitive) != 0
+        && field.compare(u"Nazev"_s, Qt::CaseInsensitive) != 0 && !setting(u"PovUdaje"_s)
+        && !setting(u"JouStroje"_s);
+}
+
+bool MachineRules::identified(const QString &number, const QString &name)
+{
+    return !number.trimmed().isEmpty() && !name.trimmed().isEmpty();
 }
 
 bool MachineRules::setting(const QString &name)

@@ -23,6 +23,16 @@ public:
 
     void setNumberSource(MachineNumberSource *source) { m_numbers = source; }
 
+    // Whether one field of many machines may be set by one statement without
+    // these rules seeing each machine: a stored field without a rule of its
+    // own (the group's numbering, a screen's listener), neither the number
+    // nor the name the save checks, and neither the required fields' check
+    // nor the change journal on (both need the record). Each machine must
+    // still be identified(), as its save requires.
+    bool setFreely(const QString &field);
+    // A machine's save requires its number and name.
+    static bool identified(const QString &number, const QString &name);
+
 private:
     void setUpCalculatedFields();
     void setUpCosts();
