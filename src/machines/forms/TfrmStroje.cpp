@@ -728,9 +728,9 @@ void TfrmStroje::hideEvent(QHideEvent *event)
 void TfrmStroje::buildDetail()
 {
     QWidget *detail = page(u"TabSheet1"_s);
-    m_detail = new MachineDetailTab(
-        *this, context(), m_shell,
-        {[this] { return showsSubtree(); }, [this] { findInList(); }}, detail);
+    m_detail =
+        new MachineDetailTab(*this, context(), m_shell,
+                             {[this] { return showsSubtree(); }, [this] { findInList(); }}, detail);
     detail->layout()->addWidget(m_detail);
     m_tools =
         new MachineListTools(*this, context(), m_shell, *m_detail,

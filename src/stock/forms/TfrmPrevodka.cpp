@@ -428,12 +428,10 @@ void TfrmPrevodka::BitBtn5Click()
         QList<IssueLine> reported;
         for (const TransferLine &line : lines)
             reported.append(line.reported());
-        StockPrints(m_context, m_context.prints)
-            .stockBefore(reported);
+        StockPrints(m_context, m_context.prints).stockBefore(reported);
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_context.prints)
-            .document(number, true);
+        StockPrints(m_context, m_context.prints).document(number, true);
     };
     TransferFix fix(m_context.connection, m_context.prompt, stock, posting, std::move(hooks));
     bool fixed = false;

@@ -622,8 +622,7 @@ void TfrmPrijemka::BitBtn5Click()
             purchasing::orders::OrderTotals(obj, m_context.prompt).Prepocet();
     };
     hooks.printFixed = [this](qint64 number) {
-        StockPrints(m_context, m_context.prints)
-            .document(number, true);
+        StockPrints(m_context, m_context.prints).document(number, true);
     };
     ReceiptFix fix(m_context.connection, m_context.prompt, stock, stock.context().listing, posting,
                    std::move(hooks));
