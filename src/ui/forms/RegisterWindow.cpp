@@ -98,6 +98,8 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
                                                    m_behaviour.tab(i).caption));
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &RegisterWindow::tabChosen);
+    // A register whose own cursors go before the piece deletes the tabs itself.
+    connect(m_tabs, &QObject::destroyed, this, [this] { m_tabs = nullptr; });
     buildList();
     const QByteArray place = m_context.registry.value(placeKey()).toByteArray();
     if (!place.isEmpty())
@@ -108,7 +110,8 @@ RegisterWindow::~RegisterWindow()
 {
     // Every widget and helper goes while the register's own cursors still
     // exist; no tab is left on the way.
-    m_tabs->blockSignals(true);
+    if (m_tabs)
+        m_tabs->blockSignals(true);
     while (!children().isEmpty())
         delete children().constLast();
 }
