@@ -17,7 +17,6 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -138,8 +137,6 @@ TfrmDialogPlan::TfrmDialogPlan(core::AppContext &context, shell::Shell &shell,
 TfrmDialogPlan::~TfrmDialogPlan()
 {
     // A run still going is stopped and waited for while the dialog stands.
-    if (isRunning())
-        QApplication::restoreOverrideCursor();
     delete m_worker;
 }
 
@@ -264,7 +261,7 @@ void TfrmDialogPlan::start(const PlanningRun::Request &request)
     m_cancel->show();
     m_cancel->setFocus();
     setStatus({}, false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_wait.emplace();
     m_worker->start(request);
 }
 
@@ -280,7 +277,7 @@ void TfrmDialogPlan::showLog(const QStringList &lines)
 
 void TfrmDialogPlan::finished()
 {
-    QApplication::restoreOverrideCursor();
+    m_wait.reset();
     m_outcome = m_worker->outcome();
     m_cancel->hide();
     core::data::runShowingErrors(&m_context.prompt, [this] {

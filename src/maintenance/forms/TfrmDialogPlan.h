@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/services/forms/WaitCursor.h"
 #include "maintenance/planning/PlanRunStart.h"
 #include "maintenance/planning/PlanningRun.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -65,6 +68,8 @@ private:
     planning::PlanningRun::Mode m_mode = planning::PlanningRun::Mode::All;
     planning::PlanningRun::Outcome m_outcome;
     planning::PlanningWorker *m_worker = nullptr;
+    // Stands while a run goes.
+    std::optional<core::services::WaitCursor> m_wait;
     bool m_cancelPressed = false;
 
     QLabel *m_horizon = nullptr;

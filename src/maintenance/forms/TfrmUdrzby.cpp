@@ -1,6 +1,7 @@
 #include "maintenance/forms/TfrmUdrzby.h"
 
 #include "core/app/AppContext.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -23,13 +24,11 @@
 #include "ui/forms/GridColours.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTabBar>
@@ -245,9 +244,9 @@ void TfrmUdrzby::buildList()
     QMenu *month = m_quickMenu->addMenu(tr("Měsíc"));
     month->menuAction()->setObjectName(u"Mesic"_s);
     // The month items name the months they stand for, again at each opening.
-    const auto monthCaption = [this](QuickItem month) {
+    const auto monthCaption = [this](QuickItem period) {
         return performed::QuickPeriods(context().clock.now().date(), m_shell.state.shortDateFormat)
-            .monthCaption(month);
+            .monthCaption(period);
     };
     QAction *prior =
         item(month, u"MinMes"_s, monthCaption(QuickItem::PriorMonth), QuickItem::PriorMonth);
@@ -435,8 +434,7 @@ void TfrmUdrzby::showMachineCard()
     const QString machine = list[u"EvidCisloStroje"_s].asString();
     const QVariant kind = list[u"DruhUdrzby"_s].value();
     const QVariant day = list[u"Datum"_s].value();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const core::services::WaitCursor wait;
     core::data::runShowingErrors(&context().prompt, [&] {
         dm.fftStroje.setIndexName(u"byEvidCisloAsc"_s);
         if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))

@@ -1,6 +1,7 @@
 #include "stock/forms/TfrmStavNaSkladech.h"
 
 #include "core/app/AppContext.h"
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/ShellValues.h"
 #include "core/data/DataModules.h"
@@ -14,7 +15,6 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -298,15 +298,13 @@ void TfrmStavNaSkladech::printList()
 
 void TfrmStavNaSkladech::printMoveProposal()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     core::data::runShowingErrors(&context().prompt, [this] {
+        core::services::WaitCursor wait;
         const std::vector<catalogue::MoveProposal::Row> rows =
             catalogue::MoveProposal::read(context().connection);
-        QGuiApplication::restoreOverrideCursor();
+        wait.restore();
         StockPrints(context(), context().prints).moveProposal(rows);
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     });
-    QGuiApplication::restoreOverrideCursor();
 }
 
 TfrmStavNaSkladechLokace::TfrmStavNaSkladechLokace(core::AppContext &context,
