@@ -46,7 +46,9 @@ endfunction()
 # velmaris_add_test(name SOURCES ... LIBS ... [LABELS ...] [BACKENDS])
 # One GoogleTest executable; every test case becomes a CTest test. With
 # BACKENDS, the cases instantiated for PostgreSQL (VELMARIS_INSTANTIATE_BACKENDS)
-# carry the label "pg" and the others the label "unit".
+# carry the label "pg" and the others the label "unit". Listing the cases
+# of a sanitized executable on a loaded machine takes far longer than CMake's
+# five-second default, hence the discovery timeout.
 function(velmaris_add_test name)
   cmake_parse_arguments(ARG "BACKENDS" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -58,14 +60,14 @@ function(velmaris_add_test name)
   endif()
   if(ARG_BACKENDS)
     gtest_discover_tests(${name} TEST_FILTER "-Postgres/*"
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     gtest_discover_tests(${name} TEST_FILTER "Postgres/*"
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS "pg" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
       PROPERTIES LABELS "${labels}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
