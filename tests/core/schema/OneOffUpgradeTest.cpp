@@ -37,6 +37,11 @@ protected:
     QVariant param(const QString &field) { return ParamRow(db()).value(field); }
 };
 
+TEST_P(OneOffUpgradeTest, AnUnknownSettingIsAnErrorNotItsOwnName)
+{
+    EXPECT_THROW(param(u"NoSuchSetting"_s), core::db::DbError);
+}
+
 TEST_P(OneOffUpgradeTest, ValuesWithDiacriticsBecomePlain)
 {
     add(u"Stroje"_s,

@@ -22,8 +22,10 @@ ParamRow::ParamRow(db::Connection &connection)
 
 QVariant ParamRow::value(const QString &field) const
 {
+    // Qualified, because SQLite reads an unknown quoted name as a string
+    // literal and would hand the field's name back as its value.
     return m_connection.scalar(
-        u"SELECT %1 FROM Param WHERE "_s.arg(m_connection.dialect().identifier(field))
+        u"SELECT Param.%1 FROM Param WHERE "_s.arg(m_connection.dialect().identifier(field))
         + firstRow());
 }
 

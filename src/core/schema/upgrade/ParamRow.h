@@ -12,6 +12,7 @@ class ParamRow
 public:
     explicit ParamRow(db::Connection &connection);
 
+    // Throws DbError when Param has no such field.
     QVariant value(const QString &field) const;
     // Writes the field of the first row; throws DbError when Param has no row.
     void setValue(const QString &field, const QVariant &value);
