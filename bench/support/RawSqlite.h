@@ -1,9 +1,11 @@
 #pragma once
 
 // The floor's side of a benchmark: the program's database file opened again
-// through the SQLite C API, comparing text by the program's collations.
+// through the SQLite C API, comparing text by the program's collations and
+// with the program's connection settings.
 #include "core/db/Collation.h"
 #include "core/db/IcuCollations.h"
+#include "core/db/SqliteDialect.h"
 #include "core/schema/TableDef.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -27,6 +29,8 @@ public:
             throw std::runtime_error(text);
         }
         core::db::registerSqliteCollations(m_handle);
+        for (const char *pragma : core::db::SqliteDialect::connectionPragmas)
+            exec(pragma);
     }
     ~RawSqlite() { sqlite3_close(m_handle); }
     RawSqlite(const RawSqlite &) = delete;

@@ -60,8 +60,7 @@ void SqliteDialect::prepare(QSqlDatabase &db) const
                                foldFunction, nullptr, nullptr, nullptr);
 
     QSqlQuery query(db);
-    for (const char *pragma :
-         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
+    for (const char *pragma : connectionPragmas) {
         if (!query.exec(QString::fromLatin1(pragma)))
             throw DbError(DbError::Kind::ConnectionFailed, query.lastError().text(),
                           query.lastError().nativeErrorCode(), QString::fromLatin1(pragma));

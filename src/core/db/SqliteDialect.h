@@ -2,6 +2,8 @@
 
 #include "core/db/Dialect.h"
 
+#include <array>
+
 struct sqlite3;
 
 namespace core::db {
@@ -17,6 +19,14 @@ public:
     // connection opens (later they cannot change): no memory statistics,
     // whose lock and counters cost a sixth of reading a schema.
     static void configureLibrary();
+
+    // What every connection sets before its first statement. SQLite's
+    // default page cache of 2 MB holds too little of a table with many
+    // indexes: a long transaction then spills its own pages into the
+    // write-ahead log and reads them back. 64 MB are taken only as used.
+    static constexpr std::array<const char *, 5> connectionPragmas{
+        "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON",
+        "PRAGMA cache_size = -65536", "PRAGMA temp_store = MEMORY"};
 
     void prepare(QSqlDatabase &db) const override;
 
