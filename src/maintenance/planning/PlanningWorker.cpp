@@ -8,10 +8,12 @@
 #include "core/modules/CoreModules.h"
 
 #include <QEventLoop>
+#include <QSettings>
 #include <QThread>
 
 #include <atomic>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -106,10 +108,17 @@ void PlanningWorker::work(const PlanningRun::Request &request)
         connection.open(m_main.connection.params());
         SilentPrompt prompt;
         core::log::VypisLog listing;
+        // A settings object is not shared across threads: the run reads its own
+        // of the same file, which sees what the program's object has written.
+        std::optional<QSettings> registry;
+        if (m_main.registry)
+            registry.emplace(m_main.registry->fileName(), m_main.registry->format());
         {
             core::data::DataContext context{
-                connection, prompt,   m_main.filterCompiler, m_main.tables,   m_main.clock,
-                nullptr,    &listing, m_main.texts,          m_main.registry, nullptr};
+                connection,    prompt,       m_main.filterCompiler,
+                m_main.tables, m_main.clock, nullptr,
+                &listing,      m_main.texts, registry ? &*registry : nullptr,
+                nullptr};
             core::data::DataModules modules(std::move(context));
             core::modules::registerCoreModules(modules);
             PlanningRun run(modules);
