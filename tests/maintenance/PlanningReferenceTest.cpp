@@ -62,15 +62,19 @@ struct Fixture
             return *(values.begin() + random.bounded(int(values.size())));
         };
         // The kinds are the same in every plant: the register keeps them.
-        const int daysBefore[] = {2, 0, 3, 1, 0, 2};
-        const double downtimes[] = {2, 5, 0, 2, 0, 5};
+        const int daysBefore[] = {2, 0, 3, 1, 0, 2, 1, 0, 2, 0, 1};
+        const double downtimes[] = {2, 5, 0, 2, 0, 5, 3, 0, 2, 0, 5};
+        const QString frequencies[] = {
+            {}, {}, {}, {}, {}, {}, u"mesicne"_s, {}, u"tydne"_s, u"ctvrtletne"_s, {}};
         int i = 0;
-        for (const QString &name : {u"A1"_s, u"A2"_s, u"A3"_s, u"F1"_s, u"F2"_s, u"E1"_s}) {
+        for (const QString &name : {u"A1"_s, u"A2"_s, u"A3"_s, u"F1"_s, u"F2"_s, u"E1"_s, u"C1"_s,
+                                    u"C2"_s, u"C3"_s, u"C4"_s, u"R1"_s}) {
             ref::Kind k;
             k.name = name;
             k.daysBefore = daysBefore[i];
-            k.downtime = downtimes[i++];
-            k.keepsOffExceptionDays = name == u"E1"_s;
+            k.downtime = downtimes[i];
+            k.frequency = frequencies[i++];
+            k.keepsOffExceptionDays = name == u"E1"_s || name == u"C2"_s || name == u"C3"_s;
             kinds.push_back(k);
         }
         const long start = long(today.toJulianDay());
@@ -102,6 +106,22 @@ struct Fixture
                 }
                 machine.series.push_back(further);
             }
+            // Calendar kinds of their own, some starting on a month's last
+            // day, and now and then a repair to plan once.
+            QStringList calendarKinds{u"C1"_s, u"C2"_s, u"C3"_s, u"C4"_s};
+            for (int c = random.bounded(3); c > 0; --c) {
+                ref::CalendarKind row;
+                row.kind = calendarKinds.takeAt(random.bounded(int(calendarKinds.size())));
+                row.interval = pick({2, 5, 9, 14});
+                row.last = random.bounded(3) == 0
+                    ? QDate(today.year(), today.month(), 1).addDays(-1).toJulianDay()
+                    : start - random.bounded(20);
+                row.lastNumber = int(random.bounded(4));
+                machine.calendar.push_back(row);
+            }
+            if (random.bounded(4) == 0)
+                machine.calendar.push_back({u"R1"_s, start - random.bounded(10), pick({3, 10}),
+                                            int(random.bounded(2)) * 4, true});
             machines.push_back(machine);
         }
     }
@@ -125,7 +145,8 @@ protected:
                        {u"RidU"_s, u"KAL"_s},
                        {u"DniPred"_s, k.daysBefore},
                        {u"Prostoj"_s, k.downtime},
-                       {u"KalVyj"_s, k.keepsOffExceptionDays}});
+                       {u"KalVyj"_s, k.keepsOffExceptionDays},
+                       {u"Frekvence"_s, k.frequency}});
         for (long day : f.exceptions)
             insertRow(u"KalVyj"_s, {{u"Datum"_s, midnight(day)}});
         for (const ref::Machine &m : f.machines) {
@@ -148,6 +169,16 @@ protected:
                     insertRow(u"StrojeRadyStup"_s, row);
                 }
             }
+            for (const ref::CalendarKind &c : m.calendar)
+                insertRow(u"StrojeProf"_s,
+                          {{u"EvidCislostroje"_s, m.number},
+                           {u"IDstupneU"_s, c.kind},
+                           {u"PoslUdrzba"_s, midnight(c.last)},
+                           {u"TypUdr"_s, c.repair ? u"Oprava"_s : u"Nestupnovita"_s},
+                           {u"RidU"_s, u"KAL"_s},
+                           {u"Interval"_s, c.interval},
+                           {u"PoslPC"_s, c.lastNumber},
+                           {u"PocPlan"_s, 0}});
         }
     }
 
@@ -185,11 +216,12 @@ protected:
 TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
 {
     // What the plants exercised, so that agreement means something.
-    int skipped = 0, moved = 0, further = 0, shutdowns = 0;
+    int skipped = 0, moved = 0, further = 0, shutdowns = 0, calendar = 0, monthEnds = 0,
+        repairs = 0;
     for (quint32 seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        for (const QString &table :
-             {u"Plan"_s, u"PlanOdstavky"_s, u"Stroje"_s, u"StrojeRadyStup"_s, u"KalVyj"_s})
+        for (const QString &table : {u"Plan"_s, u"PlanOdstavky"_s, u"Stroje"_s, u"StrojeRadyStup"_s,
+                                     u"StrojeProf"_s, u"KalVyj"_s})
             db().exec(u"DELETE FROM "_s + table);
         const Fixture fixture(seed);
         store(fixture, seed == 1);
@@ -208,6 +240,13 @@ TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
             further += r.series != 0;
         }
         shutdowns += int(expected.shutdowns.size());
+        for (const ref::Machine &m : fixture.machines)
+            for (const ref::CalendarKind &c : m.calendar) {
+                ++calendar;
+                const QDate last = QDate::fromJulianDay(c.last);
+                monthEnds += last.day() == last.daysInMonth();
+                repairs += c.repair;
+            }
         std::vector<ref::Row> missing, extra;
         std::set_difference(expected.rows.begin(), expected.rows.end(), got.rows.begin(),
                             got.rows.end(), std::back_inserter(missing));
@@ -226,6 +265,9 @@ TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
     EXPECT_GT(moved, 0);
     EXPECT_GT(further, 0);
     EXPECT_GT(shutdowns, 0);
+    EXPECT_GT(calendar, 0);
+    EXPECT_GT(monthEnds, 0);
+    EXPECT_GT(repairs, 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanningReferenceTest);

@@ -122,8 +122,15 @@ NonSteppedPlanning::Calendar NonSteppedPlanning::read(const MachineSettings &mac
         calendar.performed.insert(performed->value(0).toString(),
                                   quint32(performed->value(1).toLongLong()));
 
-    if (auto *calendarModule = m_modules.find<core::modules::TDM2>())
-        calendar.exceptions = ExceptionDays::read(calendarModule->fftKalVyj);
+    if (auto *calendarModule = m_modules.find<core::modules::TDM2>()) {
+        if (!m_exceptions) {
+            // Another session may have changed the days since the cursor read them.
+            if (calendarModule->fftKalVyj.isActive())
+                calendarModule->fftKalVyj.refresh();
+            m_exceptions = ExceptionDays::read(calendarModule->fftKalVyj);
+        }
+        calendar.exceptions = *m_exceptions;
+    }
 
     core::data::TableDataset &periods = m_modules.get<core::modules::TDMplan>().nxPlanOdstavLin;
     periods.setRange({machine.shutdownPoint}, {machine.shutdownPoint});

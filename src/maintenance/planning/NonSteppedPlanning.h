@@ -85,6 +85,9 @@ private:
     Calendar read(const MachineSettings &machine);
 
     core::data::DataModules &m_modules;
+    // The exception calendar as stored when the run reached its first
+    // machine: read once, not again for every machine.
+    std::optional<QSet<QDate>> m_exceptions;
 };
 
 } // namespace maintenance::planning

@@ -1,5 +1,6 @@
 #include "PlanReference.h"
 
+#include <QDate>
 #include <QHash>
 
 #include <algorithm>
@@ -134,6 +135,101 @@ private:
     std::vector<std::vector<Stop>> m_stops;
 };
 
+// A calendar kind's occurrences: each step from the one before by the kind's
+// frequency, else by the interval; a step that lands on an exception day of
+// a kind that keeps off them takes the nearest free day (the day before
+// first, never on or before the last execution, never a day the kind holds
+// already) within 30 days, 2 for an interval of two, or is left out.
+class CalendarLoop
+{
+public:
+    CalendarLoop(const Machine &machine, const CalendarKind &row, const Kind &kind,
+                 const QSet<long> &exceptions, QSet<long> &taken, std::vector<Row> &out)
+        : m_machine(machine)
+        , m_row(row)
+        , m_kind(kind)
+        , m_exceptions(exceptions)
+        , m_taken(taken)
+        , m_out(out)
+    {
+        const QDate start = QDate::fromJulianDay(row.last);
+        m_monthEnd = start.day() == start.daysInMonth();
+    }
+
+    void run(long horizon)
+    {
+        long cursor = m_row.last;
+        int number = m_row.lastNumber;
+        do {
+            const long due = step(cursor);
+            const long day = freeDay(due);
+            if (day == 0) {
+                cursor = due;
+                continue;
+            }
+            Row row;
+            row.machine = m_machine.number;
+            row.kind = m_row.kind;
+            row.number = ++number;
+            row.planned = day;
+            m_out.push_back(row);
+            m_taken.insert(day);
+            cursor = day;
+        } while (!m_row.repair && cursor <= horizon);
+    }
+
+private:
+    long months(long day, int count, bool anchored) const
+    {
+        const QDate later = QDate::fromJulianDay(day).addMonths(count);
+        if (anchored && m_monthEnd)
+            return QDate(later.year(), later.month(), later.daysInMonth()).toJulianDay();
+        return later.toJulianDay();
+    }
+
+    long step(long cursor) const
+    {
+        const QString &f = m_kind.frequency;
+        if (f == QLatin1String("tydne"))
+            return cursor + 7;
+        if (f == QLatin1String("mesicne"))
+            return months(cursor, 1, true);
+        if (f == QLatin1String("ctvrtletne"))
+            return months(cursor, 3, true);
+        if (f == QLatin1String("pololetne"))
+            return months(cursor, 6, true);
+        if (f == QLatin1String("rocne"))
+            return months(cursor, 12, false);
+        return cursor + m_row.interval;
+    }
+
+    // 0: no day found.
+    long freeDay(long due) const
+    {
+        if (!m_kind.keepsOffExceptionDays || !m_exceptions.contains(due))
+            return due;
+        const auto free = [this](long day) {
+            return !m_exceptions.contains(day) && !m_taken.contains(day);
+        };
+        const int reach = m_row.interval == 2 ? 2 : 30;
+        for (long k = 1; k <= reach; ++k) {
+            if (free(due - k) && due - k > m_row.last)
+                return due - k;
+            if (free(due + k))
+                return due + k;
+        }
+        return 0;
+    }
+
+    const Machine &m_machine;
+    const CalendarKind &m_row;
+    const Kind &m_kind;
+    const QSet<long> &m_exceptions;
+    QSet<long> &m_taken;
+    std::vector<Row> &m_out;
+    bool m_monthEnd = false;
+};
+
 // The nearest day outwards that is no exception day, the day before first;
 // none within 30 days each way leaves the day.
 long freeDay(long day, const QSet<long> &exceptions)
@@ -156,10 +252,17 @@ Plan plan(const std::vector<Machine> &machines, const std::vector<Kind> &kinds, 
     for (const Kind &k : kinds)
         byName.insert(k.name, k);
     Plan result;
-    for (const Machine &machine : machines)
+    for (const Machine &machine : machines) {
         for (const Series &series : machine.series)
             if (!series.levels.empty())
                 SeriesLoop(machine, series, today + horizon, result.rows).run();
+        QHash<QString, QSet<long>> taken; // the days each kind holds on this machine
+        for (const CalendarKind &row : machine.calendar) {
+            const Kind kind = byName.value(row.kind);
+            CalendarLoop(machine, row, kind, exceptions, taken[row.kind], result.rows)
+                .run(today + horizon);
+        }
+    }
     std::map<std::pair<long, QString>, double> shutdowns;
     QHash<QString, QString> points;
     for (const Machine &machine : machines)

@@ -10,8 +10,9 @@
 // alone and sharing nothing with the program's planner: what a total run
 // must leave in the plan and the shutdown plan for simple machines (stepped
 // series without tolerances or hand-moved dates, own and further series,
-// kinds that keep off exception days, shutdown points). Days are Julian day
-// numbers; every date is a midnight.
+// calendar kinds stepped by interval or frequency and repairs, kinds that
+// keep off exception days, shutdown points). Days are Julian day numbers;
+// every date is a midnight.
 namespace planreference {
 
 struct Level
@@ -28,12 +29,23 @@ struct Series
     std::vector<Level> levels; // level 1 first
 };
 
+// A kind planned by the calendar on its own, outside any stepped series.
+struct CalendarKind
+{
+    QString kind;
+    long last = 0;       // PoslUdrzba
+    int interval = 0;    // days, the step of a kind without a frequency
+    int lastNumber = 0;  // PoslPC
+    bool repair = false; // only its first occurrence
+};
+
 struct Kind
 {
     QString name;
     int daysBefore = 0;                 // DniPred
     double downtime = 0;                // Prostoj
     bool keepsOffExceptionDays = false; // KalVyj
+    QString frequency;                  // Frekvence: tydne, mesicne, ctvrtletne, pololetne, rocne
 };
 
 struct Machine
@@ -41,6 +53,7 @@ struct Machine
     QString number;
     QString point; // BodOdstavky
     std::vector<Series> series;
+    std::vector<CalendarKind> calendar;
 };
 
 struct Row
