@@ -54,6 +54,7 @@ struct Fixture
     std::vector<ref::Machine> machines;
     std::vector<ref::Kind> kinds;
     QSet<long> exceptions;
+    QHash<QString, std::vector<ref::Period>> periods;
 
     explicit Fixture(quint32 seed)
     {
@@ -75,11 +76,21 @@ struct Fixture
             k.downtime = downtimes[i];
             k.frequency = frequencies[i++];
             k.keepsOffExceptionDays = name == u"E1"_s || name == u"C2"_s || name == u"C3"_s;
+            k.intoShutdowns = name == u"C1"_s || name == u"C4"_s;
             kinds.push_back(k);
         }
         const long start = long(today.toJulianDay());
         for (int d = 0; d < 25; ++d)
             exceptions.insert(start + 1 + random.bounded(horizon + 30));
+        for (const QString &point : {u"B1"_s, u"B2"_s}) {
+            std::vector<ref::Period> &lines = periods[point];
+            for (int n = 0; n < 3; ++n) {
+                const long from = start + random.bounded(horizon);
+                lines.push_back({from, from + random.bounded(4)});
+            }
+            std::sort(lines.begin(), lines.end(),
+                      [](const ref::Period &a, const ref::Period &b) { return a.from < b.from; });
+        }
         for (int m = 0; m < 6; ++m) {
             ref::Machine machine;
             machine.number = u"M%1"_s.arg(m + 1);
@@ -117,6 +128,7 @@ struct Fixture
                     ? QDate(today.year(), today.month(), 1).addDays(-1).toJulianDay()
                     : start - random.bounded(20);
                 row.lastNumber = int(random.bounded(4));
+                row.tolerance = pick({0, 2, 5});
                 machine.calendar.push_back(row);
             }
             if (random.bounded(4) == 0)
@@ -146,7 +158,15 @@ protected:
                        {u"DniPred"_s, k.daysBefore},
                        {u"Prostoj"_s, k.downtime},
                        {u"KalVyj"_s, k.keepsOffExceptionDays},
-                       {u"Frekvence"_s, k.frequency}});
+                       {u"Frekvence"_s, k.frequency},
+                       {u"JePlanOdstavek"_s, k.intoShutdowns}});
+        db().exec(u"UPDATE Param SET JePlanOdstavek = ?"_s, {true});
+        for (auto lines = f.periods.begin(); lines != f.periods.end(); ++lines)
+            for (const ref::Period &period : lines.value())
+                insertRow(u"PlanOdstavLin"_s,
+                          {{u"BodOdstavky"_s, lines.key()},
+                           {u"DatumOd"_s, midnight(period.from)},
+                           {u"DatumDo"_s, midnight(period.to)}});
         for (long day : f.exceptions)
             insertRow(u"KalVyj"_s, {{u"Datum"_s, midnight(day)}});
         for (const ref::Machine &m : f.machines) {
@@ -178,6 +198,7 @@ protected:
                            {u"RidU"_s, u"KAL"_s},
                            {u"Interval"_s, c.interval},
                            {u"PoslPC"_s, c.lastNumber},
+                           {u"Te"_s, c.tolerance},
                            {u"PocPlan"_s, 0}});
         }
     }
@@ -221,7 +242,7 @@ TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
     for (quint32 seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         for (const QString &table : {u"Plan"_s, u"PlanOdstavky"_s, u"Stroje"_s, u"StrojeRadyStup"_s,
-                                     u"StrojeProf"_s, u"KalVyj"_s})
+                                     u"StrojeProf"_s, u"KalVyj"_s, u"PlanOdstavLin"_s})
             db().exec(u"DELETE FROM "_s + table);
         const Fixture fixture(seed);
         store(fixture, seed == 1);
@@ -232,7 +253,7 @@ TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
             << outcome.error.toStdString();
         const ref::Plan expected =
             ref::plan(fixture.machines, fixture.kinds, long(today.toJulianDay()), horizon,
-                      fixture.exceptions);
+                      fixture.exceptions, fixture.periods);
         const ref::Plan got = engine();
         for (const ref::Row &r : expected.rows) {
             skipped += r.skipped;

@@ -144,11 +144,13 @@ class CalendarLoop
 {
 public:
     CalendarLoop(const Machine &machine, const CalendarKind &row, const Kind &kind,
-                 const QSet<long> &exceptions, QSet<long> &taken, std::vector<Row> &out)
+                 const QSet<long> &exceptions, const std::vector<Period> &periods,
+                 QSet<long> &taken, std::vector<Row> &out)
         : m_machine(machine)
         , m_row(row)
         , m_kind(kind)
         , m_exceptions(exceptions)
+        , m_periods(periods)
         , m_taken(taken)
         , m_out(out)
     {
@@ -171,9 +173,9 @@ public:
             row.machine = m_machine.number;
             row.kind = m_row.kind;
             row.number = ++number;
-            row.planned = day;
+            row.planned = intoShutdowns(day);
             m_out.push_back(row);
-            m_taken.insert(day);
+            m_taken.insert(row.planned);
             cursor = day;
         } while (!m_row.repair && cursor <= horizon);
     }
@@ -203,6 +205,21 @@ private:
         return cursor + m_row.interval;
     }
 
+    // Each shutdown of the line that meets the days around the item draws it
+    // to the later of the shutdown's first day and the window's first day;
+    // the next shutdown is tried against where it stands then.
+    long intoShutdowns(long day) const
+    {
+        if (!m_kind.intoShutdowns || m_row.repair)
+            return day;
+        for (const Period &period : m_periods) {
+            const long first = day - m_row.tolerance, last = day + m_row.tolerance;
+            if (first <= period.to && last >= period.from)
+                day = std::max(period.from, first);
+        }
+        return day;
+    }
+
     // 0: no day found.
     long freeDay(long due) const
     {
@@ -225,6 +242,7 @@ private:
     const CalendarKind &m_row;
     const Kind &m_kind;
     const QSet<long> &m_exceptions;
+    const std::vector<Period> &m_periods;
     QSet<long> &m_taken;
     std::vector<Row> &m_out;
     bool m_monthEnd = false;
@@ -246,7 +264,8 @@ long freeDay(long day, const QSet<long> &exceptions)
 } // namespace
 
 Plan plan(const std::vector<Machine> &machines, const std::vector<Kind> &kinds, long today,
-          int horizon, const QSet<long> &exceptions)
+          int horizon, const QSet<long> &exceptions,
+          const QHash<QString, std::vector<Period>> &periods)
 {
     QHash<QString, Kind> byName;
     for (const Kind &k : kinds)
@@ -259,7 +278,8 @@ Plan plan(const std::vector<Machine> &machines, const std::vector<Kind> &kinds, 
         QHash<QString, QSet<long>> taken; // the days each kind holds on this machine
         for (const CalendarKind &row : machine.calendar) {
             const Kind kind = byName.value(row.kind);
-            CalendarLoop(machine, row, kind, exceptions, taken[row.kind], result.rows)
+            const std::vector<Period> lines = periods.value(machine.point);
+            CalendarLoop(machine, row, kind, exceptions, lines, taken[row.kind], result.rows)
                 .run(today + horizon);
         }
     }

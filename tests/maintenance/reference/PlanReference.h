@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -10,8 +11,9 @@
 // alone and sharing nothing with the program's planner: what a total run
 // must leave in the plan and the shutdown plan for simple machines (stepped
 // series without tolerances or hand-moved dates, own and further series,
-// calendar kinds stepped by interval or frequency and repairs, kinds that
-// keep off exception days, shutdown points). Days are Julian day numbers;
+// calendar kinds stepped by interval or frequency and repairs, calendar
+// items drawn into their line's shutdowns, kinds that keep off exception
+// days, shutdown points). Days are Julian day numbers;
 // every date is a midnight.
 namespace planreference {
 
@@ -37,6 +39,7 @@ struct CalendarKind
     int interval = 0;    // days, the step of a kind without a frequency
     int lastNumber = 0;  // PoslPC
     bool repair = false; // only its first occurrence
+    int tolerance = 0;   // Te: days each side within which a line shutdown draws it
 };
 
 struct Kind
@@ -46,6 +49,13 @@ struct Kind
     double downtime = 0;                // Prostoj
     bool keepsOffExceptionDays = false; // KalVyj
     QString frequency;                  // Frekvence: tydne, mesicne, ctvrtletne, pololetne, rocne
+    bool intoShutdowns = false;         // JePlanOdstavek
+};
+
+// A line shutdown of a shutdown point, first and last day.
+struct Period
+{
+    long from = 0, to = 0;
 };
 
 struct Machine
@@ -96,7 +106,9 @@ struct Plan
 };
 
 // today + horizon days is where the levels stop; exceptions are whole days.
+// periods: each shutdown point's line shutdowns, earliest first.
 Plan plan(const std::vector<Machine> &machines, const std::vector<Kind> &kinds, long today,
-          int horizon, const QSet<long> &exceptions);
+          int horizon, const QSet<long> &exceptions,
+          const QHash<QString, std::vector<Period>> &periods = {});
 
 } // namespace planreference
