@@ -63,19 +63,22 @@ struct Fixture
             return *(values.begin() + random.bounded(int(values.size())));
         };
         // The kinds are the same in every plant: the register keeps them.
-        const int daysBefore[] = {2, 0, 3, 1, 0, 2, 1, 0, 2, 0, 1};
-        const double downtimes[] = {2, 5, 0, 2, 0, 5, 3, 0, 2, 0, 5};
+        const int daysBefore[] = {2, 0, 3, 1, 0, 2, 1, 0, 2, 0, 1, 1, 0, 2};
+        const double downtimes[] = {2, 5, 0, 2, 0, 5, 3, 0, 2, 0, 5, 0, 2, 0};
         const QString frequencies[] = {
-            {}, {}, {}, {}, {}, {}, u"mesicne"_s, {}, u"tydne"_s, u"ctvrtletne"_s, {}};
+            {}, {}, {}, {}, {}, {}, u"mesicne"_s, {}, u"tydne"_s, u"ctvrtletne"_s, {}, {}, {}, {}};
         int i = 0;
-        for (const QString &name : {u"A1"_s, u"A2"_s, u"A3"_s, u"F1"_s, u"F2"_s, u"E1"_s, u"C1"_s,
-                                    u"C2"_s, u"C3"_s, u"C4"_s, u"R1"_s}) {
+        for (const QString &name :
+             {u"A1"_s, u"A2"_s, u"A3"_s, u"F1"_s, u"F2"_s, u"E1"_s, u"C1"_s, u"C2"_s, u"C3"_s,
+              u"C4"_s, u"R1"_s, u"D1"_s, u"D2"_s, u"D3"_s}) {
             ref::Kind k;
             k.name = name;
             k.daysBefore = daysBefore[i];
             k.downtime = downtimes[i];
             k.frequency = frequencies[i++];
-            k.keepsOffExceptionDays = name == u"E1"_s || name == u"C2"_s || name == u"C3"_s;
+            k.keepsOffExceptionDays =
+                name == u"E1"_s || name == u"C2"_s || name == u"C3"_s || name == u"D3"_s;
+            k.limit = name == u"D2"_s;
             k.intoShutdowns = name == u"C1"_s || name == u"C4"_s;
             kinds.push_back(k);
         }
@@ -134,6 +137,27 @@ struct Fixture
             if (random.bounded(4) == 0)
                 machine.calendar.push_back({u"R1"_s, start - random.bounded(10), pick({3, 10}),
                                             int(random.bounded(2)) * 4, true});
+            // Kinds that follow the machine's own reading: by its periods, as a
+            // limit, or against a calendar step (one period at most there).
+            machine.reading = pick({1440, 1460, 1700, 1960, 2600});
+            machine.readingDay = start - random.bounded(5);
+            QStringList readingKinds{u"D1"_s, u"D2"_s};
+            if (machine.reading < 1950)
+                readingKinds.append(u"D3"_s);
+            for (int c = random.bounded(3); c > 0; --c) {
+                ref::ReadingKind row;
+                row.kind = readingKinds.takeAt(random.bounded(int(readingKinds.size())));
+                row.orCalendar = row.kind == u"D3"_s;
+                row.last = start - random.bounded(10);
+                row.lastState = 1000;
+                row.period = 500;
+                row.tolerance = 50;
+                row.daysPerPeriod = 50;
+                row.dailyIncrease = pick({0, 8, 12});
+                row.interval = pick({20, 40, 90});
+                row.lastNumber = int(random.bounded(4));
+                machine.readings.push_back(row);
+            }
             machines.push_back(machine);
         }
     }
@@ -159,7 +183,8 @@ protected:
                        {u"Prostoj"_s, k.downtime},
                        {u"KalVyj"_s, k.keepsOffExceptionDays},
                        {u"Frekvence"_s, k.frequency},
-                       {u"JePlanOdstavek"_s, k.intoShutdowns}});
+                       {u"JePlanOdstavek"_s, k.intoShutdowns},
+                       {u"JeLimit"_s, k.limit}});
         db().exec(u"UPDATE Param SET JePlanOdstavek = ?"_s, {true});
         for (auto lines = f.periods.begin(); lines != f.periods.end(); ++lines)
             for (const ref::Period &period : lines.value())
@@ -183,6 +208,9 @@ protected:
                 if (s.number == 0) {
                     row.insert(u"Nazev"_s, QString(u"Stroj "_s + m.number));
                     row.insert(u"BodOdstavky"_s, m.point);
+                    row.insert(u"Diagnostika"_s, u"H"_s);
+                    row.insert(u"StavDg"_s, m.reading);
+                    row.insert(u"DatCasOdectu"_s, midnight(m.readingDay));
                     insertRow(u"Stroje"_s, row);
                 } else {
                     row.insert(u"Rada"_s, s.number);
@@ -199,6 +227,21 @@ protected:
                            {u"Interval"_s, c.interval},
                            {u"PoslPC"_s, c.lastNumber},
                            {u"Te"_s, c.tolerance},
+                           {u"PocPlan"_s, 0}});
+            for (const ref::ReadingKind &r : m.readings)
+                insertRow(u"StrojeProf"_s,
+                          {{u"EvidCislostroje"_s, m.number},
+                           {u"IDstupneU"_s, r.kind},
+                           {u"PoslUdrzba"_s, midnight(r.last)},
+                           {u"TypUdr"_s, u"Nestupnovita"_s},
+                           {u"RidU"_s, r.orCalendar ? u"DGK"_s : u"DG"_s},
+                           {u"Interval"_s, r.interval},
+                           {u"PoslPC"_s, r.lastNumber},
+                           {u"PoslStavDg"_s, r.lastState},
+                           {u"PerDg"_s, r.period},
+                           {u"TolDg"_s, r.tolerance},
+                           {u"DnuPerDg"_s, r.daysPerPeriod},
+                           {u"PrDenNapoc"_s, r.dailyIncrease},
                            {u"PocPlan"_s, 0}});
         }
     }
@@ -238,7 +281,7 @@ TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
 {
     // What the plants exercised, so that agreement means something.
     int skipped = 0, moved = 0, further = 0, shutdowns = 0, calendar = 0, monthEnds = 0,
-        repairs = 0;
+        repairs = 0, readings = 0;
     for (quint32 seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         for (const QString &table : {u"Plan"_s, u"PlanOdstavky"_s, u"Stroje"_s, u"StrojeRadyStup"_s,
@@ -268,6 +311,8 @@ TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
                 monthEnds += last.day() == last.daysInMonth();
                 repairs += c.repair;
             }
+        for (const ref::Machine &m : fixture.machines)
+            readings += int(m.readings.size());
         std::vector<ref::Row> missing, extra;
         std::set_difference(expected.rows.begin(), expected.rows.end(), got.rows.begin(),
                             got.rows.end(), std::back_inserter(missing));
@@ -289,6 +334,7 @@ TEST_P(PlanningReferenceTest, TheRunAgreesWithTheReferenceOnGeneratedPlants)
     EXPECT_GT(calendar, 0);
     EXPECT_GT(monthEnds, 0);
     EXPECT_GT(repairs, 0);
+    EXPECT_GT(readings, 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanningReferenceTest);

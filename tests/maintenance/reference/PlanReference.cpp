@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace planreference {
@@ -248,6 +249,102 @@ private:
     bool m_monthEnd = false;
 };
 
+// A reading kind's items: none while the reading is short of the last state
+// plus a period less the tolerance; once it is reached, one item a whole
+// period passed (one for a limit or a repair), due at the period's state and
+// dated by the daily increase from the reading's day. A limit item stands on
+// the reading's day, and only for a reading after the last execution. DGK
+// dates no item later than its calendar step, and short of the threshold it
+// plans that calendar step once.
+class ReadingLoop
+{
+public:
+    ReadingLoop(const Machine &machine, const ReadingKind &row, const Kind &kind,
+                const QSet<long> &exceptions, QSet<long> &taken, std::vector<Row> &out)
+        : m_machine(machine)
+        , m_row(row)
+        , m_kind(kind)
+        , m_exceptions(exceptions)
+        , m_taken(taken)
+        , m_out(out)
+    {
+    }
+
+    void run()
+    {
+        const ReadingKind &r = m_row;
+        const double threshold = r.lastState + r.period - r.tolerance;
+        const double reading = m_machine.reading;
+        int number = r.lastNumber;
+        if (reading < threshold) {
+            if (r.orCalendar)
+                calendarItem(number);
+            return;
+        }
+        const int count =
+            m_kind.limit || r.repair ? 1 : int((r.tolerance + reading - r.lastState) / r.period);
+        const double increase = r.dailyIncrease != 0 ? r.dailyIncrease : r.period / r.daysPerPeriod;
+        for (int k = 1; k <= count; ++k) {
+            ++number;
+            long day = 0;
+            if (m_kind.limit) {
+                if (r.last < m_machine.readingDay)
+                    day = r.repair ? r.last + long(r.daysPerPeriod) * k : m_machine.readingDay;
+            } else if (r.repair) {
+                day = r.last + long(r.daysPerPeriod) * k;
+            } else {
+                const double due = r.lastState + r.period * k;
+                day = m_machine.readingDay + long(std::nearbyint((due - reading) / increase));
+            }
+            if (day != 0) {
+                if (r.orCalendar)
+                    day = std::min(day, r.last + long(r.interval));
+                write(number, day);
+            }
+            if (r.repair)
+                break;
+        }
+    }
+
+private:
+    void calendarItem(int number)
+    {
+        const long due = m_row.last + m_row.interval;
+        long day = due;
+        if (m_kind.keepsOffExceptionDays && m_exceptions.contains(due)) {
+            day = 0;
+            for (long k = 1; k <= 30 && day == 0; ++k) {
+                if (free(due - k) && due - k > m_row.last)
+                    day = due - k;
+                else if (free(due + k))
+                    day = due + k;
+            }
+        }
+        if (day != 0)
+            write(number + 1, day);
+    }
+
+    bool free(long day) const { return !m_exceptions.contains(day) && !m_taken.contains(day); }
+
+    void write(int number, long day)
+    {
+        Row row;
+        row.machine = m_machine.number;
+        row.kind = m_row.kind;
+        row.number = number;
+        row.planned = day;
+        m_out.push_back(row);
+        m_taken.insert(day);
+    }
+
+    const Machine &m_machine;
+    const ReadingKind &m_row;
+    const Kind &m_kind;
+    const QSet<long> &m_exceptions;
+    QSet<long> &m_taken;
+    std::vector<Row> &m_out;
+};
+
 // The nearest day outwards that is no exception day, the day before first;
 // none within 30 days each way leaves the day.
 long freeDay(long day, const QSet<long> &exceptions)
@@ -282,6 +379,10 @@ Plan plan(const std::vector<Machine> &machines, const std::vector<Kind> &kinds, 
             CalendarLoop(machine, row, kind, exceptions, lines, taken[row.kind], result.rows)
                 .run(today + horizon);
         }
+        for (const ReadingKind &row : machine.readings)
+            ReadingLoop(machine, row, byName.value(row.kind), exceptions, taken[row.kind],
+                        result.rows)
+                .run();
     }
     std::map<std::pair<long, QString>, double> shutdowns;
     QHash<QString, QString> points;

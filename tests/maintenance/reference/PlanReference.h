@@ -12,7 +12,8 @@
 // must leave in the plan and the shutdown plan for simple machines (stepped
 // series without tolerances or hand-moved dates, own and further series,
 // calendar kinds stepped by interval or frequency and repairs, calendar
-// items drawn into their line's shutdowns, kinds that keep off exception
+// items drawn into their line's shutdowns, kinds that follow the machine's
+// reading, alone or against a calendar date, kinds that keep off exception
 // days, shutdown points). Days are Julian day numbers;
 // every date is a midnight.
 namespace planreference {
@@ -50,6 +51,24 @@ struct Kind
     bool keepsOffExceptionDays = false; // KalVyj
     QString frequency;                  // Frekvence: tydne, mesicne, ctvrtletne, pololetne, rocne
     bool intoShutdowns = false;         // JePlanOdstavek
+    bool limit = false;                 // JeLimit: one item once the limit is crossed
+};
+
+// A kind that follows the machine's own reading (StrojeProf, RidU "DG", or
+// "DGK": the reading or the calendar, whichever comes first).
+struct ReadingKind
+{
+    QString kind;
+    bool orCalendar = false;  // DGK
+    long last = 0;            // PoslUdrzba
+    double lastState = 0;     // PoslStavDg
+    double period = 0;        // PerDg
+    double tolerance = 0;     // TolDg
+    int daysPerPeriod = 0;    // DnuPerDg
+    double dailyIncrease = 0; // PrDenNapoc, 0 not yet known
+    int interval = 0;         // the calendar step of DGK
+    int lastNumber = 0;       // PoslPC
+    bool repair = false;
 };
 
 // A line shutdown of a shutdown point, first and last day.
@@ -64,6 +83,9 @@ struct Machine
     QString point; // BodOdstavky
     std::vector<Series> series;
     std::vector<CalendarKind> calendar;
+    double reading = 0;  // StavDg
+    long readingDay = 0; // DatCasOdectu, a midnight
+    std::vector<ReadingKind> readings;
 };
 
 struct Row
