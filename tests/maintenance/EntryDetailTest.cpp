@@ -3,8 +3,6 @@
 #include "core/data/Abort.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
-#include "machines/forms/PlanTab.h"
-#include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/EntryWorkers.h"
 #include "maintenance/entry/detail/EntryHeaderLinks.h"
 #include "maintenance/entry/detail/EntryRepairTypes.h"
@@ -14,12 +12,12 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "maintenance/repairtypes/RepairTypeCleaning.h"
-#include "shell/forms/WindowHost.h"
 
-#include <QAction>
+#include <QCheckBox>
 #include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <optional>
 
@@ -467,6 +465,56 @@ TEST_P(EntryDetailTest, TickedTasksAppendInOrderAndOnlyTheFormatsCellTakesAValue
               on(3, 2));
 }
 
+// The buttons of the repair-type and downtime-type edits open the program's
+// lists as pickers; a choice writes the record, a cancel nothing.
+TEST_P(EntryDetailTest, ThePickerButtonsWriteTheChoiceAndACancelNothing)
+{
+    record5();
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"S"_s}, {u"Nazev"_s, u"Seřízení"_s}, {u"JePorucha"_s, false}});
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"A"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"B"_s}, {u"TypOpr1"_s, u"A"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"D"_s}, {u"TypOpr1"_s, u"Q"_s}});
+    db().exec(u"UPDATE Param SET JeHierTypOpr = ?"_s, {true});
+    set({{u"TypOpr1"_s, u"A"_s}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    const auto press = [&](const QString &edit) {
+        auto *button = form.findChild<QToolButton *>(edit + u"Button"_s);
+        ASSERT_TRUE(button) << edit.toStdString();
+        button->click();
+    };
+    // Level 2 offers the children of A only; cancelled, then chosen.
+    QStringList offered;
+    whenModalShows([&](QWidget &modal) {
+        auto &list = module<core::modules::TDM2>().fftTypOpr2;
+        for (list.first(); !list.eof(); list.next())
+            offered.append(list[u"Typ2"_s].asString());
+        static_cast<QDialog &>(modal).reject();
+    });
+    press(u"RxDBComboEdit2"_s);
+    EXPECT_EQ(offered, QStringList{u"B"_s});
+    EXPECT_TRUE(value(u"TypOpr2"_s).toString().isEmpty());
+    whenModalShows([&](QWidget &modal) { static_cast<QDialog &>(modal).accept(); });
+    press(u"RxDBComboEdit2"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr2 FROM Udrzby WHERE ProfPC = 5"_s).toString(), u"B"_s);
+
+    // The downtime type ticks "naplnit do MTBF" for a failure and clears it otherwise.
+    for (const auto &[type, failure] : {std::pair{u"P"_s, true}, std::pair{u"S"_s, false}}) {
+        SCOPED_TRACE(type.toStdString());
+        whenModalShows([&](QWidget &modal) {
+            ASSERT_TRUE(module<core::modules::TDMdiag>().fftCisProstoj.locate(u"Typ"_s, {type}));
+            static_cast<QDialog &>(modal).accept();
+        });
+        press(u"RxDBComboEdit8"_s);
+        EXPECT_EQ(value(u"TypProstoje"_s).toString(), type);
+        EXPECT_EQ(form.mtbfBox()->isChecked(), failure);
+    }
+}
+
 // With "Naplnit mne jako pracovníka" in the user's settings the user is
 // filled in once the work interval is left, and by the save when missing.
 TEST_P(EntryDetailTest, TheUsersSettingFillsTheUserInWhenTheIntervalIsLeftAndOnSave)
@@ -500,17 +548,8 @@ TEST_P(EntryDetailTest, TheEntrysButtonsFillTheUserAndCopyTheWorkIntoTheDowntime
              {u"DatumFinish"_s, at(3, 6)},
              {u"Options"_s, 2}});
     signedInAs(11);
-    QAction *item = window->menuAction(u"Kartastroje1"_s);
-    ASSERT_TRUE(item && item->isEnabled());
-    item->trigger();
-    auto *r =
-        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
-    ASSERT_TRUE(module<core::modules::TDM>().fftPlanDetail.locate(
-        u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, 5}));
-    auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+    QPushButton *write = nullptr;
+    ASSERT_NO_FATAL_FAILURE(write = planTabWriteButton(5));
     ASSERT_TRUE(write && write->isEnabled());
 
     bool shown = false;

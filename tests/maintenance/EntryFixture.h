@@ -2,10 +2,16 @@
 
 #include "ScreenFixture.h"
 
+#include <QAction>
+#include <QPushButton>
+
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/services/Money.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/forms/WindowHost.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
 
@@ -79,6 +85,27 @@ protected:
         standOn(pc);
         auto &modules = *context->modules;
         EntrySetup(modules, prompt).run(EntryState::fromCurrentPlanRow(modules));
+    }
+
+    // "Kartastroje1", "Plán údržeb" on the plan row of sequence pc: its
+    // "Zapsat údržbu".
+    QPushButton *planTabWriteButton(int pc)
+    {
+        QAction *item = window->menuAction(u"Kartastroje1"_s);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (!item)
+            return nullptr;
+        item->trigger();
+        auto *r = qobject_cast<machines::TfrmStroje *>(
+            window->windowHost().openRegister(u"TfrmStroje"_s));
+        EXPECT_TRUE(r);
+        if (!r)
+            return nullptr;
+        EXPECT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+        r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+        EXPECT_TRUE(module<core::modules::TDM>().fftPlanDetail.locate(
+            u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, pc}));
+        return r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
     }
 
     core::data::TableDataset &record() { return module<core::modules::TDM>().fftUdrzbyAll; }

@@ -7,17 +7,13 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "machines/forms/PlanTab.h"
-#include "machines/forms/TfrmStroje.h"
 #include "maintenance/entry/EntryDocuments.h"
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/EntryWorkers.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
-#include "shell/forms/WindowHost.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -509,17 +505,8 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
     insertRow(u"Login"_s,
               {{u"UIS"_s, module<core::modules::TDM>().loggedUserCode()}, {u"Od"_s, at(3, 7)}});
 
-    QAction *item = window->menuAction(u"Kartastroje1"_s);
-    ASSERT_TRUE(item && item->isEnabled());
-    item->trigger();
-    auto *r =
-        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
-    ASSERT_TRUE(module<core::modules::TDM>().fftPlanDetail.locate(
-        u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, 5}));
-    auto *write = r->planTab()->findChild<QPushButton *>(u"btnZapsat"_s);
+    QPushButton *write = nullptr;
+    ASSERT_NO_FATAL_FAILURE(write = planTabWriteButton(5));
     ASSERT_TRUE(write && write->isEnabled()) << "the entry is registered";
 
     bool shown = false;
