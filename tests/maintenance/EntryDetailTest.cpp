@@ -383,6 +383,35 @@ TEST_P(EntryDetailTest, AReportPickCarriesItsModuleIntoTheAnalysisInOneGo)
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM StrSledPro WHERE ProfPC = 5"_s).toInt(), 77);
     EXPECT_EQ(record().state(), core::data::Dataset::State::Edit);
 
+    // A module chosen goes to the analysis and to the linked report, both told.
+    prompt.clear();
+    insertRow(u"Moduly"_s, {{u"SkMod"_s, u"S1"_s},
+                            {u"KodModul"_s, u"M3"_s},
+                            {u"NazevModul"_s, u"Ventil"_s}});
+    core::data::TableDataset &modules = module<core::modules::TDM>().nxModuly;
+    modules.isActive() ? modules.refresh() : modules.open();
+    ASSERT_TRUE(modules.locate(u"KodModul"_s, {u"M3"_s}));
+    links.takeModule(modules);
+    EXPECT_EQ(prompt.texts(), (QStringList{u"EWO - změna modulu z M2 na M3"_s,
+                                           u"Hlášení č.77 - změna modulu z M2 na M3"_s}));
+    EXPECT_EQ(db().scalar(u"SELECT KodModul FROM Hlaseni WHERE PorHlas = 77"_s).toString(),
+              u"M3"_s);
+    EXPECT_EQ(db().scalar(u"SELECT SkMod FROM Udrzby WHERE ProfPC = 5"_s).toString(), u"S1"_s);
+
+    // The downtime starts when the report was entered; the analysis follows.
+    set({{u"DatKonecP"_s, on(3, 1)}, {u"KonecP"_s, QTime(10, 30)}});
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    times().downtimeStartFromReport(true);
+    EXPECT_EQ(value(u"ZacatekP"_s).toTime(), QTime(7, 30));
+    EXPECT_DOUBLE_EQ(value(u"Prostoj"_s).toDouble(), 3.0);
+    auto analysis = db().select(u"SELECT Zacatek, Rozjezd, ProstojMin FROM EWO"_s);
+    ASSERT_TRUE(analysis->next());
+    EXPECT_EQ(analysis->value(0).toDateTime(), on(3, 1, 7, 30));
+    EXPECT_EQ(analysis->value(1).toDateTime(), on(3, 1, 10, 30));
+    EXPECT_EQ(analysis->value(2).toInt(), 180);
+    times().sapClicked(true);
+    EXPECT_TRUE(db().scalar(u"SELECT BoolSAP FROM EWO"_s).toBool());
+
     // Delete in the report edit unlinks at once.
     links.clearReport();
     EXPECT_TRUE(db().scalar(u"SELECT PorHlas FROM Udrzby WHERE ProfPC = 5"_s).isNull());
@@ -513,6 +542,31 @@ TEST_P(EntryDetailTest, ThePickerButtonsWriteTheChoiceAndACancelNothing)
         EXPECT_EQ(value(u"TypProstoje"_s).toString(), type);
         EXPECT_EQ(form.mtbfBox()->isChecked(), failure);
     }
+}
+
+// The report button offers the machine's reports only; the choice links the record.
+TEST_P(EntryDetailTest, TheReportButtonOffersTheMachinesReports)
+{
+    record5();
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 77}, {u"EvidCislo"_s, u"M1"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 78}, {u"EvidCislo"_s, u"M2"_s}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    auto *button = form.findChild<QToolButton *>(u"RxDBComboHlasButton"_s);
+    ASSERT_TRUE(button);
+    QList<int> offered;
+    whenModalShows([&](QWidget &modal) {
+        auto &reports = module<core::modules::TDMdiag>().fftHlaseniAll;
+        for (reports.first(); !reports.eof(); reports.next())
+            offered.append(reports[u"PorHlas"_s].asInt());
+        ASSERT_TRUE(reports.locate(u"PorHlas"_s, {77}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    button->click();
+    EXPECT_EQ(offered, QList<int>{77});
+    EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM Udrzby WHERE ProfPC = 5"_s).toInt(), 77);
 }
 
 // With "Naplnit mne jako pracovníka" in the user's settings the user is
