@@ -385,15 +385,15 @@ TEST_P(EntryDetailTest, AReportPickCarriesItsModuleIntoTheAnalysisInOneGo)
 
     // A module chosen goes to the analysis and to the linked report, both told.
     prompt.clear();
-    insertRow(u"Moduly"_s, {{u"SkMod"_s, u"S1"_s},
-                            {u"KodModul"_s, u"M3"_s},
-                            {u"NazevModul"_s, u"Ventil"_s}});
+    insertRow(u"Moduly"_s,
+              {{u"SkMod"_s, u"S1"_s}, {u"KodModul"_s, u"M3"_s}, {u"NazevModul"_s, u"Ventil"_s}});
     core::data::TableDataset &modules = module<core::modules::TDM>().nxModuly;
     modules.isActive() ? modules.refresh() : modules.open();
     ASSERT_TRUE(modules.locate(u"KodModul"_s, {u"M3"_s}));
     links.takeModule(modules);
-    EXPECT_EQ(prompt.texts(), (QStringList{u"EWO - změna modulu z M2 na M3"_s,
-                                           u"Hlášení č.77 - změna modulu z M2 na M3"_s}));
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"EWO - změna modulu z M2 na M3"_s,
+                           u"Hlášení č.77 - změna modulu z M2 na M3"_s}));
     EXPECT_EQ(db().scalar(u"SELECT KodModul FROM Hlaseni WHERE PorHlas = 77"_s).toString(),
               u"M3"_s);
     EXPECT_EQ(db().scalar(u"SELECT SkMod FROM Udrzby WHERE ProfPC = 5"_s).toString(), u"S1"_s);

@@ -155,6 +155,7 @@ void EntryHeaderLinks::clearModule()
     core::data::TableDataset &record = recordOf(m_modules);
     editing(record);
     record[u"KodModul"_s].clear();
+    postKeepingEdit(record);
 }
 
 bool EntryHeaderLinks::takeDowntimeType(const Dataset &type)
@@ -171,6 +172,7 @@ void EntryHeaderLinks::clearDowntimeType()
     core::data::TableDataset &record = recordOf(m_modules);
     editing(record);
     record[u"TypProstoje"_s].clear();
+    postKeepingEdit(record);
 }
 
 void EntryHeaderLinks::takePartner(const QVariant &code)

@@ -28,7 +28,8 @@ public:
     // partner, module (into the breakdown analysis too) and repair group; the
     // record's downtime rows name the report.
     void takeReport(quint32 report);
-    // The Delete key in the report edit: the record unlinked at once.
+    // The Delete keys of the report, module and downtime-type edits: the
+    // record unlinked at once.
     void clearReport();
     // The chosen module (the row `module` stands on): the record's, its
     // breakdown analysis' and its linked report's.

@@ -98,13 +98,14 @@ QWidget *mainWindow()
     return nullptr;
 }
 
-// Runs a handler once the editor it watches has lost the focus and written
-// what was typed.
-class LeaveWatch : public QObject
+// Runs a handler when the editor it watches takes the focus, or once it has
+// lost the focus and written what was typed.
+class FocusWatch : public QObject
 {
 public:
-    LeaveWatch(QObject *owner, std::function<void()> handler)
+    FocusWatch(QObject *owner, QEvent::Type type, std::function<void()> handler)
         : QObject(owner)
+        , m_type(type)
         , m_handler(std::move(handler))
     {
     }
@@ -112,12 +113,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (event->type() == m_type)
             QTimer::singleShot(0, this, m_handler);
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QEvent::Type m_type;
     std::function<void()> m_handler;
 };
 
@@ -283,6 +285,14 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     whenLeft(u"TrvaniMin"_s, [this] { minutesLeft(false); });
     whenLeft(u"ProstojMin"_s, [this] { minutesLeft(true); });
     whenLeft(u"Poznamka"_s, [this] { noteLeft(); });
+    // Entering a time takes the save's red mark off the duration and the downtime.
+    for (const QString &field : {u"Zacatek"_s, u"Konec"_s, u"ZacatekP"_s, u"KonecP"_s})
+        if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
+            editor->editor()->installEventFilter(new FocusWatch(editor, QEvent::FocusIn, [this] {
+                for (const QString &marked : {u"Trvani"_s, u"Prostoj"_s})
+                    if (ui::forms::FieldEditor *hours = m_recordFields->editor(marked))
+                        hours->setPalette(QPalette());
+            }));
     column->addWidget(buildDowntimeTools(page));
     column->addWidget(buildRepairTypes(page));
     column->addWidget(buildHeaderLinks(page));
@@ -678,7 +688,7 @@ void TfrmZapisUdrzby::whenLeft(const QString &field, std::function<void()> handl
 {
     if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
         if (QWidget *inner = editor->editor())
-            inner->installEventFilter(new LeaveWatch(editor, std::move(handler)));
+            inner->installEventFilter(new FocusWatch(editor, QEvent::FocusOut, std::move(handler)));
 }
 
 QWidget *TfrmZapisUdrzby::codeRow(QWidget *parent, const QString &field, const QString &editName,
