@@ -12,8 +12,12 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "maintenance/repairtypes/RepairTypeCleaning.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -542,6 +546,39 @@ TEST_P(EntryDetailTest, ThePickerButtonsWriteTheChoiceAndACancelNothing)
         EXPECT_EQ(value(u"TypProstoje"_s).toString(), type);
         EXPECT_EQ(form.mtbfBox()->isChecked(), failure);
     }
+}
+
+// Leaving the editors runs their rules: a changed start date carries the
+// other dates, one merely passed through leaves them.
+TEST_P(EntryDetailTest, LeavingAChangedStartDateCarriesTheOtherDates)
+{
+    record5();
+    set({{u"Datum"_s, on(3, 1)}, {u"DatKonec"_s, on(3, 3)}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto *fields = form.findChild<ui::forms::FieldForm *>();
+    ASSERT_TRUE(fields);
+    auto *start = qobject_cast<QDateTimeEdit *>(fields->editor(u"Datum"_s)->editor());
+    QWidget *other = fields->editor(u"Popis40"_s)->editor();
+    ASSERT_TRUE(start && other);
+    const auto leave = [&] {
+        other->setFocus();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    start->setFocus();
+    QCoreApplication::processEvents();
+    leave();
+    EXPECT_EQ(value(u"DatKonec"_s).toDateTime(), on(3, 3)) << "passed through";
+    start->setFocus();
+    QCoreApplication::processEvents();
+    start->setDate(QDate(2025, 3, 2));
+    leave();
+    EXPECT_EQ(value(u"Datum"_s).toDateTime(), on(3, 2));
+    EXPECT_EQ(value(u"DatKonec"_s).toDateTime(), on(3, 2));
 }
 
 // The report button offers the machine's reports only; the choice links the record.

@@ -281,7 +281,17 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
         whenLeft(field, [this] { workIntervalLeft(); });
     for (const QString &field : {u"DatZacatekP"_s, u"DatKonecP"_s, u"ZacatekP"_s, u"KonecP"_s})
         whenLeft(field, [this] { downtimeLeft(); });
-    whenLeft(u"Datum"_s, [this] { startDateLeft(); });
+    // The other dates follow a changed start date only: passing through the
+    // editor leaves a multi-day record's end alone.
+    if (ui::forms::FieldEditor *start = m_recordFields->editor(u"Datum"_s)) {
+        auto entered = std::make_shared<QVariant>();
+        start->editor()->installEventFilter(new FocusWatch(
+            start, QEvent::FocusIn, [start, entered] { *entered = start->field().value(); }));
+        whenLeft(u"Datum"_s, [this, start, entered] {
+            if (start->field().value() != *entered)
+                startDateLeft();
+        });
+    }
     whenLeft(u"TrvaniMin"_s, [this] { minutesLeft(false); });
     whenLeft(u"ProstojMin"_s, [this] { minutesLeft(true); });
     whenLeft(u"Poznamka"_s, [this] { noteLeft(); });
