@@ -581,6 +581,32 @@ TEST_P(EntryDetailTest, LeavingAChangedStartDateCarriesTheOtherDates)
     EXPECT_EQ(value(u"DatKonec"_s).toDateTime(), on(3, 2));
 }
 
+// A read-only user, whose tables the entry made writable, picks a module from
+// a list that cannot be written while it shows.
+TEST_P(EntryDetailTest, AReadOnlyUsersModulePickerCannotWriteTheList)
+{
+    record5();
+    insertRow(u"Moduly"_s,
+              {{u"SkMod"_s, u"S1"_s}, {u"KodModul"_s, u"M3"_s}, {u"NazevModul"_s, u"Ventil"_s}});
+    EntryState::Flags flags;
+    flags.readOnlyLifted = true;
+    maintenance::entry::TfrmZapisUdrzby form(
+        *context, window->shell(), opener, EntryState::fromCurrentPlanRow(*context->modules, flags),
+        window.get());
+    core::data::TableDataset &modules = module<core::modules::TDM>().nxModuly;
+    bool readOnlyWhileShown = false;
+    whenModalShows([&](QWidget &modal) {
+        readOnlyWhileShown = modules.isReadOnly();
+        static_cast<QDialog &>(modal).reject();
+    });
+    auto *button = form.findChild<QToolButton *>(u"JvDBComboModulButton"_s);
+    ASSERT_TRUE(button);
+    button->click();
+    EXPECT_TRUE(readOnlyWhileShown);
+    EXPECT_FALSE(modules.isReadOnly()) << "writable again for the entry";
+    EXPECT_TRUE(value(u"KodModul"_s).toString().isEmpty()) << "cancelled";
+}
+
 // The report button offers the machine's reports only; the choice links the record.
 TEST_P(EntryDetailTest, TheReportButtonOffersTheMachinesReports)
 {

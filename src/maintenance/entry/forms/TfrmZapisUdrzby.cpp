@@ -123,6 +123,43 @@ private:
     std::function<void()> m_handler;
 };
 
+// A read-only user, whose tables the entry made writable, never writes the
+// list a picker shows: it is read-only for as long as the guard lives.
+class ListReadOnly
+{
+public:
+    ListReadOnly(core::data::TableDataset &list, bool readOnlyUser)
+        : m_list(readOnlyUser && !list.isReadOnly() ? &list : nullptr)
+    {
+        if (m_list)
+            reopen(true);
+    }
+    ~ListReadOnly()
+    {
+        // A list that cannot be reopened stays closed; the pick's own error
+        // is the one the user sees.
+        if (m_list)
+            try {
+                reopen(false);
+            } catch (const std::exception &) {
+            }
+    }
+    ListReadOnly(const ListReadOnly &) = delete;
+    ListReadOnly &operator=(const ListReadOnly &) = delete;
+
+private:
+    void reopen(bool readOnly)
+    {
+        const bool open = m_list->isActive();
+        m_list->close();
+        m_list->setReadOnly(readOnly);
+        if (open || readOnly)
+            m_list->open();
+    }
+
+    core::data::TableDataset *m_list;
+};
+
 } // namespace
 
 void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &context)
@@ -939,6 +976,11 @@ void TfrmZapisUdrzby::pickReport()
 void TfrmZapisUdrzby::pickModule()
 {
     auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
+    std::optional<ListReadOnly> readOnly;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        readOnly.emplace(modulesOf(m_context).get<core::modules::TDM>().nxModuly,
+                         m_state.isReadOnlyUser());
+    });
     // A machine of a module scheme offers only the scheme's modules.
     const QString scheme = record[u"SkModLookUp"_s].asString();
     core::data::Dataset *modules =
@@ -966,6 +1008,9 @@ void TfrmZapisUdrzby::pickPartner()
     core::data::DataModules &modules = modulesOf(m_context);
     auto &record = modules.get<core::modules::TDM>().fftUdrzbyAll;
     core::data::TableDataset &partners = modules.get<core::modules::TDM2>().fftPartneri;
+    std::optional<ListReadOnly> readOnly;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { readOnly.emplace(partners, m_state.isReadOnlyUser()); });
     if (!m_shell.screens.open(u"TfrmPartneri"_s, record[u"Partner"_s].asString())
         || !partners.isActive() || partners.isEmpty())
         return;
