@@ -581,6 +581,33 @@ TEST_P(EntryDetailTest, LeavingAChangedStartDateCarriesTheOtherDates)
     EXPECT_EQ(value(u"DatKonec"_s).toDateTime(), on(3, 2));
 }
 
+// A task's photo that cannot be read is said so and the viewer hidden.
+TEST_P(EntryDetailTest, ATaskPhotoThatCannotBeReadIsSaidSo)
+{
+    record5();
+    insertRow(u"CisUkony"_s,
+              {{u"KodUkon"_s, u"T1"_s},
+               {u"NazevUkon"_s, u"Mazání"_s},
+               {u"Format"_s, u"Num"_s},
+               {u"Foto"_s, QByteArray("not a picture")}});
+    insertRow(u"UkonyUdrzby"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 5},
+               {u"KodUkon"_s, u"T1"_s},
+               {u"NazevUkon"_s, u"Mazání"_s},
+               {u"Format"_s, u"Num"_s}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    core::data::TableDataset &tasks = module<core::modules::TDM2>().fftUkonyUdrzby;
+    tasks.isActive() ? tasks.refresh() : tasks.open();
+    ASSERT_FALSE(tasks.isEmpty());
+    form.showTaskPhoto();
+    EXPECT_EQ(prompt.lastText(), u"Could not load image"_s);
+    EXPECT_FALSE(form.taskPhoto()->isVisible());
+}
+
 // A read-only user, whose tables the entry made writable, picks a module from
 // a list that cannot be written while it shows.
 TEST_P(EntryDetailTest, AReadOnlyUsersModulePickerCannotWriteTheList)
