@@ -182,6 +182,37 @@ TEST_P(EntryDetailTest, TheDurationFollowsTheTimesAndAWrongOrderIsRefused)
     rules.minutesLeft(true);
     EXPECT_DOUBLE_EQ(value(u"Prostoj"_s).toDouble(), 0.5);
     EXPECT_TRUE(prompt.shown().isEmpty());
+
+    // "kopie do prostoje": the work interval, or with the downtime start taken
+    // from reports a start already there kept and counted to the record's end.
+    struct Copy
+    {
+        const char *what;
+        bool fromReports;
+        QDateTime start;
+        double hours;
+    };
+    const Copy copies[] = {
+        {"the work interval", false, on(3, 1, 8), 2.0},
+        {"the kept start", true, on(3, 1, 6), 4.0},
+    };
+    for (const Copy &c : copies) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE Param SET OdstavenOdzHlas = ?"_s, {c.fromReports});
+        set({{u"Datum"_s, on(3, 1)},
+             {u"Zacatek"_s, QTime(8, 0)},
+             {u"DatKonec"_s, on(3, 1)},
+             {u"Konec"_s, QTime(10, 0)},
+             {u"Trvani"_s, 2.0},
+             {u"DatZacatekP"_s, on(3, 1)},
+             {u"ZacatekP"_s, QTime(6, 0)}});
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        rules.copyToDowntime();
+        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu zkopírovat?"_s);
+        EXPECT_EQ(value(u"ZacatekP"_s).toTime(), c.start.time());
+        EXPECT_EQ(value(u"KonecP"_s).toTime(), QTime(10, 0));
+        EXPECT_DOUBLE_EQ(value(u"Prostoj"_s).toDouble(), c.hours);
+    }
 }
 
 TEST_P(EntryDetailTest, TheStartDateCarriesTheOtherDatesAndIsCheckedAgainstTheLastRecord)
