@@ -9,12 +9,12 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
-#include "machines/SubtreeMembers.h"
 #include "machines/forms/DowntimeChoiceDialog.h"
 #include "machines/forms/MtbfTab.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "machines/mtbf/FailureFlagCheck.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
+#include "maintenance/forms/ReportPicker.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -99,35 +98,11 @@ void DowntimeGridTools::SMDBGrid11EditButtonClick(int position)
 
 void DowntimeGridTools::choosePorHlas()
 {
-    const QString number = machine();
-    if (number.isEmpty() || !m_shell.screens.contains(u"TfrmHlaseniVyber"_s))
+    const QVariant chosen = maintenance::pickMachineReport(
+        m_context, m_shell, machine(),
+        m_rows.isEmpty() ? QVariant() : m_rows[u"PorHlas"_s].value());
+    if (chosen.isNull())
         return;
-    core::data::TableDataset &reports =
-        modules(m_context).get<core::modules::TDMdiag>().fftHlaseniAll;
-    const auto previous = reports.requiredCondition();
-    // The machine's reports; all the user may see when it has none.
-    const auto putBack = qScopeGuard([&] {
-        core::data::runShowingErrors(&m_context.prompt,
-                                     [&] { reports.setRequiredCondition(previous); });
-    });
-    bool ready = core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!reports.isActive())
-            reports.open();
-        reports.setRequiredCondition(std::make_shared<SubtreeMembers>(
-            m_context.connection.dialect(), u"EvidCislo"_s, QStringList{number}));
-        m_shell.filters.OnFilterRecHlaseni({});
-        reports.setFiltered(true);
-        if (reports.isEmpty()) {
-            reports.setRequiredCondition(previous);
-            m_shell.filters.OnFilterRecHlaseni({});
-        }
-        const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"PorHlas"_s].value();
-        if (!current.isNull() && current.toUInt() != 0)
-            reports.locate(u"PorHlas"_s, {current});
-    });
-    if (!ready || !m_shell.screens.open(u"TfrmHlaseniVyber"_s) || reports.isEmpty())
-        return;
-    const QVariant chosen = reports[u"PorHlas"_s].value();
     writeRow([&](core::data::TableDataset &row) { row[u"PorHlas"_s] = chosen; });
 }
 

@@ -238,12 +238,12 @@ int DowntimeFromMaintenance::writeNew(const QString &machine, const Record &reco
         // The journal requires the type.
         if (record.type.isEmpty())
             throw std::runtime_error("downtime without a type");
-        m_connection.exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
-                          "DelkaProstoje, Popis, TypProstoje, JePorucha, IDprof, ProfPC, PorHlas, "
-                          "Riziko, Smena) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"_s,
-                          {machine, piece.day, piece.start, piece.end, piece.length, note,
-                           record.type, failure, record.kind, record.step, orNull(record.report),
-                           risk});
+        m_connection.exec(
+            u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
+            "DelkaProstoje, Popis, TypProstoje, JePorucha, IDprof, ProfPC, PorHlas, "
+            "OsCis, Riziko, Smena) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"_s,
+            {machine, piece.day, piece.start, piece.end, piece.length, note, record.type, failure,
+             record.kind, record.step, orNull(record.report), orNull(record.person), risk});
         ++written;
     }
     return written;

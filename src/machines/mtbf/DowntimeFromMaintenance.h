@@ -34,6 +34,7 @@ public:
         QString type;       // TypProstoje
         QString note;       // Poznamka
         quint32 report = 0; // PorHlas
+        quint32 person = 0; // OsCis, the worker whose interval it is
     };
     struct Row
     {

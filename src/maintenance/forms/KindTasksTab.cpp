@@ -9,9 +9,9 @@
 #include "core/modules/TDM2.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/KindsData.h"
+#include "maintenance/forms/TaskPicker.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -104,37 +104,15 @@ KindTasksTab::KindTasksTab(core::AppContext &context, QWidget *parent)
 void KindTasksTab::chooseTask()
 {
     core::data::TableDataset &tasks = tasksOf(m_context);
-    core::modules::TDM &dm = kindsModule(m_context);
-    core::data::TableDataset &catalogue = dm.nxCisUkony;
-    bool ready = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        kinds::KindTasks(dm).seedCatalogue();
-        const QVariant code = tasks.isEmpty() && !tasks.isEditing()
-                                  ? QVariant()
-                                  : tasks[u"KodUkon"_s].value();
-        if (code.isNull() ||
-            !catalogue.locate(u"KodUkon"_s, {code}, {.caseInsensitive = true}))
-            catalogue.first();
-        ready = true;
-    });
-    if (!ready)
+    core::data::TableDataset &catalogue = kindsModule(m_context).nxCisUkony;
+    const TaskChoice choice = pickTasks(
+        m_context, tasks.isEmpty() && !tasks.isEditing() ? QVariant() : tasks[u"KodUkon"_s].value(),
+        this);
+    if (!choice.chosen)
         return;
-    static const ui::forms::CodeListDialog::Definition definition{
-        "maintenance::forms::KindTasksTab",
-        QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Číselník úkonů"),
-        u"KodUkon"_s,
-        {{u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Úkon"), 14},
-         {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Název"), 40},
-         {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Format"), 8}}};
-    ui::forms::LookupPicker picker(catalogue, definition, m_context.prompt, this);
-    // Several tasks can be ticked and taken at once.
-    picker.grid()->setTickable(true);
-    if (picker.exec() != QDialog::Accepted || catalogue.isEmpty())
-        return;
-    const QStringList ticked = picker.grid()->tickedValues(u"KodUkon"_s);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!ticked.isEmpty()) {
-            kinds::KindTasks::addEntries(catalogue, ticked, tasks);
+        if (!choice.ticked.isEmpty()) {
+            kinds::KindTasks::addEntries(catalogue, choice.ticked, tasks);
             return;
         }
         if (!tasks.isEditing())

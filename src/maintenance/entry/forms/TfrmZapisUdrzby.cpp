@@ -1,6 +1,7 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Texts.h"
 #include "core/data/Abort.h"
@@ -12,9 +13,18 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "core/modules/TDMdiag.h"
 #include "machines/forms/PlanResourceList.h"
+#include "maintenance/forms/DowntimeTypePicker.h"
+#include "maintenance/forms/KindTaskPicture.h"
+#include "maintenance/forms/ModulePicker.h"
+#include "maintenance/forms/ReportPicker.h"
+#include "maintenance/forms/TaskPicker.h"
+#include "maintenance/forms/TfrmVyberHierTypOpr7.h"
+#include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
+#include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
@@ -36,11 +46,17 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QMenu>
+#include <QShortcut>
+#include <QToolButton>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -82,6 +98,68 @@ QWidget *mainWindow()
     return nullptr;
 }
 
+// Runs a handler when the editor it watches takes the focus, or once it has
+// lost the focus and written what was typed.
+class FocusWatch : public QObject
+{
+public:
+    FocusWatch(QObject *owner, QEvent::Type type, std::function<void()> handler)
+        : QObject(owner)
+        , m_type(type)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            QTimer::singleShot(0, this, m_handler);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_handler;
+};
+
+// A read-only user, whose tables the entry made writable, never writes the
+// list a picker shows: it is read-only for as long as the guard lives.
+class ListReadOnly
+{
+public:
+    ListReadOnly(core::data::TableDataset &list, bool readOnlyUser)
+        : m_list(readOnlyUser && !list.isReadOnly() ? &list : nullptr)
+    {
+        if (m_list)
+            reopen(true);
+    }
+    ~ListReadOnly()
+    {
+        // A list that cannot be reopened stays closed; the pick's own error
+        // is the one the user sees.
+        if (m_list)
+            try {
+                reopen(false);
+            } catch (const std::exception &) {
+            }
+    }
+    ListReadOnly(const ListReadOnly &) = delete;
+    ListReadOnly &operator=(const ListReadOnly &) = delete;
+
+private:
+    void reopen(bool readOnly)
+    {
+        const bool open = m_list->isActive();
+        m_list->close();
+        m_list->setReadOnly(readOnly);
+        if (open || readOnly)
+            m_list->open();
+    }
+
+    core::data::TableDataset *m_list;
+};
+
 } // namespace
 
 void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &context)
@@ -121,6 +199,11 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_session(modulesOf(context))
     , m_workerRules(modulesOf(context), context.prompt)
     , m_documents(modulesOf(context), context.prompt, opener)
+    , m_times(modulesOf(context), context.prompt)
+    , m_repairTypes(modulesOf(context))
+    , m_links(modulesOf(context), context.prompt)
+    , m_patterns(modulesOf(context), context.prompt, m_workerRules)
+    , m_tasks(modulesOf(context))
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
     setWindowTitle(tr("Zápis provedené údržby"));
@@ -209,12 +292,18 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
         {u"Konec"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas konce")},
         {u"Trvani"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Trvání (hod)")},
         {u"TrvaniMin"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Trvání (min)")},
-        {u"TypProstoje"_s,
-         QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ prostoje")},
+        {u"ReDoba"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Reakční doba")},
+        {u"DatZacatekP"_s,
+         QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Začátek prostoje")},
+        {u"ZacatekP"_s,
+         QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas začátku prostoje")},
+        {u"DatKonecP"_s,
+         QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Konec prostoje")},
+        {u"KonecP"_s,
+         QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas konce prostoje")},
         {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Prostoj (hod)")},
-        {u"TypOpr1"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ opravy 1")},
-        {u"TypOpr2"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ opravy 2")},
-        {u"TypOpr3"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ opravy 3")},
+        {u"ProstojMin"_s,
+         QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Prostoj (min)")},
         {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Popis")},
         {u"Poznamka"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Poznámka")},
         {u"IntNaklady"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Int.náklady")},
@@ -225,6 +314,35 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     m_recordFields =
         new ui::forms::FieldForm(dm.fftUdrzbyAll, fields, formContext, m_context.prompt, page);
     column->addWidget(m_recordFields);
+    for (const QString &field : {u"DatKonec"_s, u"Zacatek"_s, u"Konec"_s})
+        whenLeft(field, [this] { workIntervalLeft(); });
+    for (const QString &field : {u"DatZacatekP"_s, u"DatKonecP"_s, u"ZacatekP"_s, u"KonecP"_s})
+        whenLeft(field, [this] { downtimeLeft(); });
+    // The other dates follow a changed start date only: passing through the
+    // editor leaves a multi-day record's end alone.
+    if (ui::forms::FieldEditor *start = m_recordFields->editor(u"Datum"_s)) {
+        auto entered = std::make_shared<QVariant>();
+        start->editor()->installEventFilter(new FocusWatch(
+            start, QEvent::FocusIn, [start, entered] { *entered = start->field().value(); }));
+        whenLeft(u"Datum"_s, [this, start, entered] {
+            if (start->field().value() != *entered)
+                startDateLeft();
+        });
+    }
+    whenLeft(u"TrvaniMin"_s, [this] { minutesLeft(false); });
+    whenLeft(u"ProstojMin"_s, [this] { minutesLeft(true); });
+    whenLeft(u"Poznamka"_s, [this] { noteLeft(); });
+    // Entering a time takes the save's red mark off the duration and the downtime.
+    for (const QString &field : {u"Zacatek"_s, u"Konec"_s, u"ZacatekP"_s, u"KonecP"_s})
+        if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
+            editor->editor()->installEventFilter(new FocusWatch(editor, QEvent::FocusIn, [this] {
+                for (const QString &marked : {u"Trvani"_s, u"Prostoj"_s})
+                    if (ui::forms::FieldEditor *hours = m_recordFields->editor(marked))
+                        hours->setPalette(QPalette());
+            }));
+    column->addWidget(buildDowntimeTools(page));
+    column->addWidget(buildRepairTypes(page));
+    column->addWidget(buildHeaderLinks(page));
     m_notPerformed = new QCheckBox(tr("Neprovedená?"), page);
     m_notPerformed->setObjectName(u"DBCheckBox1"_s);
     connect(m_notPerformed, &QCheckBox::toggled, this, &TfrmZapisUdrzby::notPerformedToggled);
@@ -232,6 +350,16 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     m_mtbf = new QCheckBox(tr("naplnit do MTBF"), page);
     m_mtbf->setObjectName(u"cbMTBF"_s);
     column->addWidget(m_mtbf);
+    auto *sap = new QCheckBox(tr("SAP?"), page);
+    sap->setObjectName(u"DBCheckBox3"_s);
+    sap->setChecked(dm.fftUdrzbyAll.isActive() && !dm.fftUdrzbyAll.isEmpty()
+                    && dm.fftUdrzbyAll[u"BoolSAP"_s].asBool());
+    connect(sap, &QCheckBox::clicked, this, &TfrmZapisUdrzby::sapClicked);
+    column->addWidget(sap);
+    auto *me = new QPushButton(tr("Naplnit mne jako pracovníka"), page);
+    me->setObjectName(u"btnNaplnitMne"_s);
+    connect(me, &QPushButton::clicked, this, [this] { fillMe(true); });
+    column->addWidget(me);
     column->addStretch(1);
     scroll->setWidget(page);
     return scroll;
@@ -306,6 +434,22 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
     fill->setObjectName(u"btnNaplPrac1"_s);
     connect(fill, &QPushButton::clicked, this, &TfrmZapisUdrzby::btnNaplPrac1Click);
     column->addWidget(fill);
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const QString &name, const QString &caption, auto handler) {
+        auto *made = new QPushButton(caption, page);
+        made->setObjectName(name);
+        connect(made, &QPushButton::clicked, this, handler);
+        buttons->addWidget(made);
+        return made;
+    };
+    button(u"btnNaplnitDleVzoru"_s, tr("Naplnit dle vzoru"), &TfrmZapisUdrzby::fillFromPattern);
+    // The pattern editor is a screen of its own, not registered yet.
+    button(u"btnNastavitVzor"_s, tr("Nastavit vzor"), &TfrmZapisUdrzby::setPattern)
+        ->setEnabled(registered(u"TfrmUdrzbyPracVzor"_s));
+    button(u"btnKopieDoProstoje"_s, tr("Kopie do prostoje"),
+           &TfrmZapisUdrzby::copyWorkerToDowntime);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
     return page;
 }
 
@@ -316,15 +460,20 @@ QWidget *TfrmZapisUdrzby::buildListPage(const QString &name, const QString &head
     page->setObjectName(name);
     auto *column = new QVBoxLayout(page);
     if (tasks)
-        machines::addResourceList(
-            column, page, heading, dm2.fftUkonyUdrzby, u"SMDBGrid5"_s, u"DBNavigator5"_s,
+        m_taskGrid = machines::addResourceList(
+            column, page, heading, dm2.fftUkonyUdrzby, u"SMDBGrid14"_s, u"DBNavigator5"_s,
             {{u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód"), 10},
              {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Úkon"), 40},
              {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Formát"), 8},
              {u"hNum"_s, nullptr, 0},
              {u"hBool"_s, nullptr, 0},
              {u"hDate"_s, nullptr, 0},
-             {u"hStr40"_s, nullptr, 20}},
+             {u"hStr40"_s, nullptr, 20},
+             {u"hMemo"_s, nullptr, 20},
+             {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Hlášení"), 8},
+             {u"FotoCalc"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Foto"), 6},
+             {u"RealMin"_s,
+              QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Trvání (min)"), 0}},
             formContext, m_context.prompt);
     else
         machines::addResourceList(
@@ -337,6 +486,8 @@ QWidget *TfrmZapisUdrzby::buildListPage(const QString &name, const QString &head
              {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Modul"),
               10}},
             formContext, m_context.prompt);
+    if (tasks)
+        buildTaskTools(column, page);
     return page;
 }
 
@@ -415,6 +566,9 @@ void TfrmZapisUdrzby::markRefused(const QString &field)
 {
     m_pages->setCurrentIndex(0);
     ui::forms::FieldEditor *editor = m_recordFields->editor(field);
+    for (ui::forms::FieldEditor *each : m_linkEditors)
+        if (!editor && each->field().name().compare(field, Qt::CaseInsensitive) == 0)
+            editor = each;
     if (!editor)
         return;
     editor->setFocus();
@@ -570,6 +724,435 @@ void TfrmZapisUdrzby::SMDBGrid3EditButtonClick()
             record.edit();
         }
     });
+}
+
+bool TfrmZapisUdrzby::registered(const QString &name) const
+{
+    return m_shell.screens.contains(name);
+}
+
+void TfrmZapisUdrzby::whenLeft(const QString &field, std::function<void()> handler)
+{
+    if (ui::forms::FieldEditor *editor = m_recordFields->editor(field))
+        if (QWidget *inner = editor->editor())
+            inner->installEventFilter(new FocusWatch(editor, QEvent::FocusOut, std::move(handler)));
+}
+
+QWidget *TfrmZapisUdrzby::codeRow(QWidget *parent, const QString &field, const QString &editName,
+                                  std::function<void()> pick, std::function<void()> deleted)
+{
+    auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
+    auto *row = new QWidget(parent);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *editor = new ui::forms::FieldEditor(record[field], m_context.prompt, row);
+    editor->setObjectName(editName);
+    m_linkEditors.push_back(editor);
+    line->addWidget(editor, 1);
+    auto *button = new QToolButton(row);
+    button->setObjectName(editName + u"Button"_s);
+    button->setText(u"…"_s);
+    button->setFocusPolicy(Qt::NoFocus);
+    line->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [pick = std::move(pick)] {
+        ui::forms::FieldEditor::commitFocused();
+        pick();
+    });
+    auto *clear = new QShortcut(QKeySequence(Qt::Key_Delete), row);
+    clear->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(clear, &QShortcut::activated, this, std::move(deleted));
+    return row;
+}
+
+QWidget *TfrmZapisUdrzby::buildRepairTypes(QWidget *parent)
+{
+    auto *box = new QGroupBox(tr("Typ opravy"), parent);
+    auto *form = new QFormLayout(box);
+    for (int level = 1; level <= 7; ++level)
+        form->addRow(tr("Typ opravy %1").arg(level),
+                     codeRow(
+                         box, u"TypOpr%1"_s.arg(level), u"RxDBComboEdit%1"_s.arg(level),
+                         [this, level] { pickRepairType(level); },
+                         [this, level] { repairTypeDeleted(level); }));
+    return box;
+}
+
+QWidget *TfrmZapisUdrzby::buildHeaderLinks(QWidget *parent)
+{
+    auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+    auto *box = new QWidget(parent);
+    auto *form = new QFormLayout(box);
+    form->addRow(tr("Hlášení"),
+                 codeRow(
+                     box, u"PorHlas"_s, u"RxDBComboHlas"_s, [this] { pickReport(); },
+                     [this] { linkDeleted(u"PorHlas"_s); }));
+    form->addRow(tr("Modul"),
+                 codeRow(
+                     box, u"KodModul"_s, u"JvDBComboModul"_s, [this] { pickModule(); },
+                     [this] { linkDeleted(u"KodModul"_s); }));
+    form->addRow(tr("Typ prostoje"),
+                 codeRow(
+                     box, u"TypProstoje"_s, u"RxDBComboEdit8"_s, [this] { pickDowntimeType(); },
+                     [this] { linkDeleted(u"TypProstoje"_s); }));
+    form->addRow(tr("Partner"),
+                 codeRow(
+                     box, u"Partner"_s, u"JvDBComboEdit2"_s, [this] { pickPartner(); }, [] {}));
+    // The cost centres by their code; Esc empties the value.
+    auto *centre =
+        new ui::forms::FieldEditor(dm.fftUdrzbyAll[u"NaklStredisko"_s], m_context.prompt, box);
+    centre->setObjectName(u"RxDBLookupCombo1"_s);
+    centre->setToolTip(tr("Esc - výmaz hodnoty"));
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &centres = dm.fftNaklStrediskaAll;
+        centres.setIndexName(u"byKod"_s);
+        if (!centres.isActive())
+            centres.open();
+        centre->setLookup(centres, u"Kod"_s, u"Nazev"_s);
+    });
+    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), centre);
+    clear->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(clear, &QShortcut::activated, this, [this, &dm] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            core::data::Dataset &record = dm.fftUdrzbyAll;
+            if (!record.isEditing())
+                record.edit();
+            record[u"NaklStredisko"_s].clear();
+        });
+    });
+    m_linkEditors.push_back(centre);
+    form->addRow(tr("Nákl.středisko"), centre);
+    return box;
+}
+
+QWidget *TfrmZapisUdrzby::buildDowntimeTools(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *copy = new QPushButton(tr("kopie do prostoje"), box);
+    copy->setObjectName(u"JvLabel1"_s);
+    copy->setFlat(true);
+    copy->setToolTip(tr("zkopírují se datumy a časy do prostoje"));
+    connect(copy, &QPushButton::clicked, this, &TfrmZapisUdrzby::copyToDowntime);
+    line->addWidget(copy);
+    auto *fromReport = new QToolButton(box);
+    fromReport->setObjectName(u"btnProstojZHlaseni"_s);
+    fromReport->setText(u"F"_s);
+    fromReport->setToolTip(tr("Naplnění začátku prostoje z hlášení"));
+    fromReport->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(fromReport);
+    menu->setObjectName(u"PopupMenu1"_s);
+    QAction *entered =
+        menu->addAction(tr("Naplnění začátku prostoje podle 'Datumu zápisu' hlášení"));
+    entered->setObjectName(u"Naplnn1"_s);
+    connect(entered, &QAction::triggered, this, [this] { downtimeStartFromReport(true); });
+    QAction *stood =
+        menu->addAction(tr("Naplnění začátku prostoje podle 'Stroj odstaven od'  z hlášení"));
+    stood->setObjectName(u"Naplnnzatkuprostojepodledatumuzpisuhlen1"_s);
+    connect(stood, &QAction::triggered, this, [this] { downtimeStartFromReport(false); });
+    fromReport->setMenu(menu);
+    line->addWidget(fromReport);
+    auto *further = new QPushButton(tr("Další prostoje"), box);
+    further->setObjectName(u"LMDButton60"_s);
+    further->setToolTip(tr("Další prostoje"));
+    // The list of a record's downtimes is a screen of its own, not registered yet.
+    further->setEnabled(registered(u"TfrmUdrzbyProstoj"_s));
+    connect(further, &QPushButton::clicked, this, &TfrmZapisUdrzby::furtherDowntimes);
+    line->addWidget(further);
+    line->addStretch(1);
+    return box;
+}
+
+void TfrmZapisUdrzby::buildTaskTools(QBoxLayout *column, QWidget *page)
+{
+    auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
+    core::data::TableDataset &tasks = dm2.fftUkonyUdrzby;
+    for (const QString &name : {u"KodUkon"_s, u"PorHlas"_s})
+        if (const int index = m_taskGrid->columns().indexOfField(name); index >= 0)
+            m_taskGrid->columns()[index].ellipsisButton = true;
+    // The value cell of the task's format in yellow, the other value cells blank.
+    const int format = tasks.field(u"Format"_s).index();
+    m_taskGrid->setCellStyle([&tasks, format](int row, int cell, int role) -> QVariant {
+        static const QStringList values{u"hNum"_s, u"hBool"_s, u"hDate"_s, u"hStr40"_s, u"hMemo"_s};
+        const QString name = tasks.fieldAt(cell).name();
+        if (!values.contains(name, Qt::CaseInsensitive))
+            return {};
+        const bool wanted =
+            kinds::KindTasks::answerField(tasks.valueAt(row, format).toString()) == name;
+        if (role == Qt::BackgroundRole && wanted)
+            return QColor(Qt::yellow);
+        if (role == Qt::ForegroundRole && !wanted)
+            return QColor(Qt::transparent);
+        return {};
+    });
+    connect(m_taskGrid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        const ui::grid::GridColumn *c = m_taskGrid->columnAt(position);
+        if (!c)
+            return;
+        if (c->fieldName.compare(u"KodUkon"_s, Qt::CaseInsensitive) == 0)
+            pickTasks();
+        else if (c->fieldName.compare(u"PorHlas"_s, Qt::CaseInsensitive) == 0)
+            pickTaskReport();
+    });
+    connect(m_taskGrid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
+        const ui::grid::GridColumn *c = m_taskGrid->columnAt(position);
+        if (c && c->fieldName.compare(u"FotoCalc"_s, Qt::CaseInsensitive) == 0)
+            showTaskPhoto();
+    });
+    m_photo = new forms::KindTaskPicture(page);
+    m_photo->setObjectName(u"LMDSimplePanel1"_s);
+    m_photo->hide();
+    connect(m_photo, &forms::KindTaskPicture::closeRequested, m_photo, &QWidget::hide);
+    // While the photo shows it follows the current task.
+    connect(&tasks, &core::data::Dataset::currentChanged, this, [this] {
+        if (m_photo->isVisible())
+            showTaskPhoto();
+    });
+    column->addWidget(m_photo);
+}
+
+QWidget *TfrmZapisUdrzby::taskPhoto() const
+{
+    return m_photo;
+}
+
+void TfrmZapisUdrzby::showMtbf(const std::optional<bool> &on)
+{
+    if (on)
+        m_mtbf->setChecked(*on);
+}
+
+void TfrmZapisUdrzby::pickRepairType(int level)
+{
+    auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
+    if (level == 7) {
+        TfrmVyberHierTypOpr7::Request request;
+        request.picker = true;
+        request.code = m_repairTypes.machineGroup();
+        if (!m_shell.screens.open(u"TfrmVyberHierTypOpr7"_s, request.toArgument()))
+            return;
+        core::data::TableDataset &groups =
+            modulesOf(m_context).get<core::modules::TDMLookUp>().nxSkupinyOprav;
+        if (!groups.isActive() || groups.isEmpty())
+            return;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            m_repairTypes.takeGroup(groups[u"SkupinaOprav"_s].asString());
+        });
+        return;
+    }
+    const repairtypes::RepairTypeRequest request = m_repairTypes.request(level);
+    if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()))
+        return;
+    core::data::TableDataset &list = repairtypes::RepairTypePicker::levelList(dm2, level);
+    if (!list.isActive() || list.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const EntryRepairTypes::Outcome outcome = m_repairTypes.take(level, list);
+        showMtbf(outcome.mtbf);
+        if (auto *editor = findChild<ui::forms::FieldEditor *>(u"RxDBComboEdit%1"_s.arg(level))) {
+            QPalette palette = editor->editor()->palette();
+            palette.setColor(QPalette::Text, outcome.narrowed ? Qt::blue : Qt::black);
+            editor->editor()->setPalette(palette);
+        }
+    });
+}
+
+void TfrmZapisUdrzby::repairTypeDeleted(int level)
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { showMtbf(m_repairTypes.clear(level).mtbf); });
+}
+
+void TfrmZapisUdrzby::pickReport()
+{
+    auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
+    const QVariant chosen = pickMachineReport(
+        m_context, m_shell, record[u"EvidCisloStroje"_s].asString(), record[u"PorHlas"_s].value());
+    if (chosen.isNull())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_links.takeReport(chosen.toUInt()); });
+}
+
+void TfrmZapisUdrzby::pickModule()
+{
+    auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
+    std::optional<ListReadOnly> readOnly;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        readOnly.emplace(modulesOf(m_context).get<core::modules::TDM>().nxModuly,
+                         m_state.isReadOnlyUser());
+    });
+    // A machine of a module scheme offers only the scheme's modules.
+    const QString scheme = record[u"SkModLookUp"_s].asString();
+    core::data::Dataset *modules =
+        maintenance::pickModule(m_context, m_shell.screens, scheme,
+                                scheme.isEmpty() ? record[u"SkMod"_s].asString() : scheme,
+                                record[u"KodModul"_s].asString());
+    if (!modules)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_links.takeModule(*modules); });
+}
+
+void TfrmZapisUdrzby::pickDowntimeType()
+{
+    auto &record = modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll;
+    core::data::Dataset *types = maintenance::pickDowntimeType(m_context, &m_shell.screens,
+                                                               record[u"TypProstoje"_s].value());
+    if (!types)
+        return;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_mtbf->setChecked(m_links.takeDowntimeType(*types)); });
+}
+
+void TfrmZapisUdrzby::pickPartner()
+{
+    core::data::DataModules &modules = modulesOf(m_context);
+    auto &record = modules.get<core::modules::TDM>().fftUdrzbyAll;
+    core::data::TableDataset &partners = modules.get<core::modules::TDM2>().fftPartneri;
+    std::optional<ListReadOnly> readOnly;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { readOnly.emplace(partners, m_state.isReadOnlyUser()); });
+    if (!m_shell.screens.open(u"TfrmPartneri"_s, record[u"Partner"_s].asString())
+        || !partners.isActive() || partners.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_links.takePartner(partners[u"Kod"_s].value()); });
+}
+
+void TfrmZapisUdrzby::linkDeleted(const QString &field)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (field == u"PorHlas"_s) {
+            m_links.clearReport();
+        } else if (field == u"KodModul"_s) {
+            m_links.clearModule();
+        } else if (field == u"TypProstoje"_s) {
+            m_links.clearDowntimeType();
+            m_mtbf->setChecked(false);
+        }
+    });
+}
+
+void TfrmZapisUdrzby::workIntervalLeft()
+{
+    bool fill = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] { fill = m_times.workIntervalLeft(); });
+    if (fill)
+        fillMe(false);
+}
+
+void TfrmZapisUdrzby::downtimeLeft()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_times.downtimeLeft(); });
+}
+
+void TfrmZapisUdrzby::startDateLeft()
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [this] { m_times.startDateLeft(m_state, tr("Začátek")); });
+}
+
+void TfrmZapisUdrzby::minutesLeft(bool downtime)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_times.minutesLeft(downtime); });
+}
+
+void TfrmZapisUdrzby::noteLeft()
+{
+    ui::forms::FieldEditor *note = m_recordFields->editor(u"Poznamka"_s);
+    const auto *memo = note ? qobject_cast<const QPlainTextEdit *>(note->editor()) : nullptr;
+    if (!memo)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_links.noteLeft(memo->toPlainText()); });
+}
+
+void TfrmZapisUdrzby::copyToDowntime()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_times.copyToDowntime(); });
+}
+
+void TfrmZapisUdrzby::copyWorkerToDowntime()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_times.copyWorkerToDowntime(); });
+}
+
+void TfrmZapisUdrzby::downtimeStartFromReport(bool fromEntry)
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_times.downtimeStartFromReport(fromEntry); });
+}
+
+void TfrmZapisUdrzby::furtherDowntimes()
+{
+    bool list = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] { list = m_times.furtherDowntimes(); });
+    if (list)
+        m_shell.screens.open(u"TfrmUdrzbyProstoj"_s);
+}
+
+void TfrmZapisUdrzby::sapClicked(bool ticked)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_times.sapClicked(ticked); });
+}
+
+void TfrmZapisUdrzby::fillMe(bool fromButton)
+{
+    bool filled = false;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { filled = m_patterns.fillMe(m_state, tr("Začátek")); });
+    if (filled && fromButton)
+        m_pages->setCurrentIndex(1);
+}
+
+void TfrmZapisUdrzby::fillFromPattern()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_patterns.fillFromPattern(); });
+}
+
+void TfrmZapisUdrzby::setPattern()
+{
+    m_shell.screens.open(u"TfrmUdrzbyPracVzor"_s);
+}
+
+void TfrmZapisUdrzby::pickTasks()
+{
+    auto &tasks = modulesOf(m_context).get<core::modules::TDM2>().fftUkonyUdrzby;
+    const QVariant code =
+        tasks.isEmpty() && !tasks.isEditing() ? QVariant() : tasks[u"KodUkon"_s].value();
+    const forms::TaskChoice choice = forms::pickTasks(m_context, code, this);
+    if (!choice.chosen)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_tasks.take(choice.ticked); });
+}
+
+void TfrmZapisUdrzby::pickTaskReport()
+{
+    auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+    auto &tasks = modulesOf(m_context).get<core::modules::TDM2>().fftUkonyUdrzby;
+    if (tasks.isEmpty() && !tasks.isEditing())
+        return;
+    const QVariant chosen =
+        pickMachineReport(m_context, m_shell, dm.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(),
+                          tasks[u"PorHlas"_s].value());
+    if (chosen.isNull())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_tasks.takeReport(chosen); });
+}
+
+void TfrmZapisUdrzby::showTaskPhoto()
+{
+    auto &tasks = modulesOf(m_context).get<core::modules::TDM2>().fftUkonyUdrzby;
+    if (!tasks.isActive() || tasks.isEmpty() || tasks[u"FotoCalc"_s].asString().isEmpty()) {
+        m_photo->hide();
+        return;
+    }
+    QByteArray data;
+    core::data::runShowingErrors(&m_context.prompt, [&] { data = m_tasks.photo(); });
+    m_photo->show();
+    if (data.isEmpty() || !m_photo->load(data)) {
+        m_photo->hide();
+        m_context.prompt.message(tr("Could not load image"), core::Prompt::Icon::Error,
+                                 tr("Error"));
+    }
 }
 
 void TfrmZapisUdrzby::done(int result)

@@ -5,13 +5,22 @@
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/EntryWorkers.h"
+#include "maintenance/entry/detail/EntryHeaderLinks.h"
+#include "maintenance/entry/detail/EntryRepairTypes.h"
+#include "maintenance/entry/detail/EntryTasks.h"
+#include "maintenance/entry/detail/EntryTimes.h"
+#include "maintenance/entry/detail/WorkerPatterns.h"
 
 #include <QDialog>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
+class QBoxLayout;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -28,8 +37,12 @@ class DesktopOpener;
 }
 namespace ui::forms {
 class DatasetGrid;
+class FieldEditor;
 class FieldForm;
 } // namespace ui::forms
+namespace maintenance::forms {
+class KindTaskPicture;
+}
 
 namespace maintenance::entry {
 
@@ -78,6 +91,43 @@ public:
     // Files dropped on the form: attached only while "Dokumenty" shows.
     int filesDropped(const QStringList &paths);
 
+    // The main tab's editors, by what happens.
+    // The button of a repair-type edit (levels 1 to 7) and its Delete key.
+    void pickRepairType(int level);
+    void repairTypeDeleted(int level);
+    // The header's pickers: the failure report, the module, the downtime
+    // type, the partner; and their Delete keys.
+    void pickReport();
+    void pickModule();
+    void pickDowntimeType();
+    void pickPartner();
+    void linkDeleted(const QString &field);
+    // Leaving the work interval's end date or times, the downtime's dates or
+    // times, the start date, a minutes editor, the note.
+    void workIntervalLeft();
+    void downtimeLeft();
+    void startDateLeft();
+    void minutesLeft(bool downtime);
+    void noteLeft();
+    // "kopie do prostoje", "Kopie do prostoje" of the current worker, the
+    // two items of "F", "Další prostoje", "SAP?".
+    void copyToDowntime();
+    void copyWorkerToDowntime();
+    void downtimeStartFromReport(bool fromEntry);
+    void furtherDowntimes();
+    void sapClicked(bool ticked);
+    // "Naplnit mne jako pracovníka" (from the button: then "Pracovníci"
+    // shows), "Naplnit dle vzoru", "Nastavit vzor".
+    void fillMe(bool fromButton = true);
+    void fillFromPattern();
+    void setPattern();
+    // "Úkony": the ellipsis of a task's code or report, a click on its photo.
+    void pickTasks();
+    void pickTaskReport();
+    void showTaskPhoto();
+    ui::forms::DatasetGrid *taskGrid() const { return m_taskGrid; }
+    QWidget *taskPhoto() const;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -90,6 +140,18 @@ private:
     QWidget *buildWorkersPage();
     QWidget *buildListPage(const QString &name, const QString &heading, bool tasks);
     QWidget *buildDocumentsPage();
+    QWidget *buildRepairTypes(QWidget *parent);
+    QWidget *buildHeaderLinks(QWidget *parent);
+    QWidget *buildDowntimeTools(QWidget *parent);
+    void buildTaskTools(QBoxLayout *column, QWidget *page);
+    // An editor of the record with a picker button and a Delete key.
+    QWidget *codeRow(QWidget *parent, const QString &field, const QString &editName,
+                     std::function<void()> pick, std::function<void()> deleted);
+    // The handler runs after the editor has written what was typed.
+    void whenLeft(const QString &field, std::function<void()> handler);
+    void showMtbf(const std::optional<bool> &on);
+    // A screen another part of the program registers; false when it is not.
+    bool registered(const QString &name) const;
     void applyTabSettings();
     // Param.FormEditor and Param.feZapisUdrzby: the form takes its overrides.
     bool designable() const;
@@ -105,6 +167,11 @@ private:
     EntrySession m_session;
     EntryWorkers m_workerRules;
     EntryDocuments m_documents;
+    EntryTimes m_times;
+    EntryRepairTypes m_repairTypes;
+    EntryHeaderLinks m_links;
+    WorkerPatterns m_patterns;
+    EntryTasks m_tasks;
     bool m_shown = false;
     bool m_closed = false;
     QPointer<QTimer> m_reportTimer;
@@ -119,6 +186,9 @@ private:
     ui::forms::DatasetGrid *m_professions = nullptr;
     ui::forms::DatasetGrid *m_workers = nullptr;
     int m_tasksTab = -1;
+    ui::forms::DatasetGrid *m_taskGrid = nullptr;
+    forms::KindTaskPicture *m_photo = nullptr;
+    std::vector<ui::forms::FieldEditor *> m_linkEditors;
     // A profession keeps its code while it has workers.
     core::data::Subscription m_codeGuard;
 };

@@ -29,12 +29,12 @@ MtbfDowntime::MtbfDowntime(core::data::DataModules &modules, core::Prompt &promp
 {
 }
 
-int MtbfDowntime::ZapisProstojeMTBF()
+namespace {
+
+using Downtime = machines::mtbf::DowntimeFromMaintenance;
+
+Downtime::Record recordOf(const core::data::TableDataset &record)
 {
-    auto &dm = m_modules.get<core::modules::TDM>();
-    core::db::Connection &connection = m_modules.context().connection;
-    const core::data::TableDataset &record = dm.fftUdrzbyAll;
-    using Downtime = machines::mtbf::DowntimeFromMaintenance;
     Downtime::Record r;
     r.kind = record[u"DruhUdrzby"_s].asString();
     r.step = record[u"ProfPC"_s].asInt();
@@ -47,6 +47,27 @@ int MtbfDowntime::ZapisProstojeMTBF()
     r.type = record[u"TypProstoje"_s].asString();
     r.note = record[u"Poznamka"_s].asString();
     r.report = record[u"PorHlas"_s].asInt();
+    return r;
+}
+
+bool countsAsFailure(core::db::Connection &connection, const QString &type)
+{
+    return !type.isEmpty()
+        && connection
+               .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
+                           + core::schema::keyEquals(u"CisProstoj"_s, u"byDefault"_s),
+                       {type})
+               .toBool();
+}
+
+} // namespace
+
+int MtbfDowntime::ZapisProstojeMTBF()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::db::Connection &connection = m_modules.context().connection;
+    const core::data::TableDataset &record = dm.fftUdrzbyAll;
+    Downtime::Record r = recordOf(record);
     const QString machine = record[u"EvidCisloStroje"_s].asString();
     const QString failed = tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_1");
     // Without a start day the rows would date from the zero date.
@@ -61,17 +82,30 @@ int MtbfDowntime::ZapisProstojeMTBF()
             connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "_s
                                 + core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s),
                             {machine, r.kind, r.step});
-        const bool failure = !r.type.isEmpty()
-            && connection
-                   .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
-                               + core::schema::keyEquals(u"CisProstoj"_s, u"byDefault"_s),
-                           {r.type})
-                   .toBool();
-        return Downtime(connection).writeNew(machine, r, failure);
+        return Downtime(connection).writeNew(machine, r, countsAsFailure(connection, r.type));
     } catch (const std::exception &) {
         m_prompt.warning(failed);
         return 0;
     }
+}
+
+double MtbfDowntime::writeInterval(const QDate &day, const QTime &from, const QTime &to,
+                                   quint32 person)
+{
+    core::db::Connection &connection = m_modules.context().connection;
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    Downtime::Record r = recordOf(record);
+    const bool toMidnight = to == QTime(0, 0);
+    r.startDay = QDateTime(day, QTime(0, 0));
+    r.start = from;
+    r.endDay = QDateTime(toMidnight ? day.addDays(1) : day, QTime(0, 0));
+    r.end = to;
+    r.hours = (toMidnight ? 86'400 - from.msecsSinceStartOfDay() / 1000 : from.secsTo(to)) / 3600.0;
+    r.person = person;
+    const int written = Downtime(connection)
+                            .writeNew(record[u"EvidCisloStroje"_s].asString(), r,
+                                      countsAsFailure(connection, r.type));
+    return written > 0 ? r.hours : 0;
 }
 
 } // namespace maintenance::entry

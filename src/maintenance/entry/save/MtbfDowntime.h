@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QTime>
 
 namespace core {
 class Prompt;
@@ -24,6 +26,11 @@ public:
     // ZapisProstojeMTBF for the record TDM::fftUdrzbyAll stands on; the
     // rows written (0 after a failure, which was shown).
     int ZapisProstojeMTBF();
+    // One day's interval of a worker of the record ("Kopie do prostoje"), the
+    // worker as its operator; an end at 00:00 is the next midnight. Answers
+    // the hours written, 0 when the journal holds that day and start already.
+    // Throws when the row cannot be written; the caller says so.
+    double writeInterval(const QDate &day, const QTime &from, const QTime &to, quint32 person);
 
 private:
     core::data::DataModules &m_modules;

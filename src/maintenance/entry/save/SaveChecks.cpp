@@ -14,6 +14,8 @@
 #include "core/modules/tdm2/SettingsRows.h"
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntryState.h"
+#include "maintenance/entry/EntryWorkers.h"
+#include "maintenance/entry/detail/WorkerPatterns.h"
 
 #include <QSqlQuery>
 
@@ -99,6 +101,7 @@ bool SaveChecks::run()
     endsNow();
     if (!repairNote())
         return false;
+    fillSignedInUser();
     multiDayOffer();
     if (!tasks() || !repairType() || !requiredFields())
         return false;
@@ -112,6 +115,34 @@ bool SaveChecks::run()
         return false;
     recalculateCosts();
     return confirmed();
+}
+
+void SaveChecks::fillSignedInUser()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::db::Connection &connection = m_modules.context().connection;
+    if (!connection
+             .scalar(u"SELECT NaplnitMnePrac FROM UisParam WHERE KodUIS = ?"_s,
+                     {dm.loggedUserCode()})
+             .toBool())
+        return;
+    const QVariant person = dm.fftUISall.isActive() && !dm.fftUISall.isEmpty()
+        ? dm.fftUISall[u"OsCis"_s].value()
+        : QVariant();
+    core::data::TableDataset &record = dm.fftUdrzbyAll;
+    if (person.toUInt() != 0
+        && connection
+                .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? "
+                        "AND ProfPC = ? AND OsobniCislo = ?"_s,
+                        {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+                         record[u"ProfPC"_s].value(), person})
+                .toInt()
+            > 0)
+        return;
+    EntryWorkers workers(m_modules, m_prompt);
+    WorkerPatterns(m_modules, m_prompt, workers).fillMe(m_state, m_startCaption);
+    if (record.isEditing())
+        record.post();
 }
 
 bool SaveChecks::startDate()

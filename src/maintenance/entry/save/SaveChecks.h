@@ -45,6 +45,9 @@ private:
     bool repairNote();
     bool repairType();
     void multiDayOffer();
+    // UisParam.NaplnitMnePrac: the signed-in user without a worker row is
+    // filled in as the worker of the whole record.
+    void fillSignedInUser();
     bool tasks();
     bool requiredFields();
     bool times();

@@ -1,0 +1,44 @@
+#include "maintenance/forms/TaskPicker.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "maintenance/kinds/KindTasks.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/LookupPicker.h"
+#include "ui/forms/ScreenServices.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::forms {
+
+TaskChoice pickTasks(core::AppContext &context, const QVariant &current, QWidget *owner)
+{
+    core::modules::TDM &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+    core::data::TableDataset &catalogue = dm.nxCisUkony;
+    const bool ready = core::data::runShowingErrors(&context.prompt, [&] {
+        kinds::KindTasks(dm).seedCatalogue();
+        if (current.isNull()
+            || !catalogue.locate(u"KodUkon"_s, {current}, {.caseInsensitive = true}))
+            catalogue.first();
+    });
+    if (!ready)
+        return {};
+    static const ui::forms::CodeListDialog::Definition definition{
+        "maintenance::forms::KindTasksTab",
+        QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Číselník úkonů"),
+        u"KodUkon"_s,
+        {{u"KodUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Úkon"), 14},
+         {u"NazevUkon"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Název"), 40},
+         {u"Format"_s, QT_TRANSLATE_NOOP("maintenance::forms::KindTasksTab", "Format"), 8}}};
+    ui::forms::LookupPicker picker(catalogue, definition, context.prompt, owner);
+    // Several tasks can be ticked and taken at once.
+    picker.grid()->setTickable(true);
+    if (picker.exec() != QDialog::Accepted || catalogue.isEmpty())
+        return {};
+    return {true, picker.grid()->tickedValues(u"KodUkon"_s)};
+}
+
+} // namespace maintenance::forms
