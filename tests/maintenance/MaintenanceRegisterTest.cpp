@@ -8,11 +8,12 @@
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
-#include "maintenance/register/MaintenanceListOrder.h"
+#include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/register/QuickPeriods.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/kit/ListSort.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -317,31 +318,32 @@ VELMARIS_INSTANTIATE_BACKENDS(MaintenanceRegisterTest);
 
 TEST(MaintenanceListOrder, TurnsOrKeepsTheIndexByTheColumn)
 {
-    using maintenance::performed::MaintenanceListOrder;
+    const ui::kit::ListSort sort(maintenance::performed::maintenanceListSort());
     const struct
     {
         const char *field;
-        const char *current;
-        bool sorted;
+        bool marked;
+        bool descending;
         const char *expected; // nullptr: the column does not sort
     } cases[] = {
-        {"Datum", "byDatumAsc", false, "byDatumAsc"},
-        {"Datum", "byDatumAsc", true, "byDatumDes"},
-        {"Datum", "byDatumDes", true, "byDatumAsc"},
-        {"EvidCisloStroje", "byDatumAsc", false, "byEvidCisloStrojeAsc"},
-        {"NazevStroje", "byNazevStrojeAsc", true, "byNazevStrojeDes"},
-        {"DruhUdrzby", "byDruhUdrzbyDes", true, "byDruhUdrzbyAsc"},
-        {"CisZak", "byCisZak", true, "byCisZak"},
-        {"Umisteni", "byDatumAsc", false, "byUmisteni"},
-        {"Popis40", "byDatumAsc", false, nullptr},
+        {"Datum", false, false, "byDatumAsc"},
+        {"Datum", true, false, "byDatumDes"},
+        {"Datum", true, true, "byDatumAsc"},
+        {"EvidCisloStroje", false, false, "byEvidCisloStrojeAsc"},
+        {"NazevStroje", true, false, "byNazevStrojeDes"},
+        {"DruhUdrzby", true, true, "byDruhUdrzbyAsc"},
+        {"CisZak", true, false, "byCisZak"},
+        {"Umisteni", false, false, "byUmisteni"},
+        {"DatumZapisu", true, false, "byDatumZapisu"},
+        {"Popis40", false, false, nullptr},
     };
     for (const auto &c : cases) {
-        const auto index = MaintenanceListOrder::indexAfterClick(
-            QString::fromLatin1(c.field), QString::fromLatin1(c.current), c.sorted);
+        const auto choice = sort.afterClick(QString::fromLatin1(c.field), c.marked, c.descending);
         if (c.expected)
-            EXPECT_EQ(index, std::optional<QString>(QString::fromLatin1(c.expected))) << c.field;
+            EXPECT_EQ(choice ? choice->index : QString(), QString::fromLatin1(c.expected))
+                << c.field;
         else
-            EXPECT_FALSE(index) << c.field;
+            EXPECT_FALSE(choice) << c.field;
     }
 }
 
