@@ -5,11 +5,15 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmzak/JobScreens.h"
+#include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/register/QuickPeriods.h"
+#include "maintenance/register/ServiceRuns.h"
+#include "core/services/Money.h"
+#include "core/services/xlsx/XlsxSheet.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -17,11 +21,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "PdfText.h"
 
 using namespace Qt::StringLiterals;
 using maintenance::TfrmUdrzby;
@@ -87,6 +95,30 @@ protected:
     }
 
     core::data::TableDataset &list() { return module<core::modules::TDM>().fftUdrzbyAll; }
+
+    // One field of a stored record.
+    QVariant stored(const QString &machine, int number, const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM Udrzby WHERE EvidCisloStroje = ? AND ProfPC = ?"_s.arg(
+                               db().dialect().identifier(field)),
+                           {machine, number});
+    }
+
+    void setStored(const QString &machine, int number, const QString &field, const QVariant &value)
+    {
+        db().exec(u"UPDATE Udrzby SET %1 = ? WHERE EvidCisloStroje = ? AND ProfPC = ?"_s.arg(
+                      db().dialect().identifier(field)),
+                  {value, machine, number});
+    }
+
+    // A run from the list's menu, its service confirmation answered Yes.
+    void runFromMenu(TfrmUdrzby &r, const QString &item)
+    {
+        QAction *action = r.serviceMenu()->item(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        action->trigger();
+    }
 
     QStringList shown()
     {
@@ -311,6 +343,238 @@ TEST_P(MaintenanceRegisterTest, ThePrintDialogsRouteFiltersTheListByItsPeriod)
     dialog.setDatumDO(QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
     ASSERT_TRUE(dialog.click(u"btnUdrzby"_s));
     EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"P-7/1"_s}));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ACostCentreBackFillReachesEveryListedRecordOnce)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"NaklStredisko"_s, u"NS2"_s},
+               {u"Riziko"_s, u"B"_s}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"P-7"_s},
+               {u"Nazev"_s, u"Pila"_s},
+               {u"NaklStredisko"_s, u"NS2"_s},
+               {u"Riziko"_s, u"C"_s}});
+    insertRow(u"NaklStrediska"_s,
+              {{u"Kod"_s, u"NS2"_s}, {u"Nazev"_s, u"Dílna"_s}, {u"ABRA_ID"_s, u"77"_s}});
+    db().exec(u"UPDATE Param SET PevnePredcisliZakUdrzby = ?"_s, {u"Z"_s});
+    db().exec(u"UPDATE Udrzby SET NaklStredisko = ?"_s, {u"NS1"_s});
+    setStored(u"L-01"_s, 1, u"TypOpr2"_s, u"R"_s);
+    // A record of a machine that is gone keeps its data.
+    record(u"X-9"_s, 1, u"Oprava"_s, QDate(2024, 12, 2));
+    setStored(u"X-9"_s, 1, u"NaklStredisko"_s, u"NS1"_s);
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"OsobniCislo"_s, 12},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"NaklStredisko"_s, u"NS1"_s}});
+
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"NaklStredisko = 'NS1'"_s);
+    ASSERT_EQ(shown().size(), 6);
+    // "Typ stroje (1..4)" is ticked from the start; the cost centre and risk added.
+    for (const QString &name : {u"NS"_s, u"Riziko"_s})
+        r->serviceMenu()->item(name)->setChecked(true);
+    runFromMenu(*r, u"SPUSTITprozakrtnut1"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Hotovo"_s)) << prompt.texts().join(u'|').toStdString();
+
+    const struct
+    {
+        const char *machine;
+        int number;
+        const char *centre;
+        const char *job;
+        const char *risk;
+    } cases[] = {
+        {"L-01", 1, "NS2", "ZR77", "B"}, {"L-01", 2, "NS2", "Z77", "B"},
+        {"L-01", 3, "NS2", "Z77", "B"},  {"P-7", 1, "NS2", "Z77", "C"},
+        {"P-7", 2, "NS2", "Z77", "C"},   {"X-9", 1, "NS1", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        const QString machine = QString::fromLatin1(c.machine);
+        SCOPED_TRACE(machine.toStdString() + "/" + std::to_string(c.number));
+        EXPECT_EQ(stored(machine, c.number, u"NaklStredisko"_s).toString(),
+                  QString::fromLatin1(c.centre));
+        EXPECT_EQ(stored(machine, c.number, u"CisZak"_s).toString(), QString::fromLatin1(c.job));
+        EXPECT_EQ(stored(machine, c.number, u"RizikoS"_s).toString(), QString::fromLatin1(c.risk));
+    }
+    EXPECT_EQ(db().scalar(u"SELECT NaklStredisko FROM UdrzbyPrac WHERE IDstroje = 'L-01'"_s),
+              u"NS2"_s);
+    EXPECT_EQ(shown(), QStringList{u"X-9/1"_s}) << "the list read again under its filter";
+    EXPECT_EQ(r->findChild<QLabel *>(u"lVet"_s)->text(), u"( ? )"_s);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, AStoppedBackFillLeavesEveryRecordAsItWas)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Lis"_s}});
+    // More records than one statement writes, so the stop comes after a write.
+    for (int number = 10; number < 520; ++number)
+        record(u"L-01"_s, number, u"Oprava"_s, QDate(2024, 10, 1));
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    int asked = 0;
+    const maintenance::performed::RunOutcome outcome =
+        maintenance::performed::ServiceRuns(module<core::modules::TDM>())
+            .fillFromMachines({maintenance::performed::ServiceRuns::MachineData::Name},
+                              {.stopped = [&] { return ++asked > 1; }});
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_GT(asked, 1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE NazevStroje = 'Lis'"_s).toInt(), 0);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, DurationsFollowTheTimesAndTheDowntimeTheDuration)
+{
+    using core::services::Money;
+    const QDate day(2024, 12, 1);
+    const struct
+    {
+        int number;
+        QVariant endDay;
+        QVariant start;
+        QVariant end;
+        double before;
+        double expected;
+    } cases[] = {
+        {1, QDateTime(day.addDays(1), QTime(0, 0)), QTime(22, 0), QTime(2, 0), 0, 4.0},
+        {2, QVariant(), QTime(8, 0), QTime(10, 30), 0, 2.5},
+        {3, QDateTime(day, QTime(0, 0)), QTime(7, 0), QTime(7, 20), 0, 0.33},
+        {4, QVariant(), QVariant(), QTime(9, 0), 1.5, 1.5},
+    };
+    for (const auto &c : cases) {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"D-1"_s},
+                   {u"NazevStroje"_s, u"Stroj"_s},
+                   {u"DruhUdrzby"_s, u"K"_s},
+                   {u"ProfPC"_s, c.number},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
+                   {u"Trvani"_s, c.before},
+                   {u"CenaProstoje"_s, Money::fromWhole(100).toSqlValue()}});
+        setStored(u"D-1"_s, c.number, u"DatKonec"_s, c.endDay);
+        setStored(u"D-1"_s, c.number, u"Zacatek"_s, c.start);
+        setStored(u"D-1"_s, c.number, u"Konec"_s, c.end);
+    }
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"EvidCisloStroje = 'D-1'"_s);
+    for (const QString &name : {u"Proc1"_s, u"Proc2"_s})
+        r->serviceMenu()->item(name)->setChecked(true);
+    runFromMenu(*r, u"SPUSTITprozakrtnut2"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_DOUBLE_EQ(stored(u"D-1"_s, c.number, u"Trvani"_s).toDouble(), c.expected);
+        EXPECT_DOUBLE_EQ(stored(u"D-1"_s, c.number, u"Prostoj"_s).toDouble(), c.expected);
+        EXPECT_EQ(stored(u"D-1"_s, c.number, u"ProstojMin"_s).toLongLong(),
+                  qint64(std::nearbyint(c.expected * 60)));
+        EXPECT_EQ(Money::fromSqlValue(stored(u"D-1"_s, c.number, u"ProstojNaklady"_s)),
+                  Money::product(c.expected, Money::fromWhole(100)));
+    }
+    EXPECT_TRUE(stored(u"L-01"_s, 1, u"Prostoj"_s).isNull()) << "outside the list";
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheMassCostRecalculationSkipsLockedRecordsAndSaysHowMany)
+{
+    using core::services::Money;
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"CenaProstoje"_s, Money::fromWhole(100).toSqlValue()}});
+    setStored(u"L-01"_s, 1, u"Prostoj"_s, 2.0);
+    setStored(u"L-01"_s, 1, u"Zamek"_s, true);
+    setStored(u"L-01"_s, 2, u"Prostoj"_s, 1.5);
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"EvidCisloStroje = 'L-01'"_s);
+    runFromMenu(*r, u"Hromadnpepoetnklad1"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Hotovo\nPřeskočeno zamčených údržeb: 1"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 2, u"ProstojNaklady"_s)),
+              Money::fromWhole(150));
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 2, u"CenaProstoje"_s)), Money::fromWhole(100));
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 1, u"ProstojNaklady"_s)), Money())
+        << "a locked record keeps its costs";
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TextServicesCleanTheListedRecordsAndTheWholeTable)
+{
+    setStored(u"L-01"_s, 1, u"Popis40"_s, u"výměna\r\nložiska"_s);
+    setStored(u"P-7"_s, 1, u"Popis40"_s, u"mimo\nseznam"_s);
+    setStored(u"L-01"_s, 2, u"KodModul"_s, u"M1"_s);
+    setStored(u"L-01"_s, 2, u"NazevModul"_s, u"staré"_s);
+    setStored(u"P-7"_s, 2, u"DatumZapisu"_s, QDateTime(QDate(2024, 11, 30), QTime(14, 25)));
+    insertRow(u"Moduly"_s, {{u"KodModul"_s, u"M1"_s}, {u"NazevModul"_s, u"Motor"_s}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"EvidCisloStroje = 'L-01'"_s);
+
+    r->serviceMenu()->item(u"OdstranitWhiteSpaceszeZkratkyhlen1"_s)->trigger();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"Popis40"_s).toString(), u"výměnaložiska"_s);
+    EXPECT_EQ(stored(u"L-01"_s, 3, u"KdoEdit"_s).toString(),
+              module<core::modules::TDM>().loggedUserName())
+        << "every listed record is stamped";
+    EXPECT_EQ(stored(u"P-7"_s, 1, u"Popis40"_s).toString(), u"mimo\nseznam"_s);
+
+    runFromMenu(*r, u"ZptnnaplnnNzvumodulu1"_s);
+    EXPECT_EQ(stored(u"L-01"_s, 2, u"NazevModul"_s).toString(), u"Motor"_s);
+    runFromMenu(*r, u"OdstranitCas"_s);
+    EXPECT_EQ(list().field(u"DatumZapisu"_s).convert(stored(u"P-7"_s, 2, u"DatumZapisu"_s)),
+              QVariant(QDateTime(QDate(2024, 11, 30), QTime(0, 0))))
+        << "the whole table, beyond the list";
+    EXPECT_EQ(prompt.texts().count(u"Hotovo"_s), 3);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRow)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    r->printMenu()->findChild<QAction *>(u"Aktulndrba1"_s)->trigger();
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Stroj L-01"_s)) << "the current record only";
+
+    insertRow(u"Template"_s, {{u"Name"_s, u"ProvUdr"_s}, {u"Report"_s, u"ProvUdr"_s}});
+    insertRow(u"Template"_s, {{u"Name"_s, u"KPI"_s}, {u"Report"_s, u"KPI"_s}});
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->printMenu()->findChild<QAction *>(u"Nastavitzptpvodnablonu3"_s)->trigger();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'ProvUdr'"_s).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'KPI'"_s).toInt(), 1);
+    EXPECT_TRUE(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, HiddenCostsStayOutOfTheExports)
+{
+    logInRestricted();
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"SkrytNaklady"_s, true}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->findChild<QWidget *>(u"LMDButton7"_s)->isVisibleTo(r));
+    QTemporaryDir dir;
+    for (const bool shownColumns : {true, false}) {
+        SCOPED_TRACE(shownColumns);
+        const QString path = dir.filePath(shownColumns ? u"seznam.xlsx"_s : u"soubor.xlsx"_s);
+        r->setExportFileChooser([path] { return path; });
+        r->exportList(shownColumns);
+        const auto sheet = core::services::XlsxSheet::readFirst(path);
+        QStringList titles;
+        for (int column = 1; !sheet.cell(1, column).isEmpty(); ++column)
+            titles.append(sheet.cell(1, column));
+        ASSERT_FALSE(titles.isEmpty());
+        for (const QString &cost : {u"IntNaklady"_s, u"Int.náklady"_s, u"MatNaklady"_s,
+                                    u"Mat.náklady"_s, u"ProstojNaklady"_s, u"CelkNakladyCalc"_s})
+            EXPECT_FALSE(titles.contains(cost)) << cost.toStdString();
+    }
     r->close();
 }
 

@@ -224,7 +224,7 @@ RunOutcome ServiceRuns::fillFromMachines(const std::vector<MachineData> &items, 
     const QString machine = id(u"Stroje"_s);
     const QString updated = id(records);
     const auto fromMachine = [&](const QString &field, const QString &machineField,
-                                 const QString &numberOf) {
+                                 const QString &numberOf) -> QString {
         return id(field) + u" = (SELECT s."_s + id(machineField) + u" FROM "_s + machine
             + u" s WHERE s."_s + id(u"EvidCislo"_s) + u" = "_s + numberOf + u")"_s;
     };
