@@ -20,6 +20,7 @@
 #include "ui/kit/ListSort.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -217,6 +218,38 @@ TEST_P(MaintenanceRegisterTest, ARestrictedUserNeverSeesAnotherMachinesRecords)
     EXPECT_EQ(shown().size(), 3);
     EXPECT_TRUE(prompt.texts().contains(u"Záznam údržby nenalezen!"_s))
         << prompt.texts().join(u'|').toStdString();
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ListsLeftUnfilteredByOtherScreensGetTheRightsBack)
+{
+    logInRestricted();
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const QStringList own{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s};
+    ASSERT_EQ(shown(), own);
+    // The write-off gate and the job planning switch the list's filtering
+    // off and tell the register, lamp off or on.
+    for (const bool lit : {false, true}) {
+        SCOPED_TRACE(lit);
+        if (lit)
+            r->applyQuick(Item::Repairs);
+        list().setFiltered(false);
+        module<core::modules::TDMzak>().maintenanceFilter()->clearMaintenanceFilter();
+        EXPECT_EQ(shown(), own);
+        EXPECT_FALSE(r->filter()->lit());
+    }
+    // Any other screen: the register takes its rights back when it is active
+    // again, on the same record.
+    list().setFiltered(false);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 2}));
+    QApplication::setActiveWindow(window.get());
+    QApplication::setActiveWindow(r);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(r->isActiveWindow());
+    EXPECT_TRUE(list().isFiltered());
+    EXPECT_EQ(list()[u"ProfPC"_s].asInt(), 2);
+    EXPECT_EQ(shown(), own);
     r->close();
 }
 

@@ -569,8 +569,31 @@ bool TfrmUdrzby::registerActive() const
 
 void TfrmUdrzby::clearMaintenanceFilter()
 {
-    if (filter()->lit())
-        filter()->drop(isAdministrator());
+    // The caller switched the list's filtering off: the user's own filter
+    // goes, and a user with rights gets them back at once.
+    filter()->drop(isAdministrator());
+}
+
+void TfrmUdrzby::changeEvent(QEvent *event)
+{
+    RegisterWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || isAdministrator())
+        return;
+    // Another screen left the list unfiltered: the rights come back and the
+    // list stays on its record when the record is still in it.
+    core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
+    if (!list.isActive() || list.isFiltered() || list.filterText().isEmpty())
+        return;
+    const QString keyFields = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
+    const QVariantList key = list.isEmpty()
+        ? QVariantList()
+        : QVariantList{list[u"EvidCisloStroje"_s].value(), list[u"DruhUdrzby"_s].value(),
+                       list[u"ProfPC"_s].value()};
+    core::data::runShowingErrors(&context().prompt, [&] {
+        list.setFiltered(true);
+        if (!key.isEmpty())
+            list.locate(keyFields, key, core::data::LocateOptions{true, false});
+    });
 }
 
 } // namespace maintenance

@@ -69,11 +69,13 @@ public:
     void setCostsChanged() override { }
     bool invoiceBreakdownRunning() const override { return false; }
 
-    // tdmzak::MaintenanceFilterView: the list was unfiltered for planning.
+    // tdmzak::MaintenanceFilterView: the list was unfiltered for planning or
+    // a write-off.
     void clearMaintenanceFilter() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
