@@ -21,6 +21,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -140,31 +141,33 @@ void BM_MaintenanceRegisterFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_MaintenanceRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// Floor of the recalculation: the costs of 10,000 records written by raw
-// updates by key, one transaction.
+// Floor of the recalculation: the costs of the unit's 10,000 records
+// written by raw updates by their identity, one transaction.
 void BM_RawSqliteCostUpdates(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
+    std::vector<sqlite3_int64> listed;
+    sqlite3_stmt *select = raw.prepare("SELECT row_seq FROM Udrzby WHERE Utvar = 'U7'");
+    while (sqlite3_step(select) == SQLITE_ROW)
+        listed.push_back(sqlite3_column_int64(select, 0));
+    sqlite3_finalize(select);
     sqlite3_stmt *update = raw.prepare(
         "UPDATE Udrzby SET IntNaklady = ?, MatNaklady = ?, CenaProstoje = ?, ProstojNaklady = ?, "
-        "SumaClovHod = ?, SumaClovHod2 = ? WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND "
-        "ProfPC = ?");
+        "SumaClovHod = ?, SumaClovHod2 = ? WHERE row_seq = ?");
     for (auto _ : state) {
         raw.exec("BEGIN");
-        for (int i = 7; i < recordCount; i += unitCount) {
+        for (const sqlite3_int64 row : listed) {
             for (int k = 1; k <= 6; ++k)
                 sqlite3_bind_int64(update, k, 0);
             sqlite3_bind_int64(update, 3, 1250000);
-            bench::bindText(update, 7, machineNumber(i % machineCount));
-            bench::bindText(update, 8, i % 3 == 0 ? "Oprava" : "Mazání");
-            sqlite3_bind_int(update, 9, i / machineCount + 1);
+            sqlite3_bind_int64(update, 7, row);
             sqlite3_step(update);
             sqlite3_reset(update);
         }
         raw.exec("COMMIT");
     }
     sqlite3_finalize(update);
-    state.counters["records"] = recordCount / unitCount;
+    state.counters["records"] = double(listed.size());
 }
 BENCHMARK(BM_RawSqliteCostUpdates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
