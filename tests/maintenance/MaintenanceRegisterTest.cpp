@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -250,6 +252,29 @@ TEST_P(MaintenanceRegisterTest, ListsLeftUnfilteredByOtherScreensGetTheRightsBac
     EXPECT_TRUE(list().isFiltered());
     EXPECT_EQ(list()[u"ProfPC"_s].asInt(), 2);
     EXPECT_EQ(shown(), own);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, PageDownAndUpMoveTheRecordFromTheDetail)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    list().first();
+    r->tabs()->setCurrentWidget(r->page(u"TabDetail"_s));
+    QWidget *field = r->detailTabs()->widget(0)->findChild<QLineEdit *>();
+    ASSERT_TRUE(field);
+    QApplication::setActiveWindow(r);
+    field->setFocus();
+    QCoreApplication::processEvents();
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(field, &event);
+    };
+    const int first = list().recNo();
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(list().recNo(), first + 1) << "one record, however the key travels";
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(list().recNo(), first);
     r->close();
 }
 

@@ -26,7 +26,9 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridExcelExport.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -472,11 +474,36 @@ bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)
         m_serviceMenu->countRecords();
         return true;
     }
+    // Page Down and Page Up move the list's record from anywhere in the
+    // window; the focused control gets the key as well.
+    QWidget *focused = QApplication::focusWidget();
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this
+        && (watched == focused || (!focused && watched == this))) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
+        if ((key == Qt::Key_PageDown || key == Qt::Key_PageUp) && list.isActive()) {
+            core::data::runShowingErrors(&context().prompt, [&] {
+                if (key == Qt::Key_PageDown)
+                    list.next();
+                else
+                    list.prior();
+            });
+        }
+    }
     return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmUdrzby::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    RegisterWindow::hideEvent(event);
 }
 
 void TfrmUdrzby::showEvent(QShowEvent *event)
 {
+    // The window sees the keys before its controls do.
+    qApp->installEventFilter(this);
     applyDetailRights();
     // No layout of the user's brings hidden costs back.
     grid()->restoreUserLayout();
