@@ -548,15 +548,22 @@ TEST_P(MaintenanceRegisterTest, TheMassCostRecalculationSkipsLockedRecordsAndSay
     setStored(u"L-01"_s, 1, u"Prostoj"_s, 2.0);
     setStored(u"L-01"_s, 1, u"Zamek"_s, true);
     setStored(u"L-01"_s, 2, u"Prostoj"_s, 1.5);
+    setStored(u"L-01"_s, 3, u"Prostoj"_s, 0.5);
+    for (int number : {1, 2, 3})
+        setStored(u"L-01"_s, number, u"ProstojNaklady"_s, Money().toSqlValue());
     TfrmUdrzby *r = openRegister();
     ASSERT_TRUE(r);
-    r->filter()->applyText(u"EvidCisloStroje = 'L-01'"_s);
+    // Each saved record leaves the list, which is filtered by the costs.
+    r->filter()->applyText(u"EvidCisloStroje = 'L-01' AND ProstojNaklady = 0"_s);
+    ASSERT_EQ(shown().size(), 3);
     runFromMenu(*r, u"Hromadnpepoetnklad1"_s);
     EXPECT_TRUE(prompt.texts().contains(u"Hotovo\nPřeskočeno zamčených údržeb: 1"_s))
         << prompt.texts().join(u'|').toStdString();
     EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 2, u"ProstojNaklady"_s)),
               Money::fromWhole(150));
     EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 2, u"CenaProstoje"_s)), Money::fromWhole(100));
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 3, u"ProstojNaklady"_s)), Money::fromWhole(50));
+    EXPECT_EQ(shown(), QStringList{u"L-01/1"_s}) << "only the locked record is left";
     EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 1, u"ProstojNaklady"_s)), Money())
         << "a locked record keeps its costs";
     r->close();

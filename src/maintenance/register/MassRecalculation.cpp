@@ -55,22 +55,33 @@ MassRecalculation::Outcome MassRecalculation::run(const RunPace &pace)
     const core::data::ViewHold hold(
         {&list, &dm2.fftUdrzbyProfs, &dm2.fftUdrzbyPrac, &dm2.fftUdrzbyPrac2, &dm2.fftUdrzbyMat});
     const core::data::Bookmark at = list.bookmark();
-    const qsizetype count = listed->size();
-    for (qsizetype i = 0; i < count; ++i) {
+    // The listed records to do, by key; locked ones are counted and left.
+    const auto keyOf = [](const QVariant &machine, const QVariant &kind,
+                          const QVariant &number) -> QString {
+        return machine.toString() + u'\t' + kind.toString() + u'\t' + number.toString();
+    };
+    QHash<QString, int> pending;
+    for (qsizetype i = 0; i < listed->size(); ++i) {
+        const QVariantList &record = (*listed)[i];
+        if (record[3].toBool())
+            ++outcome.locked;
+        else
+            pending.insert(keyOf(record[0], record[1], record[2]), int(i));
+    }
+    const int count = int(pending.size());
+    const auto currentKey = [&] {
+        return keyOf(list[u"EvidCisloStroje"_s].value(), list[u"DruhUdrzby"_s].value(),
+                     list[u"ProfPC"_s].value());
+    };
+    // The record the list stands on; false when the run is to stop.
+    const auto recalculate = [&] {
         if (pace.progress)
-            pace.progress(int(std::lround(100.0 * double(i + 1) / double(count))));
+            pace.progress(int(std::lround(100.0 * double(outcome.recalculated + 1) / count)));
         if (pace.stopped && pace.stopped()) {
             outcome.stopped = true;
-            break;
+            return false;
         }
-        const QVariantList &record = (*listed)[i];
-        if (record[3].toBool()) {
-            ++outcome.locked;
-            continue;
-        }
-        if (!list.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {record[0], record[1], record[2]}))
-            continue;
-        const core::services::Money price = prices.value(record[0].toString());
+        const core::services::Money price = prices.value(list[u"EvidCisloStroje"_s].asString());
         if (list[u"CenaProstoje"_s].asMoney() != price) {
             list.edit();
             list[u"CenaProstoje"_s].setValue(price);
@@ -80,7 +91,31 @@ MassRecalculation::Outcome MassRecalculation::run(const RunPace &pace)
         if (list.isEditing())
             list.post();
         ++outcome.recalculated;
+        return true;
+    };
+    // One walk down the list, as it reads on; a record a save moved out of
+    // the list leaves the cursor on the next one already.
+    list.first();
+    while (!list.eof() && !pending.isEmpty()) {
+        const QString key = currentKey();
+        if (!pending.remove(key)) {
+            list.next();
+            continue;
+        }
+        if (!recalculate())
+            break;
+        if (!list.eof() && currentKey() == key)
+            list.next();
     }
+    // Whatever the walk did not meet (the list's order moved under it).
+    for (auto it = pending.cbegin(); !outcome.stopped && it != pending.cend(); ++it) {
+        const QVariantList &record = (*listed)[it.value()];
+        if (list.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {record[0], record[1], record[2]})
+            && !recalculate())
+            break;
+    }
+    // The list read again under its filter, on its record when it is still there.
+    list.refresh();
     list.gotoBookmark(at);
     return outcome;
 }
