@@ -149,6 +149,7 @@ TEST_P(MaintenanceRegisterTest, TheMenuShowsTheOneRegisterWithEveryRecord)
     EXPECT_EQ(shown(),
               (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s, u"P-7/1"_s, u"P-7/2"_s}));
     EXPECT_FALSE(r->filter()->lit());
+    EXPECT_FALSE(r->findChild<QWidget *>(u"lPravaNaStroje"_s)->isVisible());
     EXPECT_EQ(&module<core::modules::TDM2>().screens(),
               static_cast<core::modules::tdm2::MaintenanceScreens *>(r));
 
@@ -202,6 +203,7 @@ TEST_P(MaintenanceRegisterTest, ARestrictedUserNeverSeesAnotherMachinesRecords)
     TfrmUdrzby *r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s}));
+    EXPECT_TRUE(r->findChild<QWidget *>(u"lPravaNaStroje"_s)->isVisible());
     r->applyQuick(Item::Repairs);
     EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s}));
     r->applyQuick(Item::PriorMonth);
@@ -620,11 +622,13 @@ TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRo
 
 TEST_P(MaintenanceRegisterTest, HiddenCostsStayOutOfTheExports)
 {
-    logInRestricted();
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"SkrytNaklady"_s, true}});
+    logInRestricted();
     TfrmUdrzby *r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->findChild<QWidget *>(u"LMDButton7"_s)->isVisibleTo(r));
+    EXPECT_FALSE(r->findChild<QWidget *>(u"LMDButton9"_s)->isEnabled())
+        << "his role has no right to the machines";
     QTemporaryDir dir;
     for (const bool shownColumns : {true, false}) {
         SCOPED_TRACE(shownColumns);

@@ -251,6 +251,10 @@ void TfrmUdrzby::buildList()
     buildOutputs(row, bar);
     row->addStretch();
 
+    m_rightsNote = new QLabel(tr("Pouze stroje s právem!"), bar);
+    m_rightsNote->setObjectName(u"lPravaNaStroje"_s);
+    m_rightsNote->setStyleSheet(u"color: red; font-weight: bold"_s);
+    row->addWidget(m_rightsNote);
     auto *count = new QLabel(bar);
     count->installEventFilter(this);
     m_recordCount = count;
@@ -505,6 +509,11 @@ void TfrmUdrzby::showEvent(QShowEvent *event)
     // The window sees the keys before its controls do.
     qApp->installEventFilter(this);
     applyDetailRights();
+    // The machine card only with the right to the machines; the note that
+    // the list is limited for everybody but an administrator.
+    if (auto *card = findChild<QPushButton *>(u"LMDButton9"_s))
+        card->setEnabled(m_shell.itemEnabled(u"mniStroje"_s));
+    m_rightsNote->setVisible(!isAdministrator());
     // No layout of the user's brings hidden costs back.
     grid()->restoreUserLayout();
     hideCosts();

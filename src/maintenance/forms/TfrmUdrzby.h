@@ -100,6 +100,7 @@ private:
     std::vector<int> m_builtTabs;
     QWidget *m_caption = nullptr;
     QWidget *m_recordCount = nullptr;
+    QWidget *m_rightsNote = nullptr;
     std::function<QString()> m_chooseFile;
 };
 
