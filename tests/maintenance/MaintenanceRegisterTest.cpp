@@ -17,6 +17,7 @@
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/kit/ListSort.h"
 
 #include <QAction>
@@ -386,6 +387,20 @@ TEST_P(MaintenanceRegisterTest, HiddenCostsNeverShowInTheList)
     }
     r->close();
     EXPECT_EQ(openRegister(), r);
+    EXPECT_TRUE(shownCosts().isEmpty());
+
+    // The column editor of the list's menu, where he ticks a cost column.
+    ui::forms::GridPopupMenu *popup = r->grid()->popupMenu();
+    ASSERT_TRUE(popup && popup->gridEditor);
+    whenModalShows([&](QWidget &editor) {
+        const int cost = r->grid()->columns().indexOfField(u"MatNaklady"_s);
+        if (cost >= 0) {
+            r->grid()->columns()[cost].visible = true;
+            r->grid()->applyLayout();
+        }
+        editor.close();
+    });
+    popup->gridEditor->trigger();
     EXPECT_TRUE(shownCosts().isEmpty());
     r->close();
 }

@@ -259,9 +259,15 @@ void TfrmUdrzby::buildList()
     count->installEventFilter(this);
     m_recordCount = count;
     row->addWidget(count);
-    if (ui::forms::GridPopupMenu *popup = list->popupMenu())
+    if (ui::forms::GridPopupMenu *popup = list->popupMenu()) {
         m_serviceMenu = new MaintenanceServiceMenu(
             context(), m_shell, *popup, [this] { return isAdministrator(); }, *count);
+        // Whatever the column editor or a stored layout showed, hidden costs
+        // go again (after the popup's own handler).
+        for (QAction *layout : {popup->gridEditor, popup->restoreLayout, popup->setup})
+            if (layout)
+                connect(layout, &QAction::triggered, this, &TfrmUdrzby::hideCosts);
+    }
 }
 
 void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)
