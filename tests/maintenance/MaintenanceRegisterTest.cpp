@@ -281,6 +281,53 @@ TEST_P(MaintenanceRegisterTest, PageDownAndUpMoveTheRecordFromTheDetail)
     r->close();
 }
 
+TEST_P(MaintenanceRegisterTest, TheBarFindsCountsAndReadsTheListAgain)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    list().first();
+    // "Najít" asks for a text and stands on the first record holding it.
+    prompt.queueInput(u"p-7"_s);
+    prompt.queueInput(std::nullopt);
+    ASSERT_TRUE(r->findButton());
+    r->findButton()->click();
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"P-7"_s);
+
+    // The record count is told on a click, the list's reading on a double click.
+    auto *count = r->findChild<QLabel *>(u"lVet"_s);
+    ASSERT_TRUE(count);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(count, &release);
+    EXPECT_EQ(count->text(), u"( 5 )"_s);
+    prompt.clear();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(r->countLabel(), &twice);
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"DM.fftUdrzbyAll Refresh "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(u" s"_s));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ALockedRecordsMainTabCannotBeChanged)
+{
+    setStored(u"L-01"_s, 1, u"Zamek"_s, true);
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    QWidget *lock = r->findChild<QWidget *>(u"dbZamek"_s);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->isEnabled()) << "the lock box only shows the lock";
+    for (const auto &[number, locked] : {std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, number}));
+        EXPECT_EQ(r->detailTabs()->isTabEnabled(0), !locked);
+        EXPECT_EQ(r->detailTabs()->widget(0)->isEnabled(), !locked);
+    }
+    r->close();
+}
+
 TEST_P(MaintenanceRegisterTest, ACallersJumpStandsOnTheRecordAndShowsItsDetail)
 {
     TfrmUdrzby *r = openRegister();

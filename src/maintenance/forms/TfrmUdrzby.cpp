@@ -20,6 +20,7 @@
 #include "reporting/reports/ParamTisk.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -407,11 +408,18 @@ void TfrmUdrzby::buildDetail()
 {
     QWidget *page = this->page(detailTab);
     core::data::TableDataset &record = tdm(context()).fftUdrzbyAll;
-    page->layout()->addWidget(new ui::forms::FieldForm(
+    auto *header = new ui::forms::FieldForm(
         record,
         {{u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Evidenční č.")},
-         {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název")}},
-        trContext, context().prompt, page));
+         {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název")},
+         {u"Zamek"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "zámek")}},
+        trContext, context().prompt, page);
+    page->layout()->addWidget(header);
+    // The lock box shows the lock; locking and unlocking are the lock's own.
+    if (ui::forms::FieldEditor *lock = header->editor(u"Zamek"_s)) {
+        lock->setObjectName(u"dbZamek"_s);
+        lock->setEnabled(false);
+    }
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
     core::modules::TDM2 &rows = tdm2(context());
@@ -448,6 +456,19 @@ void TfrmUdrzby::buildDetail()
             m_detailTabs->setTabEnabled(at, false);
     }
     page->layout()->addWidget(m_detailTabs);
+    connect(&record, &core::data::Dataset::currentChanged, this, &TfrmUdrzby::followLock);
+    connect(&record, &core::data::Dataset::rowChanged, this, &TfrmUdrzby::followLock);
+    connect(&record, &core::data::Dataset::resetDone, this, &TfrmUdrzby::followLock);
+}
+
+void TfrmUdrzby::followLock()
+{
+    // A locked record's main tab cannot be changed.
+    const core::data::TableDataset &record = tdm(context()).fftUdrzbyAll;
+    const bool locked =
+        record.isActive() && !record.isEmpty() && !record.eof() && record[u"Zamek"_s].asBool();
+    m_detailTabs->setTabEnabled(0, m_mainAllowed && !locked);
+    m_detailTabs->widget(0)->setEnabled(m_mainAllowed && !locked);
 }
 
 void TfrmUdrzby::applyDetailRights()
@@ -455,8 +476,10 @@ void TfrmUdrzby::applyDetailRights()
     QSqlQuery row = context().connection.exec(u"SELECT TabsUdr FROM UisParam WHERE KodUIS = ?"_s,
                                               {tdm(context()).loggedUserCode()});
     const performed::DetailTabRights rights(row.next() ? row.value(0).toString() : QString());
-    if (!rights.governs())
+    if (!rights.governs()) {
+        followLock();
         return;
+    }
     // The detail tabs, by their place in the user's string; a tab not built
     // yet may be hidden, never switched on.
     for (int at = 0; at < m_detailTabs->count(); ++at) {
@@ -469,7 +492,10 @@ void TfrmUdrzby::applyDetailRights()
         m_detailTabs->widget(at)->setEnabled(built && state != State::LookOnly);
         m_detailTabs->tabBar()->setTabTextColor(
             at, state == State::LookOnly ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+        if (at == 0)
+            m_mainAllowed = state != State::LookOnly;
     }
+    followLock();
 }
 
 bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)

@@ -84,6 +84,7 @@ private:
     void buildOutputs(QHBoxLayout *row, QWidget *bar);
     void buildDetail();
     void applyDetailRights();
+    void followLock();
     bool costsHidden() const;
     void hideCosts();
     void print(Print print);
@@ -98,6 +99,7 @@ private:
     QTabWidget *m_detailTabs = nullptr;
     // The detail tabs this register fills; the others stay off.
     std::vector<int> m_builtTabs;
+    bool m_mainAllowed = true; // by the tab rights
     QWidget *m_caption = nullptr;
     QWidget *m_recordCount = nullptr;
     QWidget *m_rightsNote = nullptr;
