@@ -27,8 +27,6 @@ namespace {
 
 using MachineData = performed::ServiceRuns::MachineData;
 
-constexpr const char *trContext = "maintenance::TfrmUdrzby";
-
 const QString unknownCount = u"( ? )"_s;
 
 struct MachineItem
@@ -39,15 +37,20 @@ struct MachineItem
 };
 
 const MachineItem machineItems[] = {
-    {"Nazev", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název stroje"), MachineData::Name},
-    {"NS", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Nákl.středisko"), MachineData::CostCentre},
-    {"BO", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Bod odstávky"),
+    {"Nazev", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Název stroje"),
+     MachineData::Name},
+    {"NS", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Nákl.středisko"),
+     MachineData::CostCentre},
+    {"BO", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Bod odstávky"),
      MachineData::ShutdownPoint},
-    {"Umist", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Umístění"), MachineData::Location},
-    {"Typ", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Typ stroje (1..4)"), MachineData::Types},
-    {"Riziko", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Riziko stroje"), MachineData::Risk},
-    {"Utvar", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Útvar"), MachineData::Unit},
-    {"ZodOsobaStroj", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Zodp.osoba stroj"),
+    {"Umist", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Umístění"),
+     MachineData::Location},
+    {"Typ", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Typ stroje (1..4)"),
+     MachineData::Types},
+    {"Riziko", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Riziko stroje"),
+     MachineData::Risk},
+    {"Utvar", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Útvar"), MachineData::Unit},
+    {"ZodOsobaStroj", QT_TRANSLATE_NOOP("maintenance::MaintenanceServiceMenu", "Zodp.osoba stroj"),
      MachineData::ResponsiblePerson},
 };
 
@@ -59,11 +62,6 @@ const QStringList administratorItems = {u"Zptnnaplnndaj1"_s, u"ZptnnaplnnNzvumod
 // The installations whose write times may lose their time of day.
 const QStringList stripInstallations = {u"Maintenance/WriteTimeStripInstallation"_s,
                                         u"Maintenance/WriteTimeStripInstallation2"_s};
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(trContext, text);
-}
 
 } // namespace
 
