@@ -1,6 +1,8 @@
 #include "ScreenFixture.h"
 
+#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
@@ -18,6 +20,7 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenServices.h"
 #include "ui/kit/ListSort.h"
 
 #include <QAction>
@@ -659,6 +662,65 @@ TEST_P(MaintenanceRegisterTest, TextServicesCleanTheListedRecordsAndTheWholeTabl
               QVariant(QDateTime(QDate(2024, 11, 30), QTime(0, 0))))
         << "the whole table, beyond the list";
     EXPECT_EQ(prompt.texts().count(u"Hotovo"_s), 3);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheWorkingCopyListsAndRestoresTheDifferencesOfItsTwins)
+{
+    const auto id = [&](const char *name) {
+        return db().dialect().identifier(QString::fromLatin1(name));
+    };
+    db().exec(u"CREATE TABLE %1 (%2 VARCHAR(15), %3 VARCHAR(25), %4 INTEGER, %5 TIMESTAMP, "
+              u"%6 DOUBLE PRECISION, %7 TIMESTAMP, %8 TIMESTAMP, %9 TIME, %10 TIME, "
+              u"%11 DOUBLE PRECISION, %12 BIGINT)"_s.arg(
+                  id("UdrzbyOld"), id("EvidCisloStroje"), id("DruhUdrzby"), id("ProfPC"),
+                  id("DatumZapisu"), id("Trvani"), id("DatZacatekP"), id("DatKonecP"),
+                  id("ZacatekP"), id("KonecP"), id("Prostoj"), id("ProstojNaklady")));
+    const QDateTime written(QDate(2024, 12, 1), QTime(10, 0));
+    for (const auto &[machine, number] : {std::pair{u"L-01"_s, 1}, std::pair{u"P-7"_s, 1}}) {
+        setStored(machine, number, u"DatumZapisu"_s, written);
+        setStored(machine, number, u"Trvani"_s, 2.0);
+        setStored(machine, number, u"Prostoj"_s, 1.004);
+    }
+    // L-01/1's twin had three hours; its downtime equals to two decimals.
+    // P-7/1's twin was written at another time, so it is no twin.
+    const auto twin = [&](const QString &machine, const QDateTime &at) {
+        db().exec(u"INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?)"_s.arg(
+                      id("UdrzbyOld"), id("EvidCisloStroje"), id("DruhUdrzby"), id("ProfPC"),
+                      id("DatumZapisu"), id("Trvani"), id("Prostoj")),
+                  {machine, u"K"_s, 1, at, 3.0, 1.0});
+    };
+    twin(u"L-01"_s, written);
+    twin(u"P-7"_s, written.addSecs(60));
+
+    window->shell().gates.serviceCodeDialog = [] { return true; };
+    core::log::VypisLog listing;
+    int shown = 0;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested, [&shown] { ++shown; });
+    ui::forms::dataModules(*context).context().listing = &listing;
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    Q_EMIT r->grid()->popupMenu()->aboutToShow();
+    EXPECT_TRUE(r->serviceMenu()->item(u"vv1"_s)->isVisible());
+
+    r->serviceMenu()->item(u"jenvpisrozdl1"_s)->trigger();
+    const QStringList lines = listing.lines();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"Změna : L-01/K/1/"_s));
+    EXPECT_TRUE(lines[0].contains(u" Změna Trvani z : 2 na : 3"_s)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QString(37, u'='));
+    EXPECT_EQ(lines[2], QString(37, u'=') + u'1');
+    EXPECT_EQ(lines[3], u"CELKEM VYPSANO ÚDRŽEB : 1"_s);
+    EXPECT_DOUBLE_EQ(stored(u"L-01"_s, 1, u"Trvani"_s).toDouble(), 2.0) << "listing only";
+
+    listing.clear();
+    r->serviceMenu()->item(u"opravarozdl1"_s)->trigger();
+    EXPECT_EQ(listing.lines().value(3), u"CELKEM OPRAVENO ÚDRŽEB : 1"_s);
+    EXPECT_DOUBLE_EQ(stored(u"L-01"_s, 1, u"Trvani"_s).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(stored(u"L-01"_s, 1, u"Prostoj"_s).toDouble(), 1.004) << "equal when rounded";
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 1, u"Trvani"_s).toDouble(), 2.0);
+    EXPECT_EQ(shown, 2);
+    ui::forms::dataModules(*context).context().listing = nullptr;
     r->close();
 }
 

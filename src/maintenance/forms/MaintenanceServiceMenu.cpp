@@ -6,6 +6,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/data/WalkPace.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
@@ -100,6 +101,12 @@ MaintenanceServiceMenu::MaintenanceServiceMenu(core::AppContext &context, shell:
     connect(
         add(menu, u"OdstranitWhiteSpaceszeZkratkyhlen1"_s, tr("Odstranit 'WhiteSpaces' z Popis40")),
         &QAction::triggered, this, &MaintenanceServiceMenu::removeLineBreaks);
+    QMenu *copy = menu.addMenu(u"Udrzby x UdrzbyOld"_s);
+    copy->menuAction()->setObjectName(u"vv1"_s);
+    connect(add(*copy, u"jenvpisrozdl1"_s, tr("jen výpis rozdílů")), &QAction::triggered, this,
+            [this] { compareWithCopy(false); });
+    connect(add(*copy, u"opravarozdl1"_s, tr("oprava rozdílů")), &QAction::triggered, this,
+            [this] { compareWithCopy(true); });
     connect(&menu, &QMenu::aboutToShow, this, &MaintenanceServiceMenu::prepare);
 
     m_count->setObjectName(u"lVet"_s);
@@ -136,6 +143,8 @@ void MaintenanceServiceMenu::prepare()
     for (const QString &name : administratorItems)
         if (QAction *action = item(name))
             action->setEnabled(administrator);
+    // The working copy exists in some databases only.
+    item(u"vv1"_s)->setVisible(administrator && performed::ServiceRuns::hasWorkingCopy(dm));
 }
 
 void MaintenanceServiceMenu::run(
@@ -245,6 +254,24 @@ void MaintenanceServiceMenu::removeLineBreaks()
             return std::nullopt;
         return tr("Hotovo");
     });
+}
+
+void MaintenanceServiceMenu::compareWithCopy(bool restore)
+{
+    auto &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    if (!performed::ServiceRuns::hasWorkingCopy(dm) || !m_shell.gates.PrgServis())
+        return;
+    std::optional<performed::ServiceRuns::Comparison> found;
+    run({}, [&](const performed::RunPace &pace) -> std::optional<QString> {
+        found = performed::ServiceRuns(dm).compareWithCopy(restore, pace);
+        return std::nullopt;
+    });
+    core::log::VypisLog *listing = dm.context().listing;
+    if (!found || found->stopped || !listing)
+        return;
+    for (const QString &line : std::as_const(found->lines))
+        listing->append(line);
+    listing->showModal();
 }
 
 void MaintenanceServiceMenu::countRecords()

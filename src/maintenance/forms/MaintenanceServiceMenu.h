@@ -45,6 +45,9 @@ public:
     void stripWriteTimes();
     void fillModuleNames();
     void removeLineBreaks();
+    // "Udrzby x UdrzbyOld": the differences listed in the log window, with
+    // restore also put back; behind the service code.
+    void compareWithCopy(bool restore);
     // The record count on its label, when it reads "( ? )".
     void countRecords();
 

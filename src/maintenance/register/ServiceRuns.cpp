@@ -17,6 +17,7 @@
 #include "shell/TextServices.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QSet>
 
 #include <cmath>
@@ -422,6 +423,143 @@ RunOutcome ServiceRuns::stripWriteTimes(const RunPace &pace)
     });
     finish({records});
     return outcome;
+}
+
+namespace {
+
+const QString workingCopy = u"UdrzbyOld"_s;
+
+// The fields compared with the working copy, in the order of the listing,
+// with their texts; the hours and money compared to two decimals.
+struct Compared
+{
+    const char *field;
+    const char *text;
+    bool rounded;
+};
+const Compared compared[] = {
+    {"Trvani", " Změna Trvani z : ", true},
+    {"DatZacatekP", " Změna DatZacatekP z : ", false},
+    {"DatKonecP", " Změna DatKonecP z : ", false},
+    {"ZacatekP", " Změna ZacatekP z : ", false},
+    {"KonecP", " Změna KonecP z : ", false},
+    {"Prostoj", " Změna Prostoj z : ", true},
+    {"ProstojNaklady", " Změna ProstojNaklady z : ", true},
+};
+
+QString shownValue(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<core::services::Money>())
+        return QString::number(value.value<core::services::Money>().toDouble(), 'f', 2);
+    if (value.typeId() == QMetaType::QDateTime)
+        return QLocale().toString(value.toDateTime(), QLocale::ShortFormat);
+    if (value.typeId() == QMetaType::QTime)
+        return value.toTime().toString(u"HH:mm:ss"_s);
+    return value.toString();
+}
+
+bool sameValue(const QVariant &a, const QVariant &b, bool rounded)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    if (!rounded)
+        return a == b;
+    const auto hundredths = [](const QVariant &v) {
+        const double number = v.metaType() == QMetaType::fromType<core::services::Money>()
+            ? v.value<core::services::Money>().toDouble()
+            : v.toDouble();
+        return std::llround(number * 100);
+    };
+    return hundredths(a) == hundredths(b);
+}
+
+} // namespace
+
+bool ServiceRuns::hasWorkingCopy(const core::modules::TDM &dm)
+{
+    return dm.context().connection.tableExists(workingCopy);
+}
+
+std::optional<ServiceRuns::Comparison> ServiceRuns::compareWithCopy(bool restore,
+                                                                    const RunPace &pace)
+{
+    if (!hasWorkingCopy(m_dm))
+        return std::nullopt;
+    core::db::Connection &connection = m_dm.context().connection;
+    core::data::TableDataset &list = m_dm.fftUdrzbyAll;
+    if (list.isActive() && list.isEditing())
+        list.post();
+    QStringList current;
+    QStringList copy;
+    for (const Compared &c : compared) {
+        current.append(u"u."_s + id(QString::fromLatin1(c.field)));
+        copy.append(u"o."_s + id(QString::fromLatin1(c.field)));
+    }
+    const QString written = id(u"DatumZapisu"_s);
+    const QString sql =
+        u"SELECT u.%1, u.%2, u.%3, u.%4, u.%5, %6, %7 FROM %8 u JOIN %9 o ON o.%2 = u.%2 AND "
+        u"o.%3 = u.%3 AND o.%4 = u.%4 AND (o.%10 = u.%10 OR (o.%10 IS NULL AND u.%10 IS NULL)) "
+        u"ORDER BY u.%2, u.%5, u.%3, u.%4"_s.arg(
+            core::schema::sqlnames::rowId, id(u"EvidCisloStroje"_s), id(u"DruhUdrzby"_s),
+            id(u"ProfPC"_s), id(u"Datum"_s), current.join(u", "_s), copy.join(u", "_s), id(records),
+            id(workingCopy), written);
+    const int fields = int(std::size(compared));
+    Comparison result;
+    int durations = 0;
+    int changed = 0;
+    core::db::Transaction whole(connection);
+    Rows twins;
+    {
+        const auto rows = connection.select(sql);
+        while (rows->next()) {
+            QVariantList row;
+            for (int at = 0; at < 5 + 2 * fields; ++at)
+                row.append(rows->value(at));
+            twins.append(std::move(row));
+        }
+    }
+    const core::data::Field &day = list.field(u"Datum"_s);
+    const qsizetype count = twins.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (pace.progress)
+            pace.progress(int(std::lround(100.0 * double(i + 1) / double(count))));
+        if (pace.stopped && pace.stopped()) {
+            result.stopped = true;
+            return result;
+        }
+        const QVariantList &twin = twins[i];
+        const QString where = u"Změna : "_s + twin[1].toString() + u'/' + twin[2].toString() + u'/'
+            + twin[3].toString() + u'/' + shownValue(core::data::fromSqlValue(day, twin[4]));
+        QStringList restored;
+        QVariantList values;
+        for (int f = 0; f < fields; ++f) {
+            const core::data::Field &field = list.field(QString::fromLatin1(compared[f].field));
+            const QVariant now = core::data::fromSqlValue(field, twin[5 + f]);
+            const QVariant before = core::data::fromSqlValue(field, twin[5 + fields + f]);
+            if (sameValue(now, before, compared[f].rounded))
+                continue;
+            if (f == 0)
+                ++durations;
+            result.lines.append(where + QString::fromUtf8(compared[f].text) + shownValue(now)
+                                + u" na : "_s + shownValue(before));
+            restored.append(id(field.name()) + u" = ?"_s);
+            values.append(before.isNull() ? QVariant() : core::data::toSqlValue(field, before));
+        }
+        if (restored.isEmpty())
+            continue;
+        ++changed;
+        result.lines.append(QString(37, u'='));
+        if (restore)
+            connection.exec(u"UPDATE %1 SET %2 WHERE %3 = ?"_s.arg(
+                                id(records), restored.join(u", "_s), core::schema::sqlnames::rowId),
+                            values + QVariantList{twin[0]});
+    }
+    whole.commit();
+    result.lines.append(QString(37, u'=') + QString::number(durations));
+    result.lines.append((restore ? u"CELKEM OPRAVENO ÚDRŽEB : "_s : u"CELKEM VYPSANO ÚDRŽEB : "_s)
+                        + QString::number(changed));
+    finish({records});
+    return result;
 }
 
 } // namespace maintenance::performed

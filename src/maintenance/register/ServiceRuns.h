@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -75,6 +76,18 @@ public:
     RunOutcome fillModuleNames(const RunPace &pace);
     // DatumZapisu of every record without its time of day.
     RunOutcome stripWriteTimes(const RunPace &pace);
+
+    // "Udrzby x UdrzbyOld": each record beside its twin of the working copy
+    // (same key and write date) on the durations and downtime fields, the
+    // differences listed and, with restore, the copy's values put back; one
+    // transaction, also when it only lists. None without the copy table.
+    struct Comparison
+    {
+        QStringList lines;
+        bool stopped = false;
+    };
+    static bool hasWorkingCopy(const core::modules::TDM &dm);
+    std::optional<Comparison> compareWithCopy(bool restore, const RunPace &pace);
 
     // The maintenance duration in hours from the times, to two decimals: the
     // days between the dates (when the end day is later) and the times; none
