@@ -16,6 +16,7 @@
 #include "maintenance/register/ServiceRuns.h"
 #include "core/services/Money.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "reporting/forms/TfrmParamTisk.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -31,7 +32,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QDateEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -741,6 +744,36 @@ TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRo
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'ProvUdr'"_s).toInt(), 0);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'KPI'"_s).toInt(), 1);
     EXPECT_TRUE(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, AListPrintWithoutAFilterAsksForThePeriodAndPutsTheListBack)
+{
+    logInRestricted();
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const QStringList own{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s};
+    ASSERT_EQ(shown(), own);
+    bool asked = false;
+    whenModalShows([&](QWidget &shownDialog) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shownDialog);
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->odDo()->setChecked(true);
+        dialog->datumOD()->setDate(QDate(2024, 12, 1));
+        dialog->datumDO()->setDate(QDate(2024, 12, 15));
+        dialog->button(u"btnUdrzby"_s)->click();
+    });
+    r->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
+    EXPECT_TRUE(asked);
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"L-01"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"P-7"_s)) << "the rights hold in the print too";
+    EXPECT_TRUE(words.contains(u"01.12.2024"_s));
+    EXPECT_FALSE(words.contains(u"31.12.2024"_s)) << "outside the period";
+    EXPECT_EQ(shown(), own) << "the list as it was";
+    EXPECT_FALSE(r->filter()->lit());
     r->close();
 }
 
