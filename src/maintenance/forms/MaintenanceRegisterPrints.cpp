@@ -35,6 +35,9 @@ struct PrintEntry
 };
 
 constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+const QString day = QStringLiteral("dd.mm.yyyy");
+const QString clock = QStringLiteral("hh:nn");
+const QString hundredths = QStringLiteral("0.00");
 
 std::vector<Column> recordColumns()
 {
@@ -43,24 +46,24 @@ std::vector<Column> recordColumns()
             {u"NazevStroje"_s, P::tr("Název"), 40},
             {u"DruhUdrzby"_s, P::tr("Druh údržby"), 25},
             {u"ProfPC"_s, P::tr("PC"), 10, {}, right},
-            {u"Datum"_s, P::tr("Datum"), 20},
-            {u"Zacatek"_s, P::tr("Začátek"), 12},
-            {u"Konec"_s, P::tr("Konec"), 12},
-            {u"Trvani"_s, P::tr("Trvání"), 14, {}, right},
+            {u"Datum"_s, P::tr("Datum"), 20, day},
+            {u"Zacatek"_s, P::tr("Začátek"), 12, clock},
+            {u"Konec"_s, P::tr("Konec"), 12, clock},
+            {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
             {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 45}};
 }
 
 std::vector<Column> oneLineColumns()
 {
     using P = MaintenanceRegisterPrints;
-    return {{u"Datum"_s, P::tr("Datum"), 20},
+    return {{u"Datum"_s, P::tr("Datum"), 20, day},
             {u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
             {u"NazevStroje"_s, P::tr("Název"), 45},
             {u"DruhUdrzby"_s, P::tr("Druh údržby"), 30},
             {u"TypUdr"_s, P::tr("Typ údržby"), 20},
-            {u"Trvani"_s, P::tr("Trvání"), 14, {}, right},
-            {u"Prostoj"_s, P::tr("Prostoj"), 14, {}, right},
-            {u"CelkNakladyCalc"_s, P::tr("Náklady_celkem"), 22, {}, right},
+            {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
+            {u"Prostoj"_s, P::tr("Prostoj"), 14, hundredths, right},
+            {u"CelkNakladyCalc"_s, P::tr("Náklady_celkem"), 22, hundredths, right},
             {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 60}};
 }
 
@@ -68,8 +71,9 @@ std::vector<Column> detailedColumns()
 {
     using P = MaintenanceRegisterPrints;
     std::vector<Column> columns = oneLineColumns();
-    columns.insert(columns.begin() + 5,
-                   {{u"Zacatek"_s, P::tr("Začátek"), 12}, {u"Konec"_s, P::tr("Konec"), 12}});
+    columns.insert(
+        columns.begin() + 5,
+        {{u"Zacatek"_s, P::tr("Začátek"), 12, clock}, {u"Konec"_s, P::tr("Konec"), 12, clock}});
     columns.push_back({u"Poznamka"_s, P::tr("Poznámka"), 60});
     return columns;
 }
@@ -81,7 +85,7 @@ std::vector<Column> ewoColumns()
             {u"NazevStroje"_s, P::tr("Název"), 45},
             {u"DruhUdrzby"_s, P::tr("Druh údržby"), 25},
             {u"ProfPC"_s, P::tr("PC"), 10, {}, right},
-            {u"Datum"_s, P::tr("Datum"), 20},
+            {u"Datum"_s, P::tr("Datum"), 20, day},
             {u"PorHlas"_s, P::tr("Hlášení"), 15, {}, right}};
 }
 
@@ -91,8 +95,8 @@ std::vector<Column> kpiColumns()
     return {{u"DruhUdrzby"_s, P::tr("Druh údržby"), 30},
             {u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
             {u"NazevStroje"_s, P::tr("Název"), 45},
-            {u"DatumPlan"_s, P::tr("Plán.datum"), 20},
-            {u"Datum"_s, P::tr("Datum"), 20},
+            {u"DatumPlan"_s, P::tr("Plán.datum"), 20, day},
+            {u"Datum"_s, P::tr("Datum"), 20, day},
             {u"RozdilDatumCalc"_s, P::tr("Rozdíl dnů"), 16, {}, right}};
 }
 
