@@ -39,18 +39,28 @@ const QString day = QStringLiteral("dd.mm.yyyy");
 const QString clock = QStringLiteral("hh:nn");
 const QString hundredths = QStringLiteral("0.00");
 
-std::vector<Column> recordColumns()
+// The record's machine, kind, number and day, which the one-record prints
+// begin with.
+std::vector<Column> recordKey()
 {
     using P = MaintenanceRegisterPrints;
     return {{u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
             {u"NazevStroje"_s, P::tr("Název"), 40},
             {u"DruhUdrzby"_s, P::tr("Druh údržby"), 25},
             {u"ProfPC"_s, P::tr("PC"), 10, {}, right},
-            {u"Datum"_s, P::tr("Datum"), 20, day},
-            {u"Zacatek"_s, P::tr("Začátek"), 12, clock},
-            {u"Konec"_s, P::tr("Konec"), 12, clock},
-            {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
-            {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 45}};
+            {u"Datum"_s, P::tr("Datum"), 20, day}};
+}
+
+std::vector<Column> recordColumns()
+{
+    using P = MaintenanceRegisterPrints;
+    std::vector<Column> columns = recordKey();
+    columns.insert(columns.end(),
+                   {{u"Zacatek"_s, P::tr("Začátek"), 12, clock},
+                    {u"Konec"_s, P::tr("Konec"), 12, clock},
+                    {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
+                    {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 45}});
+    return columns;
 }
 
 std::vector<Column> oneLineColumns()
@@ -81,12 +91,9 @@ std::vector<Column> detailedColumns()
 std::vector<Column> ewoColumns()
 {
     using P = MaintenanceRegisterPrints;
-    return {{u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
-            {u"NazevStroje"_s, P::tr("Název"), 45},
-            {u"DruhUdrzby"_s, P::tr("Druh údržby"), 25},
-            {u"ProfPC"_s, P::tr("PC"), 10, {}, right},
-            {u"Datum"_s, P::tr("Datum"), 20, day},
-            {u"PorHlas"_s, P::tr("Hlášení"), 15, {}, right}};
+    std::vector<Column> columns = recordKey();
+    columns.push_back({u"PorHlas"_s, P::tr("Hlášení"), 15, {}, right});
+    return columns;
 }
 
 std::vector<Column> kpiColumns()
