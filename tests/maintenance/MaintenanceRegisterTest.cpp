@@ -1,26 +1,45 @@
 #include "ScreenFixture.h"
 
+#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmzak/JobScreens.h"
+#include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
-#include "maintenance/register/MaintenanceListOrder.h"
+#include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/register/QuickPeriods.h"
+#include "maintenance/register/ServiceRuns.h"
+#include "core/services/Money.h"
+#include "core/services/xlsx/XlsxSheet.h"
+#include "reporting/forms/TfrmParamTisk.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/kit/ListSort.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QDateEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "PdfText.h"
 
 using namespace Qt::StringLiterals;
 using maintenance::TfrmUdrzby;
@@ -87,6 +106,30 @@ protected:
 
     core::data::TableDataset &list() { return module<core::modules::TDM>().fftUdrzbyAll; }
 
+    // One field of a stored record.
+    QVariant stored(const QString &machine, int number, const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM Udrzby WHERE EvidCisloStroje = ? AND ProfPC = ?"_s.arg(
+                               db().dialect().identifier(field)),
+                           {machine, number});
+    }
+
+    void setStored(const QString &machine, int number, const QString &field, const QVariant &value)
+    {
+        db().exec(u"UPDATE Udrzby SET %1 = ? WHERE EvidCisloStroje = ? AND ProfPC = ?"_s.arg(
+                      db().dialect().identifier(field)),
+                  {value, machine, number});
+    }
+
+    // A run from the list's menu, its service confirmation answered Yes.
+    void runFromMenu(TfrmUdrzby &r, const QString &item)
+    {
+        QAction *action = r.serviceMenu()->item(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        action->trigger();
+    }
+
     QStringList shown()
     {
         QStringList rows;
@@ -113,6 +156,7 @@ TEST_P(MaintenanceRegisterTest, TheMenuShowsTheOneRegisterWithEveryRecord)
     EXPECT_EQ(shown(),
               (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s, u"P-7/1"_s, u"P-7/2"_s}));
     EXPECT_FALSE(r->filter()->lit());
+    EXPECT_FALSE(r->findChild<QWidget *>(u"lPravaNaStroje"_s)->isVisible());
     EXPECT_EQ(&module<core::modules::TDM2>().screens(),
               static_cast<core::modules::tdm2::MaintenanceScreens *>(r));
 
@@ -166,6 +210,7 @@ TEST_P(MaintenanceRegisterTest, ARestrictedUserNeverSeesAnotherMachinesRecords)
     TfrmUdrzby *r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s}));
+    EXPECT_TRUE(r->findChild<QWidget *>(u"lPravaNaStroje"_s)->isVisible());
     r->applyQuick(Item::Repairs);
     EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s}));
     r->applyQuick(Item::PriorMonth);
@@ -184,6 +229,108 @@ TEST_P(MaintenanceRegisterTest, ARestrictedUserNeverSeesAnotherMachinesRecords)
     EXPECT_EQ(shown().size(), 3);
     EXPECT_TRUE(prompt.texts().contains(u"Záznam údržby nenalezen!"_s))
         << prompt.texts().join(u'|').toStdString();
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ListsLeftUnfilteredByOtherScreensGetTheRightsBack)
+{
+    logInRestricted();
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const QStringList own{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s};
+    ASSERT_EQ(shown(), own);
+    // The write-off gate and the job planning switch the list's filtering
+    // off and tell the register, lamp off or on.
+    for (const bool lit : {false, true}) {
+        SCOPED_TRACE(lit);
+        if (lit)
+            r->applyQuick(Item::Repairs);
+        list().setFiltered(false);
+        module<core::modules::TDMzak>().maintenanceFilter()->clearMaintenanceFilter();
+        EXPECT_EQ(shown(), own);
+        EXPECT_FALSE(r->filter()->lit());
+    }
+    // Any other screen: the register takes its rights back when it is active
+    // again, on the same record.
+    list().setFiltered(false);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 2}));
+    QApplication::setActiveWindow(window.get());
+    QApplication::setActiveWindow(r);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(r->isActiveWindow());
+    EXPECT_TRUE(list().isFiltered());
+    EXPECT_EQ(list()[u"ProfPC"_s].asInt(), 2);
+    EXPECT_EQ(shown(), own);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, PageDownAndUpMoveTheRecordFromTheDetail)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    list().first();
+    r->tabs()->setCurrentWidget(r->page(u"TabDetail"_s));
+    QWidget *field = r->detailTabs()->widget(0)->findChild<QLineEdit *>();
+    ASSERT_TRUE(field);
+    QApplication::setActiveWindow(r);
+    field->setFocus();
+    QCoreApplication::processEvents();
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(field, &event);
+    };
+    const int first = list().recNo();
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(list().recNo(), first + 1) << "one record, however the key travels";
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(list().recNo(), first);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheBarFindsCountsAndReadsTheListAgain)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    list().first();
+    // "Najít" asks for a text and stands on the first record holding it.
+    prompt.queueInput(u"p-7"_s);
+    prompt.queueInput(std::nullopt);
+    ASSERT_TRUE(r->findButton());
+    r->findButton()->click();
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"P-7"_s);
+
+    // The record count is told on a click, the list's reading on a double click.
+    auto *count = r->findChild<QLabel *>(u"lVet"_s);
+    ASSERT_TRUE(count);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(count, &release);
+    EXPECT_EQ(count->text(), u"( 5 )"_s);
+    prompt.clear();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(r->countLabel(), &twice);
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"DM.fftUdrzbyAll Refresh "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.lastText().endsWith(u" s"_s));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, ALockedRecordsMainTabCannotBeChanged)
+{
+    setStored(u"L-01"_s, 1, u"Zamek"_s, true);
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    QWidget *lock = r->findChild<QWidget *>(u"dbZamek"_s);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->isEnabled()) << "the lock box only shows the lock";
+    for (const auto &[number, locked] : {std::pair{1, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, number}));
+        EXPECT_EQ(r->detailTabs()->isTabEnabled(0), !locked);
+        EXPECT_EQ(r->detailTabs()->widget(0)->isEnabled(), !locked);
+    }
     r->close();
 }
 
@@ -294,6 +441,20 @@ TEST_P(MaintenanceRegisterTest, HiddenCostsNeverShowInTheList)
     r->close();
     EXPECT_EQ(openRegister(), r);
     EXPECT_TRUE(shownCosts().isEmpty());
+
+    // The column editor of the list's menu, where he ticks a cost column.
+    ui::forms::GridPopupMenu *popup = r->grid()->popupMenu();
+    ASSERT_TRUE(popup && popup->gridEditor);
+    whenModalShows([&](QWidget &editor) {
+        const int cost = r->grid()->columns().indexOfField(u"MatNaklady"_s);
+        if (cost >= 0) {
+            r->grid()->columns()[cost].visible = true;
+            r->grid()->applyLayout();
+        }
+        editor.close();
+    });
+    popup->gridEditor->trigger();
+    EXPECT_TRUE(shownCosts().isEmpty());
     r->close();
 }
 
@@ -313,35 +474,366 @@ TEST_P(MaintenanceRegisterTest, ThePrintDialogsRouteFiltersTheListByItsPeriod)
     r->close();
 }
 
+TEST_P(MaintenanceRegisterTest, ACostCentreBackFillReachesEveryListedRecordOnce)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"NaklStredisko"_s, u"NS2"_s},
+               {u"Riziko"_s, u"B"_s}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"P-7"_s},
+               {u"Nazev"_s, u"Pila"_s},
+               {u"NaklStredisko"_s, u"NS2"_s},
+               {u"Riziko"_s, u"C"_s}});
+    insertRow(u"NaklStrediska"_s,
+              {{u"Kod"_s, u"NS2"_s}, {u"Nazev"_s, u"Dílna"_s}, {u"ABRA_ID"_s, u"77"_s}});
+    db().exec(u"UPDATE Param SET PevnePredcisliZakUdrzby = ?"_s, {u"Z"_s});
+    db().exec(u"UPDATE Udrzby SET NaklStredisko = ?"_s, {u"NS1"_s});
+    setStored(u"L-01"_s, 1, u"TypOpr2"_s, u"R"_s);
+    // A record of a machine that is gone keeps its data.
+    record(u"X-9"_s, 1, u"Oprava"_s, QDate(2024, 12, 2));
+    setStored(u"X-9"_s, 1, u"NaklStredisko"_s, u"NS1"_s);
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"OsobniCislo"_s, 12},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"NaklStredisko"_s, u"NS1"_s}});
+
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"NaklStredisko = 'NS1'"_s);
+    ASSERT_EQ(shown().size(), 6);
+    // "Typ stroje (1..4)" is ticked from the start; the cost centre and risk added.
+    for (const QString &name : {u"NS"_s, u"Riziko"_s})
+        r->serviceMenu()->item(name)->setChecked(true);
+    runFromMenu(*r, u"SPUSTITprozakrtnut1"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Hotovo"_s)) << prompt.texts().join(u'|').toStdString();
+
+    const struct
+    {
+        const char *machine;
+        int number;
+        const char *centre;
+        const char *job;
+        const char *risk;
+    } cases[] = {
+        {"L-01", 1, "NS2", "ZR77", "B"}, {"L-01", 2, "NS2", "Z77", "B"},
+        {"L-01", 3, "NS2", "Z77", "B"},  {"P-7", 1, "NS2", "Z77", "C"},
+        {"P-7", 2, "NS2", "Z77", "C"},   {"X-9", 1, "NS1", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        const QString machine = QString::fromLatin1(c.machine);
+        SCOPED_TRACE(machine.toStdString() + "/" + std::to_string(c.number));
+        EXPECT_EQ(stored(machine, c.number, u"NaklStredisko"_s).toString(),
+                  QString::fromLatin1(c.centre));
+        EXPECT_EQ(stored(machine, c.number, u"CisZak"_s).toString(), QString::fromLatin1(c.job));
+        EXPECT_EQ(stored(machine, c.number, u"RizikoS"_s).toString(), QString::fromLatin1(c.risk));
+    }
+    EXPECT_EQ(db().scalar(u"SELECT NaklStredisko FROM UdrzbyPrac WHERE IDstroje = 'L-01'"_s),
+              u"NS2"_s);
+    EXPECT_EQ(shown(), QStringList{u"X-9/1"_s}) << "the list read again under its filter";
+    EXPECT_EQ(r->findChild<QLabel *>(u"lVet"_s)->text(), u"( ? )"_s);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, AStoppedBackFillLeavesEveryRecordAsItWas)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Lis"_s}});
+    // More records than one statement writes, so the stop comes after a write.
+    for (int number = 10; number < 520; ++number)
+        record(u"L-01"_s, number, u"Oprava"_s, QDate(2024, 10, 1));
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    int asked = 0;
+    const maintenance::performed::RunOutcome outcome =
+        maintenance::performed::ServiceRuns(module<core::modules::TDM>())
+            .fillFromMachines({maintenance::performed::ServiceRuns::MachineData::Name},
+                              {.stopped = [&] { return ++asked > 1; }});
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_GT(asked, 1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE NazevStroje = 'Lis'"_s).toInt(), 0);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, DurationsFollowTheTimesAndTheDowntimeTheDuration)
+{
+    using core::services::Money;
+    const QDate day(2024, 12, 1);
+    const struct
+    {
+        int number;
+        QVariant endDay;
+        QVariant start;
+        QVariant end;
+        double before;
+        double expected;
+    } cases[] = {
+        {1, QDateTime(day.addDays(1), QTime(0, 0)), QTime(22, 0), QTime(2, 0), 0, 4.0},
+        {2, QVariant(), QTime(8, 0), QTime(10, 30), 0, 2.5},
+        {3, QDateTime(day, QTime(0, 0)), QTime(7, 0), QTime(7, 20), 0, 0.33},
+        {4, QVariant(), QVariant(), QTime(9, 0), 1.5, 1.5},
+    };
+    for (const auto &c : cases) {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"D-1"_s},
+                   {u"NazevStroje"_s, u"Stroj"_s},
+                   {u"DruhUdrzby"_s, u"K"_s},
+                   {u"ProfPC"_s, c.number},
+                   {u"Datum"_s, QDateTime(day, QTime(0, 0))},
+                   {u"Trvani"_s, c.before},
+                   {u"CenaProstoje"_s, Money::fromWhole(100).toSqlValue()}});
+        setStored(u"D-1"_s, c.number, u"DatKonec"_s, c.endDay);
+        setStored(u"D-1"_s, c.number, u"Zacatek"_s, c.start);
+        setStored(u"D-1"_s, c.number, u"Konec"_s, c.end);
+    }
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"EvidCisloStroje = 'D-1'"_s);
+    for (const QString &name : {u"Proc1"_s, u"Proc2"_s})
+        r->serviceMenu()->item(name)->setChecked(true);
+    runFromMenu(*r, u"SPUSTITprozakrtnut2"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_DOUBLE_EQ(stored(u"D-1"_s, c.number, u"Trvani"_s).toDouble(), c.expected);
+        EXPECT_DOUBLE_EQ(stored(u"D-1"_s, c.number, u"Prostoj"_s).toDouble(), c.expected);
+        EXPECT_EQ(stored(u"D-1"_s, c.number, u"ProstojMin"_s).toLongLong(),
+                  qint64(std::nearbyint(c.expected * 60)));
+        EXPECT_EQ(Money::fromSqlValue(stored(u"D-1"_s, c.number, u"ProstojNaklady"_s)),
+                  Money::product(c.expected, Money::fromWhole(100)));
+    }
+    EXPECT_TRUE(stored(u"L-01"_s, 1, u"Prostoj"_s).isNull()) << "outside the list";
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheMassCostRecalculationSkipsLockedRecordsAndSaysHowMany)
+{
+    using core::services::Money;
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"CenaProstoje"_s, Money::fromWhole(100).toSqlValue()}});
+    setStored(u"L-01"_s, 1, u"Prostoj"_s, 2.0);
+    setStored(u"L-01"_s, 1, u"Zamek"_s, true);
+    setStored(u"L-01"_s, 2, u"Prostoj"_s, 1.5);
+    setStored(u"L-01"_s, 3, u"Prostoj"_s, 0.5);
+    for (int number : {1, 2, 3})
+        setStored(u"L-01"_s, number, u"ProstojNaklady"_s, Money().toSqlValue());
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    // Each saved record leaves the list, which is filtered by the costs.
+    r->filter()->applyText(u"EvidCisloStroje = 'L-01' AND ProstojNaklady = 0"_s);
+    ASSERT_EQ(shown().size(), 3);
+    runFromMenu(*r, u"Hromadnpepoetnklad1"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Hotovo\nPřeskočeno zamčených údržeb: 1"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 2, u"ProstojNaklady"_s)),
+              Money::fromWhole(150));
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 2, u"CenaProstoje"_s)), Money::fromWhole(100));
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 3, u"ProstojNaklady"_s)), Money::fromWhole(50));
+    EXPECT_EQ(shown(), QStringList{u"L-01/1"_s}) << "only the locked record is left";
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 1, u"ProstojNaklady"_s)), Money())
+        << "a locked record keeps its costs";
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TextServicesCleanTheListedRecordsAndTheWholeTable)
+{
+    setStored(u"L-01"_s, 1, u"Popis40"_s, u"výměna\r\nložiska"_s);
+    setStored(u"P-7"_s, 1, u"Popis40"_s, u"mimo\nseznam"_s);
+    setStored(u"L-01"_s, 2, u"KodModul"_s, u"M1"_s);
+    setStored(u"L-01"_s, 2, u"NazevModul"_s, u"staré"_s);
+    setStored(u"P-7"_s, 2, u"DatumZapisu"_s, QDateTime(QDate(2024, 11, 30), QTime(14, 25)));
+    insertRow(u"Moduly"_s, {{u"KodModul"_s, u"M1"_s}, {u"NazevModul"_s, u"Motor"_s}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"EvidCisloStroje = 'L-01'"_s);
+
+    r->serviceMenu()->item(u"OdstranitWhiteSpaceszeZkratkyhlen1"_s)->trigger();
+    EXPECT_EQ(stored(u"L-01"_s, 1, u"Popis40"_s).toString(), u"výměnaložiska"_s);
+    EXPECT_EQ(stored(u"L-01"_s, 3, u"KdoEdit"_s).toString(),
+              module<core::modules::TDM>().loggedUserName())
+        << "every listed record is stamped";
+    EXPECT_EQ(stored(u"P-7"_s, 1, u"Popis40"_s).toString(), u"mimo\nseznam"_s);
+
+    runFromMenu(*r, u"ZptnnaplnnNzvumodulu1"_s);
+    EXPECT_EQ(stored(u"L-01"_s, 2, u"NazevModul"_s).toString(), u"Motor"_s);
+    runFromMenu(*r, u"OdstranitCas"_s);
+    EXPECT_EQ(list().field(u"DatumZapisu"_s).convert(stored(u"P-7"_s, 2, u"DatumZapisu"_s)),
+              QVariant(QDateTime(QDate(2024, 11, 30), QTime(0, 0))))
+        << "the whole table, beyond the list";
+    EXPECT_EQ(prompt.texts().count(u"Hotovo"_s), 3);
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheWorkingCopyListsAndRestoresTheDifferencesOfItsTwins)
+{
+    const auto id = [&](const char *name) {
+        return db().dialect().identifier(QString::fromLatin1(name));
+    };
+    db().exec(u"CREATE TABLE %1 (%2 VARCHAR(15), %3 VARCHAR(25), %4 INTEGER, %5 TIMESTAMP, "
+              u"%6 DOUBLE PRECISION, %7 TIMESTAMP, %8 TIMESTAMP, %9 TIME, %10 TIME, "
+              u"%11 DOUBLE PRECISION, %12 BIGINT)"_s.arg(
+                  id("UdrzbyOld"), id("EvidCisloStroje"), id("DruhUdrzby"), id("ProfPC"),
+                  id("DatumZapisu"), id("Trvani"), id("DatZacatekP"), id("DatKonecP"),
+                  id("ZacatekP"), id("KonecP"), id("Prostoj"), id("ProstojNaklady")));
+    const QDateTime written(QDate(2024, 12, 1), QTime(10, 0));
+    for (const auto &[machine, number] : {std::pair{u"L-01"_s, 1}, std::pair{u"P-7"_s, 1}}) {
+        setStored(machine, number, u"DatumZapisu"_s, written);
+        setStored(machine, number, u"Trvani"_s, 2.0);
+        setStored(machine, number, u"Prostoj"_s, 1.004);
+    }
+    // L-01/1's twin had three hours; its downtime equals to two decimals.
+    // P-7/1's twin was written at another time, so it is no twin.
+    const auto twin = [&](const QString &machine, const QDateTime &at) {
+        db().exec(u"INSERT INTO %1 (%2, %3, %4, %5, %6, %7) VALUES (?, ?, ?, ?, ?, ?)"_s.arg(
+                      id("UdrzbyOld"), id("EvidCisloStroje"), id("DruhUdrzby"), id("ProfPC"),
+                      id("DatumZapisu"), id("Trvani"), id("Prostoj")),
+                  {machine, u"K"_s, 1, at, 3.0, 1.0});
+    };
+    twin(u"L-01"_s, written);
+    twin(u"P-7"_s, written.addSecs(60));
+
+    window->shell().gates.serviceCodeDialog = [] { return true; };
+    core::log::VypisLog listing;
+    int shown = 0;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested, [&shown] { ++shown; });
+    ui::forms::dataModules(*context).context().listing = &listing;
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    Q_EMIT r->grid()->popupMenu()->aboutToShow();
+    EXPECT_TRUE(r->serviceMenu()->item(u"vv1"_s)->isVisible());
+
+    r->serviceMenu()->item(u"jenvpisrozdl1"_s)->trigger();
+    const QStringList lines = listing.lines();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"Změna : L-01/K/1/"_s));
+    EXPECT_TRUE(lines[0].contains(u" Změna Trvani z : 2 na : 3"_s)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QString(37, u'='));
+    EXPECT_EQ(lines[2], QString(37, u'=') + u'1');
+    EXPECT_EQ(lines[3], u"CELKEM VYPSANO ÚDRŽEB : 1"_s);
+    EXPECT_DOUBLE_EQ(stored(u"L-01"_s, 1, u"Trvani"_s).toDouble(), 2.0) << "listing only";
+
+    listing.clear();
+    r->serviceMenu()->item(u"opravarozdl1"_s)->trigger();
+    EXPECT_EQ(listing.lines().value(3), u"CELKEM OPRAVENO ÚDRŽEB : 1"_s);
+    EXPECT_DOUBLE_EQ(stored(u"L-01"_s, 1, u"Trvani"_s).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(stored(u"L-01"_s, 1, u"Prostoj"_s).toDouble(), 1.004) << "equal when rounded";
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 1, u"Trvani"_s).toDouble(), 2.0);
+    EXPECT_EQ(shown, 2);
+    ui::forms::dataModules(*context).context().listing = nullptr;
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRow)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    r->printMenu()->findChild<QAction *>(u"Aktulndrba1"_s)->trigger();
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Stroj L-01"_s)) << "the current record only";
+
+    insertRow(u"Template"_s, {{u"Name"_s, u"ProvUdr"_s}, {u"Report"_s, u"ProvUdr"_s}});
+    insertRow(u"Template"_s, {{u"Name"_s, u"KPI"_s}, {u"Report"_s, u"KPI"_s}});
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->printMenu()->findChild<QAction *>(u"Nastavitzptpvodnablonu3"_s)->trigger();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'ProvUdr'"_s).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'KPI'"_s).toInt(), 1);
+    EXPECT_TRUE(prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s));
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, AListPrintWithoutAFilterAsksForThePeriodAndPutsTheListBack)
+{
+    logInRestricted();
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const QStringList own{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s};
+    ASSERT_EQ(shown(), own);
+    bool asked = false;
+    whenModalShows([&](QWidget &shownDialog) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shownDialog);
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->odDo()->setChecked(true);
+        dialog->datumOD()->setDate(QDate(2024, 12, 1));
+        dialog->datumDO()->setDate(QDate(2024, 12, 15));
+        dialog->button(u"btnUdrzby"_s)->click();
+    });
+    r->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
+    EXPECT_TRUE(asked);
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"L-01"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"P-7"_s)) << "the rights hold in the print too";
+    EXPECT_TRUE(words.contains(u"01.12.2024"_s));
+    EXPECT_FALSE(words.contains(u"31.12.2024"_s)) << "outside the period";
+    EXPECT_EQ(shown(), own) << "the list as it was";
+    EXPECT_FALSE(r->filter()->lit());
+    r->close();
+}
+
+TEST_P(MaintenanceRegisterTest, HiddenCostsStayOutOfTheExports)
+{
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"SkrytNaklady"_s, true}});
+    logInRestricted();
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->findChild<QWidget *>(u"LMDButton7"_s)->isVisibleTo(r));
+    EXPECT_FALSE(r->findChild<QWidget *>(u"LMDButton9"_s)->isEnabled())
+        << "his role has no right to the machines";
+    QTemporaryDir dir;
+    for (const bool shownColumns : {true, false}) {
+        SCOPED_TRACE(shownColumns);
+        const QString path = dir.filePath(shownColumns ? u"seznam.xlsx"_s : u"soubor.xlsx"_s);
+        r->setExportFileChooser([path] { return path; });
+        r->exportList(shownColumns);
+        const auto sheet = core::services::XlsxSheet::readFirst(path);
+        QStringList titles;
+        for (int column = 1; !sheet.cell(1, column).isEmpty(); ++column)
+            titles.append(sheet.cell(1, column));
+        ASSERT_FALSE(titles.isEmpty());
+        for (const QString &cost : {u"IntNaklady"_s, u"Int.náklady"_s, u"MatNaklady"_s,
+                                    u"Mat.náklady"_s, u"ProstojNaklady"_s, u"CelkNakladyCalc"_s})
+            EXPECT_FALSE(titles.contains(cost)) << cost.toStdString();
+    }
+    r->close();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MaintenanceRegisterTest);
 
 TEST(MaintenanceListOrder, TurnsOrKeepsTheIndexByTheColumn)
 {
-    using maintenance::performed::MaintenanceListOrder;
+    const ui::kit::ListSort sort(maintenance::performed::maintenanceListSort());
     const struct
     {
         const char *field;
-        const char *current;
-        bool sorted;
+        bool marked;
+        bool descending;
         const char *expected; // nullptr: the column does not sort
     } cases[] = {
-        {"Datum", "byDatumAsc", false, "byDatumAsc"},
-        {"Datum", "byDatumAsc", true, "byDatumDes"},
-        {"Datum", "byDatumDes", true, "byDatumAsc"},
-        {"EvidCisloStroje", "byDatumAsc", false, "byEvidCisloStrojeAsc"},
-        {"NazevStroje", "byNazevStrojeAsc", true, "byNazevStrojeDes"},
-        {"DruhUdrzby", "byDruhUdrzbyDes", true, "byDruhUdrzbyAsc"},
-        {"CisZak", "byCisZak", true, "byCisZak"},
-        {"Umisteni", "byDatumAsc", false, "byUmisteni"},
-        {"Popis40", "byDatumAsc", false, nullptr},
+        {"Datum", false, false, "byDatumAsc"},
+        {"Datum", true, false, "byDatumDes"},
+        {"Datum", true, true, "byDatumAsc"},
+        {"EvidCisloStroje", false, false, "byEvidCisloStrojeAsc"},
+        {"NazevStroje", true, false, "byNazevStrojeDes"},
+        {"DruhUdrzby", true, true, "byDruhUdrzbyAsc"},
+        {"CisZak", true, false, "byCisZak"},
+        {"Umisteni", false, false, "byUmisteni"},
+        {"DatumZapisu", true, false, "byDatumZapisu"},
+        {"Popis40", false, false, nullptr},
     };
     for (const auto &c : cases) {
-        const auto index = MaintenanceListOrder::indexAfterClick(
-            QString::fromLatin1(c.field), QString::fromLatin1(c.current), c.sorted);
+        const auto choice = sort.afterClick(QString::fromLatin1(c.field), c.marked, c.descending);
         if (c.expected)
-            EXPECT_EQ(index, std::optional<QString>(QString::fromLatin1(c.expected))) << c.field;
+            EXPECT_EQ(choice ? choice->index : QString(), QString::fromLatin1(c.expected))
+                << c.field;
         else
-            EXPECT_FALSE(index) << c.field;
+            EXPECT_FALSE(choice) << c.field;
     }
 }
 

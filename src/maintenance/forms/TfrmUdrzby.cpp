@@ -1,7 +1,6 @@
 #include "maintenance/forms/TfrmUdrzby.h"
 
 #include "core/app/AppContext.h"
-#include "core/services/forms/WaitCursor.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -12,19 +11,26 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
+#include "core/services/forms/WaitCursor.h"
+#include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
-#include "maintenance/register/MaintenanceListOrder.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/grid/GridExcelExport.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -47,49 +53,14 @@ core::modules::TDM &tdm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
+core::modules::TDM2 &tdm2(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM2>();
+}
+
 const QString listTab = QStringLiteral("TabSeznam");
 const QString detailTab = QStringLiteral("TabDetail");
 constexpr const char *trContext = "maintenance::TfrmUdrzby";
-
-// Fields the filter dialog does not offer.
-const QString hiddenFromFilter =
-    QStringLiteral("Interval;Te;To;Naklady;KodPoruchy;Poznamka;DoPlanu;MotoHodiny");
-
-// The costs a user with hidden costs never sees.
-const QStringList costFields = {u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s,
-                                u"ProstojNaklady"_s, u"CelkNakladyCalc"_s};
-
-// The list's columns in their design order; the user's layout may reorder,
-// hide and resize them.
-const std::vector<ui::kit::ListColumn> listColumns = {
-    {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Evidenční č."), 12},
-    {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název"), 30},
-    {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Druh údržby"), 20},
-    {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "PC"), 6},
-    {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Typ údržby"), 10},
-    {u"Datum"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Datum"), 12},
-    {u"DenCalc"_s, nullptr, 4},
-    {u"Zacatek"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Začátek"), 6},
-    {u"Konec"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Konec"), 6},
-    {u"Trvani"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Trvání"), 8},
-    {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Prostoj"), 8},
-    {u"IntNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Int.náklady"), 10},
-    {u"ExtNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Ext.náklady"), 10},
-    {u"MatNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Mat.náklady"), 10},
-    {u"ProstojNaklady"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "ProstojNáklady"), 10},
-    {u"CelkNakladyCalc"_s, nullptr, 10},
-    {u"DatumPlan"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Plán.datum"), 12},
-    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Nákl.středisko"), 10},
-    {u"Umisteni"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Umístění"), 10},
-    {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Popis40(z prov.údržby)"), 30},
-    {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Hlášení"), 8},
-    {u"CisZak"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "č.zakázky"), 12},
-    {u"JeNP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Vícedenní (nedokončená) ?"), 0},
-    {u"JeNeprov"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Neprovedená?"), 0},
-    {u"Zamek"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "zámek"), 0},
-    {u"Zapsal"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Zapsal"), 10},
-    {u"DatumZapisu"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Datum_zápisu"), 16},
-};
 
 // The main tab's fields.
 const std::vector<ui::forms::FieldForm::Entry> mainFields = {
@@ -105,10 +76,43 @@ const std::vector<ui::forms::FieldForm::Entry> mainFields = {
     {u"Poznamka"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Poznámka")},
 };
 
+// The detail tabs in the order of the user's tab rights; those of later
+// work are there, switched off.
+struct DetailTab
+{
+    const char *name;
+    const char *caption;
+};
+const DetailTab detailTabsInOrder[] = {
+    {"TabSheet1", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Hlavní")},
+    {"TabSheet2", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Profese/Prac")},
+    {"TabSheet20", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Pracovníci")},
+    {"TabSheet3", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Materiál")},
+    {"TabSheet8", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Dokumenty")},
+    {"TabSheet9", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Externí faktury")},
+    {"TabSheet13", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Úkony")},
+    {"TabSheet18", QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Partner")},
+};
+
+bool hiddenCosts(core::AppContext &context)
+{
+    return core::login::RoleRights::load(context.connection, tdm(context).loggedUserRole())
+        .right(u"SkrytNaklady"_s);
+}
+
 } // namespace
 
 TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *owner)
-    : RegisterWindow(performed::maintenanceRegisterDeclaration(tdm(context)), context, owner)
+    : RegisterWindow(
+        performed::maintenanceRegisterDeclaration(
+            tdm(context),
+            {.costsHidden = hiddenCosts(context),
+             .recordFilter =
+                 [&shell](const QString &text) { shell.filters.OnFilterRecUdrzby(text); },
+             .storedName = [&shell] { return shell.storedFilterNames.name(u"Udrzby"_s); },
+             .detailRows = {&tdm2(context).fftUdrzbyProfs, &tdm2(context).fftUdrzbyPrac,
+                            &tdm2(context).fftUdrzbyPrac2}}),
+        context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
 {
@@ -146,11 +150,10 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
 
 TfrmUdrzby::~TfrmUdrzby()
 {
-    delete m_grid;
     core::data::DataModules &modules = ui::forms::dataModules(context());
-    auto &tdm2 = modules.get<core::modules::TDM2>();
-    if (&tdm2.screens() == this)
-        tdm2.setMaintenanceScreens(nullptr);
+    auto &screens = modules.get<core::modules::TDM2>();
+    if (&screens.screens() == this)
+        screens.setMaintenanceScreens(nullptr);
     auto &zak = modules.get<core::modules::TDMzak>();
     if (zak.maintenanceFilter() == this)
         zak.setMaintenanceFilter(nullptr);
@@ -167,25 +170,14 @@ void TfrmUdrzby::buildList()
     strip->setObjectName(u"LMDDockLabel1"_s);
     strip->installEventFilter(this);
     m_caption = strip;
-    page->layout()->addWidget(strip);
+    static_cast<QBoxLayout *>(page->layout())->insertWidget(0, strip);
 
-    auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    page->layout()->addWidget(bar);
-
-    core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
-    const bool hideCosts = costsHidden();
-    std::vector<ui::kit::ListColumn> columns;
-    for (const ui::kit::ListColumn &column : listColumns)
-        if (list.findField(column.field) && !(hideCosts && costFields.contains(column.field)))
-            columns.push_back(column);
-    m_grid = addMasterGrid(page, u"SMDBGrid2"_s, columns, trContext);
-    m_grid->setExOptions(
-        m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
+    ui::forms::DatasetGrid *list = grid();
+    list->setExOptions(
+        list->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
         | ui::forms::TSMDBGrid::eoFilterAutoApply | ui::forms::TSMDBGrid::eoDisableDelete
         | ui::forms::TSMDBGrid::eoDisableInsert | ui::forms::TSMDBGrid::eoTitleButtons);
-    m_grid->setCellStyle([this](int at, int, int role) -> QVariant {
+    list->setCellStyle([this, list](int at, int, int role) -> QVariant {
         if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
             return {};
         const core::data::TableDataset &rows = tdm(context()).fftUdrzbyAll;
@@ -197,33 +189,24 @@ void TfrmUdrzby::buildList()
             value(u"ColorOpr1Calc"_s), value(u"ColorOpr2Calc"_s), value(u"ColorOpr3Calc"_s));
         if (!colour)
             return {};
-        return role == Qt::BackgroundRole ? ui::forms::gridColour(*colour, m_grid->palette())
+        return role == Qt::BackgroundRole ? ui::forms::gridColour(*colour, list->palette())
                                           : QVariant(QColor(Qt::black));
     });
     // Repairs carry a mark in the indicator column.
-    m_grid->layout().options.indicator = true;
-    m_grid->applyLayout();
-    m_grid->setRowDecoration([this](int at) -> QVariant {
+    list->layout().options.indicator = true;
+    list->applyLayout();
+    list->setRowDecoration([this](int at) -> QVariant {
         const core::data::TableDataset &rows = tdm(context()).fftUdrzbyAll;
         const core::data::Field *type = rows.findField(u"TypUdr"_s);
         if (!type || rows.valueAt(at, type->index()).toString() != u"Oprava"_s)
             return {};
         return style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
     });
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
-            [this](int position) { sortBy(m_grid->columns()[position].fieldName); });
-    connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-            [this] { showTab(detailTab); });
-    connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmUdrzby::filterClicked);
-    connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
-        locateBy(m_grid->columns()[position].fieldName, m_grid->columns()[position].title);
-    });
+    connect(list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] { showTab(detailTab); });
+    connect(list, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmUdrzby::filterClicked);
 
-    setFilter(
-        {&list}, [this](const QString &text) { m_shell.filters.OnFilterRecUdrzby(text); },
-        [this] { return m_shell.storedFilterNames.name(u"Udrzby"_s); }, hiddenFromFilter);
-    row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
-
+    QWidget *bar = listBar();
+    QHBoxLayout *row = listBarRow();
     auto *quick = new QToolButton(bar);
     quick->setObjectName(u"LMDButton33"_s);
     quick->setText(tr("Období"));
@@ -266,63 +249,226 @@ void TfrmUdrzby::buildList()
         connect(button, &QPushButton::clicked, this, jump);
         row->addWidget(button);
     }
+    buildOutputs(row, bar);
     row->addStretch();
 
-    auto *footer = new QWidget(page);
-    auto *line = new QHBoxLayout(footer);
-    line->setContentsMargins(0, 0, 0, 0);
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator =
-        addNavigator(footer,
-                     {Button::First, Button::Prior, Button::Next, Button::Last, Button::Edit,
-                      Button::Post, Button::Cancel, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator3"_s);
-    line->addWidget(navigator);
-    addLocateField(line, u"EvidCisloStroje"_s, tr("Evidenční č."));
-    page->layout()->addWidget(footer);
+    m_rightsNote = new QLabel(tr("Pouze stroje s právem!"), bar);
+    m_rightsNote->setObjectName(u"lPravaNaStroje"_s);
+    m_rightsNote->setStyleSheet(u"color: red; font-weight: bold"_s);
+    row->addWidget(m_rightsNote);
+    auto *count = new QLabel(bar);
+    count->installEventFilter(this);
+    m_recordCount = count;
+    row->addWidget(count);
+    if (ui::forms::GridPopupMenu *popup = list->popupMenu()) {
+        m_serviceMenu = new MaintenanceServiceMenu(
+            context(), m_shell, *popup, [this] { return isAdministrator(); }, *count);
+        // Whatever the column editor or a stored layout showed, hidden costs
+        // go again (after the popup's own handler).
+        for (QAction *layout : {popup->gridEditor, popup->restoreLayout, popup->setup})
+            if (layout)
+                connect(layout, &QAction::triggered, this, &TfrmUdrzby::hideCosts);
+    }
 }
 
-void TfrmUdrzby::sortBy(const QString &field)
+void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)
 {
-    core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
-    const int position = m_grid->columns().indexOfField(field);
-    if (position < 0)
-        return;
-    const bool sorted = m_grid->columns()[position].sortType != ui::grid::SortType::None;
-    const std::optional<QString> index =
-        performed::MaintenanceListOrder::indexAfterClick(field, list.indexName(), sorted);
-    if (index && (*index != list.indexName() || !sorted)) {
-        core::data::runShowingErrors(&context().prompt, [&] { list.setIndexName(*index); });
-        m_grid->ClearSort();
-        m_grid->SetSortField(field,
-                             index->endsWith(u"Des"_s) ? ui::grid::SortType::Descending
-                                                       : ui::grid::SortType::Ascending);
+    const bool hidden = costsHidden();
+    const auto menuButton = [&](const QString &name, const QString &text, QMenu *menu) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(name);
+        button->setText(text);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        // Prints and exports show costs.
+        button->setVisible(!hidden);
+        row->addWidget(button);
+        return button;
+    };
+    const auto add = [](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+
+    m_printMenu = new QMenu(bar);
+    m_printMenu->setObjectName(u"PopupMenuTisk"_s);
+    const struct
+    {
+        Print print;
+        const char *name;
+        const char *caption;
+        const char *edit;
+        const char *reset;
+    } prints[] = {
+        {Print::Record, "Aktulndrba1", QT_TR_NOOP("Aktuální údržba"), "Editacevlastnablony3",
+         "Nastavitzptpvodnablonu3"},
+        {Print::OneLineList, "Soupisprovedenchdrebjednodkov1",
+         QT_TR_NOOP("Soupis provedených údržeb - jednořádkový"), "Editacevlastnablony5",
+         "Nastavitzptpvodnablonu5"},
+        {Print::DetailedList, "Soupisprovedenchdrebpodrobn1",
+         QT_TR_NOOP("Soupis provedených údržeb - podrobný"), "Editacevlastnablony1",
+         "Nastavitzptpvodnablonu1"},
+        {Print::Ewo, "EWOformul1", QT_TR_NOOP("EWO formulář"), "Editacevlastnablony2",
+         "Nastavitzptpvodnablonu2"},
+        {Print::Kpi, "KPI1", QT_TR_NOOP("KPI"), "Editacevlastnablony4", "Nastavitzptpvodnablonu4"},
+    };
+    for (const auto &entry : prints) {
+        QMenu *sub = m_printMenu->addMenu(tr(entry.caption));
+        sub->menuAction()->setObjectName(QString::fromLatin1(entry.name) + u"Menu"_s);
+        const Print chosen = entry.print;
+        connect(add(sub, QString::fromLatin1(entry.name), tr("Tisk")), &QAction::triggered, this,
+                [this, chosen] { print(chosen); });
+        connect(
+            add(sub, QString::fromLatin1(entry.edit), tr("Editace vlastní šablony")),
+            &QAction::triggered, this, [this, chosen] {
+                if (context().prints)
+                    MaintenanceRegisterPrints(context(), *context().prints).editTemplate(chosen);
+            });
+        connect(
+            add(sub, QString::fromLatin1(entry.reset), tr("Nastavit zpět původní šablonu")),
+            &QAction::triggered, this, [this, chosen] {
+                if (context().prints)
+                    MaintenanceRegisterPrints(context(), *context().prints).resetTemplate(chosen);
+            });
     }
-    locateBy(field, m_grid->columns()[position].title);
+    menuButton(u"LMDButton4"_s, tr("Tisk"), m_printMenu)->setEnabled(context().prints);
+
+    m_exportMenu = new QMenu(bar);
+    m_exportMenu->setObjectName(u"PopupMenuExport"_s);
+    connect(add(m_exportMenu, u"Seznam2"_s, tr("Seznam")), &QAction::triggered, this,
+            [this] { exportList(true); });
+    connect(add(m_exportMenu, u"Soubor2"_s, tr("Soubor")), &QAction::triggered, this,
+            [this] { exportList(false); });
+    menuButton(u"LMDButton7"_s, tr("Export"), m_exportMenu);
+}
+
+void TfrmUdrzby::print(Print print)
+{
+    if (!context().prints)
+        return;
+    hideCosts();
+    MaintenanceRegisterPrints(context(), *context().prints)
+        .print(print, filter() && filter()->lit());
+}
+
+void TfrmUdrzby::exportList(bool shownColumns)
+{
+    const QString path = m_chooseFile
+        ? m_chooseFile()
+        : QFileDialog::getSaveFileName(this, tr("Export"), u"Export.xlsx"_s,
+                                       tr("Sešit Excelu (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    hideCosts();
+    core::modules::TDM &dm = tdm(context());
+    // The kind's description goes out with each record.
+    const auto running = dm.exportRunning();
+    try {
+        if (shownColumns) {
+            grid()->ExportToExcel(path);
+            return;
+        }
+        ui::grid::GridExcelExport::Options options;
+        options.currencyDecimals = grid()->context().currencyDecimals;
+        ui::grid::GridColumns columns = ui::grid::GridColumns::forDataset(dm.fftUdrzbyAll);
+        if (costsHidden())
+            for (int at = 0; at < columns.count(); ++at)
+                if (performed::costFields().contains(columns[at].fieldName))
+                    columns[at].visible = false;
+        ui::grid::GridExcelExport(options).exportDataset(path, dm.fftUdrzbyAll, columns);
+    } catch (const std::exception &error) {
+        context().prompt.error(QString::fromUtf8(error.what()));
+    }
 }
 
 bool TfrmUdrzby::costsHidden() const
 {
-    return core::login::RoleRights::load(context().connection, tdm(context()).loggedUserRole())
-        .right(u"SkrytNaklady"_s);
+    return hiddenCosts(context());
+}
+
+void TfrmUdrzby::hideCosts()
+{
+    if (!costsHidden())
+        return;
+    ui::forms::DatasetGrid *list = grid();
+    bool changed = false;
+    for (int at = 0; at < list->columns().count(); ++at) {
+        ui::grid::GridColumn &column = list->columns()[at];
+        if (column.visible && performed::costFields().contains(column.fieldName)) {
+            column.visible = false;
+            changed = true;
+        }
+    }
+    if (changed)
+        list->applyLayout();
 }
 
 void TfrmUdrzby::buildDetail()
 {
     QWidget *page = this->page(detailTab);
     core::data::TableDataset &record = tdm(context()).fftUdrzbyAll;
-    page->layout()->addWidget(new ui::forms::FieldForm(
+    auto *header = new ui::forms::FieldForm(
         record,
         {{u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Evidenční č.")},
-         {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název")}},
-        trContext, context().prompt, page));
+         {u"NazevStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Název")},
+         {u"Zamek"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "zámek")}},
+        trContext, context().prompt, page);
+    page->layout()->addWidget(header);
+    // The lock box shows the lock; locking and unlocking are the lock's own.
+    if (ui::forms::FieldEditor *lock = header->editor(u"Zamek"_s)) {
+        lock->setObjectName(u"dbZamek"_s);
+        lock->setEnabled(false);
+    }
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
-    auto *main =
-        new ui::forms::FieldForm(record, mainFields, trContext, context().prompt, m_detailTabs);
-    main->setObjectName(u"TabSheet1"_s);
-    m_detailTabs->addTab(main, tr("Hlavní"));
+    core::modules::TDM2 &rows = tdm2(context());
+    // The record's professions with their workers, and all its workers, to
+    // look at; their editing belongs to the tabs' own work.
+    const auto rowsGrid = [this](core::data::TableDataset &dataset, const QString &name,
+                                 QWidget *parent) {
+        auto *view = new ui::forms::DatasetGrid(dataset, context().prompt, parent);
+        view->setObjectName(name);
+        view->setReadOnly(true);
+        return view;
+    };
+    for (const DetailTab &tab : detailTabsInOrder) {
+        const QString name = QString::fromLatin1(tab.name);
+        QWidget *sheet = nullptr;
+        if (name == u"TabSheet1"_s) {
+            sheet = new ui::forms::FieldForm(record, mainFields, trContext, context().prompt,
+                                             m_detailTabs);
+        } else if (name == u"TabSheet2"_s) {
+            sheet = new QWidget(m_detailTabs);
+            auto *column = new QVBoxLayout(sheet);
+            column->addWidget(rowsGrid(rows.fftUdrzbyProfs, u"SMDBGrid3"_s, sheet));
+            column->addWidget(rowsGrid(rows.fftUdrzbyPrac, u"SMDBGrid1"_s, sheet));
+        } else if (name == u"TabSheet20"_s) {
+            sheet = rowsGrid(rows.fftUdrzbyPrac2, u"SMDBGrid14"_s, m_detailTabs);
+        } else {
+            sheet = new QWidget(m_detailTabs);
+        }
+        sheet->setObjectName(name);
+        const int at = m_detailTabs->addTab(sheet, tr(tab.caption));
+        if (name == u"TabSheet1"_s || name == u"TabSheet2"_s || name == u"TabSheet20"_s)
+            m_builtTabs.push_back(at);
+        else
+            m_detailTabs->setTabEnabled(at, false);
+    }
     page->layout()->addWidget(m_detailTabs);
+    connect(&record, &core::data::Dataset::currentChanged, this, &TfrmUdrzby::followLock);
+    connect(&record, &core::data::Dataset::rowChanged, this, &TfrmUdrzby::followLock);
+    connect(&record, &core::data::Dataset::resetDone, this, &TfrmUdrzby::followLock);
+}
+
+void TfrmUdrzby::followLock()
+{
+    // A locked record's main tab cannot be changed.
+    const core::data::TableDataset &record = tdm(context()).fftUdrzbyAll;
+    const bool locked =
+        record.isActive() && !record.isEmpty() && !record.eof() && record[u"Zamek"_s].asBool();
+    m_detailTabs->setTabEnabled(0, m_mainAllowed && !locked);
+    m_detailTabs->widget(0)->setEnabled(m_mainAllowed && !locked);
 }
 
 void TfrmUdrzby::applyDetailRights()
@@ -330,18 +476,26 @@ void TfrmUdrzby::applyDetailRights()
     QSqlQuery row = context().connection.exec(u"SELECT TabsUdr FROM UisParam WHERE KodUIS = ?"_s,
                                               {tdm(context()).loggedUserCode()});
     const performed::DetailTabRights rights(row.next() ? row.value(0).toString() : QString());
-    if (!rights.governs())
+    if (!rights.governs()) {
+        followLock();
         return;
-    // The detail tabs present, by their place in the user's string.
+    }
+    // The detail tabs, by their place in the user's string; a tab not built
+    // yet may be hidden, never switched on.
     for (int at = 0; at < m_detailTabs->count(); ++at) {
         const auto state = rights.state(at + 1);
         using State = performed::DetailTabRights::State;
+        const bool built =
+            std::find(m_builtTabs.begin(), m_builtTabs.end(), at) != m_builtTabs.end();
         m_detailTabs->setTabVisible(at, state != State::Hidden);
-        m_detailTabs->setTabEnabled(at, state != State::LookOnly);
-        m_detailTabs->widget(at)->setEnabled(state != State::LookOnly);
+        m_detailTabs->setTabEnabled(at, built && state != State::LookOnly);
+        m_detailTabs->widget(at)->setEnabled(built && state != State::LookOnly);
         m_detailTabs->tabBar()->setTabTextColor(
             at, state == State::LookOnly ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+        if (at == 0)
+            m_mainAllowed = state != State::LookOnly;
     }
+    followLock();
 }
 
 bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)
@@ -351,26 +505,50 @@ bool TfrmUdrzby::eventFilter(QObject *watched, QEvent *event)
         context().prompt.message(tdm(context()).fftUdrzbyAll.filterText());
         return true;
     }
+    // A click on the record count counts the records listed.
+    if (watched == m_recordCount && event->type() == QEvent::MouseButtonRelease && m_serviceMenu) {
+        m_serviceMenu->countRecords();
+        return true;
+    }
+    // Page Down and Page Up move the list's record from anywhere in the
+    // window; the focused control gets the key as well.
+    QWidget *focused = QApplication::focusWidget();
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this
+        && (watched == focused || (!focused && watched == this))) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
+        if ((key == Qt::Key_PageDown || key == Qt::Key_PageUp) && list.isActive()) {
+            core::data::runShowingErrors(&context().prompt, [&] {
+                if (key == Qt::Key_PageDown)
+                    list.next();
+                else
+                    list.prior();
+            });
+        }
+    }
     return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmUdrzby::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    RegisterWindow::hideEvent(event);
 }
 
 void TfrmUdrzby::showEvent(QShowEvent *event)
 {
+    // The window sees the keys before its controls do.
+    qApp->installEventFilter(this);
     applyDetailRights();
+    // The machine card only with the right to the machines; the note that
+    // the list is limited for everybody but an administrator.
+    if (auto *card = findChild<QPushButton *>(u"LMDButton9"_s))
+        card->setEnabled(m_shell.itemEnabled(u"mniStroje"_s));
+    m_rightsNote->setVisible(!isAdministrator());
     // No layout of the user's brings hidden costs back.
-    m_grid->restoreUserLayout();
-    if (costsHidden()) {
-        bool changed = false;
-        for (int at = 0; at < m_grid->columns().count(); ++at) {
-            ui::grid::GridColumn &column = m_grid->columns()[at];
-            if (column.visible && costFields.contains(column.fieldName)) {
-                column.visible = false;
-                changed = true;
-            }
-        }
-        if (changed)
-            m_grid->applyLayout();
-    }
+    grid()->restoreUserLayout();
+    hideCosts();
     RegisterWindow::showEvent(event);
 }
 
@@ -459,8 +637,31 @@ bool TfrmUdrzby::registerActive() const
 
 void TfrmUdrzby::clearMaintenanceFilter()
 {
-    if (filter()->lit())
-        filter()->drop(isAdministrator());
+    // The caller switched the list's filtering off: the user's own filter
+    // goes, and a user with rights gets them back at once.
+    filter()->drop(isAdministrator());
+}
+
+void TfrmUdrzby::changeEvent(QEvent *event)
+{
+    RegisterWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || isAdministrator())
+        return;
+    // Another screen left the list unfiltered: the rights come back and the
+    // list stays on its record when the record is still in it.
+    core::data::TableDataset &list = tdm(context()).fftUdrzbyAll;
+    if (!list.isActive() || list.isFiltered() || list.filterText().isEmpty())
+        return;
+    const QString keyFields = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
+    const QVariantList key = list.isEmpty()
+        ? QVariantList()
+        : QVariantList{list[u"EvidCisloStroje"_s].value(), list[u"DruhUdrzby"_s].value(),
+                       list[u"ProfPC"_s].value()};
+    core::data::runShowingErrors(&context().prompt, [&] {
+        list.setFiltered(true);
+        if (!key.isEmpty())
+            list.locate(keyFields, key, core::data::LocateOptions{true, false});
+    });
 }
 
 } // namespace maintenance

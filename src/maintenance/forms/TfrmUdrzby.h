@@ -2,10 +2,13 @@
 
 #include "core/modules/tdm2/MaintenanceScreens.h"
 #include "core/modules/tdmzak/JobScreens.h"
+#include "maintenance/forms/MaintenanceRegisterPrints.h"
 #include "maintenance/register/QuickPeriods.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <QPointer>
+
+#include <functional>
 
 class QMenu;
 class QTabWidget;
@@ -16,11 +19,14 @@ class Shell;
 
 namespace maintenance {
 
+class MaintenanceServiceMenu;
+
 // The register of performed maintenance ("Provedené údržby"): the list of
 // DM.fftUdrzbyAll under the user's rights with the filter lamp, stored filters
-// and quick periods, and the record's detail. One instance, kept hidden
-// between showings. An opening with "machine\tkind\tnumber" stands on that
-// record (dropping a user filter that hides it) and shows its detail.
+// and quick periods, its prints, exports and service runs, and the record's
+// detail. One instance, kept hidden between showings. An opening with
+// "machine\tkind\tnumber" stands on that record (dropping a user filter that
+// hides it) and shows its detail.
 class TfrmUdrzby : public ui::forms::RegisterWindow,
                    public core::modules::tdm2::MaintenanceScreens,
                    public core::modules::tdmzak::MaintenanceFilterView
@@ -29,6 +35,7 @@ class TfrmUdrzby : public ui::forms::RegisterWindow,
 
 public:
     using QuickItem = performed::QuickPeriods::Item;
+    using Print = MaintenanceRegisterPrints::Print;
 
     TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
     ~TfrmUdrzby() override;
@@ -41,9 +48,17 @@ public:
     // the machine register on the record's machine and its maintenance.
     void showKind();
     void showMachineCard();
+    // "Export": "Seznam" the columns the list shows, "Soubor" every field;
+    // the costs stay out for a user whose costs are hidden.
+    void exportList(bool shownColumns);
+    void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+
     QMenu *quickMenu() const { return m_quickMenu; }
+    QMenu *printMenu() const { return m_printMenu; }
+    QMenu *exportMenu() const { return m_exportMenu; }
+    MaintenanceServiceMenu *serviceMenu() const { return m_serviceMenu; }
     QTabWidget *detailTabs() const { return m_detailTabs; }
-    ui::forms::DatasetGrid *grid() const { return m_grid; }
+    ui::forms::DatasetGrid *grid() const { return masterGrid(); }
 
     // tdm2::MaintenanceScreens: only the register's own part; the worker and
     // material tabs that react to stored rows are not on this register yet.
@@ -54,27 +69,41 @@ public:
     void setCostsChanged() override { }
     bool invoiceBreakdownRunning() const override { return false; }
 
-    // tdmzak::MaintenanceFilterView: the list was unfiltered for planning.
+    // tdmzak::MaintenanceFilterView: the list was unfiltered for planning or
+    // a write-off.
     void clearMaintenanceFilter() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildList();
+    void buildOutputs(QHBoxLayout *row, QWidget *bar);
     void buildDetail();
     void applyDetailRights();
+    void followLock();
     bool costsHidden() const;
-    void sortBy(const QString &field);
+    void hideCosts();
+    void print(Print print);
     bool standOn(const QString &machine, const QString &kind, const QString &number);
 
     shell::Shell &m_shell;
     QPointer<QObject> m_shellAlive;
     QMenu *m_quickMenu = nullptr;
+    QMenu *m_printMenu = nullptr;
+    QMenu *m_exportMenu = nullptr;
+    MaintenanceServiceMenu *m_serviceMenu = nullptr;
     QTabWidget *m_detailTabs = nullptr;
-    ui::forms::DatasetGrid *m_grid = nullptr;
+    // The detail tabs this register fills; the others stay off.
+    std::vector<int> m_builtTabs;
+    bool m_mainAllowed = true; // by the tab rights
     QWidget *m_caption = nullptr;
+    QWidget *m_recordCount = nullptr;
+    QWidget *m_rightsNote = nullptr;
+    std::function<QString()> m_chooseFile;
 };
 
 } // namespace maintenance

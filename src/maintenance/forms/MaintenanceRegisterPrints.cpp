@@ -1,0 +1,227 @@
+#include "maintenance/forms/MaintenanceRegisterPrints.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "reporting/engine/CurrentReportData.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/ListLayout.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance {
+
+namespace {
+
+using Print = MaintenanceRegisterPrints::Print;
+using Column = reporting::ListColumn;
+
+struct PrintEntry
+{
+    Print print;
+    QString report; // the report form's name
+    QString key;
+    const char *caption;
+    bool landscape;
+    std::vector<Column> (*columns)();
+};
+
+constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+const QString day = QStringLiteral("dd.mm.yyyy");
+const QString clock = QStringLiteral("hh:nn");
+const QString hundredths = QStringLiteral("0.00");
+
+// The record's machine, kind, number and day, which the one-record prints
+// begin with.
+std::vector<Column> recordKey()
+{
+    using P = MaintenanceRegisterPrints;
+    return {{u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
+            {u"NazevStroje"_s, P::tr("Název"), 40},
+            {u"DruhUdrzby"_s, P::tr("Druh údržby"), 25},
+            {u"ProfPC"_s, P::tr("PC"), 10, {}, right},
+            {u"Datum"_s, P::tr("Datum"), 20, day}};
+}
+
+std::vector<Column> recordColumns()
+{
+    using P = MaintenanceRegisterPrints;
+    std::vector<Column> columns = recordKey();
+    columns.insert(columns.end(),
+                   {{u"Zacatek"_s, P::tr("Začátek"), 12, clock},
+                    {u"Konec"_s, P::tr("Konec"), 12, clock},
+                    {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
+                    {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 45}});
+    return columns;
+}
+
+std::vector<Column> oneLineColumns()
+{
+    using P = MaintenanceRegisterPrints;
+    return {{u"Datum"_s, P::tr("Datum"), 20, day},
+            {u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
+            {u"NazevStroje"_s, P::tr("Název"), 45},
+            {u"DruhUdrzby"_s, P::tr("Druh údržby"), 30},
+            {u"TypUdr"_s, P::tr("Typ údržby"), 20},
+            {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
+            {u"Prostoj"_s, P::tr("Prostoj"), 14, hundredths, right},
+            {u"CelkNakladyCalc"_s, P::tr("Náklady_celkem"), 22, hundredths, right},
+            {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 60}};
+}
+
+std::vector<Column> detailedColumns()
+{
+    using P = MaintenanceRegisterPrints;
+    std::vector<Column> columns = oneLineColumns();
+    columns.insert(
+        columns.begin() + 5,
+        {{u"Zacatek"_s, P::tr("Začátek"), 12, clock}, {u"Konec"_s, P::tr("Konec"), 12, clock}});
+    columns.push_back({u"Poznamka"_s, P::tr("Poznámka"), 60});
+    return columns;
+}
+
+std::vector<Column> ewoColumns()
+{
+    using P = MaintenanceRegisterPrints;
+    std::vector<Column> columns = recordKey();
+    columns.push_back({u"PorHlas"_s, P::tr("Hlášení"), 15, {}, right});
+    return columns;
+}
+
+std::vector<Column> kpiColumns()
+{
+    using P = MaintenanceRegisterPrints;
+    return {{u"DruhUdrzby"_s, P::tr("Druh údržby"), 30},
+            {u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
+            {u"NazevStroje"_s, P::tr("Název"), 45},
+            {u"DatumPlan"_s, P::tr("Plán.datum"), 20, day},
+            {u"Datum"_s, P::tr("Datum"), 20, day},
+            {u"RozdilDatumCalc"_s, P::tr("Rozdíl dnů"), 16, {}, right}};
+}
+
+const std::vector<PrintEntry> &entries()
+{
+    static const std::vector<PrintEntry> all = {
+        {Print::Record, u"rProvUdr"_s, u"ProvUdr"_s,
+         QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Aktuální údržba"), false, recordColumns},
+        {Print::OneLineList, u"rUdrzby"_s, u"Udrzby1r"_s,
+         QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soupis provedených údržeb - jednořádkový"),
+         true, oneLineColumns},
+        {Print::DetailedList, u"rDudrzby"_s, u"Dudrzby"_s,
+         QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soupis provedených údržeb - podrobný"), true,
+         detailedColumns},
+        {Print::Ewo, u"rEWO"_s, u"EWO"_s,
+         QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "EWO formulář"), false, ewoColumns},
+        {Print::Kpi, u"rKPI"_s, u"KPI"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "KPI"), true,
+         kpiColumns},
+    };
+    return all;
+}
+
+const PrintEntry &entry(Print print)
+{
+    for (const PrintEntry &e : entries())
+        if (e.print == print)
+            return e;
+    return entries().front();
+}
+
+} // namespace
+
+MaintenanceRegisterPrints::MaintenanceRegisterPrints(core::AppContext &context,
+                                                     reporting::ReportingServices &prints)
+    : m_context(context)
+    , m_prints(prints)
+{
+}
+
+QString MaintenanceRegisterPrints::key(Print print)
+{
+    return entry(print).key;
+}
+
+reporting::Report &MaintenanceRegisterPrints::report(Print print)
+{
+    const PrintEntry &e = entry(print);
+    reporting::TfrmTisky &form = m_prints.frmTisky();
+    if (reporting::Report *known = form.reportForKey(e.key);
+        known && known->builtInLayout().detail.exists())
+        return *known;
+    reporting::ListLayout::Options options;
+    options.orientation = e.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    options.filter = print == Print::Kpi;
+    options.period = print == Print::Kpi;
+    return form.registerReport(
+        e.report, reporting::ListLayout::build(e.key, tr(e.caption), e.columns(), options));
+}
+
+void MaintenanceRegisterPrints::print(Print print, bool filterInForce)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    core::data::TableDataset &list = modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!list.isActive() || (list.isEmpty() && (print == Print::Record || print == Print::Ewo)))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        reporting::Report &chosen = report(print);
+        reporting::PrintJob job;
+        job.report = &chosen;
+        std::unique_ptr<reporting::ReportData> rows;
+        core::data::TableDataset &ewo = modules.get<core::modules::TDM2>().nxEWO;
+        bool closeEwo = false;
+        switch (print) {
+        case Print::Record: rows = std::make_unique<reporting::CurrentReportData>(list); break;
+        case Print::Ewo:
+            // The EWO row of the current record.
+            closeEwo = !ewo.isActive();
+            ewo.setIndexName(u"byDefault"_s);
+            if (closeEwo)
+                ewo.open();
+            ewo.findKey({list[u"EvidCisloStroje"_s].value(), list[u"DruhUdrzby"_s].value(),
+                         list[u"ProfPC"_s].value()});
+            rows = std::make_unique<reporting::CurrentReportData>(ewo);
+            break;
+        case Print::Kpi:
+            job.setIndex = [&list] { list.setIndexName(u"byDruhUdrzbyAsc"_s); };
+            [[fallthrough]];
+        case Print::OneLineList:
+        case Print::DetailedList:
+            rows = std::make_unique<reporting::DatasetReportData>(list);
+            job.lists = {&list};
+            // Without a filter of his the user chooses the period first.
+            if (!filterInForce)
+                job.action = u"btnUdrzby"_s;
+            break;
+        }
+        chosen.setData(rows.get());
+        const auto putBack = qScopeGuard([&] {
+            chosen.setData(nullptr);
+            if (closeEwo)
+                ewo.close();
+        });
+        m_prints.print(job);
+    });
+}
+
+void MaintenanceRegisterPrints::editTemplate(Print print)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        report(print);
+        m_prints.frmTisky().editTemplate(key(print));
+    });
+}
+
+void MaintenanceRegisterPrints::resetTemplate(Print print)
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_prints.templates().resetTemplate(key(print)); });
+}
+
+} // namespace maintenance

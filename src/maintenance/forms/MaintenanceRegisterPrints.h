@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+struct AppContext;
+}
+namespace reporting {
+class Report;
+class ReportingServices;
+} // namespace reporting
+
+namespace maintenance {
+
+// The prints of the performed-maintenance register through the context's
+// print services: the current record ("ProvUdr"), its EWO form ("EWO"), the
+// one-line and detailed lists of the listed records and the KPI report over
+// them, each with its own layout a user may store and reset. A list printed
+// while no user filter is in force asks for the period first (the dialog's
+// maintenance route filters the list); the list's filter and order are put
+// back afterwards.
+class MaintenanceRegisterPrints
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzby)
+
+public:
+    enum class Print { Record, OneLineList, DetailedList, Ewo, Kpi };
+
+    MaintenanceRegisterPrints(core::AppContext &context, reporting::ReportingServices &prints);
+
+    // The key its layouts are stored under.
+    static QString key(Print print);
+
+    void print(Print print, bool filterInForce);
+    // "Editace vlastní šablony" and "Nastavit zpět původní šablonu".
+    void editTemplate(Print print);
+    void resetTemplate(Print print);
+
+private:
+    reporting::Report &report(Print print);
+
+    core::AppContext &m_context;
+    reporting::ReportingServices &m_prints;
+};
+
+} // namespace maintenance
