@@ -1,6 +1,7 @@
 #include "failures/forms/ReportEntry.h"
 
 #include "core/app/AppContext.h"
+#include "failures/takeover/ReportMachineChange.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
@@ -740,6 +741,30 @@ void ReportEntry::RxDBComboEdit7ButtonClick()
         return;
     entry::SavedReportChange(m_form.appContext())
         .changeMachine(machines(), variant(m_installations.machineJob));
+}
+
+void ReportEntry::Zptnzmnit1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::TableDataset &r = report();
+    takeover::ReportMachineChange change(context);
+    if (m_entering || r.isEditing() || !change.offered())
+        return;
+    // The record's machine changes in the maintenance register, not from here.
+    if (change.hasRecord()) {
+        context.prompt.warning(tr("Hlášení má zapsanou údržbu, stroj nelze zpětně změnit."));
+        return;
+    }
+    if (!pickMachine(u"EvidCislo"_s))
+        return;
+    bool changed = false;
+    if (!core::data::runShowingErrors(
+            &context.prompt,
+            [&] { changed = change.change(machines(), variant(m_installations.machineJob)); })
+        || !changed)
+        return;
+    m_form.DBEdit14Change();
+    context.prompt.message(tr("Změna proběhla OK.", "IDS_66"), core::Prompt::Icon::Information);
 }
 
 void ReportEntry::deletePressed(const QString &field)

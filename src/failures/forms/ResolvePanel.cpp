@@ -13,6 +13,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
@@ -22,6 +23,7 @@
 #include "failures/resolve/ResolveChecks.h"
 #include "failures/resolve/ResolveInstallations.h"
 #include "reporting/forms/ReportingServices.h"
+#include "failures/takeover/ReportRevert.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
@@ -150,6 +152,8 @@ void ResolvePanel::build()
                      entry.RxDBComboEdit13ButtonClick();
                  }));
     form->addRow(tr("Kontrolovat dne"), codeRow(box, u"KontrolaDne"_s, u"cxDBDateEdit3"_s, {}));
+    form->addRow(tr("Vyřešit do"), codeRow(box, u"VyresitDo"_s, u"cxDBDateEdit9"_s, {}));
+    new DeadlineJournal(*m_editors.value(u"VyresitDo"_s), m_form.appContext(), false);
     form->addRow(tr("Náklady"), codeRow(box, u"Naklady"_s, u"DBEdit51"_s, {}));
     form->addRow(tr("Zakázka"), codeRow(box, u"Zakazka"_s, u"JvDBComboEdit11"_s, [&entry] {
                      entry.JvDBComboEdit11ButtonClick();
@@ -287,6 +291,9 @@ void ResolvePanel::btnVyriditClick(const ResolveCall &call)
         core::schema::ParamRow(context.connection).value(u"VyrHlasJenOpr"_s).toBool()
         && !call.VyrizeniZvenku && !dm.loggedUserIsAdministrator();
     m_resolved->setEnabled(!reserved);
+    m_editors.value(u"VyresitDo"_s)
+        ->setEnabled(installation(m_installations.deadlineEditable)
+                     && takeover::ReportRevert(context).allowed());
     for (ui::forms::FieldEditor *editor : std::as_const(m_editors))
         if (editor)
             editor->refresh();

@@ -4,6 +4,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/entry/SavedReportChange.h"
 #include "failures/takeover/JournalBlock.h"
@@ -64,6 +65,29 @@ void DeadlineChange::change(const QDateTime &deadline, const QString &previous)
         return QStringList{tr("Změna \"Vyřešit do\" z ", "IDS_411") + previous + u" na "_s
                            + entry::SavedReportChange::dateTimeText(deadline)};
     });
+}
+
+void DeadlineChange::journalChosen(bool post)
+{
+    core::data::TableDataset &r = report(m_context);
+    const QVariant stored = m_context.connection.scalar(
+        u"SELECT VyresitDo FROM Hlaseni WHERE PorHlas = ?"_s, {r[u"PorHlas"_s].asInt()});
+    const QString previous =
+        stored.isNull() ? u"NULL"_s : entry::SavedReportChange::dateTimeText(stored.toDateTime());
+    const auto lines = [&] {
+        const QDateTime chosen = r[u"VyresitDo"_s].asDateTime();
+        return QStringList{tr("Změna \"Vyřešit do\" z ", "IDS_411") + previous + u" na "_s
+                           + (r[u"VyresitDo"_s].isNull()
+                                  ? u"NULL"_s
+                                  : entry::SavedReportChange::dateTimeText(chosen))};
+    };
+    if (post) {
+        postWithJournalBlock(m_context, lines);
+        return;
+    }
+    if (!r.isEditing())
+        r.edit();
+    appendJournalBlock(m_context, lines());
 }
 
 } // namespace failures::takeover

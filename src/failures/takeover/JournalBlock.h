@@ -10,10 +10,14 @@ struct AppContext;
 
 namespace failures::takeover {
 
+// The stamp line, the lines and an empty line appended to the text of the
+// report DMdiag.fftHlaseniAll stands on, which must be in edit.
+void appendJournalBlock(core::AppContext &context, const QStringList &lines);
+
 // One change of the report DMdiag.fftHlaseniAll stands on with its stamped
 // journal block: edited, `change` sets the fields and answers the block's
-// lines, the stamp line, those lines and an empty line are appended to the
-// text and the report posted. When anything throws the report is cancelled.
+// lines, the block is appended to the text and the report posted. When
+// anything throws the report is cancelled.
 void postWithJournalBlock(core::AppContext &context, const std::function<QStringList()> &change);
 
 } // namespace failures::takeover
