@@ -1,5 +1,4 @@
-#include "NotifyFixture.h"
-#include "ScreenFixture.h"
+#include "ReportRegisterFixture.h"
 #include "TestServers.h"
 
 #include "core/data/DataContext.h"
@@ -13,9 +12,6 @@
 #include "failures/takeover/StartUpDowntime.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
-
-#include "core/services/CurlHttpClient.h"
-#include "core/services/CurlSmtpSender.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,12 +31,7 @@ using failures::takeover::StartUpDowntime;
 
 namespace {
 
-QString when(const QDateTime &moment)
-{
-    const QLocale locale;
-    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(moment.time(), QLocale::LongFormat);
-}
+using failuretest::when;
 
 QDateTime at(int month, int day, int hour, int minute = 0)
 {
@@ -49,53 +40,32 @@ QDateTime at(int month, int day, int hour, int minute = 0)
 
 // A resolved failure report taken over as a user does it: the register
 // opened from "Hlášení", "Převzít" pressed, a comment typed, "Uložit".
-class TakeOverTest : public apptest::ScreenTest
+class TakeOverTest : public failuretest::ReportRegisterTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        ReportRegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
-        db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
-        module<core::modules::TDM>().copyLoggedUser(1);
         db().exec(u"UPDATE Rights SET PrevzitHlas = ? WHERE TYPUIS = 1"_s, {true});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
-        insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
         clock.set(at(3, 12, 6, 30));
     }
 
+    // A resolved report of 10 March.
     void report(int number, const QVariantMap &more = {})
     {
-        QVariantMap row{
-            {u"PorHlas"_s, number},   {u"EvidCislo"_s, u"P-7"_s}, {u"Kdo"_s, u"MASTER"_s},
-            {u"Kdy"_s, at(3, 10, 6)}, {u"TypHlas"_s, u"INFO"_s},  {u"Popis"_s, u"Pila stojí\r\n"_s},
-            {u"Vyrizeno"_s, true},    {u"Odsunuto"_s, false},     {u"Prevzato"_s, false}};
-        for (auto it = more.begin(); it != more.end(); ++it)
-            row.insert(it.key(), it.value());
-        insertRow(u"Hlaseni"_s, row);
+        insertReport(number,
+                     {{u"EvidCislo"_s, u"P-7"_s},
+                      {u"Kdo"_s, u"MASTER"_s},
+                      {u"Kdy"_s, at(3, 10, 6)},
+                      {u"TypHlas"_s, u"INFO"_s},
+                      {u"Popis"_s, u"Pila stojí\r\n"_s},
+                      {u"Vyrizeno"_s, true},
+                      {u"Odsunuto"_s, false},
+                      {u"Prevzato"_s, false}},
+                     more);
     }
-
-    TfrmHlaseni *openRegister(int current = 1)
-    {
-        QAction *item = window->menuAction(u"Hlen1"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
-        if (r) {
-            reports().refresh();
-            EXPECT_TRUE(reports().locate(u"PorHlas"_s, {current}));
-            r->DBEdit14Change();
-        }
-        return r;
-    }
-
-    core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
 
     QPushButton *takeOverButton(TfrmHlaseni &r)
     {
@@ -109,10 +79,6 @@ protected:
         r.takeOverPanel().comment()->setPlainText(comment);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         r.findChild<QPushButton *>(u"LMDButton8"_s)->click();
-    }
-    QVariant stored(const QString &field, int number = 1)
-    {
-        return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
     }
     QString stamp(const QDateTime &moment)
     {
@@ -166,32 +132,6 @@ protected:
                     + rows.value(3).toString() + (rows.value(4).toBool() ? u" P"_s : u""_s);
         return found;
     }
-    void createChannels()
-    {
-        context->prints = prints.get();
-        data->createNotifications(*context,
-                                  {smtp,
-                                   http,
-                                   desktop,
-                                   desktop,
-                                   {},
-                                   {},
-                                   [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
-                                   [] { return false; },
-                                   [](const QString &) {}});
-    }
-    void TearDown() override
-    {
-        if (context) {
-            context->notifications = nullptr;
-            context->prints = nullptr;
-        }
-        ScreenTest::TearDown();
-    }
-
-    core::services::CurlSmtpSender smtp;
-    core::services::CurlHttpClient http;
-    notifytest::RecordingDesktop desktop;
 };
 
 TEST_P(TakeOverTest, StampsAndJournalsAResolvedReportAndOnlyThat)

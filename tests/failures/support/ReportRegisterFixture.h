@@ -1,0 +1,47 @@
+#pragma once
+
+#include "NotifyFixture.h"
+#include "ScreenFixture.h"
+
+#include "core/services/CurlHttpClient.h"
+#include "core/services/CurlSmtpSender.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+namespace core::data {
+class TableDataset;
+}
+namespace failures {
+class TfrmHlaseni;
+}
+
+namespace failuretest {
+
+// A date and time as the program writes them into a report's journal.
+QString when(const QDateTime &moment);
+
+// The failure-report register as a user meets it: opened from "Hlášení" over
+// a database with the machine "P-7" (Pila), the report type "INFO" and the
+// logged user MASTER (Jan Mistr); the notification channels go to the real
+// mail and web servers the test run started.
+class ReportRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A report row: the fixture's values, then the test's own.
+    void insertReport(int number, QVariantMap row, const QVariantMap &more);
+    failures::TfrmHlaseni *openRegister(int current = 1);
+    core::data::TableDataset &reports();
+    QVariant stored(const QString &field, int number = 1);
+    void createChannels();
+
+    core::services::CurlSmtpSender smtp;
+    core::services::CurlHttpClient http;
+    notifytest::RecordingDesktop desktop;
+};
+
+} // namespace failuretest
