@@ -34,7 +34,7 @@ namespace failures {
 
 namespace {
 
-const QString detailTab = QStringLiteral("TabSheet1");
+const QString detailTab = QStringLiteral("TabSheet4");
 
 core::modules::TDM &tdm(core::AppContext &context)
 {
