@@ -1120,6 +1120,33 @@ void TfrmHlaseni::findInDescriptions(const QString &text, bool matchCase)
     }
 }
 
+bool TfrmHlaseni::takeOverReport(int porHlas)
+{
+    core::data::TableDataset &list = reports();
+    if (list.isEditing())
+        return false;
+    bool found = false;
+    bool unfiltered = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        found = list.locate(u"PorHlas"_s, {porHlas});
+        // A user filter may hide it: filtering goes off as for an entry.
+        if (!found) {
+            unfiltered = true;
+            VypniFiltrSeznamu();
+            found = list.locate(u"PorHlas"_s, {porHlas});
+        }
+    });
+    if (found) {
+        DBEdit14Change();
+        m_takeOver->btnPrevzitClick();
+    }
+    if (m_takeOver->isOpen())
+        return true;
+    if (unfiltered)
+        ZapniFiltrSeznamu();
+    return false;
+}
+
 void TfrmHlaseni::RefreshStavuStroje(bool stop, bool vystraha, bool zmenaTypHlas_Stop,
                                      bool zmenaTypHlas_Vystraha)
 {

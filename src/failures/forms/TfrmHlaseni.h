@@ -124,6 +124,9 @@ public:
     void btnVyriditClick(const ResolveCall &call);
     // The take-over panel on "Převzetí" ("Převzít", its save, the bulk take-over).
     TakeOverPanel &takeOverPanel() { return *m_takeOver; }
+    // Another screen's "Převzít": the list on the report (PorHlas), its
+    // take-over started; false when it did not start.
+    bool takeOverReport(int porHlas);
     // Back from an entry tab: the list's tabs and buttons.
     void listView();
     // Whether the list's filter switch is on.

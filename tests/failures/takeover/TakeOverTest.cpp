@@ -12,6 +12,7 @@
 #include "failures/takeover/StartUpDowntime.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RegisterWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -525,6 +526,37 @@ TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver
     EXPECT_GE(prompt.shown().size(), 2) << "the failure is told";
     EXPECT_EQ(testsupport::mailsTo(server->store, recipient, 2).size(), 1);
     r->close();
+}
+
+TEST_P(TakeOverTest, TheMachineCardsReportTabTakesTheChosenReportOverInTheRegister)
+{
+    report(1);
+    report(2);
+    db().exec(u"UPDATE UisParam SET tsHlaseni = ? WHERE KodUIS = 1"_s, {true});
+    QAction *item = window->menuAction(u"Kartastroje1"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *card = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card);
+    card->showTab(u"TabSheet19"_s);
+    core::data::TableDataset &machineReports = module<core::modules::TDMdiag>().fftHlaseni;
+    ASSERT_TRUE(machineReports.isActive());
+    ASSERT_TRUE(machineReports.locate(u"PorHlas"_s, {2}));
+    auto *button = card->page(u"TabSheet19"_s)->findChild<QPushButton *>(u"btnPrevzit"_s);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    auto *r = qobject_cast<TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->takeOverPanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 2);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->findChild<QPushButton *>(u"LMDButton8"_s)->click();
+    EXPECT_TRUE(stored(u"Prevzato"_s, 2).toBool());
+    EXPECT_FALSE(stored(u"Prevzato"_s, 1).toBool());
+    r->close();
+    card->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(TakeOverTest);
