@@ -26,6 +26,7 @@
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportListSort.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
@@ -39,6 +40,7 @@
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/FormEditorHost.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -215,6 +217,17 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     m_takeOver = new TakeOverPanel(*this);
     new ReportServiceMenu(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
+    new machines::MachineDesignerMenu(*this, context, u"frmHlaseni"_s);
+    // The list's "Editor formuláře" starts it under the same conditions.
+    if (QAction *editor = m_grid->popupMenu()
+            ? m_grid->popupMenu()->findChild<QAction *>(u"FormEditor1"_s)
+            : nullptr) {
+        disconnect(editor, &QAction::triggered, this, nullptr);
+        connect(editor, &QAction::triggered, this, &TfrmHlaseni::FormEditor1Click);
+    }
+    auto *designerKey = new QShortcut(Qt::Key_Insert, this);
+    designerKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(designerKey, &QShortcut::activated, this, &TfrmHlaseni::FormEditor1Click);
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
     connect(&list, &core::data::Dataset::rowChanged, this, &TfrmHlaseni::DBEdit14Change);
@@ -1118,6 +1131,18 @@ void TfrmHlaseni::findInDescriptions(const QString &text, bool matchCase)
         context().prompt.message(tr("Nenalezeno!"), core::Prompt::Icon::Error);
         break;
     }
+}
+
+void TfrmHlaseni::FormEditor1Click()
+{
+    const core::schema::ParamRow param(context().connection);
+    if (!tdm(context()).loggedUserIsAdministrator() || !param.value(u"FormEditor"_s).toBool()
+        || !param.value(u"feHlaseni"_s).toBool() || !context().formEditor
+        || tabs()->currentWidget() != page(listTab))
+        return;
+    // The designer works on the form at its smallest size.
+    resize(minimumSize());
+    context().formEditor->SetFilterFormCaption(this, u"frmHlaseni"_s);
 }
 
 bool TfrmHlaseni::takeOverReport(int porHlas)

@@ -147,6 +147,10 @@ public:
 
     void opened(const core::ScreenCall &call) override;
 
+    // "Form Editor" and the Insert key: the run-time designer over the
+    // register, for administrators on "Seznam" where the overrides are on.
+    void FormEditor1Click();
+
     // The repair button "Oprava", its menu of repairs from the report and its
     // right-click menu with the "Auto DropDown" switch.
     QToolButton *LMDButton3() const { return m_repairButton; }

@@ -9,8 +9,11 @@
 #include "core/modules/TDMrep.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/ReportCorrections.h"
+#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/overrides/DesignOverlay.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -21,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -453,6 +457,62 @@ TEST_P(ReportServiceTest, TheMachineChangedAfterwardsJournalsAndMovesTheEwoSheet
     choose(*r, u"Zptnzmnit1"_s);
     EXPECT_FALSE(item(*r, u"Zptnzmnit1"_s)->isEnabled());
     EXPECT_EQ(stored(u"EvidCislo"_s, 2).toString(), u"P-7"_s);
+    r->close();
+}
+
+TEST_P(ReportServiceTest, InsertOnTheListStartsTheDesignerForAnAdministratorAndVisibleFollows)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feHlaseni = ?"_s, {true, true});
+    insertRow(u"FormEditor"_s,
+              {{u"Lang"_s, 1},
+               {u"Form"_s, u"frmHlaseni"_s},
+               {u"Index"_s, 1},
+               {u"Name"_s, u"LMDButton15"_s},
+               {u"Button"_s, u"Najít"_s},
+               {u"Visible"_s, true}});
+    report(1);
+    const auto designing = [&](TfrmHlaseni &r) {
+        auto *overlay = r.findChild<ui::overrides::DesignOverlay *>();
+        return overlay && overlay->isActive();
+    };
+    // As the user presses it with the list in the focus of the active window.
+    const auto pressInsert = [](TfrmHlaseni &r) {
+        r.show();
+        r.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&r));
+        r.SMDBGrid8()->setFocus();
+        QTest::keyClick(r.SMDBGrid8(), Qt::Key_Insert);
+    };
+
+    logIn(2);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    pressInsert(*r);
+    EXPECT_FALSE(designing(*r)) << "not an administrator";
+    r->close();
+
+    logIn(1);
+    r = openRegister();
+    r->show();
+    r->resize(1200, 800);
+    r->showTab(u"TabSheet4"_s);
+    r->FormEditor1Click();
+    EXPECT_FALSE(designing(*r)) << "only on the list";
+    r->showTab(u"TabSheet2"_s);
+    pressInsert(*r);
+    ASSERT_TRUE(designing(*r));
+    EXPECT_EQ(r->size(), QSize(983, 566));
+
+    auto *items = r->findChild<machines::MachineDesignerMenu *>();
+    ASSERT_TRUE(items);
+    items->prepare({u"LMDButton15"_s});
+    ASSERT_TRUE(items->visibleItem()->isVisible());
+    EXPECT_TRUE(items->visibleItem()->isChecked());
+    items->visibleItem()->trigger();
+    EXPECT_FALSE(db().scalar(u"SELECT Visible FROM FormEditor WHERE Form = 'frmHlaseni' "
+                             "AND Name = 'LMDButton15'"_s)
+                     .toBool());
+    r->findChild<ui::overrides::DesignOverlay *>()->setActive(false);
     r->close();
 }
 
