@@ -1,11 +1,9 @@
 #include "failures/takeover/DeadlineChange.h"
 
 #include "core/app/AppContext.h"
-#include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/modules/TDMdiag.h"
 #include "failures/entry/SavedReportChange.h"
 #include "failures/takeover/JournalBlock.h"
 
@@ -14,15 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace failures::takeover {
-
-namespace {
-
-core::data::TableDataset &report(core::AppContext &context)
-{
-    return context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
-}
-
-} // namespace
 
 DeadlineChange::DeadlineChange(core::AppContext &context)
     : m_context(context)
@@ -52,7 +41,7 @@ std::optional<QDateTime> DeadlineChange::read(const QString &text, const QDate &
 
 QString DeadlineChange::current(const QString &empty) const
 {
-    const core::data::TableDataset &r = report(m_context);
+    const core::data::TableDataset &r = currentReport(m_context);
     return r[u"VyresitDo"_s].isNull()
         ? empty
         : entry::SavedReportChange::dateTimeText(r[u"VyresitDo"_s].asDateTime());
@@ -61,7 +50,7 @@ QString DeadlineChange::current(const QString &empty) const
 void DeadlineChange::change(const QDateTime &deadline, const QString &previous)
 {
     postWithJournalBlock(m_context, [&] {
-        report(m_context)[u"VyresitDo"_s].setValue(deadline);
+        currentReport(m_context)[u"VyresitDo"_s].setValue(deadline);
         return QStringList{tr("Změna \"Vyřešit do\" z ", "IDS_411") + previous + u" na "_s
                            + entry::SavedReportChange::dateTimeText(deadline)};
     });
@@ -69,7 +58,7 @@ void DeadlineChange::change(const QDateTime &deadline, const QString &previous)
 
 void DeadlineChange::journalChosen(bool post)
 {
-    core::data::TableDataset &r = report(m_context);
+    core::data::TableDataset &r = currentReport(m_context);
     const QVariant stored = m_context.connection.scalar(
         u"SELECT VyresitDo FROM Hlaseni WHERE PorHlas = ?"_s, {r[u"PorHlas"_s].asInt()});
     const QString previous =

@@ -11,10 +11,15 @@ using namespace Qt::StringLiterals;
 
 namespace failures::takeover {
 
+core::data::TableDataset &currentReport(core::AppContext &context)
+{
+    return context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+}
+
 void appendJournalBlock(core::AppContext &context, const QStringList &lines)
 {
     const QString lineEnd = u"\r\n"_s;
-    core::data::TableDataset &r = context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+    core::data::TableDataset &r = currentReport(context);
     QString popis = r[u"Popis"_s].asString();
     if (!popis.isEmpty() && !popis.endsWith(u'\n'))
         popis += lineEnd;
@@ -27,7 +32,7 @@ void appendJournalBlock(core::AppContext &context, const QStringList &lines)
 
 void postWithJournalBlock(core::AppContext &context, const std::function<QStringList()> &change)
 {
-    core::data::TableDataset &r = context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+    core::data::TableDataset &r = currentReport(context);
     r.edit();
     try {
         appendJournalBlock(context, change());

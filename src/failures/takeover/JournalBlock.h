@@ -7,8 +7,15 @@
 namespace core {
 struct AppContext;
 }
+namespace core::data {
+class TableDataset;
+}
 
 namespace failures::takeover {
+
+// The report the register's list stands on (DMdiag.fftHlaseniAll), which
+// the changes of a stored report work on.
+core::data::TableDataset &currentReport(core::AppContext &context);
 
 // The stamp line, the lines and an empty line appended to the text of the
 // report DMdiag.fftHlaseniAll stands on, which must be in edit.

@@ -2,27 +2,16 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/AfterRollback.h"
-#include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "core/modules/TDMdiag.h"
 #include "failures/entry/ReportMachineCopy.h"
 #include "failures/takeover/JournalBlock.h"
 
 using namespace Qt::StringLiterals;
 
 namespace failures::takeover {
-
-namespace {
-
-core::data::TableDataset &report(core::AppContext &context)
-{
-    return context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
-}
-
-} // namespace
 
 ReportMachineChange::ReportMachineChange(core::AppContext &context)
     : m_context(context)
@@ -33,14 +22,14 @@ bool ReportMachineChange::hasRecord() const
 {
     return m_context.connection
                .scalar(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = ?"_s,
-                       {report(m_context)[u"PorHlas"_s].asInt()})
+                       {currentReport(m_context)[u"PorHlas"_s].asInt()})
                .toInt()
         > 0;
 }
 
 bool ReportMachineChange::offered() const
 {
-    const core::data::TableDataset &r = report(m_context);
+    const core::data::TableDataset &r = currentReport(m_context);
     if (!r.isActive() || r.isEmpty())
         return false;
     return (!r[u"Odsunuto"_s].asBool() && !r[u"Vyrizeno"_s].asBool()) || !hasRecord();
@@ -48,7 +37,7 @@ bool ReportMachineChange::offered() const
 
 bool ReportMachineChange::change(const core::data::Dataset &machine, bool withJob)
 {
-    core::data::TableDataset &r = report(m_context);
+    core::data::TableDataset &r = currentReport(m_context);
     const QString previous = r[u"EvidCislo"_s].asString();
     const QString next = machine.field(u"EvidCislo"_s).asString();
     if (next == previous)

@@ -47,21 +47,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         db().exec(u"UPDATE Rights SET VyriditHlas = ? WHERE TYPUIS = 1"_s, {true});
-    }
-
-    // An open report of 3 January.
-    void report(int number, const QVariantMap &more = {})
-    {
-        insertReport(number,
-                     {{u"EvidCislo"_s, u"P-7"_s},
-                      {u"Kdo"_s, u"MASTER"_s},
-                      {u"Kdy"_s, QDateTime(QDate(2025, 1, 3), QTime(6, 0))},
-                      {u"TypHlas"_s, u"INFO"_s},
-                      {u"Popis"_s, u"Pila stojí\r\n"_s},
-                      {u"Vyrizeno"_s, false},
-                      {u"Odsunuto"_s, false},
-                      {u"Prevzato"_s, false}},
-                     more);
+        // Two hours before the clock: the reaction and resolution times count from it.
+        reportDefaults.insert(u"Kdy"_s, QDateTime(QDate(2025, 1, 3), QTime(6, 0)));
     }
 
     // "Vyřídit", the outcome and the note chosen, "Uložit" confirmed.

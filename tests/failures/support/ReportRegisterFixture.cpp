@@ -33,6 +33,14 @@ void ReportRegisterTest::SetUp()
     module<core::modules::TDM>().copyLoggedUser(1);
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
     insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
+    reportDefaults = {{u"EvidCislo"_s, u"P-7"_s},
+                      {u"Kdo"_s, u"MASTER"_s},
+                      {u"Kdy"_s, QDateTime(QDate(2025, 3, 10), QTime(6, 0))},
+                      {u"TypHlas"_s, u"INFO"_s},
+                      {u"Popis"_s, u"Pila stojí\r\n"_s},
+                      {u"Vyrizeno"_s, false},
+                      {u"Odsunuto"_s, false},
+                      {u"Prevzato"_s, false}};
 }
 
 void ReportRegisterTest::TearDown()
@@ -44,8 +52,9 @@ void ReportRegisterTest::TearDown()
     ScreenTest::TearDown();
 }
 
-void ReportRegisterTest::insertReport(int number, QVariantMap row, const QVariantMap &more)
+void ReportRegisterTest::report(int number, const QVariantMap &more)
 {
+    QVariantMap row = reportDefaults;
     row.insert(u"PorHlas"_s, number);
     for (auto it = more.begin(); it != more.end(); ++it)
         row.insert(it.key(), it.value());

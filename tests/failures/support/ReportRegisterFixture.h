@@ -32,13 +32,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A report row: the fixture's values, then the test's own.
-    void insertReport(int number, QVariantMap row, const QVariantMap &more);
+    // A report of MASTER's on P-7: reportDefaults, then the test's own values.
+    void report(int number, const QVariantMap &more = {});
     failures::TfrmHlaseni *openRegister(int current = 1);
     core::data::TableDataset &reports();
     QVariant stored(const QString &field, int number = 1);
     void createChannels();
 
+    // An open "INFO" report of 10 March 2025, 6:00, unless a fixture says otherwise.
+    QVariantMap reportDefaults;
     core::services::CurlSmtpSender smtp;
     core::services::CurlHttpClient http;
     notifytest::RecordingDesktop desktop;

@@ -50,22 +50,17 @@ protected:
         db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) "
                   "VALUES (2, 'JINY', 'Petr Jiný', 2)"_s);
         clock.set(at(3, 12, 6, 30));
+        reportDefaults.insert(u"ZkratkaHlas"_s, u"Pila"_s);
     }
-
-    // An open report of MASTER's on P-7.
-    void report(int number, const QVariantMap &more = {})
+    // A maintenance record of P-7 naming the report.
+    void record(int porHlas, int step)
     {
-        insertReport(number,
-                     {{u"EvidCislo"_s, u"P-7"_s},
-                      {u"Kdo"_s, u"MASTER"_s},
-                      {u"Kdy"_s, at(3, 10, 6)},
-                      {u"TypHlas"_s, u"INFO"_s},
-                      {u"ZkratkaHlas"_s, u"Pila"_s},
-                      {u"Popis"_s, u"Pila stojí\r\n"_s},
-                      {u"Vyrizeno"_s, false},
-                      {u"Odsunuto"_s, false},
-                      {u"Prevzato"_s, false}},
-                     more);
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"P-7"_s},
+                   {u"NazevStroje"_s, u"Pila"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, step},
+                   {u"PorHlas"_s, porHlas}});
     }
     void logIn(int user) { module<core::modules::TDM>().copyLoggedUser(user); }
     QAction *item(TfrmHlaseni &r, const QString &name)
@@ -124,12 +119,7 @@ TEST_P(ReportServiceTest, DeletingTheLastStopReportClearsTheMachinesStopAndTakes
 TEST_P(ReportServiceTest, AReportARecordNamesIsKeptUnlessTheUserUnlinksIt)
 {
     report(1);
-    insertRow(u"Udrzby"_s,
-              {{u"EvidCisloStroje"_s, u"P-7"_s},
-               {u"NazevStroje"_s, u"Pila"_s},
-               {u"DruhUdrzby"_s, u"Oprava"_s},
-               {u"ProfPC"_s, 4},
-               {u"PorHlas"_s, 1}});
+    record(1, 4);
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
@@ -416,12 +406,7 @@ TEST_P(ReportServiceTest, TheMachineChangedAfterwardsJournalsAndMovesTheEwoSheet
     report(1, {{u"KodModul"_s, u"M1"_s}});
     report(2, {{u"Vyrizeno"_s, true}});
     insertRow(u"EWOhlas"_s, {{u"PorHlas"_s, 1}, {u"EvidCisloStroje"_s, u"P-7"_s}});
-    insertRow(u"Udrzby"_s,
-              {{u"EvidCisloStroje"_s, u"P-7"_s},
-               {u"NazevStroje"_s, u"Pila"_s},
-               {u"DruhUdrzby"_s, u"Oprava"_s},
-               {u"ProfPC"_s, 1},
-               {u"PorHlas"_s, 2}});
+    record(2, 1);
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
     const auto pick = [&](const QString &machine) {

@@ -51,21 +51,7 @@ protected:
             return;
         db().exec(u"UPDATE Rights SET PrevzitHlas = ? WHERE TYPUIS = 1"_s, {true});
         clock.set(at(3, 12, 6, 30));
-    }
-
-    // A resolved report of 10 March.
-    void report(int number, const QVariantMap &more = {})
-    {
-        insertReport(number,
-                     {{u"EvidCislo"_s, u"P-7"_s},
-                      {u"Kdo"_s, u"MASTER"_s},
-                      {u"Kdy"_s, at(3, 10, 6)},
-                      {u"TypHlas"_s, u"INFO"_s},
-                      {u"Popis"_s, u"Pila stojí\r\n"_s},
-                      {u"Vyrizeno"_s, true},
-                      {u"Odsunuto"_s, false},
-                      {u"Prevzato"_s, false}},
-                     more);
+        reportDefaults.insert(u"Vyrizeno"_s, true); // resolved, to be taken over
     }
 
     QPushButton *takeOverButton(TfrmHlaseni &r)
