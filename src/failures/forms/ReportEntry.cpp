@@ -381,14 +381,7 @@ void ReportEntry::LMDButton1Click()
     if (!core::data::runShowingErrors(&context.prompt, [&] { save.store(); }))
         return; // the entry goes on with what the user typed
     listMode();
-    m_form.ZapniFiltrSeznamu();
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!r.locate(u"PorHlas"_s, {save.reportNumber()})) {
-            // A list filter that hides the new report gives way to it.
-            m_form.VypniFiltrSeznamu();
-            r.locate(u"PorHlas"_s, {save.reportNumber()});
-        }
-    });
+    m_form.showSaved(save.reportNumber());
     if (!save.notify(m_printer))
         return;
     if (!save.toolState().isEmpty())
@@ -403,15 +396,10 @@ void ReportEntry::LMDButton2Click(bool fromMainWindow)
     core::AppContext &context = m_form.appContext();
     if (!m_entering)
         return;
-    if (!fromMainWindow
-        && context.prompt.ask(tr("Chcete opravdu zrušit zápis hlášení ke stroji?", "IDS_9"),
-                              core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
-            != core::Prompt::Answer::Yes)
-        return;
     // The new report goes first: a register in insert leaves no tab.
-    core::data::TableDataset &r = report();
-    if (r.isEditing())
-        r.cancel();
+    if (!m_form.cancelEntry(tr("Chcete opravdu zrušit zápis hlášení ke stroji?", "IDS_9"),
+                            fromMainWindow))
+        return;
     listMode();
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&context.prompt, [&] {

@@ -1145,6 +1145,31 @@ void TfrmHlaseni::FormEditor1Click()
     context().formEditor->SetFilterFormCaption(this, u"frmHlaseni"_s);
 }
 
+bool TfrmHlaseni::cancelEntry(const QString &question, bool fromMainWindow)
+{
+    if (!fromMainWindow
+        && context().prompt.ask(question, core::Prompt::Buttons::YesNo,
+                                core::Prompt::Icon::Question)
+            != core::Prompt::Answer::Yes)
+        return false;
+    core::data::TableDataset &list = reports();
+    if (list.isEditing())
+        list.cancel();
+    return true;
+}
+
+void TfrmHlaseni::showSaved(int porHlas)
+{
+    ZapniFiltrSeznamu();
+    core::data::TableDataset &list = reports();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.locate(u"PorHlas"_s, {porHlas})) {
+            VypniFiltrSeznamu();
+            list.locate(u"PorHlas"_s, {porHlas});
+        }
+    });
+}
+
 bool TfrmHlaseni::takeOverReport(int porHlas)
 {
     core::data::TableDataset &list = reports();

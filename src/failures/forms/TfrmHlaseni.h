@@ -129,6 +129,13 @@ public:
     bool takeOverReport(int porHlas);
     // Back from an entry tab: the list's tabs and buttons.
     void listView();
+    // An entry tab's "Zrušit zápis": the question asked unless the main
+    // window ends the entry; on Yes the report's edit is cancelled. False
+    // when declined.
+    bool cancelEntry(const QString &question, bool fromMainWindow);
+    // After an entry tab's save: the list filtered again and standing on the
+    // report, the filter giving way when it hides it.
+    void showSaved(int porHlas);
     // Whether the list's filter switch is on.
     bool listFiltered() const;
     // Rows ticked by check boxes for the bulk actions.

@@ -256,6 +256,9 @@ TEST_P(TakeOverTest, AFailingDowntimeRowLeavesNothingOfTheTakeOver)
     EXPECT_EQ(r->takeOverPanel().comment()->toPlainText(), u"Stroj běží"_s);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     r->findChild<QPushButton *>(u"LMDButton9"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Chcete opravdu zrušit zápis převzetí hlášení ke stroji?"_s);
+    EXPECT_FALSE(r->takeOverPanel().isOpen());
+    EXPECT_FALSE(reports().isEditing());
     r->close();
 }
 
