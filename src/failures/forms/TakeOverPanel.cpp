@@ -23,8 +23,10 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -323,6 +325,33 @@ void TakeOverPanel::LMDButton8Click()
     m_form.showSaved(takeOver.reportNumber());
     takeOver.notify();
     m_form.DBEdit14Change();
+    if (startedFromMachineCard(takeOver.reportNumber()))
+        m_form.close();
+}
+
+bool TakeOverPanel::startedFromMachineCard(int porHlas) const
+{
+    // The machine card's "Hlášení" standing on the report: its list is read
+    // again and the user goes back to it.
+    core::data::TableDataset &machineReports =
+        ui::forms::dataModules(m_form.appContext()).get<core::modules::TDMdiag>().fftHlaseni;
+    if (!machineReports.isActive() || machineReports.isEmpty()
+        || machineReports[u"PorHlas"_s].asInt() != porHlas)
+        return false;
+    const auto windows = QApplication::topLevelWidgets();
+    const bool showing = std::any_of(windows.begin(), windows.end(), [](QWidget *window) {
+        auto *card = qobject_cast<ui::forms::RegisterWindow *>(window);
+        return card && card->objectName() == u"TfrmStroje"_s && card->isVisible()
+            && card->tabs()->currentWidget()
+            && card->tabs()->currentWidget()->objectName() == u"TabSheet19"_s;
+    });
+    if (!showing)
+        return false;
+    core::data::runShowingErrors(&m_form.appContext().prompt, [&] {
+        machineReports.refresh();
+        machineReports.locate(u"PorHlas"_s, {porHlas});
+    });
+    return true;
 }
 
 void TakeOverPanel::LMDButton9Click(bool fromMainWindow)

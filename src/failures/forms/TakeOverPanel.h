@@ -55,6 +55,7 @@ private:
     void buildReverts();
     bool mayTakeOver() const;
     void listMode();
+    bool startedFromMachineCard(int porHlas) const;
 
     TfrmHlaseni &m_form;
     entry::ReportEntryMarks m_marks;

@@ -528,6 +528,7 @@ TEST_P(TakeOverTest, TheMachineCardsReportTabTakesTheChosenReportOverInTheRegist
     auto *card = qobject_cast<ui::forms::RegisterWindow *>(
         window->windowHost().openRegister(u"TfrmStroje"_s));
     ASSERT_TRUE(card);
+    card->show();
     card->showTab(u"TabSheet19"_s);
     core::data::TableDataset &machineReports = module<core::modules::TDMdiag>().fftHlaseni;
     ASSERT_TRUE(machineReports.isActive());
@@ -544,7 +545,9 @@ TEST_P(TakeOverTest, TheMachineCardsReportTabTakesTheChosenReportOverInTheRegist
     r->findChild<QPushButton *>(u"LMDButton8"_s)->click();
     EXPECT_TRUE(stored(u"Prevzato"_s, 2).toBool());
     EXPECT_FALSE(stored(u"Prevzato"_s, 1).toBool());
-    r->close();
+    EXPECT_FALSE(r->isVisible()) << "back to the machine card";
+    EXPECT_TRUE(machineReports[u"Prevzato"_s].asBool()) << "its list read again";
+    EXPECT_FALSE(button->isEnabled());
     card->close();
 }
 
