@@ -88,19 +88,25 @@ QVariant ReportRegisterTest::stored(const QString &field, int number)
     return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
 }
 
+void RealChannels::create(app::DataLayer &data, core::AppContext &context,
+                          reporting::ReportingServices *prints, const QString &folder)
+{
+    context.prints = prints;
+    data.createNotifications(context,
+                             {smtp,
+                              http,
+                              desktop,
+                              desktop,
+                              {},
+                              {},
+                              [folder]() -> QString { return folder + u"/Gridy/"_s; },
+                              [] { return false; },
+                              [](const QString &) {}});
+}
+
 void ReportRegisterTest::createChannels()
 {
-    context->prints = prints.get();
-    data->createNotifications(*context,
-                              {smtp,
-                               http,
-                               desktop,
-                               desktop,
-                               {},
-                               {},
-                               [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
-                               [] { return false; },
-                               [](const QString &) {}});
+    channels.create(*data, *context, prints.get(), folder.path());
 }
 
 } // namespace failuretest

@@ -10,8 +10,17 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace app {
+class DataLayer;
+}
+namespace core {
+struct AppContext;
+}
 namespace core::data {
 class TableDataset;
+}
+namespace reporting {
+class ReportingServices;
 }
 namespace failures {
 class TfrmHlaseni;
@@ -21,6 +30,18 @@ namespace failuretest {
 
 // A date and time as the program writes them into a report's journal.
 QString when(const QDateTime &moment);
+
+// The program's notification channels on the real mail and web clients, as
+// the composition root makes them; the grid pictures under `folder`.
+struct RealChannels
+{
+    void create(app::DataLayer &data, core::AppContext &context,
+                reporting::ReportingServices *prints, const QString &folder);
+
+    core::services::CurlSmtpSender smtp;
+    core::services::CurlHttpClient http;
+    notifytest::RecordingDesktop desktop;
+};
 
 // The failure-report register as a user meets it: opened from "Hlášení" over
 // a database with the machine "P-7" (Pila), the report type "INFO" and the
@@ -41,9 +62,7 @@ protected:
 
     // An open "INFO" report of 10 March 2025, 6:00, unless a fixture says otherwise.
     QVariantMap reportDefaults;
-    core::services::CurlSmtpSender smtp;
-    core::services::CurlHttpClient http;
-    notifytest::RecordingDesktop desktop;
+    RealChannels channels;
 };
 
 } // namespace failuretest
