@@ -41,6 +41,7 @@
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/FormEditorHost.h"
+#include "ui/overrides/DesignOverlay.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -1142,7 +1143,15 @@ void TfrmHlaseni::FormEditor1Click()
         return;
     // The designer works on the form at its smallest size.
     resize(minimumSize());
-    context().formEditor->SetFilterFormCaption(this, u"frmHlaseni"_s);
+    if (context().formEditor->SetFilterFormCaption(this, u"frmHlaseni"_s))
+        m_designer = findChild<ui::overrides::DesignOverlay *>();
+}
+
+void TfrmHlaseni::resizeEvent(QResizeEvent *event)
+{
+    RegisterWindow::resizeEvent(event);
+    if (m_designer && m_designer->isActive() && size() != minimumSize())
+        resize(minimumSize());
 }
 
 bool TfrmHlaseni::cancelEntry(const QString &question, bool fromMainWindow)

@@ -27,6 +27,9 @@ class TableDataset;
 namespace shell {
 class Shell;
 }
+namespace ui::overrides {
+class DesignOverlay;
+}
 
 namespace failures {
 
@@ -173,6 +176,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // While the designer runs the form keeps its size.
+    void resizeEvent(QResizeEvent *event) override;
     // A click on the form or a key press arms the repair button's drop-down.
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -227,6 +232,7 @@ private:
     bool m_picking = false;
     bool m_locateOnClose = false;
     bool m_guarding = false;
+    QPointer<ui::overrides::DesignOverlay> m_designer;
 };
 
 } // namespace failures

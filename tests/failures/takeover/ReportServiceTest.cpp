@@ -487,6 +487,8 @@ TEST_P(ReportServiceTest, InsertOnTheListStartsTheDesignerForAnAdministratorAndV
     pressInsert(*r);
     ASSERT_TRUE(designing(*r));
     EXPECT_EQ(r->size(), QSize(983, 566));
+    r->resize(1100, 700);
+    EXPECT_EQ(r->size(), QSize(983, 566)) << "not resized while designing";
 
     auto *items = r->findChild<machines::MachineDesignerMenu *>();
     ASSERT_TRUE(items);
@@ -498,6 +500,8 @@ TEST_P(ReportServiceTest, InsertOnTheListStartsTheDesignerForAnAdministratorAndV
                              "AND Name = 'LMDButton15'"_s)
                      .toBool());
     r->findChild<ui::overrides::DesignOverlay *>()->setActive(false);
+    r->resize(1100, 700);
+    EXPECT_EQ(r->size(), QSize(1100, 700));
     r->close();
 }
 
