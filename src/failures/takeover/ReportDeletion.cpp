@@ -85,8 +85,9 @@ void ReportDeletion::remove(bool unlink)
         db.exec(u"DELETE FROM "_s + table + u" WHERE PorHlas = ?"_s, {porHlas});
     const bool stop = r[u"JeStop"_s].asBool();
     const bool warning = r[u"JeVystraha"_s].asBool();
-    // While the report still counts among the machine's flagged ones.
-    if (stop || warning)
+    // While the report still counts among the machine's flagged ones; a
+    // resolved one no longer holds the machine's flags.
+    if ((stop || warning) && !r[u"Vyrizeno"_s].asBool())
         core::modules::tdmdiag::MachineStopFlags(diag).RefreshStavuStroje(
             r[u"EvidCislo"_s].asString(), stop, warning, false, false);
     r.remove();

@@ -113,6 +113,18 @@ TEST_P(ReportServiceTest, DeletingTheLastStopReportClearsTheMachinesStopAndTakes
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = 1"_s).toInt(), 0);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = 2"_s).toInt(), 1);
     EXPECT_FALSE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'P-7'"_s).toBool());
+
+    // A resolved STOP report goes without touching the STOP another one holds.
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'P-7'"_s, {true});
+    report(3, {{u"JeStop"_s, true}, {u"Vyrizeno"_s, true}});
+    report(4, {{u"JeStop"_s, true}});
+    reports().refresh();
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {3}));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    choose(*r, u"DeleteHlas"_s);
+    EXPECT_FALSE(stored(u"PorHlas"_s, 3).isValid());
+    EXPECT_TRUE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'P-7'"_s).toBool());
     r->close();
 }
 
