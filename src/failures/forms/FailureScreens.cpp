@@ -49,7 +49,10 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
                  },
                  {}});
     // The start-up with "show the reports at start": the user's input filter.
-    screens.add({u"TfrmHlaseniStart"_s, core::ScreenKind::Command, {}, {},
+    screens.add({u"TfrmHlaseniStart"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
                  [&screens, instance](const QString &) {
                      TfrmHlaseni *window = kept(instance, screens);
                      if (!window)
@@ -57,10 +60,26 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
                      window->startFilter();
                      return screens.open(reportRegister);
                  }});
-    screens.add({u"TfrmHlaseniVyber"_s, core::ScreenKind::Command, {}, {},
+    screens.add({u"TfrmHlaseniVyber"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
                  [&screens, instance](const QString &) {
                      TfrmHlaseni *window = kept(instance, screens);
                      return window && window->pick();
+                 }});
+    // "Převzít" of another screen (the machine card's "Hlášení"): the
+    // register shown on the report (PorHlas) with its take-over started.
+    screens.add({u"TfrmHlaseniPrevzit"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&screens, instance](const QString &argument) {
+                     bool number = false;
+                     const int porHlas = argument.toInt(&number);
+                     TfrmHlaseni *window = number ? kept(instance, screens) : nullptr;
+                     return window && screens.open(reportRegister)
+                         && window->takeOverReport(porHlas);
                  }});
     // The report timer's offer and the tray item "Nové hlášení": the list,
     // read again, and a new report started on it.
@@ -108,10 +127,11 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
                      return new TfrmCisZak(context, screens, call.fromMenu, call.owner);
                  },
                  {}});
-    screens.add(ui::forms::codeListScreen(TfrmCisCin::definition, u"ZakCinLudrow"_s, context,
-                                          [](core::data::DataModules &modules) -> auto & {
-                                              return modules.get<TDMdiag>().nxCisCin;
-                                          }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisCin::definition, u"ZakCinLudrow"_s, context,
+        [](core::data::DataModules & modules) -> auto & {
+            return modules.get<TDMdiag>().nxCisCin;
+        }));
 }
 
 } // namespace failures

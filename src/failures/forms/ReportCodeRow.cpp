@@ -55,4 +55,48 @@ void ReportCodeRow::paint(ui::forms::FieldEditor &editor, Mark mark, const QPale
     inner->setPalette(palette);
 }
 
+ReportCodeRows::ReportCodeRows(TfrmHlaseni &form, entry::ReportEntryMarks &marks)
+    : m_form(form)
+    , m_marks(marks)
+{
+    m_marks.changed = [this](const QString &field, Mark mark) {
+        if (ui::forms::FieldEditor *edit = editor(field))
+            ReportCodeRow::paint(*edit, mark, m_form.palette());
+    };
+}
+
+QWidget *ReportCodeRows::add(QWidget *parent, const QString &field, const QString &editName,
+                             std::function<void()> pick)
+{
+    std::function<void()> picked;
+    if (pick)
+        picked = [this, pick = std::move(pick), field] {
+            pick();
+            m_marks.clearMissing(field, Mark::Plain);
+            if (ui::forms::FieldEditor *edit = editor(field))
+                edit->refresh();
+        };
+    const ReportCodeRow made = ReportCodeRow::make(m_form, parent, field, editName, picked);
+    m_editors.insert(field, made.editor);
+    return made.row;
+}
+
+ui::forms::FieldEditor *ReportCodeRows::editor(const QString &field) const
+{
+    return m_editors.value(field);
+}
+
+void ReportCodeRows::refresh() const
+{
+    for (ui::forms::FieldEditor *edit : m_editors)
+        if (edit)
+            edit->refresh();
+}
+
+void ReportCodeRows::focus(const QString &field) const
+{
+    if (ui::forms::FieldEditor *edit = editor(field))
+        edit->editor()->setFocus();
+}
+
 } // namespace failures

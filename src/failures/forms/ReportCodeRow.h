@@ -2,6 +2,8 @@
 
 #include "failures/entry/ReportEntryMarks.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -31,6 +33,28 @@ struct ReportCodeRow
     // register's own colours).
     static void paint(ui::forms::FieldEditor &editor, entry::ReportEntryMarks::Mark mark,
                       const QPalette &formPalette);
+};
+
+// The code rows of one tab of the register, their editors by field painted
+// by the tab's marks; a value picked clears its field's missing mark and
+// shows itself.
+class ReportCodeRows
+{
+public:
+    ReportCodeRows(TfrmHlaseni &form, entry::ReportEntryMarks &marks);
+
+    QWidget *add(QWidget *parent, const QString &field, const QString &editName,
+                 std::function<void()> pick);
+    ui::forms::FieldEditor *editor(const QString &field) const;
+    // Every editor shows the current report again.
+    void refresh() const;
+    // The field a check named takes the focus.
+    void focus(const QString &field) const;
+
+private:
+    TfrmHlaseni &m_form;
+    entry::ReportEntryMarks &m_marks;
+    QHash<QString, QPointer<ui::forms::FieldEditor>> m_editors;
 };
 
 } // namespace failures

@@ -1,6 +1,7 @@
 #include "failures/forms/ReportEntry.h"
 
 #include "core/app/AppContext.h"
+#include "failures/takeover/ReportMachineChange.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Dataset.h"
@@ -380,14 +381,7 @@ void ReportEntry::LMDButton1Click()
     if (!core::data::runShowingErrors(&context.prompt, [&] { save.store(); }))
         return; // the entry goes on with what the user typed
     listMode();
-    m_form.ZapniFiltrSeznamu();
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!r.locate(u"PorHlas"_s, {save.reportNumber()})) {
-            // A list filter that hides the new report gives way to it.
-            m_form.VypniFiltrSeznamu();
-            r.locate(u"PorHlas"_s, {save.reportNumber()});
-        }
-    });
+    m_form.showSaved(save.reportNumber());
     if (!save.notify(m_printer))
         return;
     if (!save.toolState().isEmpty())
@@ -402,15 +396,10 @@ void ReportEntry::LMDButton2Click(bool fromMainWindow)
     core::AppContext &context = m_form.appContext();
     if (!m_entering)
         return;
-    if (!fromMainWindow
-        && context.prompt.ask(tr("Chcete opravdu zrušit zápis hlášení ke stroji?", "IDS_9"),
-                              core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
-            != core::Prompt::Answer::Yes)
-        return;
     // The new report goes first: a register in insert leaves no tab.
-    core::data::TableDataset &r = report();
-    if (r.isEditing())
-        r.cancel();
+    if (!m_form.cancelEntry(tr("Chcete opravdu zrušit zápis hlášení ke stroji?", "IDS_9"),
+                            fromMainWindow))
+        return;
     listMode();
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&context.prompt, [&] {
@@ -740,6 +729,30 @@ void ReportEntry::RxDBComboEdit7ButtonClick()
         return;
     entry::SavedReportChange(m_form.appContext())
         .changeMachine(machines(), variant(m_installations.machineJob));
+}
+
+void ReportEntry::Zptnzmnit1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::TableDataset &r = report();
+    takeover::ReportMachineChange change(context);
+    if (m_entering || r.isEditing() || !change.offered())
+        return;
+    // The record's machine changes in the maintenance register, not from here.
+    if (change.hasRecord()) {
+        context.prompt.warning(tr("Hlášení má zapsanou údržbu, stroj nelze zpětně změnit."));
+        return;
+    }
+    if (!pickMachine(u"EvidCislo"_s))
+        return;
+    bool changed = false;
+    if (!core::data::runShowingErrors(
+            &context.prompt,
+            [&] { changed = change.change(machines(), variant(m_installations.machineJob)); })
+        || !changed)
+        return;
+    m_form.DBEdit14Change();
+    context.prompt.message(tr("Změna proběhla OK.", "IDS_66"), core::Prompt::Icon::Information);
 }
 
 void ReportEntry::deletePressed(const QString &field)

@@ -69,6 +69,8 @@ public:
     void RxDBComboEdit9ButtonClick();
     void RxDBComboEdit7ButtonClick();
     void RxDBComboEdit14ButtonClick(); // resolution type, stored at once
+    // "Zpětně změnit Evid.číslo (omylem zadaný stroj)" of the list's pop-up.
+    void Zptnzmnit1Click();
     // Delete in a code edit empties its field.
     void deletePressed(const QString &field);
 

@@ -13,6 +13,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
@@ -22,6 +23,7 @@
 #include "failures/resolve/ResolveChecks.h"
 #include "failures/resolve/ResolveInstallations.h"
 #include "reporting/forms/ReportingServices.h"
+#include "failures/takeover/ReportRevert.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
@@ -71,7 +73,6 @@ ResolvePanel::ResolvePanel(TfrmHlaseni &form)
     , m_form(form)
     , m_installations(resolve::ResolveInstallations::read(form.appContext().registry))
 {
-    m_marks.changed = [this](const QString &field, Mark mark) { paint(field, mark); };
     m_printer = [this](const QString &name) {
         reporting::ReportingServices *prints = m_form.appContext().prints;
         return prints && ReportPrints(*prints).printOn(name, reports(m_form.appContext()));
@@ -83,28 +84,12 @@ ResolvePanel::~ResolvePanel() = default;
 
 ui::forms::FieldEditor *ResolvePanel::editorOf(const QString &field) const
 {
-    return m_editors.value(field);
+    return m_rows.editor(field);
 }
 
 bool ResolvePanel::installation(const QStringList &codes) const
 {
     return resolve::ResolutionSave::isInstallation(m_form.appContext(), codes);
-}
-
-QWidget *ResolvePanel::codeRow(QWidget *parent, const QString &field, const QString &editName,
-                               std::function<void()> pick)
-{
-    std::function<void()> picked;
-    if (pick)
-        picked = [this, pick = std::move(pick), field] {
-            pick();
-            m_marks.clearMissing(field, Mark::Plain);
-            if (ui::forms::FieldEditor *editor = m_editors.value(field))
-                editor->refresh();
-        };
-    const ReportCodeRow made = ReportCodeRow::make(m_form, parent, field, editName, picked);
-    m_editors.insert(field, made.editor);
-    return made.row;
 }
 
 void ResolvePanel::build()
@@ -114,21 +99,21 @@ void ResolvePanel::build()
     reportBox->setObjectName(u"GroupBox3"_s);
     auto *about = new QFormLayout(reportBox);
     ReportEntry &entry = m_form.entry();
-    about->addRow(tr("Evid.č."), codeRow(reportBox, u"EvidCislo"_s, u"DBEdit23"_s, {}));
+    about->addRow(tr("Evid.č."), m_rows.add(reportBox, u"EvidCislo"_s, u"DBEdit23"_s, {}));
     about->addRow(tr("Typ hlášení"),
-                  codeRow(reportBox, u"TypHlas"_s, u"JvDBComboEdit1"_s, [this] { pickType(); }));
-    about->addRow(tr("Popis"), codeRow(reportBox, u"Popis"_s, u"DBMemo2"_s, {}));
+                  m_rows.add(reportBox, u"TypHlas"_s, u"JvDBComboEdit1"_s, [this] { pickType(); }));
+    about->addRow(tr("Popis"), m_rows.add(reportBox, u"Popis"_s, u"DBMemo2"_s, {}));
     const char *levels[] = {"RxDBComboEdit28", "RxDBComboEdit27", "RxDBComboEdit26",
                             "RxDBComboEdit25"};
     for (int level = 1; level <= 4; ++level)
         about->addRow(tr("Rozb.typ%1").arg(level),
-                      codeRow(reportBox, u"RozbTyp%1"_s.arg(level),
-                              QString::fromLatin1(levels[level - 1]),
-                              [&entry, level] { entry.analysisTypeClick(level); }));
-    about->addRow(tr("Bezpečnost"), codeRow(reportBox, u"Safety"_s, u"DBCheckBox5"_s, {}));
+                      m_rows.add(reportBox, u"RozbTyp%1"_s.arg(level),
+                                 QString::fromLatin1(levels[level - 1]),
+                                 [&entry, level] { entry.analysisTypeClick(level); }));
+    about->addRow(tr("Bezpečnost"), m_rows.add(reportBox, u"Safety"_s, u"DBCheckBox5"_s, {}));
     about->addRow(tr("Zod.osoba stroj"),
-                  codeRow(reportBox, u"ZodOsobaStroj"_s, u"JvDBComboEdit16"_s,
-                          [&entry] { entry.JvDBComboEdit14ButtonClick(); }));
+                  m_rows.add(reportBox, u"ZodOsobaStroj"_s, u"JvDBComboEdit16"_s,
+                             [&entry] { entry.JvDBComboEdit14ButtonClick(); }));
     page->layout()->addWidget(reportBox);
 
     auto *outcomeBox = new QGroupBox(tr("stav"), page);
@@ -146,23 +131,25 @@ void ResolvePanel::build()
     m_memo = new QPlainTextEdit(box);
     m_memo->setObjectName(u"Memo2"_s);
     form->addRow(tr("Poznámka"), m_memo);
-    form->addRow(tr("Typ řešení"), codeRow(box, u"TypRes"_s, u"RxDBComboEdit13"_s, [&entry] {
-                     entry.RxDBComboEdit13ButtonClick();
-                 }));
-    form->addRow(tr("Kontrolovat dne"), codeRow(box, u"KontrolaDne"_s, u"cxDBDateEdit3"_s, {}));
-    form->addRow(tr("Náklady"), codeRow(box, u"Naklady"_s, u"DBEdit51"_s, {}));
-    form->addRow(tr("Zakázka"), codeRow(box, u"Zakazka"_s, u"JvDBComboEdit11"_s, [&entry] {
-                     entry.JvDBComboEdit11ButtonClick();
-                 }));
-    form->addRow(tr("Činnost"), codeRow(box, u"CinKod"_s, u"JvDBComboEdit9"_s, [&entry] {
-                     entry.JvDBComboEdit9ButtonClick();
-                 }));
+    form->addRow(tr("Typ řešení"), m_rows.add(box, u"TypRes"_s, u"RxDBComboEdit13"_s, [&entry] {
+        entry.RxDBComboEdit13ButtonClick();
+    }));
+    form->addRow(tr("Kontrolovat dne"), m_rows.add(box, u"KontrolaDne"_s, u"cxDBDateEdit3"_s, {}));
+    form->addRow(tr("Vyřešit do"), m_rows.add(box, u"VyresitDo"_s, u"cxDBDateEdit9"_s, {}));
+    new DeadlineJournal(*m_rows.editor(u"VyresitDo"_s), m_form.appContext(), false);
+    form->addRow(tr("Náklady"), m_rows.add(box, u"Naklady"_s, u"DBEdit51"_s, {}));
+    form->addRow(tr("Zakázka"), m_rows.add(box, u"Zakazka"_s, u"JvDBComboEdit11"_s, [&entry] {
+        entry.JvDBComboEdit11ButtonClick();
+    }));
+    form->addRow(tr("Činnost"), m_rows.add(box, u"CinKod"_s, u"JvDBComboEdit9"_s, [&entry] {
+        entry.JvDBComboEdit9ButtonClick();
+    }));
     form->addRow(tr("Odhad konce opravy"),
-                 codeRow(box, u"OdhadKonecOpravy"_s, u"cxDBDateEdit11"_s, {}));
+                 m_rows.add(box, u"OdhadKonecOpravy"_s, u"cxDBDateEdit11"_s, {}));
     if (installation(m_installations.maintenanceBound))
-        form->addRow(tr("Modul"), codeRow(box, u"KodModul"_s, u"JvDBComboEdit12"_s, [&entry] {
-                         entry.JvDBComboEdit5ButtonClick();
-                     }));
+        form->addRow(tr("Modul"), m_rows.add(box, u"KodModul"_s, u"JvDBComboEdit12"_s, [&entry] {
+            entry.JvDBComboEdit5ButtonClick();
+        }));
     page->layout()->addWidget(box);
 
     auto *buttons = new QWidget(page);
@@ -198,12 +185,6 @@ void ResolvePanel::build()
         connect(button, &QWidget::customContextMenuRequested, this,
                 [this, button](const QPoint &at) { m_menu->popup(button->mapToGlobal(at)); });
     }
-}
-
-void ResolvePanel::paint(const QString &field, Mark mark)
-{
-    if (ui::forms::FieldEditor *editor = m_editors.value(field))
-        ReportCodeRow::paint(*editor, mark, m_form.palette());
 }
 
 void ResolvePanel::setOutcome(Outcome outcome)
@@ -287,9 +268,10 @@ void ResolvePanel::btnVyriditClick(const ResolveCall &call)
         core::schema::ParamRow(context.connection).value(u"VyrHlasJenOpr"_s).toBool()
         && !call.VyrizeniZvenku && !dm.loggedUserIsAdministrator();
     m_resolved->setEnabled(!reserved);
-    for (ui::forms::FieldEditor *editor : std::as_const(m_editors))
-        if (editor)
-            editor->refresh();
+    m_rows.editor(u"VyresitDo"_s)
+        ->setEnabled(installation(m_installations.deadlineEditable)
+                     && takeover::ReportRevert(context).allowed());
+    m_rows.refresh();
     m_marks.set(u"RozbTyp4"_s, Mark::Plain);
 }
 
@@ -322,8 +304,8 @@ void ResolvePanel::LMDButton4Click()
     if (!checks.check(r, chosen, note, false)) {
         if (checks.focusField() == u"Memo2"_s)
             m_memo->setFocus();
-        else if (ui::forms::FieldEditor *editor = m_editors.value(checks.focusField()))
-            editor->editor()->setFocus();
+        else
+            m_rows.focus(checks.focusField());
         return;
     }
     if (!m_call.confirmed) {
@@ -338,13 +320,7 @@ void ResolvePanel::LMDButton4Click()
                                       [&] { save.store(chosen, note, m_form.changes()); }))
         return; // the panel stays open with what was chosen
     listMode();
-    m_form.ZapniFiltrSeznamu();
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!r.locate(u"PorHlas"_s, {save.reportNumber()})) {
-            m_form.VypniFiltrSeznamu();
-            r.locate(u"PorHlas"_s, {save.reportNumber()});
-        }
-    });
+    m_form.showSaved(save.reportNumber());
     if (save.notify())
         save.followUps(m_printer);
     m_form.DBEdit14Change();
@@ -356,17 +332,11 @@ void ResolvePanel::LMDButton4Click()
 
 void ResolvePanel::LMDButton5Click(bool fromMainWindow)
 {
-    core::AppContext &context = m_form.appContext();
     if (!m_open)
         return;
-    if (!fromMainWindow
-        && context.prompt.ask(tr("Chcete opravdu zrušit zápis hlášení ke stroji?", "IDS_9"),
-                              core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
-            != core::Prompt::Answer::Yes)
+    if (!m_form.cancelEntry(tr("Chcete opravdu zrušit zápis hlášení ke stroji?", "IDS_9"),
+                            fromMainWindow))
         return;
-    core::data::TableDataset &r = reports(context);
-    if (r.isEditing())
-        r.cancel();
     listMode();
     m_form.ZapniFiltrSeznamu();
     if (ZavritPoVyrizeni) {

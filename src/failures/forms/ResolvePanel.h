@@ -1,6 +1,7 @@
 #pragma once
 
 #include "failures/entry/ReportEntryMarks.h"
+#include "failures/forms/ReportCodeRow.h"
 #include "failures/resolve/ResolveChecks.h"
 #include "failures/resolve/ResolveInstallations.h"
 
@@ -78,9 +79,6 @@ public:
 
 private:
     void build();
-    QWidget *codeRow(QWidget *parent, const QString &field, const QString &editName,
-                     std::function<void()> pick);
-    void paint(const QString &field, entry::ReportEntryMarks::Mark mark);
     void listMode();
     bool bulkAllowed() const;
     bool installation(const QStringList &codes) const;
@@ -89,7 +87,7 @@ private:
     TfrmHlaseni &m_form;
     resolve::ResolveInstallations m_installations;
     entry::ReportEntryMarks m_marks;
-    QHash<QString, QPointer<ui::forms::FieldEditor>> m_editors;
+    ReportCodeRows m_rows{m_form, m_marks};
     QPlainTextEdit *m_memo = nullptr;
     QRadioButton *m_resolved = nullptr;
     QRadioButton *m_postponed = nullptr;

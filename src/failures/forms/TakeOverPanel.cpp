@@ -23,8 +23,10 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,8 +41,6 @@ using namespace Qt::StringLiterals;
 namespace failures {
 
 namespace {
-
-using Mark = entry::ReportEntryMarks::Mark;
 
 const QString takeOverTab = QStringLiteral("TabSheet5");
 
@@ -60,7 +60,6 @@ TakeOverPanel::TakeOverPanel(TfrmHlaseni &form)
     : QObject(&form)
     , m_form(form)
 {
-    m_marks.changed = [this](const QString &field, Mark mark) { paint(field, mark); };
     build();
 }
 
@@ -68,7 +67,7 @@ TakeOverPanel::~TakeOverPanel() = default;
 
 ui::forms::FieldEditor *TakeOverPanel::editorOf(const QString &field) const
 {
-    return m_editors.value(field);
+    return m_rows.editor(field);
 }
 
 void TakeOverPanel::build()
@@ -80,18 +79,7 @@ void TakeOverPanel::build()
     auto *about = new QFormLayout(m_reportBox);
     const auto row = [&](const QString &caption, const QString &field, const QString &editName,
                          std::function<void()> pick) {
-        std::function<void()> picked;
-        if (pick)
-            picked = [this, pick = std::move(pick), field] {
-                pick();
-                m_marks.clearMissing(field, Mark::Plain);
-                if (ui::forms::FieldEditor *editor = m_editors.value(field))
-                    editor->refresh();
-            };
-        const ReportCodeRow made =
-            ReportCodeRow::make(m_form, m_reportBox, field, editName, picked);
-        m_editors.insert(field, made.editor);
-        about->addRow(caption, made.row);
+        about->addRow(caption, m_rows.add(m_reportBox, field, editName, std::move(pick)));
     };
     row(tr("Evid.č."), u"EvidCislo"_s, u"DBEdit60"_s, {});
     row(tr("Typ hlášení"), u"TypHlas"_s, u"DBEdit61"_s, {});
@@ -240,12 +228,6 @@ void TakeOverPanel::revert(int step)
     context.prompt.message(tr("Vrácení proběhlo OK.", "IDS_51"), core::Prompt::Icon::Information);
 }
 
-void TakeOverPanel::paint(const QString &field, Mark mark)
-{
-    if (ui::forms::FieldEditor *editor = m_editors.value(field))
-        ReportCodeRow::paint(*editor, mark, m_form.palette());
-}
-
 bool TakeOverPanel::mayTakeOver() const
 {
     core::AppContext &context = m_form.appContext();
@@ -314,9 +296,7 @@ void TakeOverPanel::btnPrevzitClick()
                           + u" ("_s + author + u')');
     m_text->setPlainText(r[u"Popis"_s].asString());
     m_comment->clear();
-    for (ui::forms::FieldEditor *editor : std::as_const(m_editors))
-        if (editor)
-            editor->refresh();
+    m_rows.refresh();
 }
 
 void TakeOverPanel::LMDButton8Click()
@@ -328,8 +308,7 @@ void TakeOverPanel::LMDButton8Click()
     ui::forms::FieldEditor::commitFocused();
     takeover::ReportTakeOver takeOver(context);
     if (!takeOver.check(m_marks)) {
-        if (ui::forms::FieldEditor *editor = m_editors.value(takeOver.focusField()))
-            editor->editor()->setFocus();
+        m_rows.focus(takeOver.focusField());
         return;
     }
     if (context.prompt.ask(tr("Chcete opravdu převzít vyřízené hlášení ke stroji?", "IDS_22"),
@@ -343,30 +322,45 @@ void TakeOverPanel::LMDButton8Click()
         return;
     }
     listMode();
-    m_form.ZapniFiltrSeznamu();
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!r.locate(u"PorHlas"_s, {takeOver.reportNumber()})) {
-            m_form.VypniFiltrSeznamu();
-            r.locate(u"PorHlas"_s, {takeOver.reportNumber()});
-        }
-    });
+    m_form.showSaved(takeOver.reportNumber());
     takeOver.notify();
     m_form.DBEdit14Change();
+    if (startedFromMachineCard(takeOver.reportNumber()))
+        m_form.close();
+}
+
+bool TakeOverPanel::startedFromMachineCard(int porHlas) const
+{
+    // The machine card's "Hlášení" standing on the report: its list is read
+    // again and the user goes back to it.
+    core::data::TableDataset &machineReports =
+        ui::forms::dataModules(m_form.appContext()).get<core::modules::TDMdiag>().fftHlaseni;
+    if (!machineReports.isActive() || machineReports.isEmpty()
+        || machineReports[u"PorHlas"_s].asInt() != porHlas)
+        return false;
+    const auto windows = QApplication::topLevelWidgets();
+    const bool showing = std::any_of(windows.begin(), windows.end(), [](QWidget *window) {
+        auto *card = qobject_cast<ui::forms::RegisterWindow *>(window);
+        return card && card->objectName() == u"TfrmStroje"_s && card->isVisible()
+            && card->tabs()->currentWidget()
+            && card->tabs()->currentWidget()->objectName() == u"TabSheet19"_s;
+    });
+    if (!showing)
+        return false;
+    core::data::runShowingErrors(&m_form.appContext().prompt, [&] {
+        machineReports.refresh();
+        machineReports.locate(u"PorHlas"_s, {porHlas});
+    });
+    return true;
 }
 
 void TakeOverPanel::LMDButton9Click(bool fromMainWindow)
 {
-    core::AppContext &context = m_form.appContext();
     if (!m_open)
         return;
-    if (!fromMainWindow
-        && context.prompt.ask(tr("Chcete opravdu zrušit zápis hlášení ke stroji?", "IDS_9"),
-                              core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
-            != core::Prompt::Answer::Yes)
+    if (!m_form.cancelEntry(tr("Chcete opravdu zrušit zápis převzetí hlášení ke stroji?", "IDS_21"),
+                            fromMainWindow))
         return;
-    core::data::TableDataset &r = reports(context);
-    if (r.isEditing())
-        r.cancel();
     listMode();
     m_form.ZapniFiltrSeznamu();
     m_form.DBEdit14Change();

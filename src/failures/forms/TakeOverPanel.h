@@ -1,6 +1,7 @@
 #pragma once
 
 #include "failures/entry/ReportEntryMarks.h"
+#include "failures/forms/ReportCodeRow.h"
 
 #include <QHash>
 #include <QObject>
@@ -53,12 +54,12 @@ private:
     void build();
     void buildReverts();
     bool mayTakeOver() const;
-    void paint(const QString &field, entry::ReportEntryMarks::Mark mark);
     void listMode();
+    bool startedFromMachineCard(int porHlas) const;
 
     TfrmHlaseni &m_form;
     entry::ReportEntryMarks m_marks;
-    QHash<QString, QPointer<ui::forms::FieldEditor>> m_editors;
+    ReportCodeRows m_rows{m_form, m_marks};
     QGroupBox *m_reportBox = nullptr;
     QPlainTextEdit *m_text = nullptr;
     QPlainTextEdit *m_comment = nullptr;

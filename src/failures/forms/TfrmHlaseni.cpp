@@ -14,8 +14,10 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
+#include "failures/forms/ReportServiceMenu.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TakeOverPanel.h"
 #include "failures/forms/TfrmKomfortFiltr.h"
@@ -24,6 +26,7 @@
 #include "failures/register/ReportDetailRights.h"
 #include "failures/register/ReportListSort.h"
 #include "failures/register/ReportRegisterDeclaration.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
@@ -37,6 +40,8 @@
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/FormEditorHost.h"
+#include "ui/overrides/DesignOverlay.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -211,7 +216,19 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     m_entry = new ReportEntry(*this);
     m_resolve = new ResolvePanel(*this);
     m_takeOver = new TakeOverPanel(*this);
+    new ReportServiceMenu(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
+    new machines::MachineDesignerMenu(*this, context, u"frmHlaseni"_s);
+    // The list's "Editor formuláře" starts it under the same conditions.
+    if (QAction *editor = m_grid->popupMenu()
+            ? m_grid->popupMenu()->findChild<QAction *>(u"FormEditor1"_s)
+            : nullptr) {
+        disconnect(editor, &QAction::triggered, this, nullptr);
+        connect(editor, &QAction::triggered, this, &TfrmHlaseni::FormEditor1Click);
+    }
+    auto *designerKey = new QShortcut(Qt::Key_Insert, this);
+    designerKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(designerKey, &QShortcut::activated, this, &TfrmHlaseni::FormEditor1Click);
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
     connect(&list, &core::data::Dataset::rowChanged, this, &TfrmHlaseni::DBEdit14Change);
@@ -235,10 +252,9 @@ TfrmHlaseni::~TfrmHlaseni()
     // goes first, before hiding the window makes its header ask for them.
     delete m_grid;
     // The details go with the register; the list stays for the data module.
-    for (core::data::Dataset *dataset :
-         std::initializer_list<core::data::Dataset *>{&m_details->tblUdrzby, &m_details->tblUkonyUdrzby,
-                                                      &m_details->tblEWOhlas, &m_details->tblEWO,
-                                                      &m_details->tblPocketa, &m_details->ffqNaklady})
+    for (core::data::Dataset *dataset : std::initializer_list<core::data::Dataset *>{
+             &m_details->tblUdrzby, &m_details->tblUkonyUdrzby, &m_details->tblEWOhlas,
+             &m_details->tblEWO, &m_details->tblPocketa, &m_details->ffqNaklady})
         if (dataset->isActive())
             dataset->close();
     if (m_shellAlive && m_shell.filters.lists.hlaseni == &reports())
@@ -305,12 +321,11 @@ void TfrmHlaseni::buildList()
             columns.push_back(column);
     m_grid = addMasterGrid(page, u"SMDBGrid8"_s, columns, "failures::TfrmHlaseni");
     m_grid->setDesignReadOnly(true);
-    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
-                         | ui::forms::TSMDBGrid::eoFilterAutoApply
-                         | ui::forms::TSMDBGrid::eoKeepSelection
-                         | ui::forms::TSMDBGrid::eoDisableDelete
-                         | ui::forms::TSMDBGrid::eoDisableInsert
-                         | ui::forms::TSMDBGrid::eoTitleButtons);
+    m_grid->setExOptions(
+        m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
+        | ui::forms::TSMDBGrid::eoFilterAutoApply | ui::forms::TSMDBGrid::eoKeepSelection
+        | ui::forms::TSMDBGrid::eoDisableDelete | ui::forms::TSMDBGrid::eoDisableInsert
+        | ui::forms::TSMDBGrid::eoTitleButtons);
     m_grid->setCellStyle([this](int at, int, int role) -> QVariant {
         return roleOf(rowLook(at), role, m_grid->palette());
     });
@@ -330,24 +345,24 @@ void TfrmHlaseni::buildList()
         m_copyReport->setObjectName(u"Kopieakthlen1"_s);
         connect(m_copyReport, &QAction::triggered, this, &TfrmHlaseni::Kopieakthlen1Click);
         connect(popup, &QMenu::aboutToShow, this, [this] {
-            core::data::TableDataset &list = reports();
-            m_copyReport->setEnabled(list.isActive() && !list.isEmpty()
-                                     && !list[u"Odsunuto"_s].asBool()
-                                     && !list[u"Vyrizeno"_s].asBool());
+            const core::data::TableDataset &shown = reports();
+            m_copyReport->setEnabled(shown.isActive() && !shown.isEmpty()
+                                     && !shown[u"Odsunuto"_s].asBool()
+                                     && !shown[u"Vyrizeno"_s].asBool());
         });
     }
     // The grid's pop-up offers the list's own filter switch and find.
     connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmHlaseni::btnFiltrClick);
     connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this, &TfrmHlaseni::findInList);
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
-        SMDBGrid8TitleClick(m_grid->columns()[position].fieldName);
-    });
+    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
+            [this](int position) { SMDBGrid8TitleClick(m_grid->columns()[position].fieldName); });
     connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
         locateBy(m_grid->columns()[position].fieldName, m_grid->columns()[position].title);
     });
 
-    setFilter({&list}, [this](const QString &text) { m_shell.filters.OnFilterRecHlaseni(text); },
-              [this] { return m_shell.storedFilterNames.name(u"Hlaseni"_s); });
+    setFilter(
+        {&list}, [this](const QString &text) { m_shell.filters.OnFilterRecHlaseni(text); },
+        [this] { return m_shell.storedFilterNames.name(u"Hlaseni"_s); });
     QWidget *lamps = addFilterButtons(bar, u"btnFiltr"_s);
     row->addWidget(lamps);
     if (auto *lamp = lamps->findChild<QPushButton *>(u"btnFiltr"_s))
@@ -437,6 +452,10 @@ void TfrmHlaseni::buildDetail()
             continue;
         const QString caption = QCoreApplication::translate("failures::TfrmHlaseni", field.title);
         ui::forms::FieldEditor *editor = addEditor(m_detailBox, field.field);
+        if (field.field == u"VyresitDo"_s) {
+            editor->setObjectName(u"cxDBDateEdit8"_s);
+            new DeadlineJournal(*editor, context(), true);
+        }
         if (!pickers.contains(field.field)) {
             form->addRow(caption, editor);
             continue;
@@ -508,7 +527,8 @@ void TfrmHlaseni::buildDetail()
     }
     maintenance->layout()->addWidget(m_costs);
 
-    const auto detailGrid = [this](const QString &tab, core::data::Dataset &rows, const QString &name) {
+    const auto detailGrid = [this](const QString &tab, core::data::Dataset &rows,
+                                   const QString &name) {
         auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, this->page(tab));
         grid->setObjectName(name);
         grid->setDesignReadOnly(true);
@@ -836,8 +856,7 @@ void TfrmHlaseni::formClose()
             list.cancel();
         const QVariant current = list.isEmpty() ? QVariant() : list[u"PorHlas"_s].value();
         filter()->applyText(ReportStateFilter::defaultFilter());
-        if (m_locateOnClose && !current.isNull()
-            && !list.locate(u"PorHlas"_s, {current})) {
+        if (m_locateOnClose && !current.isNull() && !list.locate(u"PorHlas"_s, {current})) {
             // The default filter hides the chosen report: it stays current.
             filter()->drop(isAdministrator());
             list.locate(u"PorHlas"_s, {current});
@@ -928,7 +947,7 @@ void TfrmHlaseni::tabShown(int index)
               u"ExtNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s})
             if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
                 value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
-                                                                     : QString());
+                                                                    : QString());
     }
 }
 
@@ -1022,8 +1041,8 @@ void TfrmHlaseni::PouzijUisFiltr(const QString &caption)
     if (!m_grid->filterBar().FilterIsEmpty())
         m_grid->ClearFilter();
     const std::optional<UserListFilters::Stored> stored =
-        UserListFilters::find(context().connection, tdm(context()).loggedUserCode(),
-                              u"Hlaseni"_s, UserListFilters::numberOf(caption));
+        UserListFilters::find(context().connection, tdm(context()).loggedUserCode(), u"Hlaseni"_s,
+                              UserListFilters::numberOf(caption));
     if (!stored)
         return;
     try {
@@ -1081,8 +1100,8 @@ void TfrmHlaseni::SMDBGrid8TitleClick(const QString &field)
         const bool descending = index->endsWith(u"Des"_s);
         core::data::runShowingErrors(&context().prompt, [&] { list.setIndexName(*index); });
         m_grid->ClearSort();
-        m_grid->SetSortField(field, descending ? ui::grid::SortType::Descending
-                                               : ui::grid::SortType::Ascending);
+        m_grid->SetSortField(
+            field, descending ? ui::grid::SortType::Descending : ui::grid::SortType::Ascending);
     }
     const int position = m_grid->columns().indexOfField(field);
     if (position >= 0 && locateBy(field, m_grid->columns()[position].title))
@@ -1113,6 +1132,78 @@ void TfrmHlaseni::findInDescriptions(const QString &text, bool matchCase)
         context().prompt.message(tr("Nenalezeno!"), core::Prompt::Icon::Error);
         break;
     }
+}
+
+void TfrmHlaseni::FormEditor1Click()
+{
+    const core::schema::ParamRow param(context().connection);
+    if (!tdm(context()).loggedUserIsAdministrator() || !param.value(u"FormEditor"_s).toBool()
+        || !param.value(u"feHlaseni"_s).toBool() || !context().formEditor
+        || tabs()->currentWidget() != page(listTab))
+        return;
+    // The designer works on the form at its smallest size.
+    resize(minimumSize());
+    if (context().formEditor->SetFilterFormCaption(this, u"frmHlaseni"_s))
+        m_designer = findChild<ui::overrides::DesignOverlay *>();
+}
+
+void TfrmHlaseni::resizeEvent(QResizeEvent *event)
+{
+    RegisterWindow::resizeEvent(event);
+    if (m_designer && m_designer->isActive() && size() != minimumSize())
+        resize(minimumSize());
+}
+
+bool TfrmHlaseni::cancelEntry(const QString &question, bool fromMainWindow)
+{
+    if (!fromMainWindow
+        && context().prompt.ask(question, core::Prompt::Buttons::YesNo,
+                                core::Prompt::Icon::Question)
+            != core::Prompt::Answer::Yes)
+        return false;
+    core::data::TableDataset &list = reports();
+    if (list.isEditing())
+        list.cancel();
+    return true;
+}
+
+void TfrmHlaseni::showSaved(int porHlas)
+{
+    ZapniFiltrSeznamu();
+    core::data::TableDataset &list = reports();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!list.locate(u"PorHlas"_s, {porHlas})) {
+            VypniFiltrSeznamu();
+            list.locate(u"PorHlas"_s, {porHlas});
+        }
+    });
+}
+
+bool TfrmHlaseni::takeOverReport(int porHlas)
+{
+    core::data::TableDataset &list = reports();
+    if (list.isEditing())
+        return false;
+    bool found = false;
+    bool unfiltered = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        found = list.locate(u"PorHlas"_s, {porHlas});
+        // A user filter may hide it: filtering goes off as for an entry.
+        if (!found) {
+            unfiltered = true;
+            VypniFiltrSeznamu();
+            found = list.locate(u"PorHlas"_s, {porHlas});
+        }
+    });
+    if (found) {
+        DBEdit14Change();
+        m_takeOver->btnPrevzitClick();
+    }
+    if (m_takeOver->isOpen())
+        return true;
+    if (unfiltered)
+        ZapniFiltrSeznamu();
+    return false;
 }
 
 void TfrmHlaseni::RefreshStavuStroje(bool stop, bool vystraha, bool zmenaTypHlas_Stop,

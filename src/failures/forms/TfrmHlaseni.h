@@ -27,6 +27,9 @@ class TableDataset;
 namespace shell {
 class Shell;
 }
+namespace ui::overrides {
+class DesignOverlay;
+}
 
 namespace failures {
 
@@ -124,8 +127,18 @@ public:
     void btnVyriditClick(const ResolveCall &call);
     // The take-over panel on "Převzetí" ("Převzít", its save, the bulk take-over).
     TakeOverPanel &takeOverPanel() { return *m_takeOver; }
+    // Another screen's "Převzít": the list on the report (PorHlas), its
+    // take-over started; false when it did not start.
+    bool takeOverReport(int porHlas);
     // Back from an entry tab: the list's tabs and buttons.
     void listView();
+    // An entry tab's "Zrušit zápis": the question asked unless the main
+    // window ends the entry; on Yes the report's edit is cancelled. False
+    // when declined.
+    bool cancelEntry(const QString &question, bool fromMainWindow);
+    // After an entry tab's save: the list filtered again and standing on the
+    // report, the filter giving way when it hides it.
+    void showSaved(int porHlas);
     // Whether the list's filter switch is on.
     bool listFiltered() const;
     // Rows ticked by check boxes for the bulk actions.
@@ -144,6 +157,10 @@ public:
 
     void opened(const core::ScreenCall &call) override;
 
+    // "Form Editor" and the Insert key: the run-time designer over the
+    // register, for administrators on "Seznam" where the overrides are on.
+    void FormEditor1Click();
+
     // The repair button "Oprava", its menu of repairs from the report and its
     // right-click menu with the "Auto DropDown" switch.
     QToolButton *LMDButton3() const { return m_repairButton; }
@@ -159,6 +176,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // While the designer runs the form keeps its size.
+    void resizeEvent(QResizeEvent *event) override;
     // A click on the form or a key press arms the repair button's drop-down.
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -213,6 +232,7 @@ private:
     bool m_picking = false;
     bool m_locateOnClose = false;
     bool m_guarding = false;
+    QPointer<ui::overrides::DesignOverlay> m_designer;
 };
 
 } // namespace failures

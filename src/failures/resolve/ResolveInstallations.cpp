@@ -31,6 +31,7 @@ ResolveInstallations ResolveInstallations::read(const QSettings &registry)
     i.typeChangeWithoutSms = codes(u"TypeChangeWithoutSms"_s);
     i.ewoSheet = codes(u"EwoSheet"_s);
     i.postponedPrint = codes(u"PostponedPrint"_s);
+    i.deadlineEditable = codes(u"DeadlineEditable"_s);
     const auto entry = [&registry](const QString &key) {
         return core::modules::tdmdiag::DiagnosticsInstallations::codesAt(registry,
                                                                          u"FailureEntry/"_s + key);

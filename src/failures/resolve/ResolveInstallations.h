@@ -42,6 +42,8 @@ struct ResolveInstallations
     QStringList typeChangeWithoutSms;
     // A resolved report of an EWO type gets its breakdown-analysis sheet.
     QStringList ewoSheet;
+    // The deadline on "Vyřízení" is editable for users who may step reports back.
+    QStringList deadlineEditable;
     // A report postponed with "cakáme ND" is printed on Param.Printer.
     QStringList postponedPrint;
 

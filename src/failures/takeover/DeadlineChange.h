@@ -26,6 +26,11 @@ public:
     // Edits, sets the deadline, journals the change from `previous`, posts;
     // throws what failed (the report then cancelled).
     void change(const QDateTime &deadline, const QString &previous);
+    // A deadline chosen in a date editor of a tab, already in the edited
+    // report: journaled from the stored one ("NULL" without one) and posted
+    // when `post`, else left in edit for the tab's own save. Throws what
+    // failed (a report to post then cancelled).
+    void journalChosen(bool post);
 
     // A date and time text of the program's format (a two-digit year in the
     // century around today; a zone name after the time is ignored).

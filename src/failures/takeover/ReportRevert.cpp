@@ -7,7 +7,6 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDMdiag.h"
 #include "failures/entry/SavedReportChange.h"
 #include "failures/takeover/DeadlineChange.h"
 #include "failures/takeover/JournalBlock.h"
@@ -23,8 +22,7 @@ ReportRevert::ReportRevert(core::AppContext &context)
 
 bool ReportRevert::applies(Step step) const
 {
-    const core::data::TableDataset &r =
-        m_context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+    const core::data::TableDataset &r = currentReport(m_context);
     if (!r.isActive() || r.isEmpty())
         return false;
     switch (step) {
@@ -62,7 +60,7 @@ std::optional<std::pair<QString, QDateTime>> ReportRevert::stampOf(const QString
 
 bool ReportRevert::revert(Step step, const QString &reason)
 {
-    core::data::TableDataset &r = m_context.modules->get<core::modules::TDMdiag>().fftHlaseniAll;
+    core::data::TableDataset &r = currentReport(m_context);
     bool read = true;
     postWithJournalBlock(m_context, [&] {
         QString message;

@@ -21,17 +21,12 @@ using namespace Qt::StringLiterals;
 
 namespace machines {
 
-namespace {
-
-const QString formName = QStringLiteral("frmStroje");
-
-} // namespace
-
 MachineDesignerMenu::MachineDesignerMenu(ui::forms::RegisterWindow &owner,
-                                         core::AppContext &context)
+                                         core::AppContext &context, QString formName)
     : QObject(&owner)
     , m_owner(owner)
     , m_context(context)
+    , m_formName(std::move(formName))
     , m_menu(new QMenu(&owner))
 {
     m_menu->setObjectName(u"pmFormDesigner"_s);
@@ -54,14 +49,14 @@ void MachineDesignerMenu::prepare(const QStringList &names)
 {
     m_names = names;
     const std::optional<bool> visible =
-        card::DesignerVisibility(m_context.connection, language(), formName).visibleOf(names);
+        card::DesignerVisibility(m_context.connection, language(), m_formName).visibleOf(names);
     m_visible->setVisible(visible.has_value());
     m_visible->setChecked(visible.value_or(false));
 }
 
 void MachineDesignerMenu::Visible1Click()
 {
-    card::DesignerVisibility rows(m_context.connection, language(), formName);
+    card::DesignerVisibility rows(m_context.connection, language(), m_formName);
     const bool one = m_names.size() == 1;
     if (!core::data::runShowingErrors(&m_context.prompt, [&] { rows.toggle(m_names); }))
         return;

@@ -16,8 +16,9 @@ class RegisterWindow;
 
 namespace machines {
 
-// The form designer's context menu on the machine register ("Visible"),
-// while the override editor designs the register: shown and checked by the
+// The form designer's context menu on a register ("Visible"), the machine
+// register's and the failure register's, while the override editor designs
+// the register: shown and checked by the
 // first selected control's row, it sets the selected controls' rows visible
 // or hidden and reads the editor's lists again. A Ctrl+click on the form
 // adds a control to the selection.
@@ -26,7 +27,9 @@ class MachineDesignerMenu : public QObject
     Q_OBJECT
 
 public:
-    MachineDesignerMenu(ui::forms::RegisterWindow &owner, core::AppContext &context);
+    // formName: the override rows' form (the failure register hosts it too).
+    MachineDesignerMenu(ui::forms::RegisterWindow &owner, core::AppContext &context,
+                        QString formName = QStringLiteral("frmStroje"));
     ~MachineDesignerMenu() override;
 
     // pmFormDesignerPopup for the selected controls.
@@ -46,6 +49,7 @@ private:
 
     ui::forms::RegisterWindow &m_owner;
     core::AppContext &m_context;
+    QString m_formName;
     QMenu *m_menu;
     QAction *m_visible;
     QStringList m_names; // the selection, the first selected first

@@ -156,6 +156,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildSubtreeView();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(u"TabSheet11"_s));
     new MachineCardAttachments(*this, context, m_shell);
+    buildReportTakeOver();
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
@@ -746,6 +747,31 @@ void TfrmStroje::buildDetail()
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
     new MachineDesignerMenu(*this, context());
+}
+
+void TfrmStroje::buildReportTakeOver()
+{
+    // "Převzít" on "Hlášení": the failure register takes the chosen report over.
+    core::data::TableDataset &list =
+        ui::forms::dataModules(context()).get<core::modules::TDMdiag>().fftHlaseni;
+    QWidget *reportsPage = page(u"TabSheet19"_s);
+    auto *takeOver = new QPushButton(tr("Převzít"), reportsPage);
+    takeOver->setObjectName(u"btnPrevzit"_s);
+    takeOver->setEnabled(false);
+    reportsPage->layout()->addWidget(takeOver);
+    const auto state = [&list, takeOver] {
+        takeOver->setEnabled(list.isActive() && !list.isEmpty()
+                             && list.field(u"Vyrizeno"_s).asBool()
+                             && !list.field(u"Prevzato"_s).asBool());
+    };
+    connect(&list, &core::data::Dataset::currentChanged, takeOver, state);
+    connect(&list, &core::data::Dataset::rowChanged, takeOver, state);
+    connect(&list, &core::data::Dataset::resetDone, takeOver, state);
+    connect(takeOver, &QPushButton::clicked, this, [this, &list] {
+        if (list.isActive() && !list.isEmpty())
+            m_shell.screens.open(u"TfrmHlaseniPrevzit"_s,
+                                 QString::number(list.field(u"PorHlas"_s).asInt()));
+    });
 }
 
 void TfrmStroje::showHeader()

@@ -1,4 +1,5 @@
 #include "NotifyFixture.h"
+#include "ReportRegisterFixture.h"
 #include "PdfText.h"
 #include "ScreenFixture.h"
 #include "TestServers.h"
@@ -17,9 +18,6 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
-
-#include "core/services/CurlHttpClient.h"
-#include "core/services/CurlSmtpSender.h"
 
 #include <QAction>
 #include <QDialog>
@@ -514,20 +512,8 @@ TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
                {u"JeAkt"_s, true},
                {u"CisPager"_s, u"01"_s},
                {u"Adresa"_s, recipient}});
-    core::services::CurlSmtpSender smtp;
-    core::services::CurlHttpClient http;
-    notifytest::RecordingDesktop desktop;
-    context->prints = prints.get();
-    data->createNotifications(*context,
-                              {smtp,
-                               http,
-                               desktop,
-                               desktop,
-                               {},
-                               {},
-                               [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
-                               [] { return false; },
-                               [](const QString &) {}});
+    failuretest::RealChannels channels;
+    channels.create(*data, *context, prints.get(), folder.path());
 
     for (const QString &type : {u"INFO"_s, u"MAIL"_s}) {
         SCOPED_TRACE(type.toStdString());

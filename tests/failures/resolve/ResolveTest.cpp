@@ -1,5 +1,4 @@
-#include "NotifyFixture.h"
-#include "ScreenFixture.h"
+#include "ReportRegisterFixture.h"
 #include "TestServers.h"
 
 #include "core/data/DataContext.h"
@@ -16,9 +15,6 @@
 #include "failures/resolve/TeamHours.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
-
-#include "core/services/CurlHttpClient.h"
-#include "core/services/CurlSmtpSender.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,62 +34,22 @@ using Outcome = failures::resolve::Outcome;
 
 namespace {
 
-QString when(const QDateTime &moment)
-{
-    const QLocale locale;
-    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(moment.time(), QLocale::LongFormat);
-}
+using failuretest::when;
 
 // A failure report resolved and postponed as a user does it: the register
 // opened from "Hlášení", "Vyřídit" pressed, the panel filled, "Uložit".
-class ResolveTest : public apptest::ScreenTest
+class ResolveTest : public failuretest::ReportRegisterTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        ReportRegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
-        db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
-        module<core::modules::TDM>().copyLoggedUser(1);
         db().exec(u"UPDATE Rights SET VyriditHlas = ? WHERE TYPUIS = 1"_s, {true});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
-        insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
+        // Two hours before the clock: the reaction and resolution times count from it.
+        reportDefaults.insert(u"Kdy"_s, QDateTime(QDate(2025, 1, 3), QTime(6, 0)));
     }
-
-    void report(int number, const QVariantMap &more = {})
-    {
-        QVariantMap row{
-            {u"PorHlas"_s, number},    {u"EvidCislo"_s, u"P-7"_s},
-            {u"Kdo"_s, u"MASTER"_s},   {u"Kdy"_s, QDateTime(QDate(2025, 1, 3), QTime(6, 0))},
-            {u"TypHlas"_s, u"INFO"_s}, {u"Popis"_s, u"Pila stojí\r\n"_s},
-            {u"Vyrizeno"_s, false},    {u"Odsunuto"_s, false},
-            {u"Prevzato"_s, false}};
-        for (auto it = more.begin(); it != more.end(); ++it)
-            row.insert(it.key(), it.value());
-        insertRow(u"Hlaseni"_s, row);
-    }
-
-    TfrmHlaseni *openRegister(int current = 1)
-    {
-        QAction *item = window->menuAction(u"Hlen1"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
-        if (r) {
-            reports().refresh();
-            EXPECT_TRUE(reports().locate(u"PorHlas"_s, {current}));
-        }
-        return r;
-    }
-
-    core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
 
     // "Vyřídit", the outcome and the note chosen, "Uložit" confirmed.
     void resolve(TfrmHlaseni &r, Outcome outcome, const QString &note = {})
@@ -109,42 +65,11 @@ protected:
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         r.findChild<QPushButton *>(u"LMDButton4"_s)->click();
     }
-    QVariant stored(const QString &field, int number = 1)
-    {
-        return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
-    }
-    // The program's notification channels on the real SMTP and HTTP clients.
-    void createChannels()
-    {
-        context->prints = prints.get();
-        data->createNotifications(*context,
-                                  {smtp,
-                                   http,
-                                   desktop,
-                                   desktop,
-                                   {},
-                                   {},
-                                   [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
-                                   [] { return false; },
-                                   [](const QString &) {}});
-    }
-    void TearDown() override
-    {
-        if (context) {
-            context->notifications = nullptr;
-            context->prints = nullptr;
-        }
-        ScreenTest::TearDown();
-    }
     QString stamp(const QDateTime &at, const QString &word)
     {
         return u"------------------- "_s + when(at) + u", MASTER(Jan Mistr)  ["_s + word
             + u"] -------------------"_s;
     }
-
-    core::services::CurlSmtpSender smtp;
-    core::services::CurlHttpClient http;
-    notifytest::RecordingDesktop desktop;
 };
 
 TEST_P(ResolveTest, PostponingTwiceKeepsTheFirstReactionAndResolvingCountsFromTheReport)

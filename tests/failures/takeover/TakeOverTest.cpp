@@ -1,5 +1,4 @@
-#include "NotifyFixture.h"
-#include "ScreenFixture.h"
+#include "ReportRegisterFixture.h"
 #include "TestServers.h"
 
 #include "core/data/DataContext.h"
@@ -13,9 +12,7 @@
 #include "failures/takeover/StartUpDowntime.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
-
-#include "core/services/CurlHttpClient.h"
-#include "core/services/CurlSmtpSender.h"
+#include "ui/forms/RegisterWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,12 +32,7 @@ using failures::takeover::StartUpDowntime;
 
 namespace {
 
-QString when(const QDateTime &moment)
-{
-    const QLocale locale;
-    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
-        + locale.toString(moment.time(), QLocale::LongFormat);
-}
+using failuretest::when;
 
 QDateTime at(int month, int day, int hour, int minute = 0)
 {
@@ -49,53 +41,18 @@ QDateTime at(int month, int day, int hour, int minute = 0)
 
 // A resolved failure report taken over as a user does it: the register
 // opened from "Hlášení", "Převzít" pressed, a comment typed, "Uložit".
-class TakeOverTest : public apptest::ScreenTest
+class TakeOverTest : public failuretest::ReportRegisterTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        ReportRegisterTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
-        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
-        db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
-        module<core::modules::TDM>().copyLoggedUser(1);
         db().exec(u"UPDATE Rights SET PrevzitHlas = ? WHERE TYPUIS = 1"_s, {true});
-        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
-        insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
         clock.set(at(3, 12, 6, 30));
+        reportDefaults.insert(u"Vyrizeno"_s, true); // resolved, to be taken over
     }
-
-    void report(int number, const QVariantMap &more = {})
-    {
-        QVariantMap row{
-            {u"PorHlas"_s, number},   {u"EvidCislo"_s, u"P-7"_s}, {u"Kdo"_s, u"MASTER"_s},
-            {u"Kdy"_s, at(3, 10, 6)}, {u"TypHlas"_s, u"INFO"_s},  {u"Popis"_s, u"Pila stojí\r\n"_s},
-            {u"Vyrizeno"_s, true},    {u"Odsunuto"_s, false},     {u"Prevzato"_s, false}};
-        for (auto it = more.begin(); it != more.end(); ++it)
-            row.insert(it.key(), it.value());
-        insertRow(u"Hlaseni"_s, row);
-    }
-
-    TfrmHlaseni *openRegister(int current = 1)
-    {
-        QAction *item = window->menuAction(u"Hlen1"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
-        if (r) {
-            reports().refresh();
-            EXPECT_TRUE(reports().locate(u"PorHlas"_s, {current}));
-            r->DBEdit14Change();
-        }
-        return r;
-    }
-
-    core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
 
     QPushButton *takeOverButton(TfrmHlaseni &r)
     {
@@ -109,10 +66,6 @@ protected:
         r.takeOverPanel().comment()->setPlainText(comment);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         r.findChild<QPushButton *>(u"LMDButton8"_s)->click();
-    }
-    QVariant stored(const QString &field, int number = 1)
-    {
-        return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
     }
     QString stamp(const QDateTime &moment)
     {
@@ -166,32 +119,6 @@ protected:
                     + rows.value(3).toString() + (rows.value(4).toBool() ? u" P"_s : u""_s);
         return found;
     }
-    void createChannels()
-    {
-        context->prints = prints.get();
-        data->createNotifications(*context,
-                                  {smtp,
-                                   http,
-                                   desktop,
-                                   desktop,
-                                   {},
-                                   {},
-                                   [this]() -> QString { return folder.path() + u"/Gridy/"_s; },
-                                   [] { return false; },
-                                   [](const QString &) {}});
-    }
-    void TearDown() override
-    {
-        if (context) {
-            context->notifications = nullptr;
-            context->prints = nullptr;
-        }
-        ScreenTest::TearDown();
-    }
-
-    core::services::CurlSmtpSender smtp;
-    core::services::CurlHttpClient http;
-    notifytest::RecordingDesktop desktop;
 };
 
 TEST_P(TakeOverTest, StampsAndJournalsAResolvedReportAndOnlyThat)
@@ -329,6 +256,9 @@ TEST_P(TakeOverTest, AFailingDowntimeRowLeavesNothingOfTheTakeOver)
     EXPECT_EQ(r->takeOverPanel().comment()->toPlainText(), u"Stroj běží"_s);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     r->findChild<QPushButton *>(u"LMDButton9"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Chcete opravdu zrušit zápis převzetí hlášení ke stroji?"_s);
+    EXPECT_FALSE(r->takeOverPanel().isOpen());
+    EXPECT_FALSE(reports().isEditing());
     r->close();
 }
 
@@ -585,6 +515,40 @@ TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver
     EXPECT_GE(prompt.shown().size(), 2) << "the failure is told";
     EXPECT_EQ(testsupport::mailsTo(server->store, recipient, 2).size(), 1);
     r->close();
+}
+
+TEST_P(TakeOverTest, TheMachineCardsReportTabTakesTheChosenReportOverInTheRegister)
+{
+    report(1);
+    report(2);
+    db().exec(u"UPDATE UisParam SET tsHlaseni = ? WHERE KodUIS = 1"_s, {true});
+    QAction *item = window->menuAction(u"Kartastroje1"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *card = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card);
+    card->show();
+    card->showTab(u"TabSheet19"_s);
+    core::data::TableDataset &machineReports = module<core::modules::TDMdiag>().fftHlaseni;
+    ASSERT_TRUE(machineReports.isActive());
+    ASSERT_TRUE(machineReports.locate(u"PorHlas"_s, {2}));
+    auto *button = card->page(u"TabSheet19"_s)->findChild<QPushButton *>(u"btnPrevzit"_s);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    auto *r = qobject_cast<TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->takeOverPanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 2);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    r->findChild<QPushButton *>(u"LMDButton8"_s)->click();
+    EXPECT_TRUE(stored(u"Prevzato"_s, 2).toBool());
+    EXPECT_FALSE(stored(u"Prevzato"_s, 1).toBool());
+    EXPECT_FALSE(r->isVisible()) << "back to the machine card";
+    EXPECT_TRUE(machineReports[u"Prevzato"_s].asBool()) << "its list read again";
+    EXPECT_FALSE(button->isEnabled());
+    card->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(TakeOverTest);

@@ -1,0 +1,112 @@
+#include "ReportRegisterFixture.h"
+
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "failures/forms/TfrmHlaseni.h"
+#include "shell/forms/WindowHost.h"
+
+#include <QAction>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace failuretest {
+
+QString when(const QDateTime &moment)
+{
+    const QLocale locale;
+    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
+        + locale.toString(moment.time(), QLocale::LongFormat);
+}
+
+void ReportRegisterTest::SetUp()
+{
+    ScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    if (count(u"Param"_s) == 0)
+        db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"T1"_s});
+    db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jan Mistr"_s});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"INFO"_s}, {u"Nazev"_s, u"Informace"_s}});
+    reportDefaults = {{u"EvidCislo"_s, u"P-7"_s},
+                      {u"Kdo"_s, u"MASTER"_s},
+                      {u"Kdy"_s, QDateTime(QDate(2025, 3, 10), QTime(6, 0))},
+                      {u"TypHlas"_s, u"INFO"_s},
+                      {u"Popis"_s, u"Pila stojí\r\n"_s},
+                      {u"Vyrizeno"_s, false},
+                      {u"Odsunuto"_s, false},
+                      {u"Prevzato"_s, false}};
+}
+
+void ReportRegisterTest::TearDown()
+{
+    if (context) {
+        context->notifications = nullptr;
+        context->prints = nullptr;
+    }
+    ScreenTest::TearDown();
+}
+
+void ReportRegisterTest::report(int number, const QVariantMap &more)
+{
+    QVariantMap row = reportDefaults;
+    row.insert(u"PorHlas"_s, number);
+    for (auto it = more.begin(); it != more.end(); ++it)
+        row.insert(it.key(), it.value());
+    insertRow(u"Hlaseni"_s, row);
+}
+
+failures::TfrmHlaseni *ReportRegisterTest::openRegister(int current)
+{
+    QAction *item = window->menuAction(u"Hlen1"_s);
+    EXPECT_TRUE(item && item->isEnabled());
+    if (!item)
+        return nullptr;
+    item->trigger();
+    auto *r =
+        qobject_cast<failures::TfrmHlaseni *>(window->windowHost().openRegister(u"TfrmHlaseni"_s));
+    if (r) {
+        reports().refresh();
+        EXPECT_TRUE(reports().locate(u"PorHlas"_s, {current}));
+        r->DBEdit14Change();
+    }
+    return r;
+}
+
+core::data::TableDataset &ReportRegisterTest::reports()
+{
+    return module<core::modules::TDMdiag>().fftHlaseniAll;
+}
+
+QVariant ReportRegisterTest::stored(const QString &field, int number)
+{
+    return db().scalar(u"SELECT "_s + field + u" FROM Hlaseni WHERE PorHlas = ?"_s, {number});
+}
+
+void RealChannels::create(app::DataLayer &data, core::AppContext &context,
+                          reporting::ReportingServices *prints, const QString &folder)
+{
+    context.prints = prints;
+    data.createNotifications(context,
+                             {smtp,
+                              http,
+                              desktop,
+                              desktop,
+                              {},
+                              {},
+                              [folder]() -> QString { return folder + u"/Gridy/"_s; },
+                              [] { return false; },
+                              [](const QString &) {}});
+}
+
+void ReportRegisterTest::createChannels()
+{
+    channels.create(*data, *context, prints.get(), folder.path());
+}
+
+} // namespace failuretest

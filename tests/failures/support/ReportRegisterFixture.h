@@ -1,0 +1,68 @@
+#pragma once
+
+#include "NotifyFixture.h"
+#include "ScreenFixture.h"
+
+#include "core/services/CurlHttpClient.h"
+#include "core/services/CurlSmtpSender.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+namespace app {
+class DataLayer;
+}
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class TableDataset;
+}
+namespace reporting {
+class ReportingServices;
+}
+namespace failures {
+class TfrmHlaseni;
+}
+
+namespace failuretest {
+
+// A date and time as the program writes them into a report's journal.
+QString when(const QDateTime &moment);
+
+// The program's notification channels on the real mail and web clients, as
+// the composition root makes them; the grid pictures under `folder`.
+struct RealChannels
+{
+    void create(app::DataLayer &data, core::AppContext &context,
+                reporting::ReportingServices *prints, const QString &folder);
+
+    core::services::CurlSmtpSender smtp;
+    core::services::CurlHttpClient http;
+    notifytest::RecordingDesktop desktop;
+};
+
+// The failure-report register as a user meets it: opened from "Hlášení" over
+// a database with the machine "P-7" (Pila), the report type "INFO" and the
+// logged user MASTER (Jan Mistr); the notification channels go to the real
+// mail and web servers the test run started.
+class ReportRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A report of MASTER's on P-7: reportDefaults, then the test's own values.
+    void report(int number, const QVariantMap &more = {});
+    failures::TfrmHlaseni *openRegister(int current = 1);
+    core::data::TableDataset &reports();
+    QVariant stored(const QString &field, int number = 1);
+    void createChannels();
+
+    // An open "INFO" report of 10 March 2025, 6:00, unless a fixture says otherwise.
+    QVariantMap reportDefaults;
+    RealChannels channels;
+};
+
+} // namespace failuretest
