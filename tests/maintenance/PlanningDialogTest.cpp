@@ -3,6 +3,7 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/log/VypisLog.h"
+#include "core/services/SystemCritical.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "shell/Shell.h"
@@ -104,6 +105,21 @@ TEST_P(PlanningDialogTest, TheMenuRunPlansEveryMachineAndBuildsTheShutdownPlan)
     EXPECT_GT(count(u"PlanOdstavky"_s), 10);
     EXPECT_FALSE(marked());
     EXPECT_FALSE(db().scalar(u"SELECT DatumPlan FROM Param"_s).isNull());
+}
+
+TEST_P(PlanningDialogTest, TheComputerStaysAwakeWhileTheDialogStands)
+{
+    struct Recording final : core::services::KeepAwake
+    {
+        void setKeepAwake(bool on) override { calls.push_back(on); }
+        std::vector<bool> calls;
+    } platform;
+    core::services::SystemCritical critical(platform);
+    context->systemCritical = &critical;
+    fromMenu([&](TfrmDialogPlan &) { EXPECT_TRUE(critical.IsCritical()); });
+    context->systemCritical = nullptr;
+    EXPECT_FALSE(critical.IsCritical());
+    EXPECT_EQ(platform.calls, (std::vector<bool>{true, false}));
 }
 
 TEST_P(PlanningDialogTest, ZrusitLeavesThePlanAndClearsTheMark)

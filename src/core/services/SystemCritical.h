@@ -26,4 +26,27 @@ private:
     bool m_isCritical = false;
 };
 
+// IsCritical on for as long as a long job's window or run lives; without the
+// program's switch (null) it holds nothing.
+class CriticalScope
+{
+public:
+    explicit CriticalScope(SystemCritical *critical)
+        : m_critical(critical)
+    {
+        if (m_critical)
+            m_critical->setIsCritical(true);
+    }
+    ~CriticalScope()
+    {
+        if (m_critical)
+            m_critical->setIsCritical(false);
+    }
+    CriticalScope(const CriticalScope &) = delete;
+    CriticalScope &operator=(const CriticalScope &) = delete;
+
+private:
+    SystemCritical *m_critical;
+};
+
 } // namespace core::services

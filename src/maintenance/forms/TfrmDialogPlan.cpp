@@ -51,6 +51,7 @@ TfrmDialogPlan::TfrmDialogPlan(core::AppContext &context, shell::Shell &shell,
                                const QString &machine, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
+    , m_awake(context.systemCritical)
     , m_shell(shell)
     , m_machine(machine)
 {

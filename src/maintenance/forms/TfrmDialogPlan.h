@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/SystemCritical.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/planning/PlanRunStart.h"
 #include "maintenance/planning/PlanningRun.h"
@@ -62,6 +63,8 @@ private:
     void showLog(const QStringList &lines);
 
     core::AppContext &m_context;
+    // The computer stays awake while the dialog stands.
+    core::services::CriticalScope m_awake;
     shell::Shell &m_shell;
     QString m_machine;
     planning::PlanRunStart::Settings m_settings;
