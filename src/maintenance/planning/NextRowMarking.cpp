@@ -2,8 +2,12 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
+#include "core/data/TableWrites.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "maintenance/planning/PlanSnapshots.h"
 
 #include <algorithm>
@@ -77,17 +81,28 @@ void NextRowMarking::OznacJeKzapisu(core::data::DataModules &modules, const QStr
     for (nonStepped.first(); !nonStepped.eof(); nonStepped.next())
         kinds.append(nonStepped[u"IDstupneU"_s].asString());
 
+    // No rule follows the flag, so the chosen rows are marked by their key
+    // directly; the collated key finds them through the plan's index, the
+    // plain comparison keeps the kind exact as the cursor compared it.
+    const core::db::Connection &connection = modules.context().connection;
+    const core::db::Dialect &dialect = connection.dialect();
+    const QString flag = dialect.identifier(u"JeKzapisu"_s);
+    const QString mark = u"UPDATE %1 SET %2 = ? WHERE %3 AND %4 = ? AND %5 = ? AND %2 = ?"_s.arg(
+        dialect.identifier(u"Plan"_s), flag,
+        core::schema::keyCondition(u"Plan"_s, u"byEC&IDprof&PC"_s),
+        dialect.identifier(u"DruhUdrzby"_s), dialect.identifier(u"JeVynech"_s));
+    bool marked = false;
     for (size_t index : chosen(items, further, kinds)) {
         const PlanItem &item = items[index];
-        if (!rows.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s,
-                         {item.machine, item.kind, qint64(item.number)}))
-            continue;
-        if (rows[u"JeKzapisu"_s].asBool())
-            continue;
-        rows.edit();
-        rows[u"JeKzapisu"_s] = true;
-        rows.post();
+        marked |=
+            connection
+                .exec(mark,
+                      {true, item.machine, item.kind, qint64(item.number), item.kind, false, false})
+                .numRowsAffected()
+            > 0;
     }
+    if (marked)
+        core::data::TableWrites::of(connection, u"Plan"_s).announce(nullptr);
 }
 
 } // namespace maintenance::planning
