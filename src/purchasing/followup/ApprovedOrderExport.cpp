@@ -76,8 +76,11 @@ void writeWorkbook(const QString &path, core::data::Dataset &rows, const Columns
 
 } // namespace
 
-ApprovedOrderExport::ApprovedOrderExport(core::db::Connection &connection, core::Prompt &prompt)
+ApprovedOrderExport::ApprovedOrderExport(core::db::Connection &connection,
+                                         core::data::FilterCompiler compiler,
+                                         core::Prompt &prompt)
     : m_connection(connection)
+    , m_compiler(std::move(compiler))
     , m_prompt(prompt)
     , m_writer(writeWorkbook)
 {
@@ -228,6 +231,7 @@ bool ApprovedOrderExport::run(const Choice &choice)
     core::data::TableDataset headers(m_connection, *core::schema::findTable(u"ObjH"_s),
                                      u"tblObjHexp"_s);
     headers.setIndexName(u"byDefault"_s);
+    headers.setFilterCompiler(m_compiler);
     headers.setReadOnly(true);
     if (choice.repeated) {
         headers.setFilterText(u"CisDavkyE = "_s + QString::number(batch)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/FilterExpression.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
@@ -43,7 +45,8 @@ public:
     using Writer = std::function<void(const QString &path, core::data::Dataset &rows,
                                       const QList<std::pair<QString, QString>> &columns)>;
 
-    ApprovedOrderExport(core::db::Connection &connection, core::Prompt &prompt);
+    ApprovedOrderExport(core::db::Connection &connection, core::data::FilterCompiler compiler,
+                        core::Prompt &prompt);
     // The writer of the grid kit unless replaced.
     void setWriter(Writer writer) { m_writer = std::move(writer); }
 
@@ -66,6 +69,7 @@ public:
 
 private:
     core::db::Connection &m_connection;
+    core::data::FilterCompiler m_compiler;
     core::Prompt &m_prompt;
     Writer m_writer;
     QStringList m_written;

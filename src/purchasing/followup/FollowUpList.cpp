@@ -34,7 +34,8 @@ QString fullNameOf(const core::db::Connection &connection, int user)
 
 } // namespace
 
-FollowUpList::FollowUpList(core::db::Connection &connection, const core::Clock &clock,
+FollowUpList::FollowUpList(core::db::Connection &connection,
+                           const core::data::FilterCompiler &compiler, const core::Clock &clock,
                            core::Prompt &prompt, FollowUpMail &mail, FollowUpMode mode, int user,
                            FollowUpInstallations installations)
     : m_connection(connection)
@@ -47,6 +48,7 @@ FollowUpList::FollowUpList(core::db::Connection &connection, const core::Clock &
 {
     core::data::TableDataset &orders = *m_orders;
     orders.setIndexName(u"byDefault"_s);
+    orders.setFilterCompiler(compiler);
     orders.addCalculatedField(u"ZbyvaFaktCalc"_s, core::schema::FieldType::Currency);
     orders.addCalculatedField(u"DnuFakturaPoDodavceCalc"_s, core::schema::FieldType::Integer);
     orders.addCalculatedField(u"PlanDatumFaktCalc"_s, core::schema::FieldType::Date);

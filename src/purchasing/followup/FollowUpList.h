@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/FilterExpression.h"
 #include "purchasing/followup/FollowUpMode.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,9 @@ class FollowUpList
     Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmObjKodeslani)
 
 public:
-    FollowUpList(core::db::Connection &connection, const core::Clock &clock, core::Prompt &prompt,
-                 FollowUpMail &mail, FollowUpMode mode, int user,
+    FollowUpList(core::db::Connection &connection, const core::data::FilterCompiler &compiler,
+                 const core::Clock &clock, core::Prompt &prompt, FollowUpMail &mail,
+                 FollowUpMode mode, int user,
                  FollowUpInstallations installations = {});
     ~FollowUpList();
     FollowUpList(const FollowUpList &) = delete;

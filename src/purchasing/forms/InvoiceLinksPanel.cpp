@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
+#include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -11,6 +12,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/LookupPicker.h"
+#include "ui/forms/ScreenServices.h"
 
 #include <QVBoxLayout>
 
@@ -135,6 +137,7 @@ QString InvoiceLinksPanel::chooseInvoice()
     core::data::TableDataset unlinked(m_context.connection, *core::schema::findTable(u"FEXTNH"_s),
                                       u"nxFEXTNHfree"_s);
     unlinked.setReadOnly(true);
+    unlinked.setFilterCompiler(ui::forms::dataModules(m_context).context().filterCompiler);
     unlinked.setFilterText(u"CisObj IS NULL"_s);
     unlinked.setFiltered(true);
     unlinked.open();

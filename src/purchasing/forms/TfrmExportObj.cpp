@@ -3,9 +3,11 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
 #include "purchasing/followup/ApprovedOrderExport.h"
+#include "ui/forms/ScreenServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +31,9 @@ namespace purchasing {
 TfrmExportObj::TfrmExportObj(core::AppContext &context, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
-    , m_export(std::make_unique<followup::ApprovedOrderExport>(context.connection, context.prompt))
+    , m_export(std::make_unique<followup::ApprovedOrderExport>(
+          context.connection, ui::forms::dataModules(context).context().filterCompiler,
+          context.prompt))
 {
     setObjectName(u"TfrmExportObj"_s);
     setWindowTitle(tr("Export schválených objednávek"));

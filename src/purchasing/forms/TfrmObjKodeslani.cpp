@@ -114,7 +114,8 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_totals = installations.invoicingTotals;
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     m_list = std::make_unique<followup::FollowUpList>(
-        context.connection, context.clock, context.prompt, mail, mode, user, installations);
+        context.connection, ui::forms::dataModules(context).context().filterCompiler,
+        context.clock, context.prompt, mail, mode, user, installations);
     core::data::runShowingErrors(&context.prompt, [this] { m_list->open(); });
     core::data::TableDataset &orders = m_list->orders();
 
@@ -248,7 +249,8 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
         m_filterDialog->setTable(&orders);
         m_filterDialog->setThisGrid(m_grid);
     }
-    connect(&orders, &core::data::Dataset::posted, this, &TfrmObjKodeslani::closeIfEmpty);
+    // After the step's own afterPost work: its commit, mails and messages.
+    m_afterPost = orders.events.afterPost.attach([this](core::data::Dataset &) { closeIfEmpty(); });
     resize(1000, 600);
 }
 
@@ -288,6 +290,11 @@ void TfrmObjKodeslani::refreshTotals()
 
 void TfrmObjKodeslani::closeIfEmpty()
 {
+    // A stored step takes the order out of the list.
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        if (m_list->orders().isActive() && !m_list->orders().isEditing())
+            m_list->orders().refresh();
+    });
     if (m_list->isEmpty() && isVisible())
         QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/EventListeners.h"
 #include "purchasing/followup/FollowUpMode.h"
 
 #include <QDialog>
@@ -87,6 +88,7 @@ private:
     QWidget *m_invoiceGroup = nullptr;
     InvoiceLinksPanel *m_invoices = nullptr;
     bool m_totals = false;
+    core::data::Subscription m_afterPost;
 };
 
 } // namespace purchasing
