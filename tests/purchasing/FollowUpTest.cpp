@@ -8,14 +8,18 @@
 #include "purchasing/followup/FollowUpList.h"
 #include "purchasing/followup/InvoiceLinks.h"
 #include "purchasing/followup/OrderClosing.h"
+#include "purchasing/followup/OrderRowRegister.h"
 #include "purchasing/followup/OrderStorno.h"
 #include "purchasing/forms/FollowUpScreens.h"
 #include "purchasing/forms/InvoiceLinksPanel.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
+#include "purchasing/forms/TfrmEvidObjR.h"
 #include "purchasing/forms/TfrmExportObj.h"
 #include "purchasing/forms/TfrmObjKodeslani.h"
 #include "purchasing/orders/Installation.h"
 #include "shell/jobs/JobOwners.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -70,14 +74,31 @@ TEST(ExportFileNameTest, TheBatchIsPaddedToFiveDigitsWhenNamed)
     EXPECT_EQ(ApprovedOrderExport::fileName(u"ObjHl"_s, 7, false), u"ObjHl.xlsx"_s);
 }
 
+TEST(OrderRowReceiptTest, RowsAreColouredByWhatHasArrived)
+{
+    using purchasing::followup::OrderRowRegister;
+    using Receipt = OrderRowRegister::Receipt;
+    struct Case
+    {
+        double ordered;
+        double received;
+        Receipt receipt;
+    };
+    const Case cases[] = {
+        {4, 0, Receipt::Nothing}, {0, 0, Receipt::Nothing}, {4, 1, Receipt::Partly},
+        {4, 4, Receipt::Fully},   {4, 5, Receipt::Fully},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString(u"%1 of %2"_s).arg(c.received).arg(c.ordered).toStdString());
+        EXPECT_EQ(OrderRowRegister::receiptOf(c.ordered, c.received), c.receipt);
+    }
+}
+
 // Mails kept as they would leave.
 class KeptMail : public purchasing::followup::FollowUpMail
 {
 public:
-    void send(const purchasing::followup::FollowUpNotice &notice) override
-    {
-        sent.append(notice);
-    }
+    void send(const purchasing::followup::FollowUpNotice &notice) override { sent.append(notice); }
     QList<purchasing::followup::FollowUpNotice> sent;
 };
 
@@ -129,13 +150,14 @@ protected:
         for (auto it = more.begin(); it != more.end(); ++it)
             values.insert(it.key(), it.value());
         const qint64 order = addOrder(series, values);
-        insertRow(u"ObjR"_s, {{u"CisObj"_s, order},
-                              {u"Por"_s, 1},
-                              {u"KodMat"_s, u"M1"_s},
-                              {u"NazevMat"_s, u"Ložisko M1"_s},
-                              {u"Jednotka"_s, u"ks"_s},
-                              {u"Mnozstvi"_s, 4.0},
-                              {u"MnozPrij"_s, 1.0}});
+        insertRow(u"ObjR"_s,
+                  {{u"CisObj"_s, order},
+                   {u"Por"_s, 1},
+                   {u"KodMat"_s, u"M1"_s},
+                   {u"NazevMat"_s, u"Ložisko M1"_s},
+                   {u"Jednotka"_s, u"ks"_s},
+                   {u"Mnozstvi"_s, 4.0},
+                   {u"MnozPrij"_s, 1.0}});
         return order;
     }
 
@@ -150,7 +172,8 @@ protected:
     QList<qint64> listed(FollowUpList &list)
     {
         QList<qint64> numbers;
-        for (const QVariant &value : list.orders().shownValues(u"CisObj"_s).value_or(QVariantList{}))
+        for (const QVariant &value :
+             list.orders().shownValues(u"CisObj"_s).value_or(QVariantList{}))
             numbers.append(value.toLongLong());
         std::sort(numbers.begin(), numbers.end());
         return numbers;
@@ -177,13 +200,14 @@ protected:
 
     void addApprover(qint64 order, int user, int level, bool inForce = true)
     {
-        insertRow(u"SchvalObj"_s, {{u"IDobj"_s, order},
-                                   {u"KdoVyst"_s, 1},
-                                   {u"KdyVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
-                                   {u"DoKdySchv"_s, QDateTime(QDate(2025, 1, 9), QTime(0, 0))},
-                                   {u"SchUis"_s, user},
-                                   {u"PoradiRozh"_s, level},
-                                   {u"JePlatny"_s, inForce}});
+        insertRow(u"SchvalObj"_s,
+                  {{u"IDobj"_s, order},
+                   {u"KdoVyst"_s, 1},
+                   {u"KdyVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
+                   {u"DoKdySchv"_s, QDateTime(QDate(2025, 1, 9), QTime(0, 0))},
+                   {u"SchUis"_s, user},
+                   {u"PoradiRozh"_s, level},
+                   {u"JePlatny"_s, inForce}});
     }
 
     bool mailThroughServer()
@@ -260,10 +284,9 @@ TEST_P(FollowUpTest, SendingNeedsADateAndItsConfirmationThenMarksTheRequestOrder
     grant(issuing, u"JeOdesPoSchv"_s);
     insertRow(u"PozadH"_s, {{u"KdoVyst"_s, u"Jana"_s}});
     const qint64 request = db().scalar(u"SELECT MAX(CisPozad) FROM PozadH"_s).toLongLong();
-    insertRow(u"PozadR"_s, {{u"CisPozad"_s, request},
-                            {u"Por"_s, 1},
-                            {u"KodMat"_s, u"M1"_s},
-                            {u"Mnozstvi"_s, 4.0}});
+    insertRow(
+        u"PozadR"_s,
+        {{u"CisPozad"_s, request}, {u"Por"_s, 1}, {u"KodMat"_s, u"M1"_s}, {u"Mnozstvi"_s, 4.0}});
     const qint64 order = approvedOrder(issuing, {{u"CisPozad"_s, request}});
     db().exec(u"UPDATE Uis SET JeObjNaOdes = ? WHERE KODUIS = 1"_s, {true});
 
@@ -308,14 +331,15 @@ TEST_P(FollowUpTest, SendingNeedsADateAndItsConfirmationThenMarksTheRequestOrder
         prompt.queueAnswer(Answer::Yes);
         prompt.clear();
         orders.post();
-        EXPECT_TRUE(prompt.lastText().startsWith(
-            u"Změna \"Objednáno\" v hlavičce požadavku č."_s + QString::number(request)))
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Změna \"Objednáno\" v hlavičce požadavku č."_s
+                                                 + QString::number(request)))
             << prompt.lastText().toStdString();
         EXPECT_FALSE(form.isVisible()) << "an empty list closes";
     });
     EXPECT_TRUE(header(order, u"JeOdeslano"_s).toBool());
     for (const QString &table : {u"PozadH"_s, u"PozadR"_s}) {
-        EXPECT_TRUE(db().scalar(u"SELECT Objednano FROM "_s + table).toBool()) << table.toStdString();
+        EXPECT_TRUE(db().scalar(u"SELECT Objednano FROM "_s + table).toBool())
+            << table.toStdString();
         EXPECT_EQ(db().scalar(u"SELECT ObjednanoDate FROM "_s + table).toDate(), QDate(2025, 1, 3));
     }
 }
@@ -340,9 +364,8 @@ TEST_P(FollowUpTest, ADeclinedCloseTouchesNothingAConfirmedOneMailsTheWriterAndE
         prompt.queueAnswer(Answer::No);
         orders.post();
         EXPECT_FALSE(header(order, u"JeKon"_s).toBool());
-        EXPECT_DOUBLE_EQ(db().scalar(u"SELECT MnozPrij FROM ObjR WHERE CisObj = ?"_s, {order})
-                             .toDouble(),
-                         1.0);
+        EXPECT_DOUBLE_EQ(
+            db().scalar(u"SELECT MnozPrij FROM ObjR WHERE CisObj = ?"_s, {order}).toDouble(), 1.0);
         EXPECT_DOUBLE_EQ(onOrder(), 10.0);
         EXPECT_EQ(count(u"Mail"_s), 0);
         EXPECT_FALSE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
@@ -362,7 +385,8 @@ TEST_P(FollowUpTest, ADeclinedCloseTouchesNothingAConfirmedOneMailsTheWriterAndE
         for (int user : {1, 2, 3}) {
             const QStringList mails = testsupport::mailsTo(server->store, address(user), 1);
             ASSERT_EQ(mails.size(), 1) << user;
-            EXPECT_TRUE(mails.front().contains(u"Dodavatel: Dodavatel a.s.\r\n[M1]Ložisko M1 - 4 ks"_s))
+            EXPECT_TRUE(
+                mails.front().contains(u"Dodavatel: Dodavatel a.s.\r\n[M1]Ložisko M1 - 4 ks"_s))
                 << "the rows released are listed";
         }
         EXPECT_TRUE(testsupport::mailsTo(server->store, address(4), 0).isEmpty());
@@ -387,8 +411,7 @@ TEST_P(FollowUpTest, ClosingEverythingIsOneTransaction)
         EXPECT_THROW(closing->closing()->closeAll(), std::exception);
         for (qint64 order : {first, second})
             EXPECT_FALSE(header(order, u"JeKon"_s).toBool()) << order;
-        EXPECT_FALSE(
-            db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {first}).toBool());
+        EXPECT_FALSE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {first}).toBool());
         db().exec(u"DROP TRIGGER FailSecondClose"_s);
     }
 
@@ -405,15 +428,16 @@ TEST_P(FollowUpTest, ClosingEverythingIsOneTransaction)
         EXPECT_EQ(header(order, u"KdoKon"_s).toString(), u"Jana Správcová"_s);
         EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
     }
-    EXPECT_EQ(header(closed, u"KdoKon"_s).toString(), u"Někdo"_s) << "a closed order is passed over";
+    EXPECT_EQ(header(closed, u"KdoKon"_s).toString(), u"Někdo"_s)
+        << "a closed order is passed over";
     EXPECT_TRUE(mail.sent.isEmpty()) << "outside the close-mail installations";
 }
 
 TEST_P(FollowUpTest, APhaseThatDoesNotFinishNeverReopensAFinishedOrder)
 {
     grant(issuing, u"JeZapFakt"_s);
-    insertRow(u"FazeReseniObj"_s, {{u"FazeRes"_s, u"K"_s}, {u"NazevFazeRes"_s, u"Konec"_s},
-                                   {u"jeKon"_s, true}});
+    insertRow(u"FazeReseniObj"_s,
+              {{u"FazeRes"_s, u"K"_s}, {u"NazevFazeRes"_s, u"Konec"_s}, {u"jeKon"_s, true}});
     const qint64 finished = approvedOrder(issuing, {{u"JeKon"_s, true}});
     const qint64 open = approvedOrder(issuing);
     auto invoicing = list(FollowUpMode::Invoice);
@@ -438,14 +462,15 @@ TEST_P(FollowUpTest, APhaseThatDoesNotFinishNeverReopensAFinishedOrder)
 
 TEST_P(FollowUpTest, InvoicesSumIntoTheOrderAndTheLastOneUnlinkedClearsTheSummary)
 {
-    const qint64 order = approvedOrder(
-        issuing, {{u"SchvalenoKc"_s, Money::fromWhole(2000).toSqlValue()}});
+    const qint64 order =
+        approvedOrder(issuing, {{u"SchvalenoKc"_s, Money::fromWhole(2000).toSqlValue()}});
     const qint64 other = approvedOrder(issuing);
     const auto invoice = [this](const QString &number, const QString &amount) {
-        insertRow(u"FEXTNH"_s, {{u"ICF"_s, number},
-                                {u"VS"_s, number},
-                                {u"Castka"_s, Money::fromString(amount).toSqlValue()},
-                                {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, number},
+                   {u"VS"_s, number},
+                   {u"Castka"_s, Money::fromString(amount).toSqlValue()},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
     };
     invoice(u"A"_s, u"1000.50"_s);
     invoice(u"B"_s, u"250.25"_s);
@@ -491,11 +516,12 @@ TEST_P(FollowUpTest, ThePickerOffersOnlyInvoicesWithoutAnOrderAndTheGroupUnlinks
     const qint64 other = approvedOrder(issuing);
     for (const auto &[number, linked] :
          {std::pair{u"F1"_s, QVariant()}, {u"F2"_s, QVariant(other)}, {u"F3"_s, QVariant()}})
-        insertRow(u"FEXTNH"_s, {{u"ICF"_s, number},
-                                {u"VS"_s, number},
-                                {u"CisObj"_s, linked},
-                                {u"Castka"_s, Money::fromWhole(100).toSqlValue()},
-                                {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, number},
+                   {u"VS"_s, number},
+                   {u"CisObj"_s, linked},
+                   {u"Castka"_s, Money::fromWhole(100).toSqlValue()},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
     openList(u"Objednvkykzpisufakturace1"_s, [&](purchasing::TfrmObjKodeslani &form) {
         ASSERT_TRUE(form.list().orders().locate(u"CisObj"_s, {order}));
         form.showInvoices();
@@ -532,10 +558,15 @@ TEST_P(FollowUpTest, StornoNeedsTheSeriesCancelRightAndReleasesWhatIsStillOnOrde
     db().exec(u"UPDATE MatCis SET Termin = ?, CisObj = ? WHERE KodMat = 'M1'"_s,
               {QDateTime(QDate(2025, 2, 1), QTime(0, 0)), 99});
     const qint64 order = approvedOrder(issuing, {{u"ZvlPozn"_s, u"Pozor"_s}});
-    insertRow(u"ObjR"_s, {{u"CisObj"_s, order}, {u"Por"_s, 2}, {u"KodMat"_s, u"M2"_s},
-                          {u"Mnozstvi"_s, 2.0}, {u"MnozPrij"_s, 0.0}});
-    insertRow(u"ObjR"_s, {{u"CisObj"_s, order}, {u"Por"_s, 3}, {u"KodMat"_s, u"NENI"_s},
-                          {u"Mnozstvi"_s, 5.0}});
+    insertRow(u"ObjR"_s,
+              {{u"CisObj"_s, order},
+               {u"Por"_s, 2},
+               {u"KodMat"_s, u"M2"_s},
+               {u"Mnozstvi"_s, 2.0},
+               {u"MnozPrij"_s, 0.0}});
+    insertRow(
+        u"ObjR"_s,
+        {{u"CisObj"_s, order}, {u"Por"_s, 3}, {u"KodMat"_s, u"NENI"_s}, {u"Mnozstvi"_s, 5.0}});
     insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, issuing}, {u"Uzivatel"_s, 2}});
     using purchasing::followup::OrderStorno;
     OrderStorno refused(db(), clock, prompt, {2, u"Schvalovatel 2"_s, false}, false);
@@ -571,11 +602,12 @@ TEST_P(FollowUpTest, StornoNeedsTheSeriesCancelRightAndReleasesWhatIsStillOnOrde
 TEST_P(FollowUpTest, TheOrderFormCancelsThroughItsMenuAndShowsTheInvoicesTab)
 {
     const qint64 order = approvedOrder(issuing, {{u"Partner"_s, supplier}});
-    insertRow(u"FEXTNH"_s, {{u"ICF"_s, u"F9"_s},
-                            {u"VS"_s, u"F9"_s},
-                            {u"CisObj"_s, order},
-                            {u"Castka"_s, Money::fromWhole(300).toSqlValue()},
-                            {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    insertRow(u"FEXTNH"_s,
+              {{u"ICF"_s, u"F9"_s},
+               {u"VS"_s, u"F9"_s},
+               {u"CisObj"_s, order},
+               {u"Castka"_s, Money::fromWhole(300).toSqlValue()},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
         form.DBEdit12Change();
@@ -623,6 +655,46 @@ TEST_P(FollowUpTest, TheTimerShowsTheOrdersToSendOnce)
     EXPECT_TRUE(owners.ordersToSendShown());
 }
 
+TEST_P(FollowUpTest, TheRowRegisterColoursJumpsByTheSeriesAndRepairsTheCopiedFlags)
+{
+    const qint64 order = approvedOrder(issuing);
+    const qint64 foreign = approvedOrder(QVariant(), {{u"JeKon"_s, true}});
+    db().exec(u"UPDATE ObjR SET MnozPrij = ? WHERE CisObj = ?"_s, {0.0, foreign});
+    // Drifted copies of the header's flags.
+    db().exec(u"UPDATE ObjR SET JeSchvaleno = ?, JeKon = ?"_s, {false, false});
+    openRegisterFromMenu(u"Evidencedkobjednvek1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<purchasing::TfrmEvidObjR *>(&shown);
+        ASSERT_TRUE(form);
+        core::data::TableDataset &rows = obj().fftObjRAll;
+        ui::forms::DatasetGrid *grid = form->masterGrid();
+        const auto colourOf = [&](qint64 number) {
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                if (grid->model()->index(row, 0).data().toLongLong() == number)
+                    return grid->model()->index(row, 0).data(Qt::BackgroundRole).value<QColor>();
+            return QColor();
+        };
+        EXPECT_EQ(colourOf(order), QColor(Qt::yellow));
+        EXPECT_EQ(colourOf(foreign), QColor(Qt::red));
+
+        // A filter prints until it is dropped.
+        form->filter()->applyText(u"KodMat = 'M1'"_s);
+        EXPECT_FALSE(form->printedFilter().isEmpty());
+        form->filter()->drop(true);
+        EXPECT_TRUE(form->printedFilter().isEmpty());
+
+        ASSERT_TRUE(rows.locate(u"CisObj"_s, {foreign}));
+        prompt.clear();
+        form->orderButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Nemáte právo na danou řadu objednávek!"_s);
+
+        form->repairAction()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT JeSchvaleno FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+    EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {foreign}).toBool());
+    EXPECT_FALSE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
+}
+
 class ExportTest : public FollowUpTest
 {
 protected:
@@ -643,18 +715,17 @@ protected:
 
 TEST_P(ExportTest, ANormalExportTakesTheWholeMonthsLastDayStampsAndCounts)
 {
-    const qint64 lastDay = approvedOrder(
-        issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 31), QTime(14, 0))}});
-    const qint64 earlier = approvedOrder(
-        issuing, {{u"DatVyst"_s, QDateTime(QDate(2024, 11, 5), QTime(9, 0))}});
+    const qint64 lastDay =
+        approvedOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 31), QTime(14, 0))}});
+    const qint64 earlier =
+        approvedOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2024, 11, 5), QTime(9, 0))}});
     const qint64 nextMonth =
         approvedOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))}});
-    const qint64 unapproved =
-        approvedOrder(issuing, {{u"JeSchvaleno"_s, false},
-                                {u"DatVyst"_s, QDateTime(QDate(2025, 1, 5), QTime(0, 0))}});
-    const qint64 exported =
-        approvedOrder(issuing, {{u"CisDavkyE"_s, 3},
-                                {u"DatVyst"_s, QDateTime(QDate(2025, 1, 5), QTime(0, 0))}});
+    const qint64 unapproved = approvedOrder(
+        issuing,
+        {{u"JeSchvaleno"_s, false}, {u"DatVyst"_s, QDateTime(QDate(2025, 1, 5), QTime(0, 0))}});
+    const qint64 exported = approvedOrder(
+        issuing, {{u"CisDavkyE"_s, 3}, {u"DatVyst"_s, QDateTime(QDate(2025, 1, 5), QTime(0, 0))}});
     db().exec(u"UPDATE ObjR SET NazevMat = ? WHERE CisObj = ?"_s, {QString(60, u'x'), lastDay});
     const qint64 withoutRows = addOrder(
         issuing, {{u"JeSchvaleno"_s, true}, {u"DatVyst"_s, QDateTime(QDate(2025, 1, 6), QTime())}});
@@ -695,11 +766,11 @@ TEST_P(ExportTest, ANormalExportTakesTheWholeMonthsLastDayStampsAndCounts)
 TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
 {
     db().exec(u"UPDATE Param SET NazevExpObj = ?"_s, {true});
-    const qint64 order = approvedOrder(
-        issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 10), QTime(0, 0))}});
-    db().exec(u"UPDATE ObjR SET NazevMat = ?, DodNazev = ?, NabCenaKc = ? WHERE CisObj = ?"_s,
-              {QString(60, u'n'), QString(70, u'd'), Money::fromString(u"2.5").toSqlValue(),
-               order});
+    const qint64 order =
+        approvedOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 1, 10), QTime(0, 0))}});
+    db().exec(
+        u"UPDATE ObjR SET NazevMat = ?, DodNazev = ?, NabCenaKc = ? WHERE CisObj = ?"_s,
+        {QString(60, u'n'), QString(70, u'd'), Money::fromString(u"2.5").toSqlValue(), order});
     db().exec(u"UPDATE MatCis SET Cena = ? WHERE KodMat = 'M1'"_s,
               {Money::fromWhole(3).toSqlValue()});
     Export exporter(db(), data->modules.context().filterCompiler, prompt);

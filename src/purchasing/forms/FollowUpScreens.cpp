@@ -8,6 +8,7 @@
 #include "core/modules/TDM.h"
 #include "purchasing/followup/FollowUpList.h"
 #include "purchasing/forms/CloseMailer.h"
+#include "purchasing/forms/TfrmEvidObjR.h"
 #include "purchasing/forms/TfrmExportObj.h"
 #include "purchasing/forms/TfrmObjKodeslani.h"
 #include "purchasing/orders/Installation.h"
@@ -81,6 +82,13 @@ void registerFollowUpScreens(core::ScreenRegistry &screens, core::AppContext &co
                     QCoreApplication::translate("TfrmMain", followup::modeInfo(entry.mode).empty),
                     core::Prompt::Icon::None);
         });
+    screens.add({u"TfrmEvidObjR"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Evidencedkobjednvek1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     return new TfrmEvidObjR(context, screens, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmExportObj"_s,
                  core::ScreenKind::Dialog,
                  u"Exportschvlenchobjednvek1"_s,
