@@ -102,29 +102,15 @@ public:
     QList<purchasing::followup::FollowUpNotice> sent;
 };
 
-class FollowUpTest : public purchasingtest::OrderScreenTest
+class FollowUpTest : public purchasingtest::OrderMailTest
 {
 protected:
     void SetUp() override
     {
-        OrderScreenTest::SetUp();
+        OrderMailTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        mark = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        db().exec(u"UPDATE UisParam SET Mail = ? WHERE KodUIS = 1"_s, {address(1)});
-        for (int user : {2, 3, 4}) {
-            insertRow(u"Uis"_s,
-                      {{u"KODUIS"_s, user},
-                       {u"JMENOUIS"_s, QString(u"U"_s + QString::number(user))},
-                       {u"CELEJMENO"_s, QString(u"Schvalovatel "_s + QString::number(user))}});
-            insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}, {u"Mail"_s, address(user)}});
-        }
         db().exec(u"UPDATE MatCis SET ObjMnoz = ? WHERE KodMat = 'M1'"_s, {10.0});
-    }
-
-    QString address(int user) const
-    {
-        return QString(u"u"_s + QString::number(user) + u"-"_s + mark + u"@example.test"_s);
     }
 
     // The administrator's row of a series holds the right (in force).
@@ -210,23 +196,8 @@ protected:
                    {u"JePlatny"_s, inForce}});
     }
 
-    bool mailThroughServer()
-    {
-        server = testsupport::smtpServer();
-        if (!server)
-            return false;
-        db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, SMTPpassword, "
-                  u"SMTPmail) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                  {2, u"localhost"_s, server->port, server->user, server->password,
-                   u"nakup@example.test"_s});
-        registry->setValue(u"SMTP/CAFile"_s, server->certificate);
-        return true;
-    }
-
-    QString mark;
     int numbered = 0;
     KeptMail mail;
-    std::optional<testsupport::SmtpServer> server;
 };
 
 TEST_P(FollowUpTest, EachModeListsApprovedOrdersOfTheSeriesWhereTheUserHoldsItsRight)
