@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QUuid>
 
@@ -478,6 +479,78 @@ TEST_P(FollowUpTest, InvoicesSumIntoTheOrderAndTheLastOneUnlinkedClearsTheSummar
     // An order that never had an invoice is left as it is.
     links.ShrnutiFaktur(other);
     EXPECT_TRUE(header(other, u"KcDohad"_s).isNull());
+}
+
+TEST_P(FollowUpTest, TheSimpleBreakdownTakesOnlyAFreeInvoiceNotBrokenDownYet)
+{
+    const qint64 order = approvedOrder(issuing,
+                                       {{u"EvidCislo"_s, u"S1"_s},
+                                        {u"PorHlas"_s, 12},
+                                        {u"NaklStred"_s, u"C1"_s},
+                                        {u"TxtPred"_s, u"Oprava čerpadla"_s}});
+    const qint64 other = approvedOrder(issuing);
+    for (const auto &[number, linked] : {std::pair{u"FREE"_s, QVariant()},
+                                         {u"TAKEN"_s, QVariant(other)},
+                                         {u"SPLIT"_s, QVariant()}})
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, number},
+                   {u"VS"_s, number},
+                   {u"CisObj"_s, linked},
+                   {u"Castka"_s, Money::fromWhole(100).toSqlValue()},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    insertRow(u"FEXTNR"_s,
+              {{u"ICF"_s, u"SPLIT"_s},
+               {u"IDstroje"_s, u"S1"_s},
+               {u"IDprof"_s, u"P"_s},
+               {u"ProfPC"_s, 1},
+               {u"Castka"_s, Money::fromWhole(100).toSqlValue()}});
+    struct Case
+    {
+        const char *name;
+        QString kind;    // Param.ObjDruhUdr
+        QString machine; // the order's EvidCislo
+        QString invoice; // the order's ICF
+        QString message; // empty: taken, or nothing to do without ICF
+        bool taken;
+    };
+    const Case cases[] = {
+        {"no invoice number: nothing", u"UDR"_s, u"S1"_s, {}, {}, false},
+        {"no maintenance kind",
+         {},
+         u"S1"_s,
+         u"FREE"_s,
+         u"Není zadaný druh údržby pro rozpis faktury v glob.param!"_s,
+         false},
+        {"no machine", u"UDR"_s, {}, u"FREE"_s, u"Není zadaný stroj!"_s, false},
+        {"no such invoice", u"UDR"_s, u"S1"_s, u"NONE"_s, u"Faktura neexistuje!"_s, false},
+        {"linked to another order", u"UDR"_s, u"S1"_s, u"TAKEN"_s,
+         u"Faktura už je přiřazena k objednávce č."_s + QString::number(other), false},
+        {"broken down already", u"UDR"_s, u"S1"_s, u"SPLIT"_s, u"Na fakturu už existuje rozpis!"_s,
+         false},
+        {"taken", u"UDR"_s, u"S1"_s, u"FREE"_s, {}, true},
+        {"then linked to this order", u"UDR"_s, u"S1"_s, u"FREE"_s,
+         u"Faktura už je přiřazena k objednávce č."_s + QString::number(order), false},
+    };
+    InvoiceLinks links(db(), prompt);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE Param SET ObjDruhUdr = ?"_s, {c.kind});
+        db().exec(u"UPDATE ObjH SET EvidCislo = ?, ICF = ? WHERE CisObj = ?"_s,
+                  {c.machine.isEmpty() ? QVariant() : QVariant(c.machine),
+                   c.invoice.isEmpty() ? QVariant() : QVariant(c.invoice), order});
+        prompt.clear();
+        EXPECT_EQ(links.JednoduchyRozpis(order), c.taken);
+        EXPECT_EQ(prompt.lastText(), c.message);
+    }
+    QSqlQuery invoice = db().exec(u"SELECT CisObj, PorHlas, EvidCislo, NaklStred, Popis FROM "
+                                  u"FEXTNH WHERE ICF = 'FREE'"_s);
+    ASSERT_TRUE(invoice.next());
+    EXPECT_EQ(invoice.value(0).toLongLong(), order);
+    EXPECT_EQ(invoice.value(1).toInt(), 12);
+    EXPECT_EQ(invoice.value(2).toString(), u"S1"_s);
+    EXPECT_EQ(invoice.value(3).toString(), u"C1"_s);
+    EXPECT_EQ(invoice.value(4).toString(), u"Oprava čerpadla"_s);
+    EXPECT_TRUE(header(order, u"JeFakt"_s).toBool());
 }
 
 TEST_P(FollowUpTest, ThePickerOffersOnlyInvoicesWithoutAnOrderAndTheGroupUnlinks)

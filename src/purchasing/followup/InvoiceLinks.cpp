@@ -110,6 +110,51 @@ bool InvoiceLinks::link(qint64 order, const QString &invoice)
     return true;
 }
 
+bool InvoiceLinks::JednoduchyRozpis(qint64 order)
+{
+    QSqlQuery header = m_connection.exec(u"SELECT ICF, EvidCislo, CisObj, PCisObj, PorHlas, "
+                                         u"NaklStred, TxtPred FROM ObjH WHERE CisObj = ?"_s,
+                                         {order});
+    if (!header.next())
+        return false;
+    const QString invoice = header.value(0).toString().trimmed();
+    if (invoice.isEmpty())
+        return false;
+    if (m_connection.scalar(u"SELECT ObjDruhUdr FROM Param"_s).toString().trimmed().isEmpty()) {
+        m_prompt.warning(tr("Není zadaný druh údržby pro rozpis faktury v glob.param!"));
+        return false;
+    }
+    if (header.value(1).toString().trimmed().isEmpty()) {
+        m_prompt.warning(tr("Není zadaný stroj!"));
+        return false;
+    }
+    const QVariantList values{header.value(2), header.value(3), header.value(4),
+                              header.value(1), header.value(5), header.value(6)};
+    core::db::Transaction transaction(m_connection);
+    QSqlQuery found = m_connection.exec(u"SELECT CisObj FROM FEXTNH WHERE ICF = ?"_s
+                                            + m_connection.dialect().lockRowsSql(),
+                                        {invoice});
+    QString refusal;
+    if (!found.next())
+        refusal = tr("Faktura neexistuje!");
+    else if (!found.value(0).isNull())
+        refusal = tr("Faktura už je přiřazena k objednávce č.") + found.value(0).toString();
+    else if (!m_connection.scalar(u"SELECT 1 FROM FEXTNR WHERE ICF = ? LIMIT 1"_s, {invoice})
+                  .isNull())
+        refusal = tr("Na fakturu už existuje rozpis!");
+    if (!refusal.isEmpty()) {
+        transaction.rollback();
+        m_prompt.warning(refusal);
+        return false;
+    }
+    m_connection.exec(u"UPDATE FEXTNH SET CisObj = ?, PCisObj = ?, PorHlas = ?, EvidCislo = ?, "
+                      u"NaklStred = ?, Popis = ? WHERE ICF = ?"_s,
+                      values + QVariantList{invoice});
+    m_connection.exec(u"UPDATE ObjH SET JeFakt = ? WHERE CisObj = ?"_s, {true, order});
+    transaction.commit();
+    return true;
+}
+
 void InvoiceLinks::unlink(const QString &invoice)
 {
     core::db::Transaction transaction(m_connection);

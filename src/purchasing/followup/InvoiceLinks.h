@@ -48,6 +48,15 @@ public:
     // order's summary follows.
     void unlink(const QString &invoice);
 
+    // "Jednoduchý rozpis": the invoice named in the order's ICF taken for the
+    // order (its order, report, machine, cost centre and the order's text as
+    // its description) and the order marked invoiced, for the invoice form to
+    // break it down onto maintenance. Nothing for an order without ICF;
+    // false (after its message) without the settings' maintenance kind, the
+    // order's machine, the invoice, or for an invoice linked to an order
+    // already or broken down already.
+    bool JednoduchyRozpis(qint64 order);
+
     // SeznamICF holds 100 characters: the numbers that fit, whole.
     static QString fittedList(const QStringList &numbers);
 

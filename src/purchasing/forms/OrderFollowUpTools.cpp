@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
@@ -19,6 +20,7 @@
 #include "ui/kit/RegisterBehaviour.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +29,9 @@ using namespace Qt::StringLiterals;
 namespace purchasing {
 
 namespace {
+
+// The external-cost invoice form, which breaks an invoice down.
+const QString invoiceForm = QStringLiteral("TfrmExtNakl");
 
 core::modules::TDMobj &purchasingModule(core::AppContext &context)
 {
@@ -53,10 +58,12 @@ followup::OrderStorno stornoFor(core::AppContext &context)
 
 OrderFollowUpTools::OrderFollowUpTools(ui::forms::RegisterWindow &owner,
                                        ui::forms::DatasetGrid &list, core::AppContext &context,
+                                       const core::ScreenRegistry &screens,
                                        std::function<void()> changed)
     : QObject(&owner)
     , m_owner(owner)
     , m_context(context)
+    , m_screens(screens)
     , m_changed(std::move(changed))
 {
     m_storno = new QAction(QCoreApplication::translate("TfrmObjednavky", "STORNO"), &list);
@@ -68,9 +75,17 @@ OrderFollowUpTools::OrderFollowUpTools(ui::forms::RegisterWindow &owner,
     QWidget *page = owner.page(u"TabSheet7"_s);
     auto *layout =
         page->layout() ? qobject_cast<QVBoxLayout *>(page->layout()) : new QVBoxLayout(page);
+    m_breakdown =
+        new QPushButton(QCoreApplication::translate("TfrmObjednavky", "Jednoduchý rozpis"), page);
+    m_breakdown->setObjectName(u"btnRozpis"_s);
+    m_breakdown->setToolTip(QCoreApplication::translate("TfrmObjednavky", "Jednoduchý rozpis"));
+    m_breakdown->setEnabled(screens.contains(invoiceForm));
+    connect(m_breakdown, &QPushButton::clicked, this, &OrderFollowUpTools::btnRozpisClick);
     m_invoices = new InvoiceLinksPanel(context, page);
-    if (layout)
+    if (layout) {
+        layout->addWidget(m_breakdown, 0, Qt::AlignLeft);
         layout->addWidget(m_invoices);
+    }
     connect(m_invoices, &InvoiceLinksPanel::summaryChanged, this, [this] {
         core::data::runShowingErrors(&m_context.prompt,
                                      [this] { purchasingModule(m_context).fftObjH.refresh(); });
@@ -110,6 +125,24 @@ void OrderFollowUpTools::StornoClick()
     });
     if (cancelled)
         m_changed();
+}
+
+void OrderFollowUpTools::btnRozpisClick()
+{
+    const qint64 order = currentOrder();
+    if (order <= 0 || !m_screens.contains(invoiceForm))
+        return;
+    bool taken = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        taken =
+            followup::InvoiceLinks(m_context.connection, m_context.prompt).JednoduchyRozpis(order);
+        if (taken)
+            purchasingModule(m_context).fftObjH.refresh();
+    });
+    if (!taken)
+        return;
+    m_changed();
+    m_screens.open(invoiceForm, purchasingModule(m_context).fftObjH[u"ICF"_s].asString());
 }
 
 void OrderFollowUpTools::tabChanged(int index)

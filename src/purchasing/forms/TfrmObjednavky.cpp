@@ -174,7 +174,8 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     layout()->addWidget(buildButtons());
     m_approvalTab =
         new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
-    m_followUp = new OrderFollowUpTools(*this, *m_list, context, [this] { DBEdit12Change(); });
+    m_followUp = new OrderFollowUpTools(*this, *m_list, context, shell.screens,
+                                        [this] { DBEdit12Change(); });
     // Documents come with their own feature.
     tabs()->setTabEnabled(behaviour().indexOfTab(u"TabSheet3"_s), false);
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
