@@ -18,8 +18,10 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 
@@ -114,8 +116,8 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_totals = installations.invoicingTotals;
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     m_list = std::make_unique<followup::FollowUpList>(
-        context.connection, ui::forms::dataModules(context).context().filterCompiler,
-        context.clock, context.prompt, mail, mode, user, installations);
+        context.connection, ui::forms::dataModules(context).context().filterCompiler, context.clock,
+        context.prompt, mail, mode, user, installations);
     core::data::runShowingErrors(&context.prompt, [this] { m_list->open(); });
     core::data::TableDataset &orders = m_list->orders();
 
@@ -141,6 +143,17 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_lamp->setMenu(quick);
     connect(m_lamp, &QToolButton::clicked, this, &TfrmObjKodeslani::filterClicked);
     top->addWidget(m_lamp);
+    top->addWidget(new QLabel(tr("č."), this));
+    auto *locate = new ui::forms::TDBFinderEdit(this);
+    locate->setObjectName(u"DBFinderEdit1"_s);
+    locate->setDataSource(&orders);
+    locate->setDataField(u"CisObj"_s);
+    top->addWidget(locate);
+    auto *find = new QPushButton(tr("Najít"), this);
+    find->setObjectName(u"btnNajit"_s);
+    connect(find, &QPushButton::clicked, this,
+            [this] { ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this); });
+    top->addWidget(find);
     auto *stored = new QPushButton(tr("Uložené"), this);
     stored->setObjectName(u"btnPredefFiltr"_s);
     stored->setToolTip(tr("Otevřít předdefinované filtry"));
