@@ -18,7 +18,9 @@
 #include "purchasing/forms/TfrmObjKodeslani.h"
 #include "purchasing/orders/Installation.h"
 #include "shell/jobs/JobOwners.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
@@ -92,6 +94,22 @@ TEST(OrderRowReceiptTest, RowsAreColouredByWhatHasArrived)
     for (const Case &c : cases) {
         SCOPED_TRACE(QString(u"%1 of %2"_s).arg(c.received).arg(c.ordered).toStdString());
         EXPECT_EQ(OrderRowRegister::receiptOf(c.ordered, c.received), c.receipt);
+    }
+}
+
+TEST(FollowUpSortTest, EveryIndexATitleClickChoosesIsAnIndexOfTheOrders)
+{
+    const core::schema::TableDef &orders = *core::schema::findTable(u"ObjH"_s);
+    for (const ui::kit::SortColumn &column : FollowUpList::sortColumns()) {
+        SCOPED_TRACE(column.field.toStdString());
+        EXPECT_TRUE(orders.field(column.field));
+        for (const QString &index : {column.ascending, column.descending}) {
+            if (index.isEmpty())
+                continue;
+            const bool known = std::any_of(orders.indices.begin(), orders.indices.end(),
+                                           [&index](const auto &i) { return i.name == index; });
+            EXPECT_TRUE(known) << index.toStdString();
+        }
     }
 }
 
@@ -267,6 +285,14 @@ TEST_P(FollowUpTest, SendingNeedsADateAndItsConfirmationThenMarksTheRequestOrder
         EXPECT_EQ(form.windowTitle(), u"Objednávky k odeslání"_s);
         EXPECT_FALSE(db().scalar(u"SELECT JeObjNaOdes FROM Uis WHERE KODUIS = 1"_s).toBool())
             << "the notice is seen";
+        // A title click sorts by the column's index and points the locate edit there.
+        const int issued = form.grid()->columns().indexOfField(u"DatVyst"_s);
+        ASSERT_GE(issued, 0);
+        Q_EMIT form.grid()->titleClicked(issued);
+        EXPECT_EQ(orders.indexName(), u"byDatVyst"_s);
+        EXPECT_EQ(form.locateEdit()->DataField(), u"DatVyst"_s);
+        Q_EMIT form.grid()->titleClicked(issued);
+        EXPECT_EQ(orders.indexName(), u"byDatVystDes"_s);
         ASSERT_TRUE(orders.locate(u"CisObj"_s, {order}));
 
         // Ticking dates it today with the user's name; unticking keeps both.

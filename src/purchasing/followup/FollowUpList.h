@@ -2,6 +2,7 @@
 
 #include "core/data/FilterExpression.h"
 #include "purchasing/followup/FollowUpMode.h"
+#include "ui/kit/ListSort.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -41,8 +42,7 @@ class FollowUpList
 public:
     FollowUpList(core::db::Connection &connection, const core::data::FilterCompiler &compiler,
                  const core::Clock &clock, core::Prompt &prompt, FollowUpMail &mail,
-                 FollowUpMode mode, int user,
-                 FollowUpInstallations installations = {});
+                 FollowUpMode mode, int user, FollowUpInstallations installations = {});
     ~FollowUpList();
     FollowUpList(const FollowUpList &) = delete;
     FollowUpList &operator=(const FollowUpList &) = delete;
@@ -87,6 +87,10 @@ public:
     // are also marked in the list).
     bool editable(const QString &field) const;
     bool stepColumn(const QString &field) const;
+
+    // What a title click sorts by: the field, its ascending index and, for
+    // the columns that turn, the descending one.
+    static std::vector<ui::kit::SortColumn> sortColumns();
 
     // "Excel" of the close mode: the list as shown, in the overview's
     // columns. Throws std::runtime_error when the file cannot be written.

@@ -22,6 +22,7 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 
@@ -143,12 +144,14 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_lamp->setMenu(quick);
     connect(m_lamp, &QToolButton::clicked, this, &TfrmObjKodeslani::filterClicked);
     top->addWidget(m_lamp);
-    top->addWidget(new QLabel(tr("č."), this));
-    auto *locate = new ui::forms::TDBFinderEdit(this);
-    locate->setObjectName(u"DBFinderEdit1"_s);
-    locate->setDataSource(&orders);
-    locate->setDataField(u"CisObj"_s);
-    top->addWidget(locate);
+    m_locateLabel = new QLabel(tr("č."), this);
+    m_locateLabel->setObjectName(u"FinderField"_s);
+    top->addWidget(m_locateLabel);
+    m_locate = new ui::forms::TDBFinderEdit(this);
+    m_locate->setObjectName(u"DBFinderEdit1"_s);
+    m_locate->setDataSource(&orders);
+    m_locate->setDataField(u"CisObj"_s);
+    top->addWidget(m_locate);
     auto *find = new QPushButton(tr("Najít"), this);
     find->setObjectName(u"btnNajit"_s);
     connect(find, &QPushButton::clicked, this,
@@ -182,6 +185,18 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     });
     layout->addWidget(m_grid, 1);
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmObjKodeslani::cellButton);
+    // A title click sorts and points the locate edit at a stored field's column.
+    auto *sort = new ui::forms::TitleSort(
+        *m_grid, orders, ui::kit::ListSort(followup::FollowUpList::sortColumns()), context.prompt);
+    connect(sort, &ui::forms::TitleSort::clicked, this,
+            [this, &orders](const QString &field, const QString &title) {
+                const core::data::Field *chosen = orders.findField(field);
+                if (!chosen || chosen->isCalculated())
+                    return;
+                m_locate->setDataField(field);
+                m_locateLabel->setText(title);
+                m_locate->setFocus();
+            });
     connect(m_grid, &ui::forms::TSMDBGrid::recordDoubleClicked, this,
             &TfrmObjKodeslani::jumpToOrder);
     if (m_totals) {

@@ -18,6 +18,7 @@ class ScreenRegistry;
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
+class TDBFinderEdit;
 class TnxFilterDialog;
 } // namespace ui::forms
 namespace purchasing::followup {
@@ -46,6 +47,7 @@ public:
     followup::FollowUpList &list() const { return *m_list; }
     ui::forms::DatasetGrid *grid() const { return m_grid; }
     ui::forms::DatasetNavigator *navigator() const { return m_navigator; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
     QToolButton *filterLamp() const { return m_lamp; }
     QAction *closeAllAction() const { return m_closeAll; }
     InvoiceLinksPanel *invoices() const { return m_invoices; }
@@ -83,6 +85,8 @@ private:
     ui::forms::DatasetNavigator *m_navigator = nullptr;
     ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
     QLabel *m_heading = nullptr;
+    QLabel *m_locateLabel = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
     QToolButton *m_lamp = nullptr;
     QAction *m_closeAll = nullptr;
     QWidget *m_invoiceGroup = nullptr;
