@@ -77,8 +77,7 @@ void writeWorkbook(const QString &path, core::data::Dataset &rows, const Columns
 } // namespace
 
 ApprovedOrderExport::ApprovedOrderExport(core::db::Connection &connection,
-                                         core::data::FilterCompiler compiler,
-                                         core::Prompt &prompt)
+                                         core::data::FilterCompiler compiler, core::Prompt &prompt)
     : m_connection(connection)
     , m_compiler(std::move(compiler))
     , m_prompt(prompt)
