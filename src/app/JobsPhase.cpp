@@ -13,6 +13,7 @@
 #include "core/startup/ServerClockCheck.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/ApprovalScreens.h"
+#include "purchasing/forms/FollowUpScreens.h"
 #include "shell/Shell.h"
 #include "core/session/WorkstationAddress.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
@@ -72,6 +73,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     m_jobs.log().showLine = [&data](const QString &line) { data.vypis.append(line); };
     m_jobs.owners.playSound = [] { QApplication::beep(); };
     purchasing::attachApprovalQueue(m_jobs.owners, frmMain.shell().screens, context, frmMain);
+    purchasing::attachOrdersToSend(m_jobs.owners, frmMain.shell().screens, context, frmMain);
     frmMain.shell().generalMail = [this](const QString &to, const QString &subject,
                                          const QString &body) {
         return m_jobs.generalMail().ZaslatMailSMTPobecny(to, subject, body);

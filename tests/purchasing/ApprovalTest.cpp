@@ -76,33 +76,19 @@ public:
     QList<purchasing::approval::ApprovalNotice> sent;
 };
 
-class ApprovalTest : public purchasingtest::OrderScreenTest
+class ApprovalTest : public purchasingtest::OrderMailTest
 {
 protected:
     void SetUp() override
     {
-        OrderScreenTest::SetUp();
+        OrderMailTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        mark = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        db().exec(u"UPDATE UisParam SET Mail = ? WHERE KodUIS = 1"_s, {address(1)});
-        for (int user : {2, 3, 4}) {
-            insertRow(u"Uis"_s,
-                      {{u"KODUIS"_s, user},
-                       {u"JMENOUIS"_s, QString(u"U"_s + QString::number(user))},
-                       {u"CELEJMENO"_s, QString(u"Schvalovatel "_s + QString::number(user))}});
-            insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}, {u"Mail"_s, address(user)}});
-        }
         insertRow(u"MatCis"_s,
                   {{u"KodMat"_s, u"M3"_s}, {u"NazevMat"_s, u"Řemen"_s}, {u"ObjMnoz"_s, 10.0}});
         // A series without a limit refuses every order above 0.
         db().exec(u"UPDATE RadyObj SET MaxKc = ? WHERE ID = ?"_s,
                   {Money::fromWhole(100000).toSqlValue(), issuing});
-    }
-
-    QString address(int user) const
-    {
-        return QString(u"u"_s + QString::number(user) + u"-"_s + mark + u"@example.test"_s);
     }
 
     void addApprover(int series, int user, int level, bool inForce = true, bool main = true)
@@ -169,18 +155,12 @@ protected:
         return db().scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = 'M3'"_s).toDouble();
     }
 
-    // Mail through the test script's SMTP server, when it runs.
+    // The approval notices through the test script's SMTP server, when it runs.
     bool mailThroughServer()
     {
-        server = testsupport::smtpServer();
-        if (!server)
+        if (!OrderMailTest::mailThroughServer())
             return false;
-        db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, SMTPpassword, "
-                  u"SMTPmail) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                  {2, u"localhost"_s, server->port, server->user, server->password,
-                   u"nakup@example.test"_s});
         db().exec(u"UPDATE Param SET PoslatMailObj = ?"_s, {true});
-        registry->setValue(u"SMTP/CAFile"_s, server->certificate);
         return true;
     }
     // The messages the server accepted for a user of this test.
@@ -208,9 +188,7 @@ protected:
         return approve ? queue.approve() : queue.reject();
     }
 
-    QString mark;
     KeptMail mail;
-    std::optional<testsupport::SmtpServer> server;
 };
 
 TEST_P(ApprovalTest, SendingRefusesWithItsTextAndWritesNoApprovalRow)

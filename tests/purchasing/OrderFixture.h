@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenFixture.h"
+#include "TestServers.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUuid>
+
+#include <optional>
 
 namespace purchasingtest {
 
@@ -114,6 +118,55 @@ protected:
     int reading = 0;
     int inactive = 0;
     int supplier = 0;
+};
+
+// The same with three more users (2 to 4, "Schvalovatel n"), every user with
+// an address of this test's own, and the mail settings of the test script's
+// SMTP server when it runs.
+class OrderMailTest : public OrderScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        mark = QUuid::createUuid().toString(QUuid::Id128).left(12);
+        db().exec(QStringLiteral("UPDATE UisParam SET Mail = ? WHERE KodUIS = 1"), {address(1)});
+        for (int user : {2, 3, 4}) {
+            insertRow(
+                QStringLiteral("Uis"),
+                {{QStringLiteral("KODUIS"), user},
+                 {QStringLiteral("JMENOUIS"), QString(QStringLiteral("U") + QString::number(user))},
+                 {QStringLiteral("CELEJMENO"),
+                  QString(QStringLiteral("Schvalovatel ") + QString::number(user))}});
+            insertRow(QStringLiteral("UisParam"),
+                      {{QStringLiteral("KodUIS"), user}, {QStringLiteral("Mail"), address(user)}});
+        }
+    }
+
+    QString address(int user) const
+    {
+        return QString(QStringLiteral("u") + QString::number(user) + QStringLiteral("-") + mark
+                       + QStringLiteral("@example.test"));
+    }
+
+    // Mail through the test script's SMTP server, when it runs.
+    bool mailThroughServer()
+    {
+        server = testsupport::smtpServer();
+        if (!server)
+            return false;
+        db().exec(QStringLiteral("INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPport, SMTPuserID, "
+                                 "SMTPpassword, SMTPmail) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {2, QStringLiteral("localhost"), server->port, server->user, server->password,
+                   QStringLiteral("nakup@example.test")});
+        registry->setValue(QStringLiteral("SMTP/CAFile"), server->certificate);
+        return true;
+    }
+
+    QString mark;
+    std::optional<testsupport::SmtpServer> server;
 };
 
 } // namespace purchasingtest

@@ -10,6 +10,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/ApprovalMailer.h"
 #include "purchasing/forms/ApprovalScreens.h"
+#include "purchasing/forms/FollowUpScreens.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmKatalogy.h"
 #include "purchasing/forms/TfrmKurzy.h"
@@ -215,6 +216,7 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     registerCodeLists(screens, context);
     registerApprovalScreens(screens, context, std::move(mail));
+    registerFollowUpScreens(screens, context);
 }
 
 } // namespace purchasing

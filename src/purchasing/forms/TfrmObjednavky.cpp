@@ -4,6 +4,7 @@
 #include "purchasing/approval/OrderStateBoxes.h"
 #include "purchasing/approval/SendForApproval.h"
 #include "purchasing/forms/OrderApprovalTab.h"
+#include "purchasing/forms/OrderFollowUpTools.h"
 
 #include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
@@ -173,9 +174,10 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     layout()->addWidget(buildButtons());
     m_approvalTab =
         new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
-    // Documents and invoices come with their own features.
-    for (const QString &tab : {u"TabSheet3"_s, u"TabSheet7"_s})
-        tabs()->setTabEnabled(behaviour().indexOfTab(tab), false);
+    m_followUp = new OrderFollowUpTools(*this, *m_list, context, shell.screens,
+                                        [this] { DBEdit12Change(); });
+    // Documents come with their own feature.
+    tabs()->setTabEnabled(behaviour().indexOfTab(u"TabSheet3"_s), false);
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
     core::modules::TDMobj &obj = dm();
@@ -696,6 +698,8 @@ void TfrmObjednavky::DBEdit12Change()
     const QString caption = tr("Poznámka");
     tabs()->setTabText(note, hasNote ? caption.toUpper() : caption.toLower());
     tabs()->tabBar()->setTabTextColor(note, hasNote ? QColor(Qt::red) : QColor());
+    if (m_followUp)
+        m_followUp->refresh();
 }
 
 void TfrmObjednavky::receivedQuantityRule()

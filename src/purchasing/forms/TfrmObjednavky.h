@@ -46,6 +46,7 @@ class ApprovalMail;
 namespace purchasing {
 
 class OrderApprovalTab;
+class OrderFollowUpTools;
 class RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
@@ -73,6 +74,7 @@ public:
     QPushButton *sendButton() const { return m_send; }
     QCheckBox *finishedBox() const { return m_finished; }
     QCheckBox *sentBox() const { return m_sent; }
+    OrderFollowUpTools *followUpTools() const { return m_followUp; }
     OrderApprovalTab *approvalTab() const { return m_approvalTab; }
 
     // "Poslat ke schválení" (btnSchvalovaniClick) for the current order.
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<ui::widgets::TMAPIMail> m_mail;
     approval::ApprovalMail &m_approvalMail;
     OrderApprovalTab *m_approvalTab = nullptr;
+    OrderFollowUpTools *m_followUp = nullptr;
     orders::OrderStateDisplay::State m_state;
     std::vector<core::data::Subscription> m_subscriptions;
     ui::forms::DatasetGrid *m_list = nullptr;

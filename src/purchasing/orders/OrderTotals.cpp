@@ -9,6 +9,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderMailRecipients.h"
 
 #include <QSqlQuery>
 
@@ -107,21 +108,8 @@ void OrderTotals::queueMail(const Sums &sums)
 {
     core::db::Connection &connection = m_dm.context().connection;
     core::data::TableDataset &order = m_dm.fftObjH;
-    QStringList recipients;
-    const auto add = [&recipients](const QString &address) {
-        if (!address.trimmed().isEmpty() && !recipients.contains(address.trimmed()))
-            recipients.append(address.trimmed());
-    };
-    QSqlQuery writer = connection.exec(u"SELECT Mail FROM UisParam WHERE KodUIS = ?"_s,
-                                       {order[u"ZapsalKodUis"_s].value()});
-    if (writer.next())
-        add(writer.value(0).toString());
-    QSqlQuery approvers =
-        connection.exec(u"SELECT P.Mail FROM SchvalObj S JOIN UisParam P ON P.KodUIS = S.SchUis "
-                        u"WHERE S.IDobj = ? AND S.JePlatny = ? ORDER BY S.PoradiRozh, S.SchUis"_s,
-                        {order[u"CisObj"_s].value(), true});
-    while (approvers.next())
-        add(approvers.value(0).toString());
+    const QStringList recipients = writerAndApprovers(connection, order[u"CisObj"_s].value(),
+                                                      order[u"ZapsalKodUis"_s].value());
     core::data::TableDataset &settings = m_dm.modules().get<core::modules::TDMdiag>().fftEparam;
     settings.isActive() ? settings.refresh() : settings.open();
     const QString subject = tr("Obj.č. ") + order[u"CisObj"_s].asString() + u" ["_s

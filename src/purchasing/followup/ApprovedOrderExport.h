@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/data/FilterExpression.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class Dataset;
+}
+namespace core::db {
+class Connection;
+}
+
+namespace purchasing::followup {
+
+// "Export schválených objednávek": approved orders handed to the accounting
+// in numbered batches, as a headers and a rows workbook. A normal export
+// takes every approved order not exported yet issued up to the end of the
+// chosen month (by day), writes both files and only then stamps the orders
+// with the batch and advances the counter, in one transaction. A repeated
+// export writes a batch's files again and changes nothing stored.
+class ApprovedOrderExport
+{
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmExportObj)
+
+public:
+    struct Choice
+    {
+        bool repeated = false;
+        int month = 1; // a normal export: the month and year it covers
+        int year = 2000;
+        int batch = 0; // a repeated export: the batch
+        bool onlyCancelled = false;
+    };
+
+    // Writes one workbook; throws std::runtime_error when it cannot.
+    using Writer = std::function<void(const QString &path, core::data::Dataset &rows,
+                                      const QList<std::pair<QString, QString>> &columns)>;
+
+    ApprovedOrderExport(core::db::Connection &connection, core::data::FilterCompiler compiler,
+                        core::Prompt &prompt);
+    // The writer of the grid kit unless replaced.
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+
+    // The batch a normal export gets (Param.NewCisDavkyObj).
+    int nextBatch() const;
+    // The files' names: "ObjHl"/"ObjRd", with the batch padded to five
+    // digits when Param.NazevExpObj asks for it.
+    static QString fileName(const QString &stem, int batch, bool withBatch);
+
+    // "OK": the question of a normal export, then the export. True when both
+    // files were written (and a normal export stamped).
+    bool run(const Choice &choice);
+
+    // The two files of the last successful run.
+    const QStringList &writtenFiles() const { return m_written; }
+
+    // The column titles and fields of the two files, in order.
+    static const QList<std::pair<QString, QString>> &headerColumns();
+    static const QList<std::pair<QString, QString>> &rowColumns();
+
+private:
+    core::db::Connection &m_connection;
+    core::data::FilterCompiler m_compiler;
+    core::Prompt &m_prompt;
+    Writer m_writer;
+    QStringList m_written;
+};
+
+} // namespace purchasing::followup
