@@ -53,13 +53,7 @@ bool IssueFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString &l
     settings.withoutQuestions = m_stock.FixaceBezDotazu;
     IssueCheck check(m_prompt, settings);
     check.setStockReport(m_hooks.stockReport);
-    check.setLocationExists([this, &store](const QString &location) {
-        return m_connection
-                   .scalar(u"SELECT COUNT(*) FROM CisSklUmist WHERE Sklad = ? AND Kod = ?"_s,
-                           {store, location})
-                   .toInt()
-            > 0;
-    });
+    check.setLocationExists(IssueCheck::locationsOf(m_connection, store));
     const QList<IssueLine> lines =
         IssueLine::read(m_connection, temporaryNumber, store, settings.withLocations);
     if (!check.passes(zn, drP, store, lines))
