@@ -2,6 +2,8 @@
 
 #include "stock/StockEntry.h"
 #include "stock/StockMenuState.h"
+#include "stock/DocumentStorno.h"
+#include "stock/forms/StornoForm.h"
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmCisSklUmist.h"
@@ -21,6 +23,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -30,6 +33,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QSqlQuery>
@@ -185,6 +189,48 @@ bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const Stock
     core::data::runShowingErrors(&context.prompt, [&] {
         allowed = StockEntry(context.connection, context.prompt).mayEnterDocuments()
             && chooseTransferStores(shell, context, target);
+    });
+    if (allowed && services.readOnly) {
+        if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
+            mode->ZrusReadOnly();
+    }
+    return allowed;
+}
+
+// The fixed documents of the kind in the store that may be cancelled.
+const ui::forms::CodeListDialog::Definition stornoCandidates{
+    "stock::TfrmMain",
+    QT_TRANSLATE_NOOP("stock::TfrmMain", "Výběr dokladu ke stornu"),
+    u"CDokl"_s,
+    {{u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Číslo dokladu"), 12},
+     {u"DatumPoh"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Datum"), 12},
+     {u"Popis"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Popis"), 40}},
+};
+
+// The storno entries: no stock-taking or closing running, a store chosen,
+// then VyberDokladStorna, the document of the kind to cancel.
+bool mayOpenStorno(shell::Shell &shell, core::AppContext &context, const StockServices &services,
+                   const QString &zn, qint64 &chosen)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        StockEntry entry(context.connection, context.prompt);
+        StockEntry::Stores stores;
+        if (!entry.mayEnterDocuments() || !chooseStore(shell, context, entry, stores))
+            return;
+        auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+        core::data::QueryDataset documents(context.connection, u"qStornoDoklady"_s);
+        documents.setSql(DocumentStorno::candidatesSql());
+        documents.setParams({zn, stock.fftCisSklad[u"Cislo"_s].value()});
+        documents.setReadOnly(true);
+        documents.open();
+        ui::forms::LookupPicker picker(documents, stornoCandidates, context.prompt);
+        picker.setObjectName(u"VyberDokladStorna"_s);
+        documents.first();
+        if (picker.exec() != QDialog::Accepted || documents.isEmpty())
+            return;
+        chosen = documents[u"CDokl"_s].value().toLongLong();
+        allowed = true;
     });
     if (allowed && services.readOnly) {
         if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
@@ -426,6 +472,24 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context, &shell, services, transferTarget](const core::ScreenCall &) {
                      return mayOpenTransfer(shell, context, services, *transferTarget);
                  }});
+    for (const auto &[name, item, zn] :
+         {std::tuple{u"TfrmStornoPrijmu"_s, u"Storopjmu1"_s, u"P"_s},
+          std::tuple{u"TfrmStornoVydeje"_s, u"Stornovdeje1"_s, u"V"_s}}) {
+        auto cancelled = std::make_shared<qint64>(0);
+        screens.add({name,
+                     core::ScreenKind::Dialog,
+                     item,
+                     [&context, &shell, services, zn, cancelled](const core::ScreenCall &call) {
+                         auto *form =
+                             new StornoForm(context, shell, services, zn, *cancelled, call.owner);
+                         restoreReadOnlyWith(form, services);
+                         return form;
+                     },
+                     {},
+                     [&context, &shell, services, zn, cancelled](const core::ScreenCall &) {
+                         return mayOpenStorno(shell, context, services, zn, *cancelled);
+                     }});
+    }
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,
