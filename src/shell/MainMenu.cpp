@@ -145,8 +145,9 @@ const Entry entries[] = {
 
     {u"mniSklad", u"", QT_TRANSLATE_NOOP("TfrmMain", "Sklad"), Kind::Submenu},
     {u"CisMat1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Skladové karty / číselník materiálu")},
-    {u"Osobnpjemka1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Osobní příjemka")},
-    {u"Osobnpevodka1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Osobní převodka")},
+    {u"Osobnpjemka1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Osobní příjemka (QvxPrij.csv)")},
+    {u"Osobnpevodka1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Osobní převodka (QvxPrev.csv)")},
+    {u"Osobnpevodkasnma1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Osobní převodka (snímač)")},
     {u"Startinventury1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Start inventury")},
     {u"Pjem1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Příjem")},
     {u"Vdej1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Výdej")},

@@ -60,6 +60,8 @@ public:
     // shown (missing, too large, not readable).
     bool load(core::Prompt &prompt);
     const QStringList &lines() const { return m_lines; }
+    const QString &path() const { return m_settings.path; }
+    bool deletesAtOnce() const { return m_settings.deleteAtOnce; }
 
     // The receipt numbers of the file in order (column 11 with the
     // numbered installation), else the one number 1.
