@@ -5,6 +5,7 @@
 #include "stock/DocumentStorno.h"
 #include "stock/PersonalReceipt.h"
 #include "stock/ReaderImport.h"
+#include "stock/forms/RequisitionWindow.h"
 #include "stock/forms/StornoForm.h"
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
@@ -714,6 +715,20 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
         if (mayOpenPersonalReceipt(context, shell, services, *run))
             showModal(personalReceipt(context, shell, services, run, QApplication::activeWindow()));
     });
+    screens.add({u"TfrmEvidZadanky"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Evidencedanky1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmEvidZadanky(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmZadankySklad"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Potvrzovnvdejenadankch1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new TfrmZadankySklad(context, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/forms/RegisterWindow.h"
+
+#include <memory>
+
+class QPushButton;
+
+namespace core::data {
+class TableDataset;
+}
+
+namespace stock {
+
+struct RequisitionCursors;
+
+// What the two requisition registers share: the heads' list with its count,
+// navigator and locate field, the lines below, on cursors of their own,
+// opened on the newest requisition.
+class RequisitionWindow : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    core::data::TableDataset &heads() const { return m_heads; }
+    core::data::TableDataset &lines() const { return m_lines; }
+    ui::forms::DatasetGrid *lineGrid() const { return m_lineGrid; }
+
+protected:
+    RequisitionWindow(const QString &formName, std::unique_ptr<RequisitionCursors> cursors,
+                      core::AppContext &context, const char *trContext, QWidget *owner);
+
+    core::AppContext &m_context;
+
+private:
+    core::data::TableDataset &m_heads;
+    core::data::TableDataset &m_lines;
+    ui::forms::DatasetGrid *m_lineGrid = nullptr;
+};
+
+// "Evidence Žádanky": the requisitions, read-only.
+class TfrmEvidZadanky : public RequisitionWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmEvidZadanky(core::AppContext &context, QWidget *owner = nullptr);
+};
+
+// "Potvrzování výdeje na žádankách": the confirmed quantities typed in the
+// lines, "Naplnit výdej dle požadavků", "FIXACE" and "ODFIXACE" for users
+// whose setting (UisParam.ZadankySklad) allows it.
+class TfrmZadankySklad : public RequisitionWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmZadankySklad(core::AppContext &context, QWidget *owner = nullptr);
+
+    void fill();
+    void fix();
+    void unfix();
+    QPushButton *fixButton() const { return m_fix; }
+    QPushButton *unfixButton() const { return m_unfix; }
+
+private:
+    void updateButtons();
+    bool allowed() const;
+
+    QPushButton *m_fill = nullptr;
+    QPushButton *m_fix = nullptr;
+    QPushButton *m_unfix = nullptr;
+};
+
+} // namespace stock

@@ -1,0 +1,97 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/services/Money.h"
+#include "stock/forms/RequisitionWindow.h"
+
+#include <QLocale>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::Prompt;
+using core::services::Money;
+
+namespace {
+
+// The requisitions 1 and 2 of the record (M1, K3, 7), the newer asking 4
+// LOZ at 12.
+class RequisitionScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"DruhUdrzby"_s, u"K3"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"NazevStroje"_s, u"Lis"_s}});
+        for (const int number : {1, 2})
+            insertRow(u"ZadankyH"_s,
+                      {{u"CisZadanky"_s, number},
+                       {u"Rada"_s, u"Z"_s},
+                       {u"MnemoCisZadanky"_s, u"Z-%1"_s.arg(number)},
+                       {u"IDstroje"_s, u"M1"_s},
+                       {u"IDprof"_s, u"K3"_s},
+                       {u"ProfPC"_s, 7}});
+        insertRow(u"ZadankyR"_s,
+                  {{u"CisZadanky"_s, 2},
+                   {u"Rada"_s, u"Z"_s},
+                   {u"MnemoCisZadanky"_s, u"Z-2"_s},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"ZadanyPocet"_s, 4.0},
+                   {u"CenaZadMJ"_s, Money::fromWhole(12).toSqlValue()}});
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_P(RequisitionScreenTest, TheStorekeeperFixesTheNewestRequisitionIntoTheRecord)
+{
+    db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
+    openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
+        EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2);
+        EXPECT_TRUE(form.fixButton()->isEnabled());
+        EXPECT_FALSE(form.unfixButton()->isEnabled());
+        form.fill();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueInput(u"5.3.2024"_s);
+        form.fixButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Zafixováno."_s)
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_FALSE(form.fixButton()->isEnabled());
+        EXPECT_TRUE(form.unfixButton()->isEnabled());
+    });
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodMat = 'LOZ'"_s).toDouble(), 4);
+    EXPECT_EQ(Money::fromSqlValue(db().scalar(u"SELECT MatNaklady FROM Udrzby"_s)),
+              Money::fromWhole(48));
+}
+
+// Without the setting the form only shows.
+TEST_P(RequisitionScreenTest, WithoutTheSettingNothingIsConfirmed)
+{
+    openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
+        EXPECT_FALSE(form.fixButton()->isEnabled());
+        EXPECT_TRUE(form.lines().isReadOnly());
+    });
+    openRegisterFromMenu(u"Evidencedanky1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmEvidZadanky &>(shown);
+        EXPECT_EQ(form.lines().recordCount(), 1);
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RequisitionScreenTest);
+
+} // namespace
