@@ -3,6 +3,7 @@
 #include "stock/IssueCheck.h"
 #include "stock/StockPosting.h"
 #include "stock/TemporaryNumber.h"
+#include "stock/UnderLimitMail.h"
 
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
@@ -122,14 +123,12 @@ void IssueFix::afterCommit(qint64 number, int kodUis, const QString &store,
     if (!underLimitWanted || lines.isEmpty() || !m_hooks.sendUnderLimit)
         return;
     try {
-        const QString storeMail =
-            m_connection.scalar(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {store}).toString();
-        QSqlQuery param = m_connection.exec(u"SELECT PodlimitMail, PodlimitMails FROM Param"_s);
-        const int podlimitMail = param.next() ? param.value(0).toInt() : 0;
-        const QString podlimitMails = param.isValid() ? param.value(1).toString() : QString();
+        const UnderLimitMail::Addresses addresses =
+            UnderLimitMail::addressesFor(m_connection, store);
         const QString recipients = m_hooks.underLimitRecipients
-            ? m_hooks.underLimitRecipients(storeMail, podlimitMail, userMail, podlimitMails)
-            : storeMail.trimmed();
+            ? m_hooks.underLimitRecipients(addresses.storeMail, addresses.podlimitMail, userMail,
+                                           addresses.podlimitMails)
+            : addresses.storeMail.trimmed();
         if (!recipients.isEmpty())
             m_hooks.sendUnderLimit(recipients, number, lines);
     } catch (const core::db::DbError &error) {

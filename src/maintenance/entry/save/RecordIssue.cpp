@@ -13,9 +13,12 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/SettingsRows.h"
+#include "core/services/CurlSmtpSender.h"
 #include "maintenance/entry/save/SeriesUpdate.h"
+#include "stock/UnderLimitMail.h"
 
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -207,6 +210,24 @@ qint64 RecordIssue::post(const Plan &plan)
         m_filed.push_back({run.documentStore, formless.result()});
     }
     return number;
+}
+
+void RecordIssue::mailUnderLimit()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::DataContext &context = dm.context();
+    static core::services::CurlSmtpSender curl;
+    const QString caFile =
+        context.registry ? context.registry->value(u"SMTP/CAFile"_s).toString() : QString();
+    stock::UnderLimitMail mail(context.connection, clockOf(context), m_prompt, curl, caFile);
+    const QString userMail =
+        context.connection
+            .scalar(u"SELECT Mail FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
+            .toString();
+    for (const Filed &issue : m_filed) {
+        if (issue.result.underLimitWanted)
+            mail.afterFix(issue.result.number, issue.store, userMail, issue.result.underLimit);
+    }
 }
 
 FormlessIssue::FormlessIssue(core::data::DataModules &modules,

@@ -56,6 +56,8 @@ public:
         stock::PostingResult result;
     };
     const std::vector<Filed> &filed() const { return m_filed; }
+    // After the save's commit: the under-limit mail of each filed issue.
+    void mailUnderLimit();
 
     // The store summary ("Výdej materiálu z více skladů:" …) of lines still
     // to issue, by store number.
