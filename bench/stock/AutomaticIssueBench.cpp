@@ -7,6 +7,7 @@
 // save would, so every iteration starts from the same stock. Beside it, in
 // the same run, its floor: the same inserts and updates done raw through
 // the SQLite C API (*_Raw).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -16,7 +17,6 @@
 #include "core/db/Transaction.h"
 #include "stock/RecordAutomaticIssue.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -236,9 +236,5 @@ BENCHMARK(BM_AutomaticIssue_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

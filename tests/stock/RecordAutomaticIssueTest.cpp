@@ -5,11 +5,7 @@
 #include "stock/RecordAutomaticIssue.h"
 #include "stock/TemporaryNumber.h"
 
-#include <QThread>
-
-#include <atomic>
 #include <stdexcept>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
@@ -253,38 +249,19 @@ TEST_P(RecordAutomaticIssueTest, TwoWorkstationsSavingAtOnceGetDifferentNumbers)
     const RecordAutomaticIssue::Draft draft = mine.build(request());
     RecordAutomaticIssue::Request theirs = request();
     theirs.kodUis = 1;
-    std::atomic<qint64> secondNumber = 0;
-    std::atomic<bool> secondStarted = false;
-    std::string secondError;
-    {
-        core::db::SaveScope holding(db());
-        EXPECT_EQ(mine.file(draft, u"NOVAK"_s).number, 500);
-        std::thread other([&] {
-            core::db::Connection connection(u"other-workstation"_s);
-            core::db::ConnectionParams params = testDatabase().params();
-            params.busyTimeoutMs = 20000;
-            connection.open(params);
-            secondStarted = true;
-            try {
-                RecordAutomaticIssue automatic(connection, clock);
-                const RecordAutomaticIssue::Draft second = automatic.build(theirs);
-                core::db::SaveScope caller(connection);
-                secondNumber = automatic.file(second, u"SPRAVCE"_s).number;
-                caller.commit();
-            } catch (const std::exception &error) {
-                secondError = error.what();
-            }
-            connection.close();
-        });
-        while (!secondStarted)
-            QThread::msleep(5);
-        QThread::msleep(300);
-        EXPECT_EQ(secondNumber, 0) << "the second save did not wait";
-        holding.commit();
-        other.join();
-    }
-    EXPECT_EQ(secondError, "");
-    EXPECT_EQ(secondNumber, 501);
+    core::db::SaveScope holding(db());
+    EXPECT_EQ(mine.file(draft, u"NOVAK"_s).number, 500);
+    const SecondWriter second = whileHolding(holding, [&](core::db::Connection &connection) {
+        RecordAutomaticIssue automatic(connection, clock);
+        const RecordAutomaticIssue::Draft theirDraft = automatic.build(theirs);
+        core::db::SaveScope caller(connection);
+        const qint64 number = automatic.file(theirDraft, u"SPRAVCE"_s).number;
+        caller.commit();
+        return number;
+    });
+    EXPECT_TRUE(second.waited) << "the second save did not wait";
+    EXPECT_EQ(second.error, "");
+    EXPECT_EQ(second.number, 501);
     EXPECT_EQ(counter(), 502);
     EXPECT_DOUBLE_EQ(stock(u"LOZ"_s), 28);
 }

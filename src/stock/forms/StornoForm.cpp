@@ -38,16 +38,6 @@ namespace {
 
 const char *const trContext = "stock::TfrmStornoPrijmu";
 
-core::modules::TDMsklad &stockModule(core::AppContext &context)
-{
-    return ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-}
-
-core::modules::TDM &mainModule(core::AppContext &context)
-{
-    return ui::forms::dataModules(context).get<core::modules::TDM>();
-}
-
 } // namespace
 
 StornoForm::StornoForm(core::AppContext &context, shell::Shell &shell,
@@ -65,8 +55,8 @@ StornoForm::StornoForm(core::AppContext &context, shell::Shell &shell,
     // No close button: the form ends by "Fixovat" or "Zrušit zápis".
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     setMinimumSize(828, 480);
-    core::modules::TDMsklad &stock = stockModule(context);
-    core::modules::TDM &main = mainModule(context);
+    core::modules::TDMsklad &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::modules::TDM &main = ui::forms::dataModules(context).get<core::modules::TDM>();
     core::data::runShowingErrors(&context.prompt, [&] {
         m_number = DocumentStorno(context.connection, context.clock)
                        .open(cancelled, main.loggedUserCode(), main.loggedUserName());
@@ -172,7 +162,7 @@ StornoForm::~StornoForm()
 {
     // The grid goes before the datasets it shows are touched.
     delete m_lines;
-    stockModule(m_context).fftSklDokH.cancelRange();
+    ui::forms::dataModules(m_context).get<core::modules::TDMsklad>().fftSklDokH.cancelRange();
     if (m_markerSet && m_services.setActivity)
         m_services.setActivity({});
 }
@@ -193,8 +183,9 @@ void StornoForm::updateSum()
 
 void StornoForm::fix()
 {
-    core::modules::TDMsklad &stock = stockModule(m_context);
-    core::modules::TDM &main = mainModule(m_context);
+    core::modules::TDMsklad &stock =
+        ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
+    core::modules::TDM &main = ui::forms::dataModules(m_context).get<core::modules::TDM>();
     if (m_shell.planRecalculation.JeSpustenPrepocetPlanu())
         return;
     m_fix->setEnabled(false);
@@ -232,7 +223,8 @@ void StornoForm::cancelEntry()
     if (!m_context.prompt.confirm(m_zn == u"P" ? tr("Chcete opravdu zrušit zápis storna příjemky?")
                                                : tr("Chcete opravdu zrušit zápis storna výdejky?")))
         return;
-    core::modules::TDMsklad &stock = stockModule(m_context);
+    core::modules::TDMsklad &stock =
+        ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         for (core::data::TableDataset *dataset : {&stock.fftSklDokR, &stock.fftSklDokH})
             if (dataset->isEditing())
