@@ -1,6 +1,9 @@
 #include "ScreenFixture.h"
 
+#include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
+#include "shell/Shell.h"
+#include "shell/forms/TfrmMain.h"
 #include "core/services/Money.h"
 #include "stock/forms/RequisitionWindow.h"
 
@@ -90,6 +93,17 @@ TEST_P(RequisitionScreenTest, WithoutTheSettingNothingIsConfirmed)
         auto &form = dynamic_cast<stock::TfrmEvidZadanky &>(shown);
         EXPECT_EQ(form.lines().recordCount(), 1);
     });
+}
+
+// The entry's requisition tab opens the register on its requisition.
+TEST_P(RequisitionScreenTest, OpenedWithANumberTheRegisterStandsOnThatRequisition)
+{
+    ASSERT_TRUE(window->shell().screens.open(u"TfrmEvidZadanky"_s, u"1"_s));
+    auto *form = window->findChild<stock::TfrmEvidZadanky *>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->heads()[u"CisZadanky"_s].asInt(), 1);
+    EXPECT_EQ(form->lines().recordCount(), 0);
+    form->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RequisitionScreenTest);

@@ -6,6 +6,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -67,6 +68,19 @@ RequisitionWindow::RequisitionWindow(const QString &formName,
         m_heads.open();
         m_lines.open();
         m_heads.last();
+    });
+}
+
+void RequisitionWindow::opened(const core::ScreenCall &call)
+{
+    RegisterWindow::opened(call);
+    bool isNumber = false;
+    const qint64 number = call.argument.toLongLong(&isNumber);
+    if (!isNumber)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!m_heads.locate(u"CisZadanky"_s, {number}))
+            m_heads.last();
     });
 }
 

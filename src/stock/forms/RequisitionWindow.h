@@ -26,6 +26,10 @@ public:
     core::data::TableDataset &lines() const { return m_lines; }
     ui::forms::DatasetGrid *lineGrid() const { return m_lineGrid; }
 
+    // Opened with a requisition's number (the entry's requisition tab): it
+    // stands on that requisition.
+    void opened(const core::ScreenCall &call) override;
+
 protected:
     RequisitionWindow(const QString &formName, std::unique_ptr<RequisitionCursors> cursors,
                       core::AppContext &context, const char *trContext, QWidget *owner);
