@@ -2,11 +2,13 @@
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "shell/Shell.h"
 #include "shell/forms/TfrmMain.h"
 #include "core/services/Money.h"
 #include "stock/forms/RequisitionWindow.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QPushButton>
 
@@ -92,6 +94,22 @@ TEST_P(RequisitionScreenTest, WithoutTheSettingNothingIsConfirmed)
     openRegisterFromMenu(u"Evidencedanky1"_s, [&](QWidget &shown) {
         auto &form = dynamic_cast<stock::TfrmEvidZadanky &>(shown);
         EXPECT_EQ(form.lines().recordCount(), 1);
+    });
+}
+
+// "Údržby" jumps to the maintenance register on the requisition's record.
+TEST_P(RequisitionScreenTest, TheJumpOpensTheMaintenanceRegisterOnTheRecord)
+{
+    openRegisterFromMenu(u"Evidencedanky1"_s, [&](QWidget &shown) {
+        shown.findChild<QPushButton *>(u"btnUdrzby"_s)->click();
+        QWidget *maintenance = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible()
+                && QString::fromLatin1(widget->metaObject()->className()).endsWith(u"TfrmUdrzby"))
+                maintenance = widget;
+        ASSERT_TRUE(maintenance) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 7);
+        maintenance->close();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -36,10 +37,11 @@ const char *const confirmContext = "stock::TfrmZadankySklad";
 
 RequisitionWindow::RequisitionWindow(const QString &formName,
                                      std::unique_ptr<RequisitionCursors> cursors,
-                                     core::AppContext &context, const char *trContext,
-                                     QWidget *owner)
+                                     core::AppContext &context, shell::Shell &shell,
+                                     const char *trContext, QWidget *owner)
     : RegisterWindow(requisitionRegisterDeclaration(formName, *cursors, trContext), context, owner)
     , m_context(context)
+    , m_shell(shell)
     , m_heads(own(std::move(cursors->heads)))
     , m_lines(own(std::move(cursors->lines)))
 {
@@ -64,6 +66,13 @@ RequisitionWindow::RequisitionWindow(const QString &formName,
         column.designReadOnly = true;
     layout->addWidget(m_lineGrid, 1);
     splitBelowTabs(lower);
+    auto *record = new QPushButton(QCoreApplication::translate(trContext, "Údržby"), listBar());
+    record->setObjectName(u"btnUdrzby"_s);
+    record->setToolTip(
+        QCoreApplication::translate(trContext, "Odskok na podrobný zápis provedené údržby"));
+    listBarRow()->addWidget(record);
+    connect(record, &QPushButton::clicked, this, &RequisitionWindow::openRecord);
+    connect(masterGrid(), &QAbstractItemView::doubleClicked, this, &RequisitionWindow::openRecord);
     core::data::runShowingErrors(&context.prompt, [this] {
         m_heads.open();
         m_lines.open();
@@ -84,9 +93,21 @@ void RequisitionWindow::opened(const core::ScreenCall &call)
     });
 }
 
-TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, QWidget *owner)
+void RequisitionWindow::openRecord()
+{
+    if (m_heads.isEmpty() || m_heads[u"JeStorno"_s].asBool() || !m_shell.itemEnabled(u"PrUdrzby"_s))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        m_shell.screens.open(u"TfrmUdrzby"_s,
+                             m_heads[u"IDstroje"_s].asString() + u'\t'
+                                 + m_heads[u"IDprof"_s].asString() + u'\t'
+                                 + m_heads[u"ProfPC"_s].asString());
+    });
+}
+
+TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell, QWidget *owner)
     : RequisitionWindow(u"TfrmEvidZadanky"_s,
-                        std::make_unique<RequisitionCursors>(context.connection), context,
+                        std::make_unique<RequisitionCursors>(context.connection), context, shell,
                         evidContext, owner)
 {
     setWindowTitle(tr("Evidence Žádanky"));
@@ -94,9 +115,9 @@ TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, QWidget *owner)
     lines().setReadOnly(true);
 }
 
-TfrmZadankySklad::TfrmZadankySklad(core::AppContext &context, QWidget *owner)
+TfrmZadankySklad::TfrmZadankySklad(core::AppContext &context, shell::Shell &shell, QWidget *owner)
     : RequisitionWindow(u"TfrmZadankySklad"_s,
-                        std::make_unique<RequisitionCursors>(context.connection), context,
+                        std::make_unique<RequisitionCursors>(context.connection), context, shell,
                         confirmContext, owner)
 {
     setWindowTitle(tr("Potvrzování výdeje na žádankách"));

@@ -10,6 +10,10 @@ namespace core::data {
 class TableDataset;
 }
 
+namespace shell {
+class Shell;
+}
+
 namespace stock {
 
 struct RequisitionCursors;
@@ -30,11 +34,17 @@ public:
     // stands on that requisition.
     void opened(const core::ScreenCall &call) override;
 
+    // "Údržby": the maintenance register on the requisition's record, for a
+    // requisition not cancelled and a user with the maintenance register.
+    void openRecord();
+
 protected:
     RequisitionWindow(const QString &formName, std::unique_ptr<RequisitionCursors> cursors,
-                      core::AppContext &context, const char *trContext, QWidget *owner);
+                      core::AppContext &context, shell::Shell &shell, const char *trContext,
+                      QWidget *owner);
 
     core::AppContext &m_context;
+    shell::Shell &m_shell;
 
 private:
     core::data::TableDataset &m_heads;
@@ -48,7 +58,7 @@ class TfrmEvidZadanky : public RequisitionWindow
     Q_OBJECT
 
 public:
-    TfrmEvidZadanky(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
 };
 
 // "Potvrzování výdeje na žádankách": the confirmed quantities typed in the
@@ -59,7 +69,7 @@ class TfrmZadankySklad : public RequisitionWindow
     Q_OBJECT
 
 public:
-    TfrmZadankySklad(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmZadankySklad(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
 
     void fill();
     void fix();

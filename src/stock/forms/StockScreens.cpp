@@ -718,15 +718,15 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     screens.add({u"TfrmEvidZadanky"_s,
                  core::ScreenKind::EntityRegister,
                  u"Evidencedanky1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmEvidZadanky(context, call.owner);
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmEvidZadanky(context, shell, call.owner);
                  },
                  {}});
     screens.add({u"TfrmZadankySklad"_s,
                  core::ScreenKind::EntityRegister,
                  u"Potvrzovnvdejenadankch1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     return new TfrmZadankySklad(context, call.owner);
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmZadankySklad(context, shell, call.owner);
                  },
                  {}});
     screens.add({u"TfrmDruhyPoh"_s,
