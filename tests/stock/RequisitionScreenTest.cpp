@@ -3,12 +3,14 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "shell/Shell.h"
 #include "shell/forms/TfrmMain.h"
 #include "core/services/Money.h"
 #include "stock/forms/RequisitionWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLocale>
 #include <QPushButton>
 
@@ -31,6 +33,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        db().exec(u"INSERT INTO Param (CisSkladDokl) VALUES (500)"_s);
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
         insertRow(u"Udrzby"_s,
                   {{u"EvidCisloStroje"_s, u"M1"_s},
@@ -45,6 +48,11 @@ protected:
                        {u"IDstroje"_s, u"M1"_s},
                        {u"IDprof"_s, u"K3"_s},
                        {u"ProfPC"_s, 7}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"KLN"_s},
+                   {u"NazevMat"_s, u"Klín"_s},
+                   {u"JeNeaktivni"_s, false},
+                   {u"Cena"_s, Money::fromWhole(3).toSqlValue()}});
         insertRow(u"ZadankyR"_s,
                   {{u"CisZadanky"_s, 2},
                    {u"Rada"_s, u"Z"_s},
@@ -68,6 +76,14 @@ TEST_P(RequisitionScreenTest, TheStorekeeperFixesTheNewestRequisitionIntoTheReco
         EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2);
         EXPECT_TRUE(form.fixButton()->isEnabled());
         EXPECT_FALSE(form.unfixButton()->isEnabled());
+        // "+" takes a material from the card, at the card's price.
+        whenModalShows([&](QWidget &card) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftMatCis.locate(u"KodMat"_s, {u"KLN"_s}))
+                << prompt.texts().join(u" | "_s).toStdString();
+            static_cast<QDialog &>(card).accept();
+        });
+        form.addMaterial();
+        EXPECT_EQ(form.lines().recordCount(), 2) << prompt.texts().join(u" | "_s).toStdString();
         form.fill();
         prompt.queueAnswer(Prompt::Answer::Yes);
         prompt.queueInput(u"5.3.2024"_s);
@@ -81,6 +97,8 @@ TEST_P(RequisitionScreenTest, TheStorekeeperFixesTheNewestRequisitionIntoTheReco
         db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodMat = 'LOZ'"_s).toDouble(), 4);
     EXPECT_EQ(Money::fromSqlValue(db().scalar(u"SELECT MatNaklady FROM Udrzby"_s)),
               Money::fromWhole(48));
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodMat = 'KLN'"_s).toDouble(), 0);
 }
 
 // Without the setting the form only shows.

@@ -12,7 +12,10 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/app/ShellValues.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -140,9 +143,11 @@ TfrmZadankySklad::TfrmZadankySklad(core::AppContext &context, shell::Shell &shel
     m_fill = button(tr("Naplnit výdej dle požadavků"), "btnNaplnit");
     m_fix = button(tr("FIXACE"), "btnFixace");
     m_unfix = button(tr("ODFIXACE"), "btnOdfixace");
+    m_add = button(u"+"_s, "btnPridat");
     connect(m_fill, &QPushButton::clicked, this, &TfrmZadankySklad::fill);
     connect(m_fix, &QPushButton::clicked, this, &TfrmZadankySklad::fix);
     connect(m_unfix, &QPushButton::clicked, this, &TfrmZadankySklad::unfix);
+    connect(m_add, &QPushButton::clicked, this, &TfrmZadankySklad::addMaterial);
     connect(&heads(), &core::data::Dataset::currentChanged, this, &TfrmZadankySklad::updateButtons);
     updateButtons();
 }
@@ -167,6 +172,7 @@ void TfrmZadankySklad::updateButtons()
     m_fill->setEnabled(state.fill);
     m_fix->setEnabled(state.fix);
     m_unfix->setEnabled(state.unfix);
+    m_add->setEnabled(state.add);
     lines().setReadOnly(!state.fill);
 }
 
@@ -194,6 +200,25 @@ void TfrmZadankySklad::fix()
         lines().refresh();
     });
     updateButtons();
+}
+
+void TfrmZadankySklad::addMaterial()
+{
+    auto &modules = ui::forms::dataModules(m_context);
+    if (modules.get<core::modules::TDMsklad>().shared().JeOtevrenCisMat
+        || !m_shell.screens.open(u"TfrmCisMat"_s))
+        return;
+    core::data::TableDataset &catalogue = modules.get<core::modules::TDM2>().fftMatCis;
+    if (catalogue.isEmpty())
+        return;
+    const QString code = catalogue[u"KodMat"_s].asString();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (RequisitionConfirmation(m_context.connection, m_context.clock)
+                .addMaterials(heads()[u"CisZadanky"_s].value().toLongLong(), {code},
+                              m_context.prompt)
+            > 0)
+            lines().refresh();
+    });
 }
 
 void TfrmZadankySklad::unfix()

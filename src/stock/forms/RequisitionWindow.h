@@ -74,6 +74,8 @@ public:
     void fill();
     void fix();
     void unfix();
+    // "+": a material from the material card as a new line.
+    void addMaterial();
     QPushButton *fixButton() const { return m_fix; }
     QPushButton *unfixButton() const { return m_unfix; }
 
@@ -84,6 +86,7 @@ private:
     QPushButton *m_fill = nullptr;
     QPushButton *m_fix = nullptr;
     QPushButton *m_unfix = nullptr;
+    QPushButton *m_add = nullptr;
 };
 
 } // namespace stock
