@@ -1,4 +1,5 @@
 #include "StockDatabase.h"
+#include "StockRows.h"
 
 #include "stock/RequisitionConfirmation.h"
 
@@ -36,13 +37,7 @@ protected:
                    {u"Mnozstvi"_s, 1.0},
                    {u"CenaMJ"_s, Money::fromWhole(12).toSqlValue()}});
         for (const int number : {1, 2})
-            insertRow(u"ZadankyH"_s,
-                      {{u"CisZadanky"_s, number},
-                       {u"Rada"_s, u"Z"_s},
-                       {u"MnemoCisZadanky"_s, u"Z-%1"_s.arg(number)},
-                       {u"IDstroje"_s, u"M1"_s},
-                       {u"IDprof"_s, u"K3"_s},
-                       {u"ProfPC"_s, 7}});
+            insertRow(u"ZadankyH"_s, stocktest::requisitionHead(number));
         line(1, u"LOZ"_s, 3, 12);
         line(1, u"SRB"_s, 5, 2);
         line(2, u"LOZ"_s, 2, 12);
@@ -55,13 +50,7 @@ protected:
 
     void line(int requisition, const QString &code, double quantity, qint64 price)
     {
-        insertRow(u"ZadankyR"_s,
-                  {{u"CisZadanky"_s, requisition},
-                   {u"Rada"_s, u"Z"_s},
-                   {u"MnemoCisZadanky"_s, u"Z-%1"_s.arg(requisition)},
-                   {u"KodMat"_s, code},
-                   {u"ZadanyPocet"_s, quantity},
-                   {u"CenaZadMJ"_s, Money::fromWhole(price).toSqlValue()}});
+        insertRow(u"ZadankyR"_s, stocktest::requisitionLine(requisition, code, quantity, price));
     }
     bool fix(int requisition, const QString &date = u"5.3.2024"_s)
     {

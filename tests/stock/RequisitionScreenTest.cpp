@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "StockRows.h"
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
@@ -41,25 +42,13 @@ protected:
                    {u"ProfPC"_s, 7},
                    {u"NazevStroje"_s, u"Lis"_s}});
         for (const int number : {1, 2})
-            insertRow(u"ZadankyH"_s,
-                      {{u"CisZadanky"_s, number},
-                       {u"Rada"_s, u"Z"_s},
-                       {u"MnemoCisZadanky"_s, u"Z-%1"_s.arg(number)},
-                       {u"IDstroje"_s, u"M1"_s},
-                       {u"IDprof"_s, u"K3"_s},
-                       {u"ProfPC"_s, 7}});
+            insertRow(u"ZadankyH"_s, stocktest::requisitionHead(number));
         insertRow(u"MatCis"_s,
                   {{u"KodMat"_s, u"KLN"_s},
                    {u"NazevMat"_s, u"Klín"_s},
                    {u"JeNeaktivni"_s, false},
                    {u"Cena"_s, Money::fromWhole(3).toSqlValue()}});
-        insertRow(u"ZadankyR"_s,
-                  {{u"CisZadanky"_s, 2},
-                   {u"Rada"_s, u"Z"_s},
-                   {u"MnemoCisZadanky"_s, u"Z-2"_s},
-                   {u"KodMat"_s, u"LOZ"_s},
-                   {u"ZadanyPocet"_s, 4.0},
-                   {u"CenaZadMJ"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"ZadankyR"_s, stocktest::requisitionLine(2, u"LOZ"_s, 4, 12));
     }
     void TearDown() override
     {
