@@ -1,6 +1,7 @@
 #include "stock/IssueCheck.h"
 
 #include "core/app/Prompt.h"
+#include "core/db/Connection.h"
 #include "core/services/StockQuantity.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +24,18 @@ IssueCheck::IssueCheck(core::Prompt &prompt, IssueCheckSettings settings)
     : m_prompt(prompt)
     , m_settings(settings)
 {
+}
+
+std::function<bool(const QString &)> IssueCheck::locationsOf(const core::db::Connection &connection,
+                                                             const QString &store)
+{
+    return [&connection, store](const QString &location) {
+        return connection
+                   .scalar(u"SELECT COUNT(*) FROM CisSklUmist WHERE Sklad = ? AND Kod = ?"_s,
+                           {store, location})
+                   .toInt()
+            > 0;
+    };
 }
 
 bool IssueCheck::passes(const QString &zn, const QString &drP, const QString &store,

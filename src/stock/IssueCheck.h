@@ -9,6 +9,9 @@
 namespace core {
 class Prompt;
 }
+namespace core::db {
+class Connection;
+}
 
 namespace stock {
 
@@ -43,6 +46,11 @@ public:
     {
         m_locationExists = std::move(exists);
     }
+
+    // The location code list (CisSklUmist) of the store, for
+    // setLocationExists.
+    static std::function<bool(const QString &)> locationsOf(const core::db::Connection &connection,
+                                                            const QString &store);
 
     bool passes(const QString &zn, const QString &drP, const QString &store,
                 const QList<IssueLine> &lines);

@@ -16,10 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace stock {
 
-namespace {
-
-// Deletes the unfixed document of that number with its lines; a fixed one
-// (its author stamped) is never touched.
 void deleteUnfixed(core::db::Connection &connection, qint64 number)
 {
     if (!isUnfixedNumber(number))
@@ -35,8 +31,6 @@ void deleteUnfixed(core::db::Connection &connection, qint64 number)
                     {number});
     scope.commit();
 }
-
-} // namespace
 
 IssueDocument::IssueDocument(core::modules::TDMsklad &stock, core::Prompt &prompt,
                              const core::Clock &clock)

@@ -9,11 +9,19 @@ namespace core {
 class Clock;
 class Prompt;
 } // namespace core
+namespace core::db {
+class Connection;
+}
 namespace core::modules {
 class TDMsklad;
 }
 
 namespace stock {
+
+// Deletes the unfixed document of that number with its lines, in the
+// caller's transaction when one runs; a fixed one (its author stamped) is
+// never touched.
+void deleteUnfixed(core::db::Connection &connection, qint64 number);
 
 // The unfixed document an entry form works on (DMsklad.fftSklDokH, kept on
 // it by a range, and its lines fftSklDokR): opening deletes the user's

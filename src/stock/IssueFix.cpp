@@ -3,6 +3,7 @@
 #include "stock/IssueCheck.h"
 #include "stock/StockPosting.h"
 #include "stock/TemporaryNumber.h"
+#include "stock/UnderLimitMail.h"
 
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
@@ -53,13 +54,7 @@ bool IssueFix::BitBtn5Click(qint64 temporaryNumber, int kodUis, const QString &l
     settings.withoutQuestions = m_stock.FixaceBezDotazu;
     IssueCheck check(m_prompt, settings);
     check.setStockReport(m_hooks.stockReport);
-    check.setLocationExists([this, &store](const QString &location) {
-        return m_connection
-                   .scalar(u"SELECT COUNT(*) FROM CisSklUmist WHERE Sklad = ? AND Kod = ?"_s,
-                           {store, location})
-                   .toInt()
-            > 0;
-    });
+    check.setLocationExists(IssueCheck::locationsOf(m_connection, store));
     const QList<IssueLine> lines =
         IssueLine::read(m_connection, temporaryNumber, store, settings.withLocations);
     if (!check.passes(zn, drP, store, lines))
@@ -128,14 +123,12 @@ void IssueFix::afterCommit(qint64 number, int kodUis, const QString &store,
     if (!underLimitWanted || lines.isEmpty() || !m_hooks.sendUnderLimit)
         return;
     try {
-        const QString storeMail =
-            m_connection.scalar(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {store}).toString();
-        QSqlQuery param = m_connection.exec(u"SELECT PodlimitMail, PodlimitMails FROM Param"_s);
-        const int podlimitMail = param.next() ? param.value(0).toInt() : 0;
-        const QString podlimitMails = param.isValid() ? param.value(1).toString() : QString();
+        const UnderLimitMail::Addresses addresses =
+            UnderLimitMail::addressesFor(m_connection, store);
         const QString recipients = m_hooks.underLimitRecipients
-            ? m_hooks.underLimitRecipients(storeMail, podlimitMail, userMail, podlimitMails)
-            : storeMail.trimmed();
+            ? m_hooks.underLimitRecipients(addresses.storeMail, addresses.podlimitMail, userMail,
+                                           addresses.podlimitMails)
+            : addresses.storeMail.trimmed();
         if (!recipients.isEmpty())
             m_hooks.sendUnderLimit(recipients, number, lines);
     } catch (const core::db::DbError &error) {

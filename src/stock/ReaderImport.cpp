@@ -119,12 +119,15 @@ void ReaderImport::finish(const Settings &settings, bool logged)
         return;
     }
     m_prompt.message(tr("Import z čtečky proběhl v pořádku.", "IDS_29"));
-    const QString path = settings.path.trimmed();
-    if (!settings.deleteAtOnce
-        && !m_prompt.confirm(tr("Chcete vymazat soubor ", "IDS_31") + path + u" ?"_s))
+    offerDeletion(m_prompt, settings.path.trimmed(), settings.deleteAtOnce);
+}
+
+void ReaderImport::offerDeletion(core::Prompt &prompt, const QString &path, bool atOnce)
+{
+    if (!atOnce && !prompt.confirm(tr("Chcete vymazat soubor ", "IDS_31") + path + u" ?"_s))
         return;
     if (!QFile::remove(path))
-        m_prompt.warning(tr("Soubor se nepodařilo smazat! Smažte ručně", "IDS_30"));
+        prompt.warning(tr("Soubor se nepodařilo smazat! Smažte ručně", "IDS_30"));
 }
 
 } // namespace stock

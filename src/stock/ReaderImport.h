@@ -46,6 +46,10 @@ public:
     // The lines imported; -1 when nothing was read.
     int run(const Settings &settings);
 
+    // The imported file deleted at once or after the user's "Yes"; a failed
+    // delete is told.
+    static void offerDeletion(core::Prompt &prompt, const QString &path, bool atOnce);
+
 private:
     void finish(const Settings &settings, bool logged);
 

@@ -66,7 +66,7 @@ void ReceiptBooking::line(const PostedLine &posted, const StockPosting::Step &st
 void ReceiptBooking::document(qint64 number, const StockPosting::Step &step) const
 {
     step(21);
-    if (!m_settings.order)
+    if (!m_settings.order || m_settings.reversal)
         return;
     // The order's last receipt is this one.
     const QDate received =
@@ -81,6 +81,16 @@ void ReceiptBooking::document(qint64 number, const StockPosting::Step &step) con
 
 void ReceiptBooking::materialOrderData(const PostedLine &posted) const
 {
+    if (m_settings.reversal) {
+        m_connection.exec(u"UPDATE MatCis SET ObjMnoz = COALESCE(ObjMnoz, 0) - ?, Termin = ? "
+                          "WHERE "_s
+                              + materialKey(),
+                          {posted.quantity, posted.date, posted.kodPol});
+        m_connection.exec(u"UPDATE MatCis SET Termin = NULL, CisObj = NULL WHERE "_s + materialKey()
+                              + u" AND ObjMnoz <= 0"_s,
+                          {posted.kodPol});
+        return;
+    }
     // The material is no longer on order for what came in; its last order is this one.
     m_connection.exec(u"UPDATE MatCis SET ObjMnoz = COALESCE(ObjMnoz, 0) - ?, Termin = ?, "
                       "DatObj = ?, CisObj = ? WHERE "_s

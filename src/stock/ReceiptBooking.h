@@ -30,6 +30,9 @@ public:
         QVariant partner; // the head's supplier
         // The order's totals recomputed from its rows (inside the transaction).
         std::function<void(qint64 order)> recomputeOrder;
+        // A cancellation: the material's order data grows back (cleared when
+        // nothing is on order), and the order's head keeps its last receipt.
+        bool reversal = false;
     };
 
     ReceiptBooking(const core::db::Connection &connection, Settings settings);

@@ -7,6 +7,8 @@
 #include "shell/TextServices.h"
 #include "shell/jobs/MailSettings.h"
 
+#include <QSqlQuery>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +24,38 @@ UnderLimitMail::UnderLimitMail(core::db::Connection &connection, const core::Clo
     , m_sender(sender)
     , m_caFile(std::move(caFile))
 {
+}
+
+UnderLimitMail::Addresses UnderLimitMail::addressesFor(const core::db::Connection &connection,
+                                                       const QString &store)
+{
+    Addresses addresses;
+    addresses.storeMail =
+        connection.scalar(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {store}).toString();
+    QSqlQuery param = connection.exec(u"SELECT PodlimitMail, PodlimitMails FROM Param"_s);
+    if (param.next()) {
+        addresses.podlimitMail = param.value(0).toInt();
+        addresses.podlimitMails = param.value(1).toString();
+    }
+    return addresses;
+}
+
+void UnderLimitMail::afterFix(qint64 number, const QString &store, const QString &userMail,
+                              const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    try {
+        const Addresses addresses = addressesFor(m_connection, store);
+        const QString to = recipients(addresses.storeMail, addresses.podlimitMail, userMail,
+                                      addresses.podlimitMails);
+        if (!to.isEmpty())
+            MailPodlimit(to, number, lines);
+    } catch (const std::exception &error) {
+        m_prompt.warning(
+            tr("Doklad %1 je zafixován; %2 se nezdařil: %3")
+                .arg(QString::number(number), tr("mail"), QString::fromUtf8(error.what())));
+    }
 }
 
 QString UnderLimitMail::recipients(const QString &storeMail, int podlimitMail,

@@ -25,6 +25,21 @@ public:
     UnderLimitMail(core::db::Connection &connection, const core::Clock &clock, core::Prompt &prompt,
                    core::services::SmtpSender &sender, QString caFile);
 
+    // The settings that name its recipients for an issue from the store.
+    struct Addresses
+    {
+        QString storeMail;
+        int podlimitMail = 0;
+        QString podlimitMails;
+    };
+    static Addresses addressesFor(const core::db::Connection &connection, const QString &store);
+
+    // After a fix has been committed: the mail of the lines to whoever the
+    // settings name for the store and the user of that address; a failure
+    // is told, the document stays fixed.
+    void afterFix(qint64 number, const QString &store, const QString &userMail,
+                  const QStringList &lines);
+
     // Who gets it: the store's address, else by Param.PodlimitMail (1) the
     // user's own address or (2) the list; empty, after "Mail není zadán!"
     // when the setting names an empty address, when nobody is to get it.

@@ -359,7 +359,9 @@ TEST_P(EntrySaveTest, AFailureBeforeTheCommitRollsEverythingBack)
 // save stops before anything is written.
 TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
 {
-    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 100"_s, {true});
+    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 100, ImplDruhPohybu = 'V1'"_s,
+              {true});
+    insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}});
     insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"S1"_s}, {u"Nazev"_s, u"Hlavní"_s}});
     insertRow(u"MatCis"_s,
               {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Mnozstvi"_s, 5.0}});
@@ -407,6 +409,55 @@ TEST_P(EntrySaveTest, TheMaterialIsIssuedInTheSaveAndNotDuringAStockTaking)
     EXPECT_EQ(opened, QStringList{path});
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(db().scalar(u"SELECT JeExpSpotreba FROM Udrzby WHERE ProfPC = 7"_s).toBool());
+}
+
+// Two rows of one material leave as one line of their sum; a failure after
+// the issue takes the document and its number back with the record.
+TEST_P(EntrySaveTest, TheIssueSumsAMaterialAndGoesWithTheSavesRollback)
+{
+    using Step = maintenance::entry::EntrySave::Step;
+    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 100, ImplDruhPohybu = 'V1'"_s,
+              {true});
+    insertRow(u"DruhyPoh"_s, {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"S1"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Mnozstvi"_s, 9.0}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 9.0}});
+    for (const bool fail : {true, false}) {
+        SCOPED_TRACE(fail);
+        auto form = entry();
+        material();
+        insertRow(u"UdrzbyMat"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"K3"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"KodMat"_s, u"LOZ"_s},
+                   {u"Mnozstvi"_s, 3.0},
+                   {u"Sklad"_s, u"S1"_s},
+                   {u"KodModul"_s, u"MOD2"_s}});
+        form->setSaveStepHook([fail](int step) {
+            if (fail && step == Step::Header)
+                throw std::runtime_error("injected");
+        });
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_EQ(form->BitBtn5Click(), !fail) << prompt.texts().join(u" | "_s).toStdString();
+        if (fail) {
+            expectNothingWritten();
+            EXPECT_EQ(count(u"SklDokH"_s), 0);
+            EXPECT_EQ(db().scalar(u"SELECT CisSkladDokl FROM Param"_s).toInt(), 100);
+            EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Mnozstvi FROM SkladStav"_s).toDouble(), 9.0);
+            form.reset();
+            db().exec(u"DELETE FROM UdrzbyMat"_s);
+            db().exec(u"DELETE FROM Udrzby"_s);
+            db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
+        }
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 100"_s).toInt(), 1);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Vydej FROM SklDokR WHERE CDokl = 100"_s).toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Mnozstvi FROM SkladStav"_s).toDouble(), 4.0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE CisVyd = 100"_s).toInt(), 2);
 }
 
 // A downtime over two midnights gives one row a day; saving it again writes

@@ -9,7 +9,14 @@
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
 #include "stock/TemporaryNumber.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -128,6 +135,36 @@ qint64 StockDatabaseTest::addIssue(const QList<std::tuple<QString, double, Money
                    {u"Por"_s, ++por}});
     }
     return number;
+}
+
+StockDatabaseTest::SecondWriter
+StockDatabaseTest::whileHolding(core::db::SaveScope &holding,
+                                const std::function<qint64(core::db::Connection &)> &theirs)
+{
+    SecondWriter result;
+    std::atomic<qint64> number = 0;
+    std::atomic<bool> started = false;
+    std::thread other([&] {
+        core::db::Connection connection(u"other-workstation"_s);
+        core::db::ConnectionParams params = testDatabase().params();
+        params.busyTimeoutMs = 20000;
+        connection.open(params);
+        started = true;
+        try {
+            number = theirs(connection);
+        } catch (const std::exception &error) {
+            result.error = error.what();
+        }
+        connection.close();
+    });
+    while (!started)
+        QThread::msleep(5);
+    QThread::msleep(300);
+    result.waited = number == 0;
+    holding.commit();
+    other.join();
+    result.number = number;
+    return result;
 }
 
 } // namespace stocktest

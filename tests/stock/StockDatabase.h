@@ -9,9 +9,16 @@
 #include "core/log/VypisLog.h"
 #include "core/services/Money.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <QStringList>
+
+namespace core::db {
+class Connection;
+class SaveScope;
+} // namespace core::db
 
 namespace stocktest {
 
@@ -39,6 +46,19 @@ protected:
     // (material, quantity, price); answers its temporary number.
     qint64 addIssue(const QList<std::tuple<QString, double, core::services::Money>> &lines,
                     const QString &store = QStringLiteral("01"), int kodUis = 5);
+
+    // Runs `theirs` on a second workstation's connection while `holding`
+    // keeps the caller's transaction open, then commits it; the number the
+    // second writer answered, or its error. `waited` tells whether it was
+    // still waiting 300 ms after it started.
+    struct SecondWriter
+    {
+        qint64 number = 0;
+        std::string error;
+        bool waited = false;
+    };
+    SecondWriter whileHolding(core::db::SaveScope &holding,
+                              const std::function<qint64(core::db::Connection &)> &theirs);
 
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     core::ScriptedPrompt prompt;

@@ -198,36 +198,15 @@ TEST_P(StockPostingTest, TwoWorkstationsFixingAtOnceGetDifferentNumbers)
 {
     const qint64 first = addIssue({{u"LOZ"_s, 1, Money::fromWhole(12)}}, u"01"_s, 5);
     const qint64 second = addIssue({{u"LOZ"_s, 2, Money::fromWhole(12)}}, u"01"_s, 1);
-    std::atomic<qint64> secondNumber = 0;
-    std::atomic<bool> secondStarted = false;
-    std::string secondError;
-    {
-        core::db::SaveScope holding(db());
-        StockPosting posting(db(), clock);
-        EXPECT_EQ(posting.fix(first, u"NOVAK"_s).number, 500);
-        std::thread other([&] {
-            core::db::Connection connection(u"other-workstation"_s);
-            core::db::ConnectionParams params = testDatabase().params();
-            params.busyTimeoutMs = 20000;
-            connection.open(params);
-            secondStarted = true;
-            try {
-                StockPosting theirs(connection, clock);
-                secondNumber = theirs.fix(second, u"SPRAVCE"_s).number;
-            } catch (const std::exception &error) {
-                secondError = error.what();
-            }
-            connection.close();
-        });
-        while (!secondStarted)
-            QThread::msleep(5);
-        QThread::msleep(300);
-        EXPECT_EQ(secondNumber, 0) << "the second fix did not wait";
-        holding.commit();
-        other.join();
-    }
-    EXPECT_EQ(secondError, "");
-    EXPECT_EQ(secondNumber, 501);
+    core::db::SaveScope holding(db());
+    StockPosting posting(db(), clock);
+    EXPECT_EQ(posting.fix(first, u"NOVAK"_s).number, 500);
+    const SecondWriter other = whileHolding(holding, [&](core::db::Connection &connection) {
+        return StockPosting(connection, clock).fix(second, u"SPRAVCE"_s).number;
+    });
+    EXPECT_TRUE(other.waited) << "the second fix did not wait";
+    EXPECT_EQ(other.error, "");
+    EXPECT_EQ(other.number, 501);
     EXPECT_EQ(counter(), 502);
     EXPECT_DOUBLE_EQ(storeStock(u"LOZ"_s), 27);
 }

@@ -37,4 +37,26 @@ inline QVariantMap stockRow(const QString &code, const QString &store, double qu
             {QStringLiteral("Cena"), Money::fromWhole(price).toSqlValue()}};
 }
 
+// A requisition of the maintenance record (M1, K3, 7).
+inline QVariantMap requisitionHead(int number)
+{
+    return {{QStringLiteral("CisZadanky"), number},
+            {QStringLiteral("Rada"), QStringLiteral("Z")},
+            {QStringLiteral("MnemoCisZadanky"), QStringLiteral("Z-%1").arg(number)},
+            {QStringLiteral("IDstroje"), QStringLiteral("M1")},
+            {QStringLiteral("IDprof"), QStringLiteral("K3")},
+            {QStringLiteral("ProfPC"), 7}};
+}
+
+// A line of that requisition asking the quantity of the material at the price.
+inline QVariantMap requisitionLine(int number, const QString &code, double quantity, qint64 price)
+{
+    return {{QStringLiteral("CisZadanky"), number},
+            {QStringLiteral("Rada"), QStringLiteral("Z")},
+            {QStringLiteral("MnemoCisZadanky"), QStringLiteral("Z-%1").arg(number)},
+            {QStringLiteral("KodMat"), code},
+            {QStringLiteral("ZadanyPocet"), quantity},
+            {QStringLiteral("CenaZadMJ"), core::services::Money::fromWhole(price).toSqlValue()}};
+}
+
 } // namespace stocktest

@@ -1,5 +1,8 @@
 #include "stock/forms/EntryLines.h"
 
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+
 #include "stock/IssueDocument.h"
 #include "stock/ScannerInput.h"
 #include "stock/forms/StockPrints.h"
@@ -28,6 +31,16 @@ core::modules::TDMsklad &stockModule(core::AppContext &context)
 }
 
 } // namespace
+
+QPlainTextEdit *addScannerField(QHBoxLayout &row, const QString &objectName, QWidget *form)
+{
+    auto *field = new QPlainTextEdit(form);
+    field->setObjectName(objectName);
+    field->setMaximumSize(180, 40);
+    field->installEventFilter(form);
+    row.addWidget(field);
+    return field;
+}
 
 EntryLines::EntryLines(core::AppContext &context, IssueDocument &document, QString zn,
                        QString quantity, QWidget *owner)

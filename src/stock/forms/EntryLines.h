@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QHBoxLayout;
+class QPlainTextEdit;
 class QWidget;
 
 namespace core {
@@ -17,6 +19,10 @@ class IssueDocument;
 // (adding one to an empty document), take a movement kind of their sign,
 // pick a line's location within a store, apply a scanner's text, print the
 // unfixed document and read the stock again after a fix.
+// The scanner field at the end of an entry form's button row; the form
+// watches its keys.
+QPlainTextEdit *addScannerField(QHBoxLayout &row, const QString &objectName, QWidget *form);
+
 class EntryLines
 {
 public:

@@ -2,6 +2,11 @@
 
 #include "stock/StockEntry.h"
 #include "stock/StockMenuState.h"
+#include "stock/DocumentStorno.h"
+#include "stock/PersonalReceipt.h"
+#include "stock/ReaderImport.h"
+#include "stock/forms/RequisitionWindow.h"
+#include "stock/forms/StornoForm.h"
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmCisSklUmist.h"
@@ -21,18 +26,26 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "core/log/VypisLog.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QSqlQuery>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +84,14 @@ bool userReadOnly(const StockServices &services)
 {
     const core::data::ReadOnlyMode *mode = services.readOnly ? services.readOnly() : nullptr;
     return mode && mode->userReadOnly();
+}
+
+// A read-only user may write while a stock entry form is open.
+void liftReadOnly(const StockServices &services)
+{
+    if (core::data::ReadOnlyMode *mode = services.readOnly ? services.readOnly() : nullptr;
+        mode && mode->userReadOnly())
+        mode->ZrusReadOnly();
 }
 
 // The store of a document entry, left as the current row of the store list;
@@ -120,10 +141,8 @@ bool mayOpenIssue(shell::Shell &shell, core::AppContext &context, const StockSer
         auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
         allowed = entry.mayIssueFrom(stock.fftCisSklad[u"Cislo"_s].asString(), stores);
     });
-    if (allowed && services.readOnly) {
-        if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
-            mode->ZrusReadOnly();
-    }
+    if (allowed)
+        liftReadOnly(services);
     return allowed;
 }
 
@@ -137,10 +156,8 @@ bool mayOpenReceipt(shell::Shell &shell, core::AppContext &context, const StockS
         StockEntry::Stores stores;
         allowed = entry.mayEnterDocuments() && chooseStore(shell, context, entry, stores);
     });
-    if (allowed && services.readOnly) {
-        if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
-            mode->ZrusReadOnly();
-    }
+    if (allowed)
+        liftReadOnly(services);
     return allowed;
 }
 
@@ -186,10 +203,48 @@ bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const Stock
         allowed = StockEntry(context.connection, context.prompt).mayEnterDocuments()
             && chooseTransferStores(shell, context, target);
     });
-    if (allowed && services.readOnly) {
-        if (core::data::ReadOnlyMode *mode = services.readOnly(); mode && mode->userReadOnly())
-            mode->ZrusReadOnly();
-    }
+    if (allowed)
+        liftReadOnly(services);
+    return allowed;
+}
+
+// The fixed documents of the kind in the store that may be cancelled.
+const ui::forms::CodeListDialog::Definition stornoCandidates{
+    "stock::TfrmMain",
+    QT_TRANSLATE_NOOP("stock::TfrmMain", "Výběr dokladu ke stornu"),
+    u"CDokl"_s,
+    {{u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Číslo dokladu"), 12},
+     {u"DatumPoh"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Datum"), 12},
+     {u"Popis"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Popis"), 40}},
+};
+
+// The storno entries: no stock-taking or closing running, a store chosen,
+// then VyberDokladStorna, the document of the kind to cancel.
+bool mayOpenStorno(shell::Shell &shell, core::AppContext &context, const StockServices &services,
+                   const QString &zn, qint64 &chosen)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        StockEntry entry(context.connection, context.prompt);
+        StockEntry::Stores stores;
+        if (!entry.mayEnterDocuments() || !chooseStore(shell, context, entry, stores))
+            return;
+        auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+        core::data::QueryDataset documents(context.connection, u"qStornoDoklady"_s);
+        documents.setSql(DocumentStorno::candidatesSql());
+        documents.setParams({zn, stock.fftCisSklad[u"Cislo"_s].value()});
+        documents.setReadOnly(true);
+        documents.open();
+        ui::forms::LookupPicker picker(documents, stornoCandidates, context.prompt);
+        picker.setObjectName(u"VyberDokladStorna"_s);
+        documents.first();
+        if (picker.exec() != QDialog::Accepted || documents.isEmpty())
+            return;
+        chosen = documents[u"CDokl"_s].value().toLongLong();
+        allowed = true;
+    });
+    if (allowed)
+        liftReadOnly(services);
     return allowed;
 }
 
@@ -266,6 +321,205 @@ void restoreReadOnlyWith(QObject *form, const StockServices &services)
             mode && mode->userReadOnly())
             mode->NastavReadOnly();
     });
+}
+
+// What a personal operation hands from its checks to its form.
+struct PersonalRun
+{
+    std::optional<PersonalReceipt> receipt;
+    int number = 1; // the receipt number of a file of one
+    QString target;
+    bool byScanner = false;
+    bool cleanImport = true;
+};
+
+// The user's settings of the personal operations.
+QSqlQuery personalSettings(core::AppContext &context)
+{
+    return context.connection.exec(
+        u"SELECT SkladOdPrevod, SkladKamPrevod, DrPprevod, OsPrevodPath, OsPrevodDel, "
+        "CteckaClipboard FROM UisParam WHERE KodUIS = ?"_s,
+        {ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()});
+}
+
+void logLines(core::modules::TDMsklad &stock, const QStringList &lines)
+{
+    if (core::log::VypisLog *listing = stock.context().listing)
+        for (const QString &line : lines)
+            listing->append(line);
+}
+
+void showLog(core::modules::TDMsklad &stock)
+{
+    if (core::log::VypisLog *listing = stock.context().listing; listing && !listing->isEmpty())
+        listing->showModal();
+}
+
+bool locateStore(core::AppContext &context, const QString &store)
+{
+    core::data::TableDataset &list =
+        ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftCisSklad;
+    list.isActive() ? list.refresh() : list.open();
+    return list.locate(u"Cislo"_s, {store});
+}
+
+// "Osobní převodka (QvxPrev.csv)" and "(snímač)": the stores and the kind
+// from the user's settings; the same stores twice do nothing.
+bool mayOpenPersonalTransfer(core::AppContext &context, const StockServices &services,
+                             PersonalRun &run)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!StockEntry(context.connection, context.prompt).mayEnterDocuments())
+            return;
+        QSqlQuery user = personalSettings(context);
+        const bool found = user.next();
+        const QString source = found ? user.value(0).toString().trimmed() : QString();
+        run.target = found ? user.value(1).toString().trimmed() : QString();
+        const QString kind = found ? user.value(2).toString().trimmed() : QString();
+        const QString path = found ? user.value(3).toString().trimmed() : QString();
+        if (source.isEmpty() || run.target.isEmpty() || kind.isEmpty()
+            || (!run.byScanner && path.isEmpty())) {
+            context.prompt.warning(QCoreApplication::translate(
+                "stock::TfrmMain", "Nejsou vyplněné údaje pro osobní převodku v uživ.param!"));
+            return;
+        }
+        if (run.byScanner && source == run.target)
+            return;
+        if (!run.byScanner && !QFileInfo::exists(path)) {
+            context.prompt.warning(QCoreApplication::translate("stock::TfrmMain", "Soubor ") + path
+                                   + QCoreApplication::translate("stock::TfrmMain", " nenalezen!"));
+            return;
+        }
+        allowed = locateStore(context, source);
+    });
+    if (allowed)
+        liftReadOnly(services);
+    return allowed;
+}
+
+// The transfer form with the user's kind, its lines from the file or the
+// scanner ready.
+QWidget *personalTransfer(core::AppContext &context, shell::Shell &shell,
+                          const StockServices &services, const PersonalRun &run, QWidget *owner)
+{
+    auto *form = new TfrmPrevodka(context, shell, services, run.target, owner);
+    restoreReadOnlyWith(form, services);
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        QSqlQuery user = personalSettings(context);
+        if (!user.next())
+            return;
+        core::data::TableDataset &head = stock.fftSklDokH;
+        head.edit();
+        head[u"Zn"_s] = u"M"_s;
+        head[u"DrP"_s] = user.value(2).toString().trimmed();
+        head.post();
+        form->priraditPolozky();
+        if (run.byScanner) {
+            form->prepareScan();
+            form->setClipboardMonitor(user.value(5).toBool());
+            return;
+        }
+        ReaderImport::Settings settings;
+        settings.path = user.value(3).toString().trimmed();
+        settings.deleteAtOnce = user.value(4).toBool();
+        settings.quantityField = u"Prevod"_s;
+        settings.fromCatalogue = true;
+        ReaderImport(stock, context.prompt, stock.context().listing).run(settings);
+    });
+    return form;
+}
+
+// "Osobní příjemka (QvxPrij.csv)": the file read and its new cards made;
+// a file of several receipt numbers is fixed here without questions, one
+// receipt after another, and shows nothing further.
+bool mayOpenPersonalReceipt(core::AppContext &context, shell::Shell &shell,
+                            const StockServices &services, PersonalRun &run)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!StockEntry(context.connection, context.prompt).mayEnterDocuments())
+            return;
+        auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+        PersonalReceipt::Settings settings =
+            PersonalReceipt::Settings::read(context.connection, main.loggedUserCode());
+        settings.numbered =
+            core::modules::tdm2::installationRule(main, u"PersonalReceiptNumbersInstallation"_s);
+        if (!settings.complete()) {
+            context.prompt.warning(QCoreApplication::translate(
+                "stock::TfrmMain", "Nejsou vyplněné údaje pro osobní příjemku v uživ.param!"));
+            return;
+        }
+        if (settings.mono) {
+            allowed = locateStore(context, settings.store);
+            return;
+        }
+        run.receipt.emplace(context.connection, settings);
+        if (!run.receipt->load(context.prompt) || !locateStore(context, settings.store))
+            return;
+        liftReadOnly(services);
+        run.cleanImport = false;
+        run.receipt->materials();
+        const QList<int> numbers = run.receipt->receiptNumbers();
+        run.cleanImport = true;
+        if (numbers.size() == 1) {
+            run.number = numbers.front();
+            allowed = true;
+            return;
+        }
+        auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+        const auto importing = stock.personalReceiptRunning();
+        for (const int number : numbers) {
+            TfrmPrijemka form(context, shell, services);
+            const PersonalReceipt::Filed filed = run.receipt->fill(form.documentNumber(), number);
+            run.cleanImport = run.cleanImport && filed.log.isEmpty();
+            logLines(stock, filed.log);
+            stock.fftSklDokR.refresh();
+            const auto quiet = stock.fixWithoutQuestions();
+            form.BitBtn5Click();
+        }
+        showLog(stock);
+        if (run.cleanImport)
+            ReaderImport::offerDeletion(context.prompt, settings.path, settings.deleteAtOnce);
+        if (core::data::ReadOnlyMode *mode = services.readOnly ? services.readOnly() : nullptr;
+            mode && mode->userReadOnly())
+            mode->NastavReadOnly();
+    });
+    if (allowed && !run.receipt)
+        liftReadOnly(services);
+    return allowed;
+}
+
+// The receipt of the file's one receipt number (or the plain entry of the
+// single-group receipt), for the user to check and fix; the file goes after
+// a clean import when the form closes.
+QWidget *personalReceipt(core::AppContext &context, shell::Shell &shell,
+                         const StockServices &services, std::shared_ptr<PersonalRun> run,
+                         QWidget *owner)
+{
+    auto *form = new TfrmPrijemka(context, shell, services, owner);
+    restoreReadOnlyWith(form, services);
+    if (!run->receipt)
+        return form;
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        const auto importing = stock.personalReceiptRunning();
+        const PersonalReceipt::Filed filed =
+            run->receipt->fill(form->documentNumber(), run->number);
+        run->cleanImport = filed.log.isEmpty();
+        logLines(stock, filed.log);
+        stock.fftSklDokH.refresh();
+        stock.fftSklDokR.refresh();
+    });
+    showLog(stock);
+    QObject::connect(form, &QObject::destroyed, [&context, run] {
+        if (run->cleanImport && run->receipt)
+            ReaderImport::offerDeletion(context.prompt, run->receipt->path(),
+                                        run->receipt->deletesAtOnce());
+        run->receipt.reset();
+    });
+    return form;
 }
 
 } // namespace
@@ -388,12 +642,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  u"Vdej1"_s,
                  [&context, &shell, services](const core::ScreenCall &call) {
                      auto *form = new TfrmVydejka(context, shell, services, call.owner);
-                     // The read-only mode lifted for the form comes back with it.
-                     QObject::connect(form, &QObject::destroyed, [readOnly = services.readOnly] {
-                         if (core::data::ReadOnlyMode *mode = readOnly ? readOnly() : nullptr;
-                             mode && mode->userReadOnly())
-                             mode->NastavReadOnly();
-                     });
+                     restoreReadOnlyWith(form, services);
                      return form;
                  },
                  {},
@@ -426,6 +675,60 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context, &shell, services, transferTarget](const core::ScreenCall &) {
                      return mayOpenTransfer(shell, context, services, *transferTarget);
                  }});
+    for (const auto &[name, item, zn] :
+         {std::tuple{u"TfrmStornoPrijmu"_s, u"Storopjmu1"_s, u"P"_s},
+          std::tuple{u"TfrmStornoVydeje"_s, u"Stornovdeje1"_s, u"V"_s}}) {
+        auto cancelled = std::make_shared<qint64>(0);
+        screens.add({name,
+                     core::ScreenKind::Dialog,
+                     item,
+                     [&context, &shell, services, zn, cancelled](const core::ScreenCall &call) {
+                         auto *form =
+                             new StornoForm(context, shell, services, zn, *cancelled, call.owner);
+                         restoreReadOnlyWith(form, services);
+                         return form;
+                     },
+                     {},
+                     [&context, &shell, services, zn, cancelled](const core::ScreenCall &) {
+                         return mayOpenStorno(shell, context, services, zn, *cancelled);
+                     }});
+    }
+    // The personal operations check the user's settings and files first
+    // and show their entry form only when there is one to check.
+    const auto showModal = [](QWidget *form) {
+        std::unique_ptr<QWidget> owned(form);
+        if (auto *dialog = qobject_cast<QDialog *>(form))
+            dialog->exec();
+    };
+    for (const auto &[item, byScanner] :
+         {std::pair{u"Osobnpevodka1"_s, false}, std::pair{u"Osobnpevodkasnma1"_s, true}}) {
+        screens.addCommand(item, [&context, &shell, services, showModal, byScanner] {
+            PersonalRun run;
+            run.byScanner = byScanner;
+            if (mayOpenPersonalTransfer(context, services, run))
+                showModal(
+                    personalTransfer(context, shell, services, run, QApplication::activeWindow()));
+        });
+    }
+    screens.addCommand(u"Osobnpjemka1"_s, [&context, &shell, services, showModal] {
+        auto run = std::make_shared<PersonalRun>();
+        if (mayOpenPersonalReceipt(context, shell, services, *run))
+            showModal(personalReceipt(context, shell, services, run, QApplication::activeWindow()));
+    });
+    screens.add({u"TfrmEvidZadanky"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Evidencedanky1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmEvidZadanky(context, shell, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmZadankySklad"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Potvrzovnvdejenadankch1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmZadankySklad(context, shell, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,
@@ -453,7 +756,9 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
         const StockMenuState state = StockMenuState::read(context.connection, typUis, readOnly);
         menu.setEnabled(u"MUZ"_s, menu.isEnabled(u"MUZ"_s) && state.closing);
         if (state.documentEntries) {
-            for (const QString &item : {u"Pjem1"_s, u"Vdej1"_s, u"Pevod1"_s, u"Storno1"_s})
+            for (const QString &item :
+                 {u"Pjem1"_s, u"Vdej1"_s, u"Pevod1"_s, u"Storno1"_s, u"Osobnpjemka1"_s,
+                  u"Osobnpevodka1"_s, u"Osobnpevodkasnma1"_s})
                 menu.setEnabled(item, *state.documentEntries);
         }
     });

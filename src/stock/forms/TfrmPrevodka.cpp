@@ -198,11 +198,7 @@ TfrmPrevodka::TfrmPrevodka(core::AppContext &context, shell::Shell &shell,
     m_scanner = button(tr("Skener"), "btnScanner");
     m_scanner->setToolTip(tr("Barcode Scanner Mode"));
     row->addStretch();
-    m_scannerField = new QPlainTextEdit(this);
-    m_scannerField->setObjectName(u"MemoSnimac3"_s);
-    m_scannerField->setMaximumSize(180, 40);
-    m_scannerField->installEventFilter(this);
-    row->addWidget(m_scannerField);
+    m_scannerField = addScannerField(*row, u"MemoSnimac3"_s, this);
     layout->addLayout(row);
     connect(assign, &QPushButton::clicked, this, &TfrmPrevodka::priraditPolozky);
     connect(m_fix, &QPushButton::clicked, this, &TfrmPrevodka::BitBtn5Click);

@@ -334,11 +334,7 @@ void TfrmPrijemka::buildButtons()
     auto *print = button(tr("Tisk"), "btnTisk");
     auto *find = button(tr("Najít"), "btnNajit");
     row->addStretch();
-    m_scannerField = new QPlainTextEdit(this);
-    m_scannerField->setObjectName(u"MemoSnimac"_s);
-    m_scannerField->setMaximumSize(180, 40);
-    m_scannerField->installEventFilter(this);
-    row->addWidget(m_scannerField);
+    m_scannerField = addScannerField(*row, u"MemoSnimac"_s, this);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
     connect(assign, &QPushButton::clicked, this, &TfrmPrijemka::priraditPolozky);
     connect(m_fix, &QPushButton::clicked, this, &TfrmPrijemka::BitBtn5Click);

@@ -93,6 +93,8 @@ bool EntrySave::run(const EntryState &state)
         }
         return false;
     }
+    // The record stands whatever the mail does.
+    core::data::runShowingErrors(&m_prompt, [&issue] { issue.mailUnderLimit(); });
     return true;
 }
 

@@ -13,12 +13,12 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/modules/tdm2/SettingsRows.h"
+#include "core/services/CurlSmtpSender.h"
 #include "maintenance/entry/save/SeriesUpdate.h"
-#include "stock/IssueDocument.h"
-#include "stock/StockPosting.h"
-#include "stock/TemporaryNumber.h"
+#include "stock/UnderLimitMail.h"
 
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -28,12 +28,19 @@ namespace maintenance::entry {
 namespace {
 
 const QString recordKey = u"IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s;
-const QString unissued = u" AND (CisVyd IS NULL OR CisVyd = 0)"_s;
+// A row with any issue number, 0 included, was issued.
+const QString unissued = u" AND CisVyd IS NULL"_s;
 
 QVariantList keyOf(const core::data::Dataset &record)
 {
     return {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
             record[u"ProfPC"_s].value()};
+}
+
+const core::Clock &clockOf(const core::data::DataContext &context)
+{
+    static const core::SystemClock systemClock;
+    return context.clock ? *context.clock : systemClock;
 }
 
 } // namespace
@@ -127,8 +134,8 @@ bool RecordIssue::prepare(Plan &plan)
         QString chosen;
         if (!chooseStore(stores.front().store, chosen))
             return false;
-        plan.runs.push_back({chosen, {}, false});
-        return true;
+        plan.runs.push_back({chosen, {}, false, {}});
+        return checkedIssue(plan.runs.back());
     }
     if (!m_prompt.confirm(summary(stores) + u"\r\n"_s
                           + tr("Opravdu chcete provést výdej z těchto skladů?")))
@@ -140,14 +147,30 @@ bool RecordIssue::prepare(Plan &plan)
             QString chosen;
             if (!chooseStore({}, chosen))
                 return false;
-            plan.runs.push_back({chosen, {}, true});
+            plan.runs.push_back({chosen, {}, true, {}});
         } else if (list.locate(u"Cislo"_s, {row.store})) {
-            plan.runs.push_back({row.store, row.store, true});
+            plan.runs.push_back({row.store, row.store, true, {}});
         } else {
             m_prompt.message(tr("Sklad") + u" \""_s + row.store + u"\" "_s + tr("nenalezen!"));
         }
     }
+    for (Run &run : plan.runs) {
+        if (!checkedIssue(run))
+            return false;
+    }
     return true;
+}
+
+// The run's issue as it will be filed, checked with its questions now.
+bool RecordIssue::checkedIssue(Run &run)
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::DataContext &context = dm.context();
+    const core::Clock &clock = clockOf(context);
+    const stock::RecordAutomaticIssue issue(context.connection, clock);
+    run.draft = issue.build({keyOf(dm.fftUdrzbyAll), run.documentStore, run.byStore, run.lineStore,
+                             dm.loggedUserCode()});
+    return issue.check(run.draft, m_prompt);
 }
 
 qint64 RecordIssue::post(const Plan &plan)
@@ -155,23 +178,25 @@ qint64 RecordIssue::post(const Plan &plan)
     auto &dm2 = m_modules.get<core::modules::TDM2>();
     auto &stock = m_modules.get<core::modules::TDMsklad>();
     core::ShellValues &shared = stock.shared();
-    FormlessIssue formless(m_modules);
     core::modules::tdm2::IssueForm *plugged = dm2.issueForm();
-    dm2.setIssueForm(&formless);
     const auto restore = qScopeGuard([&] {
         dm2.setIssueForm(plugged);
         shared.JeVydejSklad = false;
         shared.VydejSklad.clear();
     });
+    m_filed.clear();
     // The lines take the document's numbers through their cursor.
     if (!plan.runs.empty())
         core::modules::tdm2::showStored(dm2.fftUdrzbyMat);
     core::data::TableDataset &list = stock.fftCisSklad;
+    qint64 number = 0;
     for (const Run &run : plan.runs) {
         list.isActive() ? list.refresh() : list.open();
         if (!list.locate(u"Cislo"_s, {run.documentStore}))
             throw SaveAbandoned(tr("Sklad") + u" \""_s + run.documentStore + u"\" "_s
                                 + tr("nenalezen!"));
+        FormlessIssue formless(m_modules, run.draft);
+        dm2.setIssueForm(&formless);
         shared.JeVydejSklad = run.byStore;
         shared.VydejSklad = run.lineStore;
         const bool issued =
@@ -181,12 +206,34 @@ qint64 RecordIssue::post(const Plan &plan)
             stockWorkRunning();
             throw SaveAbandoned();
         }
+        number = formless.result().number;
+        m_filed.push_back({run.documentStore, formless.result()});
     }
-    return formless.lastNumber();
+    return number;
 }
 
-FormlessIssue::FormlessIssue(core::data::DataModules &modules)
+void RecordIssue::mailUnderLimit()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::DataContext &context = dm.context();
+    static core::services::CurlSmtpSender curl;
+    const QString caFile =
+        context.registry ? context.registry->value(u"SMTP/CAFile"_s).toString() : QString();
+    stock::UnderLimitMail mail(context.connection, clockOf(context), m_prompt, curl, caFile);
+    const QString userMail =
+        context.connection
+            .scalar(u"SELECT Mail FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
+            .toString();
+    for (const Filed &issue : m_filed) {
+        if (issue.result.underLimitWanted)
+            mail.afterFix(issue.result.number, issue.store, userMail, issue.result.underLimit);
+    }
+}
+
+FormlessIssue::FormlessIssue(core::data::DataModules &modules,
+                             const stock::RecordAutomaticIssue::Draft &draft)
     : m_modules(modules)
+    , m_draft(draft)
 {
 }
 
@@ -195,57 +242,14 @@ bool FormlessIssue::run()
     auto &dm = m_modules.get<core::modules::TDM>();
     auto &stock = m_modules.get<core::modules::TDMsklad>();
     core::data::DataContext &context = dm.context();
-    core::db::Connection &connection = context.connection;
-    static const core::SystemClock systemClock;
-    const core::Clock &clock = context.clock ? *context.clock : systemClock;
-    const core::ShellValues &shared = stock.shared();
-    const QString store = stock.fftCisSklad[u"Cislo"_s].asString();
-    const core::data::TableDataset &record = dm.fftUdrzbyAll;
-    const QVariantList key = keyOf(record);
-    qint64 temporary = 0;
-    {
-        stock::IssueDocument document(stock, context.prompt, clock);
-        document.start(store, dm.loggedUserCode(), {});
-        temporary = document.number();
-        connection.exec(
-            u"UPDATE SklDokH SET IDstroje = ?, IDprof = ?, ProfPC = ? WHERE CDokl = ?"_s,
-            key + QVariantList{temporary});
-        QString condition = recordKey + unissued;
-        QVariantList values = key;
-        if (shared.JeVydejSklad) {
-            condition += u" AND COALESCE(Sklad, '') = ?"_s;
-            values.append(shared.VydejSklad);
-        }
-        QSqlQuery lines = connection.exec(u"SELECT KodMat, Mnozstvi FROM UdrzbyMat WHERE "_s
-                                              + condition + u" ORDER BY KodMat"_s,
-                                          values);
-        QSqlQuery head = connection.exec(
-            u"SELECT DrP, DatumPoh, NaklStred, Dim1, Dim2, Dim4 FROM SklDokH WHERE CDokl = ?"_s,
-            {temporary});
-        head.next();
-        int position = 0;
-        while (lines.next()) {
-            const QVariant price =
-                connection.scalar(u"SELECT Cena FROM SkladStav WHERE CisSklad = ? AND KodMat = ?"_s,
-                                  {store, lines.value(0)});
-            connection.exec(
-                u"INSERT INTO SklDokR (Zn, DrP, CDokl, Sklad, DatumPoh, KodPol, Prijem, Vydej, "
-                "Prevod, FakCena, CenaMJ, IDstroje, IDprof, ProfPC, NaklStred, Dim1, Dim2, Dim4, "
-                "Por) VALUES ('V', ?, ?, ?, ?, ?, 0, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                QVariantList{head.value(0), temporary, store, head.value(1), lines.value(0),
-                             lines.value(1).toDouble(), price.isNull() ? QVariant(0) : price}
-                    + key
-                    + QVariantList{head.value(2), head.value(3), head.value(4), head.value(5),
-                                   ++position});
-        }
-    }
+    const core::Clock &clock = clockOf(context);
     try {
-        m_number =
-            stock::StockPosting(connection, clock).fix(temporary, dm.loggedUserName()).number;
+        m_result = stock::RecordAutomaticIssue(context.connection, clock)
+                       .file(m_draft, dm.loggedUserName());
     } catch (const stock::PostingFailed &failed) {
         throw SaveAbandoned(failed.message());
     }
-    stock.fftSklDokH.setRange({m_number}, {m_number});
+    stock.fftSklDokH.setRange({m_result.number}, {m_result.number});
     stock.fftSklDokH.isActive() ? stock.fftSklDokH.refresh() : stock.fftSklDokH.open();
     stock.fftSklDokR.isActive() ? stock.fftSklDokR.refresh() : stock.fftSklDokR.open();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/tdm2/IssueForm.h"
+#include "stock/RecordAutomaticIssue.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -17,10 +18,11 @@ class DataModules;
 namespace maintenance::entry {
 
 // The material of a record leaving the stores. Every question (the store,
-// the several-stores summary, the stock-taking refusal) is asked by
-// prepare() before the save's transaction; post() then files one issue
-// document per store inside it, without a dialog, through the automatic
-// issue of TDM2 with a form-less issue (stock::StockPosting) plugged.
+// the several-stores summary, the stock-taking refusal, the issue's checks
+// with the negative-stock question) is asked by prepare() before the save's
+// transaction; post() then files one issue document per store inside it,
+// without a dialog, through the automatic issue of TDM2 with the record's
+// issue (stock::RecordAutomaticIssue) plugged.
 class RecordIssue
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
@@ -31,6 +33,7 @@ public:
         QString documentStore; // the store issued from
         QString lineStore;     // with byStore, only the lines of this store
         bool byStore = false;
+        stock::RecordAutomaticIssue::Draft draft; // the checked issue
     };
     struct Plan
     {
@@ -45,6 +48,17 @@ public:
     // number of the last document filed, 0 when none.
     qint64 post(const Plan &plan);
 
+    // What the filed issues left below their minimum, for the mail after
+    // the commit.
+    struct Filed
+    {
+        QString store;
+        stock::PostingResult result;
+    };
+    const std::vector<Filed> &filed() const { return m_filed; }
+    // After the save's commit: the under-limit mail of each filed issue.
+    void mailUnderLimit();
+
     // The store summary ("Výdej materiálu z více skladů:" …) of lines still
     // to issue, by store number.
     struct StoreCount
@@ -58,24 +72,27 @@ public:
 private:
     bool stockWorkRunning();
     bool chooseStore(const QString &remembered, QString &chosen);
+    bool checkedIssue(Run &run);
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
+    std::vector<Filed> m_filed;
 };
 
-// The issue of the record's unissued lines (only those of ShellValues'
-// VydejSklad in its store mode) from the store DMsklad.fftCisSklad stands
-// on, filed and fixed at once; DMsklad.fftSklDokR is left on its rows.
+// The checked issue of a run filed and fixed at once, inside the save's
+// transaction; DMsklad.fftSklDokR is left on its rows.
 class FormlessIssue : public core::modules::tdm2::IssueForm
 {
 public:
-    explicit FormlessIssue(core::data::DataModules &modules);
+    FormlessIssue(core::data::DataModules &modules,
+                  const stock::RecordAutomaticIssue::Draft &draft);
     bool run() override;
-    qint64 lastNumber() const { return m_number; }
+    const stock::PostingResult &result() const { return m_result; }
 
 private:
     core::data::DataModules &m_modules;
-    qint64 m_number = 0;
+    const stock::RecordAutomaticIssue::Draft &m_draft;
+    stock::PostingResult m_result;
 };
 
 } // namespace maintenance::entry

@@ -1,0 +1,240 @@
+// The automatic issue of a maintenance record's 50 material rows
+// (stock::RecordAutomaticIssue: the rows read with their prices, one line
+// per material, the head and the lines filed in a few statements, then the
+// fix under the counter's lock) inside the caller's transaction, among
+// 1,000,000 stock rows (200,000 materials in five stores) on SQLite. Each
+// iteration runs inside a transaction rolled back afterwards, as a failed
+// save would, so every iteration starts from the same stock. Beside it, in
+// the same run, its floor: the same inserts and updates done raw through
+// the SQLite C API (*_Raw).
+#include "BenchMain.h"
+#include "ProgramDatabase.h"
+#include "RawSqlite.h"
+#include "RowSeeder.h"
+
+#include "core/app/Clock.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+#include "stock/RecordAutomaticIssue.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int materials = 200000;
+constexpr int stores = 5;
+constexpr int rows = 50;
+constexpr qint64 price = 120000;
+
+struct BenchDatabase
+{
+    QTemporaryDir dir;
+    QString file = dir.filePath(u"issue.sqlite"_s);
+    core::db::Connection connection{u"bench"_s};
+    std::optional<bench::RawSqlite> raw;
+
+    BenchDatabase()
+    {
+        bench::openWithTables(connection, file,
+                              {u"Param"_s, u"CisSklad"_s, u"CisSklUmist"_s, u"MatCis"_s,
+                               u"SkladStav"_s, u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
+                               u"DokumentySklDok"_s, u"DruhyPoh"_s, u"Stroje"_s, u"Udrzby"_s,
+                               u"UdrzbyMat"_s});
+        const core::db::ConnectionParams params = connection.params();
+        connection.close();
+        bench::seedRows(file, "MatCis",
+                        "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"Cena\", \"Mnozstvi\", "
+                        "\"Prijem\", \"PrijemKc\") VALUES (?, 'Díl', ?, 50, 50, ?)",
+                        materials, [](sqlite3_stmt *insert, int m) {
+                            const std::string code = bench::materialCode(m);
+                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+                            sqlite3_bind_int64(insert, 2, price);
+                            sqlite3_bind_int64(insert, 3, 50 * price);
+                        });
+        bench::seedRows(file, "SkladStav",
+                        "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", \"Mnozstvi\", "
+                        "\"Cena\", \"Prijem\", \"PrijemKc\") VALUES (?, ?, 10, ?, 10, ?)",
+                        materials * stores, [](sqlite3_stmt *insert, int i) {
+                            const std::string code = bench::materialCode(i / stores);
+                            const std::string store = "0" + std::to_string(i % stores + 1);
+                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+                            sqlite3_bind_text(insert, 2, store.c_str(), -1, SQLITE_TRANSIENT);
+                            sqlite3_bind_int64(insert, 3, price);
+                            sqlite3_bind_int64(insert, 4, 10 * price);
+                        });
+        bench::seedRows(file, "UdrzbyMat",
+                        "INSERT INTO \"UdrzbyMat\" (\"IDstroje\", \"IDprof\", \"ProfPC\", "
+                        "\"KodMat\", \"Mnozstvi\", \"Sklad\") VALUES ('M1', 'K3', 7, ?, 1.5, '01')",
+                        rows, [](sqlite3_stmt *insert, int r) {
+                            const std::string code = bench::materialCode(r * 3999);
+                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+                        });
+        bench::RawSqlite seed(file);
+        seed.exec("BEGIN");
+        seed.exec(
+            "INSERT INTO \"Param\" (\"CisSkladDokl\", \"ImplDruhPohybu\") VALUES (500, 'V1')");
+        seed.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
+        seed.exec("INSERT INTO \"DruhyPoh\" (\"Zn\", \"DrP\") VALUES ('V', 'V1')");
+        seed.exec("INSERT INTO \"Stroje\" (\"EvidCislo\", \"Nazev\") VALUES ('M1', 'Lis')");
+        seed.exec(
+            "INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", \"DruhUdrzby\", \"ProfPC\", "
+            "\"NazevStroje\", \"Datum\") VALUES ('M1', 'K3', 7, 'Lis', '2024-03-26T00:00:00')");
+        seed.exec("COMMIT");
+        raw.emplace(file);
+        raw->exec("PRAGMA journal_mode = WAL");
+        raw->exec("PRAGMA synchronous = NORMAL");
+        connection.open(params);
+    }
+    BenchDatabase(const BenchDatabase &) = delete;
+    BenchDatabase &operator=(const BenchDatabase &) = delete;
+};
+
+BenchDatabase &database()
+{
+    static BenchDatabase instance;
+    return instance;
+}
+
+void BM_AutomaticIssue(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    const stock::RecordAutomaticIssue::Request request{
+        {u"M1"_s, u"K3"_s, 7}, u"01"_s, false, {}, 1};
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto save = std::make_unique<core::db::Transaction>(bench.connection);
+        state.ResumeTiming();
+        const stock::RecordAutomaticIssue issue(bench.connection, clock);
+        const stock::RecordAutomaticIssue::Draft draft = issue.build(request);
+        if (draft.lines.size() != rows || issue.file(draft, u"ADMIN"_s).number != 500)
+            state.SkipWithError("wrong issue");
+        state.PauseTiming();
+        save->rollback();
+        save.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The same by hand: the rows read with their store's price, the head and
+// the lines inserted, per line the stock before read and the line stamped,
+// the store's and the catalogue's rows moved, the head numbered, the
+// counter raised.
+void BM_AutomaticIssue_Raw(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    const std::string byStore = "\"KodMat\" " + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 0)
+        + " AND \"CisSklad\" " + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 1);
+    sqlite3_stmt *counter = bench.raw->prepare("SELECT \"CisSkladDokl\" FROM \"Param\"");
+    sqlite3_stmt *material = bench.raw->prepare(
+        "SELECT u.\"KodMat\", u.\"Mnozstvi\", s.\"Cena\" FROM \"UdrzbyMat\" u LEFT JOIN "
+        "\"SkladStav\" s ON s.\"KodMat\" COLLATE "
+        + bench::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0)
+        + " = u.\"KodMat\" AND s.\"CisSklad\" COLLATE "
+        + bench::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1)
+        + " = '01' WHERE u.\"IDstroje\" = 'M1' AND u.\"IDprof\" = 'K3' AND u.\"ProfPC\" = 7 "
+          "AND u.\"CisVyd\" IS NULL ORDER BY u.\"KodMat\"");
+    sqlite3_stmt *head = bench.raw->prepare(
+        "INSERT INTO \"SklDokH\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
+        "\"IDstroje\", \"IDprof\", \"ProfPC\") VALUES ('V', 'V1', 1000000000, '01', "
+        "'2024-03-26T00:00:00', 'M1', 'K3', 7)");
+    sqlite3_stmt *line = bench.raw->prepare(
+        "INSERT INTO \"SklDokR\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"KodPol\", \"Vydej\", "
+        "\"CenaMJ\", \"StavPred\", \"StavPo\", \"Por\", \"Prijem\", \"Prevod\", \"FakCena\") "
+        "VALUES "
+        "('V', 'V1', ?, '01', ?, ?, ?, ?, ?, ?, 0, 0, 0)");
+    sqlite3_stmt *levelRead =
+        bench.raw->prepare("SELECT \"Mnozstvi\" FROM \"SkladStav\" WHERE " + byStore);
+    const std::string storeKey = " WHERE \"KodMat\" COLLATE "
+        + bench::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 0) + " = ?3 AND \"CisSklad\" COLLATE "
+        + bench::keyCollation(u"SkladStav"_s, u"byKodMat"_s, 1) + " = '01'";
+    sqlite3_stmt *level = bench.raw->prepare(
+        "UPDATE \"SkladStav\" SET \"Mnozstvi\" = \"Mnozstvi\" - ?1, \"Vydej\" = "
+        "COALESCE(\"Vydej\", 0) + ?1, \"VydejKc\" = COALESCE(\"VydejKc\", 0) + ?2"
+        + storeKey);
+    sqlite3_stmt *catalogue = bench.raw->prepare(
+        "UPDATE \"MatCis\" SET \"Mnozstvi\" = \"Mnozstvi\" - ?1, \"Vydej\" = "
+        "COALESCE(\"Vydej\", 0) + ?1, \"VydejKc\" = COALESCE(\"VydejKc\", 0) + ?2 WHERE "
+        "\"KodMat\" COLLATE "
+        + bench::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0) + " = ?3");
+    sqlite3_stmt *number = bench.raw->prepare(
+        "UPDATE \"SklDokH\" SET \"CDokl\" = ?, \"SumCenaMJ\" = ?, \"Zapsal\" = 'ADMIN' "
+        "WHERE \"CDokl\" = 1000000000");
+    sqlite3_stmt *advance = bench.raw->prepare("UPDATE \"Param\" SET \"CisSkladDokl\" = ?");
+    for (auto _ : state) {
+        bench.raw->exec("BEGIN IMMEDIATE");
+        sqlite3_step(counter);
+        const qint64 final = sqlite3_column_int64(counter, 0);
+        sqlite3_reset(counter);
+        sqlite3_step(head);
+        sqlite3_reset(head);
+        qint64 sum = 0;
+        int por = 0;
+        while (sqlite3_step(material) == SQLITE_ROW) {
+            const std::string code =
+                reinterpret_cast<const char *>(sqlite3_column_text(material, 0));
+            const double quantity = sqlite3_column_double(material, 1);
+            const qint64 unit = sqlite3_column_int64(material, 2);
+            const qint64 value = qint64(quantity * double(unit) + 0.5);
+            sum += value;
+            sqlite3_bind_text(levelRead, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(levelRead, 2, "01", -1, SQLITE_STATIC);
+            const double before =
+                sqlite3_step(levelRead) == SQLITE_ROW ? sqlite3_column_double(levelRead, 0) : 0;
+            sqlite3_reset(levelRead);
+            sqlite3_bind_double(level, 1, quantity);
+            sqlite3_bind_int64(level, 2, value);
+            sqlite3_bind_text(level, 3, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(level);
+            sqlite3_reset(level);
+            sqlite3_bind_double(catalogue, 1, quantity);
+            sqlite3_bind_int64(catalogue, 2, value);
+            sqlite3_bind_text(catalogue, 3, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(catalogue);
+            sqlite3_reset(catalogue);
+            sqlite3_bind_int64(line, 1, final);
+            sqlite3_bind_text(line, 2, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(line, 3, quantity);
+            sqlite3_bind_int64(line, 4, unit);
+            sqlite3_bind_double(line, 5, before);
+            sqlite3_bind_double(line, 6, before - quantity);
+            sqlite3_bind_int(line, 7, ++por);
+            sqlite3_step(line);
+            sqlite3_reset(line);
+        }
+        sqlite3_reset(material);
+        sqlite3_bind_int64(number, 1, final);
+        sqlite3_bind_int64(number, 2, sum);
+        sqlite3_step(number);
+        sqlite3_reset(number);
+        sqlite3_bind_int64(advance, 1, final + 1);
+        sqlite3_step(advance);
+        sqlite3_reset(advance);
+        if (por != rows)
+            state.SkipWithError("wrong lines");
+        state.PauseTiming();
+        bench.raw->exec("ROLLBACK");
+        state.ResumeTiming();
+    }
+    for (sqlite3_stmt *statement :
+         {counter, material, head, line, levelRead, level, catalogue, number, advance})
+        sqlite3_finalize(statement);
+}
+
+BENCHMARK(BM_AutomaticIssue)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AutomaticIssue_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runBenchmarks(argc, argv);
+}

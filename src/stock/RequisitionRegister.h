@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/kit/RegisterDeclaration.h"
+
+#include <memory>
+
+namespace core::data {
+class TableDataset;
+}
+namespace core::db {
+class Connection;
+}
+
+namespace stock {
+
+// The cursors of a requisition register: the heads newest last and their
+// lines, a detail of the head by its number. Each register has its own.
+struct RequisitionCursors
+{
+    explicit RequisitionCursors(core::db::Connection &connection);
+    ~RequisitionCursors();
+
+    std::unique_ptr<core::data::TableDataset> heads;
+    std::unique_ptr<core::data::TableDataset> lines;
+};
+
+// "Evidence Žádanky" (read-only) and "Potvrzování výdeje na žádankách" as
+// the register piece sees them: one tab with the heads' list above the lines.
+ui::kit::RegisterDeclaration requisitionRegisterDeclaration(const QString &formName,
+                                                            RequisitionCursors &cursors,
+                                                            const char *context);
+
+} // namespace stock

@@ -1,0 +1,136 @@
+#include "ScreenFixture.h"
+#include "StockRows.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "shell/Shell.h"
+#include "shell/forms/TfrmMain.h"
+#include "core/services/Money.h"
+#include "stock/forms/RequisitionWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLocale>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::Prompt;
+using core::services::Money;
+
+namespace {
+
+// The requisitions 1 and 2 of the record (M1, K3, 7), the newer asking 4
+// LOZ at 12.
+class RequisitionScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+        db().exec(u"INSERT INTO Param (CisSkladDokl) VALUES (500)"_s);
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"DruhUdrzby"_s, u"K3"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"NazevStroje"_s, u"Lis"_s}});
+        for (const int number : {1, 2})
+            insertRow(u"ZadankyH"_s, stocktest::requisitionHead(number));
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"KLN"_s},
+                   {u"NazevMat"_s, u"Klín"_s},
+                   {u"JeNeaktivni"_s, false},
+                   {u"Cena"_s, Money::fromWhole(3).toSqlValue()}});
+        insertRow(u"ZadankyR"_s, stocktest::requisitionLine(2, u"LOZ"_s, 4, 12));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_P(RequisitionScreenTest, TheStorekeeperFixesTheNewestRequisitionIntoTheRecord)
+{
+    db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
+    openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
+        EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2);
+        EXPECT_TRUE(form.fixButton()->isEnabled());
+        EXPECT_FALSE(form.unfixButton()->isEnabled());
+        // "+" takes a material from the card, at the card's price.
+        whenModalShows([&](QWidget &card) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftMatCis.locate(u"KodMat"_s, {u"KLN"_s}))
+                << prompt.texts().join(u" | "_s).toStdString();
+            static_cast<QDialog &>(card).accept();
+        });
+        form.addMaterial();
+        EXPECT_EQ(form.lines().recordCount(), 2) << prompt.texts().join(u" | "_s).toStdString();
+        form.fill();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueInput(u"5.3.2024"_s);
+        form.fixButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Zafixováno."_s)
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_FALSE(form.fixButton()->isEnabled());
+        EXPECT_TRUE(form.unfixButton()->isEnabled());
+    });
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodMat = 'LOZ'"_s).toDouble(), 4);
+    EXPECT_EQ(Money::fromSqlValue(db().scalar(u"SELECT MatNaklady FROM Udrzby"_s)),
+              Money::fromWhole(48));
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodMat = 'KLN'"_s).toDouble(), 0);
+}
+
+// Without the setting the form only shows.
+TEST_P(RequisitionScreenTest, WithoutTheSettingNothingIsConfirmed)
+{
+    openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
+        EXPECT_FALSE(form.fixButton()->isEnabled());
+        EXPECT_TRUE(form.lines().isReadOnly());
+    });
+    openRegisterFromMenu(u"Evidencedanky1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmEvidZadanky &>(shown);
+        EXPECT_EQ(form.lines().recordCount(), 1);
+    });
+}
+
+// "Údržby" jumps to the maintenance register on the requisition's record.
+TEST_P(RequisitionScreenTest, TheJumpOpensTheMaintenanceRegisterOnTheRecord)
+{
+    openRegisterFromMenu(u"Evidencedanky1"_s, [&](QWidget &shown) {
+        shown.findChild<QPushButton *>(u"btnUdrzby"_s)->click();
+        QWidget *maintenance = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible()
+                && QString::fromLatin1(widget->metaObject()->className()).endsWith(u"TfrmUdrzby"))
+                maintenance = widget;
+        ASSERT_TRUE(maintenance) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 7);
+        maintenance->close();
+    });
+}
+
+// The entry's requisition tab opens the register on its requisition.
+TEST_P(RequisitionScreenTest, OpenedWithANumberTheRegisterStandsOnThatRequisition)
+{
+    ASSERT_TRUE(window->shell().screens.open(u"TfrmEvidZadanky"_s, u"1"_s));
+    auto *form = window->findChild<stock::TfrmEvidZadanky *>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->heads()[u"CisZadanky"_s].asInt(), 1);
+    EXPECT_EQ(form->lines().recordCount(), 0);
+    form->close();
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RequisitionScreenTest);
+
+} // namespace
