@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -123,13 +124,20 @@ void perMachine(benchmark::State &state, int machines)
         machines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Floor: the same field of the walked machines in one statement.
-void BM_RawSqliteBulkEdit(benchmark::State &state)
+// Both sizes of a bulk edit case, three repetitions each.
+void bulkSizes(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()->Arg(1000)->Arg(10000);
+}
+
+// The manufacturer of the walked machines, as where chooses them, set by one
+// statement.
+void setByStatement(benchmark::State &state, std::string Walked::*where)
 {
     const int machines = int(state.range(0));
     const bench::RawSqlite raw(program().file());
     sqlite3_stmt *update =
-        raw.prepare("UPDATE Stroje SET Vyrobce = ? WHERE " + bulkEdited(machines).where);
+        raw.prepare("UPDATE Stroje SET Vyrobce = ? WHERE " + bulkEdited(machines).*where);
     int round = 0;
     for (auto _ : state) {
         raw.exec("BEGIN");
@@ -141,38 +149,21 @@ void BM_RawSqliteBulkEdit(benchmark::State &state)
     sqlite3_finalize(update);
     perMachine(state, machines);
 }
-BENCHMARK(BM_RawSqliteBulkEdit)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Arg(1000)
-    ->Arg(10000);
+
+// Floor: the same field of the walked machines in one statement.
+void BM_RawSqliteBulkEdit(benchmark::State &state)
+{
+    setByStatement(state, &Walked::where);
+}
+BENCHMARK(BM_RawSqliteBulkEdit)->Apply(bulkSizes);
 
 // Floor with the list's filter as it compares: the same statement over the
 // rows the filter, without case and accents, chooses.
 void BM_RawSqliteBulkEditAsFiltered(benchmark::State &state)
 {
-    const int machines = int(state.range(0));
-    const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *update =
-        raw.prepare("UPDATE Stroje SET Vyrobce = ? WHERE " + bulkEdited(machines).filtered);
-    int round = 0;
-    for (auto _ : state) {
-        raw.exec("BEGIN");
-        bench::bindText(update, 1, "Floor " + std::to_string(++round));
-        sqlite3_step(update);
-        sqlite3_reset(update);
-        raw.exec("COMMIT");
-    }
-    sqlite3_finalize(update);
-    perMachine(state, machines);
+    setByStatement(state, &Walked::filtered);
 }
-BENCHMARK(BM_RawSqliteBulkEditAsFiltered)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Arg(1000)
-    ->Arg(10000);
+BENCHMARK(BM_RawSqliteBulkEditAsFiltered)->Apply(bulkSizes);
 
 // Floor of the rule-bound edit: the group looked up once, then the same
 // statement over the rows.
@@ -202,65 +193,44 @@ void BM_RawSqliteBulkEditGroup(benchmark::State &state)
     sqlite3_finalize(update);
     perMachine(state, machines);
 }
-BENCHMARK(BM_RawSqliteBulkEditGroup)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Arg(1000)
-    ->Arg(10000);
+BENCHMARK(BM_RawSqliteBulkEditGroup)->Apply(bulkSizes);
 
-// "Hromadná editace" of the manufacturer over the filtered machines.
+// "Hromadná editace" of one field over the filtered machines, each round's
+// value from valueOf.
+void bulkEdit(benchmark::State &state, const QString &field,
+              const std::function<QString(int round)> &valueOf)
+{
+    const int machines = int(state.range(0));
+    bench::ScreenProgram &p = program();
+    machines::TfrmStroje *window = registerOn(state, bulkEdited(machines).filter);
+    if (!window)
+        return;
+    machines::card::BulkEdit bulk(p.module<core::modules::TDM>(), p.prompt());
+    int round = 0;
+    for (auto _ : state) {
+        p.prompt().queueAnswer(core::Prompt::Answer::Yes);
+        if (!bulk.HromadnaZmena(field, valueOf(++round))) {
+            state.SkipWithError("the bulk edit did not run");
+            return;
+        }
+    }
+    perMachine(state, machines);
+}
+
+// The manufacturer, a field no machine rule needs.
 void BM_BulkEditFilteredMachines(benchmark::State &state)
 {
-    const int machines = int(state.range(0));
-    bench::ScreenProgram &p = program();
-    machines::TfrmStroje *window = registerOn(state, bulkEdited(machines).filter);
-    if (!window)
-        return;
-    machines::card::BulkEdit bulk(p.module<core::modules::TDM>(), p.prompt());
-    int round = 0;
-    for (auto _ : state) {
-        p.prompt().queueAnswer(core::Prompt::Answer::Yes);
-        if (!bulk.HromadnaZmena(u"Vyrobce"_s, u"Výrobce %1"_s.arg(++round))) {
-            state.SkipWithError("the bulk edit did not run");
-            return;
-        }
-    }
-    perMachine(state, machines);
+    bulkEdit(state, u"Vyrobce"_s, [](int round) { return u"Výrobce %1"_s.arg(round); });
 }
-BENCHMARK(BM_BulkEditFilteredMachines)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Arg(1000)
-    ->Arg(10000);
+BENCHMARK(BM_BulkEditFilteredMachines)->Apply(bulkSizes);
 
-// "Hromadná editace" of the numbering group, a field whose rule checks the
-// group against its register on every machine: edited machine by machine.
+// The numbering group, a field whose rule checks the group against its
+// register on every machine: edited machine by machine.
 void BM_BulkEditGroupFilteredMachines(benchmark::State &state)
 {
-    const int machines = int(state.range(0));
-    bench::ScreenProgram &p = program();
-    machines::TfrmStroje *window = registerOn(state, bulkEdited(machines).filter);
-    if (!window)
-        return;
-    machines::card::BulkEdit bulk(p.module<core::modules::TDM>(), p.prompt());
-    int round = 0;
-    for (auto _ : state) {
-        p.prompt().queueAnswer(core::Prompt::Answer::Yes);
-        if (!bulk.HromadnaZmena(u"CountGrp"_s, QString::fromStdString(group(++round)))) {
-            state.SkipWithError("the bulk edit did not run");
-            return;
-        }
-    }
-    perMachine(state, machines);
+    bulkEdit(state, u"CountGrp"_s, [](int round) { return QString::fromStdString(group(round)); });
 }
-BENCHMARK(BM_BulkEditGroupFilteredMachines)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Arg(1000)
-    ->Arg(10000);
+BENCHMARK(BM_BulkEditGroupFilteredMachines)->Apply(bulkSizes);
 
 // The machines taken out of service, at two sizes: a shutdown point's 1,000
 // or the 100 of them numbered below M0010000. Every iteration starts from the
