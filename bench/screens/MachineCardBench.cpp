@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,15 @@ std::string machineNumber(int i)
     return bench::numberedCode('M', i, 7);
 }
 
+// The numbering groups a rule-bound bulk edit sets: the program's rounds take
+// the first three, the floor's the next three, so every round changes.
+constexpr int groups = 6;
+
+std::string group(int round)
+{
+    return "G" + std::to_string(round);
+}
+
 void seed(const QString &file)
 {
     bench::seedRows(file, "Stroje",
@@ -47,6 +57,12 @@ void seed(const QString &file)
                         bench::bindText(insert, 4,
                                         i < plannedMachines ? "B" + std::to_string(i % points)
                                                             : std::string("X"));
+                    });
+    bench::seedRows(file, "CisSkupStroj",
+                    "INSERT INTO CisSkupStroj (Skupina, Nazev, JeAutomatKod) VALUES (?, ?, 0)",
+                    groups, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, group(i + 1));
+                        bench::bindText(insert, 2, "Skupina " + std::to_string(i + 1));
                     });
     bench::seedRows(file, "Plan",
                     "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC) VALUES (?, ?, ?, ?)",
@@ -86,13 +102,18 @@ struct Walked
 {
     QString filter;    // as the user gives it on the list
     std::string where; // the same rows, collated as the index compares them
+    // The same rows as the list's filter compares them, without case and
+    // accents, which the index (with accents) cannot answer.
+    std::string filtered;
 };
 
 Walked bulkEdited(int machines)
 {
     if (machines == 1000)
-        return {u"BodOdstavky = 'B50'"_s, collated("BodOdstavky", "byBodOdstavkyAsc") + " = 'B50'"};
-    return {u"Umisteni = 'H7'"_s, collated("Umisteni", "byUmisteni") + " = 'H7'"};
+        return {u"BodOdstavky = 'B50'"_s, collated("BodOdstavky", "byBodOdstavkyAsc") + " = 'B50'",
+                "BodOdstavky COLLATE cz_ci_ai = 'B50'"};
+    return {u"Umisteni = 'H7'"_s, collated("Umisteni", "byUmisteni") + " = 'H7'",
+            "Umisteni COLLATE cz_ci_ai = 'H7'"};
 }
 
 // The per-record cost beside the total: wall time a machine.
@@ -103,13 +124,20 @@ void perMachine(benchmark::State &state, int machines)
         machines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Floor: the same field of the walked machines in one statement.
-void BM_RawSqliteBulkEdit(benchmark::State &state)
+// Both sizes of a bulk edit case, three repetitions each.
+void bulkSizes(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()->Arg(1000)->Arg(10000);
+}
+
+// The manufacturer of the walked machines, as where chooses them, set by one
+// statement.
+void setByStatement(benchmark::State &state, std::string Walked::*where)
 {
     const int machines = int(state.range(0));
     const bench::RawSqlite raw(program().file());
     sqlite3_stmt *update =
-        raw.prepare("UPDATE Stroje SET Vyrobce = ? WHERE " + bulkEdited(machines).where);
+        raw.prepare("UPDATE Stroje SET Vyrobce = ? WHERE " + bulkEdited(machines).*where);
     int round = 0;
     for (auto _ : state) {
         raw.exec("BEGIN");
@@ -121,15 +149,56 @@ void BM_RawSqliteBulkEdit(benchmark::State &state)
     sqlite3_finalize(update);
     perMachine(state, machines);
 }
-BENCHMARK(BM_RawSqliteBulkEdit)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Arg(1000)
-    ->Arg(10000);
 
-// "Hromadná editace" of the manufacturer over the filtered machines.
-void BM_BulkEditFilteredMachines(benchmark::State &state)
+// Floor: the same field of the walked machines in one statement.
+void BM_RawSqliteBulkEdit(benchmark::State &state)
+{
+    setByStatement(state, &Walked::where);
+}
+BENCHMARK(BM_RawSqliteBulkEdit)->Apply(bulkSizes);
+
+// Floor with the list's filter as it compares: the same statement over the
+// rows the filter, without case and accents, chooses.
+void BM_RawSqliteBulkEditAsFiltered(benchmark::State &state)
+{
+    setByStatement(state, &Walked::filtered);
+}
+BENCHMARK(BM_RawSqliteBulkEditAsFiltered)->Apply(bulkSizes);
+
+// Floor of the rule-bound edit: the group looked up once, then the same
+// statement over the rows.
+void BM_RawSqliteBulkEditGroup(benchmark::State &state)
+{
+    const int machines = int(state.range(0));
+    const bench::RawSqlite raw(program().file());
+    sqlite3_stmt *known = raw.prepare("SELECT 1 FROM CisSkupStroj WHERE Skupina = ?");
+    sqlite3_stmt *update =
+        raw.prepare("UPDATE Stroje SET CountGrp = ? WHERE " + bulkEdited(machines).where);
+    int round = groups / 2;
+    for (auto _ : state) {
+        const std::string code = group(++round);
+        raw.exec("BEGIN");
+        bench::bindText(known, 1, code);
+        if (sqlite3_step(known) != SQLITE_ROW) {
+            state.SkipWithError("no such group");
+            break;
+        }
+        sqlite3_reset(known);
+        bench::bindText(update, 1, code);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        raw.exec("COMMIT");
+    }
+    sqlite3_finalize(known);
+    sqlite3_finalize(update);
+    perMachine(state, machines);
+}
+BENCHMARK(BM_RawSqliteBulkEditGroup)->Apply(bulkSizes);
+
+// "Hromadná editace" of one field over the filtered machines, each round's
+// value from valueOf.
+void bulkEdit(benchmark::State &state, const QString &field,
+              const std::function<QString(int round)> &valueOf)
 {
     const int machines = int(state.range(0));
     bench::ScreenProgram &p = program();
@@ -140,19 +209,28 @@ void BM_BulkEditFilteredMachines(benchmark::State &state)
     int round = 0;
     for (auto _ : state) {
         p.prompt().queueAnswer(core::Prompt::Answer::Yes);
-        if (!bulk.HromadnaZmena(u"Vyrobce"_s, u"Výrobce %1"_s.arg(++round))) {
+        if (!bulk.HromadnaZmena(field, valueOf(++round))) {
             state.SkipWithError("the bulk edit did not run");
             return;
         }
     }
     perMachine(state, machines);
 }
-BENCHMARK(BM_BulkEditFilteredMachines)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime()
-    ->Arg(1000)
-    ->Arg(10000);
+
+// The manufacturer, a field no machine rule needs.
+void BM_BulkEditFilteredMachines(benchmark::State &state)
+{
+    bulkEdit(state, u"Vyrobce"_s, [](int round) { return u"Výrobce %1"_s.arg(round); });
+}
+BENCHMARK(BM_BulkEditFilteredMachines)->Apply(bulkSizes);
+
+// The numbering group, a field whose rule checks the group against its
+// register on every machine: edited machine by machine.
+void BM_BulkEditGroupFilteredMachines(benchmark::State &state)
+{
+    bulkEdit(state, u"CountGrp"_s, [](int round) { return QString::fromStdString(group(round)); });
+}
+BENCHMARK(BM_BulkEditGroupFilteredMachines)->Apply(bulkSizes);
 
 // The machines taken out of service, at two sizes: a shutdown point's 1,000
 // or the 100 of them numbered below M0010000. Every iteration starts from the

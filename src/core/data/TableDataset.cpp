@@ -320,7 +320,8 @@ std::optional<filter::SqlCondition> TableDataset::shownCondition() const
     return shown;
 }
 
-std::optional<QList<QVariantList>> TableDataset::shownRows(const QString &fields) const
+std::optional<QList<QVariantList>> TableDataset::shownRows(const QString &fields,
+                                                           RowOrder order) const
 {
     const std::optional<filter::SqlCondition> shown = shownCondition();
     if (!shown)
@@ -332,10 +333,15 @@ std::optional<QList<QVariantList>> TableDataset::shownRows(const QString &fields
         columns.append(m_connection.dialect().identifier(read.back()->name()));
     }
     columns.append(schema::sqlnames::rowId);
+    // The rows are chosen by their identities first: the filter's columns are
+    // then read from an index holding them where there is one, only the rows
+    // chosen are read whole, and those alone sorted. Read in the order's index,
+    // a filter the index cannot answer would visit every row of the table.
+    const QString table = m_writer.tableSql();
     const std::unique_ptr<db::ResultRows> rows = m_connection.select(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                .arg(columns.join(QStringLiteral(", ")), m_writer.tableSql(), shown->sql)
-            + orderBy(),
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (SELECT %3 FROM %2 WHERE %4)")
+                .arg(columns.join(QStringLiteral(", ")), table, schema::sqlnames::rowId, shown->sql)
+            + (order == RowOrder::Listed ? orderBy() : QString()),
         shown->values);
     QList<QVariantList> values;
     while (rows->next()) {

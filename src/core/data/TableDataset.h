@@ -59,8 +59,12 @@ public:
     std::optional<filter::SqlCondition> shownCondition() const;
     // Fields (";"-separated) of every row the open cursor shows, in its order,
     // read by one statement (a walk's list), each row's identity last; none
-    // while a record filter handler decides.
-    std::optional<QList<QVariantList>> shownRows(const QString &fields) const;
+    // while a record filter handler decides. In any order where the reader
+    // needs none: the database may then read by the filter's index where the
+    // order's index would make it visit every row of the table.
+    enum class RowOrder { Listed, Any };
+    std::optional<QList<QVariantList>> shownRows(const QString &fields,
+                                                 RowOrder order = RowOrder::Listed) const;
     // One field of every row shown, as shownRows gives it.
     std::optional<QVariantList> shownValues(const QString &field) const;
 

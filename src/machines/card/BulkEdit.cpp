@@ -39,17 +39,18 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
         m_machines.post();
     if (value.isNull() || !m_machines.isActive())
         return false;
-    // The listed machines with their number, name and the field, read at once.
-    const std::optional<QList<QVariantList>> listed =
-        m_machines.shownRows(u"EvidCislo;Nazev;"_s + field);
+    // Where no rule needs the machines one by one, the listed ones with their
+    // number, name and the field, read at once in no order: the statement then
+    // need not walk the whole table in the list's order. Else, and where the
+    // statement turns out not to do, their numbers in the list's order.
+    const std::optional<QList<QVariantList>> listed = m_dm.machinesSetFreely(field)
+        ? m_machines.shownRows(u"EvidCislo;Nazev;"_s + field,
+                               core::data::TableDataset::RowOrder::Any)
+        : std::nullopt;
     QStringList numbers;
-    if (listed) {
-        for (const QVariantList &machine : *listed)
-            numbers.append(machine[0].toString());
-    } else {
+    if (!listed)
         numbers = MachineWrite::listedNumbers(m_machines);
-    }
-    const int count = int(numbers.size());
+    const int count = int(listed ? listed->size() : numbers.size());
     if (count == 0)
         return false;
     const QString shown = value.typeId() == QMetaType::QDateTime
@@ -69,10 +70,12 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
                     progress(100);
                 return;
             }
-            for (int i = 0; i < count; ++i) {
+            if (listed)
+                numbers = MachineWrite::listedNumbers(m_machines);
+            for (int i = 0; i < int(numbers.size()); ++i) {
                 machine = numbers[i];
                 if (progress)
-                    progress(int(std::lround(100.0 * (i + 1) / count)));
+                    progress(int(std::lround(100.0 * (i + 1) / numbers.size())));
                 if (!m_machines.locate(u"EvidCislo"_s, {machine},
                                        core::data::LocateOptions{true, false}))
                     continue;
@@ -93,8 +96,6 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
 bool BulkEdit::setAtOnce(const QString &field, const QVariant &value,
                          const QList<QVariantList> &listed)
 {
-    if (!m_dm.machinesSetFreely(field))
-        return false;
     // The machines whose value differs, as an edit of each would find them.
     QVariantList rows;
     for (const QVariantList &machine : listed) {

@@ -44,9 +44,10 @@ public:
     bool HromadnaZmena(const QString &field, const QVariant &value);
 
 private:
-    // The listed machines' rows (number, name, the field, identity) written by
-    // their identities; false, having written nothing, where a rule must see
-    // each machine or one to change is held elsewhere (its edit then says so).
+    // The listed machines' rows (number, name, the field, identity) of a field
+    // no rule needs, written by their identities; false, having written
+    // nothing, where a machine lacks its number or name or one to change is
+    // held elsewhere (its edit then says so).
     bool setAtOnce(const QString &field, const QVariant &value, const QList<QVariantList> &listed);
 
     core::modules::TDM &m_dm;

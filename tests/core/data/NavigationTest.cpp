@@ -9,6 +9,7 @@
 #include "core/filter/FilterError.h"
 
 #include <QSet>
+#include <QSqlQuery>
 
 #include <utility>
 
@@ -137,6 +138,52 @@ TEST_P(NavigationTest, FilterTextAndRecordFilterNarrowTheCount)
     EXPECT_EQ(table->recordCount(), rowCount / 2);
     table->setFiltered(false);
     EXPECT_EQ(table->recordCount(), rowCount);
+}
+
+// A walk reads every row the cursor shows by one statement: the rows its
+// filter shows, in its order, or the same rows in any order where the walk
+// needs none; nothing while a record filter decides in memory.
+TEST_P(NavigationTest, ShownRowsAreTheRowsTheCursorShows)
+{
+    db().exec(u"UPDATE Stroj SET Nazev = 'Alfa' WHERE Kod = 'K0998'"_s);
+    table->setFilterCompiler(DatasetFilter::compiler(db().dialect(), clock));
+    table->setIndexName(u"byNazev"_s);
+    table->setFilterText(u"Aktivni = True AND Kod >= 'K0990'"_s);
+    table->setFiltered(true);
+    table->open();
+    QStringList walked;
+    for (table->first(); !table->eof(); table->next())
+        walked.append(table->field(u"Kod"_s).asString());
+    ASSERT_EQ(walked.size(), 5);
+    ASSERT_EQ(walked.front(), u"K0998"_s) << "the list's order, not the key's";
+
+    using Order = TableDataset::RowOrder;
+    for (const Order order : {Order::Listed, Order::Any}) {
+        SCOPED_TRACE(order == Order::Listed ? "listed" : "any");
+        const std::optional<QList<QVariantList>> rows = table->shownRows(u"Kod;Nazev"_s, order);
+        ASSERT_TRUE(rows);
+        QStringList read;
+        for (const QVariantList &row : *rows) {
+            ASSERT_EQ(row.size(), 3) << "the fields and the row's identity";
+            read.append(row[0].toString());
+            QSqlQuery stored = db().exec(u"SELECT Nazev FROM Stroj WHERE row_seq = ?"_s, {row[2]});
+            ASSERT_TRUE(stored.next());
+            EXPECT_EQ(stored.value(0).toString(), row[1].toString());
+        }
+        if (order == Order::Any) {
+            read.sort();
+            QStringList sorted = walked;
+            sorted.sort();
+            EXPECT_EQ(read, sorted);
+        } else {
+            EXPECT_EQ(read, walked);
+        }
+    }
+
+    table->events.onFilterRecord +=
+        [](const Dataset &d) { return d[u"Kod"_s].asString() != u"K0990"_s; };
+    table->refresh();
+    EXPECT_FALSE(table->shownRows(u"Kod"_s, TableDataset::RowOrder::Any));
 }
 
 TEST_P(NavigationTest, AFilterValueOutsideItsColumnsRangeIsRefusedOnEveryBackend)
