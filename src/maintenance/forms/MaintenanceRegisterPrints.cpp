@@ -43,68 +43,63 @@ const QString hundredths = QStringLiteral("0.00");
 // begin with.
 std::vector<Column> recordKey()
 {
-    using P = MaintenanceRegisterPrints;
-    return {{u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
-            {u"NazevStroje"_s, P::tr("Název"), 40},
-            {u"DruhUdrzby"_s, P::tr("Druh údržby"), 25},
-            {u"ProfPC"_s, P::tr("PC"), 10, {}, right},
-            {u"Datum"_s, P::tr("Datum"), 20, day}};
+    return {{u"EvidCisloStroje"_s, MaintenanceRegisterPrints::tr("Evidenční č."), 22},
+            {u"NazevStroje"_s, MaintenanceRegisterPrints::tr("Název"), 40},
+            {u"DruhUdrzby"_s, MaintenanceRegisterPrints::tr("Druh údržby"), 25},
+            {u"ProfPC"_s, MaintenanceRegisterPrints::tr("PC"), 10, {}, right},
+            {u"Datum"_s, MaintenanceRegisterPrints::tr("Datum"), 20, day}};
 }
 
 std::vector<Column> recordColumns()
 {
-    using P = MaintenanceRegisterPrints;
     std::vector<Column> columns = recordKey();
     columns.insert(columns.end(),
-                   {{u"Zacatek"_s, P::tr("Začátek"), 12, clock},
-                    {u"Konec"_s, P::tr("Konec"), 12, clock},
-                    {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
-                    {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 45}});
+                   {{u"Zacatek"_s, MaintenanceRegisterPrints::tr("Začátek"), 12, clock},
+                    {u"Konec"_s, MaintenanceRegisterPrints::tr("Konec"), 12, clock},
+                    {u"Trvani"_s, MaintenanceRegisterPrints::tr("Trvání"), 14, hundredths, right},
+                    {u"Popis40"_s, MaintenanceRegisterPrints::tr("Popis40(z prov.údržby)"), 45}});
     return columns;
 }
 
 std::vector<Column> oneLineColumns()
 {
-    using P = MaintenanceRegisterPrints;
-    return {{u"Datum"_s, P::tr("Datum"), 20, day},
-            {u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
-            {u"NazevStroje"_s, P::tr("Název"), 45},
-            {u"DruhUdrzby"_s, P::tr("Druh údržby"), 30},
-            {u"TypUdr"_s, P::tr("Typ údržby"), 20},
-            {u"Trvani"_s, P::tr("Trvání"), 14, hundredths, right},
-            {u"Prostoj"_s, P::tr("Prostoj"), 14, hundredths, right},
-            {u"CelkNakladyCalc"_s, P::tr("Náklady_celkem"), 22, hundredths, right},
-            {u"Popis40"_s, P::tr("Popis40(z prov.údržby)"), 60}};
+    return {{u"Datum"_s, MaintenanceRegisterPrints::tr("Datum"), 20, day},
+            {u"EvidCisloStroje"_s, MaintenanceRegisterPrints::tr("Evidenční č."), 22},
+            {u"NazevStroje"_s, MaintenanceRegisterPrints::tr("Název"), 45},
+            {u"DruhUdrzby"_s, MaintenanceRegisterPrints::tr("Druh údržby"), 30},
+            {u"TypUdr"_s, MaintenanceRegisterPrints::tr("Typ údržby"), 20},
+            {u"Trvani"_s, MaintenanceRegisterPrints::tr("Trvání"), 14, hundredths, right},
+            {u"Prostoj"_s, MaintenanceRegisterPrints::tr("Prostoj"), 14, hundredths, right},
+            {u"CelkNakladyCalc"_s, MaintenanceRegisterPrints::tr("Náklady_celkem"), 22, hundredths,
+             right},
+            {u"Popis40"_s, MaintenanceRegisterPrints::tr("Popis40(z prov.údržby)"), 60}};
 }
 
 std::vector<Column> detailedColumns()
 {
-    using P = MaintenanceRegisterPrints;
     std::vector<Column> columns = oneLineColumns();
-    columns.insert(
-        columns.begin() + 5,
-        {{u"Zacatek"_s, P::tr("Začátek"), 12, clock}, {u"Konec"_s, P::tr("Konec"), 12, clock}});
-    columns.push_back({u"Poznamka"_s, P::tr("Poznámka"), 60});
+    columns.insert(columns.begin() + 5,
+                   {{u"Zacatek"_s, MaintenanceRegisterPrints::tr("Začátek"), 12, clock},
+                    {u"Konec"_s, MaintenanceRegisterPrints::tr("Konec"), 12, clock}});
+    columns.push_back({u"Poznamka"_s, MaintenanceRegisterPrints::tr("Poznámka"), 60});
     return columns;
 }
 
 std::vector<Column> ewoColumns()
 {
-    using P = MaintenanceRegisterPrints;
     std::vector<Column> columns = recordKey();
-    columns.push_back({u"PorHlas"_s, P::tr("Hlášení"), 15, {}, right});
+    columns.push_back({u"PorHlas"_s, MaintenanceRegisterPrints::tr("Hlášení"), 15, {}, right});
     return columns;
 }
 
 std::vector<Column> kpiColumns()
 {
-    using P = MaintenanceRegisterPrints;
-    return {{u"DruhUdrzby"_s, P::tr("Druh údržby"), 30},
-            {u"EvidCisloStroje"_s, P::tr("Evidenční č."), 22},
-            {u"NazevStroje"_s, P::tr("Název"), 45},
-            {u"DatumPlan"_s, P::tr("Plán.datum"), 20, day},
-            {u"Datum"_s, P::tr("Datum"), 20, day},
-            {u"RozdilDatumCalc"_s, P::tr("Rozdíl dnů"), 16, {}, right}};
+    return {{u"DruhUdrzby"_s, MaintenanceRegisterPrints::tr("Druh údržby"), 30},
+            {u"EvidCisloStroje"_s, MaintenanceRegisterPrints::tr("Evidenční č."), 22},
+            {u"NazevStroje"_s, MaintenanceRegisterPrints::tr("Název"), 45},
+            {u"DatumPlan"_s, MaintenanceRegisterPrints::tr("Plán.datum"), 20, day},
+            {u"Datum"_s, MaintenanceRegisterPrints::tr("Datum"), 20, day},
+            {u"RozdilDatumCalc"_s, MaintenanceRegisterPrints::tr("Rozdíl dnů"), 16, {}, right}};
 }
 
 const std::vector<PrintEntry> &entries()
