@@ -3268,14 +3268,6 @@ Save a new number formula in the series.</translation>
         <translation>Stock cards / material catalogue</translation>
     </message>
     <message>
-        <source>Osobní příjemka</source>
-        <translation>Personal receipt</translation>
-    </message>
-    <message>
-        <source>Osobní převodka</source>
-        <translation>Personal transfer</translation>
-    </message>
-    <message>
         <source>Start inventury</source>
         <translation>Start stock-taking</translation>
     </message>
@@ -4120,6 +4112,58 @@ Save a new number formula in the series.</translation>
         <source>Stavy na místních skladech</source>
         <translation>Stock levels in local stores</translation>
     </message>
+    <message>
+        <source>Žádné objednávky k odeslání.</source>
+        <translation>No orders to send.</translation>
+    </message>
+    <message>
+        <source>Žádné objednávky k ukončení.</source>
+        <translation>No orders to finish.</translation>
+    </message>
+    <message>
+        <source>Žádné objednávky k zápisu fakturce.</source>
+        <translation>No orders to enter invoicing for.</translation>
+    </message>
+    <message>
+        <source>Osobní příjemka (QvxPrij.csv)</source>
+        <translation>Personal receipt (QvxPrij.csv)</translation>
+    </message>
+    <message>
+        <source>Osobní převodka (QvxPrev.csv)</source>
+        <translation>Personal transfer (QvxPrev.csv)</translation>
+    </message>
+    <message>
+        <source>Osobní převodka (snímač)</source>
+        <translation>Personal transfer (scanner)</translation>
+    </message>
+    <message>
+        <source>Evidence Žádanky</source>
+        <translation>Requisition register</translation>
+    </message>
+    <message>
+        <source>Potvrzování výdeje na žádankách</source>
+        <translation>Confirming issues on requisitions</translation>
+    </message>
+    <message>
+        <source>Objednávky k odeslání</source>
+        <translation>Orders to send</translation>
+    </message>
+    <message>
+        <source>Objednávky k ukončení</source>
+        <translation>Orders to finish</translation>
+    </message>
+    <message>
+        <source>Objednávky k zápisu fakturace</source>
+        <translation>Orders to enter invoicing for</translation>
+    </message>
+    <message>
+        <source>Export schválených objednávek</source>
+        <translation>Export of approved orders</translation>
+    </message>
+    <message>
+        <source>Evidence řádků objednávek</source>
+        <translation>Register of order rows</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjednavky</name>
@@ -4726,6 +4770,42 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Chcete přesto objednávku poslat ke schválení?</source>
         <translation>Do you still want to send the order for approval?</translation>
+    </message>
+    <message>
+        <source>Faktura už je přiřazena k objednávce č.</source>
+        <translation>The invoice is already assigned to order no.</translation>
+    </message>
+    <message>
+        <source>Není zadaný druh údržby pro rozpis faktury v glob.param!</source>
+        <translation>No maintenance kind for the invoice breakdown is set in the global parameters!</translation>
+    </message>
+    <message>
+        <source>Není zadaný stroj!</source>
+        <translation>No machine is entered!</translation>
+    </message>
+    <message>
+        <source>Faktura neexistuje!</source>
+        <translation>The invoice does not exist!</translation>
+    </message>
+    <message>
+        <source>Na fakturu už existuje rozpis!</source>
+        <translation>A breakdown of the invoice already exists!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu stornovat aktuální objednávku?</source>
+        <translation>Do you really want to cancel the current order?</translation>
+    </message>
+    <message>
+        <source>STORNO</source>
+        <translation>STORNO</translation>
+    </message>
+    <message>
+        <source>Jednoduchý rozpis</source>
+        <translation>Simple breakdown</translation>
     </message>
 </context>
 <context>
@@ -8924,6 +9004,15 @@ Do you really want to open it?</translation>
         <source>Modul</source>
         <translation>Module</translation>
     </message>
+    <message>
+        <source>Hlášení má zapsanou údržbu, stroj nelze zpětně změnit.</source>
+        <translation>The report has a maintenance record; its machine cannot be changed afterwards.</translation>
+    </message>
+    <message>
+        <source>Změna proběhla OK.</source>
+        <comment>IDS_66</comment>
+        <translation>The change went OK.</translation>
+    </message>
 </context>
 <context>
     <name>failures::ReportPrints</name>
@@ -8958,6 +9047,64 @@ Do you really want to open it?</translation>
     <message>
         <source>RozbTyp1</source>
         <translation>Anal.type1</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportServiceMenu</name>
+    <message>
+        <source>Zpětně změnit Evid.číslo (omylem zadaný stroj)</source>
+        <translation>Change the machine no. afterwards (machine entered by mistake)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Kontrolní procedura</source>
+        <translation>Consistency procedure</translation>
+    </message>
+    <message>
+        <source>Odstranit &apos;WhiteSpaces&apos; ze Zkratky hlášení</source>
+        <translation>Remove &apos;WhiteSpaces&apos; from the report&apos;s short text</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění uložených údajů o stroji</source>
+        <translation>Back-fill the stored machine data</translation>
+    </message>
+    <message>
+        <source>Oprava textu hlášení (pouze ten kdo zapsal u dosud nevyřízených hlášení)</source>
+        <translation>Correct the report text (only its writer, reports not yet resolved)</translation>
+    </message>
+    <message>
+        <source>Oprava zkratky hlášení (pouze ten kdo zapsal u dosud nevyřízených hlášení)</source>
+        <translation>Correct the report&apos;s short text (only its writer, reports not yet resolved)</translation>
+    </message>
+    <message>
+        <source>Nemáte právo opravit zapsaný text hlášení!</source>
+        <comment>IDS_48</comment>
+        <translation>You have no right to correct the report&apos;s text!</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit?</source>
+        <comment>IDS_402</comment>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Hlášení č. %1 je uvedeno u:</source>
+        <translation>Report no. %1 is named at:</translation>
+    </message>
+    <message>
+        <source>Odpojit je od hlášení a hlášení odstranit?</source>
+        <translation>Unlink them from the report and delete the report?</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <comment>IDS_27</comment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chyba! Zkuste znovu.</source>
+        <translation>Error! Try again.</translation>
     </message>
 </context>
 <context>
@@ -9093,6 +9240,10 @@ Do you really want to open it?</translation>
         <source>hlášení</source>
         <translation>reports</translation>
     </message>
+    <message>
+        <source>Vyřešit do</source>
+        <translation>Solve by</translation>
+    </message>
 </context>
 <context>
     <name>failures::TakeOverPanel</name>
@@ -9225,11 +9376,6 @@ Do you really want to open it?</translation>
         <translation>Do you really want to take over the resolved machine report?</translation>
     </message>
     <message>
-        <source>Chcete opravdu zrušit zápis hlášení ke stroji?</source>
-        <comment>IDS_9</comment>
-        <translation>Do you really want to cancel the entry of the machine report?</translation>
-    </message>
-    <message>
         <source>Chcete opravdu převzít hlášení hromadně?</source>
         <comment>IDS_406</comment>
         <translation>Do you really want to take over the reports in bulk?</translation>
@@ -9246,6 +9392,11 @@ Do you really want to open it?</translation>
     <message>
         <source>hlášení</source>
         <translation>reports</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis převzetí hlášení ke stroji?</source>
+        <comment>IDS_21</comment>
+        <translation>Do you really want to cancel the entry of the report&apos;s take-over at the machine?</translation>
     </message>
 </context>
 <context>
@@ -9894,7 +10045,38 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Byl zapsán prostoj stroje.</source>
-        <translation>The machine's downtime was written.</translation>
+        <translation>The machine&apos;s downtime was written.</translation>
+    </message>
+    <message>
+        <source>Změna u hlášení č. </source>
+        <comment>IDS_403</comment>
+        <translation>Change at report no. </translation>
+    </message>
+    <message>
+        <source>údržby</source>
+        <translation>maintenance records</translation>
+    </message>
+    <message>
+        <source>objednávky</source>
+        <translation>orders</translation>
+    </message>
+    <message>
+        <source>zakázky</source>
+        <translation>jobs</translation>
+    </message>
+    <message>
+        <source>Hlášení č. %1 nelze odstranit, je uvedeno u: </source>
+        <translation>Report no. %1 cannot be deleted, it is named at: </translation>
+    </message>
+    <message>
+        <source>Zpětně změněn stroj z Evid.č. : </source>
+        <comment>IDS_64</comment>
+        <translation>Machine changed afterwards from machine no.: </translation>
+    </message>
+    <message>
+        <source> na: </source>
+        <comment>IDS_65</comment>
+        <translation> to: </translation>
     </message>
 </context>
 <context>
@@ -15205,6 +15387,10 @@ Do you really want to open it?</translation>
         <source>BOZP</source>
         <translation>OHS</translation>
     </message>
+    <message>
+        <source>Převzít</source>
+        <translation>Take over</translation>
+    </message>
 </context>
 <context>
     <name>machines::TfrmTypyStroje</name>
@@ -16024,6 +16210,93 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::MaintenanceServiceMenu</name>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Typ stroje (1..4)</source>
+        <translation>Machine type (1..4)</translation>
+    </message>
+    <message>
+        <source>Riziko stroje</source>
+        <translation>Machine risk</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba stroj</source>
+        <translation>Responsible person (machine)</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění údajů z karty stroje</source>
+        <translation>Back-fill data from the machine card</translation>
+    </message>
+    <message>
+        <source>SPUSTIT pro zaškrtnuté</source>
+        <translation>RUN for the ticked</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění</source>
+        <translation>Re-link</translation>
+    </message>
+    <message>
+        <source>Trvání údržby dle Od - Do</source>
+        <translation>Maintenance duration by From - To</translation>
+    </message>
+    <message>
+        <source>Trvání prostoje dle Trvání údržby</source>
+        <translation>Downtime duration by maintenance duration</translation>
+    </message>
+    <message>
+        <source>Hromadný přepočet nákladů</source>
+        <translation>Mass cost recalculation</translation>
+    </message>
+    <message>
+        <source>Odstranit čas z datumu zápisu údržby</source>
+        <translation>Remove the time from the maintenance record&apos;s date</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění &apos;Název modulu&apos;</source>
+        <translation>Back-fill &apos;Module name&apos;</translation>
+    </message>
+    <message>
+        <source>Odstranit &apos;WhiteSpaces&apos; z Popis40</source>
+        <translation>Remove &apos;WhiteSpaces&apos; from Popis40</translation>
+    </message>
+    <message>
+        <source>jen výpis rozdílů</source>
+        <translation>list differences only</translation>
+    </message>
+    <message>
+        <source>oprava rozdílů</source>
+        <translation>repair differences</translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Přeskočeno zamčených údržeb: </source>
+        <translation>Locked maintenance records skipped: </translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmCisZavPrVyk</name>
     <message>
         <source>Číselník závad pracovního výkazu</source>
@@ -16492,14 +16765,6 @@ Machine: </translation>
         <translation>Month</translation>
     </message>
     <message>
-        <source>Prior</source>
-        <translation>Priority</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Current</translation>
-    </message>
-    <message>
         <source>Karta stroje</source>
         <translation>Machine card</translation>
     </message>
@@ -16522,6 +16787,90 @@ Machine: </translation>
     <message>
         <source>Detail</source>
         <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Aktuální údržba</source>
+        <translation>Current maintenance</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - jednořádkový</source>
+        <translation>List of performed maintenance - one line</translation>
+    </message>
+    <message>
+        <source>Soupis provedených údržeb - podrobný</source>
+        <translation>List of performed maintenance - detailed</translation>
+    </message>
+    <message>
+        <source>EWO formulář</source>
+        <translation>EWO form</translation>
+    </message>
+    <message>
+        <source>KPI</source>
+        <translation>KPI</translation>
+    </message>
+    <message>
+        <source>Profese/Prac</source>
+        <translation>Professions/Work</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation>
+    </message>
+    <message>
+        <source>Úkony</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Pouze stroje s právem!</source>
+        <translation>Only machines with a right!</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Náklady_celkem</source>
+        <translation>Total_costs</translation>
+    </message>
+    <message>
+        <source>Rozdíl dnů</source>
+        <translation>Difference in days</translation>
     </message>
 </context>
 <context>
@@ -16731,18 +17080,6 @@ Machine: </translation>
     <message>
         <source>Prostoj (hod)</source>
         <translation>Downtime (h)</translation>
-    </message>
-    <message>
-        <source>Typ opravy 1</source>
-        <translation>Repair type 1</translation>
-    </message>
-    <message>
-        <source>Typ opravy 2</source>
-        <translation>Repair type 2</translation>
-    </message>
-    <message>
-        <source>Typ opravy 3</source>
-        <translation>Repair type 3</translation>
     </message>
     <message>
         <source>Popis</source>
@@ -17205,6 +17542,162 @@ Machine: </translation>
     <message>
         <source>Celkem podstrojů : </source>
         <translation>Sub-machines in total : </translation>
+    </message>
+    <message>
+        <source>EWO - změna modulu z </source>
+        <translation>EWO - module changed from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Hlášení č.</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source> - změna modulu z </source>
+        <translation> - module changed from </translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Datum údržby je starší nebo stejné jak datum posl.zapsané údržby!</source>
+        <translation>Maintenance date is older than or equal to the date of the last recorded maintenance!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zkopírovat?</source>
+        <translation>Do you really want to copy?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu naplnit datum a čas začátku prostoje podle zápisu hlášení?</source>
+        <translation>Do you really want to fill the downtime's start date and time from the report&apos;s entry?</translation>
+    </message>
+    <message>
+        <source>Není napojené hlášení!</source>
+        <translation>No report is linked!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn Typ prostoje!</source>
+        <translation>The downtime type is not filled in!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a opravte.</source>
+        <translation>Check and correct it.</translation>
+    </message>
+    <message>
+        <source>Nejste zadaný jako pracovník!</source>
+        <translation>You are not entered as a worker!</translation>
+    </message>
+    <message>
+        <source>Reakční doba</source>
+        <translation>Reaction time</translation>
+    </message>
+    <message>
+        <source>Začátek prostoje</source>
+        <translation>Downtime start</translation>
+    </message>
+    <message>
+        <source>Čas začátku prostoje</source>
+        <translation>Downtime start time</translation>
+    </message>
+    <message>
+        <source>Konec prostoje</source>
+        <translation>Downtime end</translation>
+    </message>
+    <message>
+        <source>Čas konce prostoje</source>
+        <translation>Downtime end time</translation>
+    </message>
+    <message>
+        <source>Prostoj (min)</source>
+        <translation>Downtime (min)</translation>
+    </message>
+    <message>
+        <source>SAP?</source>
+        <translation>SAP?</translation>
+    </message>
+    <message>
+        <source>Naplnit mne jako pracovníka</source>
+        <translation>Fill me in as the worker</translation>
+    </message>
+    <message>
+        <source>Naplnit dle vzoru</source>
+        <translation>Fill by pattern</translation>
+    </message>
+    <message>
+        <source>Nastavit vzor</source>
+        <translation>Set pattern</translation>
+    </message>
+    <message>
+        <source>Kopie do prostoje</source>
+        <translation>Copy to downtime</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Typ opravy</source>
+        <translation>Repair type</translation>
+    </message>
+    <message>
+        <source>Typ opravy %1</source>
+        <translation>Repair type %1</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Esc - výmaz hodnoty</source>
+        <translation>Esc - clear value</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>kopie do prostoje</source>
+        <translation>copy to downtime</translation>
+    </message>
+    <message>
+        <source>zkopírují se datumy a časy do prostoje</source>
+        <translation>the dates and times are copied to the downtime</translation>
+    </message>
+    <message>
+        <source>Naplnění začátku prostoje z hlášení</source>
+        <translation>Fill the downtime start from the report</translation>
+    </message>
+    <message>
+        <source>Naplnění začátku prostoje podle &apos;Datumu zápisu&apos; hlášení</source>
+        <translation>Fill the downtime start by the report&apos;s &apos;Entry date&apos;</translation>
+    </message>
+    <message>
+        <source>Naplnění začátku prostoje podle &apos;Stroj odstaven od&apos;  z hlášení</source>
+        <translation>Fill the downtime start by the report&apos;s &apos;Machine stopped from&apos;</translation>
+    </message>
+    <message>
+        <source>Další prostoje</source>
+        <translation>More downtimes</translation>
+    </message>
+    <message>
+        <source>Could not load image</source>
+        <translation>Could not load image</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -17754,6 +18247,13 @@ Machine: </translation>
     <message>
         <source>Dokumenty</source>
         <translation>Documents</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::performed::ServiceRuns</name>
+    <message>
+        <source>Seznam údržeb nelze projít.</source>
+        <translation>The list of maintenance records cannot be walked.</translation>
     </message>
 </context>
 <context>
@@ -18461,6 +18961,25 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::InvoiceLinksPanel</name>
+    <message>
+        <source>Název dodavatele</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>MimoÚdržbuKč</source>
+        <translation>OutsideMaintenanceCZK</translation>
+    </message>
+    <message>
+        <source>Celk.částka s DPH</source>
+        <translation>Total amount incl. VAT</translation>
+    </message>
+    <message>
+        <source>Faktury bez objednávky</source>
+        <translation>Invoices without an order</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::MaterialPicker</name>
     <message>
         <source>Číselník materiálu</source>
@@ -18574,6 +19093,97 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::TfrmEvidObjR</name>
+    <message>
+        <source>Řádky objednávek</source>
+        <translation>Order rows</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Př.množství</source>
+        <translation>Rec.quantity</translation>
+    </message>
+    <message>
+        <source>Zbývá dodat</source>
+        <translation>Left to deliver</translation>
+    </message>
+    <message>
+        <source>Evidence řádků objednávek</source>
+        <translation>Register of order rows</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Odskok na objednávku</source>
+        <translation>Jump to the order</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export řádků objednávek do excelu</source>
+        <translation>Export rows to Excel</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění uložených údajů</source>
+        <translation>Back-fill stored data</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na danou řadu objednávek!</source>
+        <translation>You have no right to this order series!</translation>
+    </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+</context>
+<context>
     <name>purchasing::TfrmEvidPartHod</name>
     <message>
         <source>Evidence hodnocení partnerů</source>
@@ -18602,6 +19212,73 @@ Machine: </translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmExportObj</name>
+    <message>
+        <source>Chcete opravdu spustit export za období </source>
+        <translation>Do you really want to run the export for the period </translation>
+    </message>
+    <message>
+        <source>Není zadaná cesta pro uložení souborů!</source>
+        <translation>No path for saving the files is entered!</translation>
+    </message>
+    <message>
+        <source>Žádné objednávky pro export!</source>
+        <translation>No orders to export!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> již existuje! Nelze přepsat.</source>
+        <translation> already exists! It cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source> nelze zapsat.</source>
+        <translation> cannot be written.</translation>
+    </message>
+    <message>
+        <source>Export proběhl OK!</source>
+        <translation>The export went OK!</translation>
+    </message>
+    <message>
+        <source>Export schválených objednávek</source>
+        <translation>Export of approved orders</translation>
+    </message>
+    <message>
+        <source>Výběr</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Opakovaný export</source>
+        <translation>Repeated export</translation>
+    </message>
+    <message>
+        <source>jen stornované</source>
+        <translation>cancelled only</translation>
+    </message>
+    <message>
+        <source>Cesta pro uložení souborů</source>
+        <translation>Path for saving the files</translation>
+    </message>
+    <message>
+        <source>Po exportu otevřít soubory</source>
+        <translation>Open the files after the export</translation>
+    </message>
+    <message>
+        <source>Název souboru s číslem dávky</source>
+        <translation>File name with the batch number</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -18651,6 +19328,185 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmObjKodeslani</name>
+    <message>
+        <source>Opravdu zapsat fakturaci k obj.č </source>
+        <translation>Do you really want to enter invoicing for order no. </translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Obj.č.</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Plán.dodání</source>
+        <translation>Planned delivery</translation>
+    </message>
+    <message>
+        <source>Datum příjmu</source>
+        <translation>Receipt date</translation>
+    </message>
+    <message>
+        <source>Fakturace (dny)</source>
+        <translation>Invoicing (days)</translation>
+    </message>
+    <message>
+        <source>Plán.datum fakturace</source>
+        <translation>Planned invoicing date</translation>
+    </message>
+    <message>
+        <source>Objednávky k odeslání</source>
+        <translation>Orders to send</translation>
+    </message>
+    <message>
+        <source>Seznam objednávek k odeslání</source>
+        <translation>List of orders to send</translation>
+    </message>
+    <message>
+        <source>Objednávky k ukončení</source>
+        <translation>Orders to finish</translation>
+    </message>
+    <message>
+        <source>Seznam objednávek k ukončení</source>
+        <translation>List of orders to finish</translation>
+    </message>
+    <message>
+        <source>Objednávky k zápisu fakturace</source>
+        <translation>Orders to enter invoicing for</translation>
+    </message>
+    <message>
+        <source>Seznam objednávek k zápisu fakturace</source>
+        <translation>List of orders to enter invoicing for</translation>
+    </message>
+    <message>
+        <source>Není vyplněno datum ukončení. Nelze uložit!</source>
+        <translation>The finishing date is not filled in. It cannot be saved!</translation>
+    </message>
+    <message>
+        <source>Opravdu ukončit obj.č </source>
+        <translation>Do you really want to finish order no. </translation>
+    </message>
+    <message>
+        <source>Chcete ukončiť i Požiadavku č.</source>
+        <translation>Do you want to finish the request too? No.</translation>
+    </message>
+    <message>
+        <source>Dodavatel: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Obj.č. </source>
+        <translation>Order no. </translation>
+    </message>
+    <message>
+        <source>] - byla ukončena</source>
+        <translation>] - was finished</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Není vyplněno datum odeslání. Nelze uložit!</source>
+        <translation>The sending date is not filled in. It cannot be saved!</translation>
+    </message>
+    <message>
+        <source>Opravdu je odeslaná obj. č.</source>
+        <translation>Has order no. really been sent</translation>
+    </message>
+    <message>
+        <source>Změna &quot;Objednáno&quot; v hlavičce požadavku č.</source>
+        <translation>Change of &quot;Ordered&quot; in the header of request no.</translation>
+    </message>
+    <message>
+        <source>Mail o ukončení objednávky se nepodařilo odeslat: </source>
+        <translation>The mail about finishing the order could not be sent: </translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>% Kč</source>
+        <translation>% CZK</translation>
+    </message>
+    <message>
+        <source>Ukončit vše</source>
+        <translation>Finish all</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Faktury</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Odskok na detail objednávky</source>
+        <translation>Jump to the order&apos;s detail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> nelze zapsat.</source>
+        <translation> cannot be written.</translation>
+    </message>
+    <message>
+        <source>Uživatel nenalezen!</source>
+        <translation>User not found!</translation>
     </message>
 </context>
 <context>
@@ -20484,6 +21340,57 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::StornoForm</name>
+    <message>
+        <source>Storno příjmu na sklad</source>
+        <translation>Cancellation of a receipt into store</translation>
+    </message>
+    <message>
+        <source>Storno výdeje ze skladu</source>
+        <translation>Cancellation of an issue from store</translation>
+    </message>
+    <message>
+        <source>Storno příjemky</source>
+        <translation>Receipt cancellation</translation>
+    </message>
+    <message>
+        <source>Storno výdejky</source>
+        <translation>Issue cancellation</translation>
+    </message>
+    <message>
+        <source>Suma fakt.ceny</source>
+        <translation>Sum of invoiced prices</translation>
+    </message>
+    <message>
+        <source>Suma ceny</source>
+        <translation>Price total</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Fixovat</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout zafixovaný doklad?</source>
+        <translation>Do you want to print the fixed document?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis storna příjemky?</source>
+        <translation>Do you really want to cancel the entry of the receipt cancellation?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis storna výdejky?</source>
+        <translation>Do you really want to cancel the entry of the issue cancellation?</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmCisDimenze</name>
     <message>
         <source>Číselník Dimenze</source>
@@ -20817,6 +21724,93 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmEvidZadanky</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Požadováno</source>
+        <translation>Requested</translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Potvrzené Vydáno</source>
+        <translation>Confirmed issued</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Evidence Žádanky</source>
+        <translation>Requisition register</translation>
+    </message>
+    <message>
+        <source> Hlavička</source>
+        <translation> Header</translation>
+    </message>
+    <message>
+        <source>Žádanka</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Vystaveno</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Typ opravy</source>
+        <translation>Repair type</translation>
+    </message>
+    <message>
+        <source>Datum výdeje</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Fixováno</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancellation</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmKategorie</name>
     <message>
         <source>Číselník kategorií materiálu</source>
@@ -20887,6 +21881,50 @@ Machine: </translation>
         <source>Všechny sklady</source>
         <comment>IDS_207</comment>
         <translation>All stores</translation>
+    </message>
+    <message>
+        <source>Výběr dokladu ke stornu</source>
+        <translation>Choice of the document to cancel</translation>
+    </message>
+    <message>
+        <source>Číslo dokladu</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněné údaje pro osobní převodku v uživ.param!</source>
+        <translation>The data for the personal transfer are not filled in the user parameters!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněné údaje pro osobní příjemku v uživ.param!</source>
+        <translation>The data for the personal receipt are not filled in the user parameters!</translation>
+    </message>
+    <message>
+        <source>Soubor csv je otevřen.</source>
+        <translation>The csv file is open.</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <translation>The import did not go right!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu : </source>
+        <translation>Material code: </translation>
     </message>
 </context>
 <context>
@@ -21572,6 +22610,133 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmStornoPrijmu</name>
+    <message>
+        <source>Doklad nelze stornovat.</source>
+        <translation>The document cannot be cancelled.</translation>
+    </message>
+    <message>
+        <source>Neexistující skladové umístění! Nelze zafixovat.</source>
+        <translation>Storage location does not exist! Cannot fix it.</translation>
+    </message>
+    <message>
+        <source>Položka STORNO příjemky se po zafixování dostane do záporného stavu!</source>
+        <translation>The cancelled receipt line will go into negative stock when fixed!</translation>
+    </message>
+    <message>
+        <source>Chcete zafixovat s mínusovými stavy?</source>
+        <translation>Do you want to fix with negative stock?</translation>
+    </message>
+    <message>
+        <source>Opravte a zafixujte znovu.</source>
+        <translation>Correct it and fix again.</translation>
+    </message>
+    <message>
+        <source>Doklad není vyplněn! Nelze zafixovat.</source>
+        <translation>The document is not filled in! It cannot be fixed.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zafixovat?</source>
+        <translation>Do you really want to fix it?</translation>
+    </message>
+    <message>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <source>Chyba při fixaci! Zkuste znovu.</source>
+        <translation>Error while fixing! Try again.</translation>
+    </message>
+    <message>
+        <source>Stornovaný doklad</source>
+        <translation>Cancelled document</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Účetní doklad</source>
+        <translation>Accounting document</translation>
+    </message>
+    <message>
+        <source>Variab.symbol</source>
+        <translation>Variable symbol</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>StavPřed</source>
+        <translation>StockBefore</translation>
+    </message>
+    <message>
+        <source>StavPo</source>
+        <translation>StockAfter</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Nákl.střed.</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmVyberDrP</name>
     <message>
         <source>Výběr druhu pohybu</source>
@@ -22076,6 +23241,69 @@ Machine: </translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmZadankySklad</name>
+    <message>
+        <source>Potvrzování výdeje na žádankách</source>
+        <translation>Confirming issues on requisitions</translation>
+    </message>
+    <message>
+        <source>Naplnit výdej dle požadavků</source>
+        <translation>Fill the issue by the requests</translation>
+    </message>
+    <message>
+        <source>FIXACE</source>
+        <translation>FIX</translation>
+    </message>
+    <message>
+        <source>ODFIXACE</source>
+        <translation>UNFIX</translation>
+    </message>
+    <message>
+        <source>Žádanka je fixovaná. Nelze!</source>
+        <translation>The requisition is fixed. Not possible!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zafixovat?</source>
+        <translation>Do you really want to fix it?</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Datum výdeje</source>
+        <translation>Issue date</translation>
+    </message>
+    <message>
+        <source>Datum musí být zadán!</source>
+        <translation>The date must be entered!</translation>
+    </message>
+    <message>
+        <source>Neplatný formát datumu!</source>
+        <translation>Invalid date format!</translation>
+    </message>
+    <message>
+        <source>Zafixováno.</source>
+        <translation>Fixed.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odfixovat?</source>
+        <translation>Do you really want to unfix it?</translation>
+    </message>
+    <message>
+        <source>Odfixováno.</source>
+        <translation>Unfixed.</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
     </message>
 </context>
 <context>
