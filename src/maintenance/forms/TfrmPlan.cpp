@@ -1,0 +1,710 @@
+#include "maintenance/forms/TfrmPlan.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMzak.h"
+#include "core/services/forms/WaitCursor.h"
+#include "machines/forms/PlanRowRoles.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "maintenance/planview/PlanListColours.h"
+#include "maintenance/planview/PlanViewDeclaration.h"
+#include "maintenance/planview/QuickMarks.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance {
+
+namespace {
+
+using planview::PlanQuickFilters;
+using Item = PlanQuickFilters::Item;
+
+constexpr const char *trContext = "maintenance::TfrmPlan";
+const QString planKey = QStringLiteral("EvidCisloStroje;DruhUdrzby;PC");
+
+core::modules::TDM &tdm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// The declaration with the window's filter services: the user's text joined
+// to the list's condition and his rights, the stored filter's name.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell)
+{
+    ui::kit::RegisterDeclaration d = planview::planViewDeclaration(tdm(context));
+    d.list.filter.recordFilter = [&shell, &plan = tdm(context).fftPlan](const QString &text) {
+        if (!shell.filters.lists.plan)
+            shell.filters.lists.plan = &plan;
+        shell.filters.OnFilterRecPlan(planview::joinedToNotSkipped(text));
+    };
+    d.list.filter.storedName = [&shell] { return shell.storedFilterNames.name(u"Plan"_s); };
+    return d;
+}
+
+// The detail tab's fields.
+const std::vector<ui::forms::FieldForm::Entry> detailFields = {
+    {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Evidenční číslo")},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Název")},
+    {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Druh údržby")},
+    {u"AutomotiveTyp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Automotive typ")},
+    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Bod odstávky")},
+    {u"BodOdstavkyNazevLookUp"_s, nullptr},
+    {u"DatumP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Plán.datum")},
+    {u"DatumZmena"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Změn.datum")},
+    {u"DatumPuv"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Pův.datum")},
+    {u"calcDen"_s, nullptr},
+    {u"DatumStart"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Start")},
+    {u"DatumFinish"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Finish")},
+    {u"Message"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zpráva")},
+    {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Typ údržby")},
+    {u"Stupen"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Stupeň")},
+    {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Poř.hlášení")},
+    {u"PripojenK"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Připojen k")},
+    {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zod.osoba")},
+    {u"JmenoZodOsobyLookUp"_s, nullptr},
+    {u"PrijmeniZodOsobyLookUp"_s, nullptr},
+    {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Prostoj")},
+    {u"Utvar"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Útvar")},
+    {u"Umisteni"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Umístění")},
+    {u"UmisteniNazevLookUp"_s, nullptr},
+    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nákl.středisko")},
+    {u"PlanStavDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PlanStavDG")},
+    {u"TolerDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "TolerDG")},
+    {u"PorPoh"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Poř.pohybu")},
+    {u"RidU"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "RidU")},
+    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Diagnostika")},
+    {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PeriodaDg")},
+    {u"DnuNaPerDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "DnuNaPerDg")},
+    {u"ImplHodin"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Trvání")},
+    {u"Interval"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Interval")},
+    {u"PC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PC:")},
+    {u"calcDniDo"_s, nullptr},
+    {u"Prior"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Prior")},
+    {u"JeNastroj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nástroj?")},
+    {u"JeDoSouhrnPP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "JeDoSouhrnPP")},
+    {u"JeFixObs"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "JeFixObsah")},
+};
+
+// The detail shows the row; only its message is edited there.
+const QString detailEditable = QStringLiteral("Message");
+
+} // namespace
+
+TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
+                   core::services::DesktopOpener &opener, QWidget *owner)
+    : RegisterWindow(declaration(context, shell), context, owner)
+    , m_shell(shell)
+    , m_shellAlive(&shell)
+    , m_opener(opener)
+    , m_actions(tdm(context), context.prompt)
+{
+    setObjectName(u"TfrmPlan"_s);
+    setWindowTitle(tr("Plán údržeb / odstávek"));
+    setMinimumSize(950, 554);
+    setKeptWhenClosed(true);
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!m_shell.filters.lists.plan)
+        m_shell.filters.lists.plan = &plan;
+    // A caller that filtered and positioned the plan already (the plan tab)
+    // keeps its row.
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!plan.isActive())
+            plan.open();
+        if (!plan.isFiltered()) {
+            m_shell.filters.OnFilterRecPlan(planview::notSkipped);
+            plan.setFiltered(true);
+        }
+    });
+    // The calendar, the shutdowns, the personal plan and the multi-day
+    // maintenance come with their own screens' work.
+    for (const QString &later :
+         {planview::tabs::calendar, planview::tabs::shutdowns, planview::tabs::personal,
+          planview::tabs::multiDay})
+        if (QWidget *page = this->page(later))
+            tabs()->setTabVisible(tabs()->indexOf(page), false);
+
+    buildList();
+    buildDetail();
+    buildDocuments();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(u"TimerRefresh"_s);
+    m_timer->setInterval(60'000);
+    connect(m_timer, &QTimer::timeout, this, &TfrmPlan::TimerRefreshTimer);
+    // The refresh runs only while the list shows.
+    connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        dm().fftPlan.checkBrowseMode();
+        if (tabs()->widget(index) == page(planview::tabs::list))
+            m_timer->start();
+        else
+            m_timer->stop();
+    });
+}
+
+TfrmPlan::~TfrmPlan()
+{
+    if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan && !parent())
+        m_shell.filters.lists.plan = nullptr;
+}
+
+core::modules::TDM &TfrmPlan::dm() const
+{
+    return tdm(context());
+}
+
+void TfrmPlan::buildList()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    for (const QString &field : {u"DruhUdrzby"_s, u"PorHlas"_s})
+        if (const int index = grid->columns().indexOfField(field); index >= 0)
+            grid->columns()[index].ellipsisButton = true;
+    for (const QString &field : {u"ImplHodin"_s})
+        if (const int index = grid->columns().indexOfField(field); index >= 0)
+            grid->columns()[index].footerType = ui::grid::FooterType::Sum;
+    grid->layout().options.indicator = true;
+    grid->setFixedCols(1);
+    grid->setWidthOfIndicator(25);
+    grid->applyLayout();
+    grid->setCellStyle([this, grid](int row, int column, int role) -> QVariant {
+        if (role == Qt::FontRole) {
+            const ui::grid::GridColumn *shown = grid->columnAt(column);
+            QFont font;
+            if (shown && shown->fieldName == u"DruhUdrzby"_s
+                && m_kindsWithDocuments.contains(
+                    dm().fftPlan.valueAt(row, dm().fftPlan.field(u"DruhUdrzby"_s).index())
+                        .toString())) {
+                font.setBold(true);
+                font.setUnderline(true);
+            }
+            return font;
+        }
+        return machines::planRowRole(rowLook(row), role, grid->palette());
+    });
+    grid->setRowDecoration([this](int row) -> QVariant {
+        core::data::TableDataset &p = dm().fftPlan;
+        const auto value = [&](const QString &f) { return p.valueAt(row, p.field(f).index()); };
+        if (value(u"JeKzapisu"_s).toBool())
+            return style()->standardIcon(QStyle::SP_DialogApplyButton);
+        if (value(u"TypUdr"_s).toString().trimmed() == u"Oprava"_s)
+            return style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
+    });
+    connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] { btnZapsatClick(); });
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
+        if (const ui::grid::GridColumn *c = grid->columnAt(position))
+            SMDBGrid1EditButtonClick(c->fieldName);
+    });
+    connect(grid, &ui::forms::TSMDBGrid::filterChanged, this, [this] { afterFilter(); });
+
+    QHBoxLayout *row = listBarRow();
+    m_quickButton = new QPushButton(this);
+    m_quickButton->setObjectName(u"LMDButton33"_s);
+    m_quickButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    auto *quick = new QMenu(m_quickButton);
+    quick->setObjectName(u"PopupMenuFiltr"_s);
+    const auto addQuick = [this](QMenu *menu, const QString &name, const QString &caption,
+                                 Item item) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, item] { quickFilter(item); });
+        return action;
+    };
+    addQuick(quick, u"Opravy"_s, tr("Opravy"), Item::Repairs);
+    addQuick(quick, u"Prevence"_s, tr("Preventivní údržby"), Item::Preventive);
+    addQuick(quick, u"Dnes"_s, tr("Dnes"), Item::Today);
+    addQuick(quick, u"Zitra"_s, tr("Zítra"), Item::Tomorrow);
+    QMenu *month = quick->addMenu(tr("Měsíc"));
+    month->setObjectName(u"Mesic"_s);
+    m_currentMonth = addQuick(month, u"AktMes"_s, {}, Item::CurrentMonth);
+    m_nextMonth = addQuick(month, u"DalMes"_s, {}, Item::NextMonth);
+    connect(month, &QMenu::aboutToShow, this, [this] {
+        const PlanQuickFilters quick(context().clock.now().date(), m_shell.state.shortDateFormat);
+        m_currentMonth->setText(quick.monthCaption(Item::CurrentMonth));
+        m_nextMonth->setText(quick.monthCaption(Item::NextMonth));
+    });
+    m_quickButton->setMenu(quick);
+    row->addWidget(m_quickButton);
+
+    m_exceptions = new QPushButton(this);
+    m_exceptions->setObjectName(u"LMDButton3"_s);
+    m_exceptions->setToolTip(tr("Filtr dle kalendáře výjimek plánu"));
+    m_exceptions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    connect(m_exceptions, &QPushButton::clicked, this, &TfrmPlan::LMDButton3Click);
+    row->addWidget(m_exceptions);
+
+    m_writeOff = new QPushButton(tr("Zapsat údržbu"), this);
+    m_writeOff->setObjectName(u"btnZapsat"_s);
+    m_writeOff->setToolTip(tr("Zápis provedené údržby"));
+    m_writeOff->setStyleSheet(u"color: green"_s);
+    connect(m_writeOff, &QPushButton::clicked, this, &TfrmPlan::btnZapsatClick);
+    row->addWidget(m_writeOff);
+
+    m_card = new QPushButton(tr("Karta stroje"), this);
+    m_card->setObjectName(u"LMDButton5"_s);
+    m_card->setToolTip(tr("Odskok na kartu stroje"));
+    connect(m_card, &QPushButton::clicked, this, &TfrmPlan::LMDButton5Click);
+    row->addWidget(m_card);
+
+    // The row menu's own items below the grid's.
+    ui::forms::GridPopupMenu *menu = grid->popupMenu();
+    menu->addSeparator();
+    QAction *sums = menu->addAction(tr("Sum (ImplHodin, ImplMinut)"));
+    sums->setObjectName(u"SumImplHodin"_s);
+    connect(sums, &QAction::triggered, this, &TfrmPlan::showTotals);
+    QAction *clearBar = menu->addAction(tr("Clear FilterBar"));
+    clearBar->setObjectName(u"ClearFilterBar"_s);
+    connect(clearBar, &QAction::triggered, grid, &ui::forms::TSMDBGrid::ClearFilter);
+    m_markPrinted = menu->addAction(tr("Označit (černě) vytisknuté prac.příkazy"));
+    m_markPrinted->setObjectName(u"Oznacitvytisknute1"_s);
+    m_markPrinted->setCheckable(true);
+    connect(m_markPrinted, &QAction::triggered, this, [this] {
+        // Once set it stays while the program runs.
+        m_markPrinted->setEnabled(false);
+        core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
+    });
+    QAction *job = menu->addAction(tr("Do zakázky"));
+    job->setObjectName(u"Dozakzek1"_s);
+    connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
+    m_marksMenu = menu->addMenu(tr("Hromadný rychlý zápis"));
+    m_marksMenu->setObjectName(u"Hromadnrychlzpis1"_s);
+    const auto addMark = [this](const QString &name, const QString &caption, auto handler) {
+        QAction *action = m_marksMenu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    m_markItems = {
+        addMark(u"OznacitA"_s, tr("Označit vše vybrané jako provedené rychlým zápisem (A) "),
+                [this] { markAll(u"A"_s); }),
+        addMark(u"OznacitN"_s, tr("Označit vše vybrané jako neprovedené rychlým zápisem  (N) "),
+                [this] { markAll(u"N"_s); }),
+        addMark(u"ZrusitMoje"_s, tr("Zrušit u vybraných moje označení rychlého zápisu"),
+                [this] { cancelMyMarks(); }),
+    };
+    addMark(u"Hromadnzpis1"_s, tr("Hromadný zápis"), [this] { Hromadnzpis1Click(); });
+    // Marking the listed rows needs a filter in force.
+    connect(m_marksMenu, &QMenu::aboutToShow, this, [this] {
+        const bool lit = filter() && filter()->lit();
+        for (QAction *item : m_markItems)
+            item->setEnabled(lit);
+    });
+}
+
+void TfrmPlan::buildDetail()
+{
+    QWidget *page = this->page(planview::tabs::detail);
+    auto *form = new ui::forms::FieldForm(dm().fftPlan, detailFields, trContext, context().prompt,
+                                          page);
+    for (const auto &entry : detailFields)
+        if (ui::forms::FieldEditor *editor = form->editor(entry.field))
+            editor->setEnabled(entry.field == detailEditable);
+    page->layout()->addWidget(form);
+}
+
+void TfrmPlan::buildDocuments()
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    m_documents = &own(std::make_unique<core::data::TableDataset>(
+        context().connection, *modules.context().tables(u"DokumentyUdr"_s), u"tblDokumentyUdr"_s));
+    m_documents->setIndexName(u"byDruhUdr"_s);
+    m_documents->setMaster(&dm().fftPlan, u"DruhUdrzby"_s);
+    behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
+    QWidget *page = this->page(planview::tabs::documents);
+    // The kind's documents are kept on the kinds register; here they open.
+    page->layout()->addWidget(new ui::forms::DocumentsTab(
+        context(), m_opener,
+        {.documents = *m_documents,
+         .master = dm().fftPlan,
+         .caption = tr("Druh údržby :"),
+         .nameField = u"DruhUdrzby"_s,
+         .ownerField = u"DruhUdrzby"_s,
+         .area = u"DrUdr"_s,
+         .readOnly = [] { return true; }},
+        page));
+}
+
+void TfrmPlan::readSettings()
+{
+    core::modules::TDM &m = dm();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (m.fftParam.isActive())
+            m.fftParam.refresh();
+        else
+            m.fftParam.open();
+    });
+    m_colours = machines::plan::PlanColourSettings::read(m.fftParam);
+    m_changeDates = hasRight(u"ChangeCalPlan"_s) && !m.PlanReadOnlyForScreens;
+    if (ui::forms::DatasetGrid *grid = masterGrid())
+        if (const int index = grid->columns().indexOfField(u"DatumZmena"_s); index >= 0)
+            grid->columns()[index].designReadOnly = !m_changeDates;
+    m_kindsWithDocuments.clear();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const auto kinds =
+            context().connection.select(u"SELECT DISTINCT DruhUdrzby FROM DokumentyUdr"_s);
+        while (kinds->next())
+            m_kindsWithDocuments.insert(kinds->value(0).toString());
+    });
+    const bool filters = hasRight(u"FiltrPlan"_s);
+    if (QWidget *buttons = listFilterButtons())
+        buttons->setEnabled(filters);
+    m_exceptions->setEnabled(filters);
+    m_card->setEnabled(hasRight(u"mniStroje"_s));
+}
+
+bool TfrmPlan::hasRight(const QString &right) const
+{
+    const core::modules::TDM &m = dm();
+    return m.loggedUserIsAdministrator()
+        || core::login::RoleRights::load(context().connection, m.loggedUserRole()).right(right);
+}
+
+machines::plan::PlanRowLook TfrmPlan::rowLook(int row) const
+{
+    return planview::PlanListColours::look(planview::PlanListRow::at(dm().fftPlan, row), m_colours,
+                                           context().clock.now(),
+                                           m_markPrinted && m_markPrinted->isChecked());
+}
+
+void TfrmPlan::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    readSettings();
+    showTab(planview::tabs::list);
+    m_stamp = context().clock.now().date();
+    m_timer->start();
+    afterFilter();
+}
+
+void TfrmPlan::closeEvent(QCloseEvent *event)
+{
+    RegisterWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    m_timer->stop();
+    // The list goes back to its base filter; the lamp stays as it was.
+    core::data::runShowingErrors(&context().prompt, [this] {
+        core::data::TableDataset &plan = dm().fftPlan;
+        plan.setFilterOptions({});
+        m_shell.filters.OnFilterRecPlan(planview::notSkipped);
+        plan.setFiltered(true);
+    });
+    if (ui::forms::DatasetGrid *grid = masterGrid()) {
+        grid->ClearFilter();
+        grid->setFooterHeight(0);
+    }
+}
+
+void TfrmPlan::opened(const core::ScreenCall &call)
+{
+    RegisterWindow::opened(call);
+    const QStringList key = call.argument.split(u'\t');
+    if (key.size() != 3)
+        return;
+    const planview::PlanKey row{key[0], key[1], key[2].toInt()};
+    core::data::runShowingErrors(&context().prompt, [&] {
+        // A filter of the user's that hides the row goes; the rights stay.
+        if (!locateRow(row) && filter() && filter()->lit()) {
+            filter()->drop(dm().loggedUserIsAdministrator());
+            locateRow(row);
+        }
+    });
+}
+
+bool TfrmPlan::locateRow(const planview::PlanKey &key)
+{
+    return dm().fftPlan.locate(planKey, key.values());
+}
+
+QString TfrmPlan::FiltrPlanPopis() const
+{
+    if (!filter() || !filter()->lit())
+        return {};
+    if (!m_quickFilter.isEmpty() && filter()->userFilter() == m_quickFilter)
+        return m_quickDescription;
+    return filter()->text();
+}
+
+void TfrmPlan::afterFilter()
+{
+    if (ui::forms::DatasetGrid *grid = masterGrid(); grid && grid->footerHeight() > 0)
+        grid->CalculateTotals();
+}
+
+void TfrmPlan::showTotals()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    grid->setFooterHeight(23);
+    grid->CalculateTotals();
+}
+
+void TfrmPlan::quickFilter(Item item)
+{
+    const core::services::WaitCursor wait;
+    const PlanQuickFilters quick(context().clock.now().date(), m_shell.state.shortDateFormat);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &plan = dm().fftPlan;
+        if (PlanQuickFilters::isDate(item)) {
+            core::data::FilterOptions options = plan.filterOptions();
+            options.sqlWhere = false;
+            plan.setFilterOptions(options);
+        }
+        m_quickFilter = quick.filterText(item);
+        m_quickDescription = quick.description(item);
+        filter()->applyText(m_quickFilter);
+    });
+    afterFilter();
+}
+
+void TfrmPlan::LMDButton3Click()
+{
+    const core::services::WaitCursor wait;
+    if (ui::forms::DatasetGrid *grid = masterGrid())
+        grid->ClearFilter();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        planview::ExceptionDaysFilter::mark(context().connection);
+        dm().fftPlan.refresh();
+        m_quickFilter.clear();
+        filter()->applyText(planview::ExceptionDaysFilter::filter);
+    });
+    afterFilter();
+}
+
+void TfrmPlan::TimerRefreshTimer()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEditing())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QDate today = context().clock.now().date();
+        if (today != m_stamp && filter() && filter()->lit()) {
+            if (const auto rolled = PlanQuickFilters::rolledOver(
+                    filter()->userFilter(), m_stamp, today, m_shell.state.shortDateFormat)) {
+                const bool wasQuick = filter()->userFilter() == m_quickFilter;
+                m_stamp = today;
+                filter()->applyText(*rolled);
+                if (wasQuick)
+                    m_quickFilter = *rolled;
+            }
+        }
+        plan.refresh();
+    });
+}
+
+machines::TfrmStroje *TfrmPlan::machineRegisterWindow()
+{
+    const auto find = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *machines = qobject_cast<machines::TfrmStroje *>(window))
+                return machines;
+        return static_cast<machines::TfrmStroje *>(nullptr);
+    };
+    machines::TfrmStroje *machines = find();
+    if (!machines && m_shell.screens.contains(u"TfrmStroje"_s) && m_shell.screens.create(u"TfrmStroje"_s))
+        machines = find();
+    return machines;
+}
+
+planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
+{
+    planview::PlanRowActions::MachineRegister hooks;
+    QPointer<machines::TfrmStroje> machines = machineRegisterWindow();
+    if (!machines)
+        return hooks;
+    const bool administrator = dm().loggedUserIsAdministrator();
+    hooks.filterLit = [machines] { return machines && machines->filter() && machines->filter()->lit(); };
+    hooks.dropFilter = [machines, administrator] {
+        if (machines && machines->filter())
+            machines->filter()->drop(administrator);
+    };
+    hooks.selectInTree = [machines](qint64 id) {
+        if (machines)
+            machines->LocateHier(id);
+    };
+    hooks.leaveSubtree = [machines](const QString &machine) {
+        if (machines && machines->showsSubtree())
+            machines->DetailyUzluZrus(machine);
+    };
+    hooks.writeOff = [machines](const machines::plan::WriteOffRequest &request) {
+        return machines && machines->planTab() ? machines->planTab()->gate().run(request)
+                                               : machines::plan::WriteOffGate::Outcome::Nothing;
+    };
+    hooks.showPlanTab = [this, machines] {
+        m_shell.screens.openMenuItem(u"Kartastroje1"_s);
+        if (machines)
+            machines->showTab(u"TabSheet6"_s);
+    };
+    return hooks;
+}
+
+void TfrmPlan::btnZapsatClick()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        const planview::PlanKey row = planview::PlanKey::of(plan);
+        m_actions.writeOff(row, machineRegister());
+        plan.refresh();
+    });
+}
+
+void TfrmPlan::LMDButton5Click()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty() || !hasRight(u"mniStroje"_s))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_actions.machineCard(planview::PlanKey::of(plan), machineRegister());
+    });
+}
+
+void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty())
+        return;
+    // The machine register's plan tab opens the kind and the report of the
+    // row it stands on.
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const planview::PlanKey row = planview::PlanKey::of(plan);
+        machines::TfrmStroje *machines = machineRegisterWindow();
+        if (!machines || !machines->planTab())
+            return;
+        core::modules::TDM &m = dm();
+        if (!m.fftStroje.isActive())
+            m.fftStroje.open();
+        m.fftStroje.locate(u"EvidCislo"_s, {row.machine}, {.caseInsensitive = true});
+        if (!m.fftPlanDetail.isActive())
+            m.fftPlanDetail.open();
+        if (m.fftPlanDetail.locate(planKey, row.values()))
+            machines->planTab()->SMDBGrid1EditButtonClick(field);
+    });
+}
+
+void TfrmPlan::Dozakzek1Click()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty())
+        return;
+    if (!hasRight(u"mniZakazky"_s)) {
+        context().prompt.message(tr("Nemáte přiděleno právo : Zakázky") + u"\n\r"_s
+                                     + tr("Požádejte správce programu o přidělení práva."),
+                                 core::Prompt::Icon::Warning);
+        return;
+    }
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const int number = planview::PlanRowActions::jobNumber(plan[u"Message"_s].asString());
+        core::data::TableDataset &jobs =
+            ui::forms::dataModules(context()).get<core::modules::TDMzak>().fftZakH;
+        if (jobs.isActive())
+            jobs.refresh();
+        else
+            jobs.open();
+        if (number == 0 || !jobs.locate(u"CisZak"_s, {number})
+            || !m_shell.screens.contains(u"TfrmZakazky"_s)) {
+            context().prompt.message(tr("Žádná navigace do zakázek!"));
+            return;
+        }
+        m_shell.screens.open(u"TfrmZakazky"_s);
+    });
+}
+
+void TfrmPlan::markAll(const QString &mark)
+{
+    QString message;
+    if (mark == u"N"_s) {
+        const std::optional<QString> text = context().prompt.input(u"Message"_s, u"Message"_s);
+        if (!text || text->isEmpty())
+            return;
+        message = *text;
+    }
+    core::data::runShowingErrors(&context().prompt, [&] {
+        planview::QuickMarks::Marking result;
+        {
+            const core::services::WaitCursor wait;
+            planview::QuickMarks marks(context().connection, dm().loggedUserCode());
+            result = marks.markListed(dm().fftPlan, mark, message);
+            dm().fftPlan.refresh();
+        }
+        if (result.notAllowed > 0)
+            context().prompt.message(planview::QuickMarks::notMarked(result.notAllowed),
+                                     core::Prompt::Icon::Warning);
+    });
+}
+
+void TfrmPlan::cancelMyMarks()
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        planview::QuickMarks marks(context().connection, dm().loggedUserCode());
+        marks.cancelListed(dm().fftPlan);
+        dm().fftPlan.refresh();
+    });
+}
+
+void TfrmPlan::Hromadnzpis1Click()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        plan.checkBrowseMode();
+        const planview::QuickMarks marks(context().connection, dm().loggedUserCode());
+        const std::vector<planview::QuickMarks::MarkedRow> rows = marks.userMarks();
+        if (rows.empty()
+            || !context().prompt.confirm(planview::QuickMarks::bulkQuestion(int(rows.size()))))
+            return;
+        const planview::PlanRowActions::MachineRegister machines = machineRegister();
+        m_shell.progress.setPosition(0);
+        m_shell.progress.ProgressPanelShow();
+        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
+        planview::QuickMarks::writeOffAll(
+            rows,
+            [this](const planview::QuickMarks::MarkedRow &row) {
+                return locateRow({row.machine, row.kind, row.pc});
+            },
+            [&](const planview::QuickMarks::MarkedRow &row) {
+                // A refused row told the user why; the run goes on.
+                core::data::runShowingErrors(&context().prompt, [&] {
+                    m_actions.writeOff({row.machine, row.kind, row.pc}, machines, row.mark);
+                });
+            },
+            [this](int percent) {
+                m_shell.progress.setPosition(percent);
+                QApplication::processEvents();
+            });
+        plan.refresh();
+    });
+}
+
+} // namespace maintenance
