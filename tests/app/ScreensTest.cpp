@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QPointer>
 #include <QProcess>
 #include <QMenu>
 #include <QLineEdit>
@@ -106,14 +107,25 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
         if (screen.kind == core::ScreenKind::Command)
             continue;
         if (screen.kind == core::ScreenKind::EntityRegister) {
-            ASSERT_FALSE(screen.menuItem.isEmpty()) << "a register opens from the menu";
-            openRegisterFromMenu(screen.menuItem, [&](QWidget &shown) {
+            const auto check = [&](QWidget &shown) {
                 // A register's object name is its instance's ("frmZpravy").
                 EXPECT_EQ(QString::fromLatin1(shown.metaObject()->className()).section(u"::"_s, -1),
                           screen.formName);
                 EXPECT_EQ(shown.parentWidget(), window.get()) << "above the main window";
                 EXPECT_TRUE(shown.isWindow());
-            });
+            };
+            if (screen.menuItem.isEmpty()) {
+                // Opened only by other screens (the whole plan from the plan tab).
+                ASSERT_TRUE(screens.open(screen.formName));
+                QPointer<QWidget> shown = window->windowHost().openRegister(screen.formName);
+                ASSERT_TRUE(shown);
+                EXPECT_TRUE(shown->isVisible());
+                check(*shown);
+                shown->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else {
+                openRegisterFromMenu(screen.menuItem, check);
+            }
             ++registers;
             continue;
         }

@@ -192,6 +192,13 @@ void TfrmPlan::buildList()
     for (const QString &field : {u"ImplHodin"_s})
         if (const int index = grid->columns().indexOfField(field); index >= 0)
             grid->columns()[index].footerType = ui::grid::FooterType::Sum;
+    // Read-only but for these; the changed date only with its right (readSettings).
+    const QSet<QString> editable{u"JeFixObs"_s, u"Message"_s,  u"Interval"_s, u"Popis40"_s,
+                                 u"LabelColor"_s, u"Prior"_s,  u"ZodProfese"_s, u"RZap"_s,
+                                 u"Partner"_s,  u"TypOpr1"_s, u"TypOpr2"_s,   u"TypOpr3"_s,
+                                 u"TypOpr4"_s,  u"TypOpr5"_s, u"TypOpr6"_s,   u"DatumZmena"_s};
+    for (ui::grid::GridColumn &column : grid->columns())
+        column.designReadOnly = !editable.contains(column.fieldName);
     grid->layout().options.indicator = true;
     grid->setFixedCols(1);
     grid->setWidthOfIndicator(25);
