@@ -306,6 +306,30 @@ TEST_P(PlanViewScreenTest, WriteOffGoesThroughTheMachineRegisterAndItsFilter)
     EXPECT_EQ(prompt.lastText(), u"Žádná navigace do zakázek!"_s);
 }
 
+TEST_P(PlanViewScreenTest, TheWorkPermitsChooseTicksAndCloseWithOk)
+{
+    window->shell().screens.open(u"TfrmPlan"_s, TfrmPlan::selectionArgument);
+    auto *view = qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->selectionMode());
+    auto *ok = view->findChild<QPushButton *>(u"btnOK"_s);
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(ok->isHidden());
+    EXPECT_TRUE(view->findChild<QPushButton *>(u"btnZapsat"_s)->isHidden());
+    EXPECT_TRUE(view->listFilterButtons()->isHidden());
+    EXPECT_FALSE(view->marksMenu()->menuAction()->isVisible());
+    ui::forms::DatasetGrid *grid = view->masterGrid();
+    EXPECT_TRUE(grid->multiSelect());
+    ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
+    Q_EMIT grid->rowDoubleClicked(plan().recNo());
+    EXPECT_FALSE(view->isVisible()) << "a double click presses OK";
+    EXPECT_EQ(view->result(), QDialog::Accepted);
+
+    window->shell().screens.open(u"TfrmPlan"_s);
+    EXPECT_FALSE(view->selectionMode()) << "another opening is the plain view";
+    EXPECT_FALSE(view->findChild<QPushButton *>(u"btnZapsat"_s)->isHidden());
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(PlanViewScreenTest);
 
 } // namespace

@@ -227,7 +227,12 @@ void TfrmPlan::buildList()
             return style()->standardIcon(QStyle::SP_MessageBoxWarning);
         return {};
     });
-    connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] { btnZapsatClick(); });
+    connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+        if (m_selecting)
+            m_selectOk->click();
+        else
+            btnZapsatClick();
+    });
     connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
         if (const ui::grid::GridColumn *c = grid->columnAt(position))
             SMDBGrid1EditButtonClick(c->fieldName);
@@ -283,6 +288,12 @@ void TfrmPlan::buildList()
     connect(m_card, &QPushButton::clicked, this, &TfrmPlan::LMDButton5Click);
     row->addWidget(m_card);
 
+    m_selectOk = new QPushButton(tr("OK"), this);
+    m_selectOk->setObjectName(u"btnOK"_s);
+    m_selectOk->setVisible(false);
+    connect(m_selectOk, &QPushButton::clicked, this, &TfrmPlan::accept);
+    row->addWidget(m_selectOk);
+
     // The row menu's own items below the grid's.
     ui::forms::GridPopupMenu *menu = grid->popupMenu();
     menu->addSeparator();
@@ -320,6 +331,7 @@ void TfrmPlan::buildList()
                 [this] { cancelMyMarks(); }),
     };
     addMark(u"Hromadnzpis1"_s, tr("Hromadný zápis"), [this] { Hromadnzpis1Click(); });
+    m_rowItems = {m_markPrinted, job, m_marksMenu->menuAction()};
     // Marking the listed rows needs a filter in force.
     connect(m_marksMenu, &QMenu::aboutToShow, this, [this] {
         const bool lit = filter() && filter()->lit();
@@ -432,9 +444,27 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
     }
 }
 
+void TfrmPlan::setSelectionMode(bool selecting)
+{
+    m_selecting = selecting;
+    for (QWidget *button : std::initializer_list<QWidget *>{
+             listFilterButtons(), m_exceptions, m_quickButton, m_card, m_writeOff})
+        if (button)
+            button->setVisible(!selecting);
+    m_selectOk->setVisible(selecting);
+    for (QAction *item : m_rowItems)
+        item->setVisible(!selecting);
+    ui::forms::DatasetGrid *grid = masterGrid();
+    grid->setTickable(selecting);
+    grid->setWidthOfIndicator(selecting ? 45 : 25);
+    if (selecting)
+        showTab(planview::tabs::list);
+}
+
 void TfrmPlan::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(call);
+    setSelectionMode(call.argument == selectionArgument);
     const QStringList key = call.argument.split(u'\t');
     if (key.size() != 3)
         return;

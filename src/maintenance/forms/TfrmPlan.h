@@ -46,6 +46,13 @@ public:
              QWidget *owner = nullptr);
     ~TfrmPlan() override;
 
+    // The work permits' choice of plan rows: the argument that opens the
+    // view in it, its OK (the ticked rows stay in the grid for the caller),
+    // without the buttons and the menu items that act on rows.
+    static inline const QString selectionArgument = QStringLiteral("Povolenky");
+    void setSelectionMode(bool selecting);
+    bool selectionMode() const { return m_selecting; }
+
     void opened(const core::ScreenCall &call) override;
 
     // The description of the list's filter the prints show (FiltrPlanPopis);
@@ -107,6 +114,9 @@ private:
     QAction *m_markPrinted = nullptr;
     QMenu *m_marksMenu = nullptr;
     QList<QAction *> m_markItems;
+    QList<QAction *> m_rowItems; // hidden while the work permits choose
+    QPushButton *m_selectOk = nullptr;
+    bool m_selecting = false;
     core::data::TableDataset *m_documents = nullptr; // the window's own
 };
 
