@@ -58,15 +58,22 @@ core::modules::TDM &tdm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
+// The plan's record filter with the whole plan as its list (the plan tab
+// may have set it already, or gone and taken it back).
+void filterPlan(shell::Shell &shell, core::data::TableDataset &plan, const QString &text)
+{
+    if (!shell.filters.lists.plan)
+        shell.filters.lists.plan = &plan;
+    shell.filters.OnFilterRecPlan(text);
+}
+
 // The declaration with the window's filter services: the user's text joined
 // to the list's condition and his rights, the stored filter's name.
 ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell)
 {
     ui::kit::RegisterDeclaration d = planview::planViewDeclaration(tdm(context));
     d.list.filter.recordFilter = [&shell, &plan = tdm(context).fftPlan](const QString &text) {
-        if (!shell.filters.lists.plan)
-            shell.filters.lists.plan = &plan;
-        shell.filters.OnFilterRecPlan(planview::joinedToNotSkipped(text));
+        filterPlan(shell, plan, planview::joinedToNotSkipped(text));
     };
     d.list.filter.storedName = [&shell] { return shell.storedFilterNames.name(u"Plan"_s); };
     return d;
@@ -134,15 +141,13 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     setMinimumSize(950, 554);
     setKeptWhenClosed(true);
     core::data::TableDataset &plan = dm().fftPlan;
-    if (!m_shell.filters.lists.plan)
-        m_shell.filters.lists.plan = &plan;
     // A caller that filtered and positioned the plan already (the plan tab)
     // keeps its row.
     core::data::runShowingErrors(&context.prompt, [&] {
         if (!plan.isActive())
             plan.open();
         if (!plan.isFiltered()) {
-            m_shell.filters.OnFilterRecPlan(planview::notSkipped);
+            filterPlan(m_shell, plan, planview::notSkipped);
             plan.setFiltered(true);
         }
     });
@@ -174,7 +179,7 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
 
 TfrmPlan::~TfrmPlan()
 {
-    if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan && !parent())
+    if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan)
         m_shell.filters.lists.plan = nullptr;
 }
 
@@ -435,7 +440,7 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
     core::data::runShowingErrors(&context().prompt, [this] {
         core::data::TableDataset &plan = dm().fftPlan;
         plan.setFilterOptions({});
-        m_shell.filters.OnFilterRecPlan(planview::notSkipped);
+        filterPlan(m_shell, plan, planview::notSkipped);
         plan.setFiltered(true);
     });
     if (ui::forms::DatasetGrid *grid = masterGrid()) {
