@@ -130,16 +130,16 @@ protected:
     TfrmPlan *openFromMachinePlan()
     {
         window->menuAction(u"Kartastroje1"_s)->trigger();
-        auto *machines =
-            qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+        auto *machines = qobject_cast<machines::TfrmStroje *>(
+            window->windowHost().openRegister(u"TfrmStroje"_s));
         EXPECT_TRUE(machines);
         if (!machines)
             return nullptr;
         auto &m = module<core::modules::TDM>();
         EXPECT_TRUE(m.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
         machines->tabs()->setCurrentIndex(machines->behaviour().indexOfTab(u"TabSheet6"_s));
-        EXPECT_TRUE(m.fftPlanDetail.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s,
-                                           {u"M1"_s, u"Revize1"_s, 6}));
+        EXPECT_TRUE(
+            m.fftPlanDetail.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, 6}));
         machines->planTab()->LMDButton16Click();
         return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
     }
@@ -157,7 +157,8 @@ TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
     EXPECT_EQ(view->windowTitle(), u"Plán údržeb / odstávek"_s);
     EXPECT_EQ(view->tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
     EXPECT_EQ(plan()[u"PC"_s].asInt(), 6) << "on the plan tab's row";
-    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s, u"M2/1"_s})) << "skipped rows never show";
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s, u"M2/1"_s}))
+        << "skipped rows never show";
     for (const QString &later : {u"TabSheet5"_s, u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
         EXPECT_FALSE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(later))));
     EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(u"TabSheet6"_s))));
@@ -223,8 +224,9 @@ TEST_P(PlanViewScreenTest, ATypedTextNeverShowsARowOutsideTheRights)
     db().exec(u"INSERT INTO UisParam (KodUIS, StrojeRights) VALUES (2, ?)"_s, {true});
     db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, FiltrPlan) VALUES (2, ?, ?)"_s,
               {u"EvidCislo = 'M1'"_s, u"EvidCisloStroje = 'M1'"_s});
-    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, mniPlanovani, FiltrPlan) VALUES (3, ?, ?, ?)"_s,
-              {true, true, true});
+    db().exec(
+        u"INSERT INTO Rights (TYPUIS, mniStroje, mniPlanovani, FiltrPlan) VALUES (3, ?, ?, ?)"_s,
+        {true, true, true});
     module<core::modules::TDM>().copyLoggedUser(2);
     window->login(2, 3);
     TfrmPlan *view = openFromMachinePlan();
@@ -233,8 +235,7 @@ TEST_P(PlanViewScreenTest, ATypedTextNeverShowsARowOutsideTheRights)
     view->filter()->apply({.Filter = u"Utvar = 'U1') OR (1 = 1"_s, .Filtered = true});
     for (const QString &row : listed())
         EXPECT_TRUE(row.startsWith(u"M1/"_s)) << row.toStdString();
-    view->filter()->apply(
-        {.Filter = u"Utvar = 'U1' OR 1 = 1"_s, .Filtered = true, .SQL = true});
+    view->filter()->apply({.Filter = u"Utvar = 'U1' OR 1 = 1"_s, .Filtered = true, .SQL = true});
     for (const QString &row : listed())
         EXPECT_TRUE(row.startsWith(u"M1/"_s)) << "SQL mode too: " << row.toStdString();
 }
@@ -253,10 +254,11 @@ TEST_P(PlanViewScreenTest, MarksNeedAFilterSkipOtherKindsAndStayTheOwners)
     Q_EMIT marks->aboutToShow();
     EXPECT_TRUE(marks->findChild<QAction *>(u"OznacitA"_s)->isEnabled());
     marks->findChild<QAction *>(u"OznacitA"_s)->trigger();
-    EXPECT_EQ(prompt.lastText(), u"Neoznačeno vět: 1 !"_s) << "the repair kind has no quick write-off";
-    EXPECT_EQ(db().scalar(u"SELECT RZap FROM Plan WHERE PC = 5 AND EvidCisloStroje = 'M1'"_s)
-                  .toString(),
-              u"A"_s);
+    EXPECT_EQ(prompt.lastText(), u"Neoznačeno vět: 1 !"_s)
+        << "the repair kind has no quick write-off";
+    EXPECT_EQ(
+        db().scalar(u"SELECT RZap FROM Plan WHERE PC = 5 AND EvidCisloStroje = 'M1'"_s).toString(),
+        u"A"_s);
     EXPECT_EQ(db().scalar(u"SELECT RZapUIS FROM Plan WHERE PC = 6"_s).toInt(), 7)
         << "another user's mark stays";
 

@@ -51,12 +51,28 @@ TEST(PlanListColoursTest, ToleranceWarningPrintedAndFinishedRows)
         {"special tolerance after DatO", jan(8), jan(9), 5, 1, true, false, false, false, overdue},
         {"due in exactly the warning days", jan(13), {}, 0, 0, false, false, false, false, soon},
         {"one day later", jan(14), {}, 0, 0, false, false, false, false, none},
-        {"a control of its own draws nothing here", jan(20), {}, 0, 0, false, false, false, false,
+        {"a control of its own draws nothing here",
+         jan(20),
+         {},
+         0,
+         0,
+         false,
+         false,
+         false,
+         false,
          none},
         {"finished", jan(1), {}, 0, 0, false, true, false, false, finished},
         {"printed, not marked", jan(20), {}, 0, 0, false, false, true, false, none},
-        {"printed and finished while marked: black wins", jan(1), {}, 0, 0, false, true, true,
-         true, printed},
+        {"printed and finished while marked: black wins",
+         jan(1),
+         {},
+         0,
+         0,
+         false,
+         true,
+         true,
+         true,
+         printed},
     };
     const QDateTime now = jan(10, 8);
     for (const Case &c : cases) {
@@ -120,9 +136,10 @@ TEST(PlanRowActionsTest, TheJobIsTheNumberInTheFirstBrackets)
     {
         const char *message;
         int job;
-    } cases[] = {{"[123]", 123},      {"viz [ 45 ] a [7]", 45}, {"bez zakázky", 0},
-                 {"[]", 0},           {"[abc]", 0},             {"]12[", 0},
-                 {"[12", 0},          {"", 0}};
+    } cases[] = {{"[123]", 123},     {"viz [ 45 ] a [7]", 45},
+                 {"bez zakázky", 0}, {"[]", 0},
+                 {"[abc]", 0},       {"]12[", 0},
+                 {"[12", 0},         {"", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
         EXPECT_EQ(PlanRowActions::jobNumber(QString::fromUtf8(c.message)), c.job);
@@ -138,8 +155,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s,
-                      u"KalVyj"_s, u"Hlaseni"_s, u"Pracovnici"_s, u"StrojeProf"_s});
+        createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"Stroje"_s, u"StupneUdrzby"_s, u"KalVyj"_s,
+                      u"Hlaseni"_s, u"Pracovnici"_s, u"StrojeProf"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"JANA"_s}, {u"TypUIS"_s, 1}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}});
@@ -179,13 +196,11 @@ protected:
         const auto rows = db().select(
             u"SELECT EvidCisloStroje, PC, RZap, RZapUIS, Message FROM Plan ORDER BY EvidCisloStroje, PC"_s);
         while (rows->next())
-            shown.append(u"%1/%2:%3%4%5"_s.arg(rows->value(0).toString(), rows->value(1).toString(),
-                                               rows->value(2).toString(),
-                                               rows->value(3).isNull() ? QString()
-                                                                       : rows->value(3).toString(),
-                                               rows->value(4).toString().isEmpty()
-                                                   ? QString()
-                                                   : u' ' + rows->value(4).toString()));
+            shown.append(u"%1/%2:%3%4%5"_s.arg(
+                rows->value(0).toString(), rows->value(1).toString(), rows->value(2).toString(),
+                rows->value(3).isNull() ? QString() : rows->value(3).toString(),
+                rows->value(4).toString().isEmpty() ? QString()
+                                                    : u' ' + rows->value(4).toString()));
         return shown;
     }
 
@@ -213,9 +228,10 @@ TEST_P(PlanViewDataTest, MarkingTheListTakesOnlyFreeAndOwnRowsOfQuickKinds)
     EXPECT_EQ(result.marked, 5);
     EXPECT_EQ(result.notAllowed, 3);
     EXPECT_EQ(QuickMarks::notMarked(result.notAllowed), u"Neoznačeno vět: 3 !"_s);
-    EXPECT_EQ(this->marks(), (QStringList{u"M1/1:"_s, u"M1/2:"_s, u"M1/3:"_s, u"M1/4:N2"_s,
-                                          u"M1/5:N2"_s, u"M1/6:A1"_s, u"M1/7:A1"_s, u"M1/8:A1"_s,
-                                          u"M1/9:A1"_s, u"M1/10:A1"_s, u"M2/1:"_s}));
+    EXPECT_EQ(
+        this->marks(),
+        (QStringList{u"M1/1:"_s, u"M1/2:"_s, u"M1/3:"_s, u"M1/4:N2"_s, u"M1/5:N2"_s, u"M1/6:A1"_s,
+                     u"M1/7:A1"_s, u"M1/8:A1"_s, u"M1/9:A1"_s, u"M1/10:A1"_s, u"M2/1:"_s}));
 
     // Another workstation's user marks the same list afterwards: he gets none
     // of these rows, and his own two get the text.
@@ -259,8 +275,9 @@ TEST_P(PlanViewDataTest, TheBulkWriteOffWalksTheUsersMarksStillListed)
     EXPECT_EQ(handed, 2);
     EXPECT_EQ(written, (QStringList{u"1A"_s, u"2N"_s})) << "X and the unlisted M2 are skipped";
     EXPECT_EQ(last, 100);
-    EXPECT_EQ(QuickMarks::bulkQuestion(4),
-              u"Spustit pro vámi označené věty hromadný rychlý zápis údržby?\n\rPočet vět ve výběru : 4"_s);
+    EXPECT_EQ(
+        QuickMarks::bulkQuestion(4),
+        u"Spustit pro vámi označené věty hromadný rychlý zápis údržby?\n\rPočet vět ve výběru : 4"_s);
 }
 
 TEST_P(PlanViewDataTest, TheExceptionsCalendarMarksTheRowsOnItsDays)
@@ -306,23 +323,28 @@ TEST_P(PlanViewDataTest, TheWriteOffFindsTheMachineOrAsksAboutTheRegistersFilter
     dm->fftStroje.setFiltered(true);
     calls.clear();
     prompt.queueAnswer(core::Prompt::Answer::No);
-    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 5}, machines), PlanRowActions::Outcome::Nothing);
-    EXPECT_EQ(prompt.lastText(), u"Na strojích je aplikován filtr. Tento stroj je mimo filtr.\n\r"
-                                 "Nelze zapsat! Chcete zrušit filtr na strojích?"_s);
+    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 5}, machines),
+              PlanRowActions::Outcome::Nothing);
+    EXPECT_EQ(prompt.lastText(),
+              u"Na strojích je aplikován filtr. Tento stroj je mimo filtr.\n\r"
+              "Nelze zapsat! Chcete zrušit filtr na strojích?"_s);
     EXPECT_TRUE(calls.isEmpty());
 
     prompt.queueAnswer(core::Prompt::Answer::Yes);
-    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 5}, machines), PlanRowActions::Outcome::Refused);
+    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 5}, machines),
+              PlanRowActions::Outcome::Refused);
     EXPECT_EQ(prompt.lastText(), u"Nemáte právo na stroj!\n\rNelze zapsat!"_s)
         << "no lamp: the rights hide it";
 
     lit = true;
     prompt.queueAnswer(core::Prompt::Answer::Yes);
-    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 5}, machines), PlanRowActions::Outcome::Entered);
+    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 5}, machines),
+              PlanRowActions::Outcome::Entered);
     EXPECT_EQ(calls, (QStringList{u"drop"_s, u"write M2/Revize/5 "_s}));
 
     calls.clear();
-    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 7}, machines), PlanRowActions::Outcome::Nothing);
+    EXPECT_EQ(actions.writeOff({u"M2"_s, u"Revize"_s, 7}, machines),
+              PlanRowActions::Outcome::Nothing);
     EXPECT_EQ(prompt.lastText(), u"Record not found!\n\rM2/Revize/7"_s);
     EXPECT_EQ(calls, (QStringList{u"tree"_s}));
 }

@@ -153,9 +153,8 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     });
     // The calendar, the shutdowns, the personal plan and the multi-day
     // maintenance come with their own screens' work.
-    for (const QString &later :
-         {planview::tabs::calendar, planview::tabs::shutdowns, planview::tabs::personal,
-          planview::tabs::multiDay})
+    for (const QString &later : {planview::tabs::calendar, planview::tabs::shutdowns,
+                                 planview::tabs::personal, planview::tabs::multiDay})
         if (QWidget *page = this->page(later))
             tabs()->setTabVisible(tabs()->indexOf(page), false);
 
@@ -198,10 +197,10 @@ void TfrmPlan::buildList()
         if (const int index = grid->columns().indexOfField(field); index >= 0)
             grid->columns()[index].footerType = ui::grid::FooterType::Sum;
     // Read-only but for these; the changed date only with its right (readSettings).
-    const QSet<QString> editable{u"JeFixObs"_s, u"Message"_s,  u"Interval"_s, u"Popis40"_s,
-                                 u"LabelColor"_s, u"Prior"_s,  u"ZodProfese"_s, u"RZap"_s,
-                                 u"Partner"_s,  u"TypOpr1"_s, u"TypOpr2"_s,   u"TypOpr3"_s,
-                                 u"TypOpr4"_s,  u"TypOpr5"_s, u"TypOpr6"_s,   u"DatumZmena"_s};
+    const QSet<QString> editable{u"JeFixObs"_s,   u"Message"_s, u"Interval"_s,   u"Popis40"_s,
+                                 u"LabelColor"_s, u"Prior"_s,   u"ZodProfese"_s, u"RZap"_s,
+                                 u"Partner"_s,    u"TypOpr1"_s, u"TypOpr2"_s,    u"TypOpr3"_s,
+                                 u"TypOpr4"_s,    u"TypOpr5"_s, u"TypOpr6"_s,    u"DatumZmena"_s};
     for (ui::grid::GridColumn &column : grid->columns())
         column.designReadOnly = !editable.contains(column.fieldName);
     grid->layout().options.indicator = true;
@@ -348,8 +347,8 @@ void TfrmPlan::buildList()
 void TfrmPlan::buildDetail()
 {
     QWidget *page = this->page(planview::tabs::detail);
-    auto *form = new ui::forms::FieldForm(dm().fftPlan, detailFields, trContext, context().prompt,
-                                          page);
+    auto *form =
+        new ui::forms::FieldForm(dm().fftPlan, detailFields, trContext, context().prompt, page);
     for (const auto &entry : detailFields)
         if (ui::forms::FieldEditor *editor = form->editor(entry.field))
             editor->setEnabled(entry.field == detailEditable);
@@ -366,16 +365,15 @@ void TfrmPlan::buildDocuments()
     behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
     QWidget *page = this->page(planview::tabs::documents);
     // The kind's documents are kept on the kinds register; here they open.
-    page->layout()->addWidget(new ui::forms::DocumentsTab(
-        context(), m_opener,
-        {.documents = *m_documents,
-         .master = dm().fftPlan,
-         .caption = tr("Druh údržby :"),
-         .nameField = u"DruhUdrzby"_s,
-         .ownerField = u"DruhUdrzby"_s,
-         .area = u"DrUdr"_s,
-         .readOnly = [] { return true; }},
-        page));
+    page->layout()->addWidget(new ui::forms::DocumentsTab(context(), m_opener,
+                                                          {.documents = *m_documents,
+                                                           .master = dm().fftPlan,
+                                                           .caption = tr("Druh údržby :"),
+                                                           .nameField = u"DruhUdrzby"_s,
+                                                           .ownerField = u"DruhUdrzby"_s,
+                                                           .area = u"DrUdr"_s,
+                                                           .readOnly = [] { return true; }},
+                                                          page));
 }
 
 void TfrmPlan::readSettings()
@@ -452,8 +450,8 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
 void TfrmPlan::setSelectionMode(bool selecting)
 {
     m_selecting = selecting;
-    for (QWidget *button : std::initializer_list<QWidget *>{
-             listFilterButtons(), m_exceptions, m_quickButton, m_card, m_writeOff})
+    for (QWidget *button : std::initializer_list<QWidget *>{listFilterButtons(), m_exceptions,
+                                                            m_quickButton, m_card, m_writeOff})
         if (button)
             button->setVisible(!selecting);
     m_selectOk->setVisible(selecting);
@@ -572,7 +570,8 @@ machines::TfrmStroje *TfrmPlan::machineRegisterWindow()
         return static_cast<machines::TfrmStroje *>(nullptr);
     };
     machines::TfrmStroje *machines = find();
-    if (!machines && m_shell.screens.contains(u"TfrmStroje"_s) && m_shell.screens.create(u"TfrmStroje"_s))
+    if (!machines && m_shell.screens.contains(u"TfrmStroje"_s)
+        && m_shell.screens.create(u"TfrmStroje"_s))
         machines = find();
     return machines;
 }
@@ -584,7 +583,9 @@ planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
     if (!machines)
         return hooks;
     const bool administrator = dm().loggedUserIsAdministrator();
-    hooks.filterLit = [machines] { return machines && machines->filter() && machines->filter()->lit(); };
+    hooks.filterLit = [machines] {
+        return machines && machines->filter() && machines->filter()->lit();
+    };
     hooks.dropFilter = [machines, administrator] {
         if (machines && machines->filter())
             machines->filter()->drop(administrator);

@@ -16,9 +16,9 @@ PlanListRow PlanListRow::at(const core::data::Dataset &plan, int row)
     return r;
 }
 
-machines::plan::PlanRowLook PlanListColours::look(const PlanListRow &row,
-                                                  const machines::plan::PlanColourSettings &settings,
-                                                  const QDateTime &now, bool markPrinted)
+machines::plan::PlanRowLook
+PlanListColours::look(const PlanListRow &row, const machines::plan::PlanColourSettings &settings,
+                      const QDateTime &now, bool markPrinted)
 {
     machines::plan::PlanRowFacts facts = row.facts;
     facts.control.clear(); // the list draws no control colours

@@ -61,8 +61,8 @@ QString PlanQuickFilters::monthCaption(Item item) const
     return u"%1/%2"_s.arg(first.month()).arg(first.year());
 }
 
-std::optional<QString> PlanQuickFilters::rolledOver(const QString &filter, QDate stamp,
-                                                    QDate today, const QString &dateFormat)
+std::optional<QString> PlanQuickFilters::rolledOver(const QString &filter, QDate stamp, QDate today,
+                                                    const QString &dateFormat)
 {
     // Quoted, so the 1st of a month is not found inside the 11th.
     const QString day = u'\'' + stamp.toString(dateFormat) + u'\'';

@@ -44,9 +44,10 @@ public:
     {
         std::function<bool()> filterLit;
         std::function<void()> dropFilter;
-        std::function<void(qint64 id)> selectInTree; // LocateHier
+        std::function<void(qint64 id)> selectInTree;              // LocateHier
         std::function<void(const QString &machine)> leaveSubtree; // DetailyUzluZrus
-        std::function<machines::plan::WriteOffGate::Outcome(const machines::plan::WriteOffRequest &)>
+        std::function<machines::plan::WriteOffGate::Outcome(
+            const machines::plan::WriteOffRequest &)>
             writeOff;
         std::function<void()> showPlanTab; // the card on its tab "Plán údržeb"
     };

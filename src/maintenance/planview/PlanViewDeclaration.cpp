@@ -31,7 +31,8 @@ std::vector<ui::kit::ListColumn> planColumns()
         c("calcDen", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Den")),
         c("JeFixObs", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "JeFixObsah")),
         c("ZodOsoba", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Č.zod.osoby")),
-        c("PrijmeniZodOsobyLookUp", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Příjmení_zod.osoby")),
+        c("PrijmeniZodOsobyLookUp",
+          QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Příjmení_zod.osoby")),
         c("NaklStredisko", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nákl.středisko")),
         c("Umisteni", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Umístění")),
         c("Utvar", nullptr, hidden),
@@ -112,17 +113,20 @@ ui::kit::RegisterDeclaration planViewDeclaration(core::modules::TDM &dm)
     d.keyField = u"ID"_s;
     d.context = trContext;
     d.tabs = {
-        Tab{.name = tabs::list, .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", " Plán údržeb ")},
+        Tab{.name = tabs::list,
+            .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", " Plán údržeb ")},
         Tab{.name = tabs::detail, .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Detail")},
         Tab{.name = tabs::documents,
             .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Dokumenty")},
-        Tab{.name = tabs::calendar, .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Kalendář")},
+        Tab{.name = tabs::calendar,
+            .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Kalendář")},
         Tab{.name = tabs::shutdowns,
             .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Plán odstávek")},
         Tab{.name = tabs::personal,
             .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Osobní plán")},
         Tab{.name = tabs::multiDay,
-            .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Vícedenní (nedokončené) údržby")},
+            .caption =
+                QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Vícedenní (nedokončené) údržby")},
     };
     d.firstTab = 0;
     d.list = {

@@ -33,7 +33,8 @@ int QuickMarks::overListed(core::data::TableDataset &list, const Write &write)
     core::db::SaveScope scope(m_connection);
     int touched = 0;
     if (const auto shown = list.shownCondition()) {
-        touched = write(shown->sql.isEmpty() ? u"1 = 1"_s : u'(' + shown->sql + u')', shown->values);
+        touched =
+            write(shown->sql.isEmpty() ? u"1 = 1"_s : u'(' + shown->sql + u')', shown->values);
     } else {
         // A record filter decides in memory: the rows as the list holds them.
         for (list.first(); !list.eof(); list.next())
@@ -45,8 +46,8 @@ int QuickMarks::overListed(core::data::TableDataset &list, const Write &write)
     return touched;
 }
 
-QuickMarks::Marking QuickMarks::markListed(core::data::TableDataset &list,
-                                           const QString &mark, const QString &message)
+QuickMarks::Marking QuickMarks::markListed(core::data::TableDataset &list, const QString &mark,
+                                           const QString &message)
 {
     Marking result;
     const bool withMessage = mark == u"N"_s;
@@ -57,10 +58,11 @@ QuickMarks::Marking QuickMarks::markListed(core::data::TableDataset &list,
         bound.append(values);
         bound.append(true);
         bound.append(m_user);
-        QSqlQuery update = m_connection.exec(
-            u"UPDATE Plan SET RZap = ?, RZapUIS = ?"_s + (withMessage ? u", Message = ?"_s : QString())
-                + u" WHERE "_s + where + u" AND RZapDrUdr = ? AND "_s + mayWrite,
-            bound);
+        QSqlQuery update =
+            m_connection.exec(u"UPDATE Plan SET RZap = ?, RZapUIS = ?"_s
+                                  + (withMessage ? u", Message = ?"_s : QString()) + u" WHERE "_s
+                                  + where + u" AND RZapDrUdr = ? AND "_s + mayWrite,
+                              bound);
         QVariantList counted = values;
         counted.append(true);
         result.notAllowed += m_connection
