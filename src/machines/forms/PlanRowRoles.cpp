@@ -1,9 +1,14 @@
 #include "machines/forms/PlanRowRoles.h"
 
+#include "core/data/Dataset.h"
+#include "core/data/Field.h"
 #include "ui/forms/GridColours.h"
 
 #include <QFont>
 #include <QPalette>
+#include <QStyle>
+
+using namespace Qt::StringLiterals;
 
 namespace machines {
 
@@ -26,6 +31,16 @@ QVariant planRowRole(const plan::PlanRowLook &look, int role, const QPalette &pa
     }
     default: return {};
     }
+}
+
+QVariant planRowPicture(const core::data::Dataset &plan, int row, const QStyle &style)
+{
+    const auto value = [&](const QString &f) { return plan.valueAt(row, plan.field(f).index()); };
+    if (value(u"JeKzapisu"_s).toBool())
+        return style.standardIcon(QStyle::SP_DialogApplyButton);
+    if (value(u"TypUdr"_s).toString().trimmed() == u"Oprava"_s)
+        return style.standardIcon(QStyle::SP_MessageBoxWarning);
+    return {};
 }
 
 } // namespace machines

@@ -195,15 +195,8 @@ void PlanTab::buildPlanPage(QWidget *page)
     m_grid->setCellStyle([this](int row, int, int role) -> QVariant {
         return planRowRole(rowLook(row), role, m_grid->palette());
     });
-    m_grid->setRowDecoration([this](int row) -> QVariant {
-        core::data::TableDataset &p = dm().fftPlanDetail;
-        const auto value = [&](const QString &f) { return p.valueAt(row, p.field(f).index()); };
-        if (value(u"JeKzapisu"_s).toBool())
-            return style()->standardIcon(QStyle::SP_DialogApplyButton);
-        if (value(u"TypUdr"_s).toString().trimmed() == u"Oprava"_s)
-            return style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        return {};
-    });
+    m_grid->setRowDecoration(
+        [this](int row) { return planRowPicture(dm().fftPlanDetail, row, *style()); });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, &PlanTab::SMDBGrid1DblClick);
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
         if (const ui::grid::GridColumn *c = m_grid->columnAt(position))

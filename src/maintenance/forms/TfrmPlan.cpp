@@ -222,15 +222,8 @@ void TfrmPlan::buildList()
         }
         return machines::planRowRole(rowLook(row), role, grid->palette());
     });
-    grid->setRowDecoration([this](int row) -> QVariant {
-        core::data::TableDataset &p = dm().fftPlan;
-        const auto value = [&](const QString &f) { return p.valueAt(row, p.field(f).index()); };
-        if (value(u"JeKzapisu"_s).toBool())
-            return style()->standardIcon(QStyle::SP_DialogApplyButton);
-        if (value(u"TypUdr"_s).toString().trimmed() == u"Oprava"_s)
-            return style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        return {};
-    });
+    grid->setRowDecoration(
+        [this](int row) { return machines::planRowPicture(dm().fftPlan, row, *style()); });
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_selecting)
             m_selectOk->click();
