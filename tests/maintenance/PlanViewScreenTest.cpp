@@ -169,6 +169,16 @@ TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
     ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
     EXPECT_FALSE(view->rowLook(plan().recNo()).coloured);
 
+    // The footer sums the listed rows' hours when asked.
+    db().exec(u"UPDATE Plan SET ImplHodin = ?"_s, {1.5});
+    view->showTotals();
+    const int hours = view->masterGrid()->columns().indexOfField(u"ImplHodin"_s);
+    ASSERT_GE(hours, 0);
+    EXPECT_DOUBLE_EQ(view->masterGrid()->columns()[hours].footerValue.toDouble(), 4.5)
+        << "three listed rows; the skipped one does not count";
+    view->quickFilter(Item::Repairs);
+    EXPECT_DOUBLE_EQ(view->masterGrid()->columns()[hours].footerValue.toDouble(), 1.5);
+
     view->close();
     EXPECT_EQ(window->windowHost().openRegister(u"TfrmPlan"_s), view) << "kept between showings";
 }

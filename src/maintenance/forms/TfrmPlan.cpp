@@ -18,6 +18,7 @@
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/planview/PlanListColours.h"
+#include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/planview/QuickMarks.h"
 #include "shell/Shell.h"
@@ -193,9 +194,6 @@ void TfrmPlan::buildList()
     for (const QString &field : {u"DruhUdrzby"_s, u"PorHlas"_s})
         if (const int index = grid->columns().indexOfField(field); index >= 0)
             grid->columns()[index].ellipsisButton = true;
-    for (const QString &field : {u"ImplHodin"_s})
-        if (const int index = grid->columns().indexOfField(field); index >= 0)
-            grid->columns()[index].footerType = ui::grid::FooterType::Sum;
     // Read-only but for these; the changed date only with its right (readSettings).
     const QSet<QString> editable{u"JeFixObs"_s,   u"Message"_s, u"Interval"_s,   u"Popis40"_s,
                                  u"LabelColor"_s, u"Prior"_s,   u"ZodProfese"_s, u"RZap"_s,
@@ -491,14 +489,19 @@ QString TfrmPlan::FiltrPlanPopis() const
 void TfrmPlan::afterFilter()
 {
     if (ui::forms::DatasetGrid *grid = masterGrid(); grid && grid->footerHeight() > 0)
-        grid->CalculateTotals();
+        showTotals();
 }
 
 void TfrmPlan::showTotals()
 {
     ui::forms::DatasetGrid *grid = masterGrid();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QVariant hours = planview::PlanListTotals::implHours(dm().fftPlan);
+        if (const int index = grid->columns().indexOfField(u"ImplHodin"_s); index >= 0)
+            grid->columns()[index].footerValue = hours;
+    });
     grid->setFooterHeight(23);
-    grid->CalculateTotals();
+    grid->InvalidateFooter();
 }
 
 void TfrmPlan::quickFilter(Item item)
