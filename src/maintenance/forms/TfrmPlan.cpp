@@ -204,6 +204,7 @@ void TfrmPlan::buildList()
     grid->layout().options.indicator = true;
     grid->setFixedCols(1);
     grid->setWidthOfIndicator(25);
+    grid->setFooterHeight(0); // until the user asks for the sums
     grid->applyLayout();
     grid->setCellStyle([this, grid](int row, int column, int role) -> QVariant {
         if (role == Qt::FontRole) {
@@ -436,6 +437,7 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
         grid->ClearFilter();
         grid->setFooterHeight(0);
     }
+    m_totalsShown = false;
 }
 
 void TfrmPlan::setSelectionMode(bool selecting)
@@ -488,7 +490,7 @@ QString TfrmPlan::FiltrPlanPopis() const
 
 void TfrmPlan::afterFilter()
 {
-    if (ui::forms::DatasetGrid *grid = masterGrid(); grid && grid->footerHeight() > 0)
+    if (m_totalsShown)
         showTotals();
 }
 
@@ -502,6 +504,7 @@ void TfrmPlan::showTotals()
     });
     grid->setFooterHeight(23);
     grid->InvalidateFooter();
+    m_totalsShown = true;
 }
 
 void TfrmPlan::quickFilter(Item item)
