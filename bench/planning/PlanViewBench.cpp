@@ -104,6 +104,13 @@ void BM_RawSqlitePlanViewFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqlitePlanViewFirstScreenful)->Unit(benchmark::kMillisecond);
 
+// Floor: a bare window with a table of as many rows, shown and painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    bench::timeBareTableWindow(state, machineCount * itemsPerMachine, 13, QSize(950, 554));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
 // The list's first screenful: the plan opened under the base filter and the
 // user's rights, the view shown on its list and painted.
 void BM_PlanViewFirstScreenful(benchmark::State &state)

@@ -8,6 +8,9 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
@@ -168,6 +171,25 @@ TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
     EXPECT_TRUE(view->rowLook(plan().recNo()).coloured);
     ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
     EXPECT_FALSE(view->rowLook(plan().recNo()).coloured);
+
+    // The detail shows the row, only its message editable; the documents tab
+    // lists the kind's documents.
+    insertRow(u"DokumentyUdr"_s,
+              {{u"DruhUdrzby"_s, u"Revize1"_s},
+               {u"FileName"_s, u"navod.pdf"_s},
+               {u"FilePath"_s, u"/tmp/navod.pdf"_s}});
+    view->showTab(u"TabSheet6"_s);
+    auto *detail = view->page(u"TabSheet6"_s)->findChild<ui::forms::FieldForm *>();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->editor(u"Message"_s)->isEnabled());
+    EXPECT_FALSE(detail->editor(u"EvidCisloStroje"_s)->isEnabled());
+    view->showTab(u"TabSheet3"_s);
+    auto *documents = view->page(u"TabSheet3"_s)->findChild<ui::forms::DocumentsTab *>();
+    ASSERT_TRUE(documents);
+    auto *files = documents->findChild<ui::forms::DatasetGrid *>();
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->dataset().recordCount(), 1) << "the documents of the row's kind";
+    view->showTab(u"TabSheet1"_s);
 
     // The footer sums the listed rows' hours when asked.
     db().exec(u"UPDATE Plan SET ImplHodin = ?"_s, {1.5});

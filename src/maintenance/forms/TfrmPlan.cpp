@@ -160,8 +160,14 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
             tabs()->setTabVisible(tabs()->indexOf(page), false);
 
     buildList();
-    buildDetail();
-    buildDocuments();
+    // The kind's documents open with their tab; the detail and documents
+    // pages are built when first shown.
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    m_documents = &own(std::make_unique<core::data::TableDataset>(
+        context.connection, *modules.context().tables(u"DokumentyUdr"_s), u"tblDokumentyUdr"_s));
+    m_documents->setIndexName(u"byDruhUdr"_s);
+    m_documents->setMaster(&plan, u"DruhUdrzby"_s);
+    behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"TimerRefresh"_s);
@@ -169,6 +175,11 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     connect(m_timer, &QTimer::timeout, this, &TfrmPlan::TimerRefreshTimer);
     // The refresh runs only while the list shows.
     connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *shown = tabs()->widget(index);
+        if (shown == page(planview::tabs::detail) && !m_detailBuilt)
+            buildDetail();
+        if (shown == page(planview::tabs::documents) && !m_documentsBuilt)
+            buildDocuments();
         dm().fftPlan.checkBrowseMode();
         if (tabs()->widget(index) == page(planview::tabs::list))
             m_timer->start();
@@ -338,6 +349,7 @@ void TfrmPlan::buildList()
 
 void TfrmPlan::buildDetail()
 {
+    m_detailBuilt = true;
     QWidget *page = this->page(planview::tabs::detail);
     auto *form =
         new ui::forms::FieldForm(dm().fftPlan, detailFields, trContext, context().prompt, page);
@@ -349,12 +361,7 @@ void TfrmPlan::buildDetail()
 
 void TfrmPlan::buildDocuments()
 {
-    core::data::DataModules &modules = ui::forms::dataModules(context());
-    m_documents = &own(std::make_unique<core::data::TableDataset>(
-        context().connection, *modules.context().tables(u"DokumentyUdr"_s), u"tblDokumentyUdr"_s));
-    m_documents->setIndexName(u"byDruhUdr"_s);
-    m_documents->setMaster(&dm().fftPlan, u"DruhUdrzby"_s);
-    behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
+    m_documentsBuilt = true;
     QWidget *page = this->page(planview::tabs::documents);
     // The kind's documents are kept on the kinds register; here they open.
     page->layout()->addWidget(new ui::forms::DocumentsTab(context(), m_opener,

@@ -100,6 +100,8 @@ private:
     machines::plan::PlanColourSettings m_colours;
     QSet<QString> m_kindsWithDocuments;
     bool m_changeDates = false;
+    bool m_detailBuilt = false;
+    bool m_documentsBuilt = false;
     bool m_totalsShown = false; // the footer's sums, asked for since the last showing
     QDate m_stamp;
     // The quick filter last applied, while it is the list's user filter.

@@ -151,8 +151,8 @@ ui::kit::RegisterDeclaration planViewDeclaration(core::modules::TDM &dm)
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,
                     Button::Refresh},
         .count = u"lVet"_s,
+        // The rows read, not a count of the whole plan at every move.
         .countName = u"DM.fftPlan"_s,
-        .countsAll = true,
         .filter = {.lamp = u"btnFiltr"_s,
                    .base = notSkipped,
                    .excludedFields = u"PC;JeVynech;DleUdrzby;DlePC;JeVyb;Datum;DatumHlasit"_s},
