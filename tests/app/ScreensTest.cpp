@@ -257,22 +257,29 @@ QVariant sampleValue(const core::data::Field &field)
 {
     using Type = core::schema::FieldType;
     switch (field.type()) {
-    case Type::Boolean: return true;
+    case Type::Boolean:
+        return true;
     case Type::Byte:
     case Type::Int8:
     case Type::Int16:
     case Type::Word16:
     case Type::Integer:
-    case Type::Word32: return 7;
+    case Type::Word32:
+        return 7;
     case Type::Float:
-    case Type::Currency: return 7.5;
+    case Type::Currency:
+        return 7.5;
     case Type::Date:
-    case Type::DateTime: return QDate(2025, 1, 3);
-    case Type::Time: return QTime(8, 0);
+    case Type::DateTime:
+        return QDate(2025, 1, 3);
+    case Type::Time:
+        return QTime(8, 0);
     case Type::AutoInc:
     case Type::Blob:
-    case Type::GraphicBlob: return {};
-    default: return u"K7"_s.left(field.size() > 0 ? field.size() : 2);
+    case Type::GraphicBlob:
+        return {};
+    default:
+        return u"K7"_s.left(field.size() > 0 ? field.size() : 2);
     }
 }
 
@@ -295,8 +302,7 @@ TEST_P(ScreensTest, EveryPlainCodeListStoresAndDeletesARowFromItsMenuItem)
             const QString table = rows->table().name;
             const int before = count(table);
             press(shown, Button::Insert);
-            EXPECT_TRUE(
-                typeInto(*list.grid(), list.keyField(), sampleValue(rows->field(list.keyField()))));
+            EXPECT_TRUE(typeInto(*list.grid(), list.keyField(), sampleValue(rows->field(list.keyField()))));
             for (int i = 0; i < rows->fieldCount(); ++i) {
                 core::data::Field &field = rows->fieldAt(i);
                 if (field.isRequired() && !field.isCalculated() && field.isNull())
@@ -313,8 +319,7 @@ TEST_P(ScreensTest, EveryPlainCodeListStoresAndDeletesARowFromItsMenuItem)
     }
     EXPECT_GT(walked, 0);
     for (const QString &text : prompt.texts())
-        EXPECT_TRUE(text.contains(u"Smazat"_s))
-            << "only the delete question: " << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Smazat"_s)) << "only the delete question: " << text.toStdString();
 }
 
 TEST_P(ScreensTest, ADuplicateOrEmptyKeyIsRefusedOnceAndTheRowStaysInEdit)
