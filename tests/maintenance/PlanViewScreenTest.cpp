@@ -294,6 +294,23 @@ TEST_P(PlanViewScreenTest, MarksNeedAFilterSkipOtherKindsAndStayTheOwners)
     EXPECT_EQ(db().scalar(u"SELECT RZapUIS FROM Plan WHERE PC = 6"_s).toInt(), 7)
         << "another user's mark stays";
 
+    // The mark's cell offers its choice only where the kind allows quick write-off.
+    ui::forms::DatasetGrid *grid = view->masterGrid();
+    const int markColumn = grid->columnOf(u"RZap"_s);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {1}));
+    QStyleOptionViewItem option;
+    QWidget editorParent;
+    EXPECT_EQ(
+        grid->itemDelegateForColumn(markColumn)
+            ->createEditor(&editorParent, option, grid->model()->index(plan().recNo(), markColumn)),
+        nullptr)
+        << "the repair's kind has no quick write-off";
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    EXPECT_NE(
+        grid->itemDelegateForColumn(markColumn)
+            ->createEditor(&editorParent, option, grid->model()->index(plan().recNo(), markColumn)),
+        nullptr);
+
     // Editing another user's mark in the list is refused by the plan's rule.
     ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
     plan().edit();

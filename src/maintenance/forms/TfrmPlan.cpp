@@ -27,6 +27,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -79,6 +80,29 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell
     d.list.filter.storedName = [&shell] { return shell.storedFilterNames.name(u"Plan"_s); };
     return d;
 }
+
+// The quick-mark cell: "A" performed, "N" not performed or none, offered
+// only on rows whose kind may be written off quickly (RZapDrUdr).
+class QuickMarkDelegate : public ui::forms::PickListDelegate
+{
+public:
+    QuickMarkDelegate(core::data::TableDataset &plan, QObject *parent)
+        : PickListDelegate(plan.field(u"RZap"_s), {u"A"_s, u"N"_s}, parent)
+        , m_plan(plan)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        if (!m_plan.valueAt(index.row(), m_plan.field(u"RZapDrUdr"_s).index()).toBool())
+            return nullptr;
+        return PickListDelegate::createEditor(parent, option, index);
+    }
+
+private:
+    core::data::TableDataset &m_plan;
+};
 
 // The detail tab's fields.
 const std::vector<ui::forms::FieldForm::Entry> detailFields = {
@@ -212,6 +236,8 @@ void TfrmPlan::buildList()
                                  u"TypOpr4"_s,    u"TypOpr5"_s, u"TypOpr6"_s,    u"DatumZmena"_s};
     for (ui::grid::GridColumn &column : grid->columns())
         column.designReadOnly = !editable.contains(column.fieldName);
+    if (const int mark = grid->columnOf(u"RZap"_s); mark >= 0)
+        grid->setItemDelegateForColumn(mark, new QuickMarkDelegate(dm().fftPlan, grid));
     grid->layout().options.indicator = true;
     grid->setFixedCols(1);
     grid->setWidthOfIndicator(25);
