@@ -256,14 +256,19 @@ TEST_P(PlanViewScreenTest, ATypedTextNeverShowsARowOutsideTheRights)
     db().exec(u"INSERT INTO UisParam (KodUIS, StrojeRights) VALUES (2, ?)"_s, {true});
     db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, FiltrPlan) VALUES (2, ?, ?)"_s,
               {u"EvidCislo = 'M1'"_s, u"EvidCisloStroje = 'M1'"_s});
-    db().exec(
-        u"INSERT INTO Rights (TYPUIS, mniStroje, mniPlanovani, FiltrPlan) VALUES (3, ?, ?, ?)"_s,
-        {true, true, true});
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, mniPlanovani, FiltrPlan, ChangeCalPlan) "
+              "VALUES (3, ?, ?, ?, ?)"_s,
+              {true, true, true, false});
     module<core::modules::TDM>().copyLoggedUser(2);
     window->login(2, 3);
     TfrmPlan *view = openFromMachinePlan();
     ASSERT_TRUE(view);
     EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s}));
+    const int changed = view->masterGrid()->columns().indexOfField(u"DatumZmena"_s);
+    ASSERT_GE(changed, 0);
+    EXPECT_TRUE(view->masterGrid()->columns()[changed].isReadOnly())
+        << "no changed date without ChangeCalPlan";
+    EXPECT_TRUE(view->listFilterButtons()->isEnabled()) << "FiltrPlan";
     view->filter()->apply({.Filter = u"Utvar = 'U1') OR (1 = 1"_s, .Filtered = true});
     for (const QString &row : listed())
         EXPECT_TRUE(row.startsWith(u"M1/"_s)) << row.toStdString();
