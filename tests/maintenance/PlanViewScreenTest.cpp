@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
@@ -11,6 +12,7 @@
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
@@ -360,6 +362,47 @@ TEST_P(PlanViewScreenTest, WriteOffGoesThroughTheMachineRegisterAndItsFilter)
     ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
     view->Dozakzek1Click();
     EXPECT_EQ(prompt.lastText(), u"Žádná navigace do zakázek!"_s);
+}
+
+TEST_P(PlanViewScreenTest, TheInstallationsNewReportIsMadeFromThePlanRowsMachine)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K1"_s});
+    db().exec(u"UPDATE Stroje SET Utvar = ?, NaklStredisko = ? WHERE EvidCislo = 'M1'"_s,
+              {u"U9"_s, u"NS1"_s});
+    registry->setValue(u"Plan/NewReportInstallations"_s, u"X, K1"_s);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    QMenu *menu = view->masterGrid()->popupMenu();
+    auto *report = menu->findChild<QAction *>(u"KerritvytvoritHlas"_s);
+    ASSERT_TRUE(report);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {1}));
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_FALSE(report->isEnabled()) << "a repair";
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(report->isEnabled());
+    report->trigger();
+    const int number =
+        db().scalar(u"SELECT PorHlas FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 5"_s).toInt();
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(prompt.lastText(), u"Vytvořeno nové hlášení č."_s + QString::number(number));
+    const auto rows = db().select(
+        u"SELECT EvidCislo, ZkratkaHlas, TypHlas, Utvar, NaklStredisko FROM Hlaseni WHERE PorHlas = ?"_s,
+        {number});
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->value(0).toString(), u"M1"_s);
+    EXPECT_EQ(rows->value(1).toString(), u"hlášení vytvořené v plánu"_s);
+    EXPECT_EQ(rows->value(2).toString(), u"UDRZBA"_s);
+    EXPECT_EQ(rows->value(3).toString(), u"U9"_s);
+    EXPECT_EQ(rows->value(4).toString(), u"NS1"_s);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(report->isEnabled()) << "the row has its report now";
+
+    registry->setValue(u"Plan/NewReportInstallations"_s, u"X"_s);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(report->isVisible()) << "another installation";
 }
 
 TEST_P(PlanViewScreenTest, TheWorkPermitsChooseTicksAndCloseWithOk)

@@ -21,6 +21,7 @@
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/planview/QuickMarks.h"
+#include "maintenance/planview/ReportFromPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -343,6 +345,26 @@ void TfrmPlan::buildList()
         // Once set it stays while the program runs.
         m_markPrinted->setEnabled(false);
         core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
+    });
+    // One installation's "Vytvořit hlášení" (Param.AdrKod among the
+    // workstation's "Plan/NewReportInstallations").
+    QAction *report = menu->addAction(tr("Vytvořit hlášení"));
+    report->setObjectName(u"KerritvytvoritHlas"_s);
+    connect(report, &QAction::triggered, this, &TfrmPlan::KerritvytvoritHlasClick);
+    connect(menu, &QMenu::aboutToShow, this, [this, report] {
+        const QStringList codes = context()
+                                      .registry.value(u"Plan/NewReportInstallations"_s)
+                                      .toString()
+                                      .split(u',', Qt::SkipEmptyParts);
+        core::modules::TDM &m = dm();
+        const QString installation = m.fftParam.isActive() && !m.fftParam.isEmpty()
+            ? m.fftParam[u"AdrKod"_s].asString().trimmed()
+            : QString();
+        bool shown = false;
+        for (const QString &code : codes)
+            shown = shown || (!installation.isEmpty() && code.trimmed() == installation);
+        report->setVisible(shown && !m_selecting);
+        report->setEnabled(planview::ReportFromPlan::offered(m.fftPlan));
     });
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
@@ -713,6 +735,24 @@ void TfrmPlan::Dozakzek1Click()
             return;
         }
         m_shell.screens.open(u"TfrmZakazky"_s);
+    });
+}
+
+void TfrmPlan::KerritvytvoritHlasClick()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!planview::ReportFromPlan::offered(plan))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const planview::PlanKey row = planview::PlanKey::of(plan);
+        plan.checkBrowseMode();
+        if (planview::ReportFromPlan::create(ui::forms::dataModules(context()), context().prompt,
+                                             row, dm().fftUISall[u"JMENOUIS"_s].asString(),
+                                             context().clock.now())
+            > 0) {
+            plan.refresh();
+            locateRow(row);
+        }
     });
 }
 

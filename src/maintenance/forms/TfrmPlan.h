@@ -65,6 +65,7 @@ public:
     void quickFilter(planview::PlanQuickFilters::Item item);
     void LMDButton3Click();
     void Dozakzek1Click();
+    void KerritvytvoritHlasClick();
     void SMDBGrid1EditButtonClick(const QString &field);
     void markAll(const QString &mark);
     void cancelMyMarks();
