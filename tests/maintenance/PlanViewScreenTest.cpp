@@ -326,6 +326,16 @@ TEST_P(PlanViewScreenTest, MarksNeedAFilterSkipOtherKindsAndStayTheOwners)
         << prompt.lastText().toStdString();
     plan().cancel();
 
+    // One installation refuses repairs in bulk, before the question.
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K2"_s});
+    module<core::modules::TDM>().fftParam.refresh();
+    registry->setValue(u"Plan/BulkWithoutRepairsInstallations"_s, u"K2"_s);
+    db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M2' AND PC = 1"_s);
+    view->Hromadnzpis1Click();
+    EXPECT_EQ(prompt.lastText(), u"Nelze hromadně odepsat, výběr obsahuje opravu!"_s);
+    EXPECT_EQ(entries, 0);
+    db().exec(u"UPDATE Plan SET RZap = NULL, RZapUIS = NULL WHERE EvidCisloStroje = 'M2'"_s);
+
     // "Hromadný zápis" asks with the user's count and writes the row off.
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     marks->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();

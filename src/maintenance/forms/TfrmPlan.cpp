@@ -45,6 +45,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance {
@@ -352,19 +354,8 @@ void TfrmPlan::buildList()
     report->setObjectName(u"KerritvytvoritHlas"_s);
     connect(report, &QAction::triggered, this, &TfrmPlan::KerritvytvoritHlasClick);
     connect(menu, &QMenu::aboutToShow, this, [this, report] {
-        const QStringList codes = context()
-                                      .registry.value(u"Plan/NewReportInstallations"_s)
-                                      .toString()
-                                      .split(u',', Qt::SkipEmptyParts);
-        core::modules::TDM &m = dm();
-        const QString installation = m.fftParam.isActive() && !m.fftParam.isEmpty()
-            ? m.fftParam[u"AdrKod"_s].asString().trimmed()
-            : QString();
-        bool shown = false;
-        for (const QString &code : codes)
-            shown = shown || (!installation.isEmpty() && code.trimmed() == installation);
-        report->setVisible(shown && !m_selecting);
-        report->setEnabled(planview::ReportFromPlan::offered(m.fftPlan));
+        report->setVisible(installationIn(u"Plan/NewReportInstallations"_s) && !m_selecting);
+        report->setEnabled(planview::ReportFromPlan::offered(dm().fftPlan));
     });
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
@@ -449,6 +440,21 @@ void TfrmPlan::readSettings()
         buttons->setEnabled(filters);
     m_exceptions->setEnabled(filters);
     m_card->setEnabled(hasRight(u"mniStroje"_s));
+}
+
+bool TfrmPlan::installationIn(const QString &settingKey) const
+{
+    const core::modules::TDM &m = dm();
+    const QString installation = m.fftParam.isActive() && !m.fftParam.isEmpty()
+        ? m.fftParam[u"AdrKod"_s].asString().trimmed()
+        : QString();
+    if (installation.isEmpty())
+        return false;
+    for (const QString &code :
+         context().registry.value(settingKey).toString().split(u',', Qt::SkipEmptyParts))
+        if (code.trimmed() == installation)
+            return true;
+    return false;
 }
 
 bool TfrmPlan::hasRight(const QString &right) const
@@ -796,6 +802,13 @@ void TfrmPlan::Hromadnzpis1Click()
         plan.checkBrowseMode();
         const planview::QuickMarks marks(context().connection, dm().loggedUserCode());
         const std::vector<planview::QuickMarks::MarkedRow> rows = marks.userMarks();
+        if (installationIn(u"Plan/BulkWithoutRepairsInstallations"_s)
+            && std::any_of(rows.begin(), rows.end(),
+                           [](const auto &row) { return row.type == u"Oprava"_s; })) {
+            context().prompt.message(tr("Nelze hromadně odepsat, výběr obsahuje opravu!"),
+                                     core::Prompt::Icon::Warning);
+            return;
+        }
         if (rows.empty()
             || !context().prompt.confirm(planview::QuickMarks::bulkQuestion(int(rows.size()))))
             return;

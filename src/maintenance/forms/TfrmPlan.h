@@ -91,6 +91,8 @@ private:
     planview::PlanRowActions::MachineRegister machineRegister();
     machines::TfrmStroje *machineRegisterWindow();
     bool hasRight(const QString &right) const;
+    // Param.AdrKod is among the installation codes of a workstation setting.
+    bool installationIn(const QString &settingKey) const;
     bool locateRow(const planview::PlanKey &key);
     core::modules::TDM &dm() const;
 
