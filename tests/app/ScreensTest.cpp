@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QPointer>
 #include <QProcess>
 #include <QMenu>
 #include <QLineEdit>
@@ -107,25 +106,14 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
         if (screen.kind == core::ScreenKind::Command)
             continue;
         if (screen.kind == core::ScreenKind::EntityRegister) {
-            const auto check = [&](QWidget &shown) {
+            // A register without a menu item opens by its form name (the whole plan).
+            openRegisterOf(screen, [&](QWidget &shown) {
                 // A register's object name is its instance's ("frmZpravy").
                 EXPECT_EQ(QString::fromLatin1(shown.metaObject()->className()).section(u"::"_s, -1),
                           screen.formName);
                 EXPECT_EQ(shown.parentWidget(), window.get()) << "above the main window";
                 EXPECT_TRUE(shown.isWindow());
-            };
-            if (screen.menuItem.isEmpty()) {
-                // Opened only by other screens (the whole plan from the plan tab).
-                ASSERT_TRUE(screens.open(screen.formName));
-                QPointer<QWidget> shown = window->windowHost().openRegister(screen.formName);
-                ASSERT_TRUE(shown);
-                EXPECT_TRUE(shown->isVisible());
-                check(*shown);
-                shown->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            } else {
-                openRegisterFromMenu(screen.menuItem, check);
-            }
+            });
             ++registers;
             continue;
         }
