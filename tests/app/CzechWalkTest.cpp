@@ -83,7 +83,7 @@ const QSet<QString> &sameInCzech()
         u"Upgrade.log"_s, u"Sort"_s,      u"Handova"_s, u"FormEditor"_s, u"copy"_s,
         u"Team"_s,        u"www"_s,       u"export"_s,  u"text"_s,       u"Tolerance"_s,
         u"Preference"_s,  u"Txt"_s,       u"Mail 1"_s,  u"Mail 2"_s,     u"Mail text"_s,
-        u"Refresh"_s,     u"Min"_s,       u"Budget"_s,  u"Budget :"_s,     u"Interval"_s,
+        u"Refresh"_s,     u"Min"_s,       u"Budget"_s,  u"Budget :"_s,   u"Interval"_s,
     };
     return texts;
 }
