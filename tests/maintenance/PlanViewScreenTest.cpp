@@ -6,6 +6,8 @@
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/TfrmPlan.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
@@ -87,6 +89,8 @@ protected:
         planRow(u"M2"_s, u"Oprava"_s, 1, day(4),
                 {{u"TypUdr"_s, u"Oprava"_s}, {u"RZapDrUdr"_s, false}, {u"Utvar"_s, u"U1"_s}});
         planRow(u"M2"_s, u"Revize1"_s, 2, day(3), {{u"JeVynech"_s, true}});
+        // The program's context reaches its print services (ProgramWindow).
+        context->prints = prints.get();
         entryWatch = std::make_unique<EntryWatch>(*this);
         qApp->installEventFilter(entryWatch.get());
     }
@@ -226,12 +230,15 @@ TEST_P(PlanViewScreenTest, LampStoredAndQuickFiltersDescribeTheListAndTodayRolls
     ASSERT_TRUE(view);
     view->filter()->apply({.Filter = u"Utvar = 'U1'"_s, .Filtered = true}, u"Moje"_s);
     EXPECT_EQ(view->FiltrPlanPopis(), u"(Moje) Utvar = 'U1'"_s);
+    EXPECT_EQ(prints->filterCaptions().AktFiltrPlan, u"(Moje) Utvar = 'U1'"_s)
+        << "the prints join the view's filter";
     EXPECT_EQ(plan().filterText(), u"(Utvar = 'U1') AND (JeVynech = false)"_s);
     EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M2/1"_s}));
     view->filterClicked(); // lit: back to the base filter
     EXPECT_FALSE(view->filter()->lit());
     EXPECT_EQ(plan().filterText(), u"JeVynech = false"_s);
     EXPECT_TRUE(view->FiltrPlanPopis().isEmpty());
+    EXPECT_TRUE(prints->filterCaptions().AktFiltrPlan.isEmpty());
 
     view->quickFilter(Item::Today);
     EXPECT_TRUE(view->filter()->lit());

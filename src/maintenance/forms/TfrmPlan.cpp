@@ -17,6 +17,8 @@
 #include "machines/forms/PlanRowRoles.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
@@ -196,6 +198,8 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     m_documents->setIndexName(u"byDruhUdr"_s);
     m_documents->setMaster(&plan, u"DruhUdrzby"_s);
     behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
+
+    connect(filter(), &ui::kit::RegisterFilter::lampChanged, this, [this] { publishFilter(); });
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"TimerRefresh"_s);
@@ -499,6 +503,8 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
         grid->setFooterHeight(0);
     }
     m_totalsShown = false;
+    if (context().prints)
+        context().prints->filterCaptions().AktFiltrPlan.clear();
 }
 
 void TfrmPlan::setSelectionMode(bool selecting)
@@ -553,6 +559,15 @@ void TfrmPlan::afterFilter()
 {
     if (m_totalsShown)
         showTotals();
+    publishFilter();
+}
+
+void TfrmPlan::publishFilter()
+{
+    // The prints join the list's filter while the view has one.
+    if (context().prints)
+        context().prints->filterCaptions().AktFiltrPlan =
+            isVisible() ? FiltrPlanPopis() : QString();
 }
 
 void TfrmPlan::showTotals()

@@ -88,6 +88,7 @@ private:
     void buildDocuments();
     void readSettings();
     void afterFilter();
+    void publishFilter();
     planview::PlanRowActions::MachineRegister machineRegister();
     machines::TfrmStroje *machineRegisterWindow();
     bool hasRight(const QString &right) const;
