@@ -83,7 +83,7 @@ const QSet<QString> &sameInCzech()
         u"Upgrade.log"_s, u"Sort"_s,      u"Handova"_s, u"FormEditor"_s, u"copy"_s,
         u"Team"_s,        u"www"_s,       u"export"_s,  u"text"_s,       u"Tolerance"_s,
         u"Preference"_s,  u"Txt"_s,       u"Mail 1"_s,  u"Mail 2"_s,     u"Mail text"_s,
-        u"Refresh"_s,     u"Min"_s,       u"Budget"_s,  u"Budget :"_s,
+        u"Refresh"_s,     u"Min"_s,       u"Budget"_s,  u"Budget :"_s,   u"Interval"_s,
     };
     return texts;
 }
@@ -154,8 +154,7 @@ TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguage
         if (screen.kind == core::ScreenKind::Command)
             continue;
         if (screen.kind == core::ScreenKind::EntityRegister) {
-            openRegisterFromMenu(screen.menuItem,
-                                 [&](QWidget &shown) { check(screen.formName, shown); });
+            openRegisterOf(screen, [&](QWidget &shown) { check(screen.formName, shown); });
             continue;
         }
         whenModalShows([&](QWidget &modal) { check(screen.formName, modal); });

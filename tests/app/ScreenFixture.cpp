@@ -193,4 +193,21 @@ void ScreenTest::openRegisterFromMenu(const QString &item,
     EXPECT_TRUE(!shown || !shown->isVisible()) << "a closed register is freed or hidden";
 }
 
+void ScreenTest::openRegisterOf(const core::Screen &screen, std::function<void(QWidget &)> check)
+{
+    if (!screen.menuItem.isEmpty()) {
+        openRegisterFromMenu(screen.menuItem, std::move(check));
+        return;
+    }
+    ASSERT_TRUE(window->shell().screens.open(screen.formName)) << screen.formName.toStdString();
+    QPointer<QWidget> shown = window->windowHost().openRegister(screen.formName);
+    ASSERT_TRUE(shown) << "no register showed for " << screen.formName.toStdString();
+    EXPECT_TRUE(shown->isVisible());
+    check(*shown);
+    if (shown)
+        shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!shown || !shown->isVisible()) << "a closed register is freed or hidden";
+}
+
 } // namespace apptest

@@ -52,6 +52,9 @@ protected:
     // does and runs check on it while it shows; the register is closed and
     // freed afterwards, as the user's closing does.
     void openRegisterFromMenu(const QString &item, std::function<void(QWidget &)> check);
+    // The same for any register: from its menu item, or, without one, by its
+    // form name as the screens that open it do.
+    void openRegisterOf(const core::Screen &screen, std::function<void(QWidget &)> check);
     template<typename M>
     M &module() const
     {

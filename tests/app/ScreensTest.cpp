@@ -106,8 +106,8 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
         if (screen.kind == core::ScreenKind::Command)
             continue;
         if (screen.kind == core::ScreenKind::EntityRegister) {
-            ASSERT_FALSE(screen.menuItem.isEmpty()) << "a register opens from the menu";
-            openRegisterFromMenu(screen.menuItem, [&](QWidget &shown) {
+            // A register without a menu item opens by its form name (the whole plan).
+            openRegisterOf(screen, [&](QWidget &shown) {
                 // A register's object name is its instance's ("frmZpravy").
                 EXPECT_EQ(QString::fromLatin1(shown.metaObject()->className()).section(u"::"_s, -1),
                           screen.formName);

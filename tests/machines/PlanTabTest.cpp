@@ -171,16 +171,11 @@ protected:
                   {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}, {u"JeNastroj"_s, false}});
         // The program's context reaches its print services (ProgramWindow).
         context->prints = prints.get();
-        auto &screens = window->shell().screens;
         // The real entry shows; the watcher notes what the gate left for it
         // and closes it (the planning dialog too), and its half-saved record goes, so every gate run
         // starts from the plan the test wrote.
         entryWatch = std::make_unique<EntryWatch>(*this);
         qApp->installEventFilter(entryWatch.get());
-        screens.add({u"TfrmPlan"_s, core::ScreenKind::Command, {}, {}, [this](const QString &) {
-                         ++planViews;
-                         return true;
-                     }});
     }
 
     void planRow(const QString &kind, int pc, const QDateTime &date, int level,
@@ -238,7 +233,14 @@ protected:
 
     std::unique_ptr<EntryWatch> entryWatch;
     int entries = 0;
-    int planViews = 0;
+    // The whole plan's view shows.
+    static bool planViewShown()
+    {
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == u"TfrmPlan"_s && shown->isVisible())
+                return true;
+        return false;
+    }
     bool markedAtEntry = false;
     bool writableAtEntry = false;
     QStringList plannedMachines;
@@ -783,10 +785,10 @@ TEST_P(PlanTabTest, TheInstallationsChecksComeFirstAndTheWholePlanOpensWithItsRi
     EXPECT_EQ(
         prompt.lastText(),
         u"Nemáte přiděleno právo : Plánování\n\rPožádejte správce programu o přidělení práva."_s);
-    EXPECT_EQ(planViews, 0);
+    EXPECT_FALSE(planViewShown());
     setRight(u"mniPlanovani"_s, true);
     r->planTab()->LMDButton16Click();
-    EXPECT_EQ(planViews, 1);
+    EXPECT_TRUE(planViewShown());
     auto &wholePlan = module<core::modules::TDM>().fftPlan;
     EXPECT_EQ(wholePlan.filterText(), u"JeVynech = false"_s);
     EXPECT_EQ(wholePlan[u"PC"_s].asInt(), 5) << "on the tab's row";

@@ -18,6 +18,7 @@
 #include "machines/forms/PlanMaterialTab.h"
 #include "machines/forms/PlanPrints.h"
 #include "machines/forms/PlanResourcesTab.h"
+#include "machines/forms/PlanRowRoles.h"
 #include "machines/plan/PlanDateUnfix.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "maintenance/planning/PlanRunStart.h"
@@ -26,7 +27,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldDelegate.h"
-#include "ui/forms/GridColours.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/FieldEditorSpec.h"
 
@@ -61,27 +61,6 @@ bool documentsShown(const QSettings &registry, const QString &installation)
         if (!installation.isEmpty() && code.trimmed() == installation)
             return true;
     return false;
-}
-
-QVariant roleOf(const plan::PlanRowLook &look, int role, const QPalette &palette)
-{
-    switch (role) {
-    case Qt::BackgroundRole:
-        if (look.systemBackground)
-            return palette.color(QPalette::Window).darker(150);
-        return look.coloured ? QVariant(ui::forms::gridColour(look.background, palette))
-                             : QVariant();
-    case Qt::ForegroundRole:
-        return look.fontColoured ? QVariant(ui::forms::gridColour(look.font, palette)) : QVariant();
-    case Qt::FontRole: {
-        if (!look.bold)
-            return {};
-        QFont font;
-        font.setBold(true);
-        return font;
-    }
-    default: return {};
-    }
 }
 
 } // namespace
@@ -214,17 +193,10 @@ void PlanTab::buildPlanPage(QWidget *page)
     m_grid->applyLayout();
     m_grid->setWidthOfIndicator(25);
     m_grid->setCellStyle([this](int row, int, int role) -> QVariant {
-        return roleOf(rowLook(row), role, m_grid->palette());
+        return planRowRole(rowLook(row), role, m_grid->palette());
     });
-    m_grid->setRowDecoration([this](int row) -> QVariant {
-        core::data::TableDataset &p = dm().fftPlanDetail;
-        const auto value = [&](const QString &f) { return p.valueAt(row, p.field(f).index()); };
-        if (value(u"JeKzapisu"_s).toBool())
-            return style()->standardIcon(QStyle::SP_DialogApplyButton);
-        if (value(u"TypUdr"_s).toString().trimmed() == u"Oprava"_s)
-            return style()->standardIcon(QStyle::SP_MessageBoxWarning);
-        return {};
-    });
+    m_grid->setRowDecoration(
+        [this](int row) { return planRowPicture(dm().fftPlanDetail, row, *style()); });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, &PlanTab::SMDBGrid1DblClick);
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
         if (const ui::grid::GridColumn *c = m_grid->columnAt(position))

@@ -16,6 +16,7 @@
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/forms/TfrmTypOprVazba.h"
 #include "maintenance/forms/TfrmTypyOprav.h"
+#include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
@@ -155,6 +156,17 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  u"PrUdrzby"_s,
                  [&context, &shell](const core::ScreenCall &call) -> QWidget * {
                      return new TfrmUdrzby(context, shell, call.owner);
+                 },
+                 {}});
+    // The whole plan: one instance, kept hidden between showings; the plan
+    // tab's "Celkový plán" and the personal plan open it ("machine\tkind\tPC"
+    // stands on that row).
+    screens.add({u"TfrmPlan"_s,
+                 core::ScreenKind::EntityRegister,
+                 {},
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     static core::services::DesktopServicesOpener opener;
+                     return new TfrmPlan(context, shell, opener, call.owner);
                  },
                  {}});
     screens.add({u"TfrmVyberRok"_s,

@@ -17,6 +17,7 @@ ReportingServices::ReportingServices(core::modules::TDM &dm, PrintState &state,
                                      QWidget *mainWindow)
     : m_dm(dm)
     , m_state(state)
+    , m_captions(captions)
     , m_paramTiskUi(std::make_unique<TfrmParamTisk>(mainWindow))
     , m_pickerUi(std::make_unique<TemplatePickerWindows>(dm.context().prompt, mainWindow))
     , m_preview(std::make_unique<ReportPreview>(state, dm.context().prompt, mainWindow))

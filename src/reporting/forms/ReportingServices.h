@@ -50,6 +50,8 @@ public:
     void setUser(int kodUis);
 
     ParamTisk &frmParamTisk() { return m_paramTisk; }
+    // The lists' current filter texts the prints read (AktFiltrPlan, ...).
+    FilterCaptions &filterCaptions() { return m_captions; }
     TfrmTisky &frmTisky() { return m_tisky; }
     TemplateStore &templates() { return m_templates; }
     // Where prints go; the preview unless replaced (mail senders, tests).
@@ -78,6 +80,7 @@ public:
 private:
     core::modules::TDM &m_dm;
     PrintState &m_state;
+    FilterCaptions &m_captions;
     std::unique_ptr<TfrmParamTisk> m_paramTiskUi;
     std::unique_ptr<TemplatePickerWindows> m_pickerUi;
     std::unique_ptr<ReportPreview> m_preview;

@@ -1,0 +1,185 @@
+// The whole plan's view over 1,000,000 plan rows (100 machines with 10,000
+// items each), opened through the program's registry as its callers do, and
+// the quick write-off marks put on the 10,000 rows of one machine's filter,
+// each beside a raw floor of the same run.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "maintenance/forms/TfrmPlan.h"
+#include "maintenance/planview/QuickMarks.h"
+#include "shell/Shell.h"
+#include "shell/forms/TfrmMain.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int machineCount = 100;
+constexpr int itemsPerMachine = 10000;
+constexpr int visibleRows = 30;
+const char *const markedMachine = "M0007";
+
+std::string machineNumber(int i)
+{
+    return bench::numberedCode('M', i, 4);
+}
+
+std::string planned(int day)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT08:00:00.000", 2025 + day / 336,
+                  1 + (day / 28) % 12, 1 + day % 28);
+    return text;
+}
+
+void seed(const QString &file)
+{
+    bench::seedRows(file, "Stroje",
+                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, JeMimoProvoz) "
+                    "VALUES (?, ?, 0, 0)",
+                    machineCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                    });
+    bench::seedRows(
+        file, "Plan",
+        "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, Stupen, RadaStup, "
+        "RidU, TypUdr, JeVynech, JeZapis, RZapDrUdr) VALUES (?, ?, ?, ?, ?, ?, 0, 'KAL', "
+        "'Stupnovita', 0, 0, 1)",
+        machineCount * itemsPerMachine, [](sqlite3_stmt *insert, int i) {
+            const int item = i / machineCount;
+            bench::bindText(insert, 1, machineNumber(i % machineCount));
+            bench::bindText(insert, 2, "Stroj");
+            bench::bindText(insert, 3, "Druh" + std::to_string(item % 5 + 1));
+            sqlite3_bind_int(insert, 4, item / 5 + 1);
+            bench::bindText(insert, 5, planned(item % 3000));
+            sqlite3_bind_int(insert, 6, item % 5 + 1);
+        });
+}
+
+bench::ScreenProgram &program()
+{
+    return bench::sharedProgram(seed);
+}
+
+maintenance::TfrmPlan *openPlanView(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    p.window().shell().screens.open(u"TfrmPlan"_s);
+    auto *view =
+        qobject_cast<maintenance::TfrmPlan *>(p.window().windowHost().openRegister(u"TfrmPlan"_s));
+    if (!view)
+        state.SkipWithError("the plan view did not open");
+    return view;
+}
+
+void clearMarks()
+{
+    const bench::RawSqlite raw(program().file());
+    raw.exec("UPDATE Plan SET RZap = NULL, RZapUIS = NULL WHERE RZapUIS IS NOT NULL");
+}
+
+// Floor: the list's first rows in its order, straight from SQLite.
+void BM_RawSqlitePlanViewFirstScreenful(benchmark::State &state)
+{
+    bench::timeRawFirstScreenful(
+        state, program().file(),
+        "SELECT EvidCisloStroje, Nazev, DruhUdrzby, BodOdstavky, DatumP, DatumZmena, JeFixObs, "
+        "ZodOsoba, NaklStredisko, Umisteni, PorHlas, Stupen, TypUdr, Message FROM Plan WHERE "
+        "JeVynech = 0 ORDER BY DatumP, EvidCisloStroje, DruhUdrzby LIMIT ?",
+        visibleRows);
+}
+BENCHMARK(BM_RawSqlitePlanViewFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: a bare window with a table of as many rows, shown and painted.
+void BM_BareTableWindow(benchmark::State &state)
+{
+    bench::timeBareTableWindow(state, machineCount * itemsPerMachine, 13, QSize(950, 554));
+}
+BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// The list's first screenful: the plan opened under the base filter and the
+// user's rights, the view shown on its list and painted.
+void BM_PlanViewFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::TableDataset &plan = p.module<core::modules::TDM>().fftPlan;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window().windowHost().closeRegisters();
+        QApplication::processEvents();
+        plan.close();
+        state.ResumeTiming();
+        maintenance::TfrmPlan *view = openPlanView(state);
+        if (!view)
+            return;
+        bench::paintNow(*view);
+    }
+    state.counters["plan_rows"] = machineCount * itemsPerMachine;
+    state.counters["rows_fetched"] = plan.fetchedCount();
+}
+BENCHMARK(BM_PlanViewFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: one raw UPDATE marking the machine's rows.
+void BM_RawSqliteMarkUpdate(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string update =
+        std::string("UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = '")
+        + markedMachine + "' AND JeVynech = 0 AND RZapDrUdr = 1 AND (RZapUIS = 1 OR RZap IS NULL)";
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearMarks();
+        state.ResumeTiming();
+        raw.exec(update);
+    }
+    state.counters["rows"] = itemsPerMachine;
+}
+BENCHMARK(BM_RawSqliteMarkUpdate)->Unit(benchmark::kMillisecond);
+
+// "Označit vše vybrané jako provedené" over the list filtered to the
+// machine: the conditional marking in one transaction and the count of the
+// kinds without quick write-off.
+void BM_QuickMarksOnTheFilteredList(benchmark::State &state)
+{
+    maintenance::TfrmPlan *view = openPlanView(state);
+    if (!view)
+        return;
+    bench::ScreenProgram &p = program();
+    view->filter()->applyText(u"EvidCisloStroje = '"_s + QString::fromLatin1(markedMachine)
+                              + u'\'');
+    core::data::TableDataset &plan = p.module<core::modules::TDM>().fftPlan;
+    maintenance::planview::QuickMarks marks(p.connection(), 1);
+    int marked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearMarks();
+        state.ResumeTiming();
+        marked = marks.markListed(plan, u"A"_s).marked;
+    }
+    if (marked != itemsPerMachine)
+        state.SkipWithError("not every row was marked");
+    state.counters["rows"] = marked;
+}
+BENCHMARK(BM_QuickMarksOnTheFilteredList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("plan_rows", std::to_string(machineCount * itemsPerMachine));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

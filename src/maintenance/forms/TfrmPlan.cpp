@@ -1,0 +1,853 @@
+#include "maintenance/forms/TfrmPlan.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMzak.h"
+#include "core/services/forms/WaitCursor.h"
+#include "machines/forms/PlanRowRoles.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "maintenance/planview/PlanListColours.h"
+#include "maintenance/planview/PlanListTotals.h"
+#include "maintenance/planview/PlanViewDeclaration.h"
+#include "maintenance/planview/QuickMarks.h"
+#include "maintenance/planview/ReportFromPlan.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/PickListDelegate.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance {
+
+namespace {
+
+using planview::PlanQuickFilters;
+using Item = PlanQuickFilters::Item;
+
+constexpr const char *trContext = "maintenance::TfrmPlan";
+const QString planKey = QStringLiteral("EvidCisloStroje;DruhUdrzby;PC");
+
+core::modules::TDM &tdm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// The plan's record filter with the whole plan as its list (the plan tab
+// may have set it already, or gone and taken it back).
+void filterPlan(shell::Shell &shell, core::data::TableDataset &plan, const QString &text)
+{
+    if (!shell.filters.lists.plan)
+        shell.filters.lists.plan = &plan;
+    shell.filters.OnFilterRecPlan(text);
+}
+
+// The declaration with the window's filter services: the user's text joined
+// to the list's condition and his rights, the stored filter's name.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell)
+{
+    ui::kit::RegisterDeclaration d = planview::planViewDeclaration(tdm(context));
+    d.list.filter.recordFilter = [&shell, &plan = tdm(context).fftPlan](const QString &text) {
+        filterPlan(shell, plan, planview::joinedToNotSkipped(text));
+    };
+    d.list.filter.storedName = [&shell] { return shell.storedFilterNames.name(u"Plan"_s); };
+    return d;
+}
+
+// The quick-mark cell: "A" performed, "N" not performed or none, offered
+// only on rows whose kind may be written off quickly (RZapDrUdr).
+class QuickMarkDelegate : public ui::forms::PickListDelegate
+{
+public:
+    QuickMarkDelegate(core::data::TableDataset &plan, QObject *parent)
+        : PickListDelegate(plan.field(u"RZap"_s), {u"A"_s, u"N"_s}, parent)
+        , m_plan(plan)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        if (!m_plan.valueAt(index.row(), m_plan.field(u"RZapDrUdr"_s).index()).toBool())
+            return nullptr;
+        return PickListDelegate::createEditor(parent, option, index);
+    }
+
+private:
+    core::data::TableDataset &m_plan;
+};
+
+// The detail tab's fields.
+const std::vector<ui::forms::FieldForm::Entry> detailFields = {
+    {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Evidenční číslo")},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Název")},
+    {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Druh údržby")},
+    {u"AutomotiveTyp"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Automotive typ")},
+    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Bod odstávky")},
+    {u"BodOdstavkyNazevLookUp"_s, nullptr},
+    {u"DatumP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Plán.datum")},
+    {u"DatumZmena"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Změn.datum")},
+    {u"DatumPuv"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Pův.datum")},
+    {u"calcDen"_s, nullptr},
+    {u"DatumStart"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Start")},
+    {u"DatumFinish"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Finish")},
+    {u"Message"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zpráva")},
+    {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Typ údržby")},
+    {u"Stupen"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Stupeň")},
+    {u"PorHlas"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Poř.hlášení")},
+    {u"PripojenK"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Připojen k")},
+    {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zod.osoba")},
+    {u"JmenoZodOsobyLookUp"_s, nullptr},
+    {u"PrijmeniZodOsobyLookUp"_s, nullptr},
+    {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Prostoj")},
+    {u"Utvar"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Útvar")},
+    {u"Umisteni"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Umístění")},
+    {u"UmisteniNazevLookUp"_s, nullptr},
+    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nákl.středisko")},
+    {u"PlanStavDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PlanStavDG")},
+    {u"TolerDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "TolerDG")},
+    {u"PorPoh"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Poř.pohybu")},
+    {u"RidU"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "RidU")},
+    {u"Diagnostika"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Diagnostika")},
+    {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PeriodaDg")},
+    {u"DnuNaPerDg"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "DnuNaPerDg")},
+    {u"ImplHodin"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Trvání")},
+    {u"Interval"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Interval")},
+    {u"PC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "PC:")},
+    {u"calcDniDo"_s, nullptr},
+    {u"Prior"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Prior")},
+    {u"JeNastroj"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Nástroj?")},
+    {u"JeDoSouhrnPP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "JeDoSouhrnPP")},
+    {u"JeFixObs"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "JeFixObsah")},
+};
+
+// The detail shows the row; only its message is edited there.
+const QString detailEditable = QStringLiteral("Message");
+
+} // namespace
+
+TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
+                   core::services::DesktopOpener &opener, QWidget *owner)
+    : RegisterWindow(declaration(context, shell), context, owner)
+    , m_shell(shell)
+    , m_shellAlive(&shell)
+    , m_opener(opener)
+    , m_actions(tdm(context), context.prompt)
+{
+    setObjectName(u"TfrmPlan"_s);
+    setWindowTitle(tr("Plán údržeb / odstávek"));
+    setMinimumSize(950, 554);
+    setKeptWhenClosed(true);
+    core::data::TableDataset &plan = dm().fftPlan;
+    // A caller that filtered and positioned the plan already (the plan tab)
+    // keeps its row.
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!plan.isActive())
+            plan.open();
+        if (!plan.isFiltered()) {
+            filterPlan(m_shell, plan, planview::notSkipped);
+            plan.setFiltered(true);
+        }
+    });
+    // The calendar, the shutdowns, the personal plan and the multi-day
+    // maintenance come with their own screens' work.
+    for (const QString &later : {planview::tabs::calendar, planview::tabs::shutdowns,
+                                 planview::tabs::personal, planview::tabs::multiDay})
+        if (QWidget *page = this->page(later))
+            tabs()->setTabVisible(tabs()->indexOf(page), false);
+
+    buildList();
+    // The kind's documents open with their tab; the detail and documents
+    // pages are built when first shown.
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    m_documents = &own(std::make_unique<core::data::TableDataset>(
+        context.connection, *modules.context().tables(u"DokumentyUdr"_s), u"tblDokumentyUdr"_s));
+    m_documents->setIndexName(u"byDruhUdr"_s);
+    m_documents->setMaster(&plan, u"DruhUdrzby"_s);
+    behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
+
+    connect(filter(), &ui::kit::RegisterFilter::lampChanged, this, [this] { publishFilter(); });
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(u"TimerRefresh"_s);
+    m_timer->setInterval(60'000);
+    connect(m_timer, &QTimer::timeout, this, &TfrmPlan::TimerRefreshTimer);
+    // The refresh runs only while the list shows.
+    connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *shown = tabs()->widget(index);
+        if (shown == page(planview::tabs::detail) && !m_detailBuilt)
+            buildDetail();
+        if (shown == page(planview::tabs::documents) && !m_documentsBuilt)
+            buildDocuments();
+        dm().fftPlan.checkBrowseMode();
+        if (tabs()->widget(index) == page(planview::tabs::list))
+            m_timer->start();
+        else
+            m_timer->stop();
+    });
+}
+
+TfrmPlan::~TfrmPlan()
+{
+    if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan)
+        m_shell.filters.lists.plan = nullptr;
+}
+
+core::modules::TDM &TfrmPlan::dm() const
+{
+    return tdm(context());
+}
+
+void TfrmPlan::buildList()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    for (const QString &field : {u"DruhUdrzby"_s, u"PorHlas"_s})
+        if (const int index = grid->columns().indexOfField(field); index >= 0)
+            grid->columns()[index].ellipsisButton = true;
+    // Read-only but for these; the changed date only with its right (readSettings).
+    const QSet<QString> editable{u"JeFixObs"_s,   u"Message"_s, u"Interval"_s,   u"Popis40"_s,
+                                 u"LabelColor"_s, u"Prior"_s,   u"ZodProfese"_s, u"RZap"_s,
+                                 u"Partner"_s,    u"TypOpr1"_s, u"TypOpr2"_s,    u"TypOpr3"_s,
+                                 u"TypOpr4"_s,    u"TypOpr5"_s, u"TypOpr6"_s,    u"DatumZmena"_s};
+    for (ui::grid::GridColumn &column : grid->columns())
+        column.designReadOnly = !editable.contains(column.fieldName);
+    if (const int mark = grid->columnOf(u"RZap"_s); mark >= 0)
+        grid->setItemDelegateForColumn(mark, new QuickMarkDelegate(dm().fftPlan, grid));
+    grid->layout().options.indicator = true;
+    grid->setFixedCols(1);
+    grid->setWidthOfIndicator(25);
+    grid->setFooterHeight(0); // until the user asks for the sums
+    grid->applyLayout();
+    grid->setCellStyle([this, grid](int row, int column, int role) -> QVariant {
+        if (role == Qt::FontRole) {
+            const ui::grid::GridColumn *shown = grid->columnAt(column);
+            QFont font;
+            if (shown && shown->fieldName == u"DruhUdrzby"_s
+                && m_kindsWithDocuments.contains(
+                    dm().fftPlan.valueAt(row, dm().fftPlan.field(u"DruhUdrzby"_s).index())
+                        .toString())) {
+                font.setBold(true);
+                font.setUnderline(true);
+            }
+            return font;
+        }
+        return machines::planRowRole(rowLook(row), role, grid->palette());
+    });
+    grid->setRowDecoration(
+        [this](int row) { return machines::planRowPicture(dm().fftPlan, row, *style()); });
+    connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+        if (m_selecting)
+            m_selectOk->click();
+        else
+            btnZapsatClick();
+    });
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
+        if (const ui::grid::GridColumn *c = grid->columnAt(position))
+            SMDBGrid1EditButtonClick(c->fieldName);
+    });
+    connect(grid, &ui::forms::TSMDBGrid::filterChanged, this, [this] { afterFilter(); });
+
+    QHBoxLayout *row = listBarRow();
+    m_quickButton = new QPushButton(this);
+    m_quickButton->setObjectName(u"LMDButton33"_s);
+    m_quickButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    auto *quick = new QMenu(m_quickButton);
+    quick->setObjectName(u"PopupMenuFiltr"_s);
+    const auto addQuick = [this](QMenu *menu, const QString &name, const QString &caption,
+                                 Item item) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, item] { quickFilter(item); });
+        return action;
+    };
+    addQuick(quick, u"Opravy"_s, tr("Opravy"), Item::Repairs);
+    addQuick(quick, u"Prevence"_s, tr("Preventivní údržby"), Item::Preventive);
+    addQuick(quick, u"Dnes"_s, tr("Dnes"), Item::Today);
+    addQuick(quick, u"Zitra"_s, tr("Zítra"), Item::Tomorrow);
+    QMenu *month = quick->addMenu(tr("Měsíc"));
+    month->setObjectName(u"Mesic"_s);
+    m_currentMonth = addQuick(month, u"AktMes"_s, {}, Item::CurrentMonth);
+    m_nextMonth = addQuick(month, u"DalMes"_s, {}, Item::NextMonth);
+    connect(month, &QMenu::aboutToShow, this, [this] {
+        const PlanQuickFilters quick(context().clock.now().date(), m_shell.state.shortDateFormat);
+        m_currentMonth->setText(quick.monthCaption(Item::CurrentMonth));
+        m_nextMonth->setText(quick.monthCaption(Item::NextMonth));
+    });
+    m_quickButton->setMenu(quick);
+    row->addWidget(m_quickButton);
+
+    m_exceptions = new QPushButton(this);
+    m_exceptions->setObjectName(u"LMDButton3"_s);
+    m_exceptions->setToolTip(tr("Filtr dle kalendáře výjimek plánu"));
+    m_exceptions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    connect(m_exceptions, &QPushButton::clicked, this, &TfrmPlan::LMDButton3Click);
+    row->addWidget(m_exceptions);
+
+    m_writeOff = new QPushButton(tr("Zapsat údržbu"), this);
+    m_writeOff->setObjectName(u"btnZapsat"_s);
+    m_writeOff->setToolTip(tr("Zápis provedené údržby"));
+    m_writeOff->setStyleSheet(u"color: green"_s);
+    connect(m_writeOff, &QPushButton::clicked, this, &TfrmPlan::btnZapsatClick);
+    row->addWidget(m_writeOff);
+
+    m_card = new QPushButton(tr("Karta stroje"), this);
+    m_card->setObjectName(u"LMDButton5"_s);
+    m_card->setToolTip(tr("Odskok na kartu stroje"));
+    connect(m_card, &QPushButton::clicked, this, &TfrmPlan::LMDButton5Click);
+    row->addWidget(m_card);
+
+    m_selectOk = new QPushButton(tr("OK"), this);
+    m_selectOk->setObjectName(u"btnOK"_s);
+    m_selectOk->setVisible(false);
+    connect(m_selectOk, &QPushButton::clicked, this, &TfrmPlan::accept);
+    row->addWidget(m_selectOk);
+
+    // The row menu's own items below the grid's.
+    ui::forms::GridPopupMenu *menu = grid->popupMenu();
+    menu->addSeparator();
+    QAction *sums = menu->addAction(tr("Sum (ImplHodin, ImplMinut)"));
+    sums->setObjectName(u"SumImplHodin"_s);
+    connect(sums, &QAction::triggered, this, &TfrmPlan::showTotals);
+    QAction *clearBar = menu->addAction(tr("Clear FilterBar"));
+    clearBar->setObjectName(u"ClearFilterBar"_s);
+    connect(clearBar, &QAction::triggered, grid, &ui::forms::TSMDBGrid::ClearFilter);
+    m_markPrinted = menu->addAction(tr("Označit (černě) vytisknuté prac.příkazy"));
+    m_markPrinted->setObjectName(u"Oznacitvytisknute1"_s);
+    m_markPrinted->setCheckable(true);
+    connect(m_markPrinted, &QAction::triggered, this, [this] {
+        // Once set it stays while the program runs.
+        m_markPrinted->setEnabled(false);
+        core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
+    });
+    // One installation's "Vytvořit hlášení" (Param.AdrKod among the
+    // workstation's "Plan/NewReportInstallations").
+    QAction *report = menu->addAction(tr("Vytvořit hlášení"));
+    report->setObjectName(u"KerritvytvoritHlas"_s);
+    connect(report, &QAction::triggered, this, &TfrmPlan::KerritvytvoritHlasClick);
+    connect(menu, &QMenu::aboutToShow, this, [this, report] {
+        report->setVisible(installationIn(u"Plan/NewReportInstallations"_s) && !m_selecting);
+        report->setEnabled(planview::ReportFromPlan::offered(dm().fftPlan));
+    });
+    QAction *job = menu->addAction(tr("Do zakázky"));
+    job->setObjectName(u"Dozakzek1"_s);
+    connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
+    m_marksMenu = menu->addMenu(tr("Hromadný rychlý zápis"));
+    m_marksMenu->setObjectName(u"Hromadnrychlzpis1"_s);
+    const auto addMark = [this](const QString &name, const QString &caption, auto handler) {
+        QAction *action = m_marksMenu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    m_markItems = {
+        addMark(u"OznacitA"_s, tr("Označit vše vybrané jako provedené rychlým zápisem (A) "),
+                [this] { markAll(u"A"_s); }),
+        addMark(u"OznacitN"_s, tr("Označit vše vybrané jako neprovedené rychlým zápisem  (N) "),
+                [this] { markAll(u"N"_s); }),
+        addMark(u"ZrusitMoje"_s, tr("Zrušit u vybraných moje označení rychlého zápisu"),
+                [this] { cancelMyMarks(); }),
+    };
+    addMark(u"Hromadnzpis1"_s, tr("Hromadný zápis"), [this] { Hromadnzpis1Click(); });
+    m_rowItems = {m_markPrinted, job, m_marksMenu->menuAction()};
+    // Marking the listed rows needs a filter in force.
+    connect(m_marksMenu, &QMenu::aboutToShow, this, [this] {
+        const bool lit = filter() && filter()->lit();
+        for (QAction *item : m_markItems)
+            item->setEnabled(lit);
+    });
+}
+
+void TfrmPlan::buildDetail()
+{
+    m_detailBuilt = true;
+    QWidget *page = this->page(planview::tabs::detail);
+    auto *form =
+        new ui::forms::FieldForm(dm().fftPlan, detailFields, trContext, context().prompt, page);
+    for (const auto &entry : detailFields)
+        if (ui::forms::FieldEditor *editor = form->editor(entry.field))
+            editor->setEnabled(entry.field == detailEditable);
+    page->layout()->addWidget(form);
+}
+
+void TfrmPlan::buildDocuments()
+{
+    m_documentsBuilt = true;
+    QWidget *page = this->page(planview::tabs::documents);
+    // The kind's documents are kept on the kinds register; here they open.
+    page->layout()->addWidget(new ui::forms::DocumentsTab(context(), m_opener,
+                                                          {.documents = *m_documents,
+                                                           .master = dm().fftPlan,
+                                                           .caption = tr("Druh údržby :"),
+                                                           .nameField = u"DruhUdrzby"_s,
+                                                           .ownerField = u"DruhUdrzby"_s,
+                                                           .area = u"DrUdr"_s,
+                                                           .readOnly = [] { return true; }},
+                                                          page));
+}
+
+void TfrmPlan::readSettings()
+{
+    core::modules::TDM &m = dm();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (m.fftParam.isActive())
+            m.fftParam.refresh();
+        else
+            m.fftParam.open();
+    });
+    m_colours = machines::plan::PlanColourSettings::read(m.fftParam);
+    m_changeDates = hasRight(u"ChangeCalPlan"_s) && !m.PlanReadOnlyForScreens;
+    if (ui::forms::DatasetGrid *grid = masterGrid())
+        if (const int index = grid->columns().indexOfField(u"DatumZmena"_s); index >= 0)
+            grid->columns()[index].designReadOnly = !m_changeDates;
+    m_kindsWithDocuments.clear();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const auto kinds =
+            context().connection.select(u"SELECT DISTINCT DruhUdrzby FROM DokumentyUdr"_s);
+        while (kinds->next())
+            m_kindsWithDocuments.insert(kinds->value(0).toString());
+    });
+    const bool filters = hasRight(u"FiltrPlan"_s);
+    if (QWidget *buttons = listFilterButtons())
+        buttons->setEnabled(filters);
+    m_exceptions->setEnabled(filters);
+    m_card->setEnabled(hasRight(u"mniStroje"_s));
+}
+
+bool TfrmPlan::installationIn(const QString &settingKey) const
+{
+    const core::modules::TDM &m = dm();
+    const QString installation = m.fftParam.isActive() && !m.fftParam.isEmpty()
+        ? m.fftParam[u"AdrKod"_s].asString().trimmed()
+        : QString();
+    if (installation.isEmpty())
+        return false;
+    for (const QString &code :
+         context().registry.value(settingKey).toString().split(u',', Qt::SkipEmptyParts))
+        if (code.trimmed() == installation)
+            return true;
+    return false;
+}
+
+bool TfrmPlan::hasRight(const QString &right) const
+{
+    const core::modules::TDM &m = dm();
+    return m.loggedUserIsAdministrator()
+        || core::login::RoleRights::load(context().connection, m.loggedUserRole()).right(right);
+}
+
+machines::plan::PlanRowLook TfrmPlan::rowLook(int row) const
+{
+    return planview::PlanListColours::look(planview::PlanListRow::at(dm().fftPlan, row), m_colours,
+                                           context().clock.now(),
+                                           m_markPrinted && m_markPrinted->isChecked());
+}
+
+void TfrmPlan::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    readSettings();
+    showTab(planview::tabs::list);
+    m_stamp = context().clock.now().date();
+    m_timer->start();
+    afterFilter();
+}
+
+void TfrmPlan::closeEvent(QCloseEvent *event)
+{
+    RegisterWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    m_timer->stop();
+    // The list goes back to its base filter; the lamp stays as it was.
+    core::data::runShowingErrors(&context().prompt, [this] {
+        core::data::TableDataset &plan = dm().fftPlan;
+        plan.setFilterOptions({});
+        filterPlan(m_shell, plan, planview::notSkipped);
+        plan.setFiltered(true);
+    });
+    if (ui::forms::DatasetGrid *grid = masterGrid()) {
+        grid->ClearFilter();
+        grid->setFooterHeight(0);
+    }
+    m_totalsShown = false;
+    if (context().prints)
+        context().prints->filterCaptions().AktFiltrPlan.clear();
+}
+
+void TfrmPlan::setSelectionMode(bool selecting)
+{
+    m_selecting = selecting;
+    for (QWidget *button : std::initializer_list<QWidget *>{listFilterButtons(), m_exceptions,
+                                                            m_quickButton, m_card, m_writeOff})
+        if (button)
+            button->setVisible(!selecting);
+    m_selectOk->setVisible(selecting);
+    for (QAction *item : m_rowItems)
+        item->setVisible(!selecting);
+    ui::forms::DatasetGrid *grid = masterGrid();
+    grid->setTickable(selecting);
+    grid->setWidthOfIndicator(selecting ? 45 : 25);
+    if (selecting)
+        showTab(planview::tabs::list);
+}
+
+void TfrmPlan::opened(const core::ScreenCall &call)
+{
+    RegisterWindow::opened(call);
+    setSelectionMode(call.argument == selectionArgument);
+    const QStringList key = call.argument.split(u'\t');
+    if (key.size() != 3)
+        return;
+    const planview::PlanKey row{key[0], key[1], key[2].toInt()};
+    core::data::runShowingErrors(&context().prompt, [&] {
+        // A filter of the user's that hides the row goes; the rights stay.
+        if (!locateRow(row) && filter() && filter()->lit()) {
+            filter()->drop(dm().loggedUserIsAdministrator());
+            locateRow(row);
+        }
+    });
+}
+
+bool TfrmPlan::locateRow(const planview::PlanKey &key)
+{
+    return dm().fftPlan.locate(planKey, key.values());
+}
+
+QString TfrmPlan::FiltrPlanPopis() const
+{
+    if (!filter() || !filter()->lit())
+        return {};
+    if (!m_quickFilter.isEmpty() && filter()->userFilter() == m_quickFilter)
+        return m_quickDescription;
+    return filter()->text();
+}
+
+void TfrmPlan::afterFilter()
+{
+    if (m_totalsShown)
+        showTotals();
+    publishFilter();
+}
+
+void TfrmPlan::publishFilter()
+{
+    // The prints join the list's filter while the view has one.
+    if (context().prints)
+        context().prints->filterCaptions().AktFiltrPlan =
+            isVisible() ? FiltrPlanPopis() : QString();
+}
+
+void TfrmPlan::showTotals()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QVariant hours = planview::PlanListTotals::implHours(dm().fftPlan);
+        if (const int index = grid->columns().indexOfField(u"ImplHodin"_s); index >= 0)
+            grid->columns()[index].footerValue = hours;
+    });
+    grid->setFooterHeight(23);
+    grid->InvalidateFooter();
+    m_totalsShown = true;
+}
+
+void TfrmPlan::quickFilter(Item item)
+{
+    const core::services::WaitCursor wait;
+    const PlanQuickFilters quick(context().clock.now().date(), m_shell.state.shortDateFormat);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &plan = dm().fftPlan;
+        if (PlanQuickFilters::isDate(item)) {
+            core::data::FilterOptions options = plan.filterOptions();
+            options.sqlWhere = false;
+            plan.setFilterOptions(options);
+        }
+        m_quickFilter = quick.filterText(item);
+        m_quickDescription = quick.description(item);
+        filter()->applyText(m_quickFilter);
+    });
+    afterFilter();
+}
+
+void TfrmPlan::LMDButton3Click()
+{
+    const core::services::WaitCursor wait;
+    if (ui::forms::DatasetGrid *grid = masterGrid())
+        grid->ClearFilter();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        planview::ExceptionDaysFilter::mark(context().connection);
+        dm().fftPlan.refresh();
+        m_quickFilter.clear();
+        filter()->applyText(planview::ExceptionDaysFilter::filter);
+    });
+    afterFilter();
+}
+
+void TfrmPlan::TimerRefreshTimer()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEditing())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QDate today = context().clock.now().date();
+        if (today != m_stamp && filter() && filter()->lit()) {
+            if (const auto rolled = PlanQuickFilters::rolledOver(
+                    filter()->userFilter(), m_stamp, today, m_shell.state.shortDateFormat)) {
+                const bool wasQuick = filter()->userFilter() == m_quickFilter;
+                m_stamp = today;
+                filter()->applyText(*rolled);
+                if (wasQuick)
+                    m_quickFilter = *rolled;
+            }
+        }
+        plan.refresh();
+    });
+}
+
+machines::TfrmStroje *TfrmPlan::machineRegisterWindow()
+{
+    const auto find = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *machines = qobject_cast<machines::TfrmStroje *>(window))
+                return machines;
+        return static_cast<machines::TfrmStroje *>(nullptr);
+    };
+    machines::TfrmStroje *machines = find();
+    if (!machines && m_shell.screens.contains(u"TfrmStroje"_s)
+        && m_shell.screens.create(u"TfrmStroje"_s))
+        machines = find();
+    return machines;
+}
+
+planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
+{
+    planview::PlanRowActions::MachineRegister hooks;
+    QPointer<machines::TfrmStroje> machines = machineRegisterWindow();
+    if (!machines)
+        return hooks;
+    const bool administrator = dm().loggedUserIsAdministrator();
+    hooks.filterLit = [machines] {
+        return machines && machines->filter() && machines->filter()->lit();
+    };
+    hooks.dropFilter = [machines, administrator] {
+        if (machines && machines->filter())
+            machines->filter()->drop(administrator);
+    };
+    hooks.selectInTree = [machines](qint64 id) {
+        if (machines)
+            machines->LocateHier(id);
+    };
+    hooks.leaveSubtree = [machines](const QString &machine) {
+        if (machines && machines->showsSubtree())
+            machines->DetailyUzluZrus(machine);
+    };
+    hooks.writeOff = [machines](const machines::plan::WriteOffRequest &request) {
+        return machines && machines->planTab() ? machines->planTab()->gate().run(request)
+                                               : machines::plan::WriteOffGate::Outcome::Nothing;
+    };
+    hooks.showPlanTab = [this, machines] {
+        m_shell.screens.openMenuItem(u"Kartastroje1"_s);
+        if (machines)
+            machines->showTab(u"TabSheet6"_s);
+    };
+    return hooks;
+}
+
+void TfrmPlan::btnZapsatClick()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        const planview::PlanKey row = planview::PlanKey::of(plan);
+        m_actions.writeOff(row, machineRegister());
+        plan.refresh();
+    });
+}
+
+void TfrmPlan::LMDButton5Click()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty() || !hasRight(u"mniStroje"_s))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_actions.machineCard(planview::PlanKey::of(plan), machineRegister());
+    });
+}
+
+void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty())
+        return;
+    // The machine register's plan tab opens the kind and the report of the
+    // row it stands on.
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const planview::PlanKey row = planview::PlanKey::of(plan);
+        machines::TfrmStroje *machines = machineRegisterWindow();
+        if (!machines || !machines->planTab())
+            return;
+        core::modules::TDM &m = dm();
+        if (!m.fftStroje.isActive())
+            m.fftStroje.open();
+        m.fftStroje.locate(u"EvidCislo"_s, {row.machine}, {.caseInsensitive = true});
+        if (!m.fftPlanDetail.isActive())
+            m.fftPlanDetail.open();
+        if (m.fftPlanDetail.locate(planKey, row.values()))
+            machines->planTab()->SMDBGrid1EditButtonClick(field);
+    });
+}
+
+void TfrmPlan::Dozakzek1Click()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty())
+        return;
+    if (!hasRight(u"mniZakazky"_s)) {
+        context().prompt.message(tr("Nemáte přiděleno právo : Zakázky") + u"\n\r"_s
+                                     + tr("Požádejte správce programu o přidělení práva."),
+                                 core::Prompt::Icon::Warning);
+        return;
+    }
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const int number = planview::PlanRowActions::jobNumber(plan[u"Message"_s].asString());
+        core::data::TableDataset &jobs =
+            ui::forms::dataModules(context()).get<core::modules::TDMzak>().fftZakH;
+        if (jobs.isActive())
+            jobs.refresh();
+        else
+            jobs.open();
+        if (number == 0 || !jobs.locate(u"CisZak"_s, {number})
+            || !m_shell.screens.contains(u"TfrmZakazky"_s)) {
+            context().prompt.message(tr("Žádná navigace do zakázek!"));
+            return;
+        }
+        m_shell.screens.open(u"TfrmZakazky"_s);
+    });
+}
+
+void TfrmPlan::KerritvytvoritHlasClick()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!planview::ReportFromPlan::offered(plan))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const planview::PlanKey row = planview::PlanKey::of(plan);
+        plan.checkBrowseMode();
+        if (planview::ReportFromPlan::create(ui::forms::dataModules(context()), context().prompt,
+                                             row, dm().fftUISall[u"JMENOUIS"_s].asString(),
+                                             context().clock.now())
+            > 0) {
+            plan.refresh();
+            locateRow(row);
+        }
+    });
+}
+
+void TfrmPlan::markAll(const QString &mark)
+{
+    QString message;
+    if (mark == u"N"_s) {
+        const std::optional<QString> text = context().prompt.input(u"Message"_s, u"Message"_s);
+        if (!text || text->isEmpty())
+            return;
+        message = *text;
+    }
+    core::data::runShowingErrors(&context().prompt, [&] {
+        planview::QuickMarks::Marking result;
+        {
+            const core::services::WaitCursor wait;
+            planview::QuickMarks marks(context().connection, dm().loggedUserCode());
+            result = marks.markListed(dm().fftPlan, mark, message);
+            dm().fftPlan.refresh();
+        }
+        if (result.notAllowed > 0)
+            context().prompt.message(planview::QuickMarks::notMarked(result.notAllowed),
+                                     core::Prompt::Icon::Warning);
+    });
+}
+
+void TfrmPlan::cancelMyMarks()
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        planview::QuickMarks marks(context().connection, dm().loggedUserCode());
+        marks.cancelListed(dm().fftPlan);
+        dm().fftPlan.refresh();
+    });
+}
+
+void TfrmPlan::Hromadnzpis1Click()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        plan.checkBrowseMode();
+        const planview::QuickMarks marks(context().connection, dm().loggedUserCode());
+        const std::vector<planview::QuickMarks::MarkedRow> rows = marks.userMarks();
+        if (installationIn(u"Plan/BulkWithoutRepairsInstallations"_s)
+            && std::any_of(rows.begin(), rows.end(),
+                           [](const auto &row) { return row.type == u"Oprava"_s; })) {
+            context().prompt.message(tr("Nelze hromadně odepsat, výběr obsahuje opravu!"),
+                                     core::Prompt::Icon::Warning);
+            return;
+        }
+        if (rows.empty()
+            || !context().prompt.confirm(planview::QuickMarks::bulkQuestion(int(rows.size()))))
+            return;
+        const planview::PlanRowActions::MachineRegister machines = machineRegister();
+        m_shell.progress.setPosition(0);
+        m_shell.progress.ProgressPanelShow();
+        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
+        planview::QuickMarks::writeOffAll(
+            rows,
+            [this](const planview::QuickMarks::MarkedRow &row) {
+                return locateRow({row.machine, row.kind, row.pc});
+            },
+            [&](const planview::QuickMarks::MarkedRow &row) {
+                // A refused row told the user why; the run goes on.
+                core::data::runShowingErrors(&context().prompt, [&] {
+                    m_actions.writeOff({row.machine, row.kind, row.pc}, machines, row.mark);
+                });
+            },
+            [this](int percent) {
+                m_shell.progress.setPosition(percent);
+                QApplication::processEvents();
+            });
+        plan.refresh();
+    });
+}
+
+} // namespace maintenance

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "machines/plan/PlanRowColours.h"
+#include "maintenance/planview/PlanQuickFilters.h"
+#include "maintenance/planview/PlanRowActions.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QSet>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace core::data {
+class TableDataset;
+}
+namespace core::modules {
+class TDM;
+}
+namespace core::services {
+class DesktopOpener;
+}
+namespace machines {
+class TfrmStroje;
+}
+namespace shell {
+class Shell;
+}
+
+namespace maintenance {
+
+// "Plán údržeb / odstávek": the whole maintenance plan (TDM.fftPlan) as a
+// list with its colours, filters, quick write-off marks and the row's
+// write-off, machine card, kind, failure report and job; the row's detail and
+// its kind's documents. One instance, kept hidden between showings. An
+// opening with "machine\tkind\tPC" stands on that row.
+class TfrmPlan : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmPlan(core::AppContext &context, shell::Shell &shell, core::services::DesktopOpener &opener,
+             QWidget *owner = nullptr);
+    ~TfrmPlan() override;
+
+    // The work permits' choice of plan rows: the argument that opens the
+    // view in it, its OK (the ticked rows stay in the grid for the caller),
+    // without the buttons and the menu items that act on rows.
+    static inline const QString selectionArgument = QStringLiteral("Povolenky");
+    void setSelectionMode(bool selecting);
+    bool selectionMode() const { return m_selecting; }
+
+    void opened(const core::ScreenCall &call) override;
+
+    // The description of the list's filter the prints show (FiltrPlanPopis);
+    // empty while the list shows its base filter.
+    QString FiltrPlanPopis() const;
+
+    // The list's buttons and menus.
+    void btnZapsatClick();
+    void LMDButton5Click();
+    void quickFilter(planview::PlanQuickFilters::Item item);
+    void LMDButton3Click();
+    void Dozakzek1Click();
+    void KerritvytvoritHlasClick();
+    void SMDBGrid1EditButtonClick(const QString &field);
+    void markAll(const QString &mark);
+    void cancelMyMarks();
+    void Hromadnzpis1Click();
+    void TimerRefreshTimer();
+    void showTotals();
+
+    // What a row looks like (SMDBGrid1GetCellParams).
+    machines::plan::PlanRowLook rowLook(int row) const;
+    QAction *markPrintedAction() const { return m_markPrinted; }
+    QMenu *marksMenu() const { return m_marksMenu; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildList();
+    void buildDetail();
+    void buildDocuments();
+    void readSettings();
+    void afterFilter();
+    void publishFilter();
+    planview::PlanRowActions::MachineRegister machineRegister();
+    machines::TfrmStroje *machineRegisterWindow();
+    bool hasRight(const QString &right) const;
+    // Param.AdrKod is among the installation codes of a workstation setting.
+    bool installationIn(const QString &settingKey) const;
+    bool locateRow(const planview::PlanKey &key);
+    core::modules::TDM &dm() const;
+
+    shell::Shell &m_shell;
+    QPointer<shell::Shell> m_shellAlive;
+    core::services::DesktopOpener &m_opener;
+    planview::PlanRowActions m_actions;
+    machines::plan::PlanColourSettings m_colours;
+    QSet<QString> m_kindsWithDocuments;
+    bool m_changeDates = false;
+    bool m_detailBuilt = false;
+    bool m_documentsBuilt = false;
+    bool m_totalsShown = false; // the footer's sums, asked for since the last showing
+    QDate m_stamp;
+    // The quick filter last applied, while it is the list's user filter.
+    QString m_quickFilter;
+    QString m_quickDescription;
+    QTimer *m_timer = nullptr;
+    QPushButton *m_writeOff = nullptr;
+    QPushButton *m_card = nullptr;
+    QPushButton *m_exceptions = nullptr;
+    QPushButton *m_quickButton = nullptr;
+    QAction *m_currentMonth = nullptr;
+    QAction *m_nextMonth = nullptr;
+    QAction *m_markPrinted = nullptr;
+    QMenu *m_marksMenu = nullptr;
+    QList<QAction *> m_markItems;
+    QList<QAction *> m_rowItems; // hidden while the work permits choose
+    QPushButton *m_selectOk = nullptr;
+    bool m_selecting = false;
+    core::data::TableDataset *m_documents = nullptr; // the window's own
+};
+
+} // namespace maintenance

@@ -1,0 +1,451 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/db/ResultRows.h"
+#include "core/modules/TDM.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "maintenance/forms/TfrmPlan.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/FilterCaptions.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/filters/ListFilter.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using maintenance::TfrmPlan;
+using Item = maintenance::planview::PlanQuickFilters::Item;
+
+namespace {
+
+// The whole plan as a user meets it on 3 January 2025: machines M1 and M2,
+// reached from "Celkový plán" on the machine register's plan tab, from the
+// personal plan's jump and from its own buttons. The maintenance entry the
+// write-off opens is noted and closed unused.
+class PlanViewScreenTest : public apptest::ScreenTest
+{
+protected:
+    class EntryWatch : public QObject
+    {
+    public:
+        explicit EntryWatch(PlanViewScreenTest &test)
+            : m_test(test)
+        {
+        }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *form = qobject_cast<QDialog *>(watched);
+            if (!form || form->objectName() != u"TfrmZapisUdrzby"_s)
+                return false;
+            if (event->type() == QEvent::Show) {
+                ++m_test.entries;
+                QTimer::singleShot(0, form, &QDialog::reject);
+            } else if (event->type() == QEvent::Hide) {
+                // Its half-saved record goes, so every write-off starts afresh.
+                for (const QString &table : {u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
+                                             u"UdrzbyMat"_s, u"UkonyUdrzby"_s})
+                    m_test.db().exec(u"DELETE FROM %1"_s.arg(table));
+            }
+            return false;
+        }
+
+    private:
+        PlanViewScreenTest &m_test;
+    };
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        db().exec(u"UPDATE Param SET VarovatDniPred = ?, ColPlanGrid1 = ?"_s, {3, 255});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"JeNastroj"_s, false},
+                   {u"PCUdrzba1"_s, 4},
+                   {u"PCUdrzba2"_s, 1},
+                   {u"PCUdrzba3"_s, 0},
+                   {u"DatumUdrzba1"_s, QDateTime(QDate(2024, 12, 1), QTime(0, 0))}});
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}, {u"JeNastroj"_s, false}});
+        planRow(u"M1"_s, u"Revize1"_s, 5, day(3), {{u"Utvar"_s, u"U1"_s}});
+        planRow(u"M1"_s, u"Revize1"_s, 6, day(20), {{u"Utvar"_s, u"U2"_s}});
+        planRow(u"M2"_s, u"Oprava"_s, 1, day(4),
+                {{u"TypUdr"_s, u"Oprava"_s}, {u"RZapDrUdr"_s, false}, {u"Utvar"_s, u"U1"_s}});
+        planRow(u"M2"_s, u"Revize1"_s, 2, day(3), {{u"JeVynech"_s, true}});
+        // The program's context reaches its print services (ProgramWindow).
+        context->prints = prints.get();
+        entryWatch = std::make_unique<EntryWatch>(*this);
+        qApp->installEventFilter(entryWatch.get());
+    }
+
+    void TearDown() override
+    {
+        entryWatch.reset();
+        ScreenTest::TearDown();
+    }
+
+    void planRow(const QString &machine, const QString &kind, int pc, const QDateTime &date,
+                 QVariantMap more = {})
+    {
+        QVariantMap row{{u"EvidCisloStroje"_s, machine},
+                        {u"DruhUdrzby"_s, kind},
+                        {u"PC"_s, pc},
+                        {u"DatumP"_s, date},
+                        {u"Stupen"_s, 1},
+                        {u"RadaStup"_s, 0},
+                        {u"RidU"_s, u"KAL"_s},
+                        {u"TypUdr"_s, u"Stupnovita"_s},
+                        {u"JeVynech"_s, false},
+                        {u"JeZapis"_s, false},
+                        {u"RZapDrUdr"_s, true},
+                        {u"Nazev"_s, u"Lis"_s}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow(u"Plan"_s, row);
+    }
+
+    static QDateTime day(int d) { return QDateTime(QDate(2025, 1, d), QTime(0, 0)); }
+
+    core::data::TableDataset &plan() { return module<core::modules::TDM>().fftPlan; }
+
+    QStringList listed()
+    {
+        QStringList rows;
+        for (plan().first(); !plan().eof(); plan().next())
+            rows.append(plan()[u"EvidCisloStroje"_s].asString() + u'/'
+                        + plan()[u"PC"_s].asString());
+        rows.sort();
+        return rows;
+    }
+
+    // "Celkový plán" on the machine register's plan tab, standing on M1/5.
+    TfrmPlan *openFromMachinePlan()
+    {
+        window->menuAction(u"Kartastroje1"_s)->trigger();
+        auto *machines = qobject_cast<machines::TfrmStroje *>(
+            window->windowHost().openRegister(u"TfrmStroje"_s));
+        EXPECT_TRUE(machines);
+        if (!machines)
+            return nullptr;
+        auto &m = module<core::modules::TDM>();
+        EXPECT_TRUE(m.fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
+        machines->tabs()->setCurrentIndex(machines->behaviour().indexOfTab(u"TabSheet6"_s));
+        EXPECT_TRUE(
+            m.fftPlanDetail.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s, {u"M1"_s, u"Revize1"_s, 6}));
+        machines->planTab()->LMDButton16Click();
+        return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
+    }
+
+    std::unique_ptr<EntryWatch> entryWatch;
+    int entries = 0;
+};
+
+TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->isModal());
+    EXPECT_EQ(view->windowTitle(), u"Plán údržeb / odstávek"_s);
+    EXPECT_EQ(view->tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+    EXPECT_EQ(plan()[u"PC"_s].asInt(), 6) << "on the plan tab's row";
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s, u"M2/1"_s}))
+        << "skipped rows never show";
+    for (const QString &later : {u"TabSheet5"_s, u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
+        EXPECT_FALSE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(later))));
+    EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(u"TabSheet6"_s))));
+
+    // Due today: overdue within no tolerance; in 17 days: no colours.
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    EXPECT_TRUE(view->rowLook(plan().recNo()).coloured);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
+    EXPECT_FALSE(view->rowLook(plan().recNo()).coloured);
+
+    // The detail shows the row, only its message editable; the documents tab
+    // lists the kind's documents.
+    insertRow(u"DokumentyUdr"_s,
+              {{u"DruhUdrzby"_s, u"Revize1"_s},
+               {u"FileName"_s, u"navod.pdf"_s},
+               {u"FilePath"_s, u"/tmp/navod.pdf"_s}});
+    view->showTab(u"TabSheet6"_s);
+    auto *detail = view->page(u"TabSheet6"_s)->findChild<ui::forms::FieldForm *>();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->editor(u"Message"_s)->isEnabled());
+    EXPECT_FALSE(detail->editor(u"EvidCisloStroje"_s)->isEnabled());
+    view->showTab(u"TabSheet3"_s);
+    auto *documents = view->page(u"TabSheet3"_s)->findChild<ui::forms::DocumentsTab *>();
+    ASSERT_TRUE(documents);
+    auto *files = documents->findChild<ui::forms::DatasetGrid *>();
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->dataset().recordCount(), 1) << "the documents of the row's kind";
+    view->showTab(u"TabSheet1"_s);
+
+    // The footer sums the listed rows' hours when asked.
+    db().exec(u"UPDATE Plan SET ImplHodin = ?"_s, {1.5});
+    view->showTotals();
+    const int hours = view->masterGrid()->columns().indexOfField(u"ImplHodin"_s);
+    ASSERT_GE(hours, 0);
+    EXPECT_DOUBLE_EQ(view->masterGrid()->columns()[hours].footerValue.toDouble(), 4.5)
+        << "three listed rows; the skipped one does not count";
+    view->quickFilter(Item::Repairs);
+    EXPECT_DOUBLE_EQ(view->masterGrid()->columns()[hours].footerValue.toDouble(), 1.5);
+
+    view->close();
+    EXPECT_EQ(window->windowHost().openRegister(u"TfrmPlan"_s), view) << "kept between showings";
+}
+
+TEST_P(PlanViewScreenTest, ThePersonalPlansJumpStandsOnItsRowThroughTheUsersFilter)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->quickFilter(Item::Repairs);
+    EXPECT_EQ(listed(), (QStringList{u"M2/1"_s}));
+    window->shell().screens.open(u"TfrmPlan"_s, u"M1\tRevize1\t5"_s);
+    EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M1"_s);
+    EXPECT_EQ(plan()[u"PC"_s].asInt(), 5);
+    EXPECT_FALSE(view->filter()->lit()) << "the filter that hid it went";
+    EXPECT_TRUE(view->FiltrPlanPopis().isEmpty());
+}
+
+TEST_P(PlanViewScreenTest, LampStoredAndQuickFiltersDescribeTheListAndTodayRollsOver)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->filter()->apply({.Filter = u"Utvar = 'U1'"_s, .Filtered = true}, u"Moje"_s);
+    EXPECT_EQ(view->FiltrPlanPopis(), u"(Moje) Utvar = 'U1'"_s);
+    EXPECT_EQ(prints->filterCaptions().AktFiltrPlan, u"(Moje) Utvar = 'U1'"_s)
+        << "the prints join the view's filter";
+    EXPECT_EQ(plan().filterText(), u"(Utvar = 'U1') AND (JeVynech = false)"_s);
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M2/1"_s}));
+    view->filterClicked(); // lit: back to the base filter
+    EXPECT_FALSE(view->filter()->lit());
+    EXPECT_EQ(plan().filterText(), u"JeVynech = false"_s);
+    EXPECT_TRUE(view->FiltrPlanPopis().isEmpty());
+    EXPECT_TRUE(prints->filterCaptions().AktFiltrPlan.isEmpty());
+
+    view->quickFilter(Item::Today);
+    EXPECT_TRUE(view->filter()->lit());
+    EXPECT_EQ(view->FiltrPlanPopis(), u"(today)"_s);
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s}));
+
+    // Left on over midnight: the next refresh shows the new day's items.
+    clock.set(QDateTime(QDate(2025, 1, 4), QTime(0, 5)));
+    view->TimerRefreshTimer();
+    EXPECT_EQ(listed(), (QStringList{u"M2/1"_s}));
+    EXPECT_EQ(view->FiltrPlanPopis(), u"(today)"_s);
+
+    // The exceptions calendar: only the rows on its days.
+    insertRow(u"KalVyj"_s, {{u"Datum"_s, day(20)}});
+    view->LMDButton3Click();
+    EXPECT_TRUE(view->filter()->lit());
+    EXPECT_EQ(listed(), (QStringList{u"M1/6"_s}));
+}
+
+TEST_P(PlanViewScreenTest, ATypedTextNeverShowsARowOutsideTheRights)
+{
+    db().exec(
+        u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'PETR', 'Petr Novák', 3)"_s);
+    db().exec(u"INSERT INTO UisParam (KodUIS, StrojeRights) VALUES (2, ?)"_s, {true});
+    db().exec(u"INSERT INTO UiStRightFiltry (KODUIS, Filtr, FiltrPlan) VALUES (2, ?, ?)"_s,
+              {u"EvidCislo = 'M1'"_s, u"EvidCisloStroje = 'M1'"_s});
+    db().exec(u"INSERT INTO Rights (TYPUIS, mniStroje, mniPlanovani, FiltrPlan, ChangeCalPlan) "
+              "VALUES (3, ?, ?, ?, ?)"_s,
+              {true, true, true, false});
+    module<core::modules::TDM>().copyLoggedUser(2);
+    window->login(2, 3);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s}));
+    const int changed = view->masterGrid()->columns().indexOfField(u"DatumZmena"_s);
+    ASSERT_GE(changed, 0);
+    EXPECT_TRUE(view->masterGrid()->columns()[changed].isReadOnly())
+        << "no changed date without ChangeCalPlan";
+    EXPECT_TRUE(view->listFilterButtons()->isEnabled()) << "FiltrPlan";
+    view->filter()->apply({.Filter = u"Utvar = 'U1') OR (1 = 1"_s, .Filtered = true});
+    for (const QString &row : listed())
+        EXPECT_TRUE(row.startsWith(u"M1/"_s)) << row.toStdString();
+    view->filter()->apply({.Filter = u"Utvar = 'U1' OR 1 = 1"_s, .Filtered = true, .SQL = true});
+    for (const QString &row : listed())
+        EXPECT_TRUE(row.startsWith(u"M1/"_s)) << "SQL mode too: " << row.toStdString();
+}
+
+TEST_P(PlanViewScreenTest, MarksNeedAFilterSkipOtherKindsAndStayTheOwners)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    QMenu *marks = view->marksMenu();
+    Q_EMIT marks->aboutToShow();
+    EXPECT_FALSE(marks->findChild<QAction *>(u"OznacitA"_s)->isEnabled()) << "lamp unlit";
+    EXPECT_TRUE(marks->findChild<QAction *>(u"Hromadnzpis1"_s)->isEnabled());
+
+    db().exec(u"UPDATE Plan SET RZap = 'N', RZapUIS = 7 WHERE PC = 6"_s);
+    view->filter()->applyText(u"DatumP >= '01.01.2025'"_s);
+    Q_EMIT marks->aboutToShow();
+    EXPECT_TRUE(marks->findChild<QAction *>(u"OznacitA"_s)->isEnabled());
+    marks->findChild<QAction *>(u"OznacitA"_s)->trigger();
+    EXPECT_EQ(prompt.lastText(), u"Neoznačeno vět: 1 !"_s)
+        << "the repair kind has no quick write-off";
+    EXPECT_EQ(
+        db().scalar(u"SELECT RZap FROM Plan WHERE PC = 5 AND EvidCisloStroje = 'M1'"_s).toString(),
+        u"A"_s);
+    EXPECT_EQ(db().scalar(u"SELECT RZapUIS FROM Plan WHERE PC = 6"_s).toInt(), 7)
+        << "another user's mark stays";
+
+    // The mark's cell offers its choice only where the kind allows quick write-off.
+    ui::forms::DatasetGrid *grid = view->masterGrid();
+    const int markColumn = grid->columnOf(u"RZap"_s);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {1}));
+    QStyleOptionViewItem option;
+    QWidget editorParent;
+    EXPECT_EQ(
+        grid->itemDelegateForColumn(markColumn)
+            ->createEditor(&editorParent, option, grid->model()->index(plan().recNo(), markColumn)),
+        nullptr)
+        << "the repair's kind has no quick write-off";
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    EXPECT_NE(
+        grid->itemDelegateForColumn(markColumn)
+            ->createEditor(&editorParent, option, grid->model()->index(plan().recNo(), markColumn)),
+        nullptr);
+
+    // Editing another user's mark in the list is refused by the plan's rule.
+    ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
+    plan().edit();
+    EXPECT_ANY_THROW(plan()[u"RZap"_s].setValue(u"A"_s));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Větu už označil uživatel č.7"_s))
+        << prompt.lastText().toStdString();
+    plan().cancel();
+
+    // One installation refuses repairs in bulk, before the question.
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K2"_s});
+    module<core::modules::TDM>().fftParam.refresh();
+    registry->setValue(u"Plan/BulkWithoutRepairsInstallations"_s, u"K2"_s);
+    db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M2' AND PC = 1"_s);
+    view->Hromadnzpis1Click();
+    EXPECT_EQ(prompt.lastText(), u"Nelze hromadně odepsat, výběr obsahuje opravu!"_s);
+    EXPECT_EQ(entries, 0);
+    db().exec(u"UPDATE Plan SET RZap = NULL, RZapUIS = NULL WHERE EvidCisloStroje = 'M2'"_s);
+
+    // "Hromadný zápis" asks with the user's count and writes the row off.
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    marks->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Spustit pro vámi označené věty hromadný rychlý zápis údržby?\n\rPočet vět ve výběru : 1"_s));
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_P(PlanViewScreenTest, WriteOffGoesThroughTheMachineRegisterAndItsFilter)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    view->findChild<QPushButton *>(u"btnZapsat"_s)->click();
+    EXPECT_EQ(entries, 1) << "the entry opens on the row";
+
+    // The machine register's filter hides M1: Yes lifts it, and the row goes.
+    auto *machines =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(machines);
+    machines->filter()->applyText(u"EvidCislo = 'M2'"_s);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    prompt.queueAnswer(core::Prompt::Answer::Yes); // the first, closed entry left its mark
+    view->btnZapsatClick();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Na strojích je aplikován filtr. Tento stroj je mimo filtr.\n\rNelze zapsat! Chcete zrušit filtr na strojích?"_s));
+    EXPECT_FALSE(machines->filter()->lit());
+    EXPECT_EQ(entries, 2) << prompt.texts().join(u" | "_s).toStdString();
+
+    // A job named in the message, none here.
+    db().exec(u"UPDATE Plan SET Message = ? WHERE PC = 5"_s, {u"viz [123]"_s});
+    plan().refresh();
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    view->Dozakzek1Click();
+    EXPECT_EQ(prompt.lastText(), u"Žádná navigace do zakázek!"_s);
+}
+
+TEST_P(PlanViewScreenTest, TheInstallationsNewReportIsMadeFromThePlanRowsMachine)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"K1"_s});
+    db().exec(u"UPDATE Stroje SET Utvar = ?, NaklStredisko = ? WHERE EvidCislo = 'M1'"_s,
+              {u"U9"_s, u"NS1"_s});
+    registry->setValue(u"Plan/NewReportInstallations"_s, u"X, K1"_s);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    QMenu *menu = view->masterGrid()->popupMenu();
+    auto *report = menu->findChild<QAction *>(u"KerritvytvoritHlas"_s);
+    ASSERT_TRUE(report);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {1}));
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_FALSE(report->isEnabled()) << "a repair";
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(report->isEnabled());
+    report->trigger();
+    const int number =
+        db().scalar(u"SELECT PorHlas FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 5"_s).toInt();
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(prompt.lastText(), u"Vytvořeno nové hlášení č."_s + QString::number(number));
+    const auto rows = db().select(
+        u"SELECT EvidCislo, ZkratkaHlas, TypHlas, Utvar, NaklStredisko FROM Hlaseni WHERE PorHlas = ?"_s,
+        {number});
+    ASSERT_TRUE(rows->next());
+    EXPECT_EQ(rows->value(0).toString(), u"M1"_s);
+    EXPECT_EQ(rows->value(1).toString(), u"hlášení vytvořené v plánu"_s);
+    EXPECT_EQ(rows->value(2).toString(), u"UDRZBA"_s);
+    EXPECT_EQ(rows->value(3).toString(), u"U9"_s);
+    EXPECT_EQ(rows->value(4).toString(), u"NS1"_s);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(report->isEnabled()) << "the row has its report now";
+
+    registry->setValue(u"Plan/NewReportInstallations"_s, u"X"_s);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(report->isVisible()) << "another installation";
+}
+
+TEST_P(PlanViewScreenTest, TheWorkPermitsChooseTicksAndCloseWithOk)
+{
+    window->shell().screens.open(u"TfrmPlan"_s, TfrmPlan::selectionArgument);
+    auto *view = qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->selectionMode());
+    auto *ok = view->findChild<QPushButton *>(u"btnOK"_s);
+    ASSERT_TRUE(ok);
+    EXPECT_FALSE(ok->isHidden());
+    EXPECT_TRUE(view->findChild<QPushButton *>(u"btnZapsat"_s)->isHidden());
+    EXPECT_TRUE(view->listFilterButtons()->isHidden());
+    EXPECT_FALSE(view->marksMenu()->menuAction()->isVisible());
+    ui::forms::DatasetGrid *grid = view->masterGrid();
+    EXPECT_TRUE(grid->multiSelect());
+    ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
+    Q_EMIT grid->rowDoubleClicked(plan().recNo());
+    EXPECT_FALSE(view->isVisible()) << "a double click presses OK";
+    EXPECT_EQ(view->result(), QDialog::Accepted);
+
+    window->shell().screens.open(u"TfrmPlan"_s);
+    EXPECT_FALSE(view->selectionMode()) << "another opening is the plain view";
+    EXPECT_FALSE(view->findChild<QPushButton *>(u"btnZapsat"_s)->isHidden());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PlanViewScreenTest);
+
+} // namespace
