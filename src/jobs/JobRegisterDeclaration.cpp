@@ -75,20 +75,20 @@ ui::kit::RegisterDeclaration jobRegisterDeclaration(core::modules::TDMzak &dm)
     d.keyField = u"CisZak"_s;
     // The lower grids show under every tab, so no tab resets their data.
     d.tabs = {
-        Tab{.name = u"TabSheet1"_s,
+        Tab{.name = JobTabs::Detail,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Detail")},
-        Tab{.name = u"TabSheet2"_s,
+        Tab{.name = JobTabs::List,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Seznam")},
-        Tab{.name = u"TabSheet3"_s,
+        Tab{.name = JobTabs::Documents,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Dokumenty"),
             .datasets = {&dm.fftDokumentyZak}},
-        Tab{.name = u"TabSheet5"_s,
+        Tab{.name = JobTabs::Note,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Poznámka")},
     };
     d.askedOnClose = {&dm.fftZakR, &dm.fftZakOp, &dm.fftZakVyk, &dm.nxZakMat};
     d.context = "jobs::forms::TfrmZakazky";
     d.list = {
-        .page = u"TabSheet2"_s,
+        .page = JobTabs::List,
         .grid = u"SMDBGrid1"_s,
         .columns = listColumns,
         // The job number turns between ascending and descending.

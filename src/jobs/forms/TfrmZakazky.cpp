@@ -177,8 +177,8 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     buildDetail();
     buildList();
     buildNote();
-    m_documents = new JobDocumentsTab(context, opener, page(u"TabSheet3"_s));
-    page(u"TabSheet3"_s)->layout()->addWidget(m_documents);
+    m_documents = new JobDocumentsTab(context, opener, page(JobTabs::Documents));
+    page(JobTabs::Documents)->layout()->addWidget(m_documents);
 
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
@@ -212,7 +212,7 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     // From the menu the user's input filter of the list applies.
     RegisterWindow::opened(core::ScreenCall{owner, {}, fromMenu});
     core::data::runShowingErrors(&context.prompt, [&jobs] { jobs.fftZakH.last(); });
-    showTab(u"TabSheet1"_s);
+    showTab(JobTabs::Detail);
 }
 
 TfrmZakazky::~TfrmZakazky()
@@ -282,7 +282,7 @@ void TfrmZakazky::applyFilterRights()
 
 void TfrmZakazky::buildDetail()
 {
-    QWidget *page = this->page(u"TabSheet1"_s);
+    QWidget *page = this->page(JobTabs::Detail);
     auto *scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     auto *content = new QWidget(scroll);
@@ -375,7 +375,7 @@ void TfrmZakazky::buildList()
 
 void TfrmZakazky::buildNote()
 {
-    QWidget *page = this->page(u"TabSheet5"_s);
+    QWidget *page = this->page(JobTabs::Note);
     auto *note = new ui::forms::FieldEditor(dm().fftZakH[u"Pozn"_s], context().prompt, page);
     note->setObjectName(u"DBRichEdit1"_s);
     // The note grows by entries only.
@@ -514,7 +514,7 @@ void TfrmZakazky::showCheckNote(const QStringList &lines)
 {
     if (m_noteInput)
         m_noteInput->setPlainText(lines.join(u'\n'));
-    showTab(u"TabSheet5"_s);
+    showTab(JobTabs::Note);
 }
 
 void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)

@@ -195,7 +195,7 @@ void TfrmPartneri::buildHeader()
 
 void TfrmPartneri::buildDetail()
 {
-    QWidget *page = this->page(u"TabSheet1"_s);
+    QWidget *page = this->page(partners::PartnerTabs::Detail);
     auto *columns = new QHBoxLayout;
     static_cast<QVBoxLayout *>(page->layout())->addLayout(columns, 1);
     core::data::TableDataset &list = partners();
@@ -312,7 +312,7 @@ void TfrmPartneri::buildList()
     });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (!behaviour().list().doubleClickChooses())
-            showTab(u"TabSheet1"_s);
+            showTab(partners::PartnerTabs::Detail);
     });
 
     QWidget *bar = listBar();
@@ -368,7 +368,7 @@ void TfrmPartneri::buildListMenu()
 
 void TfrmPartneri::buildEvaluation()
 {
-    QWidget *page = this->page(u"TabSheet7"_s);
+    QWidget *page = this->page(partners::PartnerTabs::Evaluation);
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(tr("Datum posl.hodnocení:"), page));
     m_lastEvaluation = new QLabel(page);
@@ -420,7 +420,7 @@ void TfrmPartneri::buildTabs()
     auto &dm = tdm(context());
     // Documents: "<document root>/PAR/PAR_<Kod>/", a file of the same name
     // replaced only after a question.
-    page(u"TabSheet3"_s)
+    page(partners::PartnerTabs::Documents)
         ->layout()
         ->addWidget(new ui::forms::DocumentsTab(
             context(), m_opener,
@@ -432,12 +432,13 @@ void TfrmPartneri::buildTabs()
              .area = u"PAR"_s,
              .askBeforeReplacing = true,
              .readOnly = [&list, &dm] { return list.isReadOnly() || dm.loggedUserReadOnly(); }},
-            page(u"TabSheet3"_s)));
+            page(partners::PartnerTabs::Documents)));
 
-    auto *machines = new PartnerMachinesTab(context(), m_shell, page(u"TabSheet4"_s));
-    page(u"TabSheet4"_s)->layout()->addWidget(machines);
+    auto *machines =
+        new PartnerMachinesTab(context(), m_shell, page(partners::PartnerTabs::Machines));
+    page(partners::PartnerTabs::Machines)->layout()->addWidget(machines);
     connect(machines, &PartnerMachinesTab::machineShown, this, &TfrmPartneri::reject);
-    behaviour().addTabDatasets(u"TabSheet4"_s, {}, {&machines->pairs()});
+    behaviour().addTabDatasets(partners::PartnerTabs::Machines, {}, {&machines->pairs()});
 
     const auto ownCursor = [this, &modules, &list](const QString &table, const QString &name,
                                                    const QString &index) {
@@ -453,32 +454,35 @@ void TfrmPartneri::buildTabs()
                                modules.get<core::modules::TDMLookUp>().fftMatCisLU, u"KodMat"_s,
                                u"NazevMat"_s);
     addListTab(
-        u"TabSheet5"_s, *m_material,
+        partners::PartnerTabs::Material, *m_material,
         {{u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kód"), 12},
          {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"), 30},
          {u"DodKod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objed.kód mat."), 12},
          {u"DodNazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objed.název mat."), 25},
          {u"NabCenaKc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "CenaKč"), 10},
          {u"NabCenaCM"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "CenaCM"), 10}});
-    behaviour().addTabDatasets(u"TabSheet5"_s, {}, {m_material});
+    behaviour().addTabDatasets(partners::PartnerTabs::Material, {}, {m_material});
 
-    auto *orders = new PartnerOrdersTab(context(), m_shell.screens, page(u"TabSheet6"_s));
-    page(u"TabSheet6"_s)->layout()->addWidget(orders);
-    behaviour().addTabDatasets(u"TabSheet6"_s, {}, {&orders->orders()});
+    auto *orders =
+        new PartnerOrdersTab(context(), m_shell.screens, page(partners::PartnerTabs::Orders));
+    page(partners::PartnerTabs::Orders)->layout()->addWidget(orders);
+    behaviour().addTabDatasets(partners::PartnerTabs::Orders, {}, {&orders->orders()});
 
     m_kinds = ownCursor(u"StupneUdrzby"_s, u"tblStupneUdrzbyPartner"_s, u"byPartner"_s);
-    addListTab(u"TabSheet8"_s, *m_kinds,
+    addListTab(partners::PartnerTabs::Kinds, *m_kinds,
                {{u"Nazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"), 30},
                 {u"Interval"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Interval(dny)"), 8},
                 {u"TypUdr"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Typ_údržby"), 12},
                 {u"Popis40"_s, nullptr, 40}});
     auto *description = new ui::forms::FieldEditor(m_kinds->field(u"Popis"_s), context().prompt,
-                                                   page(u"TabSheet8"_s));
+                                                   page(partners::PartnerTabs::Kinds));
     description->setObjectName(u"edtPopisUdrzby"_s);
     description->setEnabled(false);
-    page(u"TabSheet8"_s)->layout()->addWidget(new QLabel(tr("Popis údržby"), page(u"TabSheet8"_s)));
-    page(u"TabSheet8"_s)->layout()->addWidget(description);
-    behaviour().addTabDatasets(u"TabSheet8"_s, {}, {m_kinds});
+    page(partners::PartnerTabs::Kinds)
+        ->layout()
+        ->addWidget(new QLabel(tr("Popis údržby"), page(partners::PartnerTabs::Kinds)));
+    page(partners::PartnerTabs::Kinds)->layout()->addWidget(description);
+    behaviour().addTabDatasets(partners::PartnerTabs::Kinds, {}, {m_kinds});
 }
 
 void TfrmPartneri::HromadneHodnoceniClick()
@@ -511,7 +515,7 @@ void TfrmPartneri::HromadneHodnoceniClick()
         evaluation.massEvaluate(codes, [this](int percent) { showProgress(percent); });
     });
     // Tables, list and cursor back also after a failure.
-    if (tabs()->currentWidget() != page(u"TabSheet7"_s)) {
+    if (tabs()->currentWidget() != page(partners::PartnerTabs::Evaluation)) {
         obj.nxPartHod.close();
         obj.nxPartHodArch.close();
     }

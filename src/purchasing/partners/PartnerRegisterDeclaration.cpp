@@ -60,34 +60,34 @@ ui::kit::RegisterDeclaration partnerRegisterDeclaration(core::data::DataModules 
     // The tabs' own cursors (machines, material, orders, kinds) join them
     // when the register makes them.
     d.tabs = {
-        Tab{.name = u"TabSheet1"_s,
+        Tab{.name = PartnerTabs::Detail,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Detail"),
             .resets = true},
-        Tab{.name = u"TabSheet2"_s,
+        Tab{.name = PartnerTabs::List,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Seznam"),
             .resets = true},
-        Tab{.name = u"TabSheet3"_s,
+        Tab{.name = PartnerTabs::Documents,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Dokumenty"),
             .whileShown = {&dm2.nxDokumentyPar},
             .holdsInsert = true},
-        Tab{.name = u"TabSheet4"_s,
+        Tab{.name = PartnerTabs::Machines,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Stroje"),
             .holdsInsert = true},
-        Tab{.name = u"TabSheet5"_s,
+        Tab{.name = PartnerTabs::Material,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Materiál")},
-        Tab{.name = u"TabSheet6"_s,
+        Tab{.name = PartnerTabs::Orders,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objednávky")},
-        Tab{.name = u"TabSheet7"_s,
+        Tab{.name = PartnerTabs::Evaluation,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Hodnocení"),
             .whileShown = {&obj.nxPartHod, &obj.nxPartHodArch},
             .holdsInsert = true},
-        Tab{.name = u"TabSheet8"_s,
+        Tab{.name = PartnerTabs::Kinds,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Druhy údržby")},
     };
     d.firstTab = 1;
     d.context = "purchasing::TfrmPartneri";
     d.list = {
-        .page = u"TabSheet2"_s,
+        .page = PartnerTabs::List,
         .grid = u"SMDBGrid1"_s,
         .columns = listColumns,
         .designReadOnly = true,

@@ -13,6 +13,7 @@
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -45,12 +46,6 @@ namespace {
 
 // A tab the user's rights refuse is drawn in this colour.
 const QColor markedTab(Qt::darkRed);
-
-void setLampLook(QPushButton &lamp, bool lit)
-{
-    const QSignalBlocker quiet(&lamp);
-    lamp.setChecked(lit);
-}
 
 // The list's position label; a double click reads the list again.
 class CountLabel : public QLabel
@@ -353,7 +348,15 @@ void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
 {
     m_storedName = std::move(storedName);
     m_filter = std::make_unique<kit::RegisterFilter>(std::move(tables), std::move(onFilterRec));
-    connect(m_filter.get(), &kit::RegisterFilter::lampChanged, this, &RegisterWindow::lampChanged);
+    m_filter->setRule(
+        [this](const filters::FilterResult &result) {
+            m_filter->apply(result, m_storedName ? m_storedName() : QString());
+            return true;
+        },
+        [this] {
+            m_filter->drop(isAdministrator()
+                           && m_behaviour.declaration().list.filter.base.isEmpty());
+        });
     connect(m_filter.get(), &kit::RegisterFilter::clearFilterBar, this, [this] {
         if (m_masterGrid && !m_masterGrid->filterBar().FilterIsEmpty())
             m_masterGrid->ClearFilter();
@@ -370,56 +373,26 @@ void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
 QWidget *RegisterWindow::addFilterButtons(QWidget *page, const QString &lampName)
 {
     auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
+    auto *buttons =
+        new FilterButtons(m_context, *m_filter, m_filterDialog, bar, {.lamp = lampName});
+    QHBoxLayout *row = buttons->row();
+    bar->setLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *lamp = new QPushButton(tr("Filtr"), bar);
-    lamp->setObjectName(lampName);
-    lamp->setCheckable(true);
-    lamp->setChecked(m_filter && m_filter->lit());
-    auto *stored = new QPushButton(tr("Uložené"), bar);
-    stored->setObjectName(lamp->objectName() + u"Stored"_s);
-    stored->setToolTip(tr("Otevřít předdefinované filtry"));
-    row->addWidget(lamp);
-    row->addWidget(stored);
     row->addStretch();
-    m_lamps.emplace_back(lamp);
-    connect(lamp, &QPushButton::clicked, this, [this] { filterClicked(); });
-    connect(stored, &QPushButton::clicked, this, [this] { storedFiltersClicked(); });
+    m_lamps.emplace_back(buttons);
     return bar;
 }
 
 void RegisterWindow::filterClicked()
 {
-    if (!m_filter)
-        return;
-    if (m_filter->lit())
-        m_filter->drop(isAdministrator() && m_behaviour.declaration().list.filter.base.isEmpty());
-    else if (m_filterDialog && m_filterDialog->Execute())
-        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
-    lampChanged(m_filter->lit()); // a cancelled builder leaves the lamp off
+    if (!m_lamps.empty() && m_lamps.front())
+        m_lamps.front()->clickLamp();
 }
 
 void RegisterWindow::storedFiltersClicked()
 {
-    if (!m_filter || !m_filterDialog)
-        return;
-    // The master returns to its record when the chosen filter still shows it.
-    core::data::Dataset &master = m_behaviour.master();
-    const core::data::Bookmark current =
-        master.isActive() ? master.bookmark() : core::data::Bookmark();
-    if (m_filterDialog->ExecuteVV(true) && m_context.filters->tables.StoredFilterApplied) {
-        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
-        if (master.isActive())
-            master.gotoBookmark(current);
-    }
-    lampChanged(m_filter->lit());
-}
-
-void RegisterWindow::lampChanged(bool lit)
-{
-    for (const QPointer<QPushButton> &lamp : m_lamps)
-        if (lamp)
-            setLampLook(*lamp, lit);
+    if (!m_lamps.empty() && m_lamps.front())
+        m_lamps.front()->openStored();
 }
 
 void RegisterWindow::setPicker(bool picker, bool openedFromMenu)

@@ -27,6 +27,7 @@ namespace ui::forms {
 
 class DatasetGrid;
 class FieldEditor;
+class FilterButtons;
 class TDBFinderEdit;
 class TitleSort;
 class TnxFilterDialog;
@@ -151,7 +152,6 @@ private:
     void buildList();
     void columnChosen(const QString &field, const QString &title);
     void tabChosen(int index);
-    void lampChanged(bool lit);
     kit::RegisterBehaviour::Rights userRights() const;
     QString placeKey() const;
 
@@ -161,7 +161,7 @@ private:
     std::vector<QWidget *> m_pages;
     QPointer<DatasetGrid> m_masterGrid;
     std::vector<QPointer<FieldEditor>> m_editors;
-    std::vector<QPointer<QPushButton>> m_lamps;
+    std::vector<QPointer<FilterButtons>> m_lamps;
     std::unique_ptr<kit::RegisterFilter> m_filter;
     TnxFilterDialog *m_filterDialog = nullptr;
     std::function<QString()> m_storedName;

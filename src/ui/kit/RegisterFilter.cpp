@@ -8,10 +8,16 @@ namespace ui::kit {
 
 RegisterFilter::RegisterFilter(std::vector<core::data::Dataset *> tables,
                                std::function<void(const QString &)> onFilterRec, QObject *parent)
-    : QObject(parent)
+    : ListFilter(parent)
     , m_tables(std::move(tables))
     , m_onFilterRec(std::move(onFilterRec))
 {
+    setRule(
+        [this](const filters::FilterResult &result) {
+            apply(result);
+            return true;
+        },
+        [this] { drop(false); });
 }
 
 void RegisterFilter::apply(const filters::FilterResult &result, const QString &storedName)
@@ -29,14 +35,6 @@ void RegisterFilter::apply(const filters::FilterResult &result, const QString &s
     for (core::data::Dataset *table : m_tables)
         table->setFiltered(true);
     setLit(true);
-}
-
-filters::ListFilter::Target RegisterFilter::target()
-{
-    return [this](const filters::FilterResult &result) {
-        apply(result);
-        return true;
-    };
 }
 
 void RegisterFilter::applyText(const QString &filter)
@@ -78,18 +76,10 @@ void RegisterFilter::filterBarChanged(bool barEmpty)
         setLit(true);
         return;
     }
-    if (m_lit && master().filterText().isEmpty()) {
+    if (lit() && master().filterText().isEmpty()) {
         setLit(false);
         master().setFiltered(true);
     }
-}
-
-void RegisterFilter::setLit(bool lit)
-{
-    if (m_lit == lit)
-        return;
-    m_lit = lit;
-    Q_EMIT lampChanged(lit);
 }
 
 } // namespace ui::kit
