@@ -196,18 +196,7 @@ void TfrmPartneri::buildHeader()
 void TfrmPartneri::buildDetail()
 {
     QWidget *page = this->page(partners::PartnerTabs::Detail);
-    auto *columns = new QHBoxLayout;
-    static_cast<QVBoxLayout *>(page->layout())->addLayout(columns, 1);
-    core::data::TableDataset &list = partners();
-    using Entry = ui::forms::FieldForm::Entry;
-    auto *address = new QGroupBox(tr("Adresa"), page);
-    new QVBoxLayout(address);
-    address->layout()->addWidget(new ui::forms::FieldForm(
-        list,
-        {Entry{u"Ulice"_s, QT_TR_NOOP("Ulice")}, Entry{u"Mesto"_s, QT_TR_NOOP("Město")},
-         Entry{u"PSC"_s, QT_TR_NOOP("PSČ")}, Entry{u"Zeme"_s, QT_TR_NOOP("Země")},
-         Entry{u"Mail"_s, QT_TR_NOOP("E-mail")}},
-        "purchasing::TfrmPartneri", context().prompt, address));
+    QWidget *address = detailGroup(0);
     // The card's links: the address on the map, the web site, a new mail.
     auto *links = new QHBoxLayout;
     const auto link = [this, address, links](const QString &name, const QString &text,
@@ -227,22 +216,13 @@ void TfrmPartneri::buildDetail()
     link(u"lblMail"_s, tr("E-mail"), [this, pages] { return pages().mail(cardText(u"Mail"_s)); });
     links->addStretch();
     static_cast<QVBoxLayout *>(address->layout())->addLayout(links);
-    columns->addWidget(address);
 
-    auto *contacts = new QGroupBox(tr("Kontakt"), page);
-    new QVBoxLayout(contacts);
-    auto *contactForm = new ui::forms::FieldForm(
-        list,
-        {Entry{u"KontOsoba"_s, QT_TR_NOOP("Kont.osoba")}, Entry{u"Tel"_s, QT_TR_NOOP("Tel.")},
-         Entry{u"Fax"_s, QT_TR_NOOP("Fax")}, Entry{u"DIC"_s, QT_TR_NOOP("DIČ")},
-         Entry{u"www"_s, QT_TR_NOOP("www")}, Entry{u"Mobil"_s, QT_TR_NOOP("Mobil")}},
-        "purchasing::TfrmPartneri", context().prompt, contacts);
-    contacts->layout()->addWidget(contactForm);
+    QWidget *contacts = detailGroup(1);
     auto *icoRow = new QHBoxLayout;
     auto *icoLabel = new QLabel(u"<a href=\"ico\">"_s + tr("IČ") + u"</a>"_s, contacts);
     icoLabel->setObjectName(u"lblICO"_s);
     icoLabel->setToolTip(tr("Výpis dat ze systému ARES"));
-    auto *ico = new ui::forms::FieldEditor(list.field(u"ICO"_s), context().prompt, contacts);
+    auto *ico = new ui::forms::FieldEditor(partners().field(u"ICO"_s), context().prompt, contacts);
     ico->setObjectName(u"edtICO"_s);
     icoRow->addWidget(icoLabel);
     icoRow->addWidget(ico, 1);
@@ -254,32 +234,13 @@ void TfrmPartneri::buildDetail()
         if (!number.isEmpty())
             HledejARES(number);
     });
-    columns->addWidget(contacts);
 
-    auto *terms = new QGroupBox(tr("Obchodní podmínky"), page);
-    new QVBoxLayout(terms);
-    auto *termsForm = new ui::forms::FieldForm(
-        list,
-        {Entry{u"DatumZal"_s, QT_TR_NOOP("Datum spolupráce")},
-         Entry{u"Smlouva"_s, QT_TR_NOOP("Smlouva")}, Entry{u"Sleva"_s, QT_TR_NOOP("Sleva")},
-         Entry{u"Podminky"_s, QT_TR_NOOP("Obch.podmínky")},
-         Entry{u"DatumZalozeni"_s, QT_TR_NOOP("V evidenci od")},
-         Entry{u"KdoZalozil"_s, QT_TR_NOOP("Založil")}, Entry{u"Skupina"_s, QT_TR_NOOP("Skupina")},
-         Entry{u"DnuFakturaPoDodavce"_s, QT_TR_NOOP("Fakturace (dny)")}},
-        "purchasing::TfrmPartneri", context().prompt, terms);
-    for (const QString &readOnly : {u"DatumZalozeni"_s, u"KdoZalozil"_s})
-        if (ui::forms::FieldEditor *editor = termsForm->editor(readOnly))
-            editor->setEnabled(false);
-    terms->layout()->addWidget(termsForm);
+    QWidget *terms = detailGroup(2);
     auto *group = new QPushButton(tr("Skupiny"), terms);
     group->setObjectName(u"btnSkupina"_s);
     connect(group, &QPushButton::clicked, this, &TfrmPartneri::chooseGroup);
     terms->layout()->addWidget(group);
-    columns->addWidget(terms);
 
-    page->layout()->addWidget(new ui::forms::FieldForm(
-        list, {Entry{u"Pozn"_s, QT_TR_NOOP("Poznámka")}, Entry{u"Popis100"_s, QT_TR_NOOP("Popis")}},
-        "purchasing::TfrmPartneri", context().prompt, page));
     m_inactive = new QCheckBox(tr("neaktivní? (nezobrazovat)"), page);
     m_inactive->setObjectName(u"cbJeNeaktivni"_s);
     connect(m_inactive, &QCheckBox::clicked, this, &TfrmPartneri::inactiveClicked);

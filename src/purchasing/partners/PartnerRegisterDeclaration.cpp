@@ -86,6 +86,42 @@ ui::kit::RegisterDeclaration partnerRegisterDeclaration(core::data::DataModules 
     };
     d.firstTab = 1;
     d.context = "purchasing::TfrmPartneri";
+    d.detail = {
+        .page = PartnerTabs::Detail,
+        .groups =
+            {{.caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Adresa"),
+              .fields = {{u"Ulice"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Ulice")},
+                         {u"Mesto"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Město")},
+                         {u"PSC"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "PSČ")},
+                         {u"Zeme"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Země")},
+                         {u"Mail"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "E-mail")}}},
+             {.caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kontakt"),
+              .fields = {{u"KontOsoba"_s,
+                          QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kont.osoba")},
+                         {u"Tel"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Tel.")},
+                         {u"Fax"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Fax")},
+                         {u"DIC"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "DIČ")},
+                         {u"www"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "www")},
+                         {u"Mobil"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Mobil")}}},
+             {.caption = QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Obchodní podmínky"),
+              .fields =
+                  {{u"DatumZal"_s,
+                    QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Datum spolupráce")},
+                   {u"Smlouva"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Smlouva")},
+                   {u"Sleva"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Sleva")},
+                   {u"Podminky"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Obch.podmínky")},
+                   {u"DatumZalozeni"_s,
+                    QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "V evidenci od")},
+                   {u"KdoZalozil"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Založil")},
+                   {u"Skupina"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Skupina")},
+                   {u"DnuFakturaPoDodavce"_s,
+                    QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Fakturace (dny)")}}}},
+        .below = {.fields = {{u"Pozn"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Poznámka")},
+                             {u"Popis100"_s,
+                              QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Popis")}}},
+        // Who entered the partner and when are written by the program.
+        .actionOnly = {u"DatumZalozeni"_s, u"KdoZalozil"_s},
+    };
     d.list = {
         .page = PartnerTabs::List,
         .grid = u"SMDBGrid1"_s,

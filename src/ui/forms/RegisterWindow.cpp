@@ -13,6 +13,7 @@
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
@@ -25,11 +26,13 @@
 #include "ui/overrides/FormCaptionPass.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -96,6 +99,7 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
     // A register whose own cursors go before the piece deletes the tabs itself.
     connect(m_tabs, &QObject::destroyed, this, [this] { m_tabs = nullptr; });
     buildList();
+    buildDetail();
     const QByteArray place = m_context.registry.value(placeKey()).toByteArray();
     if (!place.isEmpty())
         restoreGeometry(place);
@@ -117,9 +121,7 @@ void RegisterWindow::buildList()
     QWidget *on = page(list.page);
     if (!on)
         return;
-    const QByteArray texts = m_behaviour.declaration().context
-        ? QByteArray(m_behaviour.declaration().context)
-        : m_behaviour.declaration().formName.toLatin1();
+    const QByteArray texts = textContext();
     const char *context = texts.constData();
     DatasetGrid *grid = addMasterGrid(on, list.grid, list.columns, context);
     if (list.designReadOnly)
@@ -208,6 +210,78 @@ void RegisterWindow::buildList()
         row->addWidget(quick);
     }
     on->layout()->addWidget(m_listBar);
+}
+
+QByteArray RegisterWindow::textContext() const
+{
+    const kit::RegisterDeclaration &d = m_behaviour.declaration();
+    return d.context ? QByteArray(d.context) : d.formName.toLatin1();
+}
+
+void RegisterWindow::buildDetail()
+{
+    const kit::RegisterDeclaration &d = m_behaviour.declaration();
+    QWidget *on = page(d.detail.page);
+    if (!on)
+        return;
+    const QByteArray texts = textContext();
+    const char *context = texts.constData();
+    const auto form = [&](const kit::DetailGroup &group, QWidget *parent) {
+        std::vector<FieldForm::Entry> entries;
+        for (const kit::DetailField &field : group.fields)
+            entries.push_back({field.field, field.caption});
+        auto *editors = new FieldForm(*d.master, entries, context, m_context.prompt, parent);
+        for (const QString &field : d.detail.actionOnly)
+            if (FieldEditor *editor = editors->editor(field))
+                editor->setEnabled(false);
+        m_detailForms.push_back(editors);
+        return editors;
+    };
+    QWidget *content = on;
+    QScrollArea *scroll = nullptr;
+    if (d.detail.scrolls) {
+        scroll = new QScrollArea(on);
+        scroll->setWidgetResizable(true);
+        content = new QWidget(scroll);
+    }
+    auto *row = new QHBoxLayout;
+    for (const kit::DetailGroup &group : d.detail.groups) {
+        if (!group.caption) {
+            QWidget *editors = form(group, content);
+            row->addWidget(editors);
+            m_detailGroups.push_back(editors);
+            continue;
+        }
+        auto *frame = new QGroupBox(QCoreApplication::translate(context, group.caption), content);
+        new QVBoxLayout(frame);
+        frame->layout()->addWidget(form(group, frame));
+        row->addWidget(frame);
+        m_detailGroups.push_back(frame);
+    }
+    auto *column = static_cast<QVBoxLayout *>(on->layout());
+    if (scroll) {
+        content->setLayout(row);
+        scroll->setWidget(content);
+        column->addWidget(scroll, 1);
+    } else {
+        column->addLayout(row, 1);
+    }
+    if (!d.detail.below.fields.empty())
+        column->addWidget(form(d.detail.below, on));
+}
+
+FieldEditor *RegisterWindow::detailEditor(const QString &field) const
+{
+    for (FieldForm *editors : m_detailForms)
+        if (FieldEditor *editor = editors->editor(field))
+            return editor;
+    return nullptr;
+}
+
+QWidget *RegisterWindow::detailGroup(int index) const
+{
+    return index >= 0 && index < int(m_detailGroups.size()) ? m_detailGroups[size_t(index)]
+                                                            : nullptr;
 }
 
 void RegisterWindow::columnChosen(const QString &field, const QString &title)
