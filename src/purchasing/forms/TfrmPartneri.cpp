@@ -244,12 +244,9 @@ void TfrmPartneri::buildDetail()
     m_inactive = new QCheckBox(tr("neaktivní? (nezobrazovat)"), page);
     m_inactive->setObjectName(u"cbJeNeaktivni"_s);
     connect(m_inactive, &QCheckBox::clicked, this, &TfrmPartneri::inactiveClicked);
-    page->layout()->addWidget(m_inactive);
-    using Button = ui::forms::DatasetNavigator::Button;
-    addNavigator(page,
-                 {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
-                  Button::Delete, Button::Edit, Button::Post, Button::Cancel})
-        ->setObjectName(u"DBNavigator1"_s);
+    // Above the declared navigator, which closes the page.
+    auto *column = static_cast<QVBoxLayout *>(page->layout());
+    column->insertWidget(column->indexOf(detailNavigator()), m_inactive);
 }
 
 void TfrmPartneri::buildList()

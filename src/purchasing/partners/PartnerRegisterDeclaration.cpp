@@ -86,6 +86,7 @@ ui::kit::RegisterDeclaration partnerRegisterDeclaration(core::data::DataModules 
     };
     d.firstTab = 1;
     d.context = "purchasing::TfrmPartneri";
+    using DetailButton = ui::kit::NavigatorActions::Button;
     d.detail = {
         .page = PartnerTabs::Detail,
         .groups =
@@ -121,6 +122,10 @@ ui::kit::RegisterDeclaration partnerRegisterDeclaration(core::data::DataModules 
                               QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Popis")}}},
         // Who entered the partner and when are written by the program.
         .actionOnly = {u"DatumZalozeni"_s, u"KdoZalozil"_s},
+        .navigator = u"DBNavigator1"_s,
+        .buttons = {DetailButton::First, DetailButton::Prior, DetailButton::Next,
+                    DetailButton::Last, DetailButton::Insert, DetailButton::Delete,
+                    DetailButton::Edit, DetailButton::Post, DetailButton::Cancel},
     };
     d.list = {
         .page = PartnerTabs::List,

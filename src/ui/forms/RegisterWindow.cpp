@@ -268,6 +268,10 @@ void RegisterWindow::buildDetail()
     }
     if (!d.detail.below.fields.empty())
         column->addWidget(form(d.detail.below, on));
+    if (!d.detail.navigator.isEmpty()) {
+        m_detailNavigator = addNavigator(on, d.detail.buttons);
+        m_detailNavigator->setObjectName(d.detail.navigator);
+    }
 }
 
 FieldEditor *RegisterWindow::detailEditor(const QString &field) const

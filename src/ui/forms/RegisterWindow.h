@@ -67,6 +67,7 @@ public:
     // without them.
     FieldEditor *detailEditor(const QString &field) const;
     QWidget *detailGroup(int index) const;
+    DatasetNavigator *detailNavigator() const { return m_detailNavigator; }
     // The declared list's parts; null without them.
     DatasetGrid *masterGrid() const;
     // The bar below the list, where the register adds its own buttons.
@@ -172,6 +173,7 @@ private:
     std::vector<QPointer<FieldEditor>> m_editors;
     std::vector<FieldForm *> m_detailForms;
     std::vector<QWidget *> m_detailGroups;
+    DatasetNavigator *m_detailNavigator = nullptr;
     std::vector<QPointer<FilterButtons>> m_lamps;
     std::unique_ptr<kit::RegisterFilter> m_filter;
     TnxFilterDialog *m_filterDialog = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/NavigatorActions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,8 @@ struct DetailGroup
 
 // The master's editors as a register declares them: the tab they sit on, the
 // groups side by side (in a scrolled area when scrolls), one group across the
-// page below them, and the fields that are shown but changed only by the
-// register's own actions.
+// page below them, the fields that are shown but changed only by the
+// register's own actions, and the navigator closing the page.
 struct RegisterDetail
 {
     QString page = {}; // empty: the register lays out its detail itself
@@ -33,6 +35,8 @@ struct RegisterDetail
     DetailGroup below = {};
     bool scrolls = false;
     QStringList actionOnly = {};
+    QString navigator = {}; // its component name; empty: none
+    std::vector<NavigatorActions::Button> buttons = {};
 };
 
 } // namespace ui::kit

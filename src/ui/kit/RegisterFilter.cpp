@@ -22,8 +22,7 @@ RegisterFilter::RegisterFilter(std::vector<core::data::Dataset *> tables,
 
 void RegisterFilter::apply(const filters::FilterResult &result, const QString &storedName)
 {
-    m_text = storedName.isEmpty() ? result.Filter
-                                  : u"("_s + storedName + u") "_s + result.Filter;
+    m_text = storedName.isEmpty() ? result.Filter : u"("_s + storedName + u") "_s + result.Filter;
     if (!result.SQL)
         Q_EMIT clearFilterBar();
     core::data::FilterOptions options = result.FilterOptions;
@@ -35,6 +34,14 @@ void RegisterFilter::apply(const filters::FilterResult &result, const QString &s
     for (core::data::Dataset *table : m_tables)
         table->setFiltered(true);
     setLit(true);
+}
+
+filters::ListFilter::Target RegisterFilter::target()
+{
+    return [this](const filters::FilterResult &result) {
+        apply(result);
+        return true;
+    };
 }
 
 void RegisterFilter::applyText(const QString &filter)

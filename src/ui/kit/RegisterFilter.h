@@ -41,6 +41,9 @@ public:
     // A confirmed builder or a chosen stored filter (storedName: its
     // description, when known): applied, the lamp on.
     void apply(const filters::FilterResult &result, const QString &storedName = {});
+    // The target the input filter at opening goes to: applied without a
+    // stored filter's name.
+    filters::ListFilter::Target target();
     // A filter given by code (quick filters, another screen): applied, the lamp
     // on; the text is what the master then carries, rights included.
     void applyText(const QString &filter);
