@@ -98,8 +98,7 @@ TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToT
         bool enabled;
     };
     const Case cases[] = {
-        {u"EvidCislo"_s, true, true},
-        {u"Nazev"_s, true, true},
+        {u"EvidCislo"_s, true, true},      {u"Nazev"_s, true, true},
         {u"JineEvidCislo"_s, true, false}, // changed by the register's actions only
         {u"Poznamka"_s, true, true},       // across the page below the groups
         {u"Cena"_s, false, false},         // not declared
