@@ -75,20 +75,69 @@ ui::kit::RegisterDeclaration jobRegisterDeclaration(core::modules::TDMzak &dm)
     d.keyField = u"CisZak"_s;
     // The lower grids show under every tab, so no tab resets their data.
     d.tabs = {
-        Tab{.name = u"TabSheet1"_s,
+        Tab{.name = JobTabs::Detail,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Detail")},
-        Tab{.name = u"TabSheet2"_s,
+        Tab{.name = JobTabs::List,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Seznam")},
-        Tab{.name = u"TabSheet3"_s,
+        Tab{.name = JobTabs::Documents,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Dokumenty"),
             .datasets = {&dm.fftDokumentyZak}},
-        Tab{.name = u"TabSheet5"_s,
+        Tab{.name = JobTabs::Note,
             .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Poznámka")},
     };
     d.askedOnClose = {&dm.fftZakR, &dm.fftZakOp, &dm.fftZakVyk, &dm.nxZakMat};
     d.context = "jobs::forms::TfrmZakazky";
+    d.detail = {
+        .page = JobTabs::Detail,
+        .groups =
+            {{.fields =
+                  {{u"CisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zakázka č.")},
+                   {u"IDradyZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Řada zak.")},
+                   {u"PCisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Podnik.č.zak.")},
+                   {u"KdoVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Vystavil")},
+                   {u"DatVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Kdy")},
+                   {u"PuvTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Pův.termín")},
+                   {u"AktTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Akt.termín")},
+                   {u"DatKontr"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Kontrola")},
+                   {u"JeKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Ukončena?")},
+                   {u"DatKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Datum ukončení")},
+                   {u"TypZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Norma")},
+                   {u"PorHlas"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Hlášení")},
+                   {u"EvidCislo"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Stroj")},
+                   {u"NaklStred"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Středisko")},
+                   {u"NazevZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název")},
+                   {u"PopisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Popis")},
+                   {u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.výkresu")},
+                   {u"Zadavatel"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zadavatel")}}},
+             {.fields =
+                  {{u"RozbTyp1"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rozb.typ1")},
+                   {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rozb.typ2")},
+                   {u"SAP"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "SAP zak.")},
+                   {u"CisSumObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.sum.obj.")},
+                   {u"CisIntObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.int.obj.")},
+                   {u"SumKcMat"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Mat")},
+                   {u"SumKcKoop"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Koop")},
+                   {u"SumKcVyk"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Vyk")},
+                   {u"StavZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Stav")},
+                   {u"InvZakInt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "InvZakInt")},
+                   {u"InvZakExt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "InvZakExt")},
+                   {u"JeDoPlanu"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Do plánu")},
+                   {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Počet ks")},
+                   {u"PlanHodinKs"_s,
+                    QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin/ks")},
+                   {u"PlanHodinSum"_s,
+                    QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin celkem")},
+                   {u"RealHodinSum"_s,
+                    QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin celkem")},
+                   {u"RealHodinKsCalc"_s,
+                    QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin/ks")},
+                   {u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Celkem Kč")}}}},
+        .scrolls = true,
+        // Finishing, the state and the plan flag have their own actions.
+        .actionOnly = {u"JeKon"_s, u"DatKon"_s, u"StavZak"_s, u"JeDoPlanu"_s},
+    };
     d.list = {
-        .page = u"TabSheet2"_s,
+        .page = JobTabs::List,
         .grid = u"SMDBGrid1"_s,
         .columns = listColumns,
         // The job number turns between ascending and descending.

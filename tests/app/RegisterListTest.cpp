@@ -4,11 +4,13 @@
 #include "core/modules/TDM.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -71,6 +73,49 @@ protected:
     core::data::TableDataset *rows = nullptr;
     std::unique_ptr<ui::forms::RegisterWindow> r;
 };
+
+TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToTheRegister)
+{
+    r.reset();
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"frmTestDetail"_s;
+    d.master = rows;
+    d.keyField = u"EvidCislo"_s;
+    d.tabs = {{.name = u"Detail"_s, .caption = "Detail"}};
+    d.detail = {.page = u"Detail"_s,
+                .groups = {{.fields = {{u"EvidCislo"_s, "Číslo"}}},
+                           {.caption = "Popis",
+                            .fields = {{u"Nazev"_s, "Název"}, {u"JineEvidCislo"_s, "Jiné"}}}},
+                .below = {.fields = {{u"Poznamka"_s, "Poznámka"}}},
+                .actionOnly = {u"JineEvidCislo"_s}};
+    ui::forms::RegisterWindow detail(std::move(d), *context, window.get());
+    detail.setRights([](const QString &) { return true; });
+    detail.show();
+    struct Case
+    {
+        QString field;
+        bool shown;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {u"EvidCislo"_s, true, true},      {u"Nazev"_s, true, true},
+        {u"JineEvidCislo"_s, true, false}, // changed by the register's actions only
+        {u"Poznamka"_s, true, true},       // across the page below the groups
+        {u"Cena"_s, false, false},         // not declared
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        ui::forms::FieldEditor *editor = detail.detailEditor(c.field);
+        ASSERT_EQ(editor != nullptr, c.shown);
+        if (editor)
+            EXPECT_EQ(editor->isEnabled(), c.enabled);
+    }
+    EXPECT_FALSE(qobject_cast<QGroupBox *>(detail.detailGroup(0))) << "no caption, no frame";
+    auto *frame = qobject_cast<QGroupBox *>(detail.detailGroup(1));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), u"Popis"_s);
+    EXPECT_FALSE(detail.detailGroup(2));
+}
 
 TEST_P(RegisterListTest, TitleClicksSortByTheTableAndPointTheLocateEditAtStoredColumns)
 {

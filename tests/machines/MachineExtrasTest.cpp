@@ -395,6 +395,33 @@ TEST_P(MachineExtrasTest, DocumentsKeepLinksWithNamesCutToTheColumnAndDeleteOnly
               u"https://example.org/navod"_s);
 }
 
+TEST_P(MachineExtrasTest, TheDocumentTitlesSortByTheColumnClickedWhereverItStands)
+{
+    openFromMenu(u"Dokumenty1"_s, [&](QWidget &shown) {
+        auto &documents = static_cast<machines::TfrmDoc &>(shown);
+        ui::forms::DatasetGrid &grid = *documents.grid(0);
+        auto &rows = dynamic_cast<core::data::TableDataset &>(grid.dataset());
+        struct Case
+        {
+            QString field;
+            QString index; // the order after the click
+        };
+        const Case cases[] = {
+            {u"FilePopis"_s, u"byPopis"_s},
+            {u"Typ"_s, u"byTyp"_s},
+            {u"FileName"_s, u"byFileName"_s},
+            {u"FilePath"_s, u"byFileName"_s}, // not a sorting column
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.field.toStdString());
+            const int position = grid.columns().indexOfField(c.field);
+            ASSERT_GE(position, 0);
+            Q_EMIT grid.titleClicked(position);
+            EXPECT_EQ(rows.indexName(), c.index);
+        }
+    });
+}
+
 TEST_P(MachineExtrasTest, TheOverviewLeavesOutReportsWithoutAMachineAndFromTheRegisterShowsItsDocument)
 {
     addMachine(u"M1"_s);
@@ -433,6 +460,54 @@ TEST_P(MachineExtrasTest, TheOverviewLeavesOutReportsWithoutAMachineAndFromTheRe
         ASSERT_TRUE(manager && manager->isEnabled());
         manager->click();
     });
+}
+
+TEST_P(MachineExtrasTest, TheSelectionsTitlesSortByNumberAndShutdownPointBothWays)
+{
+    for (const auto &[number, point] :
+         {std::pair{u"M1"_s, u"B2"_s}, {u"M2"_s, u"B1"_s}, {u"M3"_s, u"B3"_s}})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"Nazev"_s, QString(u"Stroj "_s + number)},
+                   {u"BodOdstavky"_s, point}});
+    whenModalShows([&](QWidget &shown) {
+        auto &selection = static_cast<machines::TfrmVyberStroj &>(shown);
+        ui::forms::DatasetGrid &grid = *selection.grid();
+        auto &list = module<core::modules::TDMrep>().fftStrojeAll;
+        const auto order = [&] {
+            QStringList numbers;
+            for (list.first(); !list.eof(); list.next())
+                numbers << list.field(u"EvidCislo"_s).asString();
+            return numbers;
+        };
+        // A tick still being edited is posted before the list re-orders.
+        ASSERT_TRUE(list.locate(u"EvidCislo"_s, {u"M3"_s}));
+        list.edit();
+        list.field(u"JeFiltr"_s) = true;
+        using Sort = ui::grid::SortType;
+        struct Case
+        {
+            QString field;
+            QStringList order;
+            Sort mark;
+        };
+        const Case cases[] = {
+            {u"BodOdstavky"_s, {u"M2"_s, u"M1"_s, u"M3"_s}, Sort::Ascending},
+            {u"BodOdstavky"_s, {u"M3"_s, u"M1"_s, u"M2"_s}, Sort::Descending},
+            {u"EvidCislo"_s, {u"M1"_s, u"M2"_s, u"M3"_s}, Sort::Ascending},
+            {u"EvidCislo"_s, {u"M3"_s, u"M2"_s, u"M1"_s}, Sort::Descending},
+            {u"Nazev"_s, {u"M3"_s, u"M2"_s, u"M1"_s}, Sort::None},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.field.toStdString());
+            const int position = grid.columns().indexOfField(c.field);
+            Q_EMIT grid.titleClicked(position);
+            EXPECT_EQ(order(), c.order);
+            EXPECT_EQ(grid.columns()[position].sortType, c.mark);
+        }
+    });
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmVyberStroj"_s));
+    EXPECT_EQ(marked(), QStringList{u"M3"_s});
 }
 
 TEST_P(MachineExtrasTest, ThePlanSelectionMarksExactlyThePlanRowsOfTickedMachines)

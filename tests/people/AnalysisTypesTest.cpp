@@ -2,10 +2,10 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/TfrmRozbTyp.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/TDBFinderEdit.h"
 
 #include <QLabel>

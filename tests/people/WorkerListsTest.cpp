@@ -2,7 +2,6 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -10,6 +9,7 @@
 #include "people/forms/TfrmVyberPrac.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QFile>
 #include <QKeyEvent>

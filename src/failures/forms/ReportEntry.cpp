@@ -28,12 +28,12 @@
 #include "failures/register/ReportModuleCarry.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/forms/ModulePicker.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QEvent>

@@ -25,7 +25,6 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
-#include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
@@ -41,7 +40,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -177,8 +175,8 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     buildDetail();
     buildList();
     buildNote();
-    m_documents = new JobDocumentsTab(context, opener, page(u"TabSheet3"_s));
-    page(u"TabSheet3"_s)->layout()->addWidget(m_documents);
+    m_documents = new JobDocumentsTab(context, opener, page(JobTabs::Documents));
+    page(JobTabs::Documents)->layout()->addWidget(m_documents);
 
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
@@ -212,7 +210,7 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     // From the menu the user's input filter of the list applies.
     RegisterWindow::opened(core::ScreenCall{owner, {}, fromMenu});
     core::data::runShowingErrors(&context.prompt, [&jobs] { jobs.fftZakH.last(); });
-    showTab(u"TabSheet1"_s);
+    showTab(JobTabs::Detail);
 }
 
 TfrmZakazky::~TfrmZakazky()
@@ -282,68 +280,8 @@ void TfrmZakazky::applyFilterRights()
 
 void TfrmZakazky::buildDetail()
 {
-    QWidget *page = this->page(u"TabSheet1"_s);
-    auto *scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    auto *content = new QWidget(scroll);
-    auto *columns = new QHBoxLayout(content);
+    QWidget *page = this->page(JobTabs::Detail);
     core::data::TableDataset &jobs = dm().fftZakH;
-    using Entry = ui::forms::FieldForm::Entry;
-    auto *left = new ui::forms::FieldForm(
-        jobs,
-        {Entry{u"CisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zakázka č.")},
-         Entry{u"IDradyZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Řada zak.")},
-         Entry{u"PCisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Podnik.č.zak.")},
-         Entry{u"KdoVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Vystavil")},
-         Entry{u"DatVyst"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Kdy")},
-         Entry{u"PuvTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Pův.termín")},
-         Entry{u"AktTermin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Akt.termín")},
-         Entry{u"DatKontr"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Kontrola")},
-         Entry{u"JeKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Ukončena?")},
-         Entry{u"DatKon"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Datum ukončení")},
-         Entry{u"TypZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Norma")},
-         Entry{u"PorHlas"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Hlášení")},
-         Entry{u"EvidCislo"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Stroj")},
-         Entry{u"NaklStred"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Středisko")},
-         Entry{u"NazevZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Název")},
-         Entry{u"PopisZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Popis")},
-         Entry{u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.výkresu")},
-         Entry{u"Zadavatel"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Zadavatel")}},
-        "jobs::forms::TfrmZakazky", context().prompt, content);
-    auto *right = new ui::forms::FieldForm(
-        jobs,
-        {Entry{u"RozbTyp1"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rozb.typ1")},
-         Entry{u"RozbTyp2"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Rozb.typ2")},
-         Entry{u"SAP"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "SAP zak.")},
-         Entry{u"CisSumObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.sum.obj.")},
-         Entry{u"CisIntObj"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Č.int.obj.")},
-         Entry{u"SumKcMat"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Mat")},
-         Entry{u"SumKcKoop"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Koop")},
-         Entry{u"SumKcVyk"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Vyk")},
-         Entry{u"StavZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Stav")},
-         Entry{u"InvZakInt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "InvZakInt")},
-         Entry{u"InvZakExt"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "InvZakExt")},
-         Entry{u"JeDoPlanu"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Do plánu")},
-         Entry{u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Počet ks")},
-         Entry{u"PlanHodinKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin/ks")},
-         Entry{u"PlanHodinSum"_s,
-               QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Plán.hodin celkem")},
-         Entry{u"RealHodinSum"_s,
-               QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin celkem")},
-         Entry{u"RealHodinKsCalc"_s,
-               QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin/ks")},
-         Entry{u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Celkem Kč")}},
-        "jobs::forms::TfrmZakazky", context().prompt, content);
-    // Finishing, the state and the plan flag have their own actions.
-    for (const QString &field : {u"JeKon"_s, u"DatKon"_s, u"StavZak"_s, u"JeDoPlanu"_s})
-        for (ui::forms::FieldForm *form : {left, right})
-            if (ui::forms::FieldEditor *editor = form->editor(field))
-                editor->setEnabled(false);
-    columns->addWidget(left);
-    columns->addWidget(right);
-    scroll->setWidget(content);
-    page->layout()->addWidget(scroll);
-
     auto *navigator = new ui::forms::DatasetNavigator(jobs, context().prompt, page);
     navigator->setObjectName(u"DBNavigator1"_s);
     page->layout()->addWidget(navigator);
@@ -375,7 +313,7 @@ void TfrmZakazky::buildList()
 
 void TfrmZakazky::buildNote()
 {
-    QWidget *page = this->page(u"TabSheet5"_s);
+    QWidget *page = this->page(JobTabs::Note);
     auto *note = new ui::forms::FieldEditor(dm().fftZakH[u"Pozn"_s], context().prompt, page);
     note->setObjectName(u"DBRichEdit1"_s);
     // The note grows by entries only.
@@ -514,7 +452,7 @@ void TfrmZakazky::showCheckNote(const QStringList &lines)
 {
     if (m_noteInput)
         m_noteInput->setPlainText(lines.join(u'\n'));
-    showTab(u"TabSheet5"_s);
+    showTab(JobTabs::Note);
 }
 
 void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)

@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/card/CurrentMachineRows.h"
 #include "machines/forms/MachineDocumentsTab.h"
 #include "machines/forms/MachineExtDataTab.h"
@@ -49,16 +50,16 @@ MachineCardAttachments::MachineCardAttachments(TfrmStroje &card, core::AppContex
     , m_opener(std::make_unique<core::services::DesktopServicesOpener>())
 {
     setObjectName(u"MachineCardAttachments"_s);
-    QWidget *documentsPage = card.page(u"TabSheet7"_s);
+    QWidget *documentsPage = card.page(MachineTabs::Documents);
     m_documents = new MachineDocumentsTab(context, shell.screens, *m_opener, documentsPage);
     documentsPage->layout()->addWidget(m_documents);
-    QWidget *photoPage = card.page(u"TabSheet3"_s);
+    QWidget *photoPage = card.page(MachineTabs::Photo);
     m_photo = new MachinePhotoTab(context, photoPage);
     photoPage->layout()->addWidget(m_photo);
-    QWidget *safetyPage = card.page(u"TabBOZP"_s);
+    QWidget *safetyPage = card.page(MachineTabs::Safety);
     m_safety = new SafetySheetsTab(context, safetyPage);
     safetyPage->layout()->addWidget(m_safety);
-    QWidget *partsPage = card.page(u"TabSheet2"_s);
+    QWidget *partsPage = card.page(MachineTabs::Parts);
     m_partsTabs = new QTabWidget(partsPage);
     m_partsTabs->setObjectName(u"PageControl6"_s);
     m_parts = new SparePartsTab(
@@ -66,10 +67,10 @@ MachineCardAttachments::MachineCardAttachments(TfrmStroje &card, core::AppContex
         [this] { return heading(); }, [&card] { return card.showsSubtree(); }, m_partsTabs);
     m_partsTabs->addTab(m_parts, tr("Náhradní díly"));
     partsPage->layout()->addWidget(m_partsTabs);
-    QWidget *partnersPage = card.page(u"TabSheet13"_s);
+    QWidget *partnersPage = card.page(MachineTabs::Partners);
     m_partners = new MachinePartnersTab(context, shell.screens, *m_opener, partnersPage);
     partnersPage->layout()->addWidget(m_partners);
-    QWidget *extPage = card.page(u"TabSheet12"_s);
+    QWidget *extPage = card.page(MachineTabs::Ext);
     m_ext = new MachineExtDataTab(
         context, shell, *m_opener, [this](const QString &number) { goToMachine(number); }, extPage);
     extPage->layout()->addWidget(m_ext);
@@ -125,9 +126,9 @@ bool MachineCardAttachments::eventFilter(QObject *watched, QEvent *event)
         const QStringList files = droppedFiles(drop->mimeData());
         drop->acceptProposedAction();
         QWidget *shown = m_card.tabs()->currentWidget();
-        if (shown == m_card.page(u"TabSheet7"_s))
+        if (shown == m_card.page(MachineTabs::Documents))
             m_documents->filesDropped(files);
-        else if (shown == m_card.page(u"TabSheet3"_s))
+        else if (shown == m_card.page(MachineTabs::Photo))
             m_photo->filesDropped(files);
         return true;
     }

@@ -1,14 +1,13 @@
 #include "machines/forms/MachineDiagnosticsTab.h"
 
-#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
-#include "core/data/ReadOnlyMode.h"
 #include "core/data/Field.h"
+#include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
@@ -16,20 +15,22 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/services/forms/WaitCursor.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/diagnostics/DiagnosticSlots.h"
 #include "machines/diagnostics/DiaryTools.h"
-#include "machines/diagnostics/ReadingEntry.h"
 #include "machines/diagnostics/ReadingChartExport.h"
+#include "machines/diagnostics/ReadingEntry.h"
 #include "machines/forms/DiagnosticPrints.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "maintenance/kinds/KindPickerRequest.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/LookupPicker.h"
-#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/kit/DocumentsFolder.h"
@@ -767,7 +768,7 @@ void MachineDiagnosticsTab::jumpToAttachedMachine()
     if (attached.isEmpty() || !m_card.showMachine || !m_card.showMachine(attached))
         return;
     if (m_card.showTab)
-        m_card.showTab(u"TabSheet1"_s);
+        m_card.showTab(MachineTabs::Detail);
 }
 
 void MachineDiagnosticsTab::openDiary(const QString &screen, const QString &argument)
@@ -843,7 +844,7 @@ void MachineDiagnosticsTab::newMovement()
         core::modules::TDMdiag &dm = diag(m_context);
         if (!m_entry->mayMove()) {
             if (m_card.showTab)
-                m_card.showTab(u"TabSheet19"_s);
+                m_card.showTab(MachineTabs::Reports);
             return;
         }
         const core::data::ReadOnlyLift writable(m_context.readOnly);

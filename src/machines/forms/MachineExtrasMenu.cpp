@@ -5,10 +5,11 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmDoc.h"
 #include "machines/forms/TfrmStrExCiSkup.h"
-#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QMenu>
@@ -72,7 +73,7 @@ void MachineExtrasMenu::showDocuments()
     TfrmDoc::Request request;
     request.overview = true;
     core::modules::TDM &dm = tdm(m_context);
-    if (m_register.tabs()->currentWidget() == m_register.page(u"TabSheet7"_s))
+    if (m_register.tabs()->currentWidget() == m_register.page(MachineTabs::Documents))
         request = TfrmDoc::Request::machineOverview(dm.fftStroje, dm.fftDokumenty);
     m_screens.open(u"TfrmDoc"_s, request.toArgument());
 }

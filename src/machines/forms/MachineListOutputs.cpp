@@ -8,13 +8,14 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/tdm2/InstallationRule.h"
-#include "reporting/engine/CurrentReportData.h"
 #include "machines/ListFilterFollow.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/MachineListPrint.h"
 #include "machines/forms/MachineReports.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/forms/WeeklyOverviewPrint.h"
+#include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
@@ -122,13 +123,13 @@ MachineListOutputs::~MachineListOutputs() = default;
 
 bool MachineListOutputs::listShown() const
 {
-    return m_machines.tabs()->currentWidget() == m_machines.page(u"TabSheet15"_s)
+    return m_machines.tabs()->currentWidget() == m_machines.page(MachineTabs::List)
         && m_machines.PageControl7()->currentIndex() == 0;
 }
 
 bool MachineListOutputs::treeShown() const
 {
-    return m_machines.tabs()->currentWidget() == m_machines.page(u"TabSheet15"_s)
+    return m_machines.tabs()->currentWidget() == m_machines.page(MachineTabs::List)
         && m_machines.PageControl7()->currentIndex() == 1;
 }
 

@@ -1,6 +1,5 @@
 #include "machines/forms/MtbfTab.h"
 
-#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -9,6 +8,8 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/forms/WaitCursor.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/SubtreeView.h"
 #include "machines/forms/DowntimeGridTools.h"
 #include "machines/forms/FailureRecountBox.h"
@@ -132,7 +133,7 @@ MtbfTab::MtbfTab(core::AppContext &context, shell::Shell &shell, ui::forms::Regi
     column->addWidget(new ui::forms::DatasetNavigator(m_downtime, context.prompt, this));
     m_tools = new DowntimeGridTools(context, shell, *this, *m_stops);
 
-    window.behaviour().setLeaveCheck(u"TabSheet11"_s, [this] { return settle(); });
+    window.behaviour().setLeaveCheck(MachineTabs::Mtbf, [this] { return settle(); });
 }
 
 MtbfTab::~MtbfTab()

@@ -1,6 +1,5 @@
 #include "machines/forms/TfrmDoc.h"
 
-#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -13,16 +12,18 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "core/services/forms/WaitCursor.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/extras/DocumentLinks.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/TfrmStroje.h"
-#include "ui/kit/RecordDocuments.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ListFilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
+#include "ui/kit/RecordDocuments.h"
 
 #include <QAction>
 #include <QApplication>
@@ -490,7 +491,7 @@ void TfrmDoc::showMachineCard()
         return;
     if (machineRegister->isMinimized())
         machineRegister->showNormal();
-    machineRegister->showTab(u"TabSheet7"_s);
+    machineRegister->showTab(MachineTabs::Documents);
     core::modules::TDM &dm = tdm(m_context);
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!dm.fftStroje.locate(u"EvidCislo"_s, {machine}, core::data::LocateOptions{true, false}))
@@ -505,10 +506,11 @@ void TfrmDoc::showMachineCard()
 
 void TfrmDoc::titleClicked(int tab, int position)
 {
-    const ui::grid::GridColumn *column = m_grids[tab]->columnAt(position);
-    if (!column)
+    // position is the column's place in the grid, not the model's column.
+    const ui::grid::GridColumns &columns = m_grids[tab]->columns();
+    if (position < 0 || position >= columns.count())
         return;
-    const QString field = column->fieldName;
+    const QString field = columns[position].fieldName;
     QString index;
     if (tab == Plant) {
         index = field == u"Typ"_s     ? u"byTyp"_s

@@ -18,9 +18,9 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QHash>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -82,8 +82,7 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2,
         for (auto [name, text, command] :
              {std::tuple{u"mniKonzistence"_s, tr("Konzistenční procedura"),
                          &TfrmModuly::runConsistency},
-              std::tuple{u"mniSetAutoInc"_s, tr("Nastavit AutoInc"),
-                         &TfrmModuly::setAutoInc},
+              std::tuple{u"mniSetAutoInc"_s, tr("Nastavit AutoInc"), &TfrmModuly::setAutoInc},
               std::tuple{u"mniDelete"_s, tr("Smazat"), &TfrmModuly::deleteStray}}) {
             auto *button = new QPushButton(text, this);
             button->setObjectName(name);
@@ -252,11 +251,12 @@ void TfrmModuly::buildList()
     });
     connect(m_listGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             [this] { m_tabs->setCurrentIndex(0); });
-    connect(m_listGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int section) {
-                if (const ui::grid::GridColumn *column = m_listGrid->columnAt(section))
-                    sortListBy(column->fieldName);
-            });
+    m_sort = new ui::forms::TitleSort(*m_listGrid, *m_list,
+                                      ui::kit::ListSort({{u"KodModul"_s, u"byDefault"_s},
+                                                         {u"SkMod"_s, u"byDefault"_s},
+                                                         {u"NazevModul"_s, u"byNazev"_s},
+                                                         {u"Bod_ID"_s, u"byID"_s}}),
+                                      m_prompt);
 }
 
 void TfrmModuly::showList()
@@ -270,16 +270,8 @@ void TfrmModuly::showList()
 
 void TfrmModuly::sortListBy(const QString &field)
 {
-    static const QHash<QString, QString> indexes{{u"KodModul"_s, u"byDefault"_s},
-                                                 {u"SkMod"_s, u"byDefault"_s},
-                                                 {u"NazevModul"_s, u"byNazev"_s},
-                                                 {u"Bod_ID"_s, u"byID"_s}};
-    const QString index = indexes.value(field);
-    if (index.isEmpty() || !m_list)
-        return;
-    m_list->setIndexName(index);
-    m_listGrid->ClearSort();
-    m_listGrid->SetSortField(field, ui::grid::SortType::Ascending);
+    if (m_sort)
+        m_sort->click(m_listGrid->columns().indexOfField(field));
 }
 
 bool TfrmModuly::administratorOnly()

@@ -21,7 +21,8 @@ class TableDataset;
 } // namespace core::data
 namespace ui::forms {
 class DatasetGrid;
-}
+class TitleSort;
+} // namespace ui::forms
 namespace core::modules {
 class TDM;
 class TDM2;
@@ -93,6 +94,7 @@ private:
 
     std::unique_ptr<core::data::TableDataset> m_list;
     ui::forms::DatasetGrid *m_listGrid = nullptr;
+    ui::forms::TitleSort *m_sort = nullptr;
     QTabWidget *m_tabs = nullptr;
     bool m_running = false;
     bool m_stop = false;

@@ -150,11 +150,11 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildList();
     buildDetail();
     m_planTab =
-        new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(u"TabSheet6"_s));
-    page(u"TabSheet6"_s)->layout()->addWidget(m_planTab);
+        new PlanTab(context, shell, {[this] { return showsSubtree(); }}, page(MachineTabs::Plan));
+    page(MachineTabs::Plan)->layout()->addWidget(m_planTab);
     buildDiagnostics();
     buildSubtreeView();
-    new MtbfTab(context, m_shell, *this, *m_subtree, page(u"TabSheet11"_s));
+    new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
     new MachineCardAttachments(*this, context, m_shell);
     buildReportTakeOver();
     // The list's sub-tab comes back as the user left it.
@@ -270,13 +270,13 @@ bool TfrmStroje::showToolCard(const QString &tool)
         return false;
     if (m_treeTable->isActive())
         LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
-    tabs()->setCurrentIndex(behaviour().indexOfTab(u"TabSheet16"_s));
+    tabs()->setCurrentIndex(behaviour().indexOfTab(MachineTabs::Diagnostics));
     return true;
 }
 
 void TfrmStroje::buildDiagnostics()
 {
-    QWidget *diag = page(u"TabSheet16"_s);
+    QWidget *diag = page(MachineTabs::Diagnostics);
     MachineDiagnosticsTab::Card card;
     card.showMachine = [this](const QString &number) { return showToolCard(number); };
     card.showTab = [this](const QString &tab) {
@@ -305,15 +305,15 @@ QStringList TfrmStroje::listedMachines() const
 
 void TfrmStroje::buildList()
 {
-    QWidget *top = page(u"TabSheet15"_s);
+    QWidget *top = page(MachineTabs::List);
     m_listTabs = new QTabWidget(top);
     m_listTabs->setObjectName(u"PageControl7"_s);
     m_listTabs->setTabPosition(QTabWidget::West);
     auto *list = new QWidget(m_listTabs);
-    list->setObjectName(u"TabSheet29"_s);
+    list->setObjectName(MachineTabs::FlatList);
     new QVBoxLayout(list);
     auto *hierarchy = new QWidget(m_listTabs);
-    hierarchy->setObjectName(u"TabSheet30"_s);
+    hierarchy->setObjectName(MachineTabs::Hierarchy);
     new QVBoxLayout(hierarchy);
     m_listTabs->addTab(list, tr("Seznam"));
     m_listTabs->addTab(hierarchy, tr("Hierarchie"));
@@ -326,7 +326,7 @@ void TfrmStroje::buildList()
     ui::forms::DatasetGrid *grid = masterGrid();
     list->layout()->addWidget(grid);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-            [this] { showTab(u"TabSheet1"_s); });
+            [this] { showTab(MachineTabs::Detail); });
     m_list = grid;
     // Numbers of machines with a warning orange, with a stop red.
     const int numberColumn = dm.fftStroje.field(u"EvidCislo"_s).index();
@@ -413,7 +413,7 @@ void TfrmStroje::buildTree(QWidget *page)
     page->layout()->addWidget(m_treeView);
     m_treeModel->setMovable(mayMoveInTree());
     connect(m_treeModel, &MachineTreeModel::moveRequested, this, &TfrmStroje::moveMachines);
-    connect(m_treeView, &QTreeView::doubleClicked, this, [this] { showTab(u"TabSheet1"_s); });
+    connect(m_treeView, &QTreeView::doubleClicked, this, [this] { showTab(MachineTabs::Detail); });
 
     auto *toTop = new QAction(tr("Přenést do 1.levelu hierarchie"), m_treeView);
     toTop->setObjectName(u"Penstdo1leveluhierarchie1"_s);
@@ -562,8 +562,8 @@ void TfrmStroje::buildSubtreeView()
         c.connection, *modules.context().tables(u"StupneUdrzby"_s), u"tblStupneUdrzbyPodr"_s);
     m_kindDetail->setIndexName(u"byNazevAsc"_s);
     m_kindDetail->setMaster(&dm2.fftStrojeProf, u"IDstupneU"_s);
-    behaviour().addTabDatasets(u"TabSheet2"_s, {m_consumedParts.get()});
-    for (const QString &tab : {u"TabSheet8"_s, u"TabSheet22"_s})
+    behaviour().addTabDatasets(MachineTabs::Parts, {m_consumedParts.get()});
+    for (const QString &tab : {MachineTabs::Unstaged, MachineTabs::Repairs})
         behaviour().addTabDatasets(tab, {}, {m_kindDetail.get()});
 
     m_subtree = std::make_unique<SubtreeView>(
@@ -667,7 +667,7 @@ void TfrmStroje::DetailyUzluZrus(const QString &number)
     // Every cursor is put back even when one fails; the failure is shown after.
     const QString failure = failureOf([&] { m_subtree->end(number); });
     showSubtreeLook(false);
-    showTab(u"TabSheet15"_s);
+    showTab(MachineTabs::List);
     if (m_treeTable->isActive()) {
         failureOf([&] { m_treeTable->refresh(); });
         m_treeModel->reload();
@@ -686,7 +686,7 @@ void TfrmStroje::showSubtreeLook(bool on)
         on ? QSet<QString>(m_subtree->members().begin(), m_subtree->members().end())
            : QSet<QString>());
     // The tabs of one machine's own data are not shown for a subtree.
-    for (const QString &name : {u"TabSheet20"_s, u"TabSheet12"_s, u"TabSheet16"_s})
+    for (const QString &name : {MachineTabs::Extras, MachineTabs::Ext, MachineTabs::Diagnostics})
         tabs()->setTabVisible(behaviour().indexOfTab(name), !on);
     const QString look = on ? u"background-color: %1;"_s.arg(subtreeColour.name()) : QString();
     m_caption->setStyleSheet(look);
@@ -728,7 +728,7 @@ void TfrmStroje::hideEvent(QHideEvent *event)
 
 void TfrmStroje::buildDetail()
 {
-    QWidget *detail = page(u"TabSheet1"_s);
+    QWidget *detail = page(MachineTabs::Detail);
     m_detail =
         new MachineDetailTab(*this, context(), m_shell,
                              {[this] { return showsSubtree(); }, [this] { findInList(); }}, detail);
@@ -797,7 +797,7 @@ void TfrmStroje::showHeader()
 
 bool TfrmStroje::treeShown() const
 {
-    return tabs()->currentWidget() == page(u"TabSheet15"_s) && m_listTabs->currentIndex() == 1;
+    return tabs()->currentWidget() == page(MachineTabs::List) && m_listTabs->currentIndex() == 1;
 }
 
 void TfrmStroje::step(bool forward)

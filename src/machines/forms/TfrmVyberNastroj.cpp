@@ -1,6 +1,5 @@
 #include "machines/forms/TfrmVyberNastroj.h"
 
-#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -12,6 +11,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "core/services/forms/WaitCursor.h"
 #include "machines/MachineFind.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/picker/PickerChoice.h"
@@ -19,10 +19,10 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/grid/GridLayoutFolder.h"
 
@@ -69,22 +69,6 @@ RememberedColumn &remembered()
 }
 
 // The indexes a first title click switches to.
-QString indexOfColumn(const QString &field)
-{
-    static const std::pair<const char16_t *, const char16_t *> orders[] = {
-        {u"EVIDCISLO", u"byEvidCisloAsc"},
-        {u"JINEEVIDCISLO", u"byJineEvidCislo"},
-        {u"NAZEV", u"byNazevAsc"},
-        {u"BODODSTAVKY", u"byBodOdstavkyAsc"},
-        {u"NAKLSTREDISKO", u"byNaklStredAsc"},
-        {u"UMISTENI", u"byUmisteni"}};
-    const QString upper = field.toUpper();
-    for (const auto &[column, index] : orders)
-        if (upper == QString::fromUtf16(column))
-            return QString::fromUtf16(index);
-    return {};
-}
-
 const std::vector<ui::kit::ListColumn> pickerColumns{
     {u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Evid.č."), 12},
     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmVyberNastroj", "Název"), 30},
@@ -232,7 +216,23 @@ void TfrmVyberNastroj::buildList(QWidget *page)
         if (!m_shell.state.OtevrenoZMenu)
             accept();
     });
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmVyberNastroj::titleClicked);
+    // Every sorting column sorts ascending; any click points the locate
+    // field at its column.
+    auto *sort =
+        new ui::forms::TitleSort(*m_grid, machines(),
+                                 ui::kit::ListSort({{u"EvidCislo"_s, u"byEvidCisloAsc"_s},
+                                                    {u"JineEvidCislo"_s, u"byJineEvidCislo"_s},
+                                                    {u"Nazev"_s, u"byNazevAsc"_s},
+                                                    {u"BodOdstavky"_s, u"byBodOdstavkyAsc"_s},
+                                                    {u"NaklStredisko"_s, u"byNaklStredAsc"_s},
+                                                    {u"Umisteni"_s, u"byUmisteni"_s}}),
+                                 m_context.prompt);
+    connect(sort, &ui::forms::TitleSort::clicked, this,
+            [this](const QString &field, const QString &title) {
+                m_locate->setDataField(field);
+                m_locateTitle->setText(title);
+                remembered() = {field, title};
+            });
     auto *findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), m_grid);
     findKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(findKey, &QShortcut::activated, this, &TfrmVyberNastroj::find);
@@ -290,16 +290,18 @@ void TfrmVyberNastroj::buildBar()
         m_locate->setDataField(remembered().field);
         m_locateTitle->setText(remembered().title);
     }
-    m_lamp = new QPushButton(tr("Filtr"), bar);
-    m_lamp->setObjectName(u"btnFiltr"_s);
-    m_lamp->setCheckable(true);
-    connect(m_lamp, &QPushButton::clicked, this, &TfrmVyberNastroj::filterClicked);
-    row->addWidget(m_lamp);
-    auto *stored = new QPushButton(tr("Uložené"), bar);
-    stored->setObjectName(u"btnFiltrStored"_s);
-    stored->setToolTip(tr("Otevřít předdefinované filtry"));
-    connect(stored, &QPushButton::clicked, this, &TfrmVyberNastroj::storedFiltersClicked);
-    row->addWidget(stored);
+    m_filters = new ui::forms::FilterButtons(m_context, bar);
+    m_filters->setList(
+        machines(), m_grid,
+        [this](const ui::filters::FilterResult &result) { return applyChosen(result); },
+        [this] {
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                machines().setFilterOptions({});
+                applyUserFilter(picker::PickerChoice::defaultCondition(hideOutOfOperation()));
+            });
+            m_inputLabel->setVisible(false);
+        });
+    row->addLayout(m_filters->row());
     auto *find = new QPushButton(tr("Najít"), bar);
     find->setObjectName(u"btnNajit"_s);
     connect(find, &QPushButton::clicked, this, &TfrmVyberNastroj::find);
@@ -332,27 +334,12 @@ void TfrmVyberNastroj::buildBar()
     connect(back, &QPushButton::clicked, this, &TfrmVyberNastroj::reject);
     row->addWidget(back);
     layout()->addWidget(bar);
-
-    if (m_context.filters) {
-        m_filterDialog = new ui::forms::TnxFilterDialog(m_context, this);
-        m_filterDialog->setTable(&machines());
-        m_filterDialog->setThisGrid(m_grid);
-    }
 }
 
 void TfrmVyberNastroj::applyDefaultFilter()
 {
     core::data::Dataset &list = machines();
-    const bool input = m_filterDialog
-        && m_filterDialog->applyInputFilter([this](const ui::filters::FilterResult &result) {
-               core::data::FilterOptions options = result.FilterOptions;
-               options.sqlWhere = result.SQL;
-               machines().setFilterOptions(options);
-               applyUserFilter(result.Filter);
-               return true;
-           });
-    if (input) {
-        setLit(true);
+    if (m_filters->applyInputFilter()) {
         m_inputLabel->setVisible(true);
         return;
     }
@@ -452,29 +439,24 @@ QStringList TfrmVyberNastroj::filteredMachines() const
     return numbers;
 }
 
-void TfrmVyberNastroj::setLit(bool lit)
+bool TfrmVyberNastroj::filterLit() const
 {
-    m_lit = lit;
-    m_lamp->setChecked(lit);
+    return m_filters->lit();
+}
+
+QPushButton *TfrmVyberNastroj::filterButton() const
+{
+    return m_filters->lamp();
 }
 
 void TfrmVyberNastroj::filterClicked()
 {
+    m_filters->clickLamp();
+}
+
+bool TfrmVyberNastroj::applyChosen(const ui::filters::FilterResult &result)
+{
     core::data::Dataset &list = machines();
-    if (m_lit) {
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            list.setFilterOptions({});
-            applyUserFilter(picker::PickerChoice::defaultCondition(hideOutOfOperation()));
-        });
-        m_inputLabel->setVisible(false);
-        setLit(false);
-        return;
-    }
-    if (!m_filterDialog || !m_filterDialog->Execute()) {
-        setLit(false);
-        return;
-    }
-    const ui::filters::FilterResult result = m_filterDialog->result();
     const bool applied = core::data::runShowingErrors(&m_context.prompt, [&] {
         core::data::FilterOptions options = result.FilterOptions;
         options.sqlWhere = result.SQL;
@@ -488,22 +470,7 @@ void TfrmVyberNastroj::filterClicked()
             applyUserFilter(QString());
         });
     }
-    setLit(applied);
-}
-
-void TfrmVyberNastroj::storedFiltersClicked()
-{
-    if (!m_filterDialog || !m_filterDialog->ExecuteVV(true))
-        return;
-    const ui::filters::FilterResult result = m_filterDialog->result();
-    core::data::Dataset &list = machines();
-    const bool applied = core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::FilterOptions options = result.FilterOptions;
-        options.sqlWhere = result.SQL;
-        list.setFilterOptions(options);
-        applyUserFilter(result.Filter);
-    });
-    setLit(applied || m_lit);
+    return applied;
 }
 
 void TfrmVyberNastroj::find()
@@ -521,26 +488,6 @@ int TfrmVyberNastroj::filteredCount()
     int count = 0;
     core::data::runShowingErrors(&m_context.prompt, [&] { count = machines().recordCount(); });
     return count;
-}
-
-void TfrmVyberNastroj::titleClicked(int position)
-{
-    ui::grid::GridColumns &columns = m_grid->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const ui::grid::GridColumn column = columns[position];
-    const bool firstClick = column.sortType == ui::grid::SortType::None;
-    columns.clearSort();
-    const QString index = indexOfColumn(column.fieldName);
-    if (!index.isEmpty() && firstClick) {
-        core::data::runShowingErrors(&m_context.prompt, [&] { machines().setIndexName(index); });
-    }
-    if (!index.isEmpty())
-        columns.setSortField(column.fieldName, ui::grid::SortType::Ascending);
-    m_grid->horizontalHeader()->viewport()->update();
-    m_locate->setDataField(column.fieldName);
-    m_locateTitle->setText(column.title);
-    remembered() = {column.fieldName, column.title};
 }
 
 bool TfrmVyberNastroj::treeOn(const QString &evidCislo)

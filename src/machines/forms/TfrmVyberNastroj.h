@@ -21,10 +21,13 @@ class TableDataset;
 namespace shell {
 class Shell;
 }
+namespace ui::filters {
+struct FilterResult;
+}
 namespace ui::forms {
 class DatasetGrid;
+class FilterButtons;
 class TDBFinderEdit;
-class TnxFilterDialog;
 } // namespace ui::forms
 
 namespace machines {
@@ -65,10 +68,10 @@ public:
     // A user's condition through the picker's record filter (rights joined),
     // the caller's condition kept; the tree takes it too.
     void applyUserFilter(const QString &condition);
+    // A click on "Filtr".
     void filterClicked();
-    void storedFiltersClicked();
     void find();
-    bool filterLit() const { return m_lit; }
+    bool filterLit() const;
     // "( n )" of the machines passing the filter.
     int filteredCount();
 
@@ -78,7 +81,7 @@ public:
     QLabel *inputFilterLabel() const { return m_inputLabel; }
     QLabel *photo() const { return m_photo; }
     QPushButton *copyButton() const { return m_copy; }
-    QPushButton *filterButton() const { return m_lamp; }
+    QPushButton *filterButton() const;
     ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
 
 public Q_SLOTS:
@@ -93,8 +96,9 @@ private:
     void copyFilterToTree();
     void tabChanged(int index);
     void showPhoto();
-    void titleClicked(int position);
-    void setLit(bool lit);
+    // A confirmed or stored filter through the record filter; refused, the
+    // list shows the rights filter alone.
+    bool applyChosen(const ui::filters::FilterResult &result);
     core::data::Dataset &shown() const;
     bool hideOutOfOperation() const;
     QString treeLayoutFile() const;
@@ -116,14 +120,12 @@ private:
     QLabel *m_inputLabel = nullptr;
     QLabel *m_count = nullptr;
     QLabel *m_locateTitle = nullptr;
-    QPushButton *m_lamp = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
     QPushButton *m_copy = nullptr;
     ui::forms::TDBFinderEdit *m_locate = nullptr;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
     QString m_chosen;    // the machine chosen by OK, kept current after the reset
     int m_photoFrom = 0; // the tab whose machine the photo shows
     int m_previousTab = 0;
-    bool m_lit = false;
 };
 
 } // namespace machines

@@ -1,15 +1,16 @@
 #include "machines/forms/TfrmVyberStroj.h"
 
-#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
+#include "core/services/forms/WaitCursor.h"
 #include "machines/extras/PlanSelection.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QApplication>
@@ -56,7 +57,12 @@ TfrmVyberStroj::TfrmVyberStroj(core::AppContext &context, QWidget *owner)
         "machines::TfrmVyberStroj");
     for (ui::grid::GridColumn &column : m_grid->columns())
         column.readOnly = column.fieldName.compare(u"JeFiltr"_s, Qt::CaseInsensitive) != 0;
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmVyberStroj::titleClicked);
+    // Number and shutdown point turn between ascending and descending.
+    new ui::forms::TitleSort(
+        *m_grid, machines,
+        ui::kit::ListSort({{u"EvidCislo"_s, u"byEvidCisloAsc"_s, u"byEvidCisloDes"_s},
+                           {u"BodOdstavky"_s, u"byBodOdstavkyAsc"_s, u"byBodOdstavkyDes"_s}}),
+        context.prompt);
     layout->addWidget(m_grid, 1);
 
     using Button = ui::forms::DatasetNavigator::Button;
@@ -132,30 +138,6 @@ void TfrmVyberStroj::markPlan()
     wait.restore();
     if (done)
         accept();
-}
-
-void TfrmVyberStroj::titleClicked(int position)
-{
-    const ui::grid::GridColumn *column = m_grid->columnAt(position);
-    if (!column)
-        return;
-    const bool number = column->fieldName.compare(u"EvidCislo"_s, Qt::CaseInsensitive) == 0;
-    if (!number && column->fieldName.compare(u"BodOdstavky"_s, Qt::CaseInsensitive) != 0)
-        return;
-    const bool ascending = column->sortType == ui::grid::SortType::Ascending;
-    const ui::grid::SortType next =
-        ascending ? ui::grid::SortType::Descending : ui::grid::SortType::Ascending;
-    const QString index = (number ? u"byEvidCislo"_s : u"byBodOdstavky"_s)
-        + (next == ui::grid::SortType::Ascending ? u"Asc"_s : u"Des"_s);
-    const QString field = column->fieldName;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &machines = machineList(m_context);
-        if (machines.isEditing())
-            machines.post();
-        machines.setIndexName(index);
-    });
-    m_grid->ClearSort();
-    m_grid->SetSortField(field, next);
 }
 
 } // namespace machines

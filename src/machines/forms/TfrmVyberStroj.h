@@ -34,8 +34,6 @@ public:
     void tickAll(bool ticked);
     // The plan OK button.
     void markPlan();
-    // A click on "Evid.č." or "Bod_odstávky".
-    void titleClicked(int position);
 
 private:
     core::AppContext &m_context;

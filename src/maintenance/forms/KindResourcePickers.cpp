@@ -13,11 +13,11 @@
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindsData.h"
 #include "maintenance/forms/ModulePicker.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 

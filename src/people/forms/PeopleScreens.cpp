@@ -6,7 +6,6 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/SandrowExportRun.h"
 #include "people/forms/TeamList.h"
 #include "people/forms/TfrmCisPovolenkyHlas.h"
@@ -18,6 +17,7 @@
 #include "people/forms/TfrmVyberPrac.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>

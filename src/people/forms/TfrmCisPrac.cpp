@@ -3,10 +3,10 @@
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TitleSort.h"
@@ -60,8 +60,12 @@ TfrmCisPrac::TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fr
          ui::forms::DatasetNavigator::Button::Next, ui::forms::DatasetNavigator::Button::Last,
          ui::forms::DatasetNavigator::Button::Refresh});
 
-    m_filter = new FilterLamp(
-        context, dataset(), grid(), this,
+    m_filter = new ui::forms::FilterButtons(context, this,
+                                            ui::forms::FilterLook{.stored = u"btnFastFiltr"_s,
+                                                                  .storedCaption = u"…"_s,
+                                                                  .inputFiltersOffered = true});
+    m_filter->setList(
+        dataset(), grid(),
         [this](const ui::filters::FilterResult &result) {
             bool taken = false;
             core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -72,7 +76,6 @@ TfrmCisPrac::TfrmCisPrac(shell::Shell &shell, core::AppContext &context, bool fr
         [this] {
             core::data::runShowingErrors(&m_context.prompt, [this] { m_workers.showActive(); });
         });
-    m_filter->setInputFiltersOffered(true);
     m_finderLabel = new QLabel(tr("Příjmení"), this);
     m_finderLabel->setObjectName(u"FinderField"_s);
     m_finder = new ui::forms::TDBFinderEdit(this);

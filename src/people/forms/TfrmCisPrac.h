@@ -13,12 +13,11 @@ namespace shell {
 class Shell;
 }
 namespace ui::forms {
+class FilterButtons;
 class TDBFinderEdit;
 }
 
 namespace people {
-
-class FilterLamp;
 
 // "Pracovníci": the worker picker of the other screens, over the shared
 // worker list as the caller filtered and positioned it. Rows can be ticked
@@ -34,7 +33,7 @@ public:
                 QWidget *owner = nullptr);
     ~TfrmCisPrac() override;
 
-    FilterLamp *filterLamp() const { return m_filter; }
+    ui::forms::FilterButtons *filterLamp() const { return m_filter; }
     QPushButton *printButton() const { return m_print; }
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
     // The ticked workers' personal numbers; none ticked: the current one.
@@ -50,7 +49,7 @@ private:
 
     core::AppContext &m_context;
     WorkerFilter m_workers;
-    FilterLamp *m_filter = nullptr;
+    ui::forms::FilterButtons *m_filter = nullptr;
     QPushButton *m_print = nullptr;
     QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;

@@ -5,9 +5,9 @@
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM2.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/PeoplePrints.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -52,9 +52,12 @@ TfrmCisProfs::TfrmCisProfs(core::AppContext &context, bool fromMenu, QWidget *ow
     body()->addWidget(description);
     body()->addWidget(memo);
 
-    m_filter = new FilterLamp(
-        context, list, grid(), this, ui::filters::ListFilter::dataset(list, context.prompt),
-        [this] {
+    m_filter = new ui::forms::FilterButtons(context, this,
+                                            ui::forms::FilterLook{.stored = u"btnFastFiltr"_s,
+                                                                  .storedCaption = u"…"_s,
+                                                                  .inputFiltersOffered = false});
+    m_filter->setList(
+        list, grid(), ui::filters::ListFilter::dataset(list, context.prompt), [this] {
             // Filtering stays on, with nothing left to filter by.
             core::data::runShowingErrors(&m_context.prompt, [this] {
                 dataset().setFilterText({});

@@ -7,10 +7,11 @@ class QPushButton;
 namespace core {
 struct AppContext;
 }
+namespace ui::forms {
+class FilterButtons;
+}
 
 namespace people {
-
-class FilterLamp;
 
 // "Profese" (TDM2.fftProfese): the professions with their description, the
 // user's input filter at opening, "Filtr" and the stored filters, and the
@@ -24,14 +25,14 @@ public:
     TfrmCisProfs(core::AppContext &context, bool fromMenu, QWidget *owner = nullptr);
     ~TfrmCisProfs() override;
 
-    FilterLamp *filterLamp() const { return m_filter; }
+    ui::forms::FilterButtons *filterLamp() const { return m_filter; }
     QPushButton *printButton() const { return m_print; }
 
 private:
     void print();
 
     core::AppContext &m_context;
-    FilterLamp *m_filter = nullptr;
+    ui::forms::FilterButtons *m_filter = nullptr;
     QPushButton *m_print = nullptr;
 };
 

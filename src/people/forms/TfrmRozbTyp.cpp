@@ -6,10 +6,10 @@
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMdiag.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/OkBackButtons.h"
 #include "people/forms/TeamList.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -87,8 +87,12 @@ TfrmRozbTyp::TfrmRozbTyp(core::AppContext &context, bool fromMenu, QWidget *owne
     }
     layout->addWidget(m_tabs, 1);
 
-    m_filter = new FilterLamp(
-        context, *lists[0], m_grids[0], this,
+    m_filter = new ui::forms::FilterButtons(context, this,
+                                            ui::forms::FilterLook{.stored = u"btnFastFiltr"_s,
+                                                                  .storedCaption = u"…"_s,
+                                                                  .inputFiltersOffered = false});
+    m_filter->setList(
+        *lists[0], m_grids[0],
         [this](const ui::filters::FilterResult &result) { return applyResult(result); },
         [this] { dropFilter(); });
     m_notice = new QLabel(tr("Aplikován vstupní filtr!"), this);
@@ -161,7 +165,7 @@ void TfrmRozbTyp::showTab(int index)
     if (m_finder->DataField().isEmpty())
         m_finder->setDataField(u"Typ"_s);
     m_team->setVisible(level == 2);
-    m_filter->setList(list, m_grids[size_t(index)]);
+    m_filter->bindDialog(list, m_grids[size_t(index)]);
     const core::data::Bookmark current = list.isActive() ? list.bookmark() : core::data::Bookmark();
     const bool applied = m_filter->applyInputFilter();
     if (!applied)

@@ -18,6 +18,7 @@ namespace core::data {
 class Dataset;
 }
 namespace ui::forms {
+class FilterButtons;
 class DatasetGrid;
 class TDBFinderEdit;
 } // namespace ui::forms
@@ -26,8 +27,6 @@ class CodeListBehaviour;
 }
 
 namespace people {
-
-class FilterLamp;
 
 // "Číselník - rozborové Typy hlášení": the four analysis-type lists of
 // failure reports (TDMdiag.fftRozbTyp1 ... 4) on tabs "Typ1" to "Typ4",
@@ -53,7 +52,7 @@ public:
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
     QLabel *finderLabel() const { return m_finderLabel; }
     QLabel *inputNotice() const { return m_notice; }
-    FilterLamp *filterLamp() const { return m_filter; }
+    ui::forms::FilterButtons *filterLamp() const { return m_filter; }
     QPushButton *teamButton() const { return m_team; }
 
     // A title click: the find edit on that column.
@@ -72,7 +71,7 @@ private:
     std::array<std::unique_ptr<ui::kit::CodeListBehaviour>, 4> m_lists;
     std::array<ui::forms::DatasetGrid *, 4> m_grids{};
     QTabWidget *m_tabs = nullptr;
-    FilterLamp *m_filter = nullptr;
+    ui::forms::FilterButtons *m_filter = nullptr;
     QLabel *m_notice = nullptr;
     QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;

@@ -9,11 +9,9 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
-#include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/grid/GridColumns.h"
 
 #include <QHBoxLayout>
@@ -54,23 +52,14 @@ PartnerOrdersTab::PartnerOrdersTab(core::AppContext &context, core::ScreenRegist
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, &PartnerOrdersTab::openOrder);
 
     auto *bar = new QHBoxLayout;
-    m_lamp = new QPushButton(tr("Filtr"), this);
-    m_lamp->setObjectName(u"btnFiltrObj"_s);
-    m_lamp->setCheckable(true);
-    connect(m_lamp, &QPushButton::clicked, this, &PartnerOrdersTab::filterClicked);
-    bar->addWidget(m_lamp);
-    auto *stored = new QPushButton(tr("Uložené"), this);
-    stored->setObjectName(u"btnFiltrObjStored"_s);
-    stored->setToolTip(tr("Otevřít předdefinované filtry"));
-    connect(stored, &QPushButton::clicked, this, &PartnerOrdersTab::storedFiltersClicked);
-    bar->addWidget(stored);
+    m_filters = new ui::forms::FilterButtons(
+        context, this, {.lamp = u"btnFiltrObj"_s, .inputFiltersOffered = false});
+    m_filters->setList(*m_orders, m_grid);
+    connect(m_filters, &ui::forms::FilterButtons::filterChosen, this,
+            &PartnerOrdersTab::refreshTotal);
+    bar->addLayout(m_filters->row());
     bar->addStretch();
     layout->addLayout(bar);
-    if (context.filters) {
-        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
-        m_filterDialog->setTable(m_orders.get());
-        m_filterDialog->setThisGrid(m_grid);
-    }
 }
 
 PartnerOrdersTab::~PartnerOrdersTab()
@@ -114,37 +103,6 @@ QString PartnerOrdersTab::totalText() const
         return {};
     return columns[column].footerDisplay(
         QLocale().toString(columns[column].footerValue.toDouble(), 'f', 2));
-}
-
-void PartnerOrdersTab::setLit(bool lit)
-{
-    m_lit = lit;
-    m_lamp->setChecked(lit);
-}
-
-void PartnerOrdersTab::filterClicked()
-{
-    if (m_lit) {
-        core::data::runShowingErrors(&m_context.prompt, [this] {
-            m_orders->setFiltered(false);
-            m_orders->setFilterOptions({});
-            m_orders->setFilterText({});
-        });
-        setLit(false);
-    } else {
-        setLit(m_filterDialog && m_filterDialog->Execute()
-               && ui::filters::ListFilter::dataset(*m_orders,
-                                                   m_context.prompt)(m_filterDialog->result()));
-    }
-    refreshTotal();
-}
-
-void PartnerOrdersTab::storedFiltersClicked()
-{
-    if (m_filterDialog && m_filterDialog->ExecuteVV(false)
-        && ui::filters::ListFilter::dataset(*m_orders, m_context.prompt)(m_filterDialog->result()))
-        setLit(true);
-    refreshTotal();
 }
 
 void PartnerOrdersTab::openOrder()

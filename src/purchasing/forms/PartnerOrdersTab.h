@@ -15,7 +15,7 @@ class TableDataset;
 }
 namespace ui::forms {
 class DatasetGrid;
-class TnxFilterDialog;
+class FilterButtons;
 } // namespace ui::forms
 
 namespace purchasing {
@@ -38,8 +38,6 @@ public:
     // The footer's text under the offered amounts.
     QString totalText() const;
 
-    void filterClicked();
-    void storedFiltersClicked();
     void openOrder();
     // To the last order, the total computed again.
     void refreshTotal();
@@ -48,15 +46,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setLit(bool lit);
-
     core::AppContext &m_context;
     core::ScreenRegistry &m_screens;
     std::unique_ptr<core::data::TableDataset> m_orders;
     ui::forms::DatasetGrid *m_grid = nullptr;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
-    QPushButton *m_lamp = nullptr;
-    bool m_lit = false;
+    ui::forms::FilterButtons *m_filters = nullptr;
 };
 
 } // namespace purchasing

@@ -8,8 +8,7 @@
 #include "purchasing/partners/PartnerListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -52,18 +51,26 @@ TfrmCisPartneri::TfrmCisPartneri(core::AppContext &context, QWidget *owner)
     grid()->setTickable(true);
     grid()->setDesignReadOnly(true);
     auto *bar = new QHBoxLayout;
-    m_lamp = new QPushButton(tr("Filtr"), this);
-    m_lamp->setObjectName(u"btnFiltr"_s);
-    m_lamp->setCheckable(true);
-    connect(m_lamp, &QPushButton::clicked, this, &TfrmCisPartneri::filterClicked);
-    bar->addWidget(m_lamp);
+    m_filters = new ui::forms::FilterButtons(context, this, {.withStored = false});
+    // A user filter joins the active partners; dropped, the list shows them all.
+    m_filters->setList(
+        partners, grid(),
+        [this, &partners](const ui::filters::FilterResult &result) {
+            return core::data::runShowingErrors(&m_context.prompt, [&] {
+                core::data::FilterOptions options = result.FilterOptions;
+                options.sqlWhere = result.SQL;
+                partners.setFilterOptions(options);
+                partners.setFilterText(partners::PartnerListFilter::joined(result.Filter));
+                partners.setFiltered(true);
+            });
+        },
+        [this, &partners] {
+            core::data::runShowingErrors(
+                &m_context.prompt, [&] { partners::PartnerListFilter::hideInactive(partners); });
+        });
+    bar->addLayout(m_filters->row());
     bar->addStretch();
     body()->addLayout(bar);
-    if (context.filters) {
-        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
-        m_filterDialog->setTable(&partners);
-        m_filterDialog->setThisGrid(grid());
-    }
 }
 
 TfrmCisPartneri::~TfrmCisPartneri()
@@ -90,33 +97,9 @@ QStringList TfrmCisPartneri::chosenPartners() const
     return grid()->tickedValues(u"Kod"_s);
 }
 
-void TfrmCisPartneri::setLit(bool lit)
+bool TfrmCisPartneri::filterLit() const
 {
-    m_lit = lit;
-    m_lamp->setChecked(lit);
-}
-
-void TfrmCisPartneri::filterClicked()
-{
-    core::data::Dataset &partners = dataset();
-    if (m_lit) {
-        core::data::runShowingErrors(&m_context.prompt,
-                                     [&] { partners::PartnerListFilter::hideInactive(partners); });
-        setLit(false);
-        return;
-    }
-    if (!m_filterDialog || !m_filterDialog->Execute()) {
-        setLit(false);
-        return;
-    }
-    const ui::filters::FilterResult result = m_filterDialog->result();
-    setLit(core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::FilterOptions options = result.FilterOptions;
-        options.sqlWhere = result.SQL;
-        partners.setFilterOptions(options);
-        partners.setFilterText(partners::PartnerListFilter::joined(result.Filter));
-        partners.setFiltered(true);
-    }));
+    return m_filters->lit();
 }
 
 } // namespace purchasing

@@ -10,7 +10,7 @@ namespace core {
 struct AppContext;
 }
 namespace ui::forms {
-class TnxFilterDialog;
+class FilterButtons;
 }
 
 namespace purchasing {
@@ -33,16 +33,11 @@ public:
 
     // The partners ticked (their Kod).
     QStringList chosenPartners() const;
-    void filterClicked();
-    bool filterLit() const { return m_lit; }
+    bool filterLit() const;
 
 private:
-    void setLit(bool lit);
-
     core::AppContext &m_context;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
-    QPushButton *m_lamp = nullptr;
-    bool m_lit = false;
+    ui::forms::FilterButtons *m_filters = nullptr;
 };
 
 } // namespace purchasing

@@ -7,13 +7,11 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/schema/TableDef.h"
-#include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/kit/RegisterFind.h"
@@ -85,16 +83,9 @@ TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
     navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
     bar->addWidget(navigator);
-    m_lamp = new QPushButton(tr("Filtr"), this);
-    m_lamp->setObjectName(u"btnFiltr"_s);
-    m_lamp->setCheckable(true);
-    connect(m_lamp, &QPushButton::clicked, this, &TfrmEvidPartHod::filterClicked);
-    bar->addWidget(m_lamp);
-    auto *stored = new QPushButton(tr("Uložené"), this);
-    stored->setObjectName(u"btnFiltrStored"_s);
-    stored->setToolTip(tr("Otevřít předdefinované filtry"));
-    connect(stored, &QPushButton::clicked, this, &TfrmEvidPartHod::storedFiltersClicked);
-    bar->addWidget(stored);
+    m_filters = new ui::forms::FilterButtons(context, this);
+    m_filters->setList(*m_archive, m_grid);
+    bar->addLayout(m_filters->row());
     m_locateTitle = new QLabel(tr("Kód partnera"), this);
     m_locateTitle->setObjectName(u"FinderField"_s);
     bar->addWidget(m_locateTitle);
@@ -119,17 +110,9 @@ TfrmEvidPartHod::TfrmEvidPartHod(core::AppContext &context, QWidget *owner)
     bar->addWidget(close);
     layout->addLayout(bar);
 
-    if (context.filters) {
-        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
-        m_filterDialog->setTable(m_archive.get());
-        m_filterDialog->setThisGrid(m_grid);
-        // The user's opening filter of the list, "today" resolved now.
-        if (m_filterDialog->applyInputFilter(
-                ui::filters::ListFilter::dataset(*m_archive, context.prompt))) {
-            setLit(true);
-            core::data::runShowingErrors(&context.prompt, [this] { m_archive->last(); });
-        }
-    }
+    // The user's opening filter of the list, "today" resolved now.
+    if (m_filters->applyInputFilter())
+        core::data::runShowingErrors(&context.prompt, [this] { m_archive->last(); });
 }
 
 TfrmEvidPartHod::~TfrmEvidPartHod()
@@ -138,38 +121,9 @@ TfrmEvidPartHod::~TfrmEvidPartHod()
     m_archive->close();
 }
 
-void TfrmEvidPartHod::setLit(bool lit)
+bool TfrmEvidPartHod::filterLit() const
 {
-    m_lit = lit;
-    m_lamp->setChecked(lit);
-}
-
-void TfrmEvidPartHod::filterClicked()
-{
-    if (m_lit) {
-        core::data::runShowingErrors(&m_context.prompt, [this] {
-            m_archive->setFiltered(false);
-            m_archive->setFilterOptions({});
-        });
-        setLit(false);
-        return;
-    }
-    const bool applied = m_filterDialog && m_filterDialog->Execute()
-        && ui::filters::ListFilter::dataset(*m_archive, m_context.prompt)(m_filterDialog->result());
-    setLit(applied);
-}
-
-void TfrmEvidPartHod::storedFiltersClicked()
-{
-    if (!m_filterDialog)
-        return;
-    const core::data::Bookmark current = m_archive->bookmark();
-    if (m_filterDialog->ExecuteVV(true)
-        && ui::filters::ListFilter::dataset(*m_archive,
-                                            m_context.prompt)(m_filterDialog->result())) {
-        m_archive->gotoBookmark(current);
-        setLit(true);
-    }
+    return m_filters->lit();
 }
 
 void TfrmEvidPartHod::locateBy(const QString &field, const QString &title)

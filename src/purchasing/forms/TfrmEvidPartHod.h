@@ -16,7 +16,7 @@ class TableDataset;
 namespace ui::forms {
 class DatasetGrid;
 class TDBFinderEdit;
-class TnxFilterDialog;
+class FilterButtons;
 } // namespace ui::forms
 
 namespace purchasing {
@@ -34,25 +34,19 @@ public:
 
     core::data::TableDataset &archive() const { return *m_archive; }
     ui::forms::DatasetGrid *grid() const { return m_grid; }
-    bool filterLit() const { return m_lit; }
-
-    void filterClicked();
-    void storedFiltersClicked();
+    bool filterLit() const;
 
 private:
-    void setLit(bool lit);
     // A title click points the locate edit at its column when it is a stored field.
     void locateBy(const QString &field, const QString &title);
 
     core::AppContext &m_context;
     std::unique_ptr<core::data::TableDataset> m_archive;
     ui::forms::DatasetGrid *m_grid = nullptr;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
     ui::forms::TDBFinderEdit *m_locate = nullptr;
     QLabel *m_locateTitle = nullptr;
     QLabel *m_count = nullptr;
-    QPushButton *m_lamp = nullptr;
-    bool m_lit = false;
+    ui::forms::FilterButtons *m_filters = nullptr;
 };
 
 } // namespace purchasing

@@ -195,19 +195,8 @@ void TfrmPartneri::buildHeader()
 
 void TfrmPartneri::buildDetail()
 {
-    QWidget *page = this->page(u"TabSheet1"_s);
-    auto *columns = new QHBoxLayout;
-    static_cast<QVBoxLayout *>(page->layout())->addLayout(columns, 1);
-    core::data::TableDataset &list = partners();
-    using Entry = ui::forms::FieldForm::Entry;
-    auto *address = new QGroupBox(tr("Adresa"), page);
-    new QVBoxLayout(address);
-    address->layout()->addWidget(new ui::forms::FieldForm(
-        list,
-        {Entry{u"Ulice"_s, QT_TR_NOOP("Ulice")}, Entry{u"Mesto"_s, QT_TR_NOOP("Město")},
-         Entry{u"PSC"_s, QT_TR_NOOP("PSČ")}, Entry{u"Zeme"_s, QT_TR_NOOP("Země")},
-         Entry{u"Mail"_s, QT_TR_NOOP("E-mail")}},
-        "purchasing::TfrmPartneri", context().prompt, address));
+    QWidget *page = this->page(partners::PartnerTabs::Detail);
+    QWidget *address = detailGroup(0);
     // The card's links: the address on the map, the web site, a new mail.
     auto *links = new QHBoxLayout;
     const auto link = [this, address, links](const QString &name, const QString &text,
@@ -227,22 +216,13 @@ void TfrmPartneri::buildDetail()
     link(u"lblMail"_s, tr("E-mail"), [this, pages] { return pages().mail(cardText(u"Mail"_s)); });
     links->addStretch();
     static_cast<QVBoxLayout *>(address->layout())->addLayout(links);
-    columns->addWidget(address);
 
-    auto *contacts = new QGroupBox(tr("Kontakt"), page);
-    new QVBoxLayout(contacts);
-    auto *contactForm = new ui::forms::FieldForm(
-        list,
-        {Entry{u"KontOsoba"_s, QT_TR_NOOP("Kont.osoba")}, Entry{u"Tel"_s, QT_TR_NOOP("Tel.")},
-         Entry{u"Fax"_s, QT_TR_NOOP("Fax")}, Entry{u"DIC"_s, QT_TR_NOOP("DIČ")},
-         Entry{u"www"_s, QT_TR_NOOP("www")}, Entry{u"Mobil"_s, QT_TR_NOOP("Mobil")}},
-        "purchasing::TfrmPartneri", context().prompt, contacts);
-    contacts->layout()->addWidget(contactForm);
+    QWidget *contacts = detailGroup(1);
     auto *icoRow = new QHBoxLayout;
     auto *icoLabel = new QLabel(u"<a href=\"ico\">"_s + tr("IČ") + u"</a>"_s, contacts);
     icoLabel->setObjectName(u"lblICO"_s);
     icoLabel->setToolTip(tr("Výpis dat ze systému ARES"));
-    auto *ico = new ui::forms::FieldEditor(list.field(u"ICO"_s), context().prompt, contacts);
+    auto *ico = new ui::forms::FieldEditor(partners().field(u"ICO"_s), context().prompt, contacts);
     ico->setObjectName(u"edtICO"_s);
     icoRow->addWidget(icoLabel);
     icoRow->addWidget(ico, 1);
@@ -254,41 +234,19 @@ void TfrmPartneri::buildDetail()
         if (!number.isEmpty())
             HledejARES(number);
     });
-    columns->addWidget(contacts);
 
-    auto *terms = new QGroupBox(tr("Obchodní podmínky"), page);
-    new QVBoxLayout(terms);
-    auto *termsForm = new ui::forms::FieldForm(
-        list,
-        {Entry{u"DatumZal"_s, QT_TR_NOOP("Datum spolupráce")},
-         Entry{u"Smlouva"_s, QT_TR_NOOP("Smlouva")}, Entry{u"Sleva"_s, QT_TR_NOOP("Sleva")},
-         Entry{u"Podminky"_s, QT_TR_NOOP("Obch.podmínky")},
-         Entry{u"DatumZalozeni"_s, QT_TR_NOOP("V evidenci od")},
-         Entry{u"KdoZalozil"_s, QT_TR_NOOP("Založil")}, Entry{u"Skupina"_s, QT_TR_NOOP("Skupina")},
-         Entry{u"DnuFakturaPoDodavce"_s, QT_TR_NOOP("Fakturace (dny)")}},
-        "purchasing::TfrmPartneri", context().prompt, terms);
-    for (const QString &readOnly : {u"DatumZalozeni"_s, u"KdoZalozil"_s})
-        if (ui::forms::FieldEditor *editor = termsForm->editor(readOnly))
-            editor->setEnabled(false);
-    terms->layout()->addWidget(termsForm);
+    QWidget *terms = detailGroup(2);
     auto *group = new QPushButton(tr("Skupiny"), terms);
     group->setObjectName(u"btnSkupina"_s);
     connect(group, &QPushButton::clicked, this, &TfrmPartneri::chooseGroup);
     terms->layout()->addWidget(group);
-    columns->addWidget(terms);
 
-    page->layout()->addWidget(new ui::forms::FieldForm(
-        list, {Entry{u"Pozn"_s, QT_TR_NOOP("Poznámka")}, Entry{u"Popis100"_s, QT_TR_NOOP("Popis")}},
-        "purchasing::TfrmPartneri", context().prompt, page));
     m_inactive = new QCheckBox(tr("neaktivní? (nezobrazovat)"), page);
     m_inactive->setObjectName(u"cbJeNeaktivni"_s);
     connect(m_inactive, &QCheckBox::clicked, this, &TfrmPartneri::inactiveClicked);
-    page->layout()->addWidget(m_inactive);
-    using Button = ui::forms::DatasetNavigator::Button;
-    addNavigator(page,
-                 {Button::First, Button::Prior, Button::Next, Button::Last, Button::Insert,
-                  Button::Delete, Button::Edit, Button::Post, Button::Cancel})
-        ->setObjectName(u"DBNavigator1"_s);
+    // Above the declared navigator, which closes the page.
+    auto *column = static_cast<QVBoxLayout *>(page->layout());
+    column->insertWidget(column->indexOf(detailNavigator()), m_inactive);
 }
 
 void TfrmPartneri::buildList()
@@ -312,7 +270,7 @@ void TfrmPartneri::buildList()
     });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (!behaviour().list().doubleClickChooses())
-            showTab(u"TabSheet1"_s);
+            showTab(partners::PartnerTabs::Detail);
     });
 
     QWidget *bar = listBar();
@@ -368,7 +326,7 @@ void TfrmPartneri::buildListMenu()
 
 void TfrmPartneri::buildEvaluation()
 {
-    QWidget *page = this->page(u"TabSheet7"_s);
+    QWidget *page = this->page(partners::PartnerTabs::Evaluation);
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(tr("Datum posl.hodnocení:"), page));
     m_lastEvaluation = new QLabel(page);
@@ -420,7 +378,7 @@ void TfrmPartneri::buildTabs()
     auto &dm = tdm(context());
     // Documents: "<document root>/PAR/PAR_<Kod>/", a file of the same name
     // replaced only after a question.
-    page(u"TabSheet3"_s)
+    page(partners::PartnerTabs::Documents)
         ->layout()
         ->addWidget(new ui::forms::DocumentsTab(
             context(), m_opener,
@@ -432,12 +390,13 @@ void TfrmPartneri::buildTabs()
              .area = u"PAR"_s,
              .askBeforeReplacing = true,
              .readOnly = [&list, &dm] { return list.isReadOnly() || dm.loggedUserReadOnly(); }},
-            page(u"TabSheet3"_s)));
+            page(partners::PartnerTabs::Documents)));
 
-    auto *machines = new PartnerMachinesTab(context(), m_shell, page(u"TabSheet4"_s));
-    page(u"TabSheet4"_s)->layout()->addWidget(machines);
+    auto *machines =
+        new PartnerMachinesTab(context(), m_shell, page(partners::PartnerTabs::Machines));
+    page(partners::PartnerTabs::Machines)->layout()->addWidget(machines);
     connect(machines, &PartnerMachinesTab::machineShown, this, &TfrmPartneri::reject);
-    behaviour().addTabDatasets(u"TabSheet4"_s, {}, {&machines->pairs()});
+    behaviour().addTabDatasets(partners::PartnerTabs::Machines, {}, {&machines->pairs()});
 
     const auto ownCursor = [this, &modules, &list](const QString &table, const QString &name,
                                                    const QString &index) {
@@ -453,32 +412,35 @@ void TfrmPartneri::buildTabs()
                                modules.get<core::modules::TDMLookUp>().fftMatCisLU, u"KodMat"_s,
                                u"NazevMat"_s);
     addListTab(
-        u"TabSheet5"_s, *m_material,
+        partners::PartnerTabs::Material, *m_material,
         {{u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Kód"), 12},
          {u"NazevMatLookUp"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"), 30},
          {u"DodKod"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objed.kód mat."), 12},
          {u"DodNazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Objed.název mat."), 25},
          {u"NabCenaKc"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "CenaKč"), 10},
          {u"NabCenaCM"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "CenaCM"), 10}});
-    behaviour().addTabDatasets(u"TabSheet5"_s, {}, {m_material});
+    behaviour().addTabDatasets(partners::PartnerTabs::Material, {}, {m_material});
 
-    auto *orders = new PartnerOrdersTab(context(), m_shell.screens, page(u"TabSheet6"_s));
-    page(u"TabSheet6"_s)->layout()->addWidget(orders);
-    behaviour().addTabDatasets(u"TabSheet6"_s, {}, {&orders->orders()});
+    auto *orders =
+        new PartnerOrdersTab(context(), m_shell.screens, page(partners::PartnerTabs::Orders));
+    page(partners::PartnerTabs::Orders)->layout()->addWidget(orders);
+    behaviour().addTabDatasets(partners::PartnerTabs::Orders, {}, {&orders->orders()});
 
     m_kinds = ownCursor(u"StupneUdrzby"_s, u"tblStupneUdrzbyPartner"_s, u"byPartner"_s);
-    addListTab(u"TabSheet8"_s, *m_kinds,
+    addListTab(partners::PartnerTabs::Kinds, *m_kinds,
                {{u"Nazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Název"), 30},
                 {u"Interval"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Interval(dny)"), 8},
                 {u"TypUdr"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPartneri", "Typ_údržby"), 12},
                 {u"Popis40"_s, nullptr, 40}});
     auto *description = new ui::forms::FieldEditor(m_kinds->field(u"Popis"_s), context().prompt,
-                                                   page(u"TabSheet8"_s));
+                                                   page(partners::PartnerTabs::Kinds));
     description->setObjectName(u"edtPopisUdrzby"_s);
     description->setEnabled(false);
-    page(u"TabSheet8"_s)->layout()->addWidget(new QLabel(tr("Popis údržby"), page(u"TabSheet8"_s)));
-    page(u"TabSheet8"_s)->layout()->addWidget(description);
-    behaviour().addTabDatasets(u"TabSheet8"_s, {}, {m_kinds});
+    page(partners::PartnerTabs::Kinds)
+        ->layout()
+        ->addWidget(new QLabel(tr("Popis údržby"), page(partners::PartnerTabs::Kinds)));
+    page(partners::PartnerTabs::Kinds)->layout()->addWidget(description);
+    behaviour().addTabDatasets(partners::PartnerTabs::Kinds, {}, {m_kinds});
 }
 
 void TfrmPartneri::HromadneHodnoceniClick()
@@ -511,7 +473,7 @@ void TfrmPartneri::HromadneHodnoceniClick()
         evaluation.massEvaluate(codes, [this](int percent) { showProgress(percent); });
     });
     // Tables, list and cursor back also after a failure.
-    if (tabs()->currentWidget() != page(u"TabSheet7"_s)) {
+    if (tabs()->currentWidget() != page(partners::PartnerTabs::Evaluation)) {
         obj.nxPartHod.close();
         obj.nxPartHodArch.close();
     }

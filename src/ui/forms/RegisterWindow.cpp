@@ -13,6 +13,8 @@
 #include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -24,11 +26,13 @@
 #include "ui/overrides/FormCaptionPass.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -45,12 +49,6 @@ namespace {
 
 // A tab the user's rights refuse is drawn in this colour.
 const QColor markedTab(Qt::darkRed);
-
-void setLampLook(QPushButton &lamp, bool lit)
-{
-    const QSignalBlocker quiet(&lamp);
-    lamp.setChecked(lit);
-}
 
 // The list's position label; a double click reads the list again.
 class CountLabel : public QLabel
@@ -101,6 +99,7 @@ RegisterWindow::RegisterWindow(kit::RegisterDeclaration declaration, core::AppCo
     // A register whose own cursors go before the piece deletes the tabs itself.
     connect(m_tabs, &QObject::destroyed, this, [this] { m_tabs = nullptr; });
     buildList();
+    buildDetail();
     const QByteArray place = m_context.registry.value(placeKey()).toByteArray();
     if (!place.isEmpty())
         restoreGeometry(place);
@@ -122,9 +121,7 @@ void RegisterWindow::buildList()
     QWidget *on = page(list.page);
     if (!on)
         return;
-    const QByteArray texts = m_behaviour.declaration().context
-        ? QByteArray(m_behaviour.declaration().context)
-        : m_behaviour.declaration().formName.toLatin1();
+    const QByteArray texts = textContext();
     const char *context = texts.constData();
     DatasetGrid *grid = addMasterGrid(on, list.grid, list.columns, context);
     if (list.designReadOnly)
@@ -213,6 +210,82 @@ void RegisterWindow::buildList()
         row->addWidget(quick);
     }
     on->layout()->addWidget(m_listBar);
+}
+
+QByteArray RegisterWindow::textContext() const
+{
+    const kit::RegisterDeclaration &d = m_behaviour.declaration();
+    return d.context ? QByteArray(d.context) : d.formName.toLatin1();
+}
+
+void RegisterWindow::buildDetail()
+{
+    const kit::RegisterDeclaration &d = m_behaviour.declaration();
+    QWidget *on = page(d.detail.page);
+    if (!on)
+        return;
+    const QByteArray texts = textContext();
+    const char *context = texts.constData();
+    const auto form = [&](const kit::DetailGroup &group, QWidget *parent) {
+        std::vector<FieldForm::Entry> entries;
+        for (const kit::DetailField &field : group.fields)
+            entries.push_back({field.field, field.caption});
+        auto *editors = new FieldForm(*d.master, entries, context, m_context.prompt, parent);
+        for (const QString &field : d.detail.actionOnly)
+            if (FieldEditor *editor = editors->editor(field))
+                editor->setEnabled(false);
+        m_detailForms.push_back(editors);
+        return editors;
+    };
+    QWidget *content = on;
+    QScrollArea *scroll = nullptr;
+    if (d.detail.scrolls) {
+        scroll = new QScrollArea(on);
+        scroll->setWidgetResizable(true);
+        content = new QWidget(scroll);
+    }
+    auto *row = new QHBoxLayout;
+    for (const kit::DetailGroup &group : d.detail.groups) {
+        if (!group.caption) {
+            QWidget *editors = form(group, content);
+            row->addWidget(editors);
+            m_detailGroups.push_back(editors);
+            continue;
+        }
+        auto *frame = new QGroupBox(QCoreApplication::translate(context, group.caption), content);
+        new QVBoxLayout(frame);
+        frame->layout()->addWidget(form(group, frame));
+        row->addWidget(frame);
+        m_detailGroups.push_back(frame);
+    }
+    auto *column = static_cast<QVBoxLayout *>(on->layout());
+    if (scroll) {
+        content->setLayout(row);
+        scroll->setWidget(content);
+        column->addWidget(scroll, 1);
+    } else {
+        column->addLayout(row, 1);
+    }
+    if (!d.detail.below.fields.empty())
+        column->addWidget(form(d.detail.below, on));
+    if (!d.detail.navigator.isEmpty()) {
+        m_detailNavigator = addNavigator(on, d.detail.buttons);
+        m_detailNavigator->setObjectName(d.detail.navigator);
+    }
+}
+
+FieldEditor *RegisterWindow::detailEditor(const QString &field) const
+{
+    for (FieldForm *editors : m_detailForms)
+        if (FieldEditor *editor = editors->editor(field))
+            return editor;
+    return nullptr;
+}
+
+QWidget *RegisterWindow::detailGroup(int index) const
+{
+    return index >= 0 && index < int(m_detailGroups.size()) ? m_detailGroups[size_t(index)]
+                                                            : nullptr;
 }
 
 void RegisterWindow::columnChosen(const QString &field, const QString &title)
@@ -353,7 +426,15 @@ void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
 {
     m_storedName = std::move(storedName);
     m_filter = std::make_unique<kit::RegisterFilter>(std::move(tables), std::move(onFilterRec));
-    connect(m_filter.get(), &kit::RegisterFilter::lampChanged, this, &RegisterWindow::lampChanged);
+    m_filter->setRule(
+        [this](const filters::FilterResult &result) {
+            m_filter->apply(result, m_storedName ? m_storedName() : QString());
+            return true;
+        },
+        [this] {
+            m_filter->drop(isAdministrator()
+                           && m_behaviour.declaration().list.filter.base.isEmpty());
+        });
     connect(m_filter.get(), &kit::RegisterFilter::clearFilterBar, this, [this] {
         if (m_masterGrid && !m_masterGrid->filterBar().FilterIsEmpty())
             m_masterGrid->ClearFilter();
@@ -370,56 +451,26 @@ void RegisterWindow::setFilter(std::vector<core::data::Dataset *> tables,
 QWidget *RegisterWindow::addFilterButtons(QWidget *page, const QString &lampName)
 {
     auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
+    auto *buttons =
+        new FilterButtons(m_context, *m_filter, m_filterDialog, bar, {.lamp = lampName});
+    QHBoxLayout *row = buttons->row();
+    bar->setLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *lamp = new QPushButton(tr("Filtr"), bar);
-    lamp->setObjectName(lampName);
-    lamp->setCheckable(true);
-    lamp->setChecked(m_filter && m_filter->lit());
-    auto *stored = new QPushButton(tr("Uložené"), bar);
-    stored->setObjectName(lamp->objectName() + u"Stored"_s);
-    stored->setToolTip(tr("Otevřít předdefinované filtry"));
-    row->addWidget(lamp);
-    row->addWidget(stored);
     row->addStretch();
-    m_lamps.emplace_back(lamp);
-    connect(lamp, &QPushButton::clicked, this, [this] { filterClicked(); });
-    connect(stored, &QPushButton::clicked, this, [this] { storedFiltersClicked(); });
+    m_lamps.emplace_back(buttons);
     return bar;
 }
 
 void RegisterWindow::filterClicked()
 {
-    if (!m_filter)
-        return;
-    if (m_filter->lit())
-        m_filter->drop(isAdministrator() && m_behaviour.declaration().list.filter.base.isEmpty());
-    else if (m_filterDialog && m_filterDialog->Execute())
-        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
-    lampChanged(m_filter->lit()); // a cancelled builder leaves the lamp off
+    if (!m_lamps.empty() && m_lamps.front())
+        m_lamps.front()->clickLamp();
 }
 
 void RegisterWindow::storedFiltersClicked()
 {
-    if (!m_filter || !m_filterDialog)
-        return;
-    // The master returns to its record when the chosen filter still shows it.
-    core::data::Dataset &master = m_behaviour.master();
-    const core::data::Bookmark current =
-        master.isActive() ? master.bookmark() : core::data::Bookmark();
-    if (m_filterDialog->ExecuteVV(true) && m_context.filters->tables.StoredFilterApplied) {
-        m_filter->apply(m_filterDialog->result(), m_storedName ? m_storedName() : QString());
-        if (master.isActive())
-            master.gotoBookmark(current);
-    }
-    lampChanged(m_filter->lit());
-}
-
-void RegisterWindow::lampChanged(bool lit)
-{
-    for (const QPointer<QPushButton> &lamp : m_lamps)
-        if (lamp)
-            setLampLook(*lamp, lit);
+    if (!m_lamps.empty() && m_lamps.front())
+        m_lamps.front()->openStored();
 }
 
 void RegisterWindow::setPicker(bool picker, bool openedFromMenu)

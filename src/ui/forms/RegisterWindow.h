@@ -27,6 +27,8 @@ namespace ui::forms {
 
 class DatasetGrid;
 class FieldEditor;
+class FieldForm;
+class FilterButtons;
 class TDBFinderEdit;
 class TitleSort;
 class TnxFilterDialog;
@@ -60,6 +62,12 @@ public:
     // vertical splitter, "Splitter1", whose place the window's layout keeps.
     QSplitter *splitBelowTabs(QWidget *lower);
 
+    // The declared detail's editor of a field, and its groups in their order
+    // (the frame of a captioned one, where a register adds its own); null
+    // without them.
+    FieldEditor *detailEditor(const QString &field) const;
+    QWidget *detailGroup(int index) const;
+    DatasetNavigator *detailNavigator() const { return m_detailNavigator; }
     // The declared list's parts; null without them.
     DatasetGrid *masterGrid() const;
     // The bar below the list, where the register adds its own buttons.
@@ -149,9 +157,11 @@ protected:
 
 private:
     void buildList();
+    void buildDetail();
+    // The translation context of the declared texts.
+    QByteArray textContext() const;
     void columnChosen(const QString &field, const QString &title);
     void tabChosen(int index);
-    void lampChanged(bool lit);
     kit::RegisterBehaviour::Rights userRights() const;
     QString placeKey() const;
 
@@ -161,7 +171,10 @@ private:
     std::vector<QWidget *> m_pages;
     QPointer<DatasetGrid> m_masterGrid;
     std::vector<QPointer<FieldEditor>> m_editors;
-    std::vector<QPointer<QPushButton>> m_lamps;
+    std::vector<FieldForm *> m_detailForms;
+    std::vector<QWidget *> m_detailGroups;
+    DatasetNavigator *m_detailNavigator = nullptr;
+    std::vector<QPointer<FilterButtons>> m_lamps;
     std::unique_ptr<kit::RegisterFilter> m_filter;
     TnxFilterDialog *m_filterDialog = nullptr;
     std::function<QString()> m_storedName;

@@ -29,8 +29,10 @@ void TitleSort::click(int position)
     const std::optional<kit::SortChoice> order =
         m_sort.afterClick(column.fieldName, column.sortType != grid::SortType::None,
                           column.sortType == grid::SortType::Descending);
-    if (order
-        && core::data::runShowingErrors(&m_prompt, [&] { m_rows.setIndexName(order->index); })) {
+    if (order && core::data::runShowingErrors(&m_prompt, [&] {
+            m_rows.checkBrowseMode();
+            m_rows.setIndexName(order->index);
+        })) {
         columns.setSortField(column.fieldName,
                              order->descending ? grid::SortType::Descending
                                                : grid::SortType::Ascending);

@@ -17,8 +17,9 @@ class TSMDBGrid;
 
 // A click on a list's title sorts the list by its sort table: the index goes
 // on the table, that column is marked ascending or descending and no other
-// one. A column that does not sort leaves the order and shows no mark. Every
-// click then tells which column it was on, sorting or not.
+// one. A row being edited is posted first; one that cannot be posted keeps
+// the order. A column that does not sort leaves the order and shows no mark.
+// Every click then tells which column it was on, sorting or not.
 class TitleSort : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
 
     // A click on the title of the column at position (the grid's order).
     void click(int position);
+    const kit::ListSort &sort() const { return m_sort; }
 
 Q_SIGNALS:
     // The list took the order of the column's field.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/RegisterDetail.h"
 #include "ui/kit/RegisterList.h"
 #include "ui/kit/RegisterTab.h"
 
@@ -26,6 +27,7 @@ struct RegisterDeclaration
     // Details whose pending edit is asked about on closing too, after the master.
     std::vector<core::data::Dataset *> askedOnClose;
     RegisterList list = {};
+    RegisterDetail detail = {};
     // The translation context of the tab captions and the list's texts (the
     // qualified class name); none: the form name.
     const char *context = nullptr;

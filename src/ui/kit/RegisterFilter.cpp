@@ -8,16 +8,21 @@ namespace ui::kit {
 
 RegisterFilter::RegisterFilter(std::vector<core::data::Dataset *> tables,
                                std::function<void(const QString &)> onFilterRec, QObject *parent)
-    : QObject(parent)
+    : ListFilter(parent)
     , m_tables(std::move(tables))
     , m_onFilterRec(std::move(onFilterRec))
 {
+    setRule(
+        [this](const filters::FilterResult &result) {
+            apply(result);
+            return true;
+        },
+        [this] { drop(false); });
 }
 
 void RegisterFilter::apply(const filters::FilterResult &result, const QString &storedName)
 {
-    m_text = storedName.isEmpty() ? result.Filter
-                                  : u"("_s + storedName + u") "_s + result.Filter;
+    m_text = storedName.isEmpty() ? result.Filter : u"("_s + storedName + u") "_s + result.Filter;
     if (!result.SQL)
         Q_EMIT clearFilterBar();
     core::data::FilterOptions options = result.FilterOptions;
@@ -78,18 +83,10 @@ void RegisterFilter::filterBarChanged(bool barEmpty)
         setLit(true);
         return;
     }
-    if (m_lit && master().filterText().isEmpty()) {
+    if (lit() && master().filterText().isEmpty()) {
         setLit(false);
         master().setFiltered(true);
     }
-}
-
-void RegisterFilter::setLit(bool lit)
-{
-    if (m_lit == lit)
-        return;
-    m_lit = lit;
-    Q_EMIT lampChanged(lit);
 }
 
 } // namespace ui::kit

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/filters/ListFilter.h"
+#include "ui/kit/ListFilter.h"
 
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -18,8 +17,9 @@ namespace ui::kit {
 // button of the register. The filter is on the master and on every table that
 // shows the same rows (a tree); the register's record-filter service puts it
 // there, joined to the user's rights filter as compiled conditions, so no text
-// widens the rights. Lamp on means a user filter is applied.
-class RegisterFilter : public QObject
+// widens the rights. Lamp on means a user filter is applied; the lamp's own
+// rule is that of every list (ListFilter).
+class RegisterFilter : public ListFilter
 {
     Q_OBJECT
 
@@ -32,7 +32,6 @@ public:
     // A table opened by the register itself that shows the same rows (a tree).
     void addTable(core::data::Dataset &table) { m_tables.push_back(&table); }
 
-    bool lit() const { return m_lit; }
     // The filter as reports print it beside the list; empty without a user filter.
     const QString &text() const { return m_text; }
     // The user's own part, as last handed to the record filter (a table
@@ -42,7 +41,8 @@ public:
     // A confirmed builder or a chosen stored filter (storedName: its
     // description, when known): applied, the lamp on.
     void apply(const filters::FilterResult &result, const QString &storedName = {});
-    // The target a filter dialog hands its result to (the input filter at opening).
+    // The target the input filter at opening goes to: applied without a
+    // stored filter's name.
     filters::ListFilter::Target target();
     // A filter given by code (quick filters, another screen): applied, the lamp
     // on; the text is what the master then carries, rights included.
@@ -51,22 +51,20 @@ public:
     // are unfiltered; other users keep their rights filter. The master stays
     // on its record when it still shows it.
     void drop(bool administrator);
+    using ListFilter::drop;
     // The grid's filter bar changed: a value in it lights the lamp; emptied
     // while the master has no filter text, the lamp goes off.
     void filterBarChanged(bool barEmpty);
 
 Q_SIGNALS:
-    void lampChanged(bool lit);
     // A simple filter or a dropped one replaces what the filter bar held.
     void clearFilterBar();
 
 private:
-    void setLit(bool lit);
     core::data::Dataset &master() const { return *m_tables.front(); }
 
     std::vector<core::data::Dataset *> m_tables;
     std::function<void(const QString &)> m_onFilterRec;
-    bool m_lit = false;
     QString m_text;
     QString m_userFilter;
 };

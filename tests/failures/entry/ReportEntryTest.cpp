@@ -12,12 +12,12 @@
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/TfrmHlaseni.h"
-#include "people/forms/FilterLamp.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QAction>
 #include <QDialog>

@@ -4,6 +4,7 @@
 #include "core/data/DatasetError.h"
 #include "core/data/MemDataset.h"
 #include "core/db/SqliteDialect.h"
+#include "ui/kit/ListFilter.h"
 #include "ui/kit/RegisterBehaviour.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -269,6 +270,92 @@ TEST_F(RegisterFilterTest, TheFilterBarLightsTheLampAndEmptiedPutsItOut)
     filter.apply({u"JeNastroj = true"_s, {}, true, true});
     filter.filterBarChanged(true);
     EXPECT_TRUE(filter.lit()) << "the user filter stays while the bar empties";
+}
+
+// The lamp of a plain list: a filter the list takes lights it, one it cannot
+// compile is shown and changes nothing, dropping unfilters the list.
+class ListFilterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        list.setFilterCompiler(core::data::DatasetFilter::compiler(dialect, clock));
+        list.declareField(u"Kod"_s, FieldType::String, 10);
+        list.declareField(u"Pocet"_s, FieldType::Integer);
+        list.open();
+        for (int i = 1; i <= 4; ++i) {
+            list.append();
+            list.field(u"Kod"_s) = u"K%1"_s.arg(i);
+            list.field(u"Pocet"_s) = i;
+            list.post();
+        }
+        filter.setList(list, prompt);
+        QObject::connect(&filter, &ui::kit::ListFilter::lampChanged,
+                         [this](bool lit) { lamps.append(lit); });
+    }
+
+    const core::db::SqliteDialect dialect;
+    core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
+    core::ScriptedPrompt prompt;
+    MemDataset list{u"list"_s};
+    ui::kit::ListFilter filter;
+    QList<bool> lamps;
+};
+
+TEST_F(ListFilterTest, TheLampShowsWhetherTheListTookTheFilter)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        bool taken;
+        int rows;
+    };
+    const Case cases[] = {
+        {"a filter the list compiles", u"Pocet > 2"_s, true, 2},
+        {"a text that is no filter", u"Pocet >"_s, false, 2},
+        {"a second filter replaces the first", u"Kod = 'K1'"_s, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        EXPECT_EQ(filter.take({c.text, {}, true, false}), c.taken);
+        EXPECT_TRUE(filter.lit());
+        EXPECT_EQ(list.recordCount(), c.rows);
+        EXPECT_EQ(prompt.shown().isEmpty(), c.taken) << "a refusal is shown";
+    }
+    EXPECT_EQ(lamps, QList<bool>{true}) << "the lamp changes once";
+    filter.drop();
+    EXPECT_FALSE(filter.lit());
+    EXPECT_FALSE(list.isFiltered());
+    EXPECT_TRUE(list.filterText().isEmpty());
+    EXPECT_EQ(list.recordCount(), 4);
+}
+
+TEST_F(ListFilterTest, AListsOwnRuleDecidesAndDropsBackToItsBase)
+{
+    // A list that keeps a base filter under the user's, as the partners do.
+    const QString base = u"Pocet <> 4"_s;
+    filter.setRule(
+        [this, &base](const ui::filters::FilterResult &result) {
+            if (result.Filter.isEmpty())
+                return false;
+            list.setFilterText(u"("_s + result.Filter + u") AND ("_s + base + u')');
+            list.setFiltered(true);
+            return true;
+        },
+        [this, &base] {
+            list.setFilterText(base);
+            list.setFiltered(true);
+        });
+    EXPECT_FALSE(filter.target()({QString(), {}, true, false}));
+    EXPECT_FALSE(filter.lit()) << "a refused filter leaves the lamp off";
+    EXPECT_TRUE(filter.target()({u"Pocet > 1"_s, {}, true, false}));
+    EXPECT_TRUE(filter.lit());
+    EXPECT_EQ(list.recordCount(), 2);
+    filter.drop();
+    EXPECT_FALSE(filter.lit());
+    EXPECT_EQ(list.recordCount(), 3) << "back to the base filter, not unfiltered";
 }
 
 } // namespace

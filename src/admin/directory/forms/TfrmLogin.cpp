@@ -6,8 +6,7 @@
 #include "core/db/Connection.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/filters/ListFilter.h"
 
 #include <QCheckBox>
@@ -46,8 +45,10 @@ TfrmLogin::TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &a
     , m_prompt(context.prompt)
     , m_overview(context.connection, context.prompt)
     , m_views(new QStackedWidget(this))
-    , m_filter(new QPushButton(tr("Filtr"), this))
-    , m_predefined(new QPushButton(tr("Předdefinované filtry"), this))
+    , m_filters(new ui::forms::FilterButtons(context, this,
+                                             {.stored = u"btnPredefinedFilters"_s,
+                                              .storedCaption = tr("Předdefinované filtry"),
+                                              .inputFiltersOffered = false}))
     , m_archive(new QPushButton(tr("Archivace"), this))
     , m_archiveView(new QPushButton(tr("Archiv"), this))
     , m_recording(new QCheckBox(tr("Přehled přihlášení"), this))
@@ -65,17 +66,11 @@ TfrmLogin::TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &a
     }
     openLog(m_live, own ? u"byDefault"_s : u"byOd"_s);
 
-    m_filter->setCheckable(true);
-    m_predefined->setToolTip(tr("Otevřít předdefinované filtry"));
     m_archiveView->setCheckable(true);
-    m_filter->setObjectName(u"btnFiltr"_s);
-    // The filter dialog needs the main window's filter services.
-    const bool filters = m_context.filters && m_context.modules;
-    m_filter->setEnabled(filters);
-    m_predefined->setEnabled(filters);
     auto *layout = new QVBoxLayout(this);
     auto *tools = new QHBoxLayout;
-    for (QPushButton *button : {m_filter, m_predefined, m_archive, m_archiveView}) {
+    for (QPushButton *button :
+         {m_filters->lamp(), m_filters->storedButton(), m_archive, m_archiveView}) {
         button->setVisible(!own);
         tools->addWidget(button);
     }
@@ -83,6 +78,17 @@ TfrmLogin::TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &a
     layout->addLayout(tools);
 
     m_liveGrid = makeGrid(m_live, own);
+    // The filter goes on the log shown.
+    m_filters->setList(
+        m_live, m_liveGrid,
+        [this](const ui::filters::FilterResult &result) {
+            return ui::filters::ListFilter::dataset(shown(), m_prompt)(result);
+        },
+        [this] {
+            shown().setFilterOptions({});
+            shown().setFilterText({});
+            shown().setFiltered(false);
+        });
     layout->addWidget(m_views);
     m_recording->setChecked(m_connection.scalar(u"SELECT ZapisLogin FROM Param"_s).toBool());
     m_recording->setEnabled(!own);
@@ -95,11 +101,9 @@ TfrmLogin::TfrmLogin(core::data::TableDataset &live, core::data::TableDataset &a
 
     connect(m_archive, &QPushButton::clicked, this, [this] {
         core::data::runShowingErrors(&m_prompt, [this] { m_overview.archive(m_live); });
-        m_filter->setChecked(m_live.isFiltered());
+        m_filters->setLit(m_live.isFiltered());
         m_live.refresh();
     });
-    connect(m_filter, &QPushButton::clicked, this, &TfrmLogin::btnFiltrClick);
-    connect(m_predefined, &QPushButton::clicked, this, &TfrmLogin::predefinedFilterClick);
     connect(m_archiveView, &QPushButton::toggled, this, &TfrmLogin::showArchive);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &TfrmLogin::storeRecording);
@@ -157,36 +161,14 @@ core::data::TableDataset &TfrmLogin::shown() const
     return m_archiveView->isChecked() ? m_archived : m_live;
 }
 
-ui::forms::TnxFilterDialog &TfrmLogin::filterDialog()
+QPushButton *TfrmLogin::filterButton() const
 {
-    if (!m_filterDialog)
-        m_filterDialog = new ui::forms::TnxFilterDialog(m_context, this);
-    // The dialog follows the table shown.
-    m_filterDialog->setTable(&shown());
-    m_filterDialog->setThisGrid(m_archiveView->isChecked() ? m_archiveGrid : m_liveGrid);
-    return *m_filterDialog;
+    return m_filters->lamp();
 }
 
-void TfrmLogin::btnFiltrClick()
+QPushButton *TfrmLogin::predefinedButton() const
 {
-    // The button's check state already shows the click; the outcome decides.
-    if (!m_filter->isChecked()) {
-        shown().setFilterOptions({});
-        shown().setFilterText({});
-        shown().setFiltered(false);
-        return;
-    }
-    ui::forms::TnxFilterDialog &dialog = filterDialog();
-    m_filter->setChecked(dialog.Execute()
-                         && ui::filters::ListFilter::dataset(shown(), m_prompt)(dialog.result()));
-}
-
-void TfrmLogin::predefinedFilterClick()
-{
-    ui::forms::TnxFilterDialog &dialog = filterDialog();
-    if (dialog.ExecuteVV(false)
-        && ui::filters::ListFilter::dataset(shown(), m_prompt)(dialog.result()))
-        m_filter->setChecked(true);
+    return m_filters->storedButton();
 }
 
 void TfrmLogin::showArchive(bool on)
@@ -202,7 +184,8 @@ void TfrmLogin::showArchive(bool on)
         m_views->setCurrentWidget(m_liveGrid->parentWidget());
     }
     m_live.setFiltered(false);
-    m_filter->setChecked(false);
+    m_filters->bindDialog(shown(), on ? m_archiveGrid : m_liveGrid);
+    m_filters->setLit(false);
     m_archive->setVisible(!on);
 }
 

@@ -17,7 +17,7 @@ class TableDataset;
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
-class TnxFilterDialog;
+class FilterButtons;
 } // namespace ui::forms
 
 namespace admin::directory {
@@ -45,8 +45,8 @@ public:
     ui::forms::DatasetGrid *archiveGrid() const { return m_archiveGrid; }
     QPushButton *archiveButton() const { return m_archive; }
     QPushButton *archiveViewButton() const { return m_archiveView; }
-    QPushButton *filterButton() const { return m_filter; }
-    QPushButton *predefinedButton() const { return m_predefined; }
+    QPushButton *filterButton() const;
+    QPushButton *predefinedButton() const;
     QCheckBox *recording() const { return m_recording; }
 
 private:
@@ -55,9 +55,6 @@ private:
     void storeRecording();
     // The table the form shows: the live log or the archive.
     core::data::TableDataset &shown() const;
-    ui::forms::TnxFilterDialog &filterDialog();
-    void btnFiltrClick();
-    void predefinedFilterClick();
 
     core::data::TableDataset &m_live;
     core::data::TableDataset &m_archived;
@@ -65,12 +62,10 @@ private:
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
     LoginOverview m_overview;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
     QStackedWidget *m_views;
     ui::forms::DatasetGrid *m_liveGrid = nullptr;
     ui::forms::DatasetGrid *m_archiveGrid = nullptr;
-    QPushButton *m_filter;
-    QPushButton *m_predefined;
+    ui::forms::FilterButtons *m_filters;
     QPushButton *m_archive;
     QPushButton *m_archiveView;
     QCheckBox *m_recording;

@@ -12,10 +12,9 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "ui/filters/ListFilter.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/TDBFinderEdit.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -90,7 +89,19 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     });
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmEvidMenuRights::toggleCurrent);
-    connect(m_grid, &ui::forms::DatasetGrid::titleClicked, this, &TfrmEvidMenuRights::titleClick);
+    // "UIS" and "Item" order the register; a stored column takes the locate edit.
+    auto *sort = new ui::forms::TitleSort(
+        *m_grid, *m_rows, ui::kit::ListSort({{u"UIS"_s, u"byDefault"_s}, {u"Item"_s, u"byItem"_s}}),
+        context.prompt);
+    connect(sort, &ui::forms::TitleSort::clicked, this,
+            [this](const QString &name, const QString &title) {
+                const core::data::Field *field = m_rows->findField(name);
+                if (!field || field->kind() != core::data::Field::Kind::Data)
+                    return;
+                m_locate->setDataField(field->name());
+                m_locateLabel->setText(title);
+                m_locate->setFocus();
+            });
     m_grid->columns().setSortField(u"Item"_s, ui::grid::SortType::Ascending);
     m_grid->applyLayout();
     connect(m_rows.get(), &core::data::Dataset::currentChanged, this,
@@ -117,18 +128,12 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
         RowFinder(*m_rows, {u"Item"_s, u"Caption"_s, u"CeleJmenoCalc"_s}, m_context.prompt).run();
     });
     tools->addWidget(find);
-    const bool filters = context.filters && context.modules;
-    m_filterButton = new QPushButton(tr("Filtr"), this);
-    m_filterButton->setObjectName(u"btnFiltr"_s);
-    m_filterButton->setCheckable(true);
-    m_filterButton->setEnabled(filters);
-    connect(m_filterButton, &QPushButton::clicked, this, &TfrmEvidMenuRights::filterRows);
-    m_storedFilters = new QPushButton(tr("Otevřít předdefinované filtry"), this);
-    m_storedFilters->setObjectName(u"LMDButton44"_s);
-    m_storedFilters->setEnabled(filters);
-    connect(m_storedFilters, &QPushButton::clicked, this, &TfrmEvidMenuRights::openStoredFilters);
-    tools->addWidget(m_filterButton);
-    tools->addWidget(m_storedFilters);
+    m_filters = new ui::forms::FilterButtons(context, this,
+                                             {.stored = u"LMDButton44"_s,
+                                              .storedCaption = tr("Otevřít předdefinované filtry"),
+                                              .inputFiltersOffered = false});
+    m_filters->setList(*m_rows, m_grid);
+    tools->addLayout(m_filters->row());
     m_print = new QToolButton(this);
     m_print->setObjectName(u"btnTisk"_s);
     m_print->setText(tr("Tisk"));
@@ -194,6 +199,16 @@ TfrmEvidMenuRights::~TfrmEvidMenuRights()
     m_rows->close();
 }
 
+QPushButton *TfrmEvidMenuRights::filterButton() const
+{
+    return m_filters->lamp();
+}
+
+QPushButton *TfrmEvidMenuRights::storedFiltersButton() const
+{
+    return m_filters->storedButton();
+}
+
 void TfrmEvidMenuRights::buildMenuCopy()
 {
     const shell::MainMenu menu = shell::MainMenu::standard();
@@ -255,65 +270,6 @@ void TfrmEvidMenuRights::followItem(const QString &item)
     if (m_shownUser < 0 || item.isEmpty())
         return;
     m_rows->locate(u"UIS;Item"_s, {m_shownUser, item});
-}
-
-void TfrmEvidMenuRights::titleClick(int position)
-{
-    ui::grid::GridColumns &columns = m_grid->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const QString name = columns[position].fieldName;
-    const core::data::Field *field = m_rows->findField(name);
-    if (!field || field->kind() != core::data::Field::Kind::Data)
-        return;
-    m_locate->setDataField(field->name());
-    m_locateLabel->setText(columns[position].title);
-    m_locate->setFocus();
-    columns.clearSort();
-    if (name.compare(u"UIS"_s, Qt::CaseInsensitive) == 0
-        || name.compare(u"Item"_s, Qt::CaseInsensitive) == 0) {
-        m_rows->checkBrowseMode();
-        m_rows->setIndexName(name.compare(u"UIS"_s, Qt::CaseInsensitive) == 0 ? u"byDefault"_s
-                                                                              : u"byItem"_s);
-        columns.setSortField(name, ui::grid::SortType::Ascending);
-    }
-    m_grid->applyLayout();
-}
-
-ui::forms::TnxFilterDialog &TfrmEvidMenuRights::filterDialog()
-{
-    if (!m_filter) {
-        m_filter = new ui::forms::TnxFilterDialog(m_context, this);
-        m_filter->setTable(m_rows.get());
-        m_filter->setThisGrid(m_grid);
-    }
-    return *m_filter;
-}
-
-void TfrmEvidMenuRights::filterRows()
-{
-    // The button's check state already shows the click; the outcome decides.
-    if (!m_filterButton->isChecked()) {
-        m_rows->setFiltered(false);
-        m_rows->setFilterOptions({});
-        return;
-    }
-    ui::forms::TnxFilterDialog &dialog = filterDialog();
-    m_filterButton->setChecked(
-        dialog.Execute()
-        && ui::filters::ListFilter::dataset(*m_rows, m_context.prompt)(dialog.result()));
-}
-
-void TfrmEvidMenuRights::openStoredFilters()
-{
-    ui::forms::TnxFilterDialog &dialog = filterDialog();
-    if (!dialog.ExecuteVV(false))
-        return;
-    const core::data::Bookmark back = m_rows->bookmark();
-    if (!ui::filters::ListFilter::dataset(*m_rows, m_context.prompt)(dialog.result()))
-        return;
-    m_rows->gotoBookmark(back); // a row the filter hides stays away
-    m_filterButton->setChecked(true);
 }
 
 void TfrmEvidMenuRights::fillTemplates()

@@ -26,7 +26,7 @@ class ReportingServices;
 namespace ui::forms {
 class DatasetGrid;
 class TDBFinderEdit;
-class TnxFilterDialog;
+class FilterButtons;
 } // namespace ui::forms
 
 namespace admin::users {
@@ -55,26 +55,17 @@ public:
     QComboBox *targetList() const { return m_target; }
     QToolButton *printButton() const { return m_print; }
     ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
-    QPushButton *filterButton() const { return m_filterButton; }
-    QPushButton *storedFiltersButton() const { return m_storedFilters; }
+    QPushButton *filterButton() const;
+    QPushButton *storedFiltersButton() const;
 
     void toggleCurrent();
     void copyFromTemplate();
     // The register's row of the current user for a menu item, as when the
     // mouse rests on the item in the menu copy.
     void followItem(const QString &item);
-    // A title click: the locate edit takes a stored column; "UIS" and "Item"
-    // order the register.
-    void titleClick(int position);
-    // "Filtr": on, it drops the register's filter; off, it asks the filter
-    // dialog. "Otevřít předdefinované filtry": a stored filter, staying on
-    // the current row when it still shows.
-    void filterRows();
-    void openStoredFilters();
 
 private:
     void buildMenuCopy();
-    ui::forms::TnxFilterDialog &filterDialog();
     void refreshMenuCopy();
     void fillTemplates();
     void fillTargets();
@@ -94,9 +85,7 @@ private:
     QToolButton *m_print = nullptr;
     QLabel *m_locateLabel = nullptr;
     ui::forms::TDBFinderEdit *m_locate = nullptr;
-    QPushButton *m_filterButton = nullptr;
-    QPushButton *m_storedFilters = nullptr;
-    ui::forms::TnxFilterDialog *m_filter = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
     int m_shownUser = -1;
     bool m_refreshing = false;
 };

@@ -14,8 +14,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/TDBFinderEdit.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,20 +140,26 @@ QWidget *TfrmObjectRights::buildObjects()
     connect(m_objectsGrid, &ui::forms::DatasetGrid::titleClicked, this,
             [this](int position) { locateBy(m_objectsGrid, position); });
     if (!store) {
-        const bool filters = m_context.filters && m_context.modules;
-        auto *row = new QHBoxLayout;
-        m_filterButton = new QPushButton(tr("Filtr"), m_objectsPanel);
-        m_filterButton->setObjectName(u"btnFiltr"_s);
-        m_filterButton->setCheckable(true);
-        m_filterButton->setEnabled(filters);
-        connect(m_filterButton, &QPushButton::clicked, this, &TfrmObjectRights::filterWorkers);
-        m_storedFilters = new QPushButton(tr("Otevřít předdefinované filtry"), m_objectsPanel);
-        m_storedFilters->setObjectName(u"btnFastFiltr"_s);
-        m_storedFilters->setEnabled(filters);
-        connect(m_storedFilters, &QPushButton::clicked, this, &TfrmObjectRights::openStoredFilters);
-        row->addWidget(m_filterButton);
-        row->addWidget(m_storedFilters);
-        layout->addLayout(row);
+        m_filters =
+            new ui::forms::FilterButtons(m_context, m_objectsPanel,
+                                         {.stored = u"btnFastFiltr"_s,
+                                          .storedCaption = tr("Otevřít předdefinované filtry"),
+                                          .inputFiltersOffered = false});
+        // Dropped, the inactive workers stay away (the required condition
+        // holds while the list is filtered).
+        m_filters->setList(*m_objects, m_objectsGrid,
+                           ui::filters::ListFilter::dataset(*m_objects, m_context.prompt), [this] {
+                               m_objects->setFilterOptions({});
+                               m_objects->setFilterText({});
+                           });
+        // The workers a filter shows come ticked.
+        connect(m_filters, &ui::forms::FilterButtons::filterChosen, this, [this](bool lit) {
+            if (lit)
+                m_objectsGrid->SelectAllClick();
+            else
+                m_objectsGrid->UnSelectAllClick();
+        });
+        layout->addLayout(m_filters->row());
     }
     return m_objectsPanel;
 }
@@ -361,44 +366,14 @@ void TfrmObjectRights::sortUsers(const QString &field)
                        [&] { m_users->setSql(m_rights.listedUsersSql(field)); });
 }
 
-ui::forms::TnxFilterDialog &TfrmObjectRights::filterDialog()
+QPushButton *TfrmObjectRights::filterButton() const
 {
-    if (!m_filter) {
-        m_filter = new ui::forms::TnxFilterDialog(m_context, this);
-        m_filter->setTable(m_objects.get());
-        m_filter->setThisGrid(m_objectsGrid);
-    }
-    return *m_filter;
+    return m_filters ? m_filters->lamp() : nullptr;
 }
 
-void TfrmObjectRights::filterWorkers()
+QPushButton *TfrmObjectRights::storedFiltersButton() const
 {
-    // The button's check state already shows the click; the outcome decides.
-    const bool wasOn = !m_filterButton->isChecked();
-    if (wasOn) {
-        m_objects->setFilterOptions({});
-        m_objects->setFilterText({});
-        m_filterButton->setChecked(false);
-        m_objectsGrid->UnSelectAllClick();
-        return;
-    }
-    ui::forms::TnxFilterDialog &dialog = filterDialog();
-    const bool applied = dialog.Execute()
-        && ui::filters::ListFilter::dataset(*m_objects, m_context.prompt)(dialog.result());
-    m_filterButton->setChecked(applied);
-    if (applied)
-        m_objectsGrid->SelectAllClick();
-    else
-        m_objectsGrid->UnSelectAllClick();
-}
-
-void TfrmObjectRights::openStoredFilters()
-{
-    ui::forms::TnxFilterDialog &dialog = filterDialog();
-    if (dialog.ExecuteVV(false)
-        && ui::filters::ListFilter::dataset(*m_objects, m_context.prompt)(dialog.result()))
-        m_filterButton->setChecked(true);
-    m_objectsGrid->SelectAllClick();
+    return m_filters ? m_filters->storedButton() : nullptr;
 }
 
 void TfrmObjectRights::markGroup()

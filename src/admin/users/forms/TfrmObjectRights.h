@@ -21,7 +21,7 @@ class TableDataset;
 namespace ui::forms {
 class DatasetGrid;
 class TDBFinderEdit;
-class TnxFilterDialog;
+class FilterButtons;
 } // namespace ui::forms
 
 namespace admin::users {
@@ -48,16 +48,13 @@ public:
     QCheckBox *ownObjectsSwitch() const { return m_ownSwitch; }
     QCheckBox *filterSwitch() const { return m_filterSwitch; }
     ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
-    QPushButton *filterButton() const { return m_filterButton; }
-    QPushButton *storedFiltersButton() const { return m_storedFilters; }
+    // "Filtr" and the stored filters of the workers; null for the stores.
+    QPushButton *filterButton() const;
+    QPushButton *storedFiltersButton() const;
 
     void addUsers();
     void removeUser();
     void markGroup();
-    // "Filtr" of the workers: on, it drops the filter; off, it asks the
-    // filter dialog. "Otevřít předdefinované filtry": a stored filter.
-    void filterWorkers();
-    void openStoredFilters();
     // Orders the users by CELEJMENO, JMENOUIS or KODUIS, keeping the ticks.
     void sortUsers(const QString &field);
 
@@ -72,7 +69,6 @@ private:
     QList<int> listedUsers() const;
     void updateGroupButton();
     void locateBy(ui::forms::DatasetGrid *grid, int position);
-    ui::forms::TnxFilterDialog &filterDialog();
 
     core::AppContext &m_context;
     ObjectRights m_rights;
@@ -93,9 +89,7 @@ private:
     QCheckBox *m_filterSwitch = nullptr;
     QLabel *m_locateLabel = nullptr;
     ui::forms::TDBFinderEdit *m_locate = nullptr;
-    QPushButton *m_filterButton = nullptr;
-    QPushButton *m_storedFilters = nullptr;
-    ui::forms::TnxFilterDialog *m_filter = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
 };
 
 } // namespace admin::users

@@ -85,11 +85,11 @@ struct TfrmUIS::Parts
         d.master = &table;
         d.keyField = u"KODUIS"_s;
         d.tabs = {ui::kit::RegisterTab{
-            .name = u"TabSheet1"_s,
+            .name = TfrmUIS::usersTab,
             .caption = QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Uživatelé")}};
         d.context = "admin::users::TfrmUIS";
         d.list = {
-            .page = u"TabSheet1"_s,
+            .page = TfrmUIS::usersTab,
             .grid = u"SMDBGrid1"_s,
             .columns =
                 {{u"KODUIS"_s, QT_TRANSLATE_NOOP("admin::users::TfrmUIS", "Kód"), 5},
@@ -148,7 +148,7 @@ TfrmUIS::TfrmUIS(std::unique_ptr<Parts> parts, core::AppContext &context,
     table.setIndexName(kept.isEmpty() ? u"FF$PRIMARY"_s : kept);
     table.open();
 
-    auto *page = this->page(u"TabSheet1"_s);
+    auto *page = this->page(usersTab);
     auto *row = new QHBoxLayout;
     static_cast<QVBoxLayout *>(page->layout())->addLayout(row, 1);
     m_listArea = new QWidget(page);

@@ -40,6 +40,9 @@ class TfrmUIS : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
+    // The register's one tab, the users' list with their card.
+    static inline const QString usersTab = QStringLiteral("TabSheet1");
+
     TfrmUIS(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner = nullptr);
     ~TfrmUIS() override;
 

@@ -12,7 +12,9 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
+#include "ui/kit/ListFilter.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/filters/ListFilter.h"
 #include "core/app/AppContext.h"
@@ -94,24 +96,14 @@ TfrmUISparamAll::TfrmUISparamAll(std::unique_ptr<AllUsersParameters> parameters,
     connect(m_grid, &ui::forms::DatasetGrid::cellClicked, this,
             [this](int position) { columnChosen(position, false); });
 
-    auto *filters = new QHBoxLayout;
-    m_filter = new QPushButton(tr("Filtr"), m_body);
-    m_filter->setObjectName(u"btnFiltr"_s);
-    m_filter->setCheckable(true);
-    connect(m_filter, &QPushButton::toggled, this, &TfrmUISparamAll::filterToggled);
-    m_stored = new QPushButton(tr("Otevřít předdefinované filtry"), m_body);
-    connect(m_stored, &QPushButton::clicked, this, &TfrmUISparamAll::openStoredFilters);
-    filters->addWidget(m_filter);
-    filters->addWidget(m_stored);
-    left->addLayout(filters);
-    m_listFilter = ui::filters::ListFilter::dataset(m_parameters->users(), prompt);
-    if (context.filters) {
-        m_filterDialog = new ui::forms::TnxFilterDialog(context, this);
-        m_filterDialog->setTable(&m_parameters->users());
-        m_filterDialog->setThisGrid(m_grid);
-        m_filterDialog->setExcludedFields(u"HESLO;HesloKon;Prihlasen;Od"_s);
-    }
-    m_stored->setEnabled(m_filterDialog != nullptr);
+    m_filters = new ui::forms::FilterButtons(
+        context, this, {.storedCaption = tr("Otevřít předdefinované filtry")});
+    m_filters->setList(m_parameters->users(), m_grid,
+                       ui::filters::ListFilter::dataset(m_parameters->users(), prompt),
+                       [this] { run([&] { m_parameters->setFilterOff(); }); });
+    if (m_filters->dialog())
+        m_filters->dialog()->setExcludedFields(u"HESLO;HesloKon;Prihlasen;Od"_s);
+    left->addLayout(m_filters->row());
 
     auto *tabs = new QTabWidget(m_body);
     columns->addWidget(tabs, 5);
@@ -215,12 +207,19 @@ void TfrmUISparamAll::markLikeCurrent(const QString &field)
     m_grid->viewport()->update();
 }
 
-void TfrmUISparamAll::showFiltered(bool on)
+QPushButton *TfrmUISparamAll::filterButton() const
 {
-    const QSignalBlocker block(m_filter);
-    m_filter->setChecked(on);
-    // Without the filter dialog a filter can only be switched off.
-    m_filter->setEnabled(m_filterDialog || on);
+    return m_filters->lamp();
+}
+
+QPushButton *TfrmUISparamAll::storedFiltersButton() const
+{
+    return m_filters->storedButton();
+}
+
+ui::forms::TnxFilterDialog *TfrmUISparamAll::filterDialog() const
+{
+    return m_filters->dialog();
 }
 
 void TfrmUISparamAll::applyEntryFilter()
@@ -229,26 +228,10 @@ void TfrmUISparamAll::applyEntryFilter()
     Entry entry = Entry::NeedsDate;
     run([&] { entry = m_parameters->applyEntryFilter(); });
     bool filtered = entry != Entry::NeedsDate;
-    if (!filtered && m_filterDialog && m_filterDialog->ExecuteVVtoday())
-        filtered = m_listFilter(m_filterDialog->result());
-    showFiltered(filtered);
-}
-
-void TfrmUISparamAll::filterToggled(bool on)
-{
-    if (!on) {
-        run([&] { m_parameters->setFilterOff(); });
-        showFiltered(false);
-        return;
-    }
-    showFiltered(m_filterDialog && m_filterDialog->Execute()
-                 && m_listFilter(m_filterDialog->result()));
-}
-
-void TfrmUISparamAll::openStoredFilters()
-{
-    if (m_filterDialog && m_filterDialog->ExecuteVV(true) && m_listFilter(m_filterDialog->result()))
-        showFiltered(true);
+    ui::forms::TnxFilterDialog *dialog = m_filters->dialog();
+    if (!filtered && dialog && dialog->ExecuteVVtoday())
+        filtered = m_filters->filter().take(dialog->result());
+    m_filters->setLit(filtered);
 }
 
 void TfrmUISparamAll::columnChosen(int position, bool sort)

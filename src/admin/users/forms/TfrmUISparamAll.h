@@ -27,6 +27,7 @@ struct FilterResult;
 namespace ui::forms {
 class DatasetGrid;
 class TDBFinderEdit;
+class FilterButtons;
 class TnxFilterDialog;
 } // namespace ui::forms
 
@@ -53,9 +54,9 @@ public:
     AllUsersParameters &parameters() const { return *m_parameters; }
     ui::forms::DatasetGrid *usersGrid() const { return m_grid; }
     UserParamTabs &tabs() const { return *m_tabs; }
-    QPushButton *filterButton() const { return m_filter; }
-    QPushButton *storedFiltersButton() const { return m_stored; }
-    ui::forms::TnxFilterDialog *filterDialog() const { return m_filterDialog; }
+    QPushButton *filterButton() const;
+    QPushButton *storedFiltersButton() const;
+    ui::forms::TnxFilterDialog *filterDialog() const;
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
 
     // The users ticked in the grid, by code.
@@ -75,11 +76,7 @@ private:
     // The locate edit works on the clicked column; a title click also sorts.
     void columnChosen(int position, bool sort);
     void applyEntryFilter();
-    void filterToggled(bool on);
-    void openStoredFilters();
     void showProgress(const QString &percent);
-    // Shows the filter state on the button without running it again.
-    void showFiltered(bool on);
     void copyToAllMenu(QWidget *source, const QString &field, QPoint at);
     void run(const std::function<void()> &operation);
 
@@ -89,10 +86,7 @@ private:
     QWidget *m_body = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
     UserParamTabs *m_tabs = nullptr;
-    QPushButton *m_filter = nullptr;
-    QPushButton *m_stored = nullptr;
-    ui::forms::TnxFilterDialog *m_filterDialog = nullptr;
-    std::function<bool(const ui::filters::FilterResult &)> m_listFilter;
+    ui::forms::FilterButtons *m_filters = nullptr;
     QLabel *m_finderLabel = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -66,8 +67,17 @@ TfrmVyberUIS::TfrmVyberUIS(core::AppContext &context, QWidget *owner)
         if (!m_fromMenu)
             accept();
     });
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmVyberUIS::titleClicked);
+    // A sorting column also points the locate field at itself.
+    auto *sort = new ui::forms::TitleSort(*m_grid, *m_users,
+                                          ui::kit::ListSort({{u"KODUIS"_s, u"FF$PRIMARY"_s},
+                                                             {u"JMENOUIS"_s, u"ByJmeno"_s},
+                                                             {u"CELEJMENO"_s, u"byCeleJmeno"_s}}),
+                                          context.prompt);
+    connect(sort, &ui::forms::TitleSort::sorted, this, [this](const QString &field) {
+        m_finder->setDataField(field);
+        m_finderLabel->setText(m_grid->columns()[m_grid->columns().indexOfField(field)].title);
+        m_finder->setFocus();
+    });
 }
 
 TfrmVyberUIS::~TfrmVyberUIS()
@@ -88,23 +98,6 @@ bool TfrmVyberUIS::locateUser(int koduis)
 int TfrmVyberUIS::chosenUser() const
 {
     return m_users->isEmpty() ? 0 : m_users->field(u"KODUIS"_s).asInt();
-}
-
-void TfrmVyberUIS::titleClicked(int column)
-{
-    const QString field = m_users->fieldAt(column).name();
-    const QString upper = field.toUpper();
-    const QString index = upper == u"KODUIS"_s ? u"FF$PRIMARY"_s
-        : upper == u"JMENOUIS"_s               ? u"ByJmeno"_s
-        : upper == u"CELEJMENO"_s              ? u"byCeleJmeno"_s
-                                               : QString();
-    if (index.isEmpty())
-        return;
-    m_users->setIndexName(index);
-    m_finder->setDataField(field);
-    m_finderLabel->setText(m_grid->model()->headerData(m_grid->columnOf(field), Qt::Horizontal)
-                               .toString());
-    m_finder->setFocus();
 }
 
 } // namespace admin::users

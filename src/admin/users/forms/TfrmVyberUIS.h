@@ -41,8 +41,6 @@ public:
     ui::forms::DatasetGrid *grid() const { return m_grid; }
 
 private:
-    void titleClicked(int column);
-
     std::unique_ptr<core::data::TableDataset> m_users;
     ui::forms::DatasetGrid *m_grid = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/kit/NavigatorActions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ui::kit {
+
+// An editor of the register's detail: the master's field and its caption
+// (Czech, translated in the register's context).
+struct DetailField
+{
+    QString field = {};
+    const char *caption = nullptr;
+};
+
+// Editors laid out together; with a caption, framed under it.
+struct DetailGroup
+{
+    const char *caption = nullptr;
+    std::vector<DetailField> fields = {};
+};
+
+// The master's editors as a register declares them: the tab they sit on, the
+// groups side by side (in a scrolled area when scrolls), one group across the
+// page below them, the fields that are shown but changed only by the
+// register's own actions, and the navigator closing the page.
+struct RegisterDetail
+{
+    QString page = {}; // empty: the register lays out its detail itself
+    std::vector<DetailGroup> groups = {};
+    DetailGroup below = {};
+    bool scrolls = false;
+    QStringList actionOnly = {};
+    QString navigator = {}; // its component name; empty: none
+    std::vector<NavigatorActions::Button> buttons = {};
+};
+
+} // namespace ui::kit
