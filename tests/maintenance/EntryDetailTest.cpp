@@ -120,16 +120,6 @@ protected:
                    {u"KodProfs"_s, u"EL"_s}});
         setUp(5);
     }
-    void set(const QVariantMap &values)
-    {
-        core::data::TableDataset &r = record();
-        if (!r.isEditing())
-            r.edit();
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            r[it.key()] = it.value();
-        r.post();
-        r.edit();
-    }
     // The signed-in user as worker 11 (or as no worker).
     void signedInAs(const QVariant &person)
     {
@@ -736,7 +726,8 @@ TEST_P(EntryDetailTest, TheEntrysButtonsFillTheUserAndCopyTheWorkIntoTheDowntime
         auto *me = form->findChild<QPushButton *>(u"btnNaplnitMne"_s);
         ASSERT_TRUE(me);
         me->click();
-        EXPECT_EQ(form->pages()->currentIndex(), 1) << "the workers show";
+        EXPECT_EQ(form->pages()->currentWidget()->objectName(), u"TabSheet17"_s)
+            << "the workers show";
         const QList<QVariantList> rows = workerRows();
         ASSERT_EQ(rows.size(), 2);
         EXPECT_DOUBLE_EQ(rows[0][3].toDouble(), 2.0);

@@ -24,6 +24,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
+#include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
@@ -203,6 +204,9 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_repairTypes(modulesOf(context))
     , m_links(modulesOf(context), context.prompt)
     , m_patterns(modulesOf(context), context.prompt, m_workerRules)
+    , m_durationFill(modulesOf(context), context.prompt)
+    , m_sums(modulesOf(context), context.prompt)
+    , m_rowEditing(modulesOf(context))
     , m_tasks(modulesOf(context))
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
@@ -221,11 +225,13 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_pages->setObjectName(u"JvPageControl1"_s);
     m_pages->addTab(buildMainPage(), tr("Hlavní"));
     m_pages->addTab(buildWorkersPage(), tr("Profese/Prac"));
+    m_allWorkersTab = m_pages->addTab(buildAllWorkersPage(), tr("Pracovníci"));
     m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
     m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
     m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
     setAcceptDrops(true);
     column->addWidget(m_pages, 1);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TfrmZapisUdrzby::tabChanged);
 
     auto *buttons = new QHBoxLayout;
     m_ok = new QPushButton(tr("Uložit jako provedenou"), this);
@@ -360,6 +366,10 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     me->setObjectName(u"btnNaplnitMne"_s);
     connect(me, &QPushButton::clicked, this, [this] { fillMe(true); });
     column->addWidget(me);
+    auto *costs = new QPushButton(tr("Přepočet"), page);
+    costs->setObjectName(u"btnPrepocet"_s);
+    connect(costs, &QPushButton::clicked, this, &TfrmZapisUdrzby::btnPrepocetClick);
+    column->addWidget(costs);
     column->addStretch(1);
     scroll->setWidget(page);
     return scroll;
@@ -448,6 +458,81 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
         ->setEnabled(registered(u"TfrmUdrzbyPracVzor"_s));
     button(u"btnKopieDoProstoje"_s, tr("Kopie do prostoje"),
            &TfrmZapisUdrzby::copyWorkerToDowntime);
+    button(u"LMDButton10"_s, tr("Naplnění délky práce všech pracovníků podle délky trvání údržby"),
+           [this] { fillByDuration(WorkDurationFill::Rows::AllProfessions); });
+    button(u"btnSum1"_s, tr("SUM 1"), [this] { btnSum1Click(); });
+    button(u"btnSum2"_s, tr("SUM 2"), &TfrmZapisUdrzby::btnSum2Click)
+        ->setToolTip(tr("sumarizace s průnikem intervalů"));
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    return page;
+}
+
+QWidget *TfrmZapisUdrzby::buildAllWorkersPage()
+{
+    auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
+    auto *page = new QWidget(this);
+    page->setObjectName(u"TabSheet17"_s);
+    auto *column = new QVBoxLayout(page);
+    m_allWorkers = machines::addResourceList(
+        column, page, tr(" Pracovníci"), dm2.fftUdrzbyPrac2, u"SMDBGrid8"_s, u"DBNavigator9"_s,
+        {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní_č."),
+          10},
+         {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příjmení"),
+          20},
+         {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Jméno"), 15},
+         {u"Datum"_s, nullptr, 0},
+         {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas od"), 0},
+         {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas do"), 0},
+         {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "ČlovHodin"), 0},
+         {u"Minuty"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty"), 0},
+         {u"ProfsNazevLookUp"_s,
+          QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Profese"), 20},
+         {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zod.osoba"), 0},
+         {u"Smena"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Směna"), 0},
+         {u"JeFix"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zámek?"), 0},
+         {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ práce"), 10},
+         {u"Pripl"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příplatek"), 0},
+         {u"DPH"_s, nullptr, 0}},
+        formContext, m_context.prompt);
+    if (const int hours = m_allWorkers->columnOf(u"Hodiny"_s); hours >= 0)
+        m_allWorkers->setItemDelegateForColumn(
+            hours,
+            new ui::forms::HoursDelegate(dm2.fftUdrzbyPrac2[u"Hodiny"_s], m_context.prompt,
+                                         ui::forms::HoursDelegate::Minutes::FollowByRule,
+                                         m_allWorkers));
+    for (const QString &name : {u"OsobniCislo"_s, u"TypPrace"_s, u"Pripl"_s, u"DPH"_s})
+        if (const int index = m_allWorkers->columns().indexOfField(name); index >= 0)
+            m_allWorkers->columns()[index].ellipsisButton = true;
+    // A worker is chosen with the picker only.
+    if (const int index = m_allWorkers->columns().indexOfField(u"OsobniCislo"_s); index >= 0)
+        m_allWorkers->columns()[index].designReadOnly = true;
+    connect(m_allWorkers, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        if (const ui::grid::GridColumn *c = m_allWorkers->columnAt(position))
+            SMDBGrid8EditButtonClick(c->fieldName);
+    });
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const QString &name, const QString &caption, auto handler) {
+        auto *made = new QPushButton(caption, page);
+        made->setObjectName(name);
+        connect(made, &QPushButton::clicked, this, handler);
+        buttons->addWidget(made);
+        return made;
+    };
+    button(u"LMDButton19"_s, tr("Naplnění délky práce všech pracovníků podle délky trvání údržby"),
+           [this] { fillByDuration(WorkDurationFill::Rows::EveryWorker); });
+    button(u"LMDButton9"_s,
+           tr("Naplnění délky práce aktuálního pracovníka podle délky trvání údržby"),
+           [this] { fillByDuration(WorkDurationFill::Rows::CurrentRow); });
+    button(u"LMDButton13"_s, tr("Naplnit dle vzoru"), &TfrmZapisUdrzby::fillFromPattern);
+    button(u"LMDButton15"_s, tr("Kopie do prostoje"), [this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            m_times.copyWorkerToDowntime(
+                modulesOf(m_context).get<core::modules::TDM2>().fftUdrzbyPrac2);
+        });
+    });
+    auto *hint = new QLabel(tr("zkopírují se datumy a časy do prostoje"), page);
+    buttons->addWidget(hint);
     buttons->addStretch(1);
     column->addLayout(buttons);
     return page;
@@ -633,27 +718,19 @@ bool TfrmZapisUdrzby::BitBtn5Click()
 
 void TfrmZapisUdrzby::applyTabSettings()
 {
-    auto &dm = modulesOf(m_context).get<core::modules::TDM>();
-    const QString setting =
-        m_context.connection
-            .scalar(u"SELECT TabsUdr FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
-            .toString();
+    const QString setting = EntryTabRights::read(
+        m_context.connection, modulesOf(m_context).get<core::modules::TDM>().loggedUserCode());
     if (setting.isEmpty())
         return;
-    // Positions of TabsUdr: 2 "Profese/Prac", 4 "Materiál", 5 "Dokumenty", 7 "Úkony".
-    for (auto [name, position] : {std::pair{u"TabSheet2"_s, 2}, std::pair{u"TabSheet3"_s, 4},
-                                  std::pair{u"TabSheet6"_s, 5}, std::pair{u"TabSheet11"_s, 7}}) {
+    for (const auto &[name, position] : EntryTabRights::tabs()) {
         const int index = m_pages->indexOf(findChild<QWidget *>(name));
         if (index < 0)
             continue;
-        switch (EntryShow::tabLook(setting, position)) {
-        case TabLook::Hidden: m_pages->setTabVisible(index, false); break;
-        case TabLook::DisabledHighlighted:
-            m_pages->setTabEnabled(index, false);
-            m_pages->tabBar()->setTabTextColor(index, Qt::red);
-            break;
-        case TabLook::Enabled: break;
-        }
+        const TabLook look = EntryTabRights::look(setting, position);
+        m_pages->setTabVisible(index, look != TabLook::Hidden);
+        m_pages->setTabEnabled(index, look == TabLook::Enabled);
+        m_pages->tabBar()->setTabTextColor(
+            index, look == TabLook::DisabledHighlighted ? QColor(Qt::red) : QColor());
     }
 }
 
@@ -1100,7 +1177,7 @@ void TfrmZapisUdrzby::fillMe(bool fromButton)
     core::data::runShowingErrors(&m_context.prompt,
                                  [&] { filled = m_patterns.fillMe(m_state, tr("Začátek")); });
     if (filled && fromButton)
-        m_pages->setCurrentIndex(1);
+        m_pages->setCurrentIndex(m_allWorkersTab);
 }
 
 void TfrmZapisUdrzby::fillFromPattern()
@@ -1179,6 +1256,125 @@ void TfrmZapisUdrzby::FormClose()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (auto *plan = qobject_cast<people::TfrmOsobniPlan *>(window); plan && plan->isVisible())
             plan->refreshPlan();
+}
+
+} // namespace maintenance::entry
+
+namespace maintenance::entry {
+
+void TfrmZapisUdrzby::fillByDuration(WorkDurationFill::Rows rows)
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_durationFill.run(rows, tr("Začátek")); });
+}
+
+void TfrmZapisUdrzby::btnSum1Click(bool ask)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.sum1(ask); });
+}
+
+void TfrmZapisUdrzby::btnSum2Click()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.sum2(); });
+}
+
+void TfrmZapisUdrzby::btnPrepocetClick()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.recalculate(); });
+}
+
+void TfrmZapisUdrzby::tabChanged(int index)
+{
+    auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
+    core::data::TableDataset &underProfession = dm2.fftUdrzbyPrac;
+    core::data::TableDataset &all = dm2.fftUdrzbyPrac2;
+    const int left = std::exchange(m_lastTab, index);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (index == m_allWorkersTab) {
+            if (underProfession.isActive() && underProfession.isEditing())
+                underProfession.post();
+            const QVariant worker = underProfession.isActive() && !underProfession.isEmpty()
+                ? underProfession[u"OsobniCislo"_s].value()
+                : QVariant();
+            all.isActive() ? all.refresh() : all.open();
+            if (!worker.isNull())
+                all.locate(u"OsobniCislo"_s, {worker});
+        } else if (left == m_allWorkersTab && all.isActive()) {
+            if (all.isEditing())
+                all.post();
+            const bool any = !all.isEmpty();
+            const QVariant profession = any ? all[u"KodProfs"_s].value() : QVariant();
+            const QVariant worker = any ? all[u"OsobniCislo"_s].value() : QVariant();
+            if (underProfession.isActive())
+                underProfession.refresh();
+            if (any && dm2.fftUdrzbyProfs.locate(u"KodProfs"_s, {profession}))
+                underProfession.locate(u"OsobniCislo"_s, {worker});
+        }
+    });
+}
+
+void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)
+{
+    core::data::DataModules &modules = modulesOf(m_context);
+    auto &dm = modules.get<core::modules::TDM>();
+    auto &dm2 = modules.get<core::modules::TDM2>();
+    auto &diag = modules.get<core::modules::TDMdiag>();
+    core::data::TableDataset &rows = dm2.fftUdrzbyPrac2;
+    const bool hasRow = rows.isActive() && (!rows.isEmpty() || rows.isEditing());
+    // A code list put on the row's value (its first row without one).
+    const auto standOn = [&](core::data::TableDataset &list, const QString &key) {
+        if (!list.isActive())
+            list.open();
+        const QVariant value = hasRow ? rows[field].value() : QVariant();
+        if (value.isNull() || value.toString().isEmpty() || !list.locate(key, {value}))
+            list.first();
+    };
+    if (field.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) == 0) {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            people::TfrmCisPrac list(m_shell, m_context, false, this);
+            if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode())) {
+                dm.fftPracovnici.setFilterOptions(filter->options);
+                m_shell.filters.OnFilterRecPrac(filter->text);
+                dm.fftPracovnici.setFiltered(true);
+                list.filterLamp()->setLit(true);
+            }
+            list.positionOn(hasRow && !rows.isEmpty() ? rows[u"OsobniCislo"_s].value()
+                                                      : QVariant());
+            if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
+                return;
+            m_rowEditing.takeWorkers(rows, list.chosenWorkers());
+        });
+        return;
+    }
+    struct Picker
+    {
+        const char *field;
+        const char *screen;
+        core::data::TableDataset *list;
+        const char *key;
+    };
+    const Picker pickers[] = {{"TypPrace", "TfrmCisTypyPrace", &diag.fftTypyPrace, "Typ"},
+                              {"Pripl", "TfrmPracPriplatky", &diag.nxPracPriplatky, "Pripl"},
+                              {"DPH", "TfrmCisDPH", &diag.nxCisDPH, "DPH"}};
+    for (const Picker &picker : pickers) {
+        if (field.compare(QLatin1StringView(picker.field), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString screen = QString::fromLatin1(picker.screen);
+        const QString key = QString::fromLatin1(picker.key);
+        if (!hasRow || !registered(screen))
+            return;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            standOn(*picker.list, key);
+            if (!m_shell.screens.open(screen) || picker.list->isEmpty())
+                return;
+            if (key == u"Typ"_s)
+                m_rowEditing.takeWorkType(rows, *picker.list);
+            else
+                m_rowEditing.takeCode(rows, field, (*picker.list)[key].value());
+        });
+        return;
+    }
 }
 
 } // namespace maintenance::entry
