@@ -4,9 +4,13 @@
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
 #include "maintenance/entry/workers/WorkerRowEditing.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -406,6 +410,82 @@ TEST_P(EntryWorkersTest, TheUsersTabSettingHidesAndDisablesTabs)
         EXPECT_EQ(pages->isTabEnabled(index(u"TabSheet3"_s)), c.materialEnabled);
         form.close();
     }
+}
+
+// The reader on "Materiál": a code found in the catalogue books one piece,
+// an unknown one stays in the field; codes end with Enter when the user says so.
+TEST_P(EntryWorkersTest, TheReaderBooksKnownCodesIntoTheMaterial)
+{
+    planWithWorkers({{u"DatumP"_s, at(1)}}, {});
+    setUp(5);
+    for (const QString &code : {u"A100"_s, u"B200"_s, u"12"_s, u"123"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    db().exec(u"UPDATE UisParam SET JeSnimacEnter = ? WHERE KodUIS = ?"_s,
+              {true, module<core::modules::TDM>().loggedUserCode()});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet3"_s));
+    QPlainTextEdit *field = form.readerField();
+    ASSERT_TRUE(field);
+    button(form, u"btnScanner"_s)->click();
+    const auto release = [&](int key) {
+        QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &event);
+    };
+    const auto material = [&] {
+        QMap<QString, double> rows;
+        auto q = db().select(u"SELECT KodMat, Mnozstvi FROM UdrzbyMat WHERE ProfPC = 5"_s);
+        while (q->next())
+            rows.insert(q->value(0).toString(), q->value(1).toDouble());
+        return rows;
+    };
+    for (int scan = 1; scan <= 3; ++scan) {
+        field->setPlainText(u"A100"_s);
+        release(Qt::Key_A);
+        EXPECT_EQ(field->toPlainText(), u"A100"_s) << "not before Enter";
+        field->setPlainText(u"A100\n"_s);
+        release(Qt::Key_Return);
+        EXPECT_TRUE(field->toPlainText().isEmpty());
+    }
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"A100"_s, 3.0}}));
+    field->setPlainText(u"X999\n"_s);
+    release(Qt::Key_Return);
+    EXPECT_EQ(field->toPlainText(), u"X999\n"_s) << "an unknown code stays";
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"A100"_s, 3.0}}));
+
+    // Without Enter each key tries the text: "12" is booked before the "3".
+    maintenance::entry::ReaderMaterialInput reader(*context->modules);
+    const maintenance::entry::ReaderMaterialInput::Settings everyKey;
+    EXPECT_FALSE(reader.keyReleased(Qt::Key_1, u"1"_s, everyKey));
+    EXPECT_TRUE(reader.keyReleased(Qt::Key_2, u"12"_s, everyKey));
+    EXPECT_FALSE(reader.keyReleased(Qt::Key_3, u"3"_s, everyKey));
+    EXPECT_EQ(material().value(u"12"_s), 1.0);
+
+    // A row being edited: its own code or an empty one takes the scan,
+    // another code takes nothing.
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    lines.append();
+    lines[u"Mnozstvi"_s] = 5.0;
+    EXPECT_TRUE(reader.keyReleased(Qt::Key_Return, u"B200"_s, everyKey));
+    EXPECT_EQ(material().value(u"B200"_s), 5.0) << "the typed quantity kept";
+    ASSERT_TRUE(lines.locate(u"KodMat"_s, {u"B200"_s}));
+    lines.edit();
+    EXPECT_TRUE(reader.keyReleased(Qt::Key_Return, u"A100"_s, everyKey));
+    EXPECT_EQ(material().value(u"A100"_s), 3.0);
+    EXPECT_EQ(material().value(u"B200"_s), 5.0);
+    if (lines.isEditing())
+        lines.cancel();
+
+    // Rows of quantity 0 go, the others stay.
+    for (const QString &code : {u"A100"_s, u"12"_s}) {
+        ASSERT_TRUE(lines.locate(u"KodMat"_s, {code}));
+        lines.edit();
+        lines[u"Mnozstvi"_s] = 0.0;
+        lines.post();
+    }
+    EXPECT_EQ(reader.deleteZeroQuantity(), 2);
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"B200"_s, 5.0}}));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryWorkersTest);

@@ -14,6 +14,7 @@
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "machines/forms/PlanResourceList.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindTaskPicture.h"
@@ -124,6 +125,28 @@ private:
     std::function<void()> m_handler;
 };
 
+// The key released in a field, handed on at once.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch(QObject *owner, std::function<void(int)> handler)
+        : QObject(owner)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            m_handler(static_cast<QKeyEvent *>(event)->key());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> m_handler;
+};
+
 // A read-only user, whose tables the entry made writable, never writes the
 // list a picker shows: it is read-only for as long as the guard lives.
 class ListReadOnly
@@ -207,6 +230,7 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_durationFill(modulesOf(context), context.prompt)
     , m_sums(modulesOf(context), context.prompt)
     , m_rowEditing(modulesOf(context))
+    , m_reader(modulesOf(context))
     , m_tasks(modulesOf(context))
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
@@ -561,16 +585,19 @@ QWidget *TfrmZapisUdrzby::buildListPage(const QString &name, const QString &head
               QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Trvání (min)"), 0}},
             formContext, m_context.prompt);
     else
-        machines::addResourceList(
-            column, page, heading, dm2.fftUdrzbyMat, u"SMDBGrid4"_s, u"DBNavigator3"_s,
-            {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód mat."),
-              15},
-             {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Množství"),
-              0},
-             {u"CenaMJ"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Cena/MJ"), 0},
-             {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Modul"),
-              10}},
-            formContext, m_context.prompt);
+        buildReaderTools(
+            column, page,
+            machines::addResourceList(
+                column, page, heading, dm2.fftUdrzbyMat, u"SMDBGrid4"_s, u"DBNavigator3"_s,
+                {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód mat."),
+                  15},
+                 {u"Mnozstvi"_s,
+                  QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Množství"), 0},
+                 {u"CenaMJ"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Cena/MJ"),
+                  0},
+                 {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Modul"),
+                  10}},
+                formContext, m_context.prompt));
     if (tasks)
         buildTaskTools(column, page);
     return page;
@@ -1375,6 +1402,78 @@ void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)
         });
         return;
     }
+}
+
+} // namespace maintenance::entry
+
+namespace maintenance::entry {
+
+void TfrmZapisUdrzby::buildReaderTools(QBoxLayout *column, QWidget *page, QWidget *materialGrid)
+{
+    auto *line = new QHBoxLayout;
+    auto *reader = new QPushButton(tr("Snímač"), page);
+    reader->setObjectName(u"btnScanner"_s);
+    reader->setToolTip(tr("Režim snímače čárových kódů"));
+    connect(reader, &QPushButton::clicked, this, &TfrmZapisUdrzby::btnScannerClick);
+    line->addWidget(reader);
+    m_readerField = new QPlainTextEdit(page);
+    m_readerField->setObjectName(u"MemoSnimac2"_s);
+    m_readerField->setFrameShape(QFrame::NoFrame);
+    m_readerField->setMaximumSize(180, 40);
+    m_readerField->installEventFilter(
+        new KeyWatch(m_readerField, [this](int key) { readerKeyReleased(key); }));
+    m_readerField->installEventFilter(
+        new FocusWatch(m_readerField, QEvent::FocusOut, [this] { readerLeft(); }));
+    line->addWidget(m_readerField);
+    line->addStretch(1);
+    column->addLayout(line);
+    // Kept for one installation (the workstation setting names it).
+    if (core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
+                                              u"EntryZeroQuantityDeleteInstallation"_s)) {
+        auto *menu = new QMenu(materialGrid);
+        menu->setObjectName(u"pmTalvik"_s);
+        QAction *item = menu->addAction(tr("Vymazat položky s nulovým množstvím "));
+        item->setObjectName(u"TalvikDel"_s);
+        connect(item, &QAction::triggered, this, &TfrmZapisUdrzby::TalvikDelClick);
+        materialGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(
+            materialGrid, &QWidget::customContextMenuRequested, menu,
+            [materialGrid, menu](const QPoint &at) { menu->popup(materialGrid->mapToGlobal(at)); });
+    }
+}
+
+void TfrmZapisUdrzby::btnScannerClick()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        m_readerSettings = m_reader.settings();
+        m_reader.prepare();
+    });
+    m_readerField->clear();
+    m_readerField->setFocus();
+    if (m_readerSettings.switchesKeyboard)
+        m_shell.keyboard.PrepniKlavesniciEN();
+}
+
+void TfrmZapisUdrzby::readerKeyReleased(int key)
+{
+    try {
+        if (m_reader.keyReleased(key, m_readerField->toPlainText(), m_readerSettings))
+            m_readerField->clear();
+    } catch (const std::exception &error) {
+        m_context.prompt.message(u"Error!"_s, core::Prompt::Icon::Error);
+        m_context.prompt.message(QString::fromUtf8(error.what()), core::Prompt::Icon::None);
+    }
+}
+
+void TfrmZapisUdrzby::readerLeft()
+{
+    if (m_readerSettings.switchesKeyboard)
+        m_shell.keyboard.PrepniKlavesniciCS(u"Czech"_s);
+}
+
+void TfrmZapisUdrzby::TalvikDelClick()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_reader.deleteZeroQuantity(); });
 }
 
 } // namespace maintenance::entry

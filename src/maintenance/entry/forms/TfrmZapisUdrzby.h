@@ -10,6 +10,7 @@
 #include "maintenance/entry/detail/EntryTasks.h"
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
+#include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/PersonHourSums.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
 #include "maintenance/entry/workers/WorkerRowEditing.h"
@@ -24,6 +25,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -102,6 +104,13 @@ public:
     void btnSum1Click(bool ask = true);
     void btnSum2Click();
     void btnPrepocetClick();
+    // The material tab's reader: the button, a key released in its field,
+    // leaving the field; the popup item for rows of quantity 0.
+    void btnScannerClick();
+    void readerKeyReleased(int key);
+    void readerLeft();
+    void TalvikDelClick();
+    QPlainTextEdit *readerField() const { return m_readerField; }
     // Files dropped on the form: attached only while "Dokumenty" shows.
     int filesDropped(const QStringList &paths);
 
@@ -162,6 +171,7 @@ private:
     QWidget *buildHeaderLinks(QWidget *parent);
     QWidget *buildDowntimeTools(QWidget *parent);
     void buildTaskTools(QBoxLayout *column, QWidget *page);
+    void buildReaderTools(QBoxLayout *column, QWidget *page, QWidget *materialGrid);
     // An editor of the record with a picker button and a Delete key.
     QWidget *codeRow(QWidget *parent, const QString &field, const QString &editName,
                      std::function<void()> pick, std::function<void()> deleted);
@@ -192,6 +202,9 @@ private:
     WorkDurationFill m_durationFill;
     PersonHourSums m_sums;
     WorkerRowEditing m_rowEditing;
+    ReaderMaterialInput m_reader;
+    ReaderMaterialInput::Settings m_readerSettings;
+    QPlainTextEdit *m_readerField = nullptr;
     EntryTasks m_tasks;
     bool m_shown = false;
     bool m_closed = false;
