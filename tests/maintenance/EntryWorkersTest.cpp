@@ -353,6 +353,18 @@ TEST_P(EntryWorkersTest, PickedWorkersGetRowsProfessionsAndRates)
         EXPECT_EQ(rows[u"HodSazba"_s].asMoney(), c.rate);
     }
     rows.post();
+
+    // Minutes typed give the hours; the minutes stay as typed.
+    for (const auto &[minutes, hours] :
+         {std::pair{45, 0.75}, std::pair{90, 1.5}, std::pair{7, 7.0 / 60}}) {
+        SCOPED_TRACE(minutes);
+        rows.edit();
+        rows[u"Minuty"_s] = minutes;
+        maintenance::entry::WorkerRowEditing::hoursFromMinutes(rows);
+        rows.post();
+        EXPECT_DOUBLE_EQ(rows[u"Hodiny"_s].asFloat(), hours);
+        EXPECT_EQ(rows[u"Minuty"_s].value().toInt(), minutes);
+    }
 }
 
 // "Kopie do prostoje" of the current row on "Pracovníci" writes the journal once.

@@ -38,10 +38,13 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldDelegate.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/FieldEditorSpec.h"
+#include "ui/kit/ListColumn.h"
 #include "ui/overrides/FormCaptionPass.h"
 
 #include <QApplication>
@@ -123,6 +126,70 @@ protected:
 private:
     QEvent::Type m_type;
     std::function<void()> m_handler;
+};
+
+// The columns of a worker grid; the list of all workers names each one's profession.
+std::vector<ui::kit::ListColumn> workerColumns(bool withProfession)
+{
+    std::vector<ui::kit::ListColumn> columns{
+        {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní_č."),
+         10},
+        {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příjmení"),
+         20},
+        {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Jméno"), 15},
+        {u"Datum"_s, nullptr, 0},
+        {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas od"), 0},
+        {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas do"), 0},
+        {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "ČlovHodin"), 0},
+        {u"Minuty"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty"), 0},
+        {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zod.osoba"), 0},
+        {u"Smena"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Směna"), 0},
+        {u"JeFix"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zámek?"), 0},
+        {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ práce"), 10},
+        {u"Pripl"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příplatek"), 0},
+        {u"DPH"_s, nullptr, 0}};
+    if (withProfession)
+        columns.insert(columns.begin() + 8,
+                       {u"ProfsNazevLookUp"_s,
+                        QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Profese"), 20});
+    return columns;
+}
+
+// A button of a tab's row of buttons.
+template<typename Form, typename Handler>
+QPushButton *addButton(Form *form, QBoxLayout *row, QWidget *page, const QString &name,
+                       const QString &caption, Handler handler)
+{
+    auto *made = new QPushButton(caption, page);
+    made->setObjectName(name);
+    QObject::connect(made, &QPushButton::clicked, form, handler);
+    row->addWidget(made);
+    return made;
+}
+
+// The minutes cell of a worker row: minutes typed give the hours.
+class MinutesDelegate : public ui::forms::FieldDelegate
+{
+public:
+    MinutesDelegate(core::data::Field &minutes, core::Prompt &prompt, QObject *parent)
+        : FieldDelegate(ui::kit::FieldEditorSpec::of(minutes), parent)
+        , m_rows(minutes.dataset())
+        , m_prompt(prompt)
+    {
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        if (!isEdited(editor) || !model->setData(index, editedValue(editor)))
+            return;
+        core::data::runShowingErrors(&m_prompt,
+                                     [this] { WorkerRowEditing::hoursFromMinutes(m_rows); });
+    }
+
+private:
+    core::data::Dataset &m_rows;
+    core::Prompt &m_prompt;
 };
 
 // The key released in a field, handed on at once.
@@ -418,26 +485,9 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
           QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty celkem"), 0},
          {u"ZodProfese"_s, nullptr, 0}},
         formContext, m_context.prompt);
-    m_workers = machines::addResourceList(
-        column, page, tr(" Pracovníci pod profesí"), dm2.fftUdrzbyPrac, u"SMDBGrid1"_s,
-        u"DBNavigator2"_s,
-        {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní_č."),
-          10},
-         {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příjmení"),
-          20},
-         {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Jméno"), 15},
-         {u"Datum"_s, nullptr, 0},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas od"), 0},
-         {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas do"), 0},
-         {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "ČlovHodin"), 0},
-         {u"Minuty"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty"), 0},
-         {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zod.osoba"), 0},
-         {u"Smena"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Směna"), 0},
-         {u"JeFix"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zámek?"), 0},
-         {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ práce"), 10},
-         {u"Pripl"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příplatek"), 0},
-         {u"DPH"_s, nullptr, 0}},
-        formContext, m_context.prompt);
+    m_workers = machines::addResourceList(column, page, tr(" Pracovníci pod profesí"),
+                                          dm2.fftUdrzbyPrac, u"SMDBGrid1"_s, u"DBNavigator2"_s,
+                                          workerColumns(false), formContext, m_context.prompt);
     // Profession hours up to a day as a time, above as a number.
     if (const int hours = m_professions->columnOf(u"Hodiny"_s); hours >= 0)
         m_professions->setItemDelegateForColumn(
@@ -470,11 +520,7 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
     column->addWidget(fill);
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const QString &name, const QString &caption, auto handler) {
-        auto *made = new QPushButton(caption, page);
-        made->setObjectName(name);
-        connect(made, &QPushButton::clicked, this, handler);
-        buttons->addWidget(made);
-        return made;
+        return addButton(this, buttons, page, name, caption, handler);
     };
     button(u"btnNaplnitDleVzoru"_s, tr("Naplnit dle vzoru"), &TfrmZapisUdrzby::fillFromPattern);
     // The pattern editor is a screen of its own, not registered yet.
@@ -498,33 +544,19 @@ QWidget *TfrmZapisUdrzby::buildAllWorkersPage()
     auto *page = new QWidget(this);
     page->setObjectName(u"TabSheet17"_s);
     auto *column = new QVBoxLayout(page);
-    m_allWorkers = machines::addResourceList(
-        column, page, tr(" Pracovníci"), dm2.fftUdrzbyPrac2, u"SMDBGrid8"_s, u"DBNavigator9"_s,
-        {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní_č."),
-          10},
-         {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příjmení"),
-          20},
-         {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Jméno"), 15},
-         {u"Datum"_s, nullptr, 0},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas od"), 0},
-         {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas do"), 0},
-         {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "ČlovHodin"), 0},
-         {u"Minuty"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty"), 0},
-         {u"ProfsNazevLookUp"_s,
-          QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Profese"), 20},
-         {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zod.osoba"), 0},
-         {u"Smena"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Směna"), 0},
-         {u"JeFix"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zámek?"), 0},
-         {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ práce"), 10},
-         {u"Pripl"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příplatek"), 0},
-         {u"DPH"_s, nullptr, 0}},
-        formContext, m_context.prompt);
+    m_allWorkers = machines::addResourceList(column, page, tr(" Pracovníci"), dm2.fftUdrzbyPrac2,
+                                             u"SMDBGrid8"_s, u"DBNavigator9"_s, workerColumns(true),
+                                             formContext, m_context.prompt);
     if (const int hours = m_allWorkers->columnOf(u"Hodiny"_s); hours >= 0)
         m_allWorkers->setItemDelegateForColumn(
             hours,
             new ui::forms::HoursDelegate(dm2.fftUdrzbyPrac2[u"Hodiny"_s], m_context.prompt,
                                          ui::forms::HoursDelegate::Minutes::FollowByRule,
                                          m_allWorkers));
+    if (const int minutes = m_allWorkers->columnOf(u"Minuty"_s); minutes >= 0)
+        m_allWorkers->setItemDelegateForColumn(
+            minutes,
+            new MinutesDelegate(dm2.fftUdrzbyPrac2[u"Minuty"_s], m_context.prompt, m_allWorkers));
     for (const QString &name : {u"OsobniCislo"_s, u"TypPrace"_s, u"Pripl"_s, u"DPH"_s})
         if (const int index = m_allWorkers->columns().indexOfField(name); index >= 0)
             m_allWorkers->columns()[index].ellipsisButton = true;
@@ -537,11 +569,7 @@ QWidget *TfrmZapisUdrzby::buildAllWorkersPage()
     });
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const QString &name, const QString &caption, auto handler) {
-        auto *made = new QPushButton(caption, page);
-        made->setObjectName(name);
-        connect(made, &QPushButton::clicked, this, handler);
-        buttons->addWidget(made);
-        return made;
+        return addButton(this, buttons, page, name, caption, handler);
     };
     button(u"LMDButton19"_s, tr("Naplnění délky práce všech pracovníků podle délky trvání údržby"),
            [this] { fillByDuration(WorkDurationFill::Rows::EveryWorker); });

@@ -95,7 +95,7 @@ void WorkerRowEditing::takeCode(TableDataset &rows, const QString &field, const 
     rows[field] = code;
 }
 
-void WorkerRowEditing::hoursFromMinutes(TableDataset &rows)
+void WorkerRowEditing::hoursFromMinutes(core::data::Dataset &rows)
 {
     editing(rows);
     rows[u"Hodiny"_s] = rows[u"Minuty"_s].asFloat() / 60;

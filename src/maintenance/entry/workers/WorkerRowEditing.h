@@ -39,7 +39,7 @@ public:
     void takeCode(core::data::TableDataset &rows, const QString &field, const QVariant &code);
 
     // The minute cell left: the hours from the minutes.
-    static void hoursFromMinutes(core::data::TableDataset &rows);
+    static void hoursFromMinutes(core::data::Dataset &rows);
 
     // The user's input filter of the workers list ("Pracovnici"), with the
     // inactive workers left out.
