@@ -10,9 +10,11 @@
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "maintenance/repairtypes/RepairTypeCleaning.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
@@ -699,6 +701,13 @@ TEST_P(EntryDetailTest, ATaskPhotoThatCannotBeReadIsSaidSo)
     form.showTaskPhoto();
     EXPECT_EQ(prompt.lastText(), u"Could not load image"_s);
     EXPECT_FALSE(form.taskPhoto()->isVisible());
+
+    // "X" on the photo puts the task grid back on its first column.
+    ui::forms::DatasetGrid *grid = form.taskGrid();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    Q_EMIT static_cast<maintenance::forms::KindTaskPicture *>(form.taskPhoto())->closeRequested();
+    EXPECT_EQ(grid->currentIndex().column(), 0);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
 }
 
 // A read-only user, whose tables the entry made writable, picks a module from

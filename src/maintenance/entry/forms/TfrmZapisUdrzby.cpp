@@ -1034,7 +1034,12 @@ void TfrmZapisUdrzby::buildTaskTools(QBoxLayout *column, QWidget *page)
     m_photo = new forms::KindTaskPicture(page);
     m_photo->setObjectName(u"LMDSimplePanel1"_s);
     m_photo->hide();
-    connect(m_photo, &forms::KindTaskPicture::closeRequested, m_photo, &QWidget::hide);
+    // "X": the photo goes and the task grid is back on its first column.
+    connect(m_photo, &forms::KindTaskPicture::closeRequested, this, [this] {
+        m_photo->hide();
+        if (const QModelIndex at = m_taskGrid->currentIndex(); at.isValid())
+            m_taskGrid->setCurrentIndex(at.siblingAtColumn(0));
+    });
     // While the photo shows it follows the current task.
     connect(&tasks, &core::data::Dataset::currentChanged, this, [this] {
         if (m_photo->isVisible())
