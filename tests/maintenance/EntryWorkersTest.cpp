@@ -9,6 +9,7 @@
 #include "maintenance/entry/workers/WorkerRowEditing.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -365,6 +366,57 @@ TEST_P(EntryWorkersTest, PickedWorkersGetRowsProfessionsAndRates)
         EXPECT_DOUBLE_EQ(rows[u"Hodiny"_s].asFloat(), hours);
         EXPECT_EQ(rows[u"Minuty"_s].value().toInt(), minutes);
     }
+}
+
+// The worker cell's picker applies the user's input filter of the workers
+// list; the worker chosen gets a new row, its profession a row of its own.
+TEST_P(EntryWorkersTest, TheWorkerPickerAppliesTheUsersInputFilter)
+{
+    planWithWorkers({{u"DatumP"_s, at(1)}}, {11});
+    setUp(5);
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, module<core::modules::TDM>().loggedUserCode()},
+               {u"File"_s, u"Pracovnici"_s},
+               {u"Filter"_s, u"KodProfs='ZAM'"_s},
+               {u"JeVstupni"_s, true}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet17"_s));
+    QList<int> offered;
+    whenModalShows([&](QWidget &modal) {
+        auto &list = module<core::modules::TDM>().fftPracovnici;
+        for (list.first(); !list.eof(); list.next())
+            offered.append(list[u"OsobniCislo"_s].asInt());
+        ASSERT_TRUE(list.locate(u"OsobniCislo"_s, {13}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    form.SMDBGrid8EditButtonClick(u"OsobniCislo"_s);
+    EXPECT_EQ(offered, QList<int>{13}) << prompt.texts().join(u'|').toStdString();
+    core::data::TableDataset &rows = allWorkers();
+    EXPECT_EQ(rows.state(), core::data::Dataset::State::Insert) << "left open for the user";
+    EXPECT_EQ(rows[u"OsobniCislo"_s].asInt(), 13);
+    EXPECT_EQ(rows[u"HodSazba"_s].asMoney(), core::services::Money::fromWhole(100));
+    rows.post();
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE ProfPC = 5 AND KodProfs = 'ZAM'"_s)
+            .toInt(),
+        1);
+    EXPECT_EQ(rowsOf(11).size(), 1) << "the existing row is not replaced";
+
+    // Under a profession the picker offers that profession's workers.
+    auto &professions = module<core::modules::TDM2>().fftUdrzbyProfs;
+    ASSERT_TRUE(professions.locate(u"KodProfs"_s, {u"EL"_s}));
+    offered.clear();
+    whenModalShows([&](QWidget &modal) {
+        auto &list = module<core::modules::TDM>().fftPracovnici;
+        for (list.first(); !list.eof(); list.next())
+            offered.append(list[u"OsobniCislo"_s].asInt());
+        static_cast<QDialog &>(modal).reject();
+    });
+    form.SMDBGrid1EditButtonClick(u"OsobniCislo"_s);
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (QList<int>{11, 12}));
 }
 
 // "Kopie do prostoje" of the current row on "Pracovníci" writes the journal once.

@@ -32,6 +32,8 @@
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "people/forms/FilterLamp.h"
+#include "people/WorkerFilter.h"
+#include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
 #include "people/forms/TfrmOsobniPlan.h"
@@ -815,11 +817,11 @@ void TfrmZapisUdrzby::SMDBGrid1EditButtonClick(const QString &field)
         if (dm2.fftUdrzbyProfs.isEditing())
             dm2.fftUdrzbyProfs.post();
         people::TfrmCisPrac list(m_shell, m_context, false, this);
-        m_shell.filters.OnFilterRecPrac(u"(KodProfs="_s
-                                        + quoted(dm2.fftUdrzbyProfs[u"KodProfs"_s].asString())
-                                        + u") AND (JeNeaktivni=False)"_s);
-        dm.fftPracovnici.setFiltered(true);
-        list.filterLamp()->setLit(true);
+        // The profession's workers only.
+        if (people::sharedWorkerFilter(m_shell, m_context)
+                .showUser(u"KodProfs="_s + quoted(dm2.fftUdrzbyProfs[u"KodProfs"_s].asString()),
+                          {}))
+            list.filterLamp()->setLit(true);
         list.positionOn(dm2.fftUdrzbyPrac.isEmpty() ? QVariant()
                                                     : dm2.fftUdrzbyPrac[u"OsobniCislo"_s].value());
         if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
@@ -1393,12 +1395,10 @@ void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)
     if (field.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) == 0) {
         core::data::runShowingErrors(&m_context.prompt, [&] {
             people::TfrmCisPrac list(m_shell, m_context, false, this);
-            if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode())) {
-                dm.fftPracovnici.setFilterOptions(filter->options);
-                m_shell.filters.OnFilterRecPrac(filter->text);
-                dm.fftPracovnici.setFiltered(true);
-                list.filterLamp()->setLit(true);
-            }
+            if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode()))
+                if (people::sharedWorkerFilter(m_shell, m_context)
+                        .showUser(filter->text, filter->options))
+                    list.filterLamp()->setLit(true);
             list.positionOn(hasRow && !rows.isEmpty() ? rows[u"OsobniCislo"_s].value()
                                                       : QVariant());
             if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())

@@ -103,13 +103,14 @@ void WorkerRowEditing::hoursFromMinutes(core::data::Dataset &rows)
 
 std::optional<WorkerRowEditing::WorkerFilter> WorkerRowEditing::inputFilter(int user) const
 {
-    const auto filters = ownCursor(m_modules, u"UISFiltr"_s);
+    const auto filters = ownCursor(m_modules, u"UISFiltr"_s, u"byReport"_s);
     if (!filters->locate(u"User;File;JeVstupni"_s, {user, u"Pracovnici"_s, true}))
         return std::nullopt;
     WorkerFilter filter;
-    filter.text = u"("_s + (*filters)[u"Filter"_s].asString() + u") AND (JeNeaktivni=False)"_s;
+    filter.text = (*filters)[u"Filter"_s].asString();
     filter.options.caseInsensitive = (*filters)[u"CaseInsensitive"_s].asBool();
     filter.options.noPartialCompare = (*filters)[u"NoPartialCompare"_s].asBool();
+    filter.options.sqlWhere = (*filters)[u"SqlWhere"_s].asBool();
     return filter;
 }
 

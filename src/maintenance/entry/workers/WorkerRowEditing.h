@@ -41,8 +41,8 @@ public:
     // The minute cell left: the hours from the minutes.
     static void hoursFromMinutes(core::data::Dataset &rows);
 
-    // The user's input filter of the workers list ("Pracovnici"), with the
-    // inactive workers left out.
+    // The user's input filter of the workers list ("Pracovnici"), applied
+    // when the list opens as a picker.
     struct WorkerFilter
     {
         QString text;
