@@ -419,6 +419,31 @@ TEST_P(EntryWorkersTest, TheWorkerPickerAppliesTheUsersInputFilter)
     EXPECT_EQ(offered, (QList<int>{11, 12}));
 }
 
+// Kept for one installation: leaving "Pracovníci" sums a record for SAP.
+TEST_P(EntryWorkersTest, LeavingTheWorkersTabSumsASapRecordWhereTheSettingSaysSo)
+{
+    planWithWorkers({{u"DatumP"_s, at(1)}}, {11});
+    setUp(5);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    set({{u"BoolSAP"_s, true}, {u"Trvani"_s, 9.0}});
+    for (const auto &[named, trvani] : {std::pair{u"X2"_s, 9.0}, std::pair{u"X1"_s, 2.5}}) {
+        SCOPED_TRACE(named.toStdString());
+        registry->setValue(u"EntryWorkersTabSumInstallation"_s, named);
+        maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                                 EntryState::fromCurrentPlanRow(*context->modules),
+                                                 window.get());
+        form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet17"_s));
+        core::data::TableDataset &rows = allWorkers();
+        ASSERT_FALSE(rows.isEmpty());
+        rows.edit();
+        writeRow(rows, {{u"Hodiny"_s, 2.5}});
+        form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet2"_s));
+        EXPECT_DOUBLE_EQ(value(u"Trvani"_s).toDouble(), trvani);
+        EXPECT_TRUE(prompt.shown().isEmpty()) << "no question";
+    }
+}
+
 // "Kopie do prostoje" of the current row on "Pracovníci" writes the journal once.
 TEST_P(EntryWorkersTest, TheCurrentRowGoesToTheDowntimeOnce)
 {

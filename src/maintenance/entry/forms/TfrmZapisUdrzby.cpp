@@ -1372,6 +1372,11 @@ void TfrmZapisUdrzby::tabChanged(int index)
                 underProfession.refresh();
             if (any && dm2.fftUdrzbyProfs.locate(u"KodProfs"_s, {profession}))
                 underProfession.locate(u"OsobniCislo"_s, {worker});
+            // Kept for one installation: a record for SAP is summed on leaving.
+            auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+            if (core::modules::tdm2::installationRule(dm, u"EntryWorkersTabSumInstallation"_s)
+                && dm.fftUdrzbyAll[u"BoolSAP"_s].asBool())
+                m_sums.sum1(false);
         }
     });
 }
