@@ -8,6 +8,7 @@
 #include "maintenance/entry/workers/WorkDurationFill.h"
 #include "maintenance/entry/workers/WorkerRowEditing.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -365,6 +366,41 @@ TEST_P(EntryWorkersTest, PickedWorkersGetRowsProfessionsAndRates)
         rows.post();
         EXPECT_DOUBLE_EQ(rows[u"Hodiny"_s].asFloat(), hours);
         EXPECT_EQ(rows[u"Minuty"_s].value().toInt(), minutes);
+    }
+}
+
+// The material grid's popup of one installation deletes rows of quantity 0.
+TEST_P(EntryWorkersTest, TheZeroQuantityItemShowsWhereTheSettingNamesTheInstallation)
+{
+    planWithWorkers({{u"DatumP"_s, at(1)}}, {});
+    setUp(5);
+    for (const QString &code : {u"A100"_s, u"B200"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    for (const auto &[named, offered] : {std::pair{u"X2"_s, false}, std::pair{u"X1"_s, true}}) {
+        SCOPED_TRACE(named.toStdString());
+        registry->setValue(u"EntryZeroQuantityDeleteInstallation"_s, named);
+        maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                                 EntryState::fromCurrentPlanRow(*context->modules),
+                                                 window.get());
+        auto *item = form.findChild<QAction *>(u"TalvikDel"_s);
+        ASSERT_EQ(item != nullptr, offered);
+        if (!item)
+            continue;
+        lines.isActive() ? lines.refresh() : lines.open();
+        for (const auto &[code, quantity] :
+             {std::pair{u"A100"_s, 0.0}, std::pair{u"B200"_s, 2.0}}) {
+            lines.append();
+            lines[u"KodMat"_s] = code;
+            lines[u"Mnozstvi"_s] = quantity;
+            lines.post();
+        }
+        item->trigger();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE ProfPC = 5"_s).toInt(), 1);
+        EXPECT_EQ(db().scalar(u"SELECT KodMat FROM UdrzbyMat WHERE ProfPC = 5"_s).toString(),
+                  u"B200"_s);
     }
 }
 
