@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -502,6 +503,29 @@ TEST_P(EntryWorkersTest, TheCurrentRowGoesToTheDowntimeOnce)
         EXPECT_EQ(prompt.lastText(), u"OK"_s);
         EXPECT_EQ(count(u"StrSledPro"_s), 1);
         EXPECT_DOUBLE_EQ(value(u"Prostoj"_s).toDouble(), 2.0);
+    }
+}
+
+// A locked row's description cannot be changed on "Pracovníci".
+TEST_P(EntryWorkersTest, ALockedRowsDescriptionIsReadOnly)
+{
+    planWithWorkers({{u"DatumP"_s, at(1)}}, {11});
+    setUp(5);
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet17"_s));
+    auto *memo = form.findChild<QWidget *>(u"DBMemo7"_s)->findChild<QPlainTextEdit *>();
+    ASSERT_TRUE(memo);
+    core::data::TableDataset &rows = allWorkers();
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        rows.edit();
+        writeRow(rows, {{u"JeFix"_s, locked}});
+        QFocusEvent entered(QEvent::FocusIn);
+        QCoreApplication::sendEvent(memo, &entered);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(memo->isReadOnly(), locked);
     }
 }
 

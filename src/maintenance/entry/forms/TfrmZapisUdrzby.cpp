@@ -569,6 +569,16 @@ QWidget *TfrmZapisUdrzby::buildAllWorkersPage()
         if (const ui::grid::GridColumn *c = m_allWorkers->columnAt(position))
             SMDBGrid8EditButtonClick(c->fieldName);
     });
+    // The row's description; a locked row's cannot be changed.
+    auto *description =
+        new ui::forms::FieldEditor(dm2.fftUdrzbyPrac2[u"Popis"_s], m_context.prompt, page);
+    description->setObjectName(u"DBMemo7"_s);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(description->editor()))
+        memo->installEventFilter(new FocusWatch(memo, QEvent::FocusIn, [memo, &dm2] {
+            core::data::TableDataset &rows = dm2.fftUdrzbyPrac2;
+            memo->setReadOnly(rows.isActive() && !rows.isEmpty() && rows[u"JeFix"_s].asBool());
+        }));
+    column->addWidget(description);
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const QString &name, const QString &caption, auto handler) {
         return addButton(this, buttons, page, name, caption, handler);
