@@ -10,9 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace stock {
 
-ScannerInput::ScannerInput(core::data::TableDataset &lines, QString quantity)
+ScannerInput::ScannerInput(core::data::TableDataset &lines, QString quantity, QString code)
     : m_lines(lines)
     , m_quantity(std::move(quantity))
+    , m_code(std::move(code))
 {
 }
 
@@ -61,14 +62,14 @@ void ScannerInput::apply(const QString &code)
 {
     core::data::TableDataset &lines = m_lines;
     if (lines.isEditing()) {
-        const QString current = lines[u"KodPol"_s].asString();
+        const QString current = lines[m_code].asString();
         const double quantity = lines[m_quantity].asFloat();
         if (current == code) {
             lines[m_quantity] = quantity + 1;
         } else if (current.isEmpty() && quantity > 0) {
-            lines[u"KodPol"_s] = code;
+            lines[m_code] = code;
         } else if (current.isEmpty()) {
-            lines[u"KodPol"_s] = code;
+            lines[m_code] = code;
             if (lines.isEditing())
                 lines[m_quantity] = 1.0;
         } else {
@@ -78,14 +79,14 @@ void ScannerInput::apply(const QString &code)
             lines.post();
         return;
     }
-    if (!lines.isEmpty() && lines.locate(u"KodPol"_s, {code})) {
+    if (!lines.isEmpty() && lines.locate(m_code, {code})) {
         lines.edit();
         lines[m_quantity] = lines[m_quantity].asFloat() + 1;
         lines.post();
         return;
     }
     lines.append();
-    lines[u"KodPol"_s] = code;
+    lines[m_code] = code;
     if (!lines.isEditing())
         return;
     lines[m_quantity] = 1.0;

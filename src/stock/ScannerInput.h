@@ -15,8 +15,10 @@ namespace stock {
 class ScannerInput
 {
 public:
-    // lines: the document's lines; quantity: the form's quantity field.
-    ScannerInput(core::data::TableDataset &lines, QString quantity);
+    // lines: the document's lines; quantity: the form's quantity field;
+    // code: the lines' material code field.
+    ScannerInput(core::data::TableDataset &lines, QString quantity,
+                 QString code = QStringLiteral("KodPol"));
 
     // The field's text without blanks, control characters and line breaks.
     static QString codeOf(const QString &text);
@@ -35,6 +37,7 @@ private:
 
     core::data::TableDataset &m_lines;
     QString m_quantity;
+    QString m_code;
 };
 
 } // namespace stock

@@ -10,8 +10,11 @@
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/entry/save/SaveChecks.h"
 #include "maintenance/repairtypes/RepairTypeCleaning.h"
+#include "maintenance/repairtypes/RepairTypePicker.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
@@ -104,6 +107,50 @@ TEST(RepairTypeCleaningRule, TheChainUnderTheOldValueGoes)
     }
 }
 
+// Delete in a level 2-7 by the two switches: the links take level 3 only,
+// the hierarchy the chain hanging from the cleared level.
+TEST(RepairTypeCleaningRule, DeleteTakesWhatTheSwitchesSay)
+{
+    using maintenance::repairtypes::RepairTypeSettings;
+    const QMap<QString, QString> parents{{u"A1"_s, u"A"_s}, {u"A1x"_s, u"A1"_s}, {u"Z9"_s, u"Q"_s}};
+    const maintenance::repairtypes::RepairTypeCleaning cleaning(
+        [&](int, const QString &code) -> std::optional<QString> {
+            if (!parents.contains(code))
+                return std::nullopt;
+            return parents.value(code);
+        });
+    const RepairTypeSettings hierarchy{true, false}, links{false, true}, both{true, true},
+        neither{false, false};
+    struct Case
+    {
+        const char *what;
+        int deleted;
+        maintenance::repairtypes::RepairTypeCleaning::Codes codes;
+        RepairTypeSettings settings;
+        std::array<bool, 6> cleared;
+    };
+    const Case cases[] = {
+        {"the chain under level 2",
+         2,
+         {u"R"_s, u"A"_s, u"A1"_s, u"A1x"_s},
+         hierarchy,
+         {false, false, true, true}},
+        {"a level 4 of another parent stays", 3, {u"R"_s, u"A"_s, u"A1"_s, u"Z9"_s}, hierarchy, {}},
+        {"links: level 3 only",
+         2,
+         {u"R"_s, u"A"_s, u"A1"_s, u"A1x"_s},
+         both,
+         {false, false, true, false}},
+        {"links: nothing under level 3", 3, {u"R"_s, u"A"_s, u"A1"_s, u"A1x"_s}, links, {}},
+        {"neither: the level alone", 2, {u"R"_s, u"A"_s, u"A1"_s, u"A1x"_s}, neither, {}},
+        {"level 7 takes nothing", 7, {u"R"_s, u"A"_s, u"A1"_s, u"A1x"_s}, hierarchy, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(cleaning.levelsGoingWith(c.deleted, c.codes, c.settings), c.cleared);
+    }
+}
+
 class EntryDetailTest : public entrytest::EntryFixture
 {
 protected:
@@ -119,16 +166,6 @@ protected:
                    {u"ProfPC"_s, 5},
                    {u"KodProfs"_s, u"EL"_s}});
         setUp(5);
-    }
-    void set(const QVariantMap &values)
-    {
-        core::data::TableDataset &r = record();
-        if (!r.isEditing())
-            r.edit();
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            r[it.key()] = it.value();
-        r.post();
-        r.edit();
     }
     // The signed-in user as worker 11 (or as no worker).
     void signedInAs(const QVariant &person)
@@ -296,6 +333,33 @@ TEST_P(EntryDetailTest, RepairTypesCleanTheirChainAndLevelOneBringsItsDowntimeTy
     db().exec(u"UPDATE Stroje SET SkupinaOprav = ? WHERE EvidCislo = 'M1'"_s, {u"HYD"_s});
     set({{u"TypOpr7"_s, u"EL"_s}});
     EXPECT_EQ(types.machineGroup(), u"HYD"_s);
+}
+
+// Delete in level 2 of the form with the hierarchy on: levels 4, 3 and 2
+// go by their parents and are stored at once.
+TEST_P(EntryDetailTest, DeleteInALevelClearsTheLevelsHangingFromIt)
+{
+    record5();
+    db().exec(u"UPDATE Param SET JeHierTypOpr = ?, JeTypOprVazby = ?"_s, {true, false});
+    insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"A1"_s}, {u"TypOpr2"_s, u"A"_s}});
+    insertRow(u"TypOpr4"_s, {{u"Typ4"_s, u"A1x"_s}, {u"TypOpr3"_s, u"A1"_s}});
+    insertRow(u"TypOpr5"_s, {{u"Typ5"_s, u"K"_s}, {u"TypOpr4"_s, u"other"_s}});
+    set({{u"TypOpr1"_s, u"R"_s},
+         {u"TypOpr2"_s, u"A"_s},
+         {u"TypOpr3"_s, u"A1"_s},
+         {u"TypOpr4"_s, u"A1x"_s},
+         {u"TypOpr5"_s, u"K"_s}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.repairTypeDeleted(2);
+    auto row = db().select(
+        u"SELECT TypOpr1, TypOpr2, TypOpr3, TypOpr4, TypOpr5 FROM Udrzby WHERE ProfPC = 5"_s);
+    ASSERT_TRUE(row->next());
+    QStringList stored;
+    for (int i = 0; i < 5; ++i)
+        stored.append(row->value(i).toString());
+    EXPECT_EQ(stored, (QStringList{u"R"_s, {}, {}, {}, u"K"_s}));
 }
 
 TEST_P(EntryDetailTest, FillingMeTwiceLeavesOneSetOfRowsAndKeepsTheResponsibleFlag)
@@ -637,6 +701,13 @@ TEST_P(EntryDetailTest, ATaskPhotoThatCannotBeReadIsSaidSo)
     form.showTaskPhoto();
     EXPECT_EQ(prompt.lastText(), u"Could not load image"_s);
     EXPECT_FALSE(form.taskPhoto()->isVisible());
+
+    // "X" on the photo puts the task grid back on its first column.
+    ui::forms::DatasetGrid *grid = form.taskGrid();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    Q_EMIT static_cast<maintenance::forms::KindTaskPicture *>(form.taskPhoto())->closeRequested();
+    EXPECT_EQ(grid->currentIndex().column(), 0);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
 }
 
 // A read-only user, whose tables the entry made writable, picks a module from
@@ -736,7 +807,8 @@ TEST_P(EntryDetailTest, TheEntrysButtonsFillTheUserAndCopyTheWorkIntoTheDowntime
         auto *me = form->findChild<QPushButton *>(u"btnNaplnitMne"_s);
         ASSERT_TRUE(me);
         me->click();
-        EXPECT_EQ(form->pages()->currentIndex(), 1) << "the workers show";
+        EXPECT_EQ(form->pages()->currentWidget()->objectName(), u"TabSheet17"_s)
+            << "the workers show";
         const QList<QVariantList> rows = workerRows();
         ASSERT_EQ(rows.size(), 2);
         EXPECT_DOUBLE_EQ(rows[0][3].toDouble(), 2.0);

@@ -119,6 +119,17 @@ protected:
             .toInt();
     }
     QVariant value(const QString &field) { return record()[field].value(); }
+    // Fields of the record typed, the record left in edit as the entry keeps it.
+    void set(const QVariantMap &values)
+    {
+        core::data::TableDataset &r = record();
+        if (!r.isEditing())
+            r.edit();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            r[it.key()] = it.value();
+        r.post();
+        r.edit();
+    }
 };
 
 } // namespace entrytest

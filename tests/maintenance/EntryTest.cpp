@@ -527,7 +527,9 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
         professions.cancel();
         EXPECT_EQ(count(u"Udrzby"_s), 1);
         EXPECT_EQ(rowsOf(u"UkonyUdrzby"_s, 5), 2) << "the kind's tasks";
-        EXPECT_EQ(form->pages()->tabText(4), u"ÚKONY"_s);
+        EXPECT_EQ(form->pages()->tabText(
+                      form->pages()->indexOf(form->findChild<QWidget *>(u"TabSheet11"_s))),
+                  u"ÚKONY"_s);
         EXPECT_EQ(record()[u"TypOpr1"_s].asString(), u"R"_s);
         EXPECT_EQ(record()[u"TypOpr3"_s].asString(), u"MECH"_s) << "from the report's fault";
         EXPECT_EQ(record()[u"Poznamka"_s].asString(), u"Teče olej"_s);

@@ -34,16 +34,6 @@ EntryShow::EntryShow(core::data::DataModules &modules)
 {
 }
 
-TabLook EntryShow::tabLook(const QString &setting, int position)
-{
-    const QChar mark = setting.size() >= position ? setting.at(position - 1) : QChar();
-    if (mark == u'2')
-        return TabLook::Hidden;
-    if (mark == u'1' && position >= 4)
-        return TabLook::DisabledHighlighted;
-    return TabLook::Enabled;
-}
-
 void EntryShow::run(const EntryState &state)
 {
     Q_UNUSED(state);

@@ -11,9 +11,6 @@ namespace maintenance::entry {
 
 class EntryState;
 
-// What the tab visibility setting (UisParam.TabsUdr) makes of one tab.
-enum class TabLook { Enabled, DisabledHighlighted, Hidden };
-
 // The record completed when the entry shows (FormShow without widgets): the
 // maintenance kind's defaults and tasks, the repair type of a daily work
 // report's fault, the linked failure report's note, repair type and
@@ -29,10 +26,6 @@ public:
     void run(const EntryState &state);
     // True when the record got tasks (the tab's caption turns to capitals).
     bool hasTasks() const { return m_tasks > 0; }
-
-    // Position 2-8 of TabsUdr ("Profese/Prac" … "Partner"): "2" hides the
-    // tab, "1" (positions 4-8) shows it disabled, anything else enabled.
-    static TabLook tabLook(const QString &setting, int position);
 
 private:
     void kindDefaults(bool &descriptionToNote, QString &description);

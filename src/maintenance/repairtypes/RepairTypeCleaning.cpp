@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/schema/tables/IndexKeys.h"
+#include "maintenance/repairtypes/RepairTypePicker.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,20 @@ std::array<bool, 6> RepairTypeCleaning::levelsBelow(int changed, const Codes &co
         clear[size_t(level - 1)] = parent && parent->compare(above, Qt::CaseInsensitive) == 0;
     }
     return clear;
+}
+
+std::array<bool, 6> RepairTypeCleaning::levelsGoingWith(int changed, const Codes &codes,
+                                                        const RepairTypeSettings &settings) const
+{
+    std::array<bool, 6> clear{};
+    if (settings.links && changed <= 2) {
+        for (int below = changed + 1; below <= 3; ++below)
+            clear[size_t(below - 1)] = true;
+        return clear;
+    }
+    if (!settings.hierarchy)
+        return clear;
+    return levelsBelow(changed, codes);
 }
 
 } // namespace maintenance::repairtypes

@@ -12,6 +12,8 @@ class Connection;
 
 namespace maintenance::repairtypes {
 
+struct RepairTypeSettings;
+
 // The levels a changed repair type takes with it (the hierarchy on): from
 // level 6 up to the one below the changed level, a level is cleared when its
 // type is in its list and names the record's type of the level above as its
@@ -33,6 +35,12 @@ public:
 
     // The levels below `changed` (1 to 5) to clear, true at index level − 1.
     std::array<bool, 6> levelsBelow(int changed, const Codes &codes) const;
+    // What a level chosen anew or cleared with Delete (1 to 7) takes with it
+    // by the switches: with the links, levels 1 and 2 take the levels down to
+    // 3 whole and nothing else; with the hierarchy, the chain of levelsBelow;
+    // with neither, nothing.
+    std::array<bool, 6> levelsGoingWith(int changed, const Codes &codes,
+                                        const RepairTypeSettings &settings) const;
 
 private:
     ParentOf m_parentOf;

@@ -54,19 +54,13 @@ QString EntryRepairTypes::machineGroup() const
 void EntryRepairTypes::cleanBelow(int level, const repairtypes::RepairTypeSettings &settings)
 {
     Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
-    // With the links on, levels 2 and 3 go with levels 1 and 2 whole.
-    if (settings.links && level <= 2) {
-        for (int below = level + 1; below <= 3; ++below)
-            record[levelField(below)].clear();
-        return;
-    }
-    if (!settings.hierarchy)
+    if (!settings.links && !settings.hierarchy)
         return;
     repairtypes::RepairTypeCleaning::Codes codes;
     for (int each = 1; each <= 6; ++each)
         codes[size_t(each - 1)] = record[levelField(each)].asString();
     const auto clear = repairtypes::RepairTypeCleaning::fromTables(m_modules.context().connection)
-                           .levelsBelow(level, codes);
+                           .levelsGoingWith(level, codes, settings);
     for (int each = level + 1; each <= 6; ++each)
         if (clear[size_t(each - 1)])
             record[levelField(each)].clear();

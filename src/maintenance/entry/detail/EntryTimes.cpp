@@ -233,8 +233,11 @@ void EntryTimes::copyToDowntime()
 
 void EntryTimes::copyWorkerToDowntime()
 {
-    auto &dm2 = m_modules.get<core::modules::TDM2>();
-    core::data::TableDataset &worker = dm2.fftUdrzbyPrac;
+    copyWorkerToDowntime(m_modules.get<core::modules::TDM2>().fftUdrzbyPrac);
+}
+
+void EntryTimes::copyWorkerToDowntime(core::data::TableDataset &worker)
+{
     if (!worker.isActive() || worker.isEmpty())
         return;
     if (worker.isEditing())

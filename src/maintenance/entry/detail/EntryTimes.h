@@ -11,6 +11,7 @@ class Prompt;
 namespace core::data {
 class DataModules;
 class Dataset;
+class TableDataset;
 } // namespace core::data
 
 namespace maintenance::entry {
@@ -52,6 +53,8 @@ public:
     // "Kopie do prostoje": the current worker's interval into the machine's
     // downtime journal and the record's downtime, once per day and start.
     void copyWorkerToDowntime();
+    // The same for the current row of another list of the record's workers.
+    void copyWorkerToDowntime(core::data::TableDataset &worker);
     // The two items of "F": the downtime start from the linked report's time
     // of entry (fromEntry, after the question) or from when the machine stood.
     void downtimeStartFromReport(bool fromEntry);

@@ -14,6 +14,7 @@
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/EntryWorkers.h"
 #include "maintenance/entry/detail/EntryEdit.h"
+#include "maintenance/entry/workers/PersonHourSums.h"
 
 #include <QScopeGuard>
 
@@ -183,33 +184,11 @@ bool WorkerPatterns::fillMe(const EntryState &state, const QString &startCaption
             // Day 0 and the days after it, as the fill of a worker makes them.
             m_workers.fillCurrentWorker();
         }
-        sumProfessions();
+        PersonHourSums(m_modules, m_prompt).professionTotals();
         scope.commit();
     }
     editing(record);
     return known;
-}
-
-void WorkerPatterns::sumProfessions()
-{
-    auto &dm2 = m_modules.get<core::modules::TDM2>();
-    TableDataset &professions = dm2.fftUdrzbyProfs;
-    TableDataset &workers = dm2.fftUdrzbyPrac;
-    const core::data::Bookmark current = professions.bookmark();
-    for (professions.first(); !professions.eof(); professions.next()) {
-        double hours = 0;
-        int count = 0;
-        for (workers.first(); !workers.eof(); workers.next()) {
-            hours += workers[u"Hodiny"_s].asFloat();
-            ++count;
-        }
-        professions.edit();
-        professions[u"Hodiny"_s] = hours;
-        professions[u"PocPrac"_s] = count;
-        professions.post();
-    }
-    professions.gotoBookmark(current);
-    core::modules::MaintenanceCosts(m_modules).MergeUdrzbyPracTimes();
 }
 
 } // namespace maintenance::entry

@@ -36,9 +36,6 @@ public:
     bool fillMe(const EntryState &state, const QString &startCaption);
 
 private:
-    // Every profession of the record: its hours and its number of workers.
-    void sumProfessions();
-
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     EntryWorkers &m_workers;

@@ -14,6 +14,7 @@
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "machines/forms/PlanResourceList.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindTaskPicture.h"
@@ -24,22 +25,28 @@
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryShow.h"
+#include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/kinds/KindTasks.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/SaveChecks.h"
+#include "people/WorkerFilter.h"
+#include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "people/forms/TfrmCisProfs.h"
 #include "people/forms/TfrmOsobniPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldDelegate.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/FieldEditorSpec.h"
+#include "ui/kit/ListColumn.h"
 #include "ui/overrides/FormCaptionPass.h"
 
 #include <QApplication>
@@ -123,6 +130,92 @@ private:
     std::function<void()> m_handler;
 };
 
+// The columns of a worker grid; the list of all workers names each one's profession.
+std::vector<ui::kit::ListColumn> workerColumns(bool withProfession)
+{
+    std::vector<ui::kit::ListColumn> columns{
+        {u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní_č."),
+         10},
+        {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příjmení"),
+         20},
+        {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Jméno"), 15},
+        {u"Datum"_s, nullptr, 0},
+        {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas od"), 0},
+        {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas do"), 0},
+        {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "ČlovHodin"), 0},
+        {u"Minuty"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty"), 0},
+        {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zod.osoba"), 0},
+        {u"Smena"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Směna"), 0},
+        {u"JeFix"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zámek?"), 0},
+        {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ práce"), 10},
+        {u"Pripl"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příplatek"), 0},
+        {u"DPH"_s, nullptr, 0}};
+    if (withProfession)
+        columns.insert(columns.begin() + 8,
+                       {u"ProfsNazevLookUp"_s,
+                        QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Profese"), 20});
+    return columns;
+}
+
+// A button of a tab's row of buttons.
+template<typename Form, typename Handler>
+QPushButton *addButton(Form *form, QBoxLayout *row, QWidget *page, const QString &name,
+                       const QString &caption, Handler handler)
+{
+    auto *made = new QPushButton(caption, page);
+    made->setObjectName(name);
+    QObject::connect(made, &QPushButton::clicked, form, handler);
+    row->addWidget(made);
+    return made;
+}
+
+// The minutes cell of a worker row: minutes typed give the hours.
+class MinutesDelegate : public ui::forms::FieldDelegate
+{
+public:
+    MinutesDelegate(core::data::Field &minutes, core::Prompt &prompt, QObject *parent)
+        : FieldDelegate(ui::kit::FieldEditorSpec::of(minutes), parent)
+        , m_rows(minutes.dataset())
+        , m_prompt(prompt)
+    {
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        if (!isEdited(editor) || !model->setData(index, editedValue(editor)))
+            return;
+        core::data::runShowingErrors(&m_prompt,
+                                     [this] { WorkerRowEditing::hoursFromMinutes(m_rows); });
+    }
+
+private:
+    core::data::Dataset &m_rows;
+    core::Prompt &m_prompt;
+};
+
+// The key released in a field, handed on at once.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch(QObject *owner, std::function<void(int)> handler)
+        : QObject(owner)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            m_handler(static_cast<QKeyEvent *>(event)->key());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> m_handler;
+};
+
 // A read-only user, whose tables the entry made writable, never writes the
 // list a picker shows: it is read-only for as long as the guard lives.
 class ListReadOnly
@@ -203,6 +296,10 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     , m_repairTypes(modulesOf(context))
     , m_links(modulesOf(context), context.prompt)
     , m_patterns(modulesOf(context), context.prompt, m_workerRules)
+    , m_durationFill(modulesOf(context), context.prompt)
+    , m_sums(modulesOf(context), context.prompt)
+    , m_rowEditing(modulesOf(context))
+    , m_reader(modulesOf(context))
     , m_tasks(modulesOf(context))
 {
     setObjectName(u"TfrmZapisUdrzby"_s);
@@ -221,11 +318,13 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_pages->setObjectName(u"JvPageControl1"_s);
     m_pages->addTab(buildMainPage(), tr("Hlavní"));
     m_pages->addTab(buildWorkersPage(), tr("Profese/Prac"));
+    m_allWorkersTab = m_pages->addTab(buildAllWorkersPage(), tr("Pracovníci"));
     m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
     m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
     m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
     setAcceptDrops(true);
     column->addWidget(m_pages, 1);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TfrmZapisUdrzby::tabChanged);
 
     auto *buttons = new QHBoxLayout;
     m_ok = new QPushButton(tr("Uložit jako provedenou"), this);
@@ -360,6 +459,10 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     me->setObjectName(u"btnNaplnitMne"_s);
     connect(me, &QPushButton::clicked, this, [this] { fillMe(true); });
     column->addWidget(me);
+    auto *costs = new QPushButton(tr("Přepočet"), page);
+    costs->setObjectName(u"btnPrepocet"_s);
+    connect(costs, &QPushButton::clicked, this, &TfrmZapisUdrzby::btnPrepocetClick);
+    column->addWidget(costs);
     column->addStretch(1);
     scroll->setWidget(page);
     return scroll;
@@ -384,26 +487,9 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
           QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty celkem"), 0},
          {u"ZodProfese"_s, nullptr, 0}},
         formContext, m_context.prompt);
-    m_workers = machines::addResourceList(
-        column, page, tr(" Pracovníci pod profesí"), dm2.fftUdrzbyPrac, u"SMDBGrid1"_s,
-        u"DBNavigator2"_s,
-        {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Osobní_č."),
-          10},
-         {u"PrijmeniLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příjmení"),
-          20},
-         {u"JmenoLookUp"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Jméno"), 15},
-         {u"Datum"_s, nullptr, 0},
-         {u"CasOd"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas od"), 0},
-         {u"CasDo"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Čas do"), 0},
-         {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "ČlovHodin"), 0},
-         {u"Minuty"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "<=> Minuty"), 0},
-         {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zod.osoba"), 0},
-         {u"Smena"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Směna"), 0},
-         {u"JeFix"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Zámek?"), 0},
-         {u"TypPrace"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ práce"), 10},
-         {u"Pripl"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Příplatek"), 0},
-         {u"DPH"_s, nullptr, 0}},
-        formContext, m_context.prompt);
+    m_workers = machines::addResourceList(column, page, tr(" Pracovníci pod profesí"),
+                                          dm2.fftUdrzbyPrac, u"SMDBGrid1"_s, u"DBNavigator2"_s,
+                                          workerColumns(false), formContext, m_context.prompt);
     // Profession hours up to a day as a time, above as a number.
     if (const int hours = m_professions->columnOf(u"Hodiny"_s); hours >= 0)
         m_professions->setItemDelegateForColumn(
@@ -436,11 +522,7 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
     column->addWidget(fill);
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const QString &name, const QString &caption, auto handler) {
-        auto *made = new QPushButton(caption, page);
-        made->setObjectName(name);
-        connect(made, &QPushButton::clicked, this, handler);
-        buttons->addWidget(made);
-        return made;
+        return addButton(this, buttons, page, name, caption, handler);
     };
     button(u"btnNaplnitDleVzoru"_s, tr("Naplnit dle vzoru"), &TfrmZapisUdrzby::fillFromPattern);
     // The pattern editor is a screen of its own, not registered yet.
@@ -448,6 +530,73 @@ QWidget *TfrmZapisUdrzby::buildWorkersPage()
         ->setEnabled(registered(u"TfrmUdrzbyPracVzor"_s));
     button(u"btnKopieDoProstoje"_s, tr("Kopie do prostoje"),
            &TfrmZapisUdrzby::copyWorkerToDowntime);
+    button(u"LMDButton10"_s, tr("Naplnění délky práce všech pracovníků podle délky trvání údržby"),
+           [this] { fillByDuration(WorkDurationFill::Rows::AllProfessions); });
+    button(u"btnSum1"_s, tr("SUM 1"), [this] { btnSum1Click(); });
+    button(u"btnSum2"_s, tr("SUM 2"), &TfrmZapisUdrzby::btnSum2Click)
+        ->setToolTip(tr("sumarizace s průnikem intervalů"));
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    return page;
+}
+
+QWidget *TfrmZapisUdrzby::buildAllWorkersPage()
+{
+    auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
+    auto *page = new QWidget(this);
+    page->setObjectName(u"TabSheet17"_s);
+    auto *column = new QVBoxLayout(page);
+    m_allWorkers = machines::addResourceList(column, page, tr(" Pracovníci"), dm2.fftUdrzbyPrac2,
+                                             u"SMDBGrid8"_s, u"DBNavigator9"_s, workerColumns(true),
+                                             formContext, m_context.prompt);
+    if (const int hours = m_allWorkers->columnOf(u"Hodiny"_s); hours >= 0)
+        m_allWorkers->setItemDelegateForColumn(
+            hours,
+            new ui::forms::HoursDelegate(dm2.fftUdrzbyPrac2[u"Hodiny"_s], m_context.prompt,
+                                         ui::forms::HoursDelegate::Minutes::FollowByRule,
+                                         m_allWorkers));
+    if (const int minutes = m_allWorkers->columnOf(u"Minuty"_s); minutes >= 0)
+        m_allWorkers->setItemDelegateForColumn(
+            minutes,
+            new MinutesDelegate(dm2.fftUdrzbyPrac2[u"Minuty"_s], m_context.prompt, m_allWorkers));
+    for (const QString &name : {u"OsobniCislo"_s, u"TypPrace"_s, u"Pripl"_s, u"DPH"_s})
+        if (const int index = m_allWorkers->columns().indexOfField(name); index >= 0)
+            m_allWorkers->columns()[index].ellipsisButton = true;
+    // A worker is chosen with the picker only.
+    if (const int index = m_allWorkers->columns().indexOfField(u"OsobniCislo"_s); index >= 0)
+        m_allWorkers->columns()[index].designReadOnly = true;
+    connect(m_allWorkers, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        if (const ui::grid::GridColumn *c = m_allWorkers->columnAt(position))
+            SMDBGrid8EditButtonClick(c->fieldName);
+    });
+    // The row's description; a locked row's cannot be changed.
+    auto *description =
+        new ui::forms::FieldEditor(dm2.fftUdrzbyPrac2[u"Popis"_s], m_context.prompt, page);
+    description->setObjectName(u"DBMemo7"_s);
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(description->editor()))
+        memo->installEventFilter(new FocusWatch(memo, QEvent::FocusIn, [memo, &dm2] {
+            core::data::TableDataset &rows = dm2.fftUdrzbyPrac2;
+            memo->setReadOnly(rows.isActive() && !rows.isEmpty() && rows[u"JeFix"_s].asBool());
+        }));
+    column->addWidget(description);
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const QString &name, const QString &caption, auto handler) {
+        return addButton(this, buttons, page, name, caption, handler);
+    };
+    button(u"LMDButton19"_s, tr("Naplnění délky práce všech pracovníků podle délky trvání údržby"),
+           [this] { fillByDuration(WorkDurationFill::Rows::EveryWorker); });
+    button(u"LMDButton9"_s,
+           tr("Naplnění délky práce aktuálního pracovníka podle délky trvání údržby"),
+           [this] { fillByDuration(WorkDurationFill::Rows::CurrentRow); });
+    button(u"LMDButton13"_s, tr("Naplnit dle vzoru"), &TfrmZapisUdrzby::fillFromPattern);
+    button(u"LMDButton15"_s, tr("Kopie do prostoje"), [this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            m_times.copyWorkerToDowntime(
+                modulesOf(m_context).get<core::modules::TDM2>().fftUdrzbyPrac2);
+        });
+    });
+    auto *hint = new QLabel(tr("zkopírují se datumy a časy do prostoje"), page);
+    buttons->addWidget(hint);
     buttons->addStretch(1);
     column->addLayout(buttons);
     return page;
@@ -476,16 +625,19 @@ QWidget *TfrmZapisUdrzby::buildListPage(const QString &name, const QString &head
               QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Trvání (min)"), 0}},
             formContext, m_context.prompt);
     else
-        machines::addResourceList(
-            column, page, heading, dm2.fftUdrzbyMat, u"SMDBGrid4"_s, u"DBNavigator3"_s,
-            {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód mat."),
-              15},
-             {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Množství"),
-              0},
-             {u"CenaMJ"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Cena/MJ"), 0},
-             {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Modul"),
-              10}},
-            formContext, m_context.prompt);
+        buildReaderTools(
+            column, page,
+            machines::addResourceList(
+                column, page, heading, dm2.fftUdrzbyMat, u"SMDBGrid4"_s, u"DBNavigator3"_s,
+                {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód mat."),
+                  15},
+                 {u"Mnozstvi"_s,
+                  QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Množství"), 0},
+                 {u"CenaMJ"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Cena/MJ"),
+                  0},
+                 {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Modul"),
+                  10}},
+                formContext, m_context.prompt));
     if (tasks)
         buildTaskTools(column, page);
     return page;
@@ -633,27 +785,19 @@ bool TfrmZapisUdrzby::BitBtn5Click()
 
 void TfrmZapisUdrzby::applyTabSettings()
 {
-    auto &dm = modulesOf(m_context).get<core::modules::TDM>();
-    const QString setting =
-        m_context.connection
-            .scalar(u"SELECT TabsUdr FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
-            .toString();
+    const QString setting = EntryTabRights::read(
+        m_context.connection, modulesOf(m_context).get<core::modules::TDM>().loggedUserCode());
     if (setting.isEmpty())
         return;
-    // Positions of TabsUdr: 2 "Profese/Prac", 4 "Materiál", 5 "Dokumenty", 7 "Úkony".
-    for (auto [name, position] : {std::pair{u"TabSheet2"_s, 2}, std::pair{u"TabSheet3"_s, 4},
-                                  std::pair{u"TabSheet6"_s, 5}, std::pair{u"TabSheet11"_s, 7}}) {
+    for (const auto &[name, position] : EntryTabRights::tabs()) {
         const int index = m_pages->indexOf(findChild<QWidget *>(name));
         if (index < 0)
             continue;
-        switch (EntryShow::tabLook(setting, position)) {
-        case TabLook::Hidden: m_pages->setTabVisible(index, false); break;
-        case TabLook::DisabledHighlighted:
-            m_pages->setTabEnabled(index, false);
-            m_pages->tabBar()->setTabTextColor(index, Qt::red);
-            break;
-        case TabLook::Enabled: break;
-        }
+        const TabLook look = EntryTabRights::look(setting, position);
+        m_pages->setTabVisible(index, look != TabLook::Hidden);
+        m_pages->setTabEnabled(index, look == TabLook::Enabled);
+        m_pages->tabBar()->setTabTextColor(
+            index, look == TabLook::DisabledHighlighted ? QColor(Qt::red) : QColor());
     }
 }
 
@@ -683,11 +827,11 @@ void TfrmZapisUdrzby::SMDBGrid1EditButtonClick(const QString &field)
         if (dm2.fftUdrzbyProfs.isEditing())
             dm2.fftUdrzbyProfs.post();
         people::TfrmCisPrac list(m_shell, m_context, false, this);
-        m_shell.filters.OnFilterRecPrac(u"(KodProfs="_s
-                                        + quoted(dm2.fftUdrzbyProfs[u"KodProfs"_s].asString())
-                                        + u") AND (JeNeaktivni=False)"_s);
-        dm.fftPracovnici.setFiltered(true);
-        list.filterLamp()->setLit(true);
+        // The profession's workers only.
+        if (people::sharedWorkerFilter(m_shell, m_context)
+                .showUser(u"KodProfs="_s + quoted(dm2.fftUdrzbyProfs[u"KodProfs"_s].asString()),
+                          {}))
+            list.filterLamp()->setLit(true);
         list.positionOn(dm2.fftUdrzbyPrac.isEmpty() ? QVariant()
                                                     : dm2.fftUdrzbyPrac[u"OsobniCislo"_s].value());
         if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
@@ -902,7 +1046,12 @@ void TfrmZapisUdrzby::buildTaskTools(QBoxLayout *column, QWidget *page)
     m_photo = new forms::KindTaskPicture(page);
     m_photo->setObjectName(u"LMDSimplePanel1"_s);
     m_photo->hide();
-    connect(m_photo, &forms::KindTaskPicture::closeRequested, m_photo, &QWidget::hide);
+    // "X": the photo goes and the task grid is back on its first column.
+    connect(m_photo, &forms::KindTaskPicture::closeRequested, this, [this] {
+        m_photo->hide();
+        if (const QModelIndex at = m_taskGrid->currentIndex(); at.isValid())
+            m_taskGrid->setCurrentIndex(at.siblingAtColumn(0));
+    });
     // While the photo shows it follows the current task.
     connect(&tasks, &core::data::Dataset::currentChanged, this, [this] {
         if (m_photo->isVisible())
@@ -1100,7 +1249,7 @@ void TfrmZapisUdrzby::fillMe(bool fromButton)
     core::data::runShowingErrors(&m_context.prompt,
                                  [&] { filled = m_patterns.fillMe(m_state, tr("Začátek")); });
     if (filled && fromButton)
-        m_pages->setCurrentIndex(1);
+        m_pages->setCurrentIndex(m_allWorkersTab);
 }
 
 void TfrmZapisUdrzby::fillFromPattern()
@@ -1179,6 +1328,200 @@ void TfrmZapisUdrzby::FormClose()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (auto *plan = qobject_cast<people::TfrmOsobniPlan *>(window); plan && plan->isVisible())
             plan->refreshPlan();
+}
+
+} // namespace maintenance::entry
+
+namespace maintenance::entry {
+
+void TfrmZapisUdrzby::fillByDuration(WorkDurationFill::Rows rows)
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_durationFill.run(rows, tr("Začátek")); });
+}
+
+void TfrmZapisUdrzby::btnSum1Click(bool ask)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.sum1(ask); });
+}
+
+void TfrmZapisUdrzby::btnSum2Click()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.sum2(); });
+}
+
+void TfrmZapisUdrzby::btnPrepocetClick()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.recalculate(); });
+}
+
+void TfrmZapisUdrzby::tabChanged(int index)
+{
+    auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
+    core::data::TableDataset &underProfession = dm2.fftUdrzbyPrac;
+    core::data::TableDataset &all = dm2.fftUdrzbyPrac2;
+    const int left = std::exchange(m_lastTab, index);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (index == m_allWorkersTab) {
+            if (underProfession.isActive() && underProfession.isEditing())
+                underProfession.post();
+            const QVariant worker = underProfession.isActive() && !underProfession.isEmpty()
+                ? underProfession[u"OsobniCislo"_s].value()
+                : QVariant();
+            all.isActive() ? all.refresh() : all.open();
+            if (!worker.isNull())
+                all.locate(u"OsobniCislo"_s, {worker});
+        } else if (left == m_allWorkersTab && all.isActive()) {
+            if (all.isEditing())
+                all.post();
+            const bool any = !all.isEmpty();
+            const QVariant profession = any ? all[u"KodProfs"_s].value() : QVariant();
+            const QVariant worker = any ? all[u"OsobniCislo"_s].value() : QVariant();
+            if (underProfession.isActive())
+                underProfession.refresh();
+            if (any && dm2.fftUdrzbyProfs.locate(u"KodProfs"_s, {profession}))
+                underProfession.locate(u"OsobniCislo"_s, {worker});
+            // Kept for one installation: a record for SAP is summed on leaving.
+            auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+            if (core::modules::tdm2::installationRule(dm, u"EntryWorkersTabSumInstallation"_s)
+                && dm.fftUdrzbyAll[u"BoolSAP"_s].asBool())
+                m_sums.sum1(false);
+        }
+    });
+}
+
+void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)
+{
+    core::data::DataModules &modules = modulesOf(m_context);
+    auto &dm = modules.get<core::modules::TDM>();
+    auto &dm2 = modules.get<core::modules::TDM2>();
+    auto &diag = modules.get<core::modules::TDMdiag>();
+    core::data::TableDataset &rows = dm2.fftUdrzbyPrac2;
+    const bool hasRow = rows.isActive() && (!rows.isEmpty() || rows.isEditing());
+    // A code list put on the row's value (its first row without one).
+    const auto standOn = [&](core::data::TableDataset &list, const QString &key) {
+        if (!list.isActive())
+            list.open();
+        const QVariant value = hasRow ? rows[field].value() : QVariant();
+        if (value.isNull() || value.toString().isEmpty() || !list.locate(key, {value}))
+            list.first();
+    };
+    if (field.compare(u"OsobniCislo"_s, Qt::CaseInsensitive) == 0) {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            people::TfrmCisPrac list(m_shell, m_context, false, this);
+            if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode()))
+                if (people::sharedWorkerFilter(m_shell, m_context)
+                        .showUser(filter->text, filter->options))
+                    list.filterLamp()->setLit(true);
+            list.positionOn(hasRow && !rows.isEmpty() ? rows[u"OsobniCislo"_s].value()
+                                                      : QVariant());
+            if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
+                return;
+            m_rowEditing.takeWorkers(rows, list.chosenWorkers());
+        });
+        return;
+    }
+    struct Picker
+    {
+        const char *field;
+        const char *screen;
+        core::data::TableDataset *list;
+        const char *key;
+    };
+    const Picker pickers[] = {{"TypPrace", "TfrmCisTypyPrace", &diag.fftTypyPrace, "Typ"},
+                              {"Pripl", "TfrmPracPriplatky", &diag.nxPracPriplatky, "Pripl"},
+                              {"DPH", "TfrmCisDPH", &diag.nxCisDPH, "DPH"}};
+    for (const Picker &picker : pickers) {
+        if (field.compare(QLatin1StringView(picker.field), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString screen = QString::fromLatin1(picker.screen);
+        const QString key = QString::fromLatin1(picker.key);
+        if (!hasRow || !registered(screen))
+            return;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            standOn(*picker.list, key);
+            if (!m_shell.screens.open(screen) || picker.list->isEmpty())
+                return;
+            if (key == u"Typ"_s)
+                m_rowEditing.takeWorkType(rows, *picker.list);
+            else
+                m_rowEditing.takeCode(rows, field, (*picker.list)[key].value());
+        });
+        return;
+    }
+}
+
+} // namespace maintenance::entry
+
+namespace maintenance::entry {
+
+void TfrmZapisUdrzby::buildReaderTools(QBoxLayout *column, QWidget *page, QWidget *materialGrid)
+{
+    auto *line = new QHBoxLayout;
+    auto *reader = new QPushButton(tr("Snímač"), page);
+    reader->setObjectName(u"btnScanner"_s);
+    reader->setToolTip(tr("Režim snímače čárových kódů"));
+    connect(reader, &QPushButton::clicked, this, &TfrmZapisUdrzby::btnScannerClick);
+    line->addWidget(reader);
+    m_readerField = new QPlainTextEdit(page);
+    m_readerField->setObjectName(u"MemoSnimac2"_s);
+    m_readerField->setFrameShape(QFrame::NoFrame);
+    m_readerField->setMaximumSize(180, 40);
+    m_readerField->installEventFilter(
+        new KeyWatch(m_readerField, [this](int key) { readerKeyReleased(key); }));
+    m_readerField->installEventFilter(
+        new FocusWatch(m_readerField, QEvent::FocusOut, [this] { readerLeft(); }));
+    line->addWidget(m_readerField);
+    line->addStretch(1);
+    column->addLayout(line);
+    // Kept for one installation (the workstation setting names it).
+    if (core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
+                                              u"EntryZeroQuantityDeleteInstallation"_s)) {
+        auto *menu = new QMenu(materialGrid);
+        menu->setObjectName(u"pmTalvik"_s);
+        QAction *item = menu->addAction(tr("Vymazat položky s nulovým množstvím "));
+        item->setObjectName(u"TalvikDel"_s);
+        connect(item, &QAction::triggered, this, &TfrmZapisUdrzby::TalvikDelClick);
+        materialGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(
+            materialGrid, &QWidget::customContextMenuRequested, menu,
+            [materialGrid, menu](const QPoint &at) { menu->popup(materialGrid->mapToGlobal(at)); });
+    }
+}
+
+void TfrmZapisUdrzby::btnScannerClick()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        m_readerSettings = m_reader.settings();
+        m_reader.prepare();
+    });
+    m_readerField->clear();
+    m_readerField->setFocus();
+    if (m_readerSettings.switchesKeyboard)
+        m_shell.keyboard.PrepniKlavesniciEN();
+}
+
+void TfrmZapisUdrzby::readerKeyReleased(int key)
+{
+    try {
+        if (m_reader.keyReleased(key, m_readerField->toPlainText(), m_readerSettings))
+            m_readerField->clear();
+    } catch (const std::exception &error) {
+        m_context.prompt.message(u"Error!"_s, core::Prompt::Icon::Error);
+        m_context.prompt.message(QString::fromUtf8(error.what()), core::Prompt::Icon::None);
+    }
+}
+
+void TfrmZapisUdrzby::readerLeft()
+{
+    if (m_readerSettings.switchesKeyboard)
+        m_shell.keyboard.PrepniKlavesniciCS(u"Czech"_s);
+}
+
+void TfrmZapisUdrzby::TalvikDelClick()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_reader.deleteZeroQuantity(); });
 }
 
 } // namespace maintenance::entry

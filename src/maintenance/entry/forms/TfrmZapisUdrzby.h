@@ -10,6 +10,10 @@
 #include "maintenance/entry/detail/EntryTasks.h"
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
+#include "maintenance/entry/material/ReaderMaterialInput.h"
+#include "maintenance/entry/workers/PersonHourSums.h"
+#include "maintenance/entry/workers/WorkDurationFill.h"
+#include "maintenance/entry/workers/WorkerRowEditing.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -21,6 +25,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -82,12 +87,30 @@ public:
     void setSaveStepHook(std::function<void(int)> hook) { m_saveStepHook = std::move(hook); }
     ui::forms::DatasetGrid *professionGrid() const { return m_professions; }
     ui::forms::DatasetGrid *workerGrid() const { return m_workers; }
+    // "Pracovníci": all worker rows of the record.
+    ui::forms::DatasetGrid *allWorkersGrid() const { return m_allWorkers; }
 
     // "Naplnění délky práce aktuálního pracovníka podle délky trvání údržby".
     void btnNaplPrac1Click();
     // The ellipsis of a worker cell (the worker list) and of a profession cell.
     void SMDBGrid1EditButtonClick(const QString &field);
     void SMDBGrid3EditButtonClick();
+    // The ellipsis of a cell of "Pracovníci": the worker, work type,
+    // surcharge and VAT rate.
+    void SMDBGrid8EditButtonClick(const QString &field);
+    // The fill buttons ("Profese/Prac": all professions; "Pracovníci": every
+    // worker once, the current row), "SUM 1", "SUM 2", "Přepočet".
+    void fillByDuration(WorkDurationFill::Rows rows);
+    void btnSum1Click(bool ask = true);
+    void btnSum2Click();
+    void btnPrepocetClick();
+    // The material tab's reader: the button, a key released in its field,
+    // leaving the field; the popup item for rows of quantity 0.
+    void btnScannerClick();
+    void readerKeyReleased(int key);
+    void readerLeft();
+    void TalvikDelClick();
+    QPlainTextEdit *readerField() const { return m_readerField; }
     // Files dropped on the form: attached only while "Dokumenty" shows.
     int filesDropped(const QStringList &paths);
 
@@ -138,12 +161,17 @@ protected:
 private:
     QWidget *buildMainPage();
     QWidget *buildWorkersPage();
+    QWidget *buildAllWorkersPage();
+    // Moving between "Profese/Prac" and "Pracovníci": the rows written on
+    // one are read again on the other, and the same worker stays current.
+    void tabChanged(int index);
     QWidget *buildListPage(const QString &name, const QString &heading, bool tasks);
     QWidget *buildDocumentsPage();
     QWidget *buildRepairTypes(QWidget *parent);
     QWidget *buildHeaderLinks(QWidget *parent);
     QWidget *buildDowntimeTools(QWidget *parent);
     void buildTaskTools(QBoxLayout *column, QWidget *page);
+    void buildReaderTools(QBoxLayout *column, QWidget *page, QWidget *materialGrid);
     // An editor of the record with a picker button and a Delete key.
     QWidget *codeRow(QWidget *parent, const QString &field, const QString &editName,
                      std::function<void()> pick, std::function<void()> deleted);
@@ -171,6 +199,12 @@ private:
     EntryRepairTypes m_repairTypes;
     EntryHeaderLinks m_links;
     WorkerPatterns m_patterns;
+    WorkDurationFill m_durationFill;
+    PersonHourSums m_sums;
+    WorkerRowEditing m_rowEditing;
+    ReaderMaterialInput m_reader;
+    ReaderMaterialInput::Settings m_readerSettings;
+    QPlainTextEdit *m_readerField = nullptr;
     EntryTasks m_tasks;
     bool m_shown = false;
     bool m_closed = false;
@@ -185,6 +219,9 @@ private:
     std::function<void(int)> m_saveStepHook;
     ui::forms::DatasetGrid *m_professions = nullptr;
     ui::forms::DatasetGrid *m_workers = nullptr;
+    ui::forms::DatasetGrid *m_allWorkers = nullptr;
+    int m_allWorkersTab = -1;
+    int m_lastTab = 0;
     int m_tasksTab = -1;
     ui::forms::DatasetGrid *m_taskGrid = nullptr;
     forms::KindTaskPicture *m_photo = nullptr;
