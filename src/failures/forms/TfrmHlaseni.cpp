@@ -15,6 +15,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/forms/DeadlineJournal.h"
+#include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ReportServiceMenu.h"
@@ -534,7 +535,8 @@ void TfrmHlaseni::buildDetail()
         grid->setDesignReadOnly(true);
         this->page(tab)->layout()->addWidget(grid);
     };
-    detailGrid(u"TabSheet6"_s, diag(context()).nxDokumentyHla, u"SMDBGrid6"_s);
+    m_documents = new ReportDocumentsPanel(context(), this->page(u"TabSheet6"_s));
+    this->page(u"TabSheet6"_s)->layout()->addWidget(m_documents);
     detailGrid(ewoTab, m_details->tblEWOhlas, u"SMDBGrid9"_s);
     detailGrid(u"tabHlaseniMat"_s, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
 }
