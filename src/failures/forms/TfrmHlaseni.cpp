@@ -17,6 +17,7 @@
 #include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
+#include "failures/forms/ReportNavigationMenu.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ReportServiceMenu.h"
 #include "failures/forms/ResolvePanel.h"
@@ -418,6 +419,8 @@ void TfrmHlaseni::buildList()
     row->addWidget(find);
     buildRepairButton(bar);
     row->addWidget(m_repairButton);
+    m_navigation = new ReportNavigationMenu(*this, bar);
+    row->addWidget(m_navigation->button());
     row->addWidget(buildPrintButton(bar));
     row->addStretch();
 
@@ -498,6 +501,8 @@ void TfrmHlaseni::buildDetail()
     auto *records = new ui::forms::DatasetGrid(m_details->tblUdrzby, context().prompt, maintenance);
     records->setObjectName(u"SMDBGrid4"_s);
     records->setDesignReadOnly(true);
+    connect(records, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            [this] { m_navigation->SMDBGrid4DblClick(); });
     // Unconfirmed maintenance (JeNP) in white on orange.
     records->setCellStyle([this](int row, int, int role) -> QVariant {
         const core::data::TableDataset &rows = m_details->tblUdrzby;

@@ -35,6 +35,7 @@ namespace failures {
 
 class ReportDocumentsPanel;
 class ReportEntry;
+class ReportNavigationMenu;
 class ResolvePanel;
 class TakeOverPanel;
 struct ResolveCall;
@@ -123,6 +124,8 @@ public:
     ReportEntry &entry() { return *m_entry; }
     // The tab "Dokumenty".
     ReportDocumentsPanel &documents() { return *m_documents; }
+    // "Navigace" and the double click on "Prov.údržby".
+    ReportNavigationMenu &navigation() { return *m_navigation; }
     void btnNoveHlaseniClick();
     // The resolve panel on "Vyřízení" ("Vyřídit", its save, the bulk resolve).
     ResolvePanel &resolvePanel() { return *m_resolve; }
@@ -230,6 +233,7 @@ private:
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;
     ReportDocumentsPanel *m_documents = nullptr;
+    ReportNavigationMenu *m_navigation = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
     int m_total = -1; // reports passing the filter
