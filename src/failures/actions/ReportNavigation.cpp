@@ -177,6 +177,15 @@ bool ReportNavigation::go(Jump jump, const std::function<bool()> &open)
         return false;
     const int porHlas = report[u"PorHlas"_s].asInt();
     const QVariantList key = target(jump, porHlas);
+    return !key.isEmpty() && goTo(jump, key, open);
+}
+
+bool ReportNavigation::goTo(Jump jump, const QVariantList &key, const std::function<bool()> &open)
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty() || !allowed(jump))
+        return false;
+    const int porHlas = report[u"PorHlas"_s].asInt();
     // Before the register opens (a modal one shows on it) and again after
     // (one that reads its list when it opens).
     if (key.isEmpty() || !locate(jump, key, porHlas) || !open())

@@ -35,6 +35,9 @@ public:
     // register (false: it did not), the list standing on the record before
     // and after. True when it stands there.
     bool go(Jump jump, const std::function<bool()> &open);
+    // The same to a record the caller names (a maintenance record's machine,
+    // kind and number).
+    bool goTo(Jump jump, const QVariantList &key, const std::function<bool()> &open);
 
 private:
     bool allowed(Jump jump) const;

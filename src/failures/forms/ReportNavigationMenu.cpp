@@ -145,8 +145,24 @@ void ReportNavigationMenu::doHotovchdreb1Click()
 
 void ReportNavigationMenu::SMDBGrid4DblClick()
 {
-    if (m_form.shell().screens.contains(maintenanceScreen))
-        doHotovchdreb1Click();
+    const core::data::TableDataset &records = m_form.details().tblUdrzby;
+    if (!records.isActive() || records.isEmpty())
+        return;
+    openRecord({records[u"EvidCisloStroje"_s].value(), records[u"DruhUdrzby"_s].value(),
+                records[u"ProfPC"_s].value()});
+}
+
+void ReportNavigationMenu::openRecord(const QVariantList &record)
+{
+    if (!m_form.shell().screens.contains(maintenanceScreen))
+        return;
+    core::AppContext &context = m_form.appContext();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        actions::ReportNavigation(context).goTo(Jump::Maintenance, record, [this] {
+            m_form.showTab(u"TabSheet7"_s);
+            return m_form.shell().screens.open(maintenanceScreen);
+        });
+    });
 }
 
 void ReportNavigationMenu::doObjednvek1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 
 class QMenu;
 class QToolButton;
@@ -33,6 +34,8 @@ public:
     void VystavenObjednvkydleHlen2Click();
     // The double click on a maintenance record written from the report.
     void SMDBGrid4DblClick();
+    // A maintenance record of the report in the maintenance register.
+    void openRecord(const QVariantList &record);
 
 private:
     void menuShown();

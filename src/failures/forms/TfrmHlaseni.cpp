@@ -18,6 +18,7 @@
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportNavigationMenu.h"
+#include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ReportServiceMenu.h"
 #include "failures/forms/ResolvePanel.h"
@@ -420,6 +421,7 @@ void TfrmHlaseni::buildList()
     buildRepairButton(bar);
     row->addWidget(m_repairButton);
     m_navigation = new ReportNavigationMenu(*this, bar);
+    new ReportRepairMenu(*this);
     row->addWidget(m_navigation->button());
     row->addWidget(buildPrintButton(bar));
     row->addStretch();
