@@ -14,6 +14,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/actions/ReportEwo.h"
 #include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
@@ -957,6 +958,17 @@ void TfrmHlaseni::tabShown(int index)
             if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
                 value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
                                                                     : QString());
+    } else if (name == ewoTab) {
+        // Made when first shown; without one the list shows again.
+        bool made = true;
+        core::data::runShowingErrors(&context().prompt, [&] {
+            made = actions::ReportEwo(context(), m_details->tblEWOhlas).InsertEWO();
+        });
+        if (!made)
+            QMetaObject::invokeMethod(
+                this, [this] { showTab(listTab); }, Qt::QueuedConnection);
+        if (QWidget *grid = page(ewoTab)->findChild<QWidget *>(u"SMDBGrid9"_s))
+            grid->setEnabled(actions::ReportEwo(context(), m_details->tblEWOhlas).editable());
     }
 }
 
