@@ -30,6 +30,8 @@ const QString maintenanceScreen = u"TfrmUdrzby"_s;
 const QString orderScreen = u"TfrmObjednavky"_s;
 const QString jobScreen = u"TfrmZakazky"_s;
 const QString machineScreen = u"TfrmStroje"_s;
+// The work permits (argument: the report's permit number, empty without one).
+const QString permitScreen = u"TfrmPovolenky"_s;
 
 machines::TfrmStroje *machineRegister()
 {
@@ -73,6 +75,9 @@ ReportNavigationMenu::ReportNavigationMenu(TfrmHlaseni &form, QWidget *bar)
     item(u"doZakzek1"_s, tr("do Zakázek"), &ReportNavigationMenu::doZakzek1Click);
     item(u"VystavenObjednvkydleHlen2"_s, tr("Vystavení Zakázky dle Hlášení"),
          &ReportNavigationMenu::VystavenObjednvkydleHlen2Click);
+    m_menu->addSeparator();
+    item(u"Vystavenpovolenky1"_s, tr("Vystavení povolenky"),
+         &ReportNavigationMenu::Vystavenpovolenky1Click);
     connect(m_menu, &QMenu::aboutToShow, this, &ReportNavigationMenu::menuShown);
     m_button->setMenu(m_menu);
     menuShown();
@@ -94,6 +99,17 @@ void ReportNavigationMenu::menuShown()
     enable(u"doZakzek1"_s, screens.contains(jobScreen));
     enable(u"VystavenObjednvkydleHlen2"_s,
            actions::JobFromReport(m_form.appContext(), m_form.shell().screens).available());
+    enable(u"Vystavenpovolenky1"_s, screens.contains(permitScreen));
+}
+
+void ReportNavigationMenu::Vystavenpovolenky1Click()
+{
+    const core::data::TableDataset &r = takeover::currentReport(m_form.appContext());
+    if (r.isEmpty() || !m_form.shell().screens.contains(permitScreen))
+        return;
+    const int permit = r[u"CisPovolenky"_s].asInt();
+    m_form.close();
+    m_form.shell().screens.open(permitScreen, permit >= 1 ? QString::number(permit) : QString());
 }
 
 int ReportNavigationMenu::report() const

@@ -32,6 +32,8 @@ public:
     void VystavenObjednvkydleHlen1Click();
     void doZakzek1Click();
     void VystavenObjednvkydleHlen2Click();
+    // "Vystavení povolenky": the work permits on the report's permit.
+    void Vystavenpovolenky1Click();
     // The double click on a maintenance record written from the report.
     void SMDBGrid4DblClick();
     // A maintenance record of the report in the maintenance register.

@@ -6,6 +6,8 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/data/DataModules.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/actions/RepairFromReport.h"
 #include "failures/forms/ReportNavigationMenu.h"
@@ -14,6 +16,7 @@
 #include "shell/Shell.h"
 
 #include <QMenu>
+#include <QSqlQuery>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +29,9 @@ namespace {
 // report, "pick:<n>" or "personal:<n>"); true when the repair was saved.
 const QString repairScreen = u"TfrmStrojeOpravaZHlaseni"_s;
 const QString shortRepairScreen = u"TfrmZkrOprava"_s;
+// The work permits with a new work order for the report (its number).
+const QString workOrderScreen = u"TfrmPovolenkyNovyPrikaz"_s;
+const QString maintenanceScreen = u"TfrmUdrzby"_s;
 
 } // namespace
 
@@ -47,6 +53,8 @@ ReportRepairMenu::ReportRepairMenu(TfrmHlaseni &form)
     menu->addSeparator();
     item(u"Zkrcenzpisopravy1"_s, tr("Zkrácený zápis opravy"),
          &ReportRepairMenu::Zkrcenzpisopravy1Click);
+    item(u"ZalozitOpravu"_s, tr("Založit opravu"), &ReportRepairMenu::ZalozitOpravuClick);
+    item(u"UpravitOpravu"_s, tr("Upravit opravu"), &ReportRepairMenu::UpravitOpravuClick);
     connect(menu, &QMenu::aboutToShow, this, &ReportRepairMenu::menuShown);
     connect(form.LMDButton3(), &QToolButton::clicked, this, &ReportRepairMenu::LMDButton3Click);
     menuShown();
@@ -60,6 +68,69 @@ void ReportRepairMenu::menuShown()
         menu->findChild<QAction *>(name)->setEnabled(screens.contains(repairScreen));
     menu->findChild<QAction *>(u"Zkrcenzpisopravy1"_s)
         ->setEnabled(screens.contains(shortRepairScreen));
+    // The user's own menu: a work order while the report has no record, the
+    // record once it has one.
+    core::AppContext &context = m_form.appContext();
+    const auto &dm = context.modules->get<core::modules::TDM>();
+    bool own = false;
+    int records = 0;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        own = context.connection
+                  .scalar(u"SELECT HlasPopupMenu FROM UisParam WHERE KodUIS = ?"_s,
+                          {dm.loggedUserCode()})
+                  .toBool();
+        const core::data::TableDataset &report = takeover::currentReport(context);
+        if (own && !report.isEmpty())
+            records = context.connection
+                          .scalar(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = ?"_s,
+                                  {report[u"PorHlas"_s].asInt()})
+                          .toInt();
+    });
+    for (QAction *action : menu->actions()) {
+        const QString name = action->objectName();
+        const bool ownItem = name == u"ZalozitOpravu"_s || name == u"UpravitOpravu"_s;
+        action->setVisible(own == ownItem);
+    }
+    menu->findChild<QAction *>(u"ZalozitOpravu"_s)
+        ->setEnabled(records == 0 && screens.contains(workOrderScreen));
+    menu->findChild<QAction *>(u"UpravitOpravu"_s)
+        ->setEnabled(records > 0 && screens.contains(maintenanceScreen));
+}
+
+void ReportRepairMenu::ZalozitOpravuClick()
+{
+    core::AppContext &context = m_form.appContext();
+    const core::data::TableDataset &report = takeover::currentReport(context);
+    if (report.isEmpty() || !m_form.shell().screens.contains(workOrderScreen))
+        return;
+    const QString number = report[u"PorHlas"_s].asString();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!actions::RepairFromReport(context, m_form.rightChecks(), {}).inOperation())
+            return;
+        m_form.close();
+        m_form.shell().screens.open(workOrderScreen, number);
+    });
+}
+
+void ReportRepairMenu::UpravitOpravuClick()
+{
+    core::AppContext &context = m_form.appContext();
+    const core::data::TableDataset &report = takeover::currentReport(context);
+    if (report.isEmpty())
+        return;
+    QVariantList record;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!actions::RepairFromReport(context, m_form.rightChecks(), {}).inOperation())
+            return;
+        QSqlQuery first = context.connection.exec(
+            u"SELECT EvidCisloStroje, DruhUdrzby, ProfPC FROM Udrzby WHERE PorHlas = ? "
+            "ORDER BY Datum, ProfPC"_s,
+            {report[u"PorHlas"_s].asInt()});
+        if (first.next())
+            record = {first.value(0), first.value(1), first.value(2)};
+    });
+    if (!record.isEmpty())
+        openRecord(record);
 }
 
 void ReportRepairMenu::LMDButton3Click()

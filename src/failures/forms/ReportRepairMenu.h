@@ -22,6 +22,10 @@ public:
     void MenuItem2Click();
     void Zpisjmennopravyzhlen1Click();
     void Zkrcenzpisopravy1Click();
+    // Under UisParam.HlasPopupMenu: a new work order (the work permits), the
+    // written repair opened.
+    void ZalozitOpravuClick();
+    void UpravitOpravuClick();
 
 private:
     void menuShown();

@@ -9,6 +9,7 @@
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "shell/Shell.h"
+#include "shell/forms/WindowHost.h"
 
 #include <QAction>
 #include <QMenu>
@@ -171,6 +172,42 @@ TEST_P(RepairFromReportTest, TheListComesBackAsItWasAndReadOnlyIsSetAgainOnEvery
     EXPECT_EQ(handedOver, (QStringList{u"pick:1"_s, u"pick:1"_s, u"pick:1"_s}));
     data->readOnly.setUserReadOnly(false);
     data->readOnly.NastavReadOnly();
+    r->close();
+}
+
+TEST_P(RepairFromReportTest, TheUsersOwnMenuOpensTheWrittenRepairUnlessTheMachineIsStopped)
+{
+    if (count(u"UisParam"_s) == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}});
+    db().exec(u"UPDATE UisParam SET HlasPopupMenu = ? WHERE KodUIS = 1"_s, {true});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    const auto action = [r](const QString &name) {
+        return r->PopupMenuStroj()->findChild<QAction *>(name);
+    };
+    EXPECT_FALSE(action(u"MenuItem2"_s)->isVisible());
+    EXPECT_FALSE(action(u"Zkrcenzpisopravy1"_s)->isVisible());
+    EXPECT_TRUE(action(u"UpravitOpravu"_s)->isVisible());
+    EXPECT_FALSE(action(u"UpravitOpravu"_s)->isEnabled()) << "no record yet";
+
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Pila"_s},
+               {u"DruhUdrzby"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 6},
+               {u"PorHlas"_s, 1},
+               {u"Datum"_s, QDateTime(QDate(2025, 3, 10), QTime(9, 0))}});
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ?"_s, {true});
+    r->PopupMenuStroj()->popup(QPoint());
+    r->PopupMenuStroj()->close();
+    pick(*r, u"UpravitOpravu"_s);
+    EXPECT_EQ(last(), u"Tento stroj je mimo provoz. Nelze plánovat."_s);
+    EXPECT_FALSE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ?"_s, {false});
+    pick(*r, u"UpravitOpravu"_s);
+    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 6);
     r->close();
 }
 
