@@ -104,6 +104,28 @@ TEST_P(FailureReportOrderTest, AReportPickedForAStoredOrderIsSavedWithItsLinkAtO
     });
 }
 
+TEST_P(FailureReportOrderTest, AnOrderAnotherWorkstationLinkedMeanwhileRefusesTheSecond)
+{
+    // The other workstation's order was saved after this one's checks.
+    addOrder(issuing, {{u"PCisObj"_s, u"OBJ-9"_s}, {u"PorHlas"_s, report}});
+    whenModalShows([this](QWidget &partners) {
+        ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {supplier}));
+        QMetaObject::invokeMethod(&partners, "accept");
+    });
+    window->shell().screens.open(u"TfrmObjednavkyZHlaseni"_s, QString::number(report));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjH WHERE PorHlas = ?"_s, {report}).toInt(), 1);
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Toto Hlášení už je napojeno na Objednávku č. OBJ-9\nNelze pokračovat!"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(reportField(u"Objednavka"_s).toString().isEmpty());
+    if (QWidget *shown = window->windowHost().openRegister(u"TfrmObjednavky"_s)) {
+        if (orders().isEditing())
+            orders().cancel();
+        prompt.queueAnswer(Answer::Yes);
+        shown->close();
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(FailureReportOrderTest);
 
 } // namespace

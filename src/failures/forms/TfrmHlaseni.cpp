@@ -14,8 +14,12 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "failures/actions/ReportEwo.h"
 #include "failures/forms/DeadlineJournal.h"
+#include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
+#include "failures/forms/ReportNavigationMenu.h"
+#include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/ReportServiceMenu.h"
 #include "failures/forms/ResolvePanel.h"
@@ -417,6 +421,9 @@ void TfrmHlaseni::buildList()
     row->addWidget(find);
     buildRepairButton(bar);
     row->addWidget(m_repairButton);
+    m_navigation = new ReportNavigationMenu(*this, bar);
+    new ReportRepairMenu(*this);
+    row->addWidget(m_navigation->button());
     row->addWidget(buildPrintButton(bar));
     row->addStretch();
 
@@ -497,6 +504,8 @@ void TfrmHlaseni::buildDetail()
     auto *records = new ui::forms::DatasetGrid(m_details->tblUdrzby, context().prompt, maintenance);
     records->setObjectName(u"SMDBGrid4"_s);
     records->setDesignReadOnly(true);
+    connect(records, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            [this] { m_navigation->SMDBGrid4DblClick(); });
     // Unconfirmed maintenance (JeNP) in white on orange.
     records->setCellStyle([this](int row, int, int role) -> QVariant {
         const core::data::TableDataset &rows = m_details->tblUdrzby;
@@ -534,7 +543,8 @@ void TfrmHlaseni::buildDetail()
         grid->setDesignReadOnly(true);
         this->page(tab)->layout()->addWidget(grid);
     };
-    detailGrid(u"TabSheet6"_s, diag(context()).nxDokumentyHla, u"SMDBGrid6"_s);
+    m_documents = new ReportDocumentsPanel(context(), this->page(u"TabSheet6"_s));
+    this->page(u"TabSheet6"_s)->layout()->addWidget(m_documents);
     detailGrid(ewoTab, m_details->tblEWOhlas, u"SMDBGrid9"_s);
     detailGrid(u"tabHlaseniMat"_s, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
 }
@@ -948,6 +958,17 @@ void TfrmHlaseni::tabShown(int index)
             if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
                 value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
                                                                     : QString());
+    } else if (name == ewoTab) {
+        // Made when first shown; without one the list shows again.
+        bool made = true;
+        core::data::runShowingErrors(&context().prompt, [&] {
+            made = actions::ReportEwo(context(), m_details->tblEWOhlas).InsertEWO();
+        });
+        if (!made)
+            QMetaObject::invokeMethod(
+                this, [this] { showTab(listTab); }, Qt::QueuedConnection);
+        if (QWidget *grid = page(ewoTab)->findChild<QWidget *>(u"SMDBGrid9"_s))
+            grid->setEnabled(actions::ReportEwo(context(), m_details->tblEWOhlas).editable());
     }
 }
 

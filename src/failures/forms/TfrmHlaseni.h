@@ -33,7 +33,9 @@ class DesignOverlay;
 
 namespace failures {
 
+class ReportDocumentsPanel;
 class ReportEntry;
+class ReportNavigationMenu;
 class ResolvePanel;
 class TakeOverPanel;
 struct ResolveCall;
@@ -120,6 +122,10 @@ public:
     ReportDetailData &details() { return *m_details; }
     // The entry of a new report on "Zápis" ("Nové", its pickers, the save).
     ReportEntry &entry() { return *m_entry; }
+    // The tab "Dokumenty".
+    ReportDocumentsPanel &documents() { return *m_documents; }
+    // "Navigace" and the double click on "Prov.údržby".
+    ReportNavigationMenu &navigation() { return *m_navigation; }
     void btnNoveHlaseniClick();
     // The resolve panel on "Vyřízení" ("Vyřídit", its save, the bulk resolve).
     ResolvePanel &resolvePanel() { return *m_resolve; }
@@ -226,6 +232,8 @@ private:
     RepairDropDown m_repairDropDown;
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;
+    ReportDocumentsPanel *m_documents = nullptr;
+    ReportNavigationMenu *m_navigation = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
     int m_total = -1; // reports passing the filter

@@ -61,7 +61,7 @@ QString HandheldPhotos::folder(int porHlas, int user) const
     return root + u"HLAS/HLAS_"_s + QString::number(porHlas) + u'/';
 }
 
-int HandheldPhotos::save(int porHlas, int user)
+int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker)
 {
     const QString target = folder(porHlas, user);
     if (target.isEmpty())
@@ -80,7 +80,7 @@ int HandheldPhotos::save(int porHlas, int user)
     std::vector<Photo> photos;
     while (rows.next()) {
         const QString popis = rows.value(1).toString();
-        if (popis.mid(2, 7) == u"Pocketa"_s)
+        if (popis.mid(2, 7) == u"Pocketa"_s && (onlyMarker.isEmpty() || popis == onlyMarker))
             photos.push_back({rows.value(0), popis.left(1), baseName(rows.value(2).toString())});
     }
     rows.finish();

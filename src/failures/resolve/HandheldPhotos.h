@@ -28,8 +28,9 @@ public:
     // The report folder for the user: UisParam.DocPath, else Param.DocPath,
     // + "/HLAS/HLAS_<n>/"; empty when neither is set.
     QString folder(int porHlas, int user) const;
-    // The number of photos saved.
-    int save(int porHlas, int user);
+    // The number of photos saved; with a marker ("2_Pocketa") only the item
+    // of that document row.
+    int save(int porHlas, int user, const QString &onlyMarker = {});
 
     // The file name a stored path ends in, when it is a plain one.
     static QString baseName(const QString &path);

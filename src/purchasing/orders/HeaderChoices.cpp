@@ -2,8 +2,10 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
+#include "core/data/DatasetError.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
@@ -44,8 +46,21 @@ HeaderChoices::HeaderChoices(core::modules::TDMobj &dm, core::Prompt &prompt)
 
 void HeaderChoices::linkReport(qint64 report, const QString &orderNumber)
 {
-    m_dm.context().connection.exec(u"UPDATE Hlaseni SET Objednavka = ? WHERE PorHlas = ?"_s,
-                                   {orderNumber, report});
+    core::db::Connection &connection = m_dm.context().connection;
+    // Under the report's row lock, so two workstations never both link an
+    // order to one report; the save's transaction rolls back.
+    connection.exec(u"SELECT PorHlas FROM Hlaseni WHERE PorHlas = ?"_s
+                        + connection.dialect().lockRowsSql(),
+                    {report});
+    QSqlQuery other = connection.exec(
+        u"SELECT PCisObj FROM ObjH WHERE PorHlas = ? AND PCisObj <> ?"_s, {report, orderNumber});
+    if (other.next())
+        throw core::data::DatasetError(tr("Toto Hlášení už je napojeno na Objednávku č. ")
+                                       + other.value(0).toString() + u'\n'
+                                       + tr("Nelze pokračovat!"));
+    other.finish();
+    connection.exec(u"UPDATE Hlaseni SET Objednavka = ? WHERE PorHlas = ?"_s,
+                    {orderNumber, report});
 }
 
 bool HeaderChoices::installation(Installation installation) const

@@ -1,0 +1,144 @@
+#include "failures/actions/RepairFromReport.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ReadOnlyMode.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdmdiag/FailureReportRightChecks.h"
+#include "failures/takeover/JournalBlock.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace failures::actions {
+
+RepairHandOver RepairHandOver::from(const core::data::TableDataset &list)
+{
+    RepairHandOver h;
+    h.NavratDoHlaseni = true;
+    h.FiltrHlaseniNavrat = list.filterText();
+    h.FiltrNavrat = list.isFiltered();
+    h.PorHlasNavrat = list.isEmpty() ? 0 : list[u"PorHlas"_s].asInt();
+    return h;
+}
+
+void RepairHandOver::restore(core::data::TableDataset &list, bool saved) const
+{
+    if (list.filterText() != FiltrHlaseniNavrat)
+        list.setFilterText(FiltrHlaseniNavrat);
+    if (list.isFiltered() != FiltrNavrat)
+        list.setFiltered(FiltrNavrat);
+    if (saved && PorHlasNavrat > 0) {
+        list.refresh();
+        list.locate(u"PorHlas"_s, {PorHlasNavrat});
+    }
+}
+
+RepairFromReport::RepairFromReport(core::AppContext &context,
+                                   core::modules::tdmdiag::FailureReportRightChecks &rights,
+                                   Hooks hooks)
+    : m_context(context)
+    , m_rights(rights)
+    , m_hooks(std::move(hooks))
+{
+}
+
+bool RepairFromReport::inOperation() const
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty())
+        return false;
+    const QString machine = report[u"EvidCislo"_s].asString();
+    if (!m_context.connection
+             .scalar(u"SELECT JeMimoProvoz FROM Stroje WHERE EvidCislo = ?"_s, {machine})
+             .toBool())
+        return true;
+    m_context.prompt.warning(tr("Tento stroj je mimo provoz. Nelze plánovat.", "IDS_911"));
+    return false;
+}
+
+bool RepairFromReport::mayWrite() const
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty())
+        return false;
+    core::Prompt &prompt = m_context.prompt;
+    const auto &dm = m_context.modules->get<core::modules::TDM>();
+    if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
+             .right(u"HlasZapOpr"_s)) {
+        prompt.warning(tr("Nemáte přiděleno právo na zápis opravy z hlášení.", "IDS_24") + u'\n'
+                       + tr("Požádejte správce programu o přidělení práva.", "IDS_12"));
+        return false;
+    }
+    return m_rights.KontrolaPravaHlaseni(report[u"PorHlas"_s].asInt());
+}
+
+bool RepairFromReport::personalKindKnown() const
+{
+    const auto &dm = m_context.modules->get<core::modules::TDM>();
+    const QString kind =
+        m_context.connection
+            .scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
+            .toString();
+    if (!kind.isEmpty()
+        && m_context.connection.exec(u"SELECT 1 FROM StupneUdrzby WHERE Nazev = ?"_s, {kind})
+               .next())
+        return true;
+    m_context.prompt.message(tr("Osobní kód opravy \"", "IDS_302") + kind
+                                 + tr("\" není v druzích údržby. Opravte!", "IDS_303"),
+                             core::Prompt::Icon::Information);
+    return false;
+}
+
+QVariantList RepairFromReport::unfinishedToContinue() const
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    QSqlQuery rows = m_context.connection.exec(
+        u"SELECT EvidCisloStroje, DruhUdrzby, ProfPC FROM Udrzby WHERE PorHlas = ? AND JeNP = ? "
+        "ORDER BY Datum, ProfPC"_s,
+        {report[u"PorHlas"_s].asInt(), true});
+    std::vector<QVariantList> unfinished;
+    while (rows.next())
+        unfinished.push_back({rows.value(0), rows.value(1), rows.value(2)});
+    rows.finish();
+    for (const QVariantList &record : unfinished)
+        if (m_context.prompt.confirm(tr("K hlášení existuje rozpracovaná údržba.", "IDS_1015")
+                                     + u'\n' + tr("Chcete v ní pokračovat?", "IDS_1016")))
+            return record;
+    return {};
+}
+
+bool RepairFromReport::run(Path path)
+{
+    if (!allowed() || (path == Path::Personal && !personalKindKnown()))
+        return false;
+    if (const QVariantList record = unfinishedToContinue(); !record.isEmpty()) {
+        if (m_hooks.openRecord)
+            m_hooks.openRecord(record);
+        return false;
+    }
+    if (!m_hooks.writeRepair)
+        return false;
+    core::data::TableDataset &list = takeover::currentReport(m_context);
+    const RepairHandOver handOver = RepairHandOver::from(list);
+    bool saved = false;
+    {
+        // Writable for the hand-over only, whichever way it ends.
+        const core::data::ReadOnlyLift writable(m_context.readOnly);
+        try {
+            saved = m_hooks.writeRepair(path, handOver);
+        } catch (...) {
+            handOver.restore(list, false);
+            throw;
+        }
+    }
+    handOver.restore(list, saved);
+    return saved;
+}
+
+} // namespace failures::actions

@@ -1,0 +1,80 @@
+#include "failures/actions/ReportEwo.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "failures/takeover/JournalBlock.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace failures::actions {
+
+ReportEwo::ReportEwo(core::AppContext &context, core::data::TableDataset &analysis)
+    : m_context(context)
+    , m_analysis(analysis)
+{
+}
+
+bool ReportEwo::editable() const
+{
+    return !m_analysis.isEmpty() && m_analysis[u"DatumAna"_s].isNull();
+}
+
+bool ReportEwo::InsertEWO()
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty())
+        return false;
+    if (!m_analysis.isActive())
+        m_analysis.open();
+    if (!m_analysis.isEmpty())
+        return true;
+    if (!m_context.prompt.confirm(tr("Chcete vytvořit EWO formulář?", "IDS_382")))
+        return false;
+    const auto text = [&](const QString &field) { return report[field].asString(); };
+    const QDateTime called = report[u"Kdy"_s].asDateTime();
+    const QDateTime down = report[u"ProstojOd"_s].asDateTime();
+    // Who: the report's own entry, else the reporter.
+    const QString who = text(u"KdoAna4"_s);
+    const std::vector<std::pair<QString, QVariant>> values{
+        {u"PorHlas"_s, report[u"PorHlas"_s].value()},
+        {u"EvidCisloStroje"_s, text(u"EvidCislo"_s)},
+        {u"NazevStroje"_s, text(u"NazevLookUp"_s)},
+        {u"Datum"_s,
+         called.isValid() ? QVariant(QDateTime(called.date(), QTime(0, 0))) : QVariant()},
+        {u"BodOdstavky"_s, text(u"Umisteni"_s)},
+        {u"Operace"_s, text(u"Typ1LookUp"_s)},
+        {u"Zacatek"_s, down.isValid() ? QVariant(down) : QVariant()},
+        {u"ZavolaniCas"_s, report[u"Kdy"_s].value()},
+        {u"PopisPoruchy"_s, text(u"Popis"_s)},
+        {u"TypPoruchy"_s, text(u"TypHlas"_s)},
+        {u"KodModul"_s, text(u"KodModul"_s)},
+        {u"NazevModul"_s, text(u"NazevModul"_s)},
+        {u"Ana3"_s, text(u"NazevModul"_s)},
+        {u"Ana4"_s, who.isEmpty() ? text(u"KdoFullLookUp"_s) : who},
+    };
+    QStringList names;
+    QStringList marks;
+    QVariantList bound;
+    for (const auto &[name, value] : values) {
+        names << name;
+        marks << u"?"_s;
+        bound << value;
+    }
+    // The page's list is read-only; the row is written and the list read again.
+    m_context.connection.exec(u"INSERT INTO EWOhlas ("_s + names.join(u", "_s) + u") VALUES ("_s
+                                  + marks.join(u", "_s) + u')',
+                              bound);
+    m_analysis.refresh();
+    return true;
+}
+
+} // namespace failures::actions

@@ -1,0 +1,220 @@
+#include "failures/forms/ReportNavigationMenu.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/data/DataModules.h"
+#include "failures/actions/IssueFromReport.h"
+#include "failures/actions/ReportNavigation.h"
+#include "failures/forms/TfrmHlaseni.h"
+#include "failures/takeover/JournalBlock.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/Shell.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+namespace {
+
+using Jump = actions::ReportNavigation::Jump;
+
+const QString planScreen = u"TfrmPlan"_s;
+const QString maintenanceScreen = u"TfrmUdrzby"_s;
+const QString orderScreen = u"TfrmObjednavky"_s;
+const QString jobScreen = u"TfrmZakazky"_s;
+const QString machineScreen = u"TfrmStroje"_s;
+// The work permits (argument: the report's permit number, empty without one).
+const QString permitScreen = u"TfrmPovolenky"_s;
+
+machines::TfrmStroje *machineRegister()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<machines::TfrmStroje *>(top))
+            return found;
+        if (auto *found = top->findChild<machines::TfrmStroje *>())
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ReportNavigationMenu::ReportNavigationMenu(TfrmHlaseni &form, QWidget *bar)
+    : QObject(&form)
+    , m_form(form)
+    , m_button(new QToolButton(bar))
+    , m_menu(new QMenu(m_button))
+{
+    m_button->setObjectName(u"LMDButton10"_s);
+    m_button->setText(tr("Navigace"));
+    m_button->setPopupMode(QToolButton::InstantPopup);
+    m_menu->setObjectName(u"PopupMenuNav"_s);
+    const auto item = [this](const QString &name, const QString &caption,
+                             void (ReportNavigationMenu::*run)()) {
+        QAction *action = m_menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, run);
+    };
+    item(u"Odskoknakartustrojehlen1"_s, tr("do Stroje - hlášení"),
+         &ReportNavigationMenu::Odskoknakartustrojehlen1Click);
+    item(u"doPlnu1"_s, tr("do Plánu"), &ReportNavigationMenu::doPlnu1Click);
+    item(u"doHotovchdreb1"_s, tr("do Provedených údržeb"),
+         &ReportNavigationMenu::doHotovchdreb1Click);
+    m_menu->addSeparator();
+    item(u"doObjednvek1"_s, tr("do Objednávek"), &ReportNavigationMenu::doObjednvek1Click);
+    item(u"VystavenObjednvkydleHlen1"_s, tr("Vystavení Objednávky dle Hlášení"),
+         &ReportNavigationMenu::VystavenObjednvkydleHlen1Click);
+    m_menu->addSeparator();
+    item(u"doZakzek1"_s, tr("do Zakázek"), &ReportNavigationMenu::doZakzek1Click);
+    item(u"VystavenObjednvkydleHlen2"_s, tr("Vystavení Zakázky dle Hlášení"),
+         &ReportNavigationMenu::VystavenObjednvkydleHlen2Click);
+    m_menu->addSeparator();
+    item(u"Vystavenpovolenky1"_s, tr("Vystavení povolenky"),
+         &ReportNavigationMenu::Vystavenpovolenky1Click);
+    connect(m_menu, &QMenu::aboutToShow, this, &ReportNavigationMenu::menuShown);
+    m_button->setMenu(m_menu);
+    menuShown();
+}
+
+void ReportNavigationMenu::menuShown()
+{
+    const core::ScreenRegistry &screens = m_form.shell().screens;
+    const auto enable = [this](const QString &name, bool on) {
+        if (QAction *action = m_menu->findChild<QAction *>(name))
+            action->setEnabled(on);
+    };
+    enable(u"Odskoknakartustrojehlen1"_s, screens.contains(machineScreen));
+    enable(u"doPlnu1"_s, screens.contains(planScreen));
+    enable(u"doHotovchdreb1"_s, screens.contains(maintenanceScreen));
+    enable(u"doObjednvek1"_s, screens.contains(orderScreen));
+    enable(u"VystavenObjednvkydleHlen1"_s,
+           actions::OrderFromReport(m_form.appContext(), m_form.shell().screens).available());
+    enable(u"doZakzek1"_s, screens.contains(jobScreen));
+    enable(u"VystavenObjednvkydleHlen2"_s,
+           actions::JobFromReport(m_form.appContext(), m_form.shell().screens).available());
+    enable(u"Vystavenpovolenky1"_s, screens.contains(permitScreen));
+}
+
+void ReportNavigationMenu::Vystavenpovolenky1Click()
+{
+    const core::data::TableDataset &r = takeover::currentReport(m_form.appContext());
+    if (r.isEmpty() || !m_form.shell().screens.contains(permitScreen))
+        return;
+    const int permit = r[u"CisPovolenky"_s].asInt();
+    m_form.close();
+    m_form.shell().screens.open(permitScreen, permit >= 1 ? QString::number(permit) : QString());
+}
+
+int ReportNavigationMenu::report() const
+{
+    const core::data::TableDataset &r = takeover::currentReport(m_form.appContext());
+    return r.isEmpty() ? 0 : r[u"PorHlas"_s].asInt();
+}
+
+void ReportNavigationMenu::Odskoknakartustrojehlen1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        const bool there = actions::ReportNavigation(context).go(Jump::MachineReports, [this] {
+            return m_form.shell().screens.openMenuItem(u"Kartastroje1"_s);
+        });
+        machines::TfrmStroje *machines = there ? machineRegister() : nullptr;
+        if (!machines)
+            return;
+        if (machines->isMinimized())
+            machines->showNormal();
+        core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
+        if (machines->tblStrojeHier().isActive())
+            machines->LocateHier(dm.fftStroje[u"ID"_s].value().toLongLong());
+        machines->showTab(u"TabSheet19"_s);
+    });
+}
+
+void ReportNavigationMenu::doPlnu1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        actions::ReportNavigation(context).go(Jump::Plan, [this] {
+            m_form.close();
+            return m_form.shell().screens.open(planScreen);
+        });
+    });
+}
+
+void ReportNavigationMenu::doHotovchdreb1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        actions::ReportNavigation(context).go(Jump::Maintenance, [this] {
+            m_form.showTab(u"TabSheet7"_s);
+            return m_form.shell().screens.open(maintenanceScreen);
+        });
+    });
+}
+
+void ReportNavigationMenu::SMDBGrid4DblClick()
+{
+    const core::data::TableDataset &records = m_form.details().tblUdrzby;
+    if (!records.isActive() || records.isEmpty())
+        return;
+    openRecord({records[u"EvidCisloStroje"_s].value(), records[u"DruhUdrzby"_s].value(),
+                records[u"ProfPC"_s].value()});
+}
+
+void ReportNavigationMenu::openRecord(const QVariantList &record)
+{
+    if (!m_form.shell().screens.contains(maintenanceScreen))
+        return;
+    core::AppContext &context = m_form.appContext();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        actions::ReportNavigation(context).goTo(Jump::Maintenance, record, [this] {
+            m_form.showTab(u"TabSheet7"_s);
+            return m_form.shell().screens.open(maintenanceScreen);
+        });
+    });
+}
+
+void ReportNavigationMenu::doObjednvek1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        actions::ReportNavigation(context).go(
+            Jump::Orders, [this] { return m_form.shell().screens.open(orderScreen); });
+    });
+}
+
+void ReportNavigationMenu::VystavenObjednvkydleHlen1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    if (const int number = report())
+        core::data::runShowingErrors(&context.prompt, [&] {
+            actions::OrderFromReport(context, m_form.shell().screens).start(number);
+        });
+}
+
+void ReportNavigationMenu::doZakzek1Click()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        actions::ReportNavigation(context).go(
+            Jump::Jobs, [this] { return m_form.shell().screens.open(jobScreen); });
+    });
+}
+
+void ReportNavigationMenu::VystavenObjednvkydleHlen2Click()
+{
+    core::AppContext &context = m_form.appContext();
+    if (const int number = report())
+        core::data::runShowingErrors(&context.prompt, [&] {
+            actions::JobFromReport(context, m_form.shell().screens).start(number);
+        });
+}
+
+} // namespace failures

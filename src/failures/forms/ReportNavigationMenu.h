@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+
+class QMenu;
+class QToolButton;
+
+namespace failures {
+
+class TfrmHlaseni;
+
+// The register's "Navigace" (LMDButton10, menu PopupMenuNav): the jumps from
+// the current report to its machine, plan row, maintenance, order and job,
+// and the order or job issued for it; also the double click on
+// "Prov.údržby". The rules live in failures::actions; a register that is
+// not there leaves its item disabled.
+class ReportNavigationMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReportNavigationMenu(TfrmHlaseni &form, QWidget *bar);
+
+    QToolButton *button() const { return m_button; }
+    QMenu *menu() const { return m_menu; }
+
+    void Odskoknakartustrojehlen1Click();
+    void doPlnu1Click();
+    void doHotovchdreb1Click();
+    void doObjednvek1Click();
+    void VystavenObjednvkydleHlen1Click();
+    void doZakzek1Click();
+    void VystavenObjednvkydleHlen2Click();
+    // "Vystavení povolenky": the work permits on the report's permit.
+    void Vystavenpovolenky1Click();
+    // The double click on a maintenance record written from the report.
+    void SMDBGrid4DblClick();
+    // A maintenance record of the report in the maintenance register.
+    void openRecord(const QVariantList &record);
+
+private:
+    void menuShown();
+    int report() const;
+
+    TfrmHlaseni &m_form;
+    QToolButton *m_button;
+    QMenu *m_menu;
+};
+
+} // namespace failures
