@@ -12,6 +12,7 @@
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/FollowUpScreens.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
+#include "purchasing/forms/RequestScreens.h"
 #include "purchasing/forms/TfrmKatalogy.h"
 #include "purchasing/forms/TfrmKurzy.h"
 #include "purchasing/forms/TfrmObjParam.h"
@@ -42,8 +43,9 @@ using Instance = std::shared_ptr<QPointer<TfrmObjednavky>>;
 
 // The menu's way into the orders: the headers read again, then a series
 // taken (at once when the user is offered exactly one), else nothing opens.
+// refuseNone: a user offered no series is told so, and no choice shows.
 bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens,
-                  orders::OrderContext &values)
+                  orders::OrderContext &values, bool refuseNone = false)
 {
     core::data::DataModules &modules = ui::forms::dataModules(context);
     auto &dm = modules.get<core::modules::TDMobj>();
@@ -61,6 +63,11 @@ bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens
     });
     if (!read)
         return false;
+    if (offered == 0 && refuseNone) {
+        context.prompt.warning(
+            QCoreApplication::translate("TfrmPozadavky", "Žádná řada objednávek!"));
+        return false;
+    }
     if (offered != 1)
         return screens.open(seriesChoice);
     bool taken = false;
@@ -217,6 +224,15 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
     registerCodeLists(screens, context);
     registerApprovalScreens(screens, context, std::move(mail));
     registerFollowUpScreens(screens, context);
+    registerRequestScreens(
+        screens, context,
+        {[&context, &screens, values] { return chooseSeries(context, screens, *values, true); },
+         [&screens, instance]() -> TfrmObjednavky * {
+             if (!screens.open(orderForm) || !*instance)
+                 return nullptr;
+             (*instance)->seriesTaken();
+             return *instance;
+         }});
 }
 
 } // namespace purchasing

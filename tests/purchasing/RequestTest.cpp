@@ -1,0 +1,316 @@
+#include "OrderFixture.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DatasetError.h"
+#include "purchasing/forms/TfrmEvidPozadR.h"
+#include "purchasing/forms/TfrmPozadavky.h"
+#include "purchasing/orders/OrderContext.h"
+#include "shell/forms/WindowHost.h"
+#include "purchasing/requests/RequestStates.h"
+#include "purchasing/requests/RequestToOrder.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using State = purchasing::requests::RequestStates::State;
+
+namespace {
+
+// Requests of the administrator (user 1) and of a colleague with the same
+// full name (user 2), with rows of the catalogue's materials.
+class RequestTest : public purchasingtest::OrderScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(
+            u"Uis"_s,
+            {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"JANA2"_s}, {u"CELEJMENO"_s, u"Jana Správcová"_s}});
+        // The administrator edits requests past their first state.
+        db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 1"_s, {true});
+    }
+
+    // A request stored straight in the database; answers its CisPozad.
+    qint64 addRequest(int issuer, const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(u"KdoVyst"_s, u"Jana Správcová"_s);
+        values.insert(u"KdoVystKodUis"_s, issuer);
+        values.insert(u"DatVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
+        insertRow(u"PozadH"_s, values);
+        return db().scalar(u"SELECT MAX(CisPozad) FROM PozadH"_s).toLongLong();
+    }
+
+    void addRow(qint64 request, int position, const QString &material, const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(u"CisPozad"_s, request);
+        values.insert(u"Por"_s, position);
+        values.insert(u"KodMat"_s, material);
+        if (!values.contains(u"Mnozstvi"_s))
+            values.insert(u"Mnozstvi"_s, 2.0);
+        insertRow(u"PozadR"_s, values);
+    }
+
+    QVariant field(const QString &table, const QString &field, qint64 request, int position = 0)
+    {
+        if (position == 0)
+            return db().scalar(
+                u"SELECT "_s + field + u" FROM "_s + table + u" WHERE CisPozad = ?"_s, {request});
+        return db().scalar(u"SELECT "_s + field + u" FROM "_s + table
+                               + u" WHERE CisPozad = ? AND Por = ?"_s,
+                           {request, position});
+    }
+
+    core::data::TableDataset &requests() { return obj().fftPozadH; }
+
+    // The requests from their menu item on the request.
+    void openRequests(qint64 request, std::function<void(purchasing::TfrmPozadavky &)> check)
+    {
+        openRegisterFromMenu(u"Poadavky1"_s, [&](QWidget &shown) {
+            auto *form = qobject_cast<purchasing::TfrmPozadavky *>(&shown);
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(requests().locate(u"CisPozad"_s, {request}));
+            check(*form);
+        });
+    }
+};
+
+TEST_P(RequestTest, AHeaderStateIsSetAndClearedOnTheHeaderAndEveryRow)
+{
+    const qint64 request = addRequest(1);
+    for (int position : {1, 2, 3})
+        addRow(request, position, u"M1"_s);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Ordered)->click();
+        EXPECT_TRUE(form.stateBox(State::Ordered)->isChecked());
+        const QDateTime today(clock.now().date(), QTime(0, 0));
+        EXPECT_TRUE(field(u"PozadH"_s, u"Objednano"_s, request).toBool());
+        EXPECT_EQ(field(u"PozadH"_s, u"ObjednanoDate"_s, request).toDateTime(), today);
+        for (int position : {1, 2, 3}) {
+            SCOPED_TRACE(position);
+            EXPECT_TRUE(field(u"PozadR"_s, u"Objednano"_s, request, position).toBool());
+            EXPECT_EQ(field(u"PozadR"_s, u"ObjednanoDate"_s, request, position).toDateTime(),
+                      today);
+        }
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Ordered)->click();
+        EXPECT_FALSE(form.stateBox(State::Ordered)->isChecked());
+        EXPECT_EQ(count(u"PozadR"_s), 3);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PozadR WHERE Objednano = ? OR "
+                              "ObjednanoDate IS NOT NULL"_s,
+                              {true})
+                      .toInt(),
+                  0);
+        EXPECT_FALSE(field(u"PozadH"_s, u"Objednano"_s, request).toBool());
+        EXPECT_TRUE(field(u"PozadH"_s, u"ObjednanoDate"_s, request).isNull());
+    });
+}
+
+TEST_P(RequestTest, OnlyTheIssuerByCodeChangesAnUntouchedRequest)
+{
+    // Same full name, another user: the code decides.
+    const qint64 theirs = addRequest(2);
+    // An old row without the code falls back to the stored name.
+    const qint64 old = addRequest(1);
+    db().exec(u"UPDATE PozadH SET KdoVystKodUis = NULL WHERE CisPozad = ?"_s, {old});
+    openRequests(theirs, [&](purchasing::TfrmPozadavky &form) {
+        prompt.queueAnswer(Answer::Yes);
+        prompt.clear();
+        form.stateBox(State::Processed)->click();
+        EXPECT_EQ(prompt.lastText(), u"Nelze! Požadavek jste nevystavil."_s);
+        EXPECT_FALSE(field(u"PozadH"_s, u"Zpracovano"_s, theirs).toBool());
+        EXPECT_FALSE(form.stateBox(State::Processed)->isChecked());
+        ASSERT_TRUE(requests().locate(u"CisPozad"_s, {old}));
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Processed)->click();
+        EXPECT_TRUE(field(u"PozadH"_s, u"Zpracovano"_s, old).toBool());
+    });
+}
+
+TEST_P(RequestTest, TheFinishedStateIsCancelledDespiteTheFinishedGuard)
+{
+    const qint64 request = addRequest(2, {{u"JeUkonceno"_s, true}});
+    addRow(request, 1, u"M1"_s, {{u"JeUkonceno"_s, true}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Finished)->click();
+        EXPECT_FALSE(field(u"PozadH"_s, u"JeUkonceno"_s, request).toBool());
+        EXPECT_FALSE(field(u"PozadR"_s, u"JeUkonceno"_s, request, 1).toBool());
+    });
+}
+
+TEST_P(RequestTest, TheHeadersExpectedDateOverwritesAndClearsEveryRow)
+{
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M1"_s, {{u"PredpokladTermin"_s, QDate(2025, 6, 30)}});
+    addRow(request, 2, u"M2"_s);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        form.setExpectedDate(QDate(2025, 5, 20));
+        for (int position : {1, 2})
+            EXPECT_EQ(field(u"PozadR"_s, u"PredpokladTermin"_s, request, position).toDate(),
+                      QDate(2025, 5, 20));
+        EXPECT_EQ(field(u"PozadH"_s, u"PredpokladTermin"_s, request).toDate(), QDate(2025, 5, 20));
+        form.setExpectedDate({});
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PozadR WHERE PredpokladTermin IS NOT NULL"_s)
+                      .toInt(),
+                  0);
+        EXPECT_TRUE(field(u"PozadH"_s, u"PredpokladTermin"_s, request).isNull());
+    });
+}
+
+TEST_P(RequestTest, ARepairRequestWithoutAMachineIsNotSaved)
+{
+    openRegisterFromMenu(u"Poadavky1"_s, [&](QWidget &) {
+        requests().append();
+        requests()[u"TypObj"_s] = u"OPR"_s;
+        requests()[u"TypOperace"_s] = u"X"_s;
+        prompt.clear();
+        EXPECT_ANY_THROW(requests().post());
+        EXPECT_EQ(prompt.lastText(), u"Zadejte Stroj!"_s);
+        requests().cancel();
+        EXPECT_EQ(count(u"PozadH"_s), 0);
+    });
+}
+
+// "Vytvořit objednávku" as the user meets it: the series choice, the
+// question, the partner register, then the order in one go.
+TEST_P(RequestTest, ARequestBecomesOneOrderWithItsRowsDocumentsAndProcessedMark)
+{
+    const qint64 request = addRequest(
+        1, {{u"Zkratka"_s, u"Ložiska lisu"_s}, {u"Termin"_s, QDateTime(QDate(2025, 2, 1), {})}});
+    addRow(request, 1, u"M1"_s, {{u"Mnozstvi"_s, 4.0}, {u"PredpokladTermin"_s, QDate(2025, 3, 3)}});
+    addRow(request, 2, u"TXT2"_s,
+           {{u"NazevMat"_s, u"Těsnění dle výkresu"_s},
+            {u"JeNeskl"_s, true},
+            {u"Termin"_s, QDateTime(QDate(2025, 4, 4), {})}});
+    insertRow(u"DokumentyPozad"_s,
+              {{u"CisPozad"_s, request},
+               {u"FileName"_s, u"vykres.pdf"_s},
+               {u"FilePath"_s, u"/data/vykres.pdf"_s}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        whenSeriesChoiceShows([this](purchasing::TfrmVyberRadyObj &dialog) {
+            ASSERT_TRUE(dialog.choice().series().locate(u"ID"_s, {issuing}));
+            whenModalShows([this](QWidget &partners) {
+                ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {supplier}));
+                QMetaObject::invokeMethod(&partners, "accept");
+            });
+            dialog.okButton()->click();
+        });
+        prompt.queueAnswer(Answer::Yes);
+        prompt.clear();
+        form.orderButton()->click();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.lastText().toStdString();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Objednávka dle požadavku č. "_s
+                                                 + QString::number(request) + u" do řady "_s))
+            << prompt.lastText().toStdString();
+        QSqlQuery order =
+            db().exec(u"SELECT CisObj, CisPozad, Partner, Zkratka, IDradyObj, DatVyst FROM ObjH"_s);
+        ASSERT_TRUE(order.next());
+        const qint64 number = order.value(0).toLongLong();
+        EXPECT_EQ(order.value(1).toLongLong(), request);
+        EXPECT_EQ(order.value(2).toInt(), supplier);
+        EXPECT_EQ(order.value(3).toString(), u"Ložiska lisu"_s);
+        EXPECT_EQ(order.value(4).toInt(), issuing);
+        EXPECT_TRUE(field(u"PozadH"_s, u"Zpracovano"_s, request).toBool());
+        EXPECT_EQ(field(u"PozadH"_s, u"ZpracovanoDate"_s, request).toDateTime(),
+                  order.value(5).toDateTime());
+        QSqlQuery rows = db().exec(
+            u"SELECT KodMat, Mnozstvi, Termin, JeNeskl, NazevMat FROM ObjR WHERE CisObj = ? "
+            "ORDER BY Por"_s,
+            {number});
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toString(), u"M1"_s);
+        EXPECT_DOUBLE_EQ(rows.value(1).toDouble(), 4.0);
+        EXPECT_EQ(rows.value(2).toDate(), QDate(2025, 3, 3)) << "the expected date first";
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toString(), u"TXT2"_s);
+        EXPECT_EQ(rows.value(2).toDate(), QDate(2025, 4, 4));
+        EXPECT_TRUE(rows.value(3).toBool());
+        EXPECT_EQ(rows.value(4).toString(), u"Těsnění dle výkresu"_s);
+        EXPECT_FALSE(rows.next());
+        EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyObj WHERE CisObj = ?"_s, {number})
+                      .toString(),
+                  u"/data/vykres.pdf"_s);
+
+        // A second try names the order and makes nothing.
+        prompt.clear();
+        form.orderButton()->click();
+        EXPECT_TRUE(prompt.lastText().startsWith(
+            u"Na tento požadavek je již vystavena objednávka č."_s + QString::number(number)))
+            << prompt.lastText().toStdString();
+        EXPECT_EQ(count(u"ObjH"_s), 1);
+    });
+}
+
+// Failures part-way leave nothing: neither the order, its number, nor the
+// request's processed mark.
+TEST_P(RequestTest, AConversionThatFailsPartWayLeavesNothing)
+{
+    purchasing::orders::OrderContext values(context->shellValues);
+    purchasing::orders::OrderSeriesChoice choice(obj(), values, prompt, 1, false);
+    ASSERT_TRUE(choice.takeSeries(issuing));
+    const QVariant counter =
+        db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing});
+    struct Case
+    {
+        const char *name;
+        QString material;
+        bool failRows;
+    };
+    const Case cases[] = {
+        {"a material the catalogue does not know", u"NEZNAMY"_s, false},
+        {"a failure after the header was written", u"M1"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 request = addRequest(1);
+        addRow(request, 1, u"M2"_s);
+        addRow(request, 2, c.material);
+        core::data::Subscription failing;
+        if (c.failRows)
+            failing = obj().fftObjR.events.beforePost.attach(
+                [](core::data::Dataset &) { throw core::data::DatasetError(u"injected"_s); });
+        purchasing::requests::RequestToOrder conversion(obj(), prompt);
+        EXPECT_THROW(conversion.make(request, supplier), core::data::DatasetError);
+        EXPECT_EQ(count(u"ObjH"_s), 0);
+        EXPECT_EQ(count(u"ObjR"_s), 0);
+        EXPECT_FALSE(field(u"PozadH"_s, u"Zpracovano"_s, request).toBool());
+        EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing}),
+                  counter);
+    }
+}
+
+TEST_P(RequestTest, TheLineRegisterJumpsToTheFirstRowOfTheLinesMaterial)
+{
+    const qint64 other = addRequest(1);
+    addRow(other, 1, u"M1"_s);
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M2"_s);
+    addRow(request, 2, u"M1"_s);
+    addRow(request, 3, u"M1"_s);
+    openRegisterFromMenu(u"Evidencedkpoadavk1"_s, [&](QWidget &shown) {
+        auto *lines = qobject_cast<purchasing::TfrmEvidPozadR *>(&shown);
+        ASSERT_TRUE(lines);
+        core::data::TableDataset &all = obj().fftPozadRAll;
+        ASSERT_TRUE(all.locate(u"CisPozad;Por"_s, {request, 3}));
+        lines->requestButton()->click();
+        QPointer<QWidget> requestsForm = window->windowHost().openRegister(u"TfrmPozadavky"_s);
+        ASSERT_TRUE(requestsForm);
+        EXPECT_EQ(requests()[u"CisPozad"_s].asLargeInt(), request);
+        EXPECT_EQ(obj().fftPozadR[u"Por"_s].asInt(), 2);
+        requestsForm->close();
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RequestTest);
+
+} // namespace
