@@ -2,7 +2,10 @@
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DatasetError.h"
+#include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
+#include "purchasing/forms/TfrmPoptavky.h"
+#include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
 #include "purchasing/orders/OrderContext.h"
 #include "shell/forms/WindowHost.h"
@@ -312,5 +315,175 @@ TEST_P(RequestTest, TheLineRegisterJumpsToTheFirstRowOfTheLinesMaterial)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RequestTest);
+
+// Enquiries of cost centre 100 to the supplier; the series of that centre
+// offered by their amount ranges.
+class EnquiryOrderTest : public RequestTest
+{
+protected:
+    void SetUp() override
+    {
+        RequestTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The enquiry's 1234.50 lies in the first range as numbers, in the
+        // second one only as text; the third one is another centre's.
+        small = addOrderSeries(u"Do dvou tisíc"_s);
+        large = addOrderSeries(u"Nad dva tisíce"_s);
+        other = addOrderSeries(u"Jiné středisko"_s);
+        setRange(small, u"100"_s, u"200"_s, u"2000"_s);
+        setRange(large, u"100"_s, u"2000"_s, u"9000"_s);
+        setRange(other, u"200"_s, u"0"_s, u"9000"_s);
+    }
+
+    void setRange(int series, const QString &centre, const QString &min, const QString &max)
+    {
+        using core::services::Money;
+        db().exec(u"UPDATE RadyObj SET Stredisko = ?, MinKc = ?, MaxKc = ? WHERE ID = ?"_s,
+                  {centre, Money::fromString(min).toSqlValue(), Money::fromString(max).toSqlValue(),
+                   series});
+    }
+
+    qint64 addEnquiry(const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(u"Partner"_s, supplier);
+        if (!values.contains(u"NaklStred"_s))
+            values.insert(u"NaklStred"_s, u"100"_s);
+        values.insert(u"Zkratka"_s, u"Ložiska"_s);
+        insertRow(u"PoptH"_s, values);
+        return db().scalar(u"SELECT MAX(CisPopt) FROM PoptH"_s).toLongLong();
+    }
+
+    void addEnquiryRow(qint64 enquiry, int position, const QString &material, double quantity,
+                       const QString &price)
+    {
+        insertRow(u"PoptR"_s,
+                  {{u"CisPopt"_s, enquiry},
+                   {u"Por"_s, position},
+                   {u"KodMat"_s, material},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"NabCenaKc"_s, core::services::Money::fromString(price).toSqlValue()}});
+    }
+
+    void openEnquiries(qint64 enquiry, std::function<void(purchasing::TfrmPoptavky &)> check)
+    {
+        openRegisterFromMenu(u"Poptvky1"_s, [&](QWidget &shown) {
+            auto *form = qobject_cast<purchasing::TfrmPoptavky *>(&shown);
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(obj().fftPoptH.locate(u"CisPopt"_s, {enquiry}));
+            check(*form);
+        });
+    }
+
+    int small = 0;
+    int large = 0;
+    int other = 0;
+};
+
+TEST_P(EnquiryOrderTest, TheOfferIsSummedAtFourDecimalsAndAnEmptyEnquiryIsZero)
+{
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10.50"_s);
+    addEnquiryRow(enquiry, 2, u"M2"_s, 3, u"1.3333"_s);
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.recalculate();
+        EXPECT_EQ(obj().fftPoptH[u"KcNab"_s].asMoney(),
+                  core::services::Money::fromString(u"24.9999"_s));
+        core::data::TableDataset &rows = obj().fftPoptR;
+        prompt.queueAnswer(Answer::Yes);
+        ASSERT_TRUE(rows.locate(u"Por"_s, {2}));
+        rows.remove();
+        prompt.queueAnswer(Answer::Yes);
+        rows.remove();
+        EXPECT_EQ(obj().fftPoptH[u"KcNab"_s].asMoney(), core::services::Money());
+    });
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryBecomesAnOrderOfTheSeriesWhoseRangeHoldsItsOfferAsANumber)
+{
+    const qint64 request = addRequest(1);
+    const qint64 enquiry = addEnquiry({{u"CisPozad"_s, request}});
+    const qint64 sibling = addEnquiry({{u"CisPozad"_s, request}});
+    addEnquiryRow(enquiry, 1, u"M1"_s, 1, u"1234.50"_s);
+    insertRow(u"DokumentyPopt"_s,
+              {{u"CisPopt"_s, enquiry},
+               {u"FileName"_s, u"nabidka.pdf"_s},
+               {u"FilePath"_s, u"/data/nabidka.pdf"_s}});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        // One series fits: taken without the choice showing.
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.clear();
+        form.orderButton()->click();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.texts().join(u" | "_s).toStdString();
+        QSqlQuery order = db().exec(
+            u"SELECT CisObj, IDradyObj, CisPopt, CisPozad, Partner, NaklStred FROM ObjH"_s);
+        ASSERT_TRUE(order.next());
+        EXPECT_EQ(order.value(1).toInt(), small);
+        EXPECT_EQ(order.value(2).toLongLong(), enquiry);
+        EXPECT_EQ(order.value(3).toLongLong(), request);
+        EXPECT_EQ(order.value(4).toInt(), supplier);
+        EXPECT_EQ(order.value(5).toString(), u"100"_s);
+        const qint64 number = order.value(0).toLongLong();
+        EXPECT_EQ(core::services::Money::fromSqlValue(
+                      db().scalar(u"SELECT NabCenaKc FROM ObjR WHERE CisObj = ?"_s, {number})),
+                  core::services::Money::fromString(u"1234.50"_s));
+        EXPECT_EQ(count(u"DokumentyObj"_s), 1);
+        EXPECT_TRUE(
+            db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toBool());
+        EXPECT_EQ(
+            db().scalar(u"SELECT CisObj FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toLongLong(),
+            number);
+        EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {sibling}).toBool())
+            << "the other enquiry of the request closed on Yes";
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Objednávka dle poptávky č. "_s
+                                                 + QString::number(enquiry)))
+            << prompt.lastText().toStdString();
+    });
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryThatCannotBeOrderedCreatesNothing)
+{
+    struct Case
+    {
+        const char *name;
+        QVariantMap header;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no cost centre", {{u"NaklStred"_s, QString()}}, u"Není zadané středisko!"_s},
+        {"closed", {{u"JeKon"_s, true}}, u"Nelze! Poptávka je ukončena."_s},
+        {"no series of its centre",
+         {{u"NaklStred"_s, u"300"_s}},
+         u"Žádná řada objednávek s daným nákl.střediskem!"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 enquiry = addEnquiry(c.header);
+        addEnquiryRow(enquiry, 1, u"M1"_s, 1, u"500"_s);
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            prompt.clear();
+            form.orderButton()->click();
+            EXPECT_EQ(prompt.lastText(), c.message);
+            EXPECT_EQ(count(u"ObjH"_s), 0);
+        });
+    }
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryClosedMeanwhileIsRefusedInsideTheConversion)
+{
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 1, u"500"_s);
+    purchasing::orders::OrderContext values(context->shellValues);
+    purchasing::orders::OrderSeriesChoice choice(obj(), values, prompt, 1, false);
+    ASSERT_TRUE(choice.takeSeries(small));
+    db().exec(u"UPDATE PoptH SET JeKon = ? WHERE CisPopt = ?"_s, {true, enquiry});
+    purchasing::requests::OrderFromEnquiry conversion(obj(), prompt);
+    EXPECT_THROW(conversion.make(enquiry, QDate(2025, 1, 3)), core::data::DatasetError);
+    EXPECT_EQ(count(u"ObjH"_s), 0);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "purchasing/forms/RequestScreens.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -12,7 +13,9 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/TfrmObjednavky.h"
+#include "purchasing/forms/TfrmPoptavky.h"
 #include "purchasing/forms/TfrmPozadavky.h"
+#include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/requests/RequestToOrder.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -57,7 +60,7 @@ void requestToOrder(core::AppContext &context, const core::ScreenRegistry &scree
         prompt.warning(made);
         return;
     }
-    if (!entry.chooseSeries())
+    if (!entry.chooseSeries(std::nullopt))
         return;
     TfrmObjednavky *form = entry.showOrders();
     if (!form)
@@ -78,6 +81,72 @@ void requestToOrder(core::AppContext &context, const core::ScreenRegistry &scree
         return;
     prompt.message(tr("Objednávka dle požadavku č. ") + QString::number(request) + tr(" do řady ")
                    + dm.fftObjH[u"IDradyObj"_s].asString() + tr(" byla vytvořena!"));
+    form->DBEdit12Change();
+}
+
+QString enquiryText(const char *text)
+{
+    return QCoreApplication::translate("purchasing::TfrmPoptavky", text);
+}
+
+// "Vytvořit objednávku" of an enquiry: its refusals, the series of its cost
+// centre whose range holds its offer, the order form and the question come
+// before the one transaction that makes the order and closes the enquiry.
+void enquiryToOrder(core::AppContext &context, const OrderEntry &entry)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    core::Prompt &prompt = context.prompt;
+    auto &dm = modules.get<core::modules::TDMobj>();
+    if (!core::login::RoleRights::load(context.connection,
+                                       modules.get<core::modules::TDM>().loggedUserRole())
+             .right(u"mniObj"_s)) {
+        prompt.warning(tr("Nemáte přiděleno právo : Objednávky") + u"\n\r"_s
+                       + tr("Požádejte správce programu o přidělení práva."));
+        return;
+    }
+    requests::OrderFromEnquiry conversion(dm, prompt);
+    core::data::TableDataset &enquiries = dm.fftPoptH;
+    if (enquiries.isEmpty() || enquiries[u"CisPopt"_s].isNull())
+        return;
+    core::data::runShowingErrors(&prompt, [&dm] { dm.PrepocetSum(); });
+    if (const QString refused = conversion.refusal(); !refused.isEmpty()) {
+        prompt.warning(refused);
+        return;
+    }
+    const qint64 enquiry = enquiries[u"CisPopt"_s].asLargeInt();
+    const qint64 request = enquiries[u"CisPozad"_s].asLargeInt();
+    orders::OrderContext::OfferedRange range{enquiries[u"NaklStred"_s].asString(), std::nullopt};
+    if (const core::services::Money offer = enquiries[u"KcNab"_s].asMoney();
+        offer > core::services::Money())
+        range.amount = offer;
+    if (!entry.chooseSeries(range))
+        return;
+    TfrmObjednavky *form = entry.showOrders();
+    if (!form)
+        return;
+    if (dm.fftObjH.isReadOnly()) {
+        prompt.warning(tr("Nemáte právo vystavovat v dané řadě objednávek!!"));
+        return;
+    }
+    if (!prompt.confirm(
+            enquiryText("Vytvořit objednávku dle vybrané poptávky a poptávku ukončit?")))
+        return;
+    const QDate today = context.clock.now().date();
+    if (!core::data::runShowingErrors(&prompt, [&] { conversion.make(enquiry, today); }))
+        return;
+    const QString series = dm.fftObjH[u"IDradyObj"_s].asString();
+    if (request > 0)
+        core::data::runShowingErrors(&prompt, [&] {
+            if (requests::OrderFromEnquiry::othersOpen(context.connection, request, enquiry) > 0
+                && prompt.confirm(
+                    enquiryText("Chcete ukončit i ostatní poptávky se stejným požadavkem?"))) {
+                requests::OrderFromEnquiry::closeOthers(context.connection, request, enquiry,
+                                                        today);
+                enquiries.refresh();
+            }
+        });
+    prompt.message(enquiryText("Objednávka dle poptávky č. ") + QString::number(enquiry)
+                   + enquiryText(" do řady ") + series + enquiryText(" byla vytvořena!"));
     form->DBEdit12Change();
 }
 
@@ -103,6 +172,27 @@ void registerRequestScreens(core::ScreenRegistry &screens, core::AppContext &con
                  u"Evidencedkpoadavk1"_s,
                  [&context, &screens](const core::ScreenCall &call) {
                      return new TfrmEvidPozadR(context, screens, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmPoptavky"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Poptvky1"_s,
+                 [&context, &screens, orders](const core::ScreenCall &call) {
+                     return new TfrmPoptavky(
+                         context, screens, [&context, orders] { enquiryToOrder(context, orders); },
+                         call.owner);
+                 },
+                 {}});
+    // The order form's enquiry picker: on OK the chosen enquiry is the
+    // current one of TDMobj.fftPoptH.
+    screens.add({u"TfrmPoptavkyVyber"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context, &screens](const core::ScreenCall &call) {
+                     auto *picker = new TfrmPoptavky(context, screens, {}, call.owner);
+                     picker->setPicker(true, false);
+                     picker->standOn(call.argument.toLongLong());
+                     return picker;
                  },
                  {}});
 }

@@ -10,13 +10,8 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
-#include "core/modules/TDMrep.h"
-#include "machines/forms/MachinePickerScreen.h"
-#include "purchasing/forms/MaterialPicker.h"
-#include "purchasing/forms/PurchasingCodeLists.h"
-#include "purchasing/forms/TfrmTypyObj.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
-#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -123,23 +118,6 @@ bool TfrmPozadavky::mayEditRequests() const
         .right(u"EditEWO"_s);
 }
 
-QWidget *TfrmPozadavky::pickerRow(ui::forms::FieldForm *form, const QString &field,
-                                  const QString &name, void (TfrmPozadavky::*pick)(),
-                                  bool available)
-{
-    ui::forms::FieldEditor *editor = form->editor(field);
-    if (!editor)
-        return nullptr;
-    auto *button = new QToolButton(editor);
-    button->setObjectName(name);
-    button->setText(u"…"_s);
-    button->setEnabled(available);
-    editor->layout()->addWidget(button);
-    if (pick)
-        connect(button, &QToolButton::clicked, this, [this, pick] { (this->*pick)(); });
-    return button;
-}
-
 void TfrmPozadavky::buildDetail()
 {
     core::modules::TDMobj &dm = purchasingModule(context());
@@ -169,14 +147,18 @@ void TfrmPozadavky::buildDetail()
                                  u"Zabezpeceni"_s, u"NaklStred"_s, u"EvidCislo"_s, u"PorHlas"_s})
         if (ui::forms::FieldEditor *editor = header->editor(field))
             editor->editor()->setEnabled(false);
-    pickerRow(header, u"TypObj"_s, u"RxDBComboEdit1"_s, &TfrmPozadavky::pickOrderType, true);
-    pickerRow(header, u"TypOperace"_s, u"JvDBComboEdit1"_s, &TfrmPozadavky::pickOperationType,
-              true);
-    pickerRow(header, u"NaklStred"_s, u"JvDBComboEdit2"_s, nullptr,
-              m_screens.contains(u"TfrmNS"_s));
-    pickerRow(header, u"EvidCislo"_s, u"JvDBComboEdit3"_s, &TfrmPozadavky::pickMachine,
-              m_screens.contains(u"TfrmVyberNastroj"_s));
-    pickerRow(header, u"PorHlas"_s, u"JvDBComboEdit4"_s, nullptr, false);
+    const auto picker = [this, header](const QString &field, const QString &name,
+                                       void (TfrmPozadavky::*pick)(), bool available) {
+        if (QToolButton *button = addPickerButton(header, field, name, available); button && pick)
+            connect(button, &QToolButton::clicked, this, [this, pick] { (this->*pick)(); });
+    };
+    picker(u"TypObj"_s, u"RxDBComboEdit1"_s, &TfrmPozadavky::pickOrderType, true);
+    picker(u"TypOperace"_s, u"JvDBComboEdit1"_s, &TfrmPozadavky::pickOperationType, true);
+    // Cost centres and failure reports come with their own screens.
+    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, nullptr, false);
+    picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s, &TfrmPozadavky::pickMachine,
+           m_screens.contains(u"TfrmVyberNastroj"_s));
+    picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, nullptr, false);
     columns->addWidget(header);
 
     auto *states = new QVBoxLayout;
@@ -402,86 +384,23 @@ bool TfrmPozadavky::showRequest(qint64 request, const QString &material)
 
 void TfrmPozadavky::pickOrderType()
 {
-    core::modules::TDMobj &dm = purchasingModule(context());
-    core::data::TableDataset &header = dm.fftPozadH;
-    if (header.isEmpty() || !core::data::runShowingErrors(&context().prompt, [&dm] {
-            dm.fftTypyObj.isActive() ? dm.fftTypyObj.refresh() : dm.fftTypyObj.open();
-        }))
-        return;
-    ui::forms::CodeListDialog picker(dm.fftTypyObj, TfrmTypyObj::definition, context().prompt,
-                                     this);
-    picker.positionOn(header[u"TypObj"_s].value());
-    if (picker.exec() != QDialog::Accepted || dm.fftTypyObj.isEmpty())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        if (!header.isEditing())
-            header.edit();
-        header[u"TypObj"_s] = dm.fftTypyObj[u"TypObj"_s].value();
-        header.post();
-    });
+    purchasing::pickOrderType(context(), purchasingModule(context()).fftPozadH, this);
 }
 
 void TfrmPozadavky::pickOperationType()
 {
-    core::modules::TDMobj &dm = purchasingModule(context());
-    core::data::TableDataset &header = dm.fftPozadH;
-    core::data::TableDataset &types = dm.nxCisTypOpePozad;
-    if (header.isEmpty() || !core::data::runShowingErrors(&context().prompt, [&types] {
-            types.isActive() ? types.refresh() : types.open();
-        }))
-        return;
-    ui::forms::CodeListDialog picker(types, operationTypeList(), context().prompt, this);
-    picker.positionOn(header[u"TypOperace"_s].value());
-    if (picker.exec() != QDialog::Accepted || types.isEmpty())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        if (!header.isEditing())
-            header.edit();
-        header[u"TypOperace"_s] = types[u"Typ"_s].value();
-        header[u"Zabezpeceni"_s] = types[u"Zabezpeceni"_s].value();
-        header.post();
-    });
+    purchasing::pickOperationType(context(), purchasingModule(context()).fftPozadH, this);
 }
 
 void TfrmPozadavky::pickMachine()
 {
-    core::data::TableDataset &header = purchasingModule(context()).fftPozadH;
-    if (header.isEmpty())
-        return;
-    machines::MachinePickerRequest request;
-    request.caption = tr("Výběr stroje");
-    request.position = header[u"EvidCislo"_s].asString();
-    if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
-        return;
-    core::data::TableDataset &machines =
-        ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        if (!machines.isActive() || machines.isEmpty())
-            return;
-        if (!header.isEditing())
-            header.edit();
-        header[u"EvidCislo"_s] = machines[u"EvidCislo"_s].value();
-        header[u"NaklStred"_s] = machines[u"NaklStredisko"_s].value();
-        header.post();
-    });
+    purchasing::pickMachine(context(), m_screens, purchasingModule(context()).fftPozadH);
 }
 
 void TfrmPozadavky::pickRowMaterial(int column)
 {
-    core::data::TableDataset &rows = purchasingModule(context()).fftPozadR;
-    if (m_rows->columns()[column].fieldName != u"KodMat"_s)
-        return;
-    const QVariant current = rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value();
-    const QVariant chosen = pickMaterial(context(), current, this);
-    if (chosen.isNull())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        if (rows.isEmpty())
-            rows.append();
-        else if (!rows.isEditing())
-            rows.edit();
-        rows[u"KodMat"_s] = chosen;
-    });
+    if (m_rows->columns()[column].fieldName == u"KodMat"_s)
+        purchasing::pickRowMaterial(context(), purchasingModule(context()).fftPozadR, this);
 }
 
 } // namespace purchasing

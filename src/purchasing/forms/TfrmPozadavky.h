@@ -70,8 +70,6 @@ private:
     void pickOperationType();
     void pickMachine();
     void pickRowMaterial(int column);
-    QWidget *pickerRow(ui::forms::FieldForm *form, const QString &field, const QString &name,
-                       void (TfrmPozadavky::*pick)(), bool available);
 
     const core::ScreenRegistry &m_screens;
     ToOrder m_toOrder;

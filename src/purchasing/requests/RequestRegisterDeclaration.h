@@ -13,3 +13,11 @@ namespace purchasing::requests {
 ui::kit::RegisterDeclaration requestRegisterDeclaration(core::modules::TDMobj &dm);
 
 } // namespace purchasing::requests
+
+namespace purchasing::requests {
+
+// "Poptávky": the enquiry headers (TDMobj.fftPoptH) with the tabs "Detail"
+// and "Seznam"; the rows stay below the tabs.
+ui::kit::RegisterDeclaration enquiryRegisterDeclaration(core::modules::TDMobj &dm);
+
+} // namespace purchasing::requests
