@@ -292,6 +292,100 @@ TEST_P(RequestTest, AConversionThatFailsPartWayLeavesNothing)
     }
 }
 
+TEST_P(RequestTest, ARequestBecomesOneEnquiryPerPartner)
+{
+    const qint64 request = addRequest(1, {{u"NaklStred"_s, u"100"_s}});
+    addRow(request, 1, u"M1"_s, {{u"Mnozstvi"_s, 5.0}});
+    addRow(request, 2, u"TXT2"_s, {{u"NazevMat"_s, u"Výkres"_s}});
+    insertRow(u"DokumentyPozad"_s,
+              {{u"CisPozad"_s, request},
+               {u"FileName"_s, u"vykres.pdf"_s},
+               {u"FilePath"_s, u"/data/vykres.pdf"_s}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        for (int attempt : {1, 2}) {
+            SCOPED_TRACE(attempt);
+            whenModalShows([this](QWidget &partners) {
+                ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {supplier}));
+                QMetaObject::invokeMethod(&partners, "accept");
+            });
+            prompt.queueAnswer(Answer::Yes);
+            prompt.clear();
+            form.enquiryButton()->click();
+            if (QWidget *enquiries = window->windowHost().openRegister(u"TfrmPoptavky"_s))
+                enquiries->close();
+            EXPECT_EQ(count(u"PoptH"_s), 1);
+        }
+        EXPECT_EQ(prompt.lastText(), u"Duplicitní poptávka Partner - Požadavek!"_s);
+        QSqlQuery enquiry = db().exec(u"SELECT CisPopt, Partner, CisPozad, NaklStred, DatVyst "
+                                      "FROM PoptH"_s);
+        ASSERT_TRUE(enquiry.next());
+        EXPECT_EQ(enquiry.value(1).toInt(), supplier);
+        EXPECT_EQ(enquiry.value(2).toLongLong(), request);
+        EXPECT_EQ(enquiry.value(3).toString(), u"100"_s);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PoptR WHERE CisPopt = ?"_s, {enquiry.value(0)})
+                      .toInt(),
+                  2);
+        EXPECT_EQ(count(u"DokumentyPopt"_s), 1);
+        EXPECT_TRUE(field(u"PozadH"_s, u"Zpracovano"_s, request).toBool());
+        EXPECT_EQ(field(u"PozadH"_s, u"ZpracovanoDate"_s, request).toDateTime(),
+                  enquiry.value(4).toDateTime());
+    });
+}
+
+// The multi-partner installation asks how many partners: 1 to 5 slots of
+// the placeholder partner in one enquiry, anything else makes nothing.
+TEST_P(RequestTest, TheMultiPartnerInstallationMakesOneEnquiryWithPartnerSlots)
+{
+    beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Zástupce"_s}, {u"KodABRA"_s, u"partner"_s}});
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M1"_s);
+    addRow(request, 2, u"M2"_s);
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> typed;
+        int enquiries;
+        QString message;
+    };
+    const Case cases[] = {
+        {"cancelled", std::nullopt, 0, {}}, {"not a whole number", u"dva"_s, 0, {}},
+        {"below one", u"0"_s, 0, {}},       {"above five", u"6"_s, 0, u"MAX je 5 dopytov!"_s},
+        {"three", u"3"_s, 1, {}},
+    };
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            prompt.clear();
+            prompt.queueInput(c.typed);
+            prompt.queueAnswer(Answer::Yes);
+            form.enquiryButton()->click();
+            if (QWidget *enquiries = window->windowHost().openRegister(u"TfrmPoptavky"_s))
+                enquiries->close();
+            EXPECT_EQ(count(u"PoptH"_s), c.enquiries);
+            if (!c.message.isEmpty())
+                EXPECT_EQ(prompt.lastText(), c.message);
+        }
+    });
+    QSqlQuery slots = db().exec(u"SELECT PocetPartner, Partner1, Partner2, Partner3, "
+                                "NazevPartner3, Partner4 FROM PoptH"_s);
+    ASSERT_TRUE(slots.next());
+    EXPECT_EQ(slots.value(0).toInt(), 3);
+    EXPECT_EQ(slots.value(1).toInt(), 999999);
+    EXPECT_EQ(slots.value(2).toInt(), 999998);
+    EXPECT_EQ(slots.value(3).toInt(), 999997);
+    EXPECT_EQ(slots.value(4).toString(), u"Partner3"_s);
+    EXPECT_TRUE(slots.value(5).isNull() || slots.value(5).toInt() == 0);
+    QSqlQuery rows = db().exec(u"SELECT Partner, COUNT(*) FROM PoptR GROUP BY Partner "
+                               "ORDER BY Partner DESC"_s);
+    for (int code : {999999, 999998, 999997}) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), code);
+        EXPECT_EQ(rows.value(1).toInt(), 2);
+    }
+    EXPECT_FALSE(rows.next());
+}
+
 TEST_P(RequestTest, TheLineRegisterJumpsToTheFirstRowOfTheLinesMaterial)
 {
     const qint64 other = addRequest(1);

@@ -15,7 +15,9 @@
 #include "purchasing/forms/TfrmObjednavky.h"
 #include "purchasing/forms/TfrmPoptavky.h"
 #include "purchasing/forms/TfrmPozadavky.h"
+#include "purchasing/orders/Installation.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
+#include "purchasing/requests/RequestToEnquiry.h"
 #include "purchasing/requests/RequestToOrder.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -82,6 +84,65 @@ void requestToOrder(core::AppContext &context, const core::ScreenRegistry &scree
     prompt.message(tr("Objednávka dle požadavku č. ") + QString::number(request) + tr(" do řady ")
                    + dm.fftObjH[u"IDradyObj"_s].asString() + tr(" byla vytvořena!"));
     form->DBEdit12Change();
+}
+
+// "Vytvořit poptávku": the number of partner slots (the multi-partner
+// installation asks, 1 to 5), the right, the partner or the placeholder come
+// before the one transaction that makes the enquiry; then it is shown.
+void requestToEnquiry(core::AppContext &context, const core::ScreenRegistry &screens,
+                      qint64 request)
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context);
+    core::Prompt &prompt = context.prompt;
+    auto &main = modules.get<core::modules::TDM>();
+    const bool multiPartner = orders::isInstallation(main, orders::Installation::MultiPartner);
+    int slots = 1;
+    if (multiPartner) {
+        const std::optional<QString> typed =
+            prompt.input(tr("Zadajte"), tr("počet dopytov"), u"1"_s);
+        bool number = false;
+        slots = typed ? typed->trimmed().toInt(&number) : 0;
+        // Cancel, no whole number or none at all: nothing to make.
+        if (!number || slots < 1)
+            return;
+        if (slots > requests::RequestToEnquiry::maxSlots) {
+            prompt.warning(tr("MAX je 5 dopytov!"));
+            return;
+        }
+    }
+    const QString question = slots == 1
+        ? tr("Vytvořit poptávku dle vybraného požadavku?")
+        : tr("Vytvorenie ") + QString::number(slots) + tr(" dopytov podľa vybranej požiadavky?");
+    if (!prompt.confirm(question))
+        return;
+    if (!core::login::RoleRights::load(context.connection, main.loggedUserRole())
+             .right(u"EditEWO"_s)) {
+        prompt.warning(tr("Nemáte právo!"));
+        return;
+    }
+    int partner = 0;
+    if (slots > 1) {
+        partner = requests::RequestToEnquiry::placeholderPartner(context.connection);
+        if (partner == 0) {
+            prompt.warning(tr("Fiktívny partner nenájdený!"));
+            return;
+        }
+    } else {
+        core::data::Dataset &partners = modules.get<core::modules::TDM2>().fftPartneri;
+        if (!screens.open(u"TfrmPartneri"_s, QString()) || !partners.isActive()
+            || partners.isEmpty())
+            return;
+        partner = partners[u"Kod"_s].asInt();
+    }
+    auto &dm = modules.get<core::modules::TDMobj>();
+    qint64 enquiry = 0;
+    if (!core::data::runShowingErrors(&prompt, [&] {
+            if (dm.fftPoptH.isFiltered())
+                dm.fftPoptH.setFiltered(false);
+            enquiry = requests::RequestToEnquiry(dm).make(request, partner, slots, multiPartner);
+        }))
+        return;
+    screens.open(u"TfrmPoptavky"_s, QString::number(enquiry));
 }
 
 QString enquiryText(const char *text)
@@ -163,6 +224,9 @@ void registerRequestScreens(core::ScreenRegistry &screens, core::AppContext &con
                          context, screens,
                          [&context, &screens, orders](qint64 request) {
                              requestToOrder(context, screens, orders, request);
+                         },
+                         [&context, &screens](qint64 request) {
+                             requestToEnquiry(context, screens, request);
                          },
                          call.owner);
                  },

@@ -192,6 +192,10 @@ void TfrmPoptavky::opened(const core::ScreenCall &call)
         dm.fftPoptH.last();
     });
     RegisterWindow::opened(call);
+    // A request made into an enquiry hands over the enquiry's number.
+    bool number = false;
+    if (const qint64 enquiry = call.argument.toLongLong(&number); number)
+        standOn(enquiry);
 }
 
 void TfrmPoptavky::standOn(qint64 enquiry)

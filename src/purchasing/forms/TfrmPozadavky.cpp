@@ -89,11 +89,12 @@ protected:
 } // namespace
 
 TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
-                             ToOrder toOrder, QWidget *owner)
+                             Conversion toOrder, Conversion toEnquiry, QWidget *owner)
     : RegisterWindow(requests::requestRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
     , m_toOrder(std::move(toOrder))
+    , m_toEnquiry(std::move(toEnquiry))
 {
     setObjectName(u"TfrmPozadavky"_s);
     setWindowTitle(tr("Požadavky"));
@@ -215,15 +216,14 @@ void TfrmPozadavky::buildDetail()
     m_order = new QPushButton(tr("Vytvořit objednávku"), page);
     m_order->setObjectName(u"btnObjednavka"_s);
     connect(m_order, &QPushButton::clicked, this, &TfrmPozadavky::makeOrder);
-    auto *enquiry = new QPushButton(tr("Vytvořit poptávku"), page);
-    enquiry->setObjectName(u"btnPoptavka"_s);
-    // The enquiries come with their own form.
-    enquiry->setEnabled(false);
+    m_enquiry = new QPushButton(tr("Vytvořit poptávku"), page);
+    m_enquiry->setObjectName(u"btnPoptavka"_s);
+    connect(m_enquiry, &QPushButton::clicked, this, &TfrmPozadavky::makeEnquiry);
     auto *close = new QPushButton(tr("Zavřít"), page);
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(m_order);
-    bar->addWidget(enquiry);
+    bar->addWidget(m_enquiry);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -275,6 +275,7 @@ void TfrmPozadavky::headerChanged()
     m_text->setEnabled(saved);
     const bool editing = mayEditRequests();
     m_order->setEnabled(editing);
+    m_enquiry->setEnabled(editing);
     for (const StateBox &box : stateBoxes) {
         const bool set = current && header[requests::RequestStates::flagField(box.state)].asBool();
         m_states[box.state]->setChecked(set);
@@ -317,6 +318,16 @@ void TfrmPozadavky::setExpectedDate(const QDate &date)
 
 void TfrmPozadavky::makeOrder()
 {
+    convert(m_toOrder);
+}
+
+void TfrmPozadavky::makeEnquiry()
+{
+    convert(m_toEnquiry);
+}
+
+void TfrmPozadavky::convert(const Conversion &conversion)
+{
     ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
     qint64 request = 0;
@@ -329,8 +340,8 @@ void TfrmPozadavky::makeOrder()
                 request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
         }))
         return;
-    if (request > 0 && m_toOrder)
-        m_toOrder(request);
+    if (request > 0 && conversion)
+        conversion(request);
     headerChanged();
 }
 

@@ -32,11 +32,12 @@ class TfrmPozadavky : public ui::forms::RegisterWindow
 
 public:
     using State = requests::RequestStates::State;
-    // Makes an order of the request (the series choice, the order form).
-    using ToOrder = std::function<void(qint64 request)>;
+    // Makes an order or an enquiry of the request, with their questions and
+    // pickers.
+    using Conversion = std::function<void(qint64 request)>;
 
-    TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens, ToOrder toOrder,
-                  QWidget *owner = nullptr);
+    TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
+                  Conversion toOrder, Conversion toEnquiry, QWidget *owner = nullptr);
 
     QCheckBox *stateBox(State state) const { return m_states.at(state); }
     QPushButton *orderButton() const { return m_order; }
@@ -53,6 +54,9 @@ public:
     void setExpectedDate(const QDate &date);
     // "Vytvořit objednávku".
     void makeOrder();
+    // "Vytvořit poptávku".
+    void makeEnquiry();
+    QPushButton *enquiryButton() const { return m_enquiry; }
     // "Txt": a non-stock row coded TXT and its position.
     void addTextRow();
 
@@ -72,12 +76,16 @@ private:
     void pickRowMaterial(int column);
 
     const core::ScreenRegistry &m_screens;
-    ToOrder m_toOrder;
+    void convert(const Conversion &conversion);
+
+    Conversion m_toOrder;
+    Conversion m_toEnquiry;
     std::map<State, QCheckBox *> m_states;
     std::map<State, QLabel *> m_dates;
     QDateEdit *m_expected = nullptr;
     QLabel *m_strip = nullptr;
     QPushButton *m_order = nullptr;
+    QPushButton *m_enquiry = nullptr;
     QPushButton *m_text = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
