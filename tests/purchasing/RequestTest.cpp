@@ -578,6 +578,34 @@ TEST_P(EnquiryOrderTest, AnEnquiryClosedMeanwhileIsRefusedInsideTheConversion)
     EXPECT_EQ(count(u"ObjH"_s), 0);
 }
 
+TEST_P(EnquiryOrderTest, TheOrderFormsEnquiryPickerTakesTheEnquiryIntoTheOrderAndClosesIt)
+{
+    const qint64 enquiry = addEnquiry({{u"NaklStred"_s, u"200"_s}});
+    addEnquiryRow(enquiry, 1, u"M2"_s, 3, u"12.50"_s);
+    openOrders(small, [&](purchasing::TfrmObjednavky &form) {
+        insertOrder(form);
+        ASSERT_EQ(count(u"ObjH"_s), 1);
+        auto *picker = form.findChild<QToolButton *>(u"RxDBComboEdit3"_s);
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(picker->isEnabled());
+        whenModalShows([&](QWidget &enquiries) {
+            ASSERT_TRUE(qobject_cast<purchasing::TfrmPoptavky *>(&enquiries));
+            ASSERT_TRUE(obj().fftPoptH.locate(u"CisPopt"_s, {enquiry}));
+            QMetaObject::invokeMethod(&enquiries, "accept");
+        });
+        prompt.queueAnswer(Answer::Yes);
+        picker->click();
+        const qint64 order = orders()[u"CisObj"_s].asLargeInt();
+        EXPECT_EQ(db().scalar(u"SELECT CisPopt FROM ObjH WHERE CisObj = ?"_s, {order}).toLongLong(),
+                  enquiry);
+        EXPECT_EQ(db().scalar(u"SELECT KodMat FROM ObjR WHERE CisObj = ?"_s, {order}).toString(),
+                  u"M2"_s);
+        EXPECT_TRUE(
+            db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toBool());
+        EXPECT_EQ(count(u"ObjH"_s), 1);
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);
 
 } // namespace
