@@ -363,8 +363,9 @@ TEST_P(RequestTest, TheMultiPartnerInstallationMakesOneEnquiryWithPartnerSlots)
             if (QWidget *enquiries = window->windowHost().openRegister(u"TfrmPoptavky"_s))
                 enquiries->close();
             EXPECT_EQ(count(u"PoptH"_s), c.enquiries);
-            if (!c.message.isEmpty())
+            if (!c.message.isEmpty()) {
                 EXPECT_EQ(prompt.lastText(), c.message);
+            }
         }
     });
     QSqlQuery slots = db().exec(u"SELECT PocetPartner, Partner1, Partner2, Partner3, "

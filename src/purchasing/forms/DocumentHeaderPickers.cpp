@@ -12,12 +12,17 @@
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
 #include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
+#include <QVBoxLayout>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +113,38 @@ void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
         header[u"NaklStred"_s] = machines[u"NaklStredisko"_s].value();
         header.post();
     });
+}
+
+DocumentRowsPane documentRowsPane(core::AppContext &context, core::data::TableDataset &rows,
+                                  const std::vector<ui::kit::ListColumn> &columns,
+                                  const char *translationContext, const QString &heading,
+                                  QWidget *parent)
+{
+    DocumentRowsPane made;
+    made.pane = new QWidget(parent);
+    auto *column = new QVBoxLayout(made.pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QLabel(heading, made.pane));
+    made.grid = new ui::forms::DatasetGrid(rows, context.prompt, made.pane);
+    made.grid->setObjectName(u"SMDBGrid2"_s);
+    made.grid->setColumns(columns, translationContext);
+    ui::grid::GridColumns &gridColumns = made.grid->columns();
+    if (const int index = gridColumns.indexOfField(u"KodMat"_s); index >= 0)
+        gridColumns[index].ellipsisButton = true;
+    ui::forms::DatasetGrid *grid = made.grid;
+    QObject::connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, grid,
+                     [&context, &rows, grid](int index) {
+                         if (grid->columns()[index].fieldName == u"KodMat"_s)
+                             pickRowMaterial(context, rows, grid->window());
+                     });
+    column->addWidget(made.grid);
+    auto *bar = new QHBoxLayout;
+    made.navigator = new ui::forms::DatasetNavigator(rows, context.prompt, made.pane);
+    made.navigator->setObjectName(u"DBNavigator2"_s);
+    bar->addWidget(made.navigator);
+    column->addLayout(bar);
+    made.bar = bar;
+    return made;
 }
 
 void pickRowMaterial(core::AppContext &context, core::data::TableDataset &rows, QWidget *owner)

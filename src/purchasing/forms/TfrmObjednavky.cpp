@@ -24,6 +24,7 @@
 #include "core/modules/TDMzak.h"
 #include "purchasing/orders/Installation.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/RichTextField.h"
@@ -242,15 +243,8 @@ QToolButton *TfrmObjednavky::pickerButton(ui::forms::FieldForm *form, const QStr
                                           const QString &name, void (TfrmObjednavky::*pick)(),
                                           bool available)
 {
-    ui::forms::FieldEditor *editor = form->editor(field);
-    if (!editor)
-        return nullptr;
-    auto *button = new QToolButton(editor);
-    button->setObjectName(name);
-    button->setText(u"…"_s);
-    button->setEnabled(available);
-    editor->layout()->addWidget(button);
-    if (pick)
+    QToolButton *button = addPickerButton(form, field, name, available);
+    if (button && pick)
         connect(button, &QToolButton::clicked, this, [this, pick] { (this->*pick)(); });
     return button;
 }

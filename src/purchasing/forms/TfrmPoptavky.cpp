@@ -161,25 +161,15 @@ void TfrmPoptavky::buildDetail()
 
 QWidget *TfrmPoptavky::buildRows()
 {
-    core::modules::TDMobj &dm = purchasingModule(context());
-    auto *lower = new QWidget(this);
-    auto *column = new QVBoxLayout(lower);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(tr("Řádky poptávky"), lower));
-    m_rows = new ui::forms::DatasetGrid(dm.fftPoptR, context().prompt, lower);
-    m_rows->setObjectName(u"SMDBGrid2"_s);
-    m_rows->setColumns(rowColumns, "purchasing::TfrmPoptavky");
-    ui::grid::GridColumns &columns = m_rows->columns();
-    if (const int index = columns.indexOfField(u"KodMat"_s); index >= 0)
-        columns[index].ellipsisButton = true;
-    if (const int index = columns.indexOfField(u"SumCenaKcCalc"_s); index >= 0)
-        columns[index].readOnly = true;
-    connect(m_rows, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmPoptavky::pickRowMaterial);
-    column->addWidget(m_rows);
-    m_rowsNavigator = new ui::forms::DatasetNavigator(dm.fftPoptR, context().prompt, lower);
-    m_rowsNavigator->setObjectName(u"DBNavigator2"_s);
-    column->addWidget(m_rowsNavigator);
-    return lower;
+    const DocumentRowsPane rows =
+        documentRowsPane(context(), purchasingModule(context()).fftPoptR, rowColumns,
+                         "purchasing::TfrmPoptavky", tr("Řádky poptávky"), this);
+    m_rows = rows.grid;
+    m_rowsNavigator = rows.navigator;
+    if (const int index = m_rows->columns().indexOfField(u"SumCenaKcCalc"_s); index >= 0)
+        m_rows->columns()[index].readOnly = true;
+    rows.bar->addStretch();
+    return rows.pane;
 }
 
 void TfrmPoptavky::opened(const core::ScreenCall &call)
@@ -262,12 +252,6 @@ void TfrmPoptavky::pickPartner()
         header[u"Partner"_s] = partners[u"Kod"_s].value();
         header.post();
     });
-}
-
-void TfrmPoptavky::pickRowMaterial(int column)
-{
-    if (m_rows->columns()[column].fieldName == u"KodMat"_s)
-        purchasing::pickRowMaterial(context(), purchasingModule(context()).fftPoptR, this);
 }
 
 } // namespace purchasing

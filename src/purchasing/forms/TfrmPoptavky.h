@@ -48,7 +48,6 @@ private:
     QWidget *buildRows();
     void headerChanged();
     void pickPartner();
-    void pickRowMaterial(int column);
 
     const core::ScreenRegistry &m_screens;
     ToOrder m_toOrder;

@@ -231,38 +231,24 @@ void TfrmPozadavky::buildDetail()
 
 QWidget *TfrmPozadavky::buildRows()
 {
-    core::modules::TDMobj &dm = purchasingModule(context());
-    auto *lower = new QWidget(this);
-    auto *column = new QVBoxLayout(lower);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(tr(" Řádky požadavku"), lower));
-    m_rows = new ui::forms::DatasetGrid(dm.fftPozadR, context().prompt, lower);
-    m_rows->setObjectName(u"SMDBGrid2"_s);
-    m_rows->setColumns(rowColumns, "purchasing::TfrmPozadavky");
-    ui::grid::GridColumns &columns = m_rows->columns();
-    if (const int index = columns.indexOfField(u"KodMat"_s); index >= 0)
-        columns[index].ellipsisButton = true;
+    const DocumentRowsPane rows =
+        documentRowsPane(context(), purchasingModule(context()).fftPozadR, rowColumns,
+                         "purchasing::TfrmPozadavky", tr(" Řádky požadavku"), this);
+    m_rows = rows.grid;
+    m_rowsNavigator = rows.navigator;
     if (!mayEditRequests())
         for (const QString &field :
              {u"POBJvystaveno"_s, u"POBJvystavenoDate"_s, u"Objednano"_s, u"ObjednanoDate"_s,
               u"JeUkonceno"_s, u"UkoncenoDate"_s, u"PredpokladTermin"_s})
-            if (const int index = columns.indexOfField(field); index >= 0)
-                columns[index].readOnly = true;
-    connect(m_rows, &ui::forms::TSMDBGrid::editButtonClicked, this,
-            &TfrmPozadavky::pickRowMaterial);
-    column->addWidget(m_rows);
-    auto *bar = new QHBoxLayout;
-    m_rowsNavigator = new ui::forms::DatasetNavigator(dm.fftPozadR, context().prompt, lower);
-    m_rowsNavigator->setObjectName(u"DBNavigator2"_s);
-    bar->addWidget(m_rowsNavigator);
-    m_text = new QPushButton(tr("Txt"), lower);
+            if (const int index = m_rows->columns().indexOfField(field); index >= 0)
+                m_rows->columns()[index].readOnly = true;
+    m_text = new QPushButton(tr("Txt"), rows.pane);
     m_text->setObjectName(u"btnTxt"_s);
     m_text->setToolTip(tr("Doplnit do řádku neskladovou položku s implicitním kódem TXTxx"));
     connect(m_text, &QPushButton::clicked, this, &TfrmPozadavky::addTextRow);
-    bar->addWidget(m_text);
-    bar->addStretch();
-    column->addLayout(bar);
-    return lower;
+    rows.bar->addWidget(m_text);
+    rows.bar->addStretch();
+    return rows.pane;
 }
 
 void TfrmPozadavky::headerChanged()
@@ -406,12 +392,6 @@ void TfrmPozadavky::pickOperationType()
 void TfrmPozadavky::pickMachine()
 {
     purchasing::pickMachine(context(), m_screens, purchasingModule(context()).fftPozadH);
-}
-
-void TfrmPozadavky::pickRowMaterial(int column)
-{
-    if (m_rows->columns()[column].fieldName == u"KodMat"_s)
-        purchasing::pickRowMaterial(context(), purchasingModule(context()).fftPozadR, this);
 }
 
 } // namespace purchasing

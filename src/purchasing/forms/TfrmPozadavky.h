@@ -73,7 +73,6 @@ private:
     void pickOrderType();
     void pickOperationType();
     void pickMachine();
-    void pickRowMaterial(int column);
 
     const core::ScreenRegistry &m_screens;
     void convert(const Conversion &conversion);

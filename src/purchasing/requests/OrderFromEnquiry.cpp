@@ -4,11 +4,11 @@
 #include "core/data/DatasetError.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
 #include "core/services/Money.h"
 #include "purchasing/orders/OrderTotals.h"
+#include "purchasing/requests/ConversionSteps.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -17,15 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace purchasing::requests {
-
-namespace {
-
-bool filled(const QVariant &value)
-{
-    return !value.isNull() && !value.toString().isEmpty();
-}
-
-} // namespace
 
 OrderFromEnquiry::OrderFromEnquiry(core::modules::TDMobj &dm, core::Prompt &prompt)
     : m_dm(dm)
@@ -62,22 +53,12 @@ qint64 OrderFromEnquiry::convert(qint64 enquiry, const QDate &today, bool newOrd
     core::db::SaveScope scope(
         connection,
         core::data::rereadCursors({&orders, &m_dm.fftObjR, &m_dm.fftPoptH, &m_dm.fftPoptR}));
-    QSqlQuery locked = connection.exec(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s
-                                           + connection.dialect().lockRowsSql(),
-                                       {enquiry});
-    if (!locked.next())
-        throw core::data::DatasetError(tr("Poptávka nebyla nalezena."));
-    if (locked.value(0).toBool())
+    if (lockDocument(connection, u"PoptH"_s, u"CisPopt"_s, enquiry, u"JeKon"_s,
+                     tr("Poptávka nebyla nalezena."))
+            .value(0)
+            .toBool())
         throw core::data::DatasetError(tr("Nelze! Poptávka je ukončena."));
-    QSqlQuery unknown =
-        connection.exec(u"SELECT R.KodMat FROM PoptR R WHERE R.CisPopt = ? AND NOT EXISTS "
-                        "(SELECT 1 FROM MatCis M WHERE M.KodMat = R.KodMat) ORDER BY R.Por"_s,
-                        {enquiry});
-    while (unknown.next())
-        if (const QString code = unknown.value(0).toString();
-            !code.startsWith(u"TXT"_s, Qt::CaseInsensitive))
-            throw core::data::DatasetError(tr("Kód materiálu není v číselníku.") + u" ("_s + code
-                                           + u')');
+    requireKnownMaterials(connection, u"PoptR"_s, u"CisPopt"_s, enquiry);
     fillHeader(enquiry, newOrder);
     const qint64 order = orders[u"CisObj"_s].asLargeInt();
     addRows(enquiry);

@@ -4,9 +4,9 @@
 #include "core/data/DatasetError.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/requests/ConversionSteps.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -14,15 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace purchasing::requests {
-
-namespace {
-
-bool filled(const QVariant &value)
-{
-    return !value.isNull() && !value.toString().isEmpty();
-}
-
-} // namespace
 
 RequestToEnquiry::RequestToEnquiry(core::modules::TDMobj &dm)
     : m_dm(dm)
@@ -45,11 +36,8 @@ qint64 RequestToEnquiry::make(qint64 request, int partner, int slots, bool multi
     core::db::SaveScope scope(
         connection,
         core::data::rereadCursors({&enquiries, &m_dm.fftPoptR, &m_dm.fftPozadH, &m_dm.fftPozadR}));
-    QSqlQuery locked = connection.exec(u"SELECT CisPozad FROM PozadH WHERE CisPozad = ?"_s
-                                           + connection.dialect().lockRowsSql(),
-                                       {request});
-    if (!locked.next())
-        throw core::data::DatasetError(tr("Požadavek nebyl nalezen."));
+    lockDocument(connection, u"PozadH"_s, u"CisPozad"_s, request, u"CisPozad"_s,
+                 tr("Požadavek nebyl nalezen."));
     if (!multiPartner
         && !connection
                 .scalar(u"SELECT CisPopt FROM PoptH WHERE CisPozad = ? AND Partner = ?"_s,
@@ -57,15 +45,7 @@ qint64 RequestToEnquiry::make(qint64 request, int partner, int slots, bool multi
                 .isNull())
         throw core::data::DatasetError(QCoreApplication::translate(
             "TfrmPoptavky", "Duplicitní poptávka Partner - Požadavek!"));
-    QSqlQuery unknown =
-        connection.exec(u"SELECT R.KodMat FROM PozadR R WHERE R.CisPozad = ? AND NOT EXISTS "
-                        "(SELECT 1 FROM MatCis M WHERE M.KodMat = R.KodMat) ORDER BY R.Por"_s,
-                        {request});
-    while (unknown.next())
-        if (const QString code = unknown.value(0).toString();
-            !code.startsWith(u"TXT"_s, Qt::CaseInsensitive))
-            throw core::data::DatasetError(tr("Kód materiálu není v číselníku.") + u" ("_s + code
-                                           + u')');
+    requireKnownMaterials(connection, u"PozadR"_s, u"CisPozad"_s, request);
     fillHeader(request, partner, slots);
     const qint64 enquiry = enquiries[u"CisPopt"_s].asLargeInt();
     for (int slot = 0; slot < slots; ++slot)

@@ -4,10 +4,10 @@
 #include "core/data/DatasetError.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/orders/OrderTotals.h"
+#include "purchasing/requests/ConversionSteps.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -15,20 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace purchasing::requests {
-
-namespace {
-
-bool isTextRow(const QString &code)
-{
-    return code.startsWith(u"TXT"_s, Qt::CaseInsensitive);
-}
-
-bool filled(const QVariant &value)
-{
-    return !value.isNull() && !value.toString().isEmpty();
-}
-
-} // namespace
 
 RequestToOrder::RequestToOrder(core::modules::TDMobj &dm, core::Prompt &prompt)
     : m_dm(dm)
@@ -53,14 +39,11 @@ qint64 RequestToOrder::make(qint64 request, int partner)
     core::db::SaveScope scope(
         connection,
         core::data::rereadCursors({&orders, &m_dm.fftObjR, &m_dm.fftPozadH, &m_dm.fftPozadR}));
-    QSqlQuery locked = connection.exec(u"SELECT CisPozad FROM PozadH WHERE CisPozad = ?"_s
-                                           + connection.dialect().lockRowsSql(),
-                                       {request});
-    if (!locked.next())
-        throw core::data::DatasetError(tr("Požadavek nebyl nalezen."));
+    lockDocument(connection, u"PozadH"_s, u"CisPozad"_s, request, u"CisPozad"_s,
+                 tr("Požadavek nebyl nalezen."));
     if (const QString made = existingOrder(connection, request); !made.isEmpty())
         throw core::data::DatasetError(made);
-    checkMaterials(request);
+    requireKnownMaterials(connection, u"PozadR"_s, u"CisPozad"_s, request);
     fillHeader(request, partner);
     const qint64 order = orders[u"CisObj"_s].asLargeInt();
     addRows(request);
@@ -73,20 +56,6 @@ qint64 RequestToOrder::make(qint64 request, int partner)
                     {order, request});
     scope.commit();
     return order;
-}
-
-void RequestToOrder::checkMaterials(qint64 request) const
-{
-    QSqlQuery unknown = m_dm.context().connection.exec(
-        u"SELECT R.KodMat FROM PozadR R WHERE R.CisPozad = ? AND NOT EXISTS "
-        "(SELECT 1 FROM MatCis M WHERE M.KodMat = R.KodMat) ORDER BY R.Por"_s,
-        {request});
-    while (unknown.next()) {
-        const QString code = unknown.value(0).toString();
-        if (!isTextRow(code))
-            throw core::data::DatasetError(tr("Kód materiálu není v číselníku.") + u" ("_s + code
-                                           + u')');
-    }
 }
 
 void RequestToOrder::fillHeader(qint64 request, int partner)

@@ -40,7 +40,6 @@ public:
     qint64 make(qint64 request, int partner);
 
 private:
-    void checkMaterials(qint64 request) const;
     void fillHeader(qint64 request, int partner);
     void addRows(qint64 request);
 
