@@ -5,6 +5,7 @@
 #include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/TfrmPoptavky.h"
+#include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
 #include "purchasing/orders/OrderContext.h"
@@ -604,6 +605,94 @@ TEST_P(EnquiryOrderTest, TheOrderFormsEnquiryPickerTakesTheEnquiryIntoTheOrderAn
         EXPECT_TRUE(
             db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toBool());
         EXPECT_EQ(count(u"ObjH"_s), 1);
+    });
+}
+
+TEST(EnquiryBestOfferTest, EqualLowestTotalsAfterRoundingToCentsAreAllMarked)
+{
+    using purchasing::requests::EnquiryPartners;
+    const auto money = [](const char *text) {
+        return core::services::Money::fromString(QString::fromLatin1(text));
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<core::services::Money> totals;
+        std::vector<bool> best;
+    };
+    const Case cases[] = {
+        {"one lowest", {money("120"), money("99.99"), money("150")}, {false, true, false}},
+        {"equal after rounding",
+         {money("100.004"), money("100.0049"), money("100.01")},
+         {true, true, false}},
+        {"a half cent to the even cent", {money("10.005"), money("10.0")}, {true, true}},
+        {"a slot without rows makes no offer",
+         {money("0"), money("55"), money("55")},
+         {false, true, true}},
+        {"no offers", {money("0"), money("0")}, {false, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EnquiryPartners::bestOffers(c.totals), c.best);
+    }
+}
+
+// The multi-partner installation: slots take real partners, a placeholder
+// cannot be chosen, and the order goes to the chosen one with its rows only.
+TEST_P(EnquiryOrderTest, ASideBySideEnquiryIsOrderedFromTheChosenPartnersRows)
+{
+    beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Druhý dodavatel"_s}});
+    const int second = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+    const qint64 enquiry = addEnquiry({{u"PocetPartner"_s, 2},
+                                       {u"Partner1"_s, 999999},
+                                       {u"Partner2"_s, 999998},
+                                       {u"NazevPartner1"_s, u"Partner1"_s},
+                                       {u"NazevPartner2"_s, u"Partner2"_s}});
+    db().exec(u"UPDATE PoptH SET Partner = ? WHERE CisPopt = ?"_s, {999999, enquiry});
+    for (const auto &[slot, price] : {std::pair{999999, "300"}, std::pair{999998, "250"}}) {
+        addEnquiryRow(enquiry, slot == 999999 ? 1 : 2, u"M1"_s, 2, QString::fromLatin1(price));
+        db().exec(u"UPDATE PoptR SET Partner = ? WHERE CisPopt = ? AND Por = ?"_s,
+                  {slot, enquiry, slot == 999999 ? 1 : 2});
+    }
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        ASSERT_TRUE(form.partnersPanel()->isVisibleTo(&form));
+        prompt.clear();
+        form.chooseSlot(2);
+        EXPECT_EQ(prompt.lastText(), u"Nie je možné! Tento partner nie je zadaný v partneroch."_s);
+        prompt.clear();
+        form.orderButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Vyberte partnera dvojklikom na jeho zoznam."_s);
+        EXPECT_EQ(count(u"ObjH"_s), 0);
+
+        whenModalShows([&](QWidget &partners) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {second}));
+            QMetaObject::invokeMethod(&partners, "accept");
+        });
+        form.pickSlotPartner(2);
+        EXPECT_EQ(db().scalar(u"SELECT Partner2 FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toInt(),
+                  second);
+        EXPECT_EQ(
+            db().scalar(u"SELECT Partner FROM PoptR WHERE CisPopt = ? AND Por = 2"_s, {enquiry})
+                .toInt(),
+            second);
+        const auto slots = purchasing::requests::EnquiryPartners(obj(), prompt).slots();
+        ASSERT_EQ(slots.size(), 2u);
+        EXPECT_FALSE(slots[0].best);
+        EXPECT_TRUE(slots[1].best) << "2 × 250 is the lower offer";
+        prompt.queueAnswer(Answer::Yes);
+        form.chooseSlot(2);
+        EXPECT_EQ(db().scalar(u"SELECT Partner FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toInt(),
+                  second);
+
+        prompt.queueAnswer(Answer::Yes);
+        form.orderButton()->click();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT Partner FROM ObjH"_s).toInt(), second);
+        EXPECT_EQ(count(u"ObjR"_s), 1);
+        EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT NabCenaKc FROM ObjR"_s)),
+                  core::services::Money::fromString(u"250"_s));
     });
 }
 

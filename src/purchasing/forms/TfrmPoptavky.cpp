@@ -11,6 +11,8 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/orders/Installation.h"
+#include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -18,7 +20,10 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QColor>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -169,6 +174,13 @@ QWidget *TfrmPoptavky::buildRows()
     if (const int index = m_rows->columns().indexOfField(u"SumCenaKcCalc"_s); index >= 0)
         m_rows->columns()[index].readOnly = true;
     rows.bar->addStretch();
+    m_multiPartner =
+        orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
+                               orders::Installation::MultiPartner);
+    m_partners = new QWidget(rows.pane);
+    m_partners->setObjectName(u"PanelPartneri"_s);
+    new QGridLayout(m_partners);
+    rows.pane->layout()->addWidget(m_partners);
     return rows.pane;
 }
 
@@ -205,6 +217,77 @@ void TfrmPoptavky::headerChanged()
     m_rowsNavigator->setEnabled(saved);
     m_order->setEnabled(saved);
     m_order->setVisible(bool(m_toOrder));
+    showPartners();
+}
+
+void TfrmPoptavky::showPartners()
+{
+    auto *grid = static_cast<QGridLayout *>(m_partners->layout());
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    std::vector<requests::EnquiryPartners::Slot> slots;
+    if (m_multiPartner)
+        core::data::runShowingErrors(&context().prompt, [&] {
+            slots =
+                requests::EnquiryPartners(purchasingModule(context()), context().prompt).slots();
+        });
+    m_partners->setVisible(!slots.empty());
+    for (const requests::EnquiryPartners::Slot &slot : slots) {
+        const int row = slot.number - 1;
+        auto *label =
+            new QLabel(u"["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
+        label->setObjectName(u"dbPartner"_s + QString::number(slot.number));
+        label->setAutoFillBackground(true);
+        // The chosen partner lime, the best offer light green.
+        if (slot.chosen || slot.best) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window,
+                             slot.chosen ? QColor(0, 255, 0) : QColor(206, 255, 206));
+            label->setPalette(colours);
+        }
+        auto *total = new QLabel(QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
+        total->setObjectName(u"Suma"_s + QString::number(slot.number));
+        auto *pick = new QToolButton(m_partners);
+        pick->setObjectName(u"btnPartner"_s + QString::number(slot.number));
+        pick->setText(u"…"_s);
+        auto *choose = new QPushButton(tr("Vybrat"), m_partners);
+        choose->setObjectName(u"btnVybrat"_s + QString::number(slot.number));
+        connect(pick, &QToolButton::clicked, this, [this, n = slot.number] { pickSlotPartner(n); });
+        connect(choose, &QPushButton::clicked, this, [this, n = slot.number] { chooseSlot(n); });
+        grid->addWidget(label, row, 0);
+        grid->addWidget(total, row, 1);
+        grid->addWidget(pick, row, 2);
+        grid->addWidget(choose, row, 3);
+    }
+}
+
+void TfrmPoptavky::pickSlotPartner(int slot)
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    core::data::Dataset &partners =
+        ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
+    const int current = header[u"Partner"_s + QString::number(slot)].asInt();
+    if (!m_screens.open(u"TfrmPartneri"_s,
+                        requests::EnquiryPartners::isPlaceholder(current)
+                            ? QString()
+                            : QString::number(current))
+        || !partners.isActive() || partners.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        requests::EnquiryPartners(purchasingModule(context()), context().prompt)
+            .setSlotPartner(slot, partners[u"Kod"_s].asInt());
+    });
+    showPartners();
+}
+
+void TfrmPoptavky::chooseSlot(int slot)
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        requests::EnquiryPartners(purchasingModule(context()), context().prompt).choose(slot);
+    });
+    showPartners();
 }
 
 void TfrmPoptavky::recalculate()
@@ -217,6 +300,7 @@ void TfrmPoptavky::recalculate()
             dm.fftPoptR.post();
         dm.PrepocetSum();
     });
+    showPartners();
 }
 
 void TfrmPoptavky::makeOrder()

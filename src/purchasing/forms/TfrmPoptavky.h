@@ -39,6 +39,13 @@ public:
     // "Vytvořit objednávku".
     void makeOrder();
 
+    // The side-by-side partners (multi-partner installation): each slot's
+    // partner picked, and the slot chosen for the order.
+    QWidget *partnersPanel() const { return m_partners; }
+    void pickSlotPartner(int slot);
+    void chooseSlot(int slot);
+    void showPartners();
+
     void opened(const core::ScreenCall &call) override;
     // The enquiry of that number, else the last one.
     void standOn(qint64 enquiry);
@@ -54,6 +61,8 @@ private:
     QPushButton *m_order = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
+    QWidget *m_partners = nullptr;
+    bool m_multiPartner = false;
 };
 
 } // namespace purchasing

@@ -9,6 +9,7 @@
 #include "core/services/Money.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/requests/ConversionSteps.h"
+#include "purchasing/requests/EnquiryPartners.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -31,6 +32,10 @@ QString OrderFromEnquiry::refusal() const
         return {};
     if (header[u"JeKon"_s].asBool())
         return tr("Nelze! Poptávka je ukončena.");
+    // A side-by-side enquiry is ordered from the partner chosen for it.
+    if (header[u"PocetPartner"_s].asInt() > 1
+        && EnquiryPartners::isPlaceholder(header[u"Partner"_s].asInt()))
+        return tr("Vyberte partnera dvojklikom na jeho zoznam.");
     if (header[u"NaklStred"_s].asString().trimmed().isEmpty())
         return tr("Není zadané středisko!");
     return {};
