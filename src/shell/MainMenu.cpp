@@ -176,6 +176,9 @@ const Entry entries[] = {
 
     {u"mniObj", u"", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky"), Kind::Submenu},
     {u"Objednvky1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky")},
+    {u"Poadavky1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Požadavky")},
+    {u"Poptvky1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Poptávky")},
+    {u"Evidencedkpoadavk1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Evidence řádků požadavků")},
     {u"Objednvkykeschvlen1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky ke schválení")},
     {u"Pehledosobnvystavenchobjednvek1", u"mniObj",
      QT_TRANSLATE_NOOP("TfrmMain", "Přehled osobně vystavených objednávek")},

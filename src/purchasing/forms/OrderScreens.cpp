@@ -12,6 +12,7 @@
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/FollowUpScreens.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
+#include "purchasing/forms/RequestScreens.h"
 #include "purchasing/forms/TfrmKatalogy.h"
 #include "purchasing/forms/TfrmKurzy.h"
 #include "purchasing/forms/TfrmObjParam.h"
@@ -25,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -42,9 +44,14 @@ using Instance = std::shared_ptr<QPointer<TfrmObjednavky>>;
 
 // The menu's way into the orders: the headers read again, then a series
 // taken (at once when the user is offered exactly one), else nothing opens.
+// With a range (a document made into an order) only its series are offered,
+// and a user offered none is told so.
 bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens,
-                  orders::OrderContext &values)
+                  orders::OrderContext &values, bool refuseNone = false,
+                  std::optional<orders::OrderContext::OfferedRange> range = std::nullopt)
 {
+    values.offeredRange = std::move(range);
+    const auto everySeries = qScopeGuard([&values] { values.offeredRange.reset(); });
     core::data::DataModules &modules = ui::forms::dataModules(context);
     auto &dm = modules.get<core::modules::TDMobj>();
     const auto &user = modules.get<core::modules::TDM>();
@@ -61,6 +68,13 @@ bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens
     });
     if (!read)
         return false;
+    if (offered == 0 && refuseNone) {
+        context.prompt.warning(values.offeredRange ? QCoreApplication::translate(
+                                   "TfrmPoptavky", "Žádná řada objednávek s daným nákl.střediskem!")
+                                                   : QCoreApplication::translate(
+                                                       "TfrmPozadavky", "Žádná řada objednávek!"));
+        return false;
+    }
     if (offered != 1)
         return screens.open(seriesChoice);
     bool taken = false;
@@ -217,6 +231,17 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
     registerCodeLists(screens, context);
     registerApprovalScreens(screens, context, std::move(mail));
     registerFollowUpScreens(screens, context);
+    registerRequestScreens(
+        screens, context,
+        {[&context, &screens, values](std::optional<orders::OrderContext::OfferedRange> range) {
+             return chooseSeries(context, screens, *values, true, std::move(range));
+         },
+         [&screens, instance]() -> TfrmObjednavky * {
+             if (!screens.open(orderForm) || !*instance)
+                 return nullptr;
+             (*instance)->seriesTaken();
+             return *instance;
+         }});
 }
 
 } // namespace purchasing

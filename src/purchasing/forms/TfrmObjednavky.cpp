@@ -8,6 +8,7 @@
 
 #include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -23,10 +24,12 @@
 #include "core/modules/TDMzak.h"
 #include "purchasing/orders/Installation.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/RichTextField.h"
 #include "purchasing/forms/TfrmTypyObj.h"
+#include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/orders/HeaderChoices.h"
 #include "purchasing/orders/IssuerSignature.h"
 #include "purchasing/orders/ListedOrdersRecalculation.h"
@@ -240,15 +243,8 @@ QToolButton *TfrmObjednavky::pickerButton(ui::forms::FieldForm *form, const QStr
                                           const QString &name, void (TfrmObjednavky::*pick)(),
                                           bool available)
 {
-    ui::forms::FieldEditor *editor = form->editor(field);
-    if (!editor)
-        return nullptr;
-    auto *button = new QToolButton(editor);
-    button->setObjectName(name);
-    button->setText(u"…"_s);
-    button->setEnabled(available);
-    editor->layout()->addWidget(button);
-    if (pick)
+    QToolButton *button = addPickerButton(form, field, name, available);
+    if (button && pick)
         connect(button, &QToolButton::clicked, this, [this, pick] { (this->*pick)(); });
     return button;
 }
@@ -338,7 +334,7 @@ void TfrmObjednavky::buildDetail()
     pickerButton(numbers, u"Partner"_s, u"RxDBComboEdit4"_s, &TfrmObjednavky::pickPartner);
     // Enquiries, tool movements, cost centres and invoices open once their
     // screens are registered.
-    pickerButton(numbers, u"CisPopt"_s, u"RxDBComboEdit3"_s, nullptr,
+    pickerButton(numbers, u"CisPopt"_s, u"RxDBComboEdit3"_s, &TfrmObjednavky::pickEnquiry,
                  screens.contains(u"TfrmPoptavky"_s));
     pickerButton(terms, u"PorHlas"_s, u"RxDBComboEdit1"_s, &TfrmObjednavky::pickFailureReport,
                  screens.contains(u"TfrmHlaseniVyber"_s));
@@ -839,6 +835,34 @@ bool TfrmObjednavky::pickCode(core::data::TableDataset &list,
             std::make_unique<ui::forms::CodeListDialog>(list, definition, context().prompt, this);
     picker->positionOn(order.isEmpty() ? QVariant() : order[headerField].value());
     return picker->exec() == QDialog::Accepted && !list.isEmpty();
+}
+
+void TfrmObjednavky::pickEnquiry()
+{
+    core::modules::TDMobj &obj = dm();
+    if (obj.fftObjH.isEmpty() || obj.fftObjH.isReadOnly()
+        || !m_shell.screens.open(u"TfrmPoptavkyVyber"_s, obj.fftObjH[u"CisPopt"_s].asString())
+        || !obj.fftPoptH.isActive() || obj.fftPoptH.isEmpty())
+        return;
+    if (!context().prompt.confirm(
+            tr("Vytvořit objednávku dle vybrané poptávky a poptávku ukončit?")))
+        return;
+    const qint64 enquiry = obj.fftPoptH[u"CisPopt"_s].asLargeInt();
+    const qint64 request = obj.fftPoptH[u"CisPozad"_s].asLargeInt();
+    const QDate today = context().clock.now().date();
+    requests::OrderFromEnquiry conversion(obj, context().prompt);
+    if (!core::data::runShowingErrors(&context().prompt,
+                                      [&] { conversion.takeInto(enquiry, today); }))
+        return;
+    if (request > 0)
+        core::data::runShowingErrors(&context().prompt, [&] {
+            if (requests::OrderFromEnquiry::othersOpen(context().connection, request, enquiry) > 0
+                && context().prompt.confirm(
+                    tr("Chcete ukončit i ostatní poptávky se stejným požadavkem?")))
+                requests::OrderFromEnquiry::closeOthers(context().connection, request, enquiry,
+                                                        today);
+        });
+    DBEdit12Change();
 }
 
 void TfrmObjednavky::pickOrderType()

@@ -101,6 +101,8 @@ public:
     // The header's pickers.
     void pickPartner();
     void pickFailureReport();
+    // "Poptávka č.": the chosen enquiry taken into the order and closed.
+    void pickEnquiry();
     void pickOrderType();
     void pickMachine();
     void pickTransport();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/services/Money.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace core {
 struct ShellValues;
@@ -43,6 +47,15 @@ public:
     // The window caption the last series choice left (its budget); empty:
     // the caption stays as it is.
     QString caption;
+    // The series offered by the next choices narrowed to a cost centre and,
+    // when set, to those whose MinKc..MaxKc holds the amount (an order made
+    // from an enquiry); compared as bound values.
+    struct OfferedRange
+    {
+        QString costCentre;
+        std::optional<core::services::Money> amount;
+    };
+    std::optional<OfferedRange> offeredRange;
 
 private:
     core::ShellValues &m_values;

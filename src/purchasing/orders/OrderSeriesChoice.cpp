@@ -42,10 +42,21 @@ OrderSeriesChoice::OrderSeriesChoice(core::modules::TDMobj &dm, OrderContext &or
     , m_readOnlyUser(readOnlyUser)
     , m_series(dm.context().connection, u"tblRadyObj"_s)
 {
-    m_series.setSql(u"SELECT ID, Nazev, Stredisko, Vzorec FROM RadyObj "
-                    u"WHERE (JeNeaktivni IS NULL OR NOT JeNeaktivni) AND ID IN "
-                    u"(SELECT IDradyObj FROM UisRadyObj WHERE Uzivatel = ?) ORDER BY ID"_s);
-    m_series.setParams({m_user});
+    QString sql = u"SELECT ID, Nazev, Stredisko, Vzorec FROM RadyObj "
+                  u"WHERE (JeNeaktivni IS NULL OR NOT JeNeaktivni) AND ID IN "
+                  u"(SELECT IDradyObj FROM UisRadyObj WHERE Uzivatel = ?)"_s;
+    QVariantList params{m_user};
+    if (const auto &range = orders.offeredRange) {
+        sql += u" AND Stredisko = ?"_s;
+        params.append(range->costCentre);
+        if (range->amount) {
+            sql += u" AND MinKc <= ? AND MaxKc >= ?"_s;
+            params.append(range->amount->toSqlValue());
+            params.append(range->amount->toSqlValue());
+        }
+    }
+    m_series.setSql(sql + u" ORDER BY ID"_s);
+    m_series.setParams(params);
     m_series.setReadOnly(true);
 }
 

@@ -1,0 +1,165 @@
+#include "purchasing/forms/DocumentHeaderPickers.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMobj.h"
+#include "core/modules/TDMrep.h"
+#include "machines/forms/MachinePickerScreen.h"
+#include "purchasing/forms/MaterialPicker.h"
+#include "purchasing/forms/PurchasingCodeLists.h"
+#include "purchasing/forms/TfrmTypyObj.h"
+#include "ui/forms/CodeListDialog.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QVBoxLayout>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+namespace {
+
+core::modules::TDMobj &purchasingModule(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMobj>();
+}
+
+} // namespace
+
+QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, const QString &name,
+                             bool available)
+{
+    ui::forms::FieldEditor *editor = form->editor(field);
+    if (!editor)
+        return nullptr;
+    auto *button = new QToolButton(editor);
+    button->setObjectName(name);
+    button->setText(u"…"_s);
+    button->setEnabled(available);
+    editor->layout()->addWidget(button);
+    return button;
+}
+
+void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+{
+    core::modules::TDMobj &dm = purchasingModule(context);
+    if (header.isEmpty() || !core::data::runShowingErrors(&context.prompt, [&dm] {
+            dm.fftTypyObj.isActive() ? dm.fftTypyObj.refresh() : dm.fftTypyObj.open();
+        }))
+        return;
+    ui::forms::CodeListDialog picker(dm.fftTypyObj, TfrmTypyObj::definition, context.prompt, owner);
+    picker.positionOn(header[u"TypObj"_s].value());
+    if (picker.exec() != QDialog::Accepted || dm.fftTypyObj.isEmpty())
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!header.isEditing())
+            header.edit();
+        header[u"TypObj"_s] = dm.fftTypyObj[u"TypObj"_s].value();
+        header.post();
+    });
+}
+
+void pickOperationType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner)
+{
+    core::modules::TDMobj &dm = purchasingModule(context);
+    core::data::TableDataset &types = dm.nxCisTypOpePozad;
+    if (header.isEmpty() || !core::data::runShowingErrors(&context.prompt, [&types] {
+            types.isActive() ? types.refresh() : types.open();
+        }))
+        return;
+    ui::forms::CodeListDialog picker(types, operationTypeList(), context.prompt, owner);
+    picker.positionOn(header[u"TypOperace"_s].value());
+    if (picker.exec() != QDialog::Accepted || types.isEmpty())
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!header.isEditing())
+            header.edit();
+        header[u"TypOperace"_s] = types[u"Typ"_s].value();
+        header[u"Zabezpeceni"_s] = types[u"Zabezpeceni"_s].value();
+        header.post();
+    });
+}
+
+void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
+                 core::data::TableDataset &header)
+{
+    if (header.isEmpty())
+        return;
+    machines::MachinePickerRequest request;
+    request.caption = QCoreApplication::translate("TfrmObjednavky", "Výběr stroje");
+    request.position = header[u"EvidCislo"_s].asString();
+    if (!screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+        return;
+    core::data::TableDataset &machines =
+        ui::forms::dataModules(context).get<core::modules::TDMrep>().fftStrojeAll;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!machines.isActive() || machines.isEmpty())
+            return;
+        if (!header.isEditing())
+            header.edit();
+        header[u"EvidCislo"_s] = machines[u"EvidCislo"_s].value();
+        header[u"NaklStred"_s] = machines[u"NaklStredisko"_s].value();
+        header.post();
+    });
+}
+
+DocumentRowsPane documentRowsPane(core::AppContext &context, core::data::TableDataset &rows,
+                                  const std::vector<ui::kit::ListColumn> &columns,
+                                  const char *translationContext, const QString &heading,
+                                  QWidget *parent)
+{
+    DocumentRowsPane made;
+    made.pane = new QWidget(parent);
+    auto *column = new QVBoxLayout(made.pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QLabel(heading, made.pane));
+    made.grid = new ui::forms::DatasetGrid(rows, context.prompt, made.pane);
+    made.grid->setObjectName(u"SMDBGrid2"_s);
+    made.grid->setColumns(columns, translationContext);
+    ui::grid::GridColumns &gridColumns = made.grid->columns();
+    if (const int index = gridColumns.indexOfField(u"KodMat"_s); index >= 0)
+        gridColumns[index].ellipsisButton = true;
+    ui::forms::DatasetGrid *grid = made.grid;
+    QObject::connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, grid,
+                     [&context, &rows, grid](int index) {
+                         if (grid->columns()[index].fieldName == u"KodMat"_s)
+                             pickRowMaterial(context, rows, grid->window());
+                     });
+    column->addWidget(made.grid);
+    auto *bar = new QHBoxLayout;
+    made.navigator = new ui::forms::DatasetNavigator(rows, context.prompt, made.pane);
+    made.navigator->setObjectName(u"DBNavigator2"_s);
+    bar->addWidget(made.navigator);
+    column->addLayout(bar);
+    made.bar = bar;
+    return made;
+}
+
+void pickRowMaterial(core::AppContext &context, core::data::TableDataset &rows, QWidget *owner)
+{
+    const QVariant chosen =
+        pickMaterial(context, rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value(), owner);
+    if (chosen.isNull())
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (rows.isEmpty())
+            rows.append();
+        else if (!rows.isEditing())
+            rows.edit();
+        rows[u"KodMat"_s] = chosen;
+    });
+}
+
+} // namespace purchasing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/kit/ListColumn.h"
+
+#include <vector>
+
+class QBoxLayout;
+class QToolButton;
+class QString;
+class QWidget;
+
+namespace core {
+class ScreenRegistry;
+struct AppContext;
+} // namespace core
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+class DatasetNavigator;
+class FieldForm;
+} // namespace ui::forms
+
+namespace purchasing {
+
+// The "…" button of a picker beside a field's editor; null without the editor.
+QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, const QString &name,
+                             bool available);
+
+// The header pickers the request and enquiry forms share: each opens its
+// list on the header's value and, on OK, writes and stores the header.
+// Nothing changes without OK.
+void pickOrderType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
+// TypOperace and its securing text Zabezpeceni.
+void pickOperationType(core::AppContext &context, core::data::TableDataset &header, QWidget *owner);
+// EvidCislo and the machine's cost centre NaklStred.
+void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
+                 core::data::TableDataset &header);
+
+// The rows of a purchasing document below its tabs: the heading, the grid
+// "SMDBGrid2" whose material column has its "…" button (the row's material
+// picked from the catalogue), and the navigator "DBNavigator2" in a bar the
+// form may add its own buttons to.
+struct DocumentRowsPane
+{
+    QWidget *pane = nullptr;
+    ui::forms::DatasetGrid *grid = nullptr;
+    ui::forms::DatasetNavigator *navigator = nullptr;
+    QBoxLayout *bar = nullptr;
+};
+DocumentRowsPane documentRowsPane(core::AppContext &context, core::data::TableDataset &rows,
+                                  const std::vector<ui::kit::ListColumn> &columns,
+                                  const char *translationContext, const QString &heading,
+                                  QWidget *parent);
+
+// The material of the current row from the catalogue (a new row when there is
+// none); the row stays in edit for the user to store.
+void pickRowMaterial(core::AppContext &context, core::data::TableDataset &rows, QWidget *owner);
+
+} // namespace purchasing

@@ -1,0 +1,341 @@
+#include "purchasing/forms/TfrmPoptavky.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMobj.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/orders/Installation.h"
+#include "purchasing/requests/EnquiryPartners.h"
+#include "purchasing/requests/RequestRegisterDeclaration.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QColor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+namespace {
+
+#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", text)
+
+core::modules::TDMobj &purchasingModule(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMobj>();
+}
+
+const std::vector<ui::kit::ListColumn> rowColumns = {
+    {u"Por"_s, T("Poř."), 4},           {u"KodMat"_s, T("Kód materiálu"), 14},
+    {u"NazevMat"_s, T("Název"), 30},    {u"DodKod"_s, nullptr, 12},
+    {u"DodNazev"_s, nullptr, 20},       {u"Jednotka"_s, T("MJ"), 5},
+    {u"Mnozstvi"_s, T("Množství"), 10}, {u"NabCenaKc"_s, nullptr, 12},
+    {u"NabCenaCM"_s, nullptr, 12},      {u"SumCenaKcCalc"_s, T("Celkem Kč"), 12},
+    {u"Termin"_s, T("Termín"), 10},     {u"JeNeskl"_s, T("Je neskladová"), 4},
+    {u"Popis"_s, nullptr, 20},
+};
+
+} // namespace
+
+TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens,
+                           ToOrder toOrder, QWidget *owner)
+    : RegisterWindow(requests::enquiryRegisterDeclaration(purchasingModule(context)), context,
+                     owner)
+    , m_screens(screens)
+    , m_toOrder(std::move(toOrder))
+{
+    setObjectName(u"TfrmPoptavky"_s);
+    setWindowTitle(tr("Poptávky"));
+    core::modules::TDMobj &dm = purchasingModule(context);
+    const auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+    // Without the right the enquiries are only read.
+    const bool editing = core::login::RoleRights::load(context.connection, main.loggedUserRole())
+                             .right(u"EditEWO"_s);
+    core::data::runShowingErrors(&context.prompt, [&dm, editing] {
+        for (core::data::TableDataset *dataset : {&dm.fftPoptH, &dm.fftPoptR}) {
+            if (dataset->isReadOnly() != !editing) {
+                if (dataset->isActive())
+                    dataset->close();
+                dataset->setReadOnly(!editing);
+            }
+            dataset->isActive() ? dataset->refresh() : dataset->open();
+        }
+    });
+    buildDetail();
+    page(u"TabSheet1"_s)->setEnabled(editing);
+    splitBelowTabs(buildRows());
+    connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
+    connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
+    headerChanged();
+    resize(1006, 650);
+}
+
+void TfrmPoptavky::buildDetail()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    QWidget *page = this->page(u"TabSheet1"_s);
+    auto *layout = qobject_cast<QBoxLayout *>(page->layout());
+    auto *header = new ui::forms::FieldForm(dm.fftPoptH,
+                                            {{u"CisPopt"_s, T("č.")},
+                                             {u"Partner"_s, T("Partner")},
+                                             {u"CisPozad"_s, T("Požadavek č.")},
+                                             {u"KdoVyst"_s, T("vystavil")},
+                                             {u"DatVyst"_s, T("dne")},
+                                             {u"TypObj"_s, T("typ obj.")},
+                                             {u"Zkratka"_s, T("Zkratka")},
+                                             {u"NaklStred"_s, T("Středisko")},
+                                             {u"EvidCislo"_s, T("Stroj")},
+                                             {u"DoKdyOdp"_s, T("odpověď do")},
+                                             {u"Termin"_s, T("termín do")},
+                                             {u"PlatebPodm"_s, nullptr},
+                                             {u"JeKon"_s, T("Ukončena")},
+                                             {u"CisObj"_s, T("Objednávka č.")}},
+                                            "purchasing::TfrmPoptavky", context().prompt, page);
+    for (const QString &field :
+         {u"CisPopt"_s, u"Partner"_s, u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"NaklStred"_s,
+          u"EvidCislo"_s, u"JeKon"_s, u"CisObj"_s})
+        if (ui::forms::FieldEditor *editor = header->editor(field))
+            editor->editor()->setEnabled(false);
+    const auto picker = [this, header](const QString &field, const QString &name,
+                                       std::function<void()> pick) {
+        if (QToolButton *button = addPickerButton(header, field, name, bool(pick)); button && pick)
+            connect(button, &QToolButton::clicked, this, pick);
+    };
+    core::data::TableDataset &enquiries = dm.fftPoptH;
+    picker(u"Partner"_s, u"RxDBComboEdit1"_s, [this] { pickPartner(); });
+    picker(u"TypObj"_s, u"RxDBComboEdit2"_s,
+           [this, &enquiries] { pickOrderType(context(), enquiries, this); });
+    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, {});
+    if (m_screens.contains(u"TfrmVyberNastroj"_s))
+        picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s,
+               [this, &enquiries] { pickMachine(context(), m_screens, enquiries); });
+    layout->addWidget(header);
+    layout->addWidget(
+        new ui::forms::FieldForm(dm.fftPoptH,
+                                 {{u"TxtPred"_s, T("Text před")},
+                                  {u"TxtPo"_s, T("Text po")},
+                                  {u"ZvlPozn"_s, T("Zvláštní poznámka (netiskne se na popt.)")}},
+                                 "purchasing::TfrmPoptavky", context().prompt, page));
+
+    auto *sums = new QHBoxLayout;
+    sums->addWidget(new QLabel(tr("Suma"), page));
+    auto *totals = new ui::forms::FieldForm(
+        dm.fftPoptH, {{u"KcNab"_s, T("nabídkových cen")}, {u"KcPrum"_s, T("v prům.cenách")}},
+        "purchasing::TfrmPoptavky", context().prompt, page);
+    for (const QString &field : {u"KcNab"_s, u"KcPrum"_s})
+        if (ui::forms::FieldEditor *editor = totals->editor(field))
+            editor->editor()->setEnabled(false);
+    sums->addWidget(totals);
+    auto *recalculate = new QPushButton(tr("Přepočet"), page);
+    recalculate->setObjectName(u"BitBtn3"_s);
+    connect(recalculate, &QPushButton::clicked, this, &TfrmPoptavky::recalculate);
+    sums->addWidget(recalculate);
+    sums->addStretch();
+    layout->addLayout(sums);
+
+    auto *bar = new QHBoxLayout;
+    m_order = new QPushButton(tr("Vytvořit objednávku"), page);
+    m_order->setObjectName(u"LMDButton1"_s);
+    connect(m_order, &QPushButton::clicked, this, &TfrmPoptavky::makeOrder);
+    auto *close = new QPushButton(tr("Zavřít"), page);
+    close->setObjectName(u"btnZavrit"_s);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    bar->addWidget(m_order);
+    bar->addStretch();
+    bar->addWidget(close);
+    layout->addLayout(bar);
+}
+
+QWidget *TfrmPoptavky::buildRows()
+{
+    const DocumentRowsPane rows =
+        documentRowsPane(context(), purchasingModule(context()).fftPoptR, rowColumns,
+                         "purchasing::TfrmPoptavky", tr("Řádky poptávky"), this);
+    m_rows = rows.grid;
+    m_rowsNavigator = rows.navigator;
+    if (const int index = m_rows->columns().indexOfField(u"SumCenaKcCalc"_s); index >= 0)
+        m_rows->columns()[index].readOnly = true;
+    rows.bar->addStretch();
+    m_multiPartner =
+        orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
+                               orders::Installation::MultiPartner);
+    m_partners = new QWidget(rows.pane);
+    m_partners->setObjectName(u"PanelPartneri"_s);
+    new QGridLayout(m_partners);
+    rows.pane->layout()->addWidget(m_partners);
+    return rows.pane;
+}
+
+void TfrmPoptavky::opened(const core::ScreenCall &call)
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::runShowingErrors(&context().prompt, [&dm] {
+        if (dm.fftPoptH.isEditing())
+            dm.fftPoptH.cancel();
+        dm.fftPoptH.refresh();
+        dm.fftPoptH.last();
+    });
+    RegisterWindow::opened(call);
+    // A request made into an enquiry hands over the enquiry's number.
+    bool number = false;
+    if (const qint64 enquiry = call.argument.toLongLong(&number); number)
+        standOn(enquiry);
+}
+
+void TfrmPoptavky::standOn(qint64 enquiry)
+{
+    core::data::TableDataset &enquiries = purchasingModule(context()).fftPoptH;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (enquiry <= 0 || !enquiries.locate(u"CisPopt"_s, {enquiry}))
+            enquiries.last();
+    });
+}
+
+void TfrmPoptavky::headerChanged()
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    const bool saved = header.isActive() && !header.isEmpty() && !header[u"CisPopt"_s].isNull();
+    m_rows->setEnabled(saved);
+    m_rowsNavigator->setEnabled(saved);
+    m_order->setEnabled(saved);
+    m_order->setVisible(bool(m_toOrder));
+    showPartners();
+}
+
+void TfrmPoptavky::showPartners()
+{
+    auto *grid = static_cast<QGridLayout *>(m_partners->layout());
+    while (QLayoutItem *item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    std::vector<requests::EnquiryPartners::Slot> slots;
+    if (m_multiPartner)
+        core::data::runShowingErrors(&context().prompt, [&] {
+            slots =
+                requests::EnquiryPartners(purchasingModule(context()), context().prompt).slots();
+        });
+    m_partners->setVisible(!slots.empty());
+    for (const requests::EnquiryPartners::Slot &slot : slots) {
+        const int row = slot.number - 1;
+        auto *label =
+            new QLabel(u"["_s + QString::number(slot.partner) + u"] "_s + slot.name, m_partners);
+        label->setObjectName(u"dbPartner"_s + QString::number(slot.number));
+        label->setAutoFillBackground(true);
+        // The chosen partner lime, the best offer light green.
+        if (slot.chosen || slot.best) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window,
+                             slot.chosen ? QColor(0, 255, 0) : QColor(206, 255, 206));
+            label->setPalette(colours);
+        }
+        auto *total = new QLabel(QLocale().toString(slot.total.toDouble(), 'f', 2), m_partners);
+        total->setObjectName(u"Suma"_s + QString::number(slot.number));
+        auto *pick = new QToolButton(m_partners);
+        pick->setObjectName(u"btnPartner"_s + QString::number(slot.number));
+        pick->setText(u"…"_s);
+        auto *choose = new QPushButton(tr("Vybrat"), m_partners);
+        choose->setObjectName(u"btnVybrat"_s + QString::number(slot.number));
+        connect(pick, &QToolButton::clicked, this, [this, n = slot.number] { pickSlotPartner(n); });
+        connect(choose, &QPushButton::clicked, this, [this, n = slot.number] { chooseSlot(n); });
+        grid->addWidget(label, row, 0);
+        grid->addWidget(total, row, 1);
+        grid->addWidget(pick, row, 2);
+        grid->addWidget(choose, row, 3);
+    }
+}
+
+void TfrmPoptavky::pickSlotPartner(int slot)
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    core::data::Dataset &partners =
+        ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
+    const int current = header[u"Partner"_s + QString::number(slot)].asInt();
+    if (!m_screens.open(u"TfrmPartneri"_s,
+                        requests::EnquiryPartners::isPlaceholder(current)
+                            ? QString()
+                            : QString::number(current))
+        || !partners.isActive() || partners.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        requests::EnquiryPartners(purchasingModule(context()), context().prompt)
+            .setSlotPartner(slot, partners[u"Kod"_s].asInt());
+    });
+    showPartners();
+}
+
+void TfrmPoptavky::chooseSlot(int slot)
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        requests::EnquiryPartners(purchasingModule(context()), context().prompt).choose(slot);
+    });
+    showPartners();
+}
+
+void TfrmPoptavky::recalculate()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    if (dm.fftPoptH.isEmpty() || dm.fftPoptH[u"JeKon"_s].asBool())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&dm] {
+        if (dm.fftPoptR.isEditing())
+            dm.fftPoptR.post();
+        dm.PrepocetSum();
+    });
+    showPartners();
+}
+
+void TfrmPoptavky::makeOrder()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::modules::TDMobj &dm = purchasingModule(context());
+    if (!core::data::runShowingErrors(&context().prompt, [&dm] {
+            if (dm.fftPoptH.isEditing())
+                dm.fftPoptH.post();
+            if (dm.fftPoptR.isEditing())
+                dm.fftPoptR.post();
+        }))
+        return;
+    if (!dm.fftPoptH.isEmpty() && m_toOrder)
+        m_toOrder();
+    headerChanged();
+}
+
+void TfrmPoptavky::pickPartner()
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPoptH;
+    core::data::Dataset &partners =
+        ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
+    if (header.isEmpty()
+        || !m_screens.open(u"TfrmPartneri"_s,
+                           header[u"Partner"_s].isNull() ? QString()
+                                                         : header[u"Partner"_s].asString())
+        || !partners.isActive() || partners.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!header.isEditing())
+            header.edit();
+        header[u"Partner"_s] = partners[u"Kod"_s].value();
+        header.post();
+    });
+}
+
+} // namespace purchasing

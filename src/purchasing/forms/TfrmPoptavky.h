@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/forms/RegisterWindow.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace core {
+class ScreenRegistry;
+}
+namespace ui::forms {
+class DatasetGrid;
+class DatasetNavigator;
+} // namespace ui::forms
+
+namespace purchasing {
+
+// "Poptávky": enquiries to a partner with their rows below the tabs, the
+// offered and catalogue totals (kept by the data layer's PrepocetSum), the
+// header's pickers and the enquiry turned into an order.
+class TfrmPoptavky : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    // Makes an order of the current enquiry (the series choice, the order form).
+    using ToOrder = std::function<void()>;
+
+    TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens, ToOrder toOrder,
+                 QWidget *owner = nullptr);
+
+    QPushButton *orderButton() const { return m_order; }
+    ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
+    ui::forms::DatasetNavigator *rowsNavigator() const { return m_rowsNavigator; }
+
+    // "Přepočet": the totals from the stored rows; 0 without rows.
+    void recalculate();
+    // "Vytvořit objednávku".
+    void makeOrder();
+
+    // The side-by-side partners (multi-partner installation): each slot's
+    // partner picked, and the slot chosen for the order.
+    QWidget *partnersPanel() const { return m_partners; }
+    void pickSlotPartner(int slot);
+    void chooseSlot(int slot);
+    void showPartners();
+
+    void opened(const core::ScreenCall &call) override;
+    // The enquiry of that number, else the last one.
+    void standOn(qint64 enquiry);
+
+private:
+    void buildDetail();
+    QWidget *buildRows();
+    void headerChanged();
+    void pickPartner();
+
+    const core::ScreenRegistry &m_screens;
+    ToOrder m_toOrder;
+    QPushButton *m_order = nullptr;
+    ui::forms::DatasetGrid *m_rows = nullptr;
+    ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
+    QWidget *m_partners = nullptr;
+    bool m_multiPartner = false;
+};
+
+} // namespace purchasing

@@ -1,0 +1,397 @@
+#include "purchasing/forms/TfrmPozadavky.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMobj.h"
+#include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/requests/RequestRegisterDeclaration.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace purchasing {
+
+namespace {
+
+#define T(text) QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", text)
+
+core::modules::TDMobj &purchasingModule(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMobj>();
+}
+
+struct StateBox
+{
+    TfrmPozadavky::State state;
+    const char *name;
+    const char *caption;
+};
+
+const StateBox stateBoxes[] = {
+    {TfrmPozadavky::State::Processed, "Zpracovano", T("Zpracováno?")},
+    {TfrmPozadavky::State::PobjIssued, "POBJvystaveno", T("POBJvystaveno?")},
+    {TfrmPozadavky::State::Ordered, "Objednano", T("Objednáno?")},
+    {TfrmPozadavky::State::Finished, "Ukonceno", T("Ukončeno?")},
+};
+
+const std::vector<ui::kit::ListColumn> rowColumns = {
+    {u"Por"_s, T("Poř."), 4},
+    {u"KodMat"_s, T("Kód materiálu"), 14},
+    {u"NazevMat"_s, T("Název"), 30},
+    {u"Mnozstvi"_s, T("Množství"), 10},
+    {u"Jednotka"_s, T("MJ"), 5},
+    {u"Termin"_s, T("Termín"), 10},
+    {u"JeNeskl"_s, T("Je neskladová"), 4},
+    {u"Popis"_s, nullptr, 20},
+    {u"POBJvystaveno"_s, T("POBJvystaveno?"), 4},
+    {u"POBJvystavenoDate"_s, T("POBJvystaveno"), 10},
+    {u"Objednano"_s, T("Objednáno?"), 4},
+    {u"ObjednanoDate"_s, T("Objednáno"), 10},
+    {u"JeUkonceno"_s, T("Ukončeno?"), 4},
+    {u"UkoncenoDate"_s, T("Ukončeno"), 10},
+    {u"PredpokladTermin"_s, T("Předpokládaný termín"), 10},
+};
+
+// A state box changes only through its question, never by a plain toggle.
+class StateCheckBox : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { }
+    void nextCheckState() override { }
+};
+
+} // namespace
+
+TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
+                             Conversion toOrder, Conversion toEnquiry, QWidget *owner)
+    : RegisterWindow(requests::requestRegisterDeclaration(purchasingModule(context)), context,
+                     owner)
+    , m_screens(screens)
+    , m_toOrder(std::move(toOrder))
+    , m_toEnquiry(std::move(toEnquiry))
+{
+    setObjectName(u"TfrmPozadavky"_s);
+    setWindowTitle(tr("Požadavky"));
+    core::modules::TDMobj &dm = purchasingModule(context);
+    core::data::runShowingErrors(&context.prompt, [&dm] {
+        for (core::data::TableDataset *dataset : {&dm.fftPozadH, &dm.fftPozadR})
+            dataset->isActive() ? dataset->refresh() : dataset->open();
+    });
+    buildDetail();
+    splitBelowTabs(buildRows());
+    connect(&dm.fftPozadH, &core::data::Dataset::currentChanged, this,
+            &TfrmPozadavky::headerChanged);
+    connect(&dm.fftPozadH, &core::data::Dataset::stateChanged, this, &TfrmPozadavky::headerChanged);
+    headerChanged();
+    resize(1006, 650);
+}
+
+bool TfrmPozadavky::mayEditRequests() const
+{
+    const auto &main = ui::forms::dataModules(context()).get<core::modules::TDM>();
+    return core::login::RoleRights::load(context().connection, main.loggedUserRole())
+        .right(u"EditEWO"_s);
+}
+
+void TfrmPozadavky::buildDetail()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    QWidget *page = this->page(u"TabSheet1"_s);
+    auto *layout = qobject_cast<QBoxLayout *>(page->layout());
+    m_strip = new QLabel(tr(" Hlavička požadavku"), page);
+    m_strip->setObjectName(u"Panel1"_s);
+    m_strip->setAutoFillBackground(true);
+    layout->addWidget(m_strip);
+    auto *columns = new QHBoxLayout;
+    auto *header = new ui::forms::FieldForm(dm.fftPozadH,
+                                            {{u"CisPozad"_s, T("č.")},
+                                             {u"KdoVyst"_s, T("vystavil")},
+                                             {u"DatVyst"_s, T("dne")},
+                                             {u"DoKdyOdp"_s, T("odpověď do")},
+                                             {u"Termin"_s, T("termín do")},
+                                             {u"TypObj"_s, T("typ obj.")},
+                                             {u"Zkratka"_s, T("Zkratka popisu :")},
+                                             {u"TypOperace"_s, T("Typ operace")},
+                                             {u"Zabezpeceni"_s, nullptr},
+                                             {u"NaklStred"_s, T("Středisko")},
+                                             {u"EvidCislo"_s, T("Stroj")},
+                                             {u"PorHlas"_s, T("Hlášení:")}},
+                                            "purchasing::TfrmPozadavky", context().prompt, page);
+    // Written by the data layer or by their pickers only.
+    for (const QString &field : {u"CisPozad"_s, u"KdoVyst"_s, u"DatVyst"_s, u"TypOperace"_s,
+                                 u"Zabezpeceni"_s, u"NaklStred"_s, u"EvidCislo"_s, u"PorHlas"_s})
+        if (ui::forms::FieldEditor *editor = header->editor(field))
+            editor->editor()->setEnabled(false);
+    const auto picker = [this, header](const QString &field, const QString &name,
+                                       void (TfrmPozadavky::*pick)(), bool available) {
+        if (QToolButton *button = addPickerButton(header, field, name, available); button && pick)
+            connect(button, &QToolButton::clicked, this, [this, pick] { (this->*pick)(); });
+    };
+    picker(u"TypObj"_s, u"RxDBComboEdit1"_s, &TfrmPozadavky::pickOrderType, true);
+    picker(u"TypOperace"_s, u"JvDBComboEdit1"_s, &TfrmPozadavky::pickOperationType, true);
+    // Cost centres and failure reports come with their own screens.
+    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, nullptr, false);
+    picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s, &TfrmPozadavky::pickMachine,
+           m_screens.contains(u"TfrmVyberNastroj"_s));
+    picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, nullptr, false);
+    columns->addWidget(header);
+
+    auto *states = new QVBoxLayout;
+    for (const StateBox &box : stateBoxes) {
+        auto *row = new QHBoxLayout;
+        auto *check = new StateCheckBox(tr(box.caption), page);
+        check->setObjectName(QString::fromLatin1(box.name));
+        auto *date = new QLabel(page);
+        date->setObjectName(QString::fromLatin1(box.name) + u"Date"_s);
+        row->addWidget(check);
+        row->addWidget(date);
+        states->addLayout(row);
+        m_states[box.state] = check;
+        m_dates[box.state] = date;
+        connect(check, &QCheckBox::clicked, this,
+                [this, state = box.state] { toggleState(state); });
+    }
+    auto *expected = new QHBoxLayout;
+    expected->addWidget(new QLabel(tr("Předpokládaný termín"), page));
+    m_expected = new QDateEdit(page);
+    m_expected->setObjectName(u"dbPredpokladTermin"_s);
+    m_expected->setCalendarPopup(true);
+    m_expected->setSpecialValueText(u" "_s);
+    m_expected->setMinimumDate(QDate(1900, 1, 1));
+    expected->addWidget(m_expected);
+    auto *clear = new QToolButton(page);
+    clear->setObjectName(u"btnVymazTermin"_s);
+    clear->setText(u"×"_s);
+    auto *today = new QToolButton(page);
+    today->setObjectName(u"btnDnesTermin"_s);
+    today->setText(tr("Dnes"));
+    expected->addWidget(clear);
+    expected->addWidget(today);
+    states->addLayout(expected);
+    connect(m_expected, &QDateEdit::editingFinished, this, [this] {
+        const QDate date = m_expected->date();
+        setExpectedDate(date == m_expected->minimumDate() ? QDate() : date);
+    });
+    connect(clear, &QToolButton::clicked, this, [this] { setExpectedDate({}); });
+    connect(today, &QToolButton::clicked, this,
+            [this] { setExpectedDate(context().clock.now().date()); });
+    states->addStretch();
+    columns->addLayout(states);
+    layout->addLayout(columns);
+
+    auto *texts = new ui::forms::FieldForm(dm.fftPozadH,
+                                           {{u"TxtPred"_s, T("Text před")},
+                                            {u"TxtPo"_s, T("Text po")},
+                                            {u"ZvlPozn"_s, T("Zvláštní poznámka")}},
+                                           "purchasing::TfrmPozadavky", context().prompt, page);
+    layout->addWidget(texts);
+
+    auto *bar = new QHBoxLayout;
+    m_order = new QPushButton(tr("Vytvořit objednávku"), page);
+    m_order->setObjectName(u"btnObjednavka"_s);
+    connect(m_order, &QPushButton::clicked, this, &TfrmPozadavky::makeOrder);
+    m_enquiry = new QPushButton(tr("Vytvořit poptávku"), page);
+    m_enquiry->setObjectName(u"btnPoptavka"_s);
+    connect(m_enquiry, &QPushButton::clicked, this, &TfrmPozadavky::makeEnquiry);
+    auto *close = new QPushButton(tr("Zavřít"), page);
+    close->setObjectName(u"btnZavrit"_s);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    bar->addWidget(m_order);
+    bar->addWidget(m_enquiry);
+    bar->addStretch();
+    bar->addWidget(close);
+    layout->addLayout(bar);
+}
+
+QWidget *TfrmPozadavky::buildRows()
+{
+    const DocumentRowsPane rows =
+        documentRowsPane(context(), purchasingModule(context()).fftPozadR, rowColumns,
+                         "purchasing::TfrmPozadavky", tr(" Řádky požadavku"), this);
+    m_rows = rows.grid;
+    m_rowsNavigator = rows.navigator;
+    if (!mayEditRequests())
+        for (const QString &field :
+             {u"POBJvystaveno"_s, u"POBJvystavenoDate"_s, u"Objednano"_s, u"ObjednanoDate"_s,
+              u"JeUkonceno"_s, u"UkoncenoDate"_s, u"PredpokladTermin"_s})
+            if (const int index = m_rows->columns().indexOfField(field); index >= 0)
+                m_rows->columns()[index].readOnly = true;
+    m_text = new QPushButton(tr("Txt"), rows.pane);
+    m_text->setObjectName(u"btnTxt"_s);
+    m_text->setToolTip(tr("Doplnit do řádku neskladovou položku s implicitním kódem TXTxx"));
+    connect(m_text, &QPushButton::clicked, this, &TfrmPozadavky::addTextRow);
+    rows.bar->addWidget(m_text);
+    rows.bar->addStretch();
+    return rows.pane;
+}
+
+void TfrmPozadavky::headerChanged()
+{
+    core::data::TableDataset &header = purchasingModule(context()).fftPozadH;
+    const bool current = header.isActive() && !header.isEmpty();
+    const bool saved = current && !header[u"CisPozad"_s].isNull();
+    m_rows->setEnabled(saved);
+    m_rowsNavigator->setEnabled(saved);
+    m_text->setEnabled(saved);
+    const bool editing = mayEditRequests();
+    m_order->setEnabled(editing);
+    m_enquiry->setEnabled(editing);
+    for (const StateBox &box : stateBoxes) {
+        const bool set = current && header[requests::RequestStates::flagField(box.state)].asBool();
+        m_states[box.state]->setChecked(set);
+        m_states[box.state]->setEnabled(saved && (editing || box.state == State::Finished));
+        const QVariant date =
+            current ? header[requests::RequestStates::dateField(box.state)].value() : QVariant();
+        m_dates[box.state]->setText(
+            date.isNull() ? QString() : QLocale().toString(date.toDate(), QLocale::ShortFormat));
+    }
+    const QDate expected = current ? header[u"PredpokladTermin"_s].asDate() : QDate();
+    const QSignalBlocker quiet(m_expected);
+    m_expected->setDate(expected.isValid() ? expected : m_expected->minimumDate());
+    m_expected->setEnabled(saved && editing);
+    // Past its expected date and not finished, a request shows overdue.
+    QPalette strip = palette();
+    if (expected.isValid() && expected < context().clock.now().date()
+        && !(current && header[u"JeUkonceno"_s].asBool())) {
+        strip.setColor(QPalette::Window, Qt::red);
+        strip.setColor(QPalette::WindowText, Qt::white);
+    }
+    m_strip->setPalette(strip);
+}
+
+void TfrmPozadavky::toggleState(State state)
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    requests::RequestStates states(dm, context().prompt, mayEditRequests());
+    core::data::runShowingErrors(&context().prompt,
+                                 [&] { states.toggle(state, context().clock.now().date()); });
+    headerChanged();
+}
+
+void TfrmPozadavky::setExpectedDate(const QDate &date)
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    requests::RequestStates states(dm, context().prompt, mayEditRequests());
+    core::data::runShowingErrors(&context().prompt, [&] { states.setExpectedDate(date); });
+    headerChanged();
+}
+
+void TfrmPozadavky::makeOrder()
+{
+    convert(m_toOrder);
+}
+
+void TfrmPozadavky::makeEnquiry()
+{
+    convert(m_toEnquiry);
+}
+
+void TfrmPozadavky::convert(const Conversion &conversion)
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::modules::TDMobj &dm = purchasingModule(context());
+    qint64 request = 0;
+    if (!core::data::runShowingErrors(&context().prompt, [&] {
+            if (dm.fftPozadH.isEditing())
+                dm.fftPozadH.post();
+            if (dm.fftPozadR.isEditing())
+                dm.fftPozadR.post();
+            if (dm.fftPozadH.isActive() && !dm.fftPozadH.isEmpty())
+                request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
+        }))
+        return;
+    if (request > 0 && conversion)
+        conversion(request);
+    headerChanged();
+}
+
+void TfrmPozadavky::addTextRow()
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    if (dm.fftPozadH.isEmpty() || dm.fftPozadH[u"CisPozad"_s].isNull())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&dm] {
+        core::data::TableDataset &rows = dm.fftPozadR;
+        rows.append();
+        rows[u"KodMat"_s] = u"TXT"_s + QString::number(rows[u"Por"_s].asInt());
+        rows[u"JeNeskl"_s] = true;
+        rows.post();
+    });
+}
+
+QString TfrmPozadavky::jumpArgument(qint64 request, const QString &material)
+{
+    return QString::number(request) + u'\t' + material;
+}
+
+void TfrmPozadavky::opened(const core::ScreenCall &call)
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    if (call.fromMenu)
+        core::data::runShowingErrors(&context().prompt, [&dm] {
+            dm.fftPozadH.refresh();
+            dm.fftPozadH.last();
+        });
+    RegisterWindow::opened(call);
+    if (const qsizetype tab = call.argument.indexOf(u'\t'); tab > 0)
+        showRequest(call.argument.left(tab).toLongLong(), call.argument.mid(tab + 1));
+}
+
+bool TfrmPozadavky::showRequest(qint64 request, const QString &material)
+{
+    core::modules::TDMobj &dm = purchasingModule(context());
+    bool found = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        found = dm.fftPozadH.locate(u"CisPozad"_s, {request});
+        if (!found && filter() && filter()->lit()) {
+            filter()->drop(true);
+            found = dm.fftPozadH.locate(u"CisPozad"_s, {request});
+        }
+        if (found)
+            dm.fftPozadR.locate(u"KodMat"_s, {material});
+    });
+    return found;
+}
+
+void TfrmPozadavky::pickOrderType()
+{
+    purchasing::pickOrderType(context(), purchasingModule(context()).fftPozadH, this);
+}
+
+void TfrmPozadavky::pickOperationType()
+{
+    purchasing::pickOperationType(context(), purchasingModule(context()).fftPozadH, this);
+}
+
+void TfrmPozadavky::pickMachine()
+{
+    purchasing::pickMachine(context(), m_screens, purchasingModule(context()).fftPozadH);
+}
+
+} // namespace purchasing

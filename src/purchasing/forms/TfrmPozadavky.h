@@ -1,0 +1,93 @@
+#pragma once
+
+#include "purchasing/requests/RequestStates.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <functional>
+#include <map>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace core {
+class ScreenRegistry;
+}
+namespace ui::forms {
+class DatasetGrid;
+class DatasetNavigator;
+class FieldForm;
+} // namespace ui::forms
+
+namespace purchasing {
+
+// "Požadavky": purchase requests with their rows below the tabs, the header's
+// pickers, the state boxes and the expected date (RequestStates), and the
+// request turned into an order. The issuer's guard and the checks of a save
+// are the data layer's (TDMobj).
+class TfrmPozadavky : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    using State = requests::RequestStates::State;
+    // Makes an order or an enquiry of the request, with their questions and
+    // pickers.
+    using Conversion = std::function<void(qint64 request)>;
+
+    TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
+                  Conversion toOrder, Conversion toEnquiry, QWidget *owner = nullptr);
+
+    QCheckBox *stateBox(State state) const { return m_states.at(state); }
+    QPushButton *orderButton() const { return m_order; }
+    QPushButton *textRowButton() const { return m_text; }
+    ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
+    ui::forms::DatasetNavigator *rowsNavigator() const { return m_rowsNavigator; }
+    QDateEdit *expectedDate() const { return m_expected; }
+
+    // The request and its first row of the material, the entry filter dropped
+    // when the request lies outside it; false when there is no such request.
+    bool showRequest(qint64 request, const QString &material);
+
+    void toggleState(State state);
+    void setExpectedDate(const QDate &date);
+    // "Vytvořit objednávku".
+    void makeOrder();
+    // "Vytvořit poptávku".
+    void makeEnquiry();
+    QPushButton *enquiryButton() const { return m_enquiry; }
+    // "Txt": a non-stock row coded TXT and its position.
+    void addTextRow();
+
+    // From the menu on the last request; another screen hands over
+    // jumpArgument() to stand on a request's row.
+    void opened(const core::ScreenCall &call) override;
+    static QString jumpArgument(qint64 request, const QString &material);
+
+private:
+    void buildDetail();
+    QWidget *buildRows();
+    void headerChanged();
+    bool mayEditRequests() const;
+    void pickOrderType();
+    void pickOperationType();
+    void pickMachine();
+
+    const core::ScreenRegistry &m_screens;
+    void convert(const Conversion &conversion);
+
+    Conversion m_toOrder;
+    Conversion m_toEnquiry;
+    std::map<State, QCheckBox *> m_states;
+    std::map<State, QLabel *> m_dates;
+    QDateEdit *m_expected = nullptr;
+    QLabel *m_strip = nullptr;
+    QPushButton *m_order = nullptr;
+    QPushButton *m_enquiry = nullptr;
+    QPushButton *m_text = nullptr;
+    ui::forms::DatasetGrid *m_rows = nullptr;
+    ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
+};
+
+} // namespace purchasing

@@ -1,0 +1,701 @@
+#include "OrderFixture.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DatasetError.h"
+#include "core/services/Money.h"
+#include "purchasing/forms/TfrmEvidPozadR.h"
+#include "purchasing/forms/TfrmPoptavky.h"
+#include "purchasing/requests/EnquiryPartners.h"
+#include "purchasing/requests/OrderFromEnquiry.h"
+#include "purchasing/forms/TfrmPozadavky.h"
+#include "purchasing/orders/OrderContext.h"
+#include "shell/forms/WindowHost.h"
+#include "purchasing/requests/RequestStates.h"
+#include "purchasing/requests/RequestToOrder.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using State = purchasing::requests::RequestStates::State;
+
+namespace {
+
+// Requests of the administrator (user 1) and of a colleague with the same
+// full name (user 2), with rows of the catalogue's materials.
+class RequestTest : public purchasingtest::OrderScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        OrderScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(
+            u"Uis"_s,
+            {{u"KODUIS"_s, 2}, {u"JMENOUIS"_s, u"JANA2"_s}, {u"CELEJMENO"_s, u"Jana Správcová"_s}});
+        // The administrator edits requests past their first state.
+        db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 1"_s, {true});
+    }
+
+    // A request stored straight in the database; answers its CisPozad.
+    qint64 addRequest(int issuer, const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(u"KdoVyst"_s, u"Jana Správcová"_s);
+        values.insert(u"KdoVystKodUis"_s, issuer);
+        values.insert(u"DatVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
+        insertRow(u"PozadH"_s, values);
+        return db().scalar(u"SELECT MAX(CisPozad) FROM PozadH"_s).toLongLong();
+    }
+
+    void addRow(qint64 request, int position, const QString &material, const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(u"CisPozad"_s, request);
+        values.insert(u"Por"_s, position);
+        values.insert(u"KodMat"_s, material);
+        if (!values.contains(u"Mnozstvi"_s))
+            values.insert(u"Mnozstvi"_s, 2.0);
+        insertRow(u"PozadR"_s, values);
+    }
+
+    QVariant field(const QString &table, const QString &field, qint64 request, int position = 0)
+    {
+        if (position == 0)
+            return db().scalar(
+                u"SELECT "_s + field + u" FROM "_s + table + u" WHERE CisPozad = ?"_s, {request});
+        return db().scalar(u"SELECT "_s + field + u" FROM "_s + table
+                               + u" WHERE CisPozad = ? AND Por = ?"_s,
+                           {request, position});
+    }
+
+    core::data::TableDataset &requests() { return obj().fftPozadH; }
+
+    // The requests from their menu item on the request.
+    void openRequests(qint64 request, std::function<void(purchasing::TfrmPozadavky &)> check)
+    {
+        openRegisterFromMenu(u"Poadavky1"_s, [&](QWidget &shown) {
+            auto *form = qobject_cast<purchasing::TfrmPozadavky *>(&shown);
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(requests().locate(u"CisPozad"_s, {request}));
+            check(*form);
+        });
+    }
+};
+
+TEST_P(RequestTest, AHeaderStateIsSetAndClearedOnTheHeaderAndEveryRow)
+{
+    const qint64 request = addRequest(1);
+    for (int position : {1, 2, 3})
+        addRow(request, position, u"M1"_s);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Ordered)->click();
+        EXPECT_TRUE(form.stateBox(State::Ordered)->isChecked());
+        const QDateTime today(clock.now().date(), QTime(0, 0));
+        EXPECT_TRUE(field(u"PozadH"_s, u"Objednano"_s, request).toBool());
+        EXPECT_EQ(field(u"PozadH"_s, u"ObjednanoDate"_s, request).toDateTime(), today);
+        for (int position : {1, 2, 3}) {
+            SCOPED_TRACE(position);
+            EXPECT_TRUE(field(u"PozadR"_s, u"Objednano"_s, request, position).toBool());
+            EXPECT_EQ(field(u"PozadR"_s, u"ObjednanoDate"_s, request, position).toDateTime(),
+                      today);
+        }
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Ordered)->click();
+        EXPECT_FALSE(form.stateBox(State::Ordered)->isChecked());
+        EXPECT_EQ(count(u"PozadR"_s), 3);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PozadR WHERE Objednano = ? OR "
+                              "ObjednanoDate IS NOT NULL"_s,
+                              {true})
+                      .toInt(),
+                  0);
+        EXPECT_FALSE(field(u"PozadH"_s, u"Objednano"_s, request).toBool());
+        EXPECT_TRUE(field(u"PozadH"_s, u"ObjednanoDate"_s, request).isNull());
+    });
+}
+
+TEST_P(RequestTest, OnlyTheIssuerByCodeChangesAnUntouchedRequest)
+{
+    // Same full name, another user: the code decides.
+    const qint64 theirs = addRequest(2);
+    // An old row without the code falls back to the stored name.
+    const qint64 old = addRequest(1);
+    db().exec(u"UPDATE PozadH SET KdoVystKodUis = NULL WHERE CisPozad = ?"_s, {old});
+    openRequests(theirs, [&](purchasing::TfrmPozadavky &form) {
+        prompt.queueAnswer(Answer::Yes);
+        prompt.clear();
+        form.stateBox(State::Processed)->click();
+        EXPECT_EQ(prompt.lastText(), u"Nelze! Požadavek jste nevystavil."_s);
+        EXPECT_FALSE(field(u"PozadH"_s, u"Zpracovano"_s, theirs).toBool());
+        EXPECT_FALSE(form.stateBox(State::Processed)->isChecked());
+        ASSERT_TRUE(requests().locate(u"CisPozad"_s, {old}));
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Processed)->click();
+        EXPECT_TRUE(field(u"PozadH"_s, u"Zpracovano"_s, old).toBool());
+    });
+}
+
+TEST_P(RequestTest, TheFinishedStateIsCancelledDespiteTheFinishedGuard)
+{
+    const qint64 request = addRequest(2, {{u"JeUkonceno"_s, true}});
+    addRow(request, 1, u"M1"_s, {{u"JeUkonceno"_s, true}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Finished)->click();
+        EXPECT_FALSE(field(u"PozadH"_s, u"JeUkonceno"_s, request).toBool());
+        EXPECT_FALSE(field(u"PozadR"_s, u"JeUkonceno"_s, request, 1).toBool());
+    });
+}
+
+TEST_P(RequestTest, TheHeadersExpectedDateOverwritesAndClearsEveryRow)
+{
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M1"_s, {{u"PredpokladTermin"_s, QDate(2025, 6, 30)}});
+    addRow(request, 2, u"M2"_s);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        form.setExpectedDate(QDate(2025, 5, 20));
+        for (int position : {1, 2})
+            EXPECT_EQ(field(u"PozadR"_s, u"PredpokladTermin"_s, request, position).toDate(),
+                      QDate(2025, 5, 20));
+        EXPECT_EQ(field(u"PozadH"_s, u"PredpokladTermin"_s, request).toDate(), QDate(2025, 5, 20));
+        form.setExpectedDate({});
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PozadR WHERE PredpokladTermin IS NOT NULL"_s)
+                      .toInt(),
+                  0);
+        EXPECT_TRUE(field(u"PozadH"_s, u"PredpokladTermin"_s, request).isNull());
+    });
+}
+
+TEST_P(RequestTest, ARepairRequestWithoutAMachineIsNotSaved)
+{
+    openRegisterFromMenu(u"Poadavky1"_s, [&](QWidget &) {
+        requests().append();
+        requests()[u"TypObj"_s] = u"OPR"_s;
+        requests()[u"TypOperace"_s] = u"X"_s;
+        prompt.clear();
+        EXPECT_ANY_THROW(requests().post());
+        EXPECT_EQ(prompt.lastText(), u"Zadejte Stroj!"_s);
+        requests().cancel();
+        EXPECT_EQ(count(u"PozadH"_s), 0);
+    });
+}
+
+// "Vytvořit objednávku" as the user meets it: the series choice, the
+// question, the partner register, then the order in one go.
+TEST_P(RequestTest, ARequestBecomesOneOrderWithItsRowsDocumentsAndProcessedMark)
+{
+    const qint64 request = addRequest(
+        1, {{u"Zkratka"_s, u"Ložiska lisu"_s}, {u"Termin"_s, QDateTime(QDate(2025, 2, 1), {})}});
+    addRow(request, 1, u"M1"_s, {{u"Mnozstvi"_s, 4.0}, {u"PredpokladTermin"_s, QDate(2025, 3, 3)}});
+    addRow(request, 2, u"TXT2"_s,
+           {{u"NazevMat"_s, u"Těsnění dle výkresu"_s},
+            {u"JeNeskl"_s, true},
+            {u"Termin"_s, QDateTime(QDate(2025, 4, 4), {})}});
+    insertRow(u"DokumentyPozad"_s,
+              {{u"CisPozad"_s, request},
+               {u"FileName"_s, u"vykres.pdf"_s},
+               {u"FilePath"_s, u"/data/vykres.pdf"_s}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        whenSeriesChoiceShows([this](purchasing::TfrmVyberRadyObj &dialog) {
+            ASSERT_TRUE(dialog.choice().series().locate(u"ID"_s, {issuing}));
+            whenModalShows([this](QWidget &partners) {
+                ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {supplier}));
+                QMetaObject::invokeMethod(&partners, "accept");
+            });
+            dialog.okButton()->click();
+        });
+        prompt.queueAnswer(Answer::Yes);
+        prompt.clear();
+        form.orderButton()->click();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.lastText().toStdString();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Objednávka dle požadavku č. "_s
+                                                 + QString::number(request) + u" do řady "_s))
+            << prompt.lastText().toStdString();
+        QSqlQuery order =
+            db().exec(u"SELECT CisObj, CisPozad, Partner, Zkratka, IDradyObj, DatVyst FROM ObjH"_s);
+        ASSERT_TRUE(order.next());
+        const qint64 number = order.value(0).toLongLong();
+        EXPECT_EQ(order.value(1).toLongLong(), request);
+        EXPECT_EQ(order.value(2).toInt(), supplier);
+        EXPECT_EQ(order.value(3).toString(), u"Ložiska lisu"_s);
+        EXPECT_EQ(order.value(4).toInt(), issuing);
+        EXPECT_TRUE(field(u"PozadH"_s, u"Zpracovano"_s, request).toBool());
+        EXPECT_EQ(field(u"PozadH"_s, u"ZpracovanoDate"_s, request).toDateTime(),
+                  order.value(5).toDateTime());
+        QSqlQuery rows = db().exec(
+            u"SELECT KodMat, Mnozstvi, Termin, JeNeskl, NazevMat FROM ObjR WHERE CisObj = ? "
+            "ORDER BY Por"_s,
+            {number});
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toString(), u"M1"_s);
+        EXPECT_DOUBLE_EQ(rows.value(1).toDouble(), 4.0);
+        EXPECT_EQ(rows.value(2).toDate(), QDate(2025, 3, 3)) << "the expected date first";
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toString(), u"TXT2"_s);
+        EXPECT_EQ(rows.value(2).toDate(), QDate(2025, 4, 4));
+        EXPECT_TRUE(rows.value(3).toBool());
+        EXPECT_EQ(rows.value(4).toString(), u"Těsnění dle výkresu"_s);
+        EXPECT_FALSE(rows.next());
+        EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyObj WHERE CisObj = ?"_s, {number})
+                      .toString(),
+                  u"/data/vykres.pdf"_s);
+
+        // A second try names the order and makes nothing.
+        prompt.clear();
+        form.orderButton()->click();
+        EXPECT_TRUE(prompt.lastText().startsWith(
+            u"Na tento požadavek je již vystavena objednávka č."_s + QString::number(number)))
+            << prompt.lastText().toStdString();
+        EXPECT_EQ(count(u"ObjH"_s), 1);
+    });
+}
+
+// Failures part-way leave nothing: neither the order, its number, nor the
+// request's processed mark.
+TEST_P(RequestTest, AConversionThatFailsPartWayLeavesNothing)
+{
+    purchasing::orders::OrderContext values(context->shellValues);
+    purchasing::orders::OrderSeriesChoice choice(obj(), values, prompt, 1, false);
+    ASSERT_TRUE(choice.takeSeries(issuing));
+    const QVariant counter =
+        db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing});
+    struct Case
+    {
+        const char *name;
+        QString material;
+        bool failRows;
+    };
+    const Case cases[] = {
+        {"a material the catalogue does not know", u"NEZNAMY"_s, false},
+        {"a failure after the header was written", u"M1"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 request = addRequest(1);
+        addRow(request, 1, u"M2"_s);
+        addRow(request, 2, c.material);
+        core::data::Subscription failing;
+        if (c.failRows)
+            failing = obj().fftObjR.events.beforePost.attach(
+                [](core::data::Dataset &) { throw core::data::DatasetError(u"injected"_s); });
+        purchasing::requests::RequestToOrder conversion(obj(), prompt);
+        EXPECT_THROW(conversion.make(request, supplier), core::data::DatasetError);
+        EXPECT_EQ(count(u"ObjH"_s), 0);
+        EXPECT_EQ(count(u"ObjR"_s), 0);
+        EXPECT_FALSE(field(u"PozadH"_s, u"Zpracovano"_s, request).toBool());
+        EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM RadyObj WHERE ID = ?"_s, {issuing}),
+                  counter);
+    }
+}
+
+TEST_P(RequestTest, ARequestBecomesOneEnquiryPerPartner)
+{
+    const qint64 request = addRequest(1, {{u"NaklStred"_s, u"100"_s}});
+    addRow(request, 1, u"M1"_s, {{u"Mnozstvi"_s, 5.0}});
+    addRow(request, 2, u"TXT2"_s, {{u"NazevMat"_s, u"Výkres"_s}});
+    insertRow(u"DokumentyPozad"_s,
+              {{u"CisPozad"_s, request},
+               {u"FileName"_s, u"vykres.pdf"_s},
+               {u"FilePath"_s, u"/data/vykres.pdf"_s}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        for (int attempt : {1, 2}) {
+            SCOPED_TRACE(attempt);
+            whenModalShows([this](QWidget &partners) {
+                ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {supplier}));
+                QMetaObject::invokeMethod(&partners, "accept");
+            });
+            prompt.queueAnswer(Answer::Yes);
+            prompt.clear();
+            form.enquiryButton()->click();
+            if (QWidget *enquiries = window->windowHost().openRegister(u"TfrmPoptavky"_s))
+                enquiries->close();
+            EXPECT_EQ(count(u"PoptH"_s), 1);
+        }
+        EXPECT_EQ(prompt.lastText(), u"Duplicitní poptávka Partner - Požadavek!"_s);
+        QSqlQuery enquiry = db().exec(u"SELECT CisPopt, Partner, CisPozad, NaklStred, DatVyst "
+                                      "FROM PoptH"_s);
+        ASSERT_TRUE(enquiry.next());
+        EXPECT_EQ(enquiry.value(1).toInt(), supplier);
+        EXPECT_EQ(enquiry.value(2).toLongLong(), request);
+        EXPECT_EQ(enquiry.value(3).toString(), u"100"_s);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM PoptR WHERE CisPopt = ?"_s, {enquiry.value(0)})
+                      .toInt(),
+                  2);
+        EXPECT_EQ(count(u"DokumentyPopt"_s), 1);
+        EXPECT_TRUE(field(u"PozadH"_s, u"Zpracovano"_s, request).toBool());
+        EXPECT_EQ(field(u"PozadH"_s, u"ZpracovanoDate"_s, request).toDateTime(),
+                  enquiry.value(4).toDateTime());
+    });
+}
+
+// The multi-partner installation asks how many partners: 1 to 5 slots of
+// the placeholder partner in one enquiry, anything else makes nothing.
+TEST_P(RequestTest, TheMultiPartnerInstallationMakesOneEnquiryWithPartnerSlots)
+{
+    beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Zástupce"_s}, {u"KodABRA"_s, u"partner"_s}});
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M1"_s);
+    addRow(request, 2, u"M2"_s);
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> typed;
+        int enquiries;
+        QString message;
+    };
+    const Case cases[] = {
+        {"cancelled", std::nullopt, 0, {}}, {"not a whole number", u"dva"_s, 0, {}},
+        {"below one", u"0"_s, 0, {}},       {"above five", u"6"_s, 0, u"MAX je 5 dopytov!"_s},
+        {"three", u"3"_s, 1, {}},
+    };
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            prompt.clear();
+            prompt.queueInput(c.typed);
+            prompt.queueAnswer(Answer::Yes);
+            form.enquiryButton()->click();
+            if (QWidget *enquiries = window->windowHost().openRegister(u"TfrmPoptavky"_s))
+                enquiries->close();
+            EXPECT_EQ(count(u"PoptH"_s), c.enquiries);
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(prompt.lastText(), c.message);
+            }
+        }
+    });
+    QSqlQuery slots = db().exec(u"SELECT PocetPartner, Partner1, Partner2, Partner3, "
+                                "NazevPartner3, Partner4 FROM PoptH"_s);
+    ASSERT_TRUE(slots.next());
+    EXPECT_EQ(slots.value(0).toInt(), 3);
+    EXPECT_EQ(slots.value(1).toInt(), 999999);
+    EXPECT_EQ(slots.value(2).toInt(), 999998);
+    EXPECT_EQ(slots.value(3).toInt(), 999997);
+    EXPECT_EQ(slots.value(4).toString(), u"Partner3"_s);
+    EXPECT_TRUE(slots.value(5).isNull() || slots.value(5).toInt() == 0);
+    QSqlQuery rows = db().exec(u"SELECT Partner, COUNT(*) FROM PoptR GROUP BY Partner "
+                               "ORDER BY Partner DESC"_s);
+    for (int code : {999999, 999998, 999997}) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), code);
+        EXPECT_EQ(rows.value(1).toInt(), 2);
+    }
+    EXPECT_FALSE(rows.next());
+}
+
+TEST_P(RequestTest, TheLineRegisterJumpsToTheFirstRowOfTheLinesMaterial)
+{
+    const qint64 other = addRequest(1);
+    addRow(other, 1, u"M1"_s);
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M2"_s);
+    addRow(request, 2, u"M1"_s);
+    addRow(request, 3, u"M1"_s);
+    openRegisterFromMenu(u"Evidencedkpoadavk1"_s, [&](QWidget &shown) {
+        auto *lines = qobject_cast<purchasing::TfrmEvidPozadR *>(&shown);
+        ASSERT_TRUE(lines);
+        core::data::TableDataset &all = obj().fftPozadRAll;
+        ASSERT_TRUE(all.locate(u"CisPozad;Por"_s, {request, 3}));
+        lines->requestButton()->click();
+        QPointer<QWidget> requestsForm = window->windowHost().openRegister(u"TfrmPozadavky"_s);
+        ASSERT_TRUE(requestsForm);
+        EXPECT_EQ(requests()[u"CisPozad"_s].asLargeInt(), request);
+        EXPECT_EQ(obj().fftPozadR[u"Por"_s].asInt(), 2);
+        requestsForm->close();
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RequestTest);
+
+// Enquiries of cost centre 100 to the supplier; the series of that centre
+// offered by their amount ranges.
+class EnquiryOrderTest : public RequestTest
+{
+protected:
+    void SetUp() override
+    {
+        RequestTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The enquiry's 1234.50 lies in the first range as numbers, in the
+        // second one only as text; the third one is another centre's.
+        small = addOrderSeries(u"Do dvou tisíc"_s);
+        large = addOrderSeries(u"Nad dva tisíce"_s);
+        other = addOrderSeries(u"Jiné středisko"_s);
+        setRange(small, u"100"_s, u"200"_s, u"2000"_s);
+        setRange(large, u"100"_s, u"2000"_s, u"9000"_s);
+        setRange(other, u"200"_s, u"0"_s, u"9000"_s);
+    }
+
+    void setRange(int series, const QString &centre, const QString &min, const QString &max)
+    {
+        using core::services::Money;
+        db().exec(u"UPDATE RadyObj SET Stredisko = ?, MinKc = ?, MaxKc = ? WHERE ID = ?"_s,
+                  {centre, Money::fromString(min).toSqlValue(), Money::fromString(max).toSqlValue(),
+                   series});
+    }
+
+    qint64 addEnquiry(const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(u"Partner"_s, supplier);
+        if (!values.contains(u"NaklStred"_s))
+            values.insert(u"NaklStred"_s, u"100"_s);
+        values.insert(u"Zkratka"_s, u"Ložiska"_s);
+        insertRow(u"PoptH"_s, values);
+        return db().scalar(u"SELECT MAX(CisPopt) FROM PoptH"_s).toLongLong();
+    }
+
+    void addEnquiryRow(qint64 enquiry, int position, const QString &material, double quantity,
+                       const QString &price)
+    {
+        insertRow(u"PoptR"_s,
+                  {{u"CisPopt"_s, enquiry},
+                   {u"Por"_s, position},
+                   {u"KodMat"_s, material},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"NabCenaKc"_s, core::services::Money::fromString(price).toSqlValue()}});
+    }
+
+    void openEnquiries(qint64 enquiry, std::function<void(purchasing::TfrmPoptavky &)> check)
+    {
+        openRegisterFromMenu(u"Poptvky1"_s, [&](QWidget &shown) {
+            auto *form = qobject_cast<purchasing::TfrmPoptavky *>(&shown);
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(obj().fftPoptH.locate(u"CisPopt"_s, {enquiry}));
+            check(*form);
+        });
+    }
+
+    int small = 0;
+    int large = 0;
+    int other = 0;
+};
+
+TEST_P(EnquiryOrderTest, TheOfferIsSummedAtFourDecimalsAndAnEmptyEnquiryIsZero)
+{
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10.50"_s);
+    addEnquiryRow(enquiry, 2, u"M2"_s, 3, u"1.3333"_s);
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.recalculate();
+        EXPECT_EQ(obj().fftPoptH[u"KcNab"_s].asMoney(),
+                  core::services::Money::fromString(u"24.9999"_s));
+        core::data::TableDataset &rows = obj().fftPoptR;
+        prompt.queueAnswer(Answer::Yes);
+        ASSERT_TRUE(rows.locate(u"Por"_s, {2}));
+        rows.remove();
+        prompt.queueAnswer(Answer::Yes);
+        rows.remove();
+        EXPECT_EQ(obj().fftPoptH[u"KcNab"_s].asMoney(), core::services::Money());
+    });
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryBecomesAnOrderOfTheSeriesWhoseRangeHoldsItsOfferAsANumber)
+{
+    const qint64 request = addRequest(1);
+    const qint64 enquiry = addEnquiry({{u"CisPozad"_s, request}});
+    const qint64 sibling = addEnquiry({{u"CisPozad"_s, request}});
+    addEnquiryRow(enquiry, 1, u"M1"_s, 1, u"1234.50"_s);
+    insertRow(u"DokumentyPopt"_s,
+              {{u"CisPopt"_s, enquiry},
+               {u"FileName"_s, u"nabidka.pdf"_s},
+               {u"FilePath"_s, u"/data/nabidka.pdf"_s}});
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        // One series fits: taken without the choice showing.
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.clear();
+        form.orderButton()->click();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.texts().join(u" | "_s).toStdString();
+        QSqlQuery order = db().exec(
+            u"SELECT CisObj, IDradyObj, CisPopt, CisPozad, Partner, NaklStred FROM ObjH"_s);
+        ASSERT_TRUE(order.next());
+        EXPECT_EQ(order.value(1).toInt(), small);
+        EXPECT_EQ(order.value(2).toLongLong(), enquiry);
+        EXPECT_EQ(order.value(3).toLongLong(), request);
+        EXPECT_EQ(order.value(4).toInt(), supplier);
+        EXPECT_EQ(order.value(5).toString(), u"100"_s);
+        const qint64 number = order.value(0).toLongLong();
+        EXPECT_EQ(core::services::Money::fromSqlValue(
+                      db().scalar(u"SELECT NabCenaKc FROM ObjR WHERE CisObj = ?"_s, {number})),
+                  core::services::Money::fromString(u"1234.50"_s));
+        EXPECT_EQ(count(u"DokumentyObj"_s), 1);
+        EXPECT_TRUE(
+            db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toBool());
+        EXPECT_EQ(
+            db().scalar(u"SELECT CisObj FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toLongLong(),
+            number);
+        EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {sibling}).toBool())
+            << "the other enquiry of the request closed on Yes";
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Objednávka dle poptávky č. "_s
+                                                 + QString::number(enquiry)))
+            << prompt.lastText().toStdString();
+    });
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryThatCannotBeOrderedCreatesNothing)
+{
+    struct Case
+    {
+        const char *name;
+        QVariantMap header;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no cost centre", {{u"NaklStred"_s, QString()}}, u"Není zadané středisko!"_s},
+        {"closed", {{u"JeKon"_s, true}}, u"Nelze! Poptávka je ukončena."_s},
+        {"no series of its centre",
+         {{u"NaklStred"_s, u"300"_s}},
+         u"Žádná řada objednávek s daným nákl.střediskem!"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 enquiry = addEnquiry(c.header);
+        addEnquiryRow(enquiry, 1, u"M1"_s, 1, u"500"_s);
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            prompt.clear();
+            form.orderButton()->click();
+            EXPECT_EQ(prompt.lastText(), c.message);
+            EXPECT_EQ(count(u"ObjH"_s), 0);
+        });
+    }
+}
+
+TEST_P(EnquiryOrderTest, AnEnquiryClosedMeanwhileIsRefusedInsideTheConversion)
+{
+    const qint64 enquiry = addEnquiry();
+    addEnquiryRow(enquiry, 1, u"M1"_s, 1, u"500"_s);
+    purchasing::orders::OrderContext values(context->shellValues);
+    purchasing::orders::OrderSeriesChoice choice(obj(), values, prompt, 1, false);
+    ASSERT_TRUE(choice.takeSeries(small));
+    db().exec(u"UPDATE PoptH SET JeKon = ? WHERE CisPopt = ?"_s, {true, enquiry});
+    purchasing::requests::OrderFromEnquiry conversion(obj(), prompt);
+    EXPECT_THROW(conversion.make(enquiry, QDate(2025, 1, 3)), core::data::DatasetError);
+    EXPECT_EQ(count(u"ObjH"_s), 0);
+}
+
+TEST_P(EnquiryOrderTest, TheOrderFormsEnquiryPickerTakesTheEnquiryIntoTheOrderAndClosesIt)
+{
+    const qint64 enquiry = addEnquiry({{u"NaklStred"_s, u"200"_s}});
+    addEnquiryRow(enquiry, 1, u"M2"_s, 3, u"12.50"_s);
+    openOrders(small, [&](purchasing::TfrmObjednavky &form) {
+        insertOrder(form);
+        ASSERT_EQ(count(u"ObjH"_s), 1);
+        auto *picker = form.findChild<QToolButton *>(u"RxDBComboEdit3"_s);
+        ASSERT_TRUE(picker);
+        ASSERT_TRUE(picker->isEnabled());
+        whenModalShows([&](QWidget &enquiries) {
+            ASSERT_TRUE(qobject_cast<purchasing::TfrmPoptavky *>(&enquiries));
+            ASSERT_TRUE(obj().fftPoptH.locate(u"CisPopt"_s, {enquiry}));
+            QMetaObject::invokeMethod(&enquiries, "accept");
+        });
+        prompt.queueAnswer(Answer::Yes);
+        picker->click();
+        const qint64 order = orders()[u"CisObj"_s].asLargeInt();
+        EXPECT_EQ(db().scalar(u"SELECT CisPopt FROM ObjH WHERE CisObj = ?"_s, {order}).toLongLong(),
+                  enquiry);
+        EXPECT_EQ(db().scalar(u"SELECT KodMat FROM ObjR WHERE CisObj = ?"_s, {order}).toString(),
+                  u"M2"_s);
+        EXPECT_TRUE(
+            db().scalar(u"SELECT JeKon FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toBool());
+        EXPECT_EQ(count(u"ObjH"_s), 1);
+    });
+}
+
+TEST(EnquiryBestOfferTest, EqualLowestTotalsAfterRoundingToCentsAreAllMarked)
+{
+    using purchasing::requests::EnquiryPartners;
+    const auto money = [](const char *text) {
+        return core::services::Money::fromString(QString::fromLatin1(text));
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<core::services::Money> totals;
+        std::vector<bool> best;
+    };
+    const Case cases[] = {
+        {"one lowest", {money("120"), money("99.99"), money("150")}, {false, true, false}},
+        {"equal after rounding",
+         {money("100.004"), money("100.0049"), money("100.01")},
+         {true, true, false}},
+        {"a half cent to the even cent", {money("10.005"), money("10.0")}, {true, true}},
+        {"a slot without rows makes no offer",
+         {money("0"), money("55"), money("55")},
+         {false, true, true}},
+        {"no offers", {money("0"), money("0")}, {false, false}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EnquiryPartners::bestOffers(c.totals), c.best);
+    }
+}
+
+// The multi-partner installation: slots take real partners, a placeholder
+// cannot be chosen, and the order goes to the chosen one with its rows only.
+TEST_P(EnquiryOrderTest, ASideBySideEnquiryIsOrderedFromTheChosenPartnersRows)
+{
+    beInstallation(u"Purchasing/MultiPartnerInstallation"_s);
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Druhý dodavatel"_s}});
+    const int second = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+    const qint64 enquiry = addEnquiry({{u"PocetPartner"_s, 2},
+                                       {u"Partner1"_s, 999999},
+                                       {u"Partner2"_s, 999998},
+                                       {u"NazevPartner1"_s, u"Partner1"_s},
+                                       {u"NazevPartner2"_s, u"Partner2"_s}});
+    db().exec(u"UPDATE PoptH SET Partner = ? WHERE CisPopt = ?"_s, {999999, enquiry});
+    for (const auto &[slot, price] : {std::pair{999999, "300"}, std::pair{999998, "250"}}) {
+        addEnquiryRow(enquiry, slot == 999999 ? 1 : 2, u"M1"_s, 2, QString::fromLatin1(price));
+        db().exec(u"UPDATE PoptR SET Partner = ? WHERE CisPopt = ? AND Por = ?"_s,
+                  {slot, enquiry, slot == 999999 ? 1 : 2});
+    }
+    openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+        form.showPartners();
+        ASSERT_TRUE(form.partnersPanel()->isVisibleTo(&form));
+        prompt.clear();
+        form.chooseSlot(2);
+        EXPECT_EQ(prompt.lastText(), u"Nie je možné! Tento partner nie je zadaný v partneroch."_s);
+        prompt.clear();
+        form.orderButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Vyberte partnera dvojklikom na jeho zoznam."_s);
+        EXPECT_EQ(count(u"ObjH"_s), 0);
+
+        whenModalShows([&](QWidget &partners) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {second}));
+            QMetaObject::invokeMethod(&partners, "accept");
+        });
+        form.pickSlotPartner(2);
+        EXPECT_EQ(db().scalar(u"SELECT Partner2 FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toInt(),
+                  second);
+        EXPECT_EQ(
+            db().scalar(u"SELECT Partner FROM PoptR WHERE CisPopt = ? AND Por = 2"_s, {enquiry})
+                .toInt(),
+            second);
+        const auto slots = purchasing::requests::EnquiryPartners(obj(), prompt).slots();
+        ASSERT_EQ(slots.size(), 2u);
+        EXPECT_FALSE(slots[0].best);
+        EXPECT_TRUE(slots[1].best) << "2 × 250 is the lower offer";
+        prompt.queueAnswer(Answer::Yes);
+        form.chooseSlot(2);
+        EXPECT_EQ(db().scalar(u"SELECT Partner FROM PoptH WHERE CisPopt = ?"_s, {enquiry}).toInt(),
+                  second);
+
+        prompt.queueAnswer(Answer::Yes);
+        form.orderButton()->click();
+        ASSERT_EQ(count(u"ObjH"_s), 1) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT Partner FROM ObjH"_s).toInt(), second);
+        EXPECT_EQ(count(u"ObjR"_s), 1);
+        EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT NabCenaKc FROM ObjR"_s)),
+                  core::services::Money::fromString(u"250"_s));
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EnquiryOrderTest);
+
+} // namespace
