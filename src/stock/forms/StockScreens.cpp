@@ -16,6 +16,7 @@
 #include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
@@ -715,6 +716,40 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
         if (mayOpenPersonalReceipt(context, shell, services, *run))
             showModal(personalReceipt(context, shell, services, run, QApplication::activeWindow()));
     });
+    // The register of stock documents: the stock menu's four openings set
+    // what it shows; any other opener (a jump with a document number) sees
+    // every head.
+    auto documentOpening = std::make_shared<std::optional<registers::DocumentRegisterOpening>>();
+    screens.add({u"TfrmEvidPohybu"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context, &shell, documentOpening](const core::ScreenCall &call) {
+                     auto opening = documentOpening->value_or(
+                         registers::DocumentRegisterOpening::jump());
+                     documentOpening->reset();
+                     return new TfrmEvidPohybu(context, shell, std::move(opening), call.owner);
+                 },
+                 {}});
+    for (const auto &[item, zn] :
+         {std::pair{u"Evidencepjm1"_s, u"P"_s}, std::pair{u"Evidencevdej1"_s, u"V"_s},
+          std::pair{u"Pevody1"_s, u"M"_s}, std::pair{u"Vechny3"_s, QString()}}) {
+        screens.addCommand(item, [&context, &shell, levelChoice, documentOpening, zn] {
+            core::data::runShowingErrors(&context.prompt, [&] {
+                QString store;
+                if (!zn.isEmpty()) {
+                    *levelChoice = {};
+                    shell.screens.open(u"TfrmVyberSkladAll"_s);
+                    if (!levelChoice->chosen)
+                        return;
+                    // The location answers name no store of a document.
+                    if (!levelChoice->locations)
+                        store = levelChoice->store;
+                }
+                *documentOpening = registers::DocumentRegisterOpening::stockMenu(zn, store);
+                shell.screens.open(u"TfrmEvidPohybu"_s);
+            });
+        });
+    }
     screens.add({u"TfrmEvidZadanky"_s,
                  core::ScreenKind::EntityRegister,
                  u"Evidencedanky1"_s,
