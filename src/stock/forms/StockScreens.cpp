@@ -724,8 +724,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::Picker,
                  {},
                  [&context, &shell, documentOpening](const core::ScreenCall &call) {
-                     auto opening = documentOpening->value_or(
-                         registers::DocumentRegisterOpening::jump());
+                     auto opening =
+                         documentOpening->value_or(registers::DocumentRegisterOpening::jump());
                      documentOpening->reset();
                      return new TfrmEvidPohybu(context, shell, std::move(opening), call.owner);
                  },

@@ -36,7 +36,7 @@ namespace {
 const char *const trContext = "stock::TfrmEvidPohybu";
 const QString lineBreak = u"\n\r"_s;
 
-ui::kit::RegisterDeclaration declaration(core::data::TableDataset &heads)
+ui::kit::RegisterDeclaration declaration(core::data::TableDataset &heads, const QString &base)
 {
     using Button = ui::kit::NavigatorActions::Button;
     ui::kit::RegisterDeclaration d;
@@ -80,7 +80,8 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &heads)
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,
                     Button::Cancel, Button::Refresh},
         .count = u"JvDBStatusLabel1"_s,
-        .filter = {.lamp = u"btnFiltr"_s},
+        // Dropping the user's filter keeps the opener's heads, for every user.
+        .filter = {.lamp = u"btnFiltr"_s, .base = base},
         .okInPicker = false,
     };
     return d;
@@ -148,7 +149,8 @@ const std::vector<ui::kit::ListColumn> priceColumns = {
 TfrmEvidPohybu::TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
                                registers::DocumentRegisterOpening opening, QWidget *owner)
     : RegisterWindow(
-        declaration(ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftSklDokH),
+        declaration(ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftSklDokH,
+                    opening.filter),
         context, owner)
     , m_context(context)
     , m_shell(shell)
