@@ -161,6 +161,8 @@ const Entry entries[] = {
     {u"Evidencevdej1", u"Evidencedoklad1", QT_TRANSLATE_NOOP("TfrmMain", "Výdeje")},
     {u"Pevody1", u"Evidencedoklad1", QT_TRANSLATE_NOOP("TfrmMain", "Převody")},
     {u"Vechny3", u"Evidencedoklad1", QT_TRANSLATE_NOOP("TfrmMain", "Všechny")},
+    {u"Evidencepohybuskladovchpoloek1", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Evidence pohybu skladových položek")},
     {u"Evidencedanky1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Žádanky")},
     {u"Potvrzovnvdejenadankch1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Potvrzování výdeje na žádankách")},

@@ -17,6 +17,7 @@
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
 #include "stock/forms/TfrmEvidPohybu.h"
+#include "stock/forms/TfrmEvidPolozek.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
@@ -750,6 +751,16 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
             });
         });
     }
+    // The movements register: every row from the menu, a machine's rows
+    // when a screen names the machine.
+    screens.add({u"TfrmEvidPolozek"_s,
+                 core::ScreenKind::Picker,
+                 u"Evidencepohybuskladovchpoloek1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmEvidPolozek(
+                         context, shell, call.fromMenu ? QString() : call.argument, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmEvidZadanky"_s,
                  core::ScreenKind::EntityRegister,
                  u"Evidencedanky1"_s,
