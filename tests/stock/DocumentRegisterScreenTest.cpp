@@ -6,11 +6,16 @@
 #include "core/services/Money.h"
 #include "shell/forms/TfrmMain.h"
 #include "stock/forms/TfrmEvidPohybu.h"
+#include "stock/forms/TfrmEvidPolozek.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/filters/ListFilter.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QStringDecoder>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -164,6 +169,64 @@ TEST_P(DocumentRegisterScreenTest, APriceTypedInThePriceGridJournalsAndSumsTheHe
                       db().scalar(u"SELECT "_s + sum + u" FROM SklDokH WHERE CDokl = 600"_s)),
                   Money::fromWhole(37));
     form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, AMachinesMovementsNarrowByTheUsersFilterAndRefuseTypedMachines)
+{
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M1' WHERE KodPol = 'LOZ'"_s);
+    core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSklDokRAll;
+    const auto shownRows = [&rows] {
+        QStringList codes;
+        for (rows.first(); !rows.eof(); rows.next())
+            codes << rows[u"KodPol"_s].asString();
+        return codes;
+    };
+    {
+        stock::TfrmEvidPolozek form(*context, window->shell(), u"M1"_s);
+        EXPECT_EQ(shownRows(), QStringList{u"LOZ"_s});
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        form.filter()->apply(narrow);
+        EXPECT_TRUE(shownRows().isEmpty()) << "the machine's rows and the user's filter";
+        form.filterClicked();
+        EXPECT_EQ(shownRows(), QStringList{u"LOZ"_s}) << "the machine's rows alone again";
+        // A machine is not typed.
+        auto *grid = form.masterGrid();
+        grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"IDstroje"_s)));
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"X"_s);
+        QApplication::sendEvent(grid, &typed);
+        EXPECT_EQ(prompt.lastText(), u"Stroj vyberte z číselníku."_s);
+        EXPECT_EQ(rows[u"IDstroje"_s].asString(), u"M1"_s);
+        form.reject();
+    }
+    EXPECT_FALSE(rows.isFiltered());
+}
+
+TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
+{
+    db().exec(u"UPDATE SklDokR SET SklUcet = '112', DatumPoh = ?"_s,
+              {QDateTime(QDate(2024, 9, 3), QTime(8, 0))});
+    const QString file = folder.filePath(u"ExportQvx.csv"_s);
+    bool shown = false;
+    whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+        shown = true;
+        EXPECT_EQ(form.movements().recordCount(), 2);
+        form.setExportFileChooser([file] { return file; });
+        form.exportJournal();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    });
+    QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    ASSERT_TRUE(shown);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll().mid(2);
+    QStringDecoder decode(QStringConverter::Utf16LE);
+    const QString text = decode(bytes);
+    // Two rows of a receipt, two lines each, posted in September.
+    EXPECT_EQ(text.count(u"\"12-2024\",\"2024-09-30\""_s), 4);
+    EXPECT_TRUE(text.contains(u"\"112\",\"20\",\"\",\"received\""_s)) << text.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(DocumentRegisterScreenTest);

@@ -41,6 +41,12 @@ QString machineFilter(const QString &machine)
         : u"[IDstroje] = "_s + registers::DocumentRegisterOpening::quoted(machine);
 }
 
+core::services::Money money(const core::data::Field &field)
+{
+    const QVariant value = field.value();
+    return value.isNull() ? core::services::Money() : value.value<core::services::Money>();
+}
+
 ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows, const QString &base)
 {
     using Button = ui::kit::NavigatorActions::Button;
@@ -182,9 +188,8 @@ void TfrmEvidPolozek::exportJournal()
         const core::data::Bookmark current = m_rows.bookmark();
         for (m_rows.first(); !m_rows.eof(); m_rows.next())
             rows.append({m_rows[u"Zn"_s].asString(), m_rows[u"SklUcet"_s].asString(),
-                         m_rows[u"ProtiucetLookUp"_s].asString(),
-                         core::services::Money::fromSqlValue(m_rows[u"SumaFakCena"_s].value()),
-                         core::services::Money::fromSqlValue(m_rows[u"SumaCenaMJ"_s].value()),
+                         m_rows[u"ProtiucetLookUp"_s].asString(), money(m_rows[u"SumaFakCena"_s]),
+                         money(m_rows[u"SumaCenaMJ"_s]),
                          m_rows[u"DatumPoh"_s].value().toDateTime()});
         m_rows.gotoBookmark(current);
     });
