@@ -229,6 +229,22 @@ TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
     EXPECT_TRUE(text.contains(u"\"112\",\"20\",\"\",\"received\""_s)) << text.toStdString();
 }
 
+TEST_P(DocumentRegisterScreenTest, TheBackFillChangesOnlyTheMachinesListedRows)
+{
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M1' WHERE KodPol = 'LOZ'"_s);
+    db().exec(u"UPDATE MatCis SET SklUcet = '112'"_s);
+    stock::TfrmEvidPolozek form(*context, window->shell(), u"M1"_s);
+    form.stockAccountItem()->setChecked(true);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    form.runBackfill();
+    EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
+    EXPECT_EQ(db().scalar(u"SELECT SklUcet FROM SklDokR WHERE KodPol = 'LOZ'"_s).toString(),
+              u"112"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT SklUcet FROM SklDokR WHERE KodPol = 'SRB'"_s).isNull())
+        << "another machine's row is not listed";
+    form.reject();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(DocumentRegisterScreenTest);
 
 } // namespace

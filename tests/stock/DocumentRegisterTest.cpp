@@ -3,6 +3,7 @@
 #include "core/db/Connection.h"
 #include "stock/registers/DocumentCorrections.h"
 #include "stock/registers/DocumentRegisterOpening.h"
+#include "stock/registers/MovementBackfill.h"
 
 #include <QSqlQuery>
 
@@ -186,6 +187,51 @@ TEST_P(DocumentCorrectionsTest, AFailedBulkMoveLeavesEveryDocumentAsItWas)
         corrections.periodsByMovementDate({receipt, {601, u"V"_s, u"01"_s}}, longName));
     EXPECT_EQ(value(u"SELECT Uco FROM SklDokH WHERE CDokl = 600"_s).toString(), u"202403"_s);
     EXPECT_EQ(journalRows(), 0);
+}
+
+// Rows of receipt 600: LOZ on machine M1's record K3/7 (cost centre "R"),
+// SRB on machine M2 without a record; the machines' centres "S1" and "S2",
+// the materials' stock accounts "112" and "113".
+TEST_P(DocumentCorrectionsTest, TheBackFillTakesAccountsAndCentresOfTheListedRows)
+{
+    createTables({u"Udrzby"_s});
+    for (const auto &[machine, centre] : {std::pair{u"M1"_s, u"S1"_s}, std::pair{u"M2"_s, u"S2"_s}})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine}, {u"Nazev"_s, machine}, {u"NaklStredisko"_s, centre}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"DruhUdrzby"_s, u"K3"_s},
+               {u"ProfPC"_s, 7},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"NaklStredisko"_s, u"R"_s}});
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M1', IDprof = 'K3', ProfPC = 7, NaklStred = 'X' "
+              "WHERE KodPol = 'LOZ'"_s);
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M2', NaklStred = 'X' WHERE KodPol = 'SRB'"_s);
+    db().exec(u"UPDATE MatCis SET SklUcet = CASE WHEN KodMat = 'LOZ' THEN '112' ELSE '113' END"_s);
+    using Choice = stock::registers::MovementBackfill::Choice;
+    struct Case
+    {
+        Choice choice;
+        QString loz, srb; // "SklUcet/NaklStred" after
+    };
+    const Case cases[] = {
+        {{.stockAccount = true}, u"112/X"_s, u"113/X"_s},
+        {{.costCentre = true}, u"/R"_s, u"/S2"_s},
+        {{.costCentreByMachine = true}, u"/S1"_s, u"/S2"_s},
+        {{.costCentre = true, .costCentreByMachine = true}, u"/S1"_s, u"/S2"_s},
+    };
+    const auto shown = [this](const QString &code) -> QString {
+        return value(u"SELECT COALESCE(SklUcet, '') FROM SklDokR WHERE KodPol = ?"_s, {code})
+                   .toString()
+            + u"/"_s
+            + value(u"SELECT NaklStred FROM SklDokR WHERE KodPol = ?"_s, {code}).toString();
+    };
+    for (const Case &c : cases) {
+        db().exec(u"UPDATE SklDokR SET SklUcet = NULL, NaklStred = 'X'"_s);
+        stock::registers::MovementBackfill(db()).run(c.choice, nullptr);
+        EXPECT_EQ(shown(u"LOZ"_s), c.loz);
+        EXPECT_EQ(shown(u"SRB"_s), c.srb);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(DocumentCorrectionsTest);

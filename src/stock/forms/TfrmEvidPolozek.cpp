@@ -4,6 +4,7 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/ShellValues.h"
+#include "core/data/AllOfFilter.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -12,7 +13,9 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
+#include "core/services/forms/WaitCursor.h"
 #include "stock/registers/DocumentRegisterOpening.h"
+#include "stock/registers/MovementBackfill.h"
 #include "stock/registers/MovementJournalExport.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -149,6 +152,17 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     QAction *exportItem =
         popup->addAction(tr("Export Tamrel"), this, &TfrmEvidPolozek::exportJournal);
     exportItem->setObjectName(u"ExportTamrel1"_s);
+    auto *backfill = popup->addMenu(tr("Zpětné naplnění údajů"));
+    backfill->setObjectName(u"Zptnnaplnndaj1"_s);
+    backfill->setEnabled(isAdministrator());
+    for (auto [action, caption] :
+         {std::pair{&m_costCentre, QT_TR_NOOP("Nakl.střed.")},
+          std::pair{&m_costCentreByMachine, QT_TR_NOOP("Nakl.střed. dle strojů")},
+          std::pair{&m_stockAccount, QT_TR_NOOP("Skl.účet")}}) {
+        *action = backfill->addAction(tr(caption));
+        (*action)->setCheckable(true);
+    }
+    backfill->addAction(tr("SPUSTIT pro zaškrtnuté"), this, &TfrmEvidPolozek::runBackfill);
     connect(masterGrid(), &QWidget::customContextMenuRequested, popup,
             [this, popup](const QPoint &at) { popup->popup(masterGrid()->mapToGlobal(at)); });
 
@@ -205,6 +219,54 @@ void TfrmEvidPolozek::exportJournal()
     } catch (const std::exception &error) {
         m_context.prompt.warning(tr("Chyba exportu: ") + QString::fromUtf8(error.what()));
     }
+}
+
+std::shared_ptr<const core::data::FilterExpression> TfrmEvidPolozek::listedRows() const
+{
+    if (!m_rows.isFiltered())
+        return nullptr;
+    std::vector<std::shared_ptr<const core::data::FilterExpression>> parts;
+    if (!m_rows.filterText().trimmed().isEmpty())
+        parts.push_back(
+            m_rows.filterCompiler()(m_rows.filterText(), m_rows, m_rows.filterOptions()));
+    for (const auto &part : {m_rows.addedFilter(), m_rows.requiredCondition()})
+        if (part)
+            parts.push_back(part);
+    if (parts.empty())
+        return nullptr;
+    return std::make_shared<const core::data::AllOfFilter>(std::move(parts));
+}
+
+void TfrmEvidPolozek::runBackfill()
+{
+    registers::MovementBackfill::Choice choice;
+    choice.costCentre = m_costCentre->isChecked();
+    choice.costCentreByMachine = m_costCentreByMachine->isChecked();
+    choice.stockAccount = m_stockAccount->isChecked();
+    if (!choice.any())
+        return;
+    QString action;
+    if (choice.costCentre)
+        action += u"EvidPolozek.NaklStred,"_s;
+    if (choice.stockAccount)
+        action += u"EvidPolozek.SklUcet,"_s;
+    if (choice.costCentreByMachine)
+        action += u"EvidPolozek.NaklStredStroj"_s;
+    if (!m_shell.gates.ServisniProcedura(action))
+        return;
+    bool done = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        {
+            core::services::WaitCursor wait;
+            m_rows.checkBrowseMode();
+            const auto listed = listedRows();
+            registers::MovementBackfill(m_context.connection).run(choice, listed.get());
+            done = true;
+        }
+        m_rows.refresh();
+    });
+    if (done)
+        m_context.prompt.message(tr("Hotovo"));
 }
 
 void TfrmEvidPolozek::openMaterial()

@@ -3,10 +3,14 @@
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
+#include <memory>
+
+class QAction;
 
 namespace core::data {
+class FilterExpression;
 class TableDataset;
-}
+} // namespace core::data
 namespace shell {
 class Shell;
 }
@@ -35,16 +39,28 @@ public:
     void openMaterial();
     void openDocument();
     void openRecord();
+    // "SPUSTIT pro zaškrtnuté": the ticked back-fills over the listed rows.
+    void runBackfill();
+    QAction *costCentreItem() const { return m_costCentre; }
+    QAction *costCentreByMachineItem() const { return m_costCentreByMachine; }
+    QAction *stockAccountItem() const { return m_stockAccount; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
 
 private:
+    // The list's rows as a condition: its filter text, its filter bar and the
+    // opener's machine; none when unfiltered.
+    std::shared_ptr<const core::data::FilterExpression> listedRows() const;
+
     core::AppContext &m_context;
     shell::Shell &m_shell;
     core::data::TableDataset &m_rows;
     std::function<QString()> m_chooseFile;
+    QAction *m_costCentre = nullptr;
+    QAction *m_costCentreByMachine = nullptr;
+    QAction *m_stockAccount = nullptr;
 };
 
 } // namespace stock
