@@ -10,9 +10,11 @@
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QStringDecoder>
@@ -242,6 +244,33 @@ TEST_P(DocumentRegisterScreenTest, TheBackFillChangesOnlyTheMachinesListedRows)
               u"112"_s);
     EXPECT_TRUE(db().scalar(u"SELECT SklUcet FROM SklDokR WHERE KodPol = 'SRB'"_s).isNull())
         << "another machine's row is not listed";
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, AFileGoesIntoTheDocumentsFolderOfItsNumber)
+{
+    QDir(folder.path()).mkpath(u"store"_s);
+    const QString store = folder.filePath(u"store"_s);
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
+    const QString source = folder.filePath(u"dodaci-list.pdf"_s);
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF");
+    }
+    stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
+    form.show();
+    ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+    form.showTab(u"TabSheet2"_s);
+    ui::forms::DocumentsTab *tab = form.documentsTab();
+    ASSERT_TRUE(tab);
+    tab->setFileChooser([source] { return QStringList{source}; });
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    tab->addFiles();
+    EXPECT_EQ(db().scalar(u"SELECT FileName FROM DokumentySklDok WHERE SklDok = 600"_s).toString(),
+              u"dodaci-list.pdf"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(QFile::exists(store + u"/SklDok/SklDok_600/dodaci-list.pdf"_s));
     form.reject();
 }
 

@@ -16,10 +16,12 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/forms/WaitCursor.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
+#include <QLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -45,9 +47,13 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &heads, const 
     d.keyField = u"CDokl"_s;
     d.context = trContext;
     d.tabs = {ui::kit::RegisterTab{
-        .name = u"TabSheet1"_s,
-        .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidPohybu", "Doklady"),
-    }};
+                  .name = u"TabSheet1"_s,
+                  .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidPohybu", "Doklady"),
+              },
+              ui::kit::RegisterTab{
+                  .name = u"TabSheet2"_s,
+                  .caption = QT_TRANSLATE_NOOP("stock::TfrmEvidPohybu", "Dokumenty"),
+              }};
     d.list = {
         .page = u"TabSheet1"_s,
         .grid = u"SMDBGrid1"_s,
@@ -226,6 +232,18 @@ TfrmEvidPohybu::TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
     splitBelowTabs(lower);
     if (mode == DocumentRegisterMode::Periods)
         buildPeriodMenu();
+    // A fixed document's files lie in the folder of its final number.
+    m_documents = new ui::forms::DocumentsTab(context, m_opener,
+                                              {.documents = m_stock.nxDokumentySklDok,
+                                               .master = m_heads,
+                                               .caption = tr("Doklad:"),
+                                               .nameField = u"CDokl"_s,
+                                               .ownerField = u"CDokl"_s,
+                                               .area = u"SklDok"_s,
+                                               .readOnly = [view] { return view; }},
+                                              page(u"TabSheet2"_s));
+    if (QLayout *documentsPage = page(u"TabSheet2"_s)->layout())
+        documentsPage->addWidget(m_documents);
     setModal(true);
 }
 

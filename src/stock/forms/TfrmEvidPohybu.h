@@ -2,6 +2,7 @@
 
 #include "stock/registers/DocumentCorrections.h"
 #include "stock/registers/DocumentRegisterOpening.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
@@ -17,6 +18,9 @@ class SaveScope;
 }
 namespace core::modules {
 class TDMsklad;
+}
+namespace ui::forms {
+class DocumentsTab;
 }
 namespace shell {
 class Shell;
@@ -45,6 +49,7 @@ public:
     ui::forms::DatasetGrid *rowGrid() const { return m_rowGrid; }
     ui::forms::DatasetGrid *priceGrid() const { return m_priceGrid; }
     QMenu *periodMenu() const { return m_periodMenu; }
+    ui::forms::DocumentsTab *documentsTab() const { return m_documents; }
 
     // Stands on the head of that number (a jump onto a document).
     void opened(const core::ScreenCall &call) override;
@@ -85,6 +90,8 @@ private:
     ui::forms::DatasetGrid *m_rowGrid = nullptr;
     ui::forms::DatasetGrid *m_priceGrid = nullptr;
     QMenu *m_periodMenu = nullptr;
+    core::services::DesktopServicesOpener m_opener;
+    ui::forms::DocumentsTab *m_documents = nullptr;
 };
 
 } // namespace stock
