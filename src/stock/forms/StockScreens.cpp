@@ -28,7 +28,6 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
-#include "core/data/QueryDataset.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -40,7 +39,6 @@
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
@@ -210,16 +208,6 @@ bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const Stock
     return allowed;
 }
 
-// The fixed documents of the kind in the store that may be cancelled.
-const ui::forms::CodeListDialog::Definition stornoCandidates{
-    "stock::TfrmMain",
-    QT_TRANSLATE_NOOP("stock::TfrmMain", "Výběr dokladu ke stornu"),
-    u"CDokl"_s,
-    {{u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Číslo dokladu"), 12},
-     {u"DatumPoh"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Datum"), 12},
-     {u"Popis"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Popis"), 40}},
-};
-
 // The storno entries: no stock-taking or closing running, a store chosen,
 // then VyberDokladStorna, the document of the kind to cancel.
 bool mayOpenStorno(shell::Shell &shell, core::AppContext &context, const StockServices &services,
@@ -232,17 +220,23 @@ bool mayOpenStorno(shell::Shell &shell, core::AppContext &context, const StockSe
         if (!entry.mayEnterDocuments() || !chooseStore(shell, context, entry, stores))
             return;
         auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-        core::data::QueryDataset documents(context.connection, u"qStornoDoklady"_s);
-        documents.setSql(DocumentStorno::candidatesSql());
-        documents.setParams({zn, stock.fftCisSklad[u"Cislo"_s].value()});
-        documents.setReadOnly(true);
-        documents.open();
-        ui::forms::LookupPicker picker(documents, stornoCandidates, context.prompt);
-        picker.setObjectName(u"VyberDokladStorna"_s);
-        documents.first();
-        if (picker.exec() != QDialog::Accepted || documents.isEmpty())
+        const QString store = stock.fftCisSklad[u"Cislo"_s].asString();
+        QSqlQuery candidates =
+            context.connection.exec(DocumentStorno::candidatesSql(), {zn, store});
+        if (!candidates.next()) {
+            context.prompt.message(QCoreApplication::translate(
+                "stock::TfrmMain", "Na tomto skladu nejsou žádné položky pro stornování!",
+                "IDS_305"));
             return;
-        chosen = documents[u"CDokl"_s].value().toLongLong();
+        }
+        candidates.finish();
+        // The register of the store's documents of the kind, OK taking the head.
+        TfrmEvidPohybu picker(context, shell,
+                              registers::DocumentRegisterOpening::stornoChoice(zn, store),
+                              QApplication::activeWindow());
+        if (picker.exec() != QDialog::Accepted || stock.fftSklDokH.isEmpty())
+            return;
+        chosen = stock.fftSklDokH[u"CDokl"_s].value().toLongLong();
         allowed = true;
     });
     if (allowed)

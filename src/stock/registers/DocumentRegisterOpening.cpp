@@ -1,5 +1,7 @@
 #include "stock/registers/DocumentRegisterOpening.h"
 
+#include "stock/TemporaryNumber.h"
+
 using namespace Qt::StringLiterals;
 
 namespace stock::registers {
@@ -39,8 +41,10 @@ DocumentRegisterOpening DocumentRegisterOpening::stornoChoice(const QString &zn,
     DocumentRegisterOpening o;
     o.caption = zn == u"P" ? tr("Výběr Příjemky pro stornování", "IDS_301")
                            : tr("Výběr Výdejky pro stornování", "IDS_307");
-    o.filter = u"[Zn] = "_s + quoted(zn) + u" AND [StorDoklkDokl] IS NULL AND [Sklad] = "_s
-        + quoted(store);
+    // Fixed documents only, never a counter-document, as the cancellation takes them.
+    o.filter = u"[Zn] = "_s + quoted(zn)
+        + u" AND ([StorDoklkDokl] IS NULL OR [StorDoklkDokl] < 1) AND [CDokl] <= "_s
+        + QString::number(lastFinalNumber) + u" AND [Sklad] = "_s + quoted(store);
     o.mode = DocumentRegisterMode::Choice;
     o.okReturnsHead = true;
     return o;
