@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "ModalShown.h"
 #include "StockRows.h"
 
 #include "core/data/TableDataset.h"
@@ -31,6 +32,8 @@ using core::services::Money;
 using stock::registers::DocumentRegisterOpening;
 
 namespace {
+
+using stocktest::whenShown;
 
 // Receipts 600 of "01" and 601 of "02", issue 602 of "01"; 600 holds LOZ 2
 // at 10 and SRB 3 at 5, all in period 202403.
@@ -81,22 +84,6 @@ protected:
         return numbers;
     }
 };
-
-template<typename T>
-void whenShown(std::function<void(T &)> check)
-{
-    QTimer::singleShot(0, [check = std::move(check)] {
-        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!modal) {
-            whenShown<T>(check);
-            return;
-        }
-        QPointer<T> alive(modal);
-        check(*modal);
-        if (alive && alive->isVisible())
-            alive->close();
-    });
-}
 
 TEST_P(DocumentRegisterScreenTest, TheStoresReceiptsNarrowByTheUsersFilterAndComeBackWhole)
 {
