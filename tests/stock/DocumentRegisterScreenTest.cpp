@@ -261,6 +261,22 @@ TEST_P(DocumentRegisterScreenTest, AFileGoesIntoTheDocumentsFolderOfItsNumber)
     form.reject();
 }
 
+TEST_P(DocumentRegisterScreenTest, AMovementJumpsToItsDocumentAmongAllHeads)
+{
+    stock::TfrmEvidPolozek form(*context, window->shell(), QString());
+    ASSERT_TRUE(form.movements().locate(u"KodPol"_s, {u"SRB"_s}));
+    bool shown = false;
+    whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &documents) {
+        shown = true;
+        EXPECT_EQ(documents.windowTitle(), u"Evidence skladových dokladů"_s);
+        EXPECT_EQ(documents.heads()[u"CDokl"_s].asInt(), 600);
+        EXPECT_EQ(documents.heads().recordCount(), 3);
+    });
+    form.openDocument();
+    EXPECT_TRUE(shown);
+    form.reject();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(DocumentRegisterScreenTest);
 
 } // namespace

@@ -722,7 +722,10 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      auto opening =
                          documentOpening->value_or(registers::DocumentRegisterOpening::jump());
                      documentOpening->reset();
-                     return new TfrmEvidPohybu(context, shell, std::move(opening), call.owner);
+                     auto *form =
+                         new TfrmEvidPohybu(context, shell, std::move(opening), call.owner);
+                     form->standOn(call.argument);
+                     return form;
                  },
                  {}});
     for (const auto &[item, zn] :

@@ -344,11 +344,10 @@ void TfrmEvidPohybu::buildPeriodMenu()
             [this](const QPoint &at) { m_periodMenu->popup(masterGrid()->mapToGlobal(at)); });
 }
 
-void TfrmEvidPohybu::opened(const core::ScreenCall &call)
+void TfrmEvidPohybu::standOn(const QString &document)
 {
-    RegisterWindow::opened(call);
     bool isNumber = false;
-    const qint64 number = call.argument.toLongLong(&isNumber);
+    const qint64 number = document.toLongLong(&isNumber);
     if (!isNumber)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {

@@ -51,8 +51,9 @@ public:
     QMenu *periodMenu() const { return m_periodMenu; }
     ui::forms::DocumentsTab *documentsTab() const { return m_documents; }
 
-    // Stands on the head of that number (a jump onto a document).
-    void opened(const core::ScreenCall &call) override;
+    // Stands on the head of that number (a jump onto a document); on the
+    // last head when none has it.
+    void standOn(const QString &number);
 
     // The period menu's items: the current head into the period.
     void movePeriod(const QString &period);
