@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "ModalShown.h"
 #include "StockRows.h"
 #include "ScreenFixture.h"
 
@@ -26,23 +27,7 @@ using core::Prompt;
 
 namespace {
 
-// Runs check on the next modal window of type T, once the windows shown
-// before it have gone.
-template<typename T>
-void whenShown(std::function<void(T &)> check)
-{
-    QTimer::singleShot(0, [check = std::move(check)] {
-        auto *modal = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!modal) {
-            whenShown<T>(check);
-            return;
-        }
-        QPointer<T> alive(modal);
-        check(*modal);
-        if (alive && alive->isVisible())
-            alive->close();
-    });
-}
+using stocktest::whenShown;
 
 QStringList shownCodes(core::data::TableDataset &levels, const QString &field = u"CisSklad"_s)
 {

@@ -4,7 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
 #include "stock/forms/StornoForm.h"
-#include "ui/forms/CodeListDialog.h"
+#include "stock/forms/TfrmEvidPohybu.h"
 #include "ui/forms/DatasetNavigator.h"
 
 #include <QPushButton>
@@ -62,9 +62,9 @@ protected:
 TEST_P(StornoScreenTest, AnIssueIsCancelledInPartFromTheStockMenu)
 {
     openFromMenu(u"Stornovdeje1"_s, [&](QWidget &shown) {
-        auto &picker = dynamic_cast<ui::forms::CodeListDialog &>(shown);
-        EXPECT_EQ(picker.objectName(), u"VyberDokladStorna"_s);
-        ASSERT_TRUE(picker.dataset().locate(u"CDokl"_s, {400}));
+        auto &picker = dynamic_cast<stock::TfrmEvidPohybu &>(shown);
+        EXPECT_EQ(picker.windowTitle(), u"Výběr Výdejky pro stornování"_s);
+        ASSERT_TRUE(picker.heads().locate(u"CDokl"_s, {400}));
         whenModalShows([&](QWidget &opened) {
             auto *form = dynamic_cast<stock::StornoForm *>(&opened);
             ASSERT_TRUE(form) << opened.objectName().toStdString();

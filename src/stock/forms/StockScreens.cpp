@@ -16,6 +16,8 @@
 #include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "stock/forms/TfrmEvidPohybu.h"
+#include "stock/forms/TfrmEvidPolozek.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
@@ -26,7 +28,6 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
-#include "core/data/QueryDataset.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -38,7 +39,6 @@
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
@@ -208,16 +208,6 @@ bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const Stock
     return allowed;
 }
 
-// The fixed documents of the kind in the store that may be cancelled.
-const ui::forms::CodeListDialog::Definition stornoCandidates{
-    "stock::TfrmMain",
-    QT_TRANSLATE_NOOP("stock::TfrmMain", "Výběr dokladu ke stornu"),
-    u"CDokl"_s,
-    {{u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Číslo dokladu"), 12},
-     {u"DatumPoh"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Datum"), 12},
-     {u"Popis"_s, QT_TRANSLATE_NOOP("stock::TfrmMain", "Popis"), 40}},
-};
-
 // The storno entries: no stock-taking or closing running, a store chosen,
 // then VyberDokladStorna, the document of the kind to cancel.
 bool mayOpenStorno(shell::Shell &shell, core::AppContext &context, const StockServices &services,
@@ -230,17 +220,23 @@ bool mayOpenStorno(shell::Shell &shell, core::AppContext &context, const StockSe
         if (!entry.mayEnterDocuments() || !chooseStore(shell, context, entry, stores))
             return;
         auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-        core::data::QueryDataset documents(context.connection, u"qStornoDoklady"_s);
-        documents.setSql(DocumentStorno::candidatesSql());
-        documents.setParams({zn, stock.fftCisSklad[u"Cislo"_s].value()});
-        documents.setReadOnly(true);
-        documents.open();
-        ui::forms::LookupPicker picker(documents, stornoCandidates, context.prompt);
-        picker.setObjectName(u"VyberDokladStorna"_s);
-        documents.first();
-        if (picker.exec() != QDialog::Accepted || documents.isEmpty())
+        const QString store = stock.fftCisSklad[u"Cislo"_s].asString();
+        QSqlQuery candidates =
+            context.connection.exec(DocumentStorno::candidatesSql(), {zn, store});
+        if (!candidates.next()) {
+            context.prompt.message(QCoreApplication::translate(
+                "stock::TfrmMain", "Na tomto skladu nejsou žádné položky pro stornování!",
+                "IDS_305"));
             return;
-        chosen = documents[u"CDokl"_s].value().toLongLong();
+        }
+        candidates.finish();
+        // The register of the store's documents of the kind, OK taking the head.
+        TfrmEvidPohybu picker(context, shell,
+                              registers::DocumentRegisterOpening::stornoChoice(zn, store),
+                              QApplication::activeWindow());
+        if (picker.exec() != QDialog::Accepted || stock.fftSklDokH.isEmpty())
+            return;
+        chosen = stock.fftSklDokH[u"CDokl"_s].value().toLongLong();
         allowed = true;
     });
     if (allowed)
@@ -715,6 +711,53 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
         if (mayOpenPersonalReceipt(context, shell, services, *run))
             showModal(personalReceipt(context, shell, services, run, QApplication::activeWindow()));
     });
+    // The register of stock documents: the stock menu's four openings set
+    // what it shows; any other opener (a jump with a document number) sees
+    // every head.
+    auto documentOpening = std::make_shared<std::optional<registers::DocumentRegisterOpening>>();
+    screens.add({u"TfrmEvidPohybu"_s,
+                 core::ScreenKind::Picker,
+                 {},
+                 [&context, &shell, documentOpening](const core::ScreenCall &call) {
+                     auto opening =
+                         documentOpening->value_or(registers::DocumentRegisterOpening::jump());
+                     documentOpening->reset();
+                     auto *form =
+                         new TfrmEvidPohybu(context, shell, std::move(opening), call.owner);
+                     form->standOn(call.argument);
+                     return form;
+                 },
+                 {}});
+    for (const auto &[item, zn] :
+         {std::pair{u"Evidencepjm1"_s, u"P"_s}, std::pair{u"Evidencevdej1"_s, u"V"_s},
+          std::pair{u"Pevody1"_s, u"M"_s}, std::pair{u"Vechny3"_s, QString()}}) {
+        screens.addCommand(item, [&context, &shell, levelChoice, documentOpening, zn] {
+            core::data::runShowingErrors(&context.prompt, [&] {
+                QString store;
+                if (!zn.isEmpty()) {
+                    *levelChoice = {};
+                    shell.screens.open(u"TfrmVyberSkladAll"_s);
+                    if (!levelChoice->chosen)
+                        return;
+                    // The location answers name no store of a document.
+                    if (!levelChoice->locations)
+                        store = levelChoice->store;
+                }
+                *documentOpening = registers::DocumentRegisterOpening::stockMenu(zn, store);
+                shell.screens.open(u"TfrmEvidPohybu"_s);
+            });
+        });
+    }
+    // The movements register: every row from the menu, a machine's rows
+    // when a screen names the machine.
+    screens.add({u"TfrmEvidPolozek"_s,
+                 core::ScreenKind::Picker,
+                 u"Evidencepohybuskladovchpoloek1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmEvidPolozek(
+                         context, shell, call.fromMenu ? QString() : call.argument, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmEvidZadanky"_s,
                  core::ScreenKind::EntityRegister,
                  u"Evidencedanky1"_s,

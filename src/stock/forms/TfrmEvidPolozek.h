@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ui/forms/RegisterWindow.h"
+
+#include <functional>
+#include <memory>
+
+class QAction;
+
+namespace core::data {
+class FilterExpression;
+class TableDataset;
+} // namespace core::data
+namespace shell {
+class Shell;
+}
+
+namespace stock {
+
+// "Evidence pohybu skladových položek": every stock document row
+// (DMsklad.fftSklDokRAll), shown modally; opened for a machine its rows
+// only, the user's filter narrowing that. Rows are corrected only through
+// pickers.
+class TfrmEvidPolozek : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    // machine: the machine's number whose rows are listed; empty for all.
+    TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell, const QString &machine,
+                    QWidget *owner = nullptr);
+
+    core::data::TableDataset &movements() const { return m_rows; }
+
+    // "Export Tamrel": the listed rows into the file the chooser names.
+    void exportJournal();
+    void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    // "Navigace": the material card, the document, the maintenance record.
+    void openMaterial();
+    void openDocument();
+    void openRecord();
+    // "SPUSTIT pro zaškrtnuté": the ticked back-fills over the listed rows.
+    void runBackfill();
+    QAction *costCentreItem() const { return m_costCentre; }
+    QAction *costCentreByMachineItem() const { return m_costCentreByMachine; }
+    QAction *stockAccountItem() const { return m_stockAccount; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int result) override;
+
+private:
+    // The list's rows as a condition: its filter text, its filter bar and the
+    // opener's machine; none when unfiltered.
+    std::shared_ptr<const core::data::FilterExpression> listedRows() const;
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    core::data::TableDataset &m_rows;
+    std::function<QString()> m_chooseFile;
+    QAction *m_costCentre = nullptr;
+    QAction *m_costCentreByMachine = nullptr;
+    QAction *m_stockAccount = nullptr;
+};
+
+} // namespace stock

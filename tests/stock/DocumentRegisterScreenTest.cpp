@@ -1,0 +1,282 @@
+#include "ScreenFixture.h"
+#include "ModalShown.h"
+#include "StockRows.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMsklad.h"
+#include "core/services/Money.h"
+#include "shell/forms/TfrmMain.h"
+#include "stock/forms/TfrmEvidPohybu.h"
+#include "stock/forms/TfrmEvidPolozek.h"
+#include "stock/forms/TfrmVyberSklad.h"
+#include "ui/filters/ListFilter.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QStringDecoder>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::Prompt;
+using core::services::Money;
+using stock::registers::DocumentRegisterOpening;
+
+namespace {
+
+using stocktest::whenShown;
+
+// Receipts 600 of "01" and 601 of "02", issue 602 of "01"; 600 holds LOZ 2
+// at 10 and SRB 3 at 5, all in period 202403.
+class DocumentRegisterScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"INSERT INTO Param (CisSkladDokl, AktUcoSkl, JeUcoSkl) VALUES (700, ?, ?)"_s,
+                  {u"202403"_s, true});
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+        insertRow(u"MatCis"_s, stocktest::materialRow(u"LOZ"_s, u"Ložisko"_s, 35, 12));
+        insertRow(u"MatCis"_s, stocktest::materialRow(u"SRB"_s, u"Šroub"_s, 9, 5));
+        for (const auto &[number, zn, store] :
+             {std::tuple{600, u"P"_s, u"01"_s}, std::tuple{601, u"P"_s, u"02"_s},
+              std::tuple{602, u"V"_s, u"01"_s}})
+            insertRow(u"SklDokH"_s,
+                      {{u"CDokl"_s, number},
+                       {u"Zn"_s, zn},
+                       {u"Sklad"_s, store},
+                       {u"Uco"_s, u"202403"_s},
+                       {u"DatumPoh"_s, QDateTime(QDate(2024, 3, 20), QTime())}});
+        int por = 1;
+        for (const auto &[code, quantity, price] :
+             {std::tuple{u"LOZ"_s, 2.0, 10}, std::tuple{u"SRB"_s, 3.0, 5}})
+            insertRow(u"SklDokR"_s,
+                      {{u"CDokl"_s, 600},
+                       {u"Zn"_s, u"P"_s},
+                       {u"Sklad"_s, u"01"_s},
+                       {u"Por"_s, por++},
+                       {u"KodPol"_s, code},
+                       {u"Prijem"_s, quantity},
+                       {u"FakCena"_s, Money::fromWhole(price).toSqlValue()},
+                       {u"CenaMJ"_s, Money::fromWhole(price).toSqlValue()},
+                       {u"Uco"_s, u"202403"_s}});
+    }
+
+    core::data::TableDataset &heads() { return module<core::modules::TDMsklad>().fftSklDokH; }
+    QList<qint64> shownHeads()
+    {
+        QList<qint64> numbers;
+        for (heads().first(); !heads().eof(); heads().next())
+            numbers.append(heads()[u"CDokl"_s].value().toLongLong());
+        return numbers;
+    }
+};
+
+TEST_P(DocumentRegisterScreenTest, TheStoresReceiptsNarrowByTheUsersFilterAndComeBackWhole)
+{
+    QAction *action = window->menuAction(u"Evidencepjm1"_s);
+    ASSERT_TRUE(action);
+    ASSERT_TRUE(action->isEnabled());
+    bool shown = false;
+    whenShown<stock::TfrmVyberSklad>([](stock::TfrmVyberSklad &picker) {
+        picker.positionOn(u"01"_s);
+        picker.accept();
+    });
+    whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &form) {
+        shown = true;
+        EXPECT_EQ(form.windowTitle(), u"Evidence Příjemek"_s);
+        EXPECT_EQ(shownHeads(), QList<qint64>{600});
+        EXPECT_EQ(form.rows().recordCount(), 2);
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"CDokl = 601"_s;
+        form.filter()->apply(narrow);
+        EXPECT_TRUE(shownHeads().isEmpty()) << "the user's filter only narrows the store's";
+        form.filterClicked();
+        EXPECT_EQ(shownHeads(), QList<qint64>{600}) << "the store's receipts again, not all";
+    });
+    action->trigger();
+    EXPECT_TRUE(shown) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(heads().isFiltered());
+    EXPECT_EQ(shownHeads(), (QList<qint64>{600, 601, 602}));
+}
+
+TEST_P(DocumentRegisterScreenTest, ThePeriodMenuMovesADocumentAfterTheQuestionOnly)
+{
+    stock::TfrmEvidPohybu form(*context, window->shell(),
+                               DocumentRegisterOpening::periodChanges(u"202403"_s));
+    ASSERT_TRUE(form.periodMenu());
+    const QList<QAction *> items = form.periodMenu()->actions();
+    ASSERT_EQ(items.size(), 15) << "fourteen periods and the administrator's item";
+    EXPECT_EQ(items.first()->text(), u"202403"_s);
+    EXPECT_EQ(items.last()->text(), u"Vše (Uco dle DatumPoh)"_s);
+    ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+    // Its own period asks nothing.
+    items.first()->trigger();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    items.at(2)->trigger();
+    EXPECT_TRUE(prompt.texts().first().startsWith(
+        u"Opravdu chcete změnit účetní období z 202403 na 202405 ?"_s));
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokR WHERE Uco = '202405'"_s).toInt(), 2);
+    EXPECT_EQ(db().scalar(u"SELECT Uco FROM SklDokH WHERE CDokl = 600"_s).toString(), u"202405"_s);
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, APriceTypedInThePriceGridJournalsAndSumsTheHead)
+{
+    stock::TfrmEvidPohybu form(*context, window->shell(),
+                               DocumentRegisterOpening::priceChanges(u"202403"_s));
+    EXPECT_FALSE(form.periodMenu());
+    ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+    core::data::TableDataset &rows = *form.priceRows();
+    ASSERT_TRUE(rows.locate(u"KodPol"_s, {u"LOZ"_s}));
+    rows.edit();
+    rows[u"FakCena"_s] = QVariant::fromValue(Money::fromWhole(11));
+    rows.post();
+    EXPECT_EQ(Money::fromSqlValue(db().scalar(
+                  u"SELECT CenaMJ FROM SklDokR WHERE CDokl = 600 AND KodPol = 'LOZ'"_s)),
+              Money::fromWhole(11));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(DISTINCT Kdy) FROM SklDokRjou"_s).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokRjou"_s).toInt(), 2);
+    // 2 × 11 + 3 × 5
+    for (const QString &sum : {u"SumFakCena"_s, u"SumCenaMJ"_s})
+        EXPECT_EQ(Money::fromSqlValue(
+                      db().scalar(u"SELECT "_s + sum + u" FROM SklDokH WHERE CDokl = 600"_s)),
+                  Money::fromWhole(37));
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, AMachinesMovementsNarrowByTheUsersFilterAndRefuseTypedMachines)
+{
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M1' WHERE KodPol = 'LOZ'"_s);
+    core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSklDokRAll;
+    const auto shownRows = [&rows] {
+        QStringList codes;
+        for (rows.first(); !rows.eof(); rows.next())
+            codes << rows[u"KodPol"_s].asString();
+        return codes;
+    };
+    {
+        stock::TfrmEvidPolozek form(*context, window->shell(), u"M1"_s);
+        EXPECT_EQ(shownRows(), QStringList{u"LOZ"_s});
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        form.filter()->apply(narrow);
+        EXPECT_TRUE(shownRows().isEmpty()) << "the machine's rows and the user's filter";
+        form.filterClicked();
+        EXPECT_EQ(shownRows(), QStringList{u"LOZ"_s}) << "the machine's rows alone again";
+        // A machine is not typed.
+        auto *grid = form.masterGrid();
+        grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"IDstroje"_s)));
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"X"_s);
+        QApplication::sendEvent(grid, &typed);
+        EXPECT_EQ(prompt.lastText(), u"Stroj vyberte z číselníku."_s);
+        EXPECT_EQ(rows[u"IDstroje"_s].asString(), u"M1"_s);
+        form.reject();
+    }
+    EXPECT_FALSE(rows.isFiltered());
+}
+
+TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
+{
+    db().exec(u"UPDATE SklDokR SET SklUcet = '112', DatumPoh = ?"_s,
+              {QDateTime(QDate(2024, 9, 3), QTime(8, 0))});
+    const QString file = folder.filePath(u"ExportQvx.csv"_s);
+    bool shown = false;
+    whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+        shown = true;
+        EXPECT_EQ(form.movements().recordCount(), 2);
+        form.setExportFileChooser([file] { return file; });
+        form.exportJournal();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    });
+    QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    ASSERT_TRUE(shown);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll().mid(2);
+    QStringDecoder decode(QStringConverter::Utf16LE);
+    const QString text = decode(bytes);
+    // Two rows of a receipt, two lines each, posted in September.
+    EXPECT_EQ(text.count(u"\"12-2024\",\"2024-09-30\""_s), 4);
+    EXPECT_TRUE(text.contains(u"\"112\",\"20\",\"\",\"received\""_s)) << text.toStdString();
+}
+
+TEST_P(DocumentRegisterScreenTest, TheBackFillChangesOnlyTheMachinesListedRows)
+{
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M1' WHERE KodPol = 'LOZ'"_s);
+    db().exec(u"UPDATE MatCis SET SklUcet = '112'"_s);
+    stock::TfrmEvidPolozek form(*context, window->shell(), u"M1"_s);
+    form.stockAccountItem()->setChecked(true);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    form.runBackfill();
+    EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
+    EXPECT_EQ(db().scalar(u"SELECT SklUcet FROM SklDokR WHERE KodPol = 'LOZ'"_s).toString(),
+              u"112"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT SklUcet FROM SklDokR WHERE KodPol = 'SRB'"_s).isNull())
+        << "another machine's row is not listed";
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, AFileGoesIntoTheDocumentsFolderOfItsNumber)
+{
+    QDir(folder.path()).mkpath(u"store"_s);
+    const QString store = folder.filePath(u"store"_s);
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
+    const QString source = folder.filePath(u"dodaci-list.pdf"_s);
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF");
+    }
+    stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
+    form.show();
+    ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+    form.showTab(u"TabSheet2"_s);
+    ui::forms::DocumentsTab *tab = form.documentsTab();
+    ASSERT_TRUE(tab);
+    tab->setFileChooser([source] { return QStringList{source}; });
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    tab->addFiles();
+    EXPECT_EQ(db().scalar(u"SELECT FileName FROM DokumentySklDok WHERE SklDok = 600"_s).toString(),
+              u"dodaci-list.pdf"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(QFile::exists(store + u"/SklDok/SklDok_600/dodaci-list.pdf"_s));
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, AMovementJumpsToItsDocumentAmongAllHeads)
+{
+    stock::TfrmEvidPolozek form(*context, window->shell(), QString());
+    ASSERT_TRUE(form.movements().locate(u"KodPol"_s, {u"SRB"_s}));
+    bool shown = false;
+    whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &documents) {
+        shown = true;
+        EXPECT_EQ(documents.windowTitle(), u"Evidence skladových dokladů"_s);
+        EXPECT_EQ(documents.heads()[u"CDokl"_s].asInt(), 600);
+        EXPECT_EQ(documents.heads().recordCount(), 3);
+    });
+    form.openDocument();
+    EXPECT_TRUE(shown);
+    form.reject();
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(DocumentRegisterScreenTest);
+
+} // namespace
