@@ -72,26 +72,31 @@ bool IssueFromReport::start(int porHlas)
 OrderFromReport::OrderFromReport(core::AppContext &context, core::ScreenRegistry &screens)
     : IssueFromReport(
         context, screens,
-        {u"mniObj"_s, tr("Nemáte přiděleno právo : Objednávky", "IDS_36"), u"IDradyObjzHlas"_s,
-         u"TypResHlasObj"_s,
-         tr("V Uživ.parametrech, záložka Objednávky vyplňte potřebné údaje!", "IDS_55"),
+        {u"mniObj"_s, IssueFromReport::tr("Nemáte přiděleno právo : Objednávky", "IDS_36"),
+         u"IDradyObjzHlas"_s, u"TypResHlasObj"_s,
+         IssueFromReport::tr("V Uživ.parametrech, záložka Objednávky vyplňte potřebné údaje!",
+                             "IDS_55"),
          u"UisRadyObj"_s, u"IDradyObj"_s,
-         tr("Nemáte právo na vystavování Objednávek v dané Řadě objednávek!", "IDS_58"), u"ObjH"_s,
-         u"PCisObj"_s, tr("Toto Hlášení už je napojeno na Objednávku č. ", "IDS_56"),
+         IssueFromReport::tr("Nemáte právo na vystavování Objednávek v dané Řadě objednávek!",
+                             "IDS_58"),
+         u"ObjH"_s, u"PCisObj"_s,
+         IssueFromReport::tr("Toto Hlášení už je napojeno na Objednávku č. ", "IDS_56"),
          u"TfrmObjednavkyZHlaseni"_s})
 {
 }
 
 JobFromReport::JobFromReport(core::AppContext &context, core::ScreenRegistry &screens)
-    : IssueFromReport(context, screens,
-                      {u"mniZakazky"_s, tr("Nemáte přiděleno právo : Zakázky", "IDS_434"),
-                       u"IDradyZAKzHlas"_s, u"TypResHlasZak"_s,
-                       tr("V Uživ.parametrech, záložka Zakázky vyplňte potřebné údaje!", "IDS_435"),
-                       u"UisRadyZak"_s, u"IDradyZak"_s,
-                       tr("Nemáte právo na vystavování Zakázek v dané Řadě zakázek!", "IDS_439"),
-                       u"ZakH"_s, u"PCisZak"_s,
-                       tr("Toto Hlášení už je napojeno na Zakázku č. ", "IDS_437"),
-                       u"TfrmZakazkyZHlaseni"_s})
+    : IssueFromReport(
+        context, screens,
+        {u"mniZakazky"_s, IssueFromReport::tr("Nemáte přiděleno právo : Zakázky", "IDS_434"),
+         u"IDradyZAKzHlas"_s, u"TypResHlasZak"_s,
+         IssueFromReport::tr("V Uživ.parametrech, záložka Zakázky vyplňte potřebné údaje!",
+                             "IDS_435"),
+         u"UisRadyZak"_s, u"IDradyZak"_s,
+         IssueFromReport::tr("Nemáte právo na vystavování Zakázek v dané Řadě zakázek!", "IDS_439"),
+         u"ZakH"_s, u"PCisZak"_s,
+         IssueFromReport::tr("Toto Hlášení už je napojeno na Zakázku č. ", "IDS_437"),
+         u"TfrmZakazkyZHlaseni"_s})
 {
 }
 

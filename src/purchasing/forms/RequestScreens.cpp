@@ -29,10 +29,15 @@ namespace purchasing {
 
 namespace {
 
-QString tr(const char *text)
+// The requests' and the enquiries' texts, in their screens' contexts.
+struct RequestText
 {
-    return QCoreApplication::translate("purchasing::TfrmPozadavky", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmPozadavky)
+};
+struct EnquiryText
+{
+    Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmPoptavky)
+};
 
 // "Vytvořit objednávku": rights, an order already made, the series and the
 // order form, the question and the partner come before the one transaction
@@ -45,12 +50,12 @@ void requestToOrder(core::AppContext &context, const core::ScreenRegistry &scree
     const auto rights = core::login::RoleRights::load(
         context.connection, modules.get<core::modules::TDM>().loggedUserRole());
     if (!rights.right(u"mniObj"_s)) {
-        prompt.warning(tr("Nemáte přiděleno právo : Objednávky") + u"\n"_s
-                       + tr("Požádejte správce programu o přidělení práva."));
+        prompt.warning(RequestText::tr("Nemáte přiděleno právo : Objednávky") + u"\n"_s
+                       + RequestText::tr("Požádejte správce programu o přidělení práva."));
         return;
     }
     if (!rights.right(u"EditEWO"_s)) {
-        prompt.warning(tr("Nemáte právo!"));
+        prompt.warning(RequestText::tr("Nemáte právo!"));
         return;
     }
     QString made;
@@ -69,10 +74,10 @@ void requestToOrder(core::AppContext &context, const core::ScreenRegistry &scree
         return;
     auto &dm = modules.get<core::modules::TDMobj>();
     if (dm.fftObjH.isReadOnly()) {
-        prompt.warning(tr("Nemáte právo vystavovat v dané řadě objednávek!!"));
+        prompt.warning(RequestText::tr("Nemáte právo vystavovat v dané řadě objednávek!!"));
         return;
     }
-    if (!prompt.confirm(tr("Vytvořit objednávku dle vybraného požadavku?")))
+    if (!prompt.confirm(RequestText::tr("Vytvořit objednávku dle vybraného požadavku?")))
         return;
     core::data::Dataset &partners = modules.get<core::modules::TDM2>().fftPartneri;
     if (!screens.open(u"TfrmPartneri"_s, QString()) || !partners.isActive() || partners.isEmpty())
@@ -81,8 +86,9 @@ void requestToOrder(core::AppContext &context, const core::ScreenRegistry &scree
     requests::RequestToOrder conversion(dm, prompt);
     if (!core::data::runShowingErrors(&prompt, [&] { conversion.make(request, partner); }))
         return;
-    prompt.message(tr("Objednávka dle požadavku č. ") + QString::number(request) + tr(" do řady ")
-                   + dm.fftObjH[u"IDradyObj"_s].asString() + tr(" byla vytvořena!"));
+    prompt.message(RequestText::tr("Objednávka dle požadavku č. ") + QString::number(request)
+                   + RequestText::tr(" do řady ") + dm.fftObjH[u"IDradyObj"_s].asString()
+                   + RequestText::tr(" byla vytvořena!"));
     form->DBEdit12Change();
 }
 
@@ -99,32 +105,33 @@ void requestToEnquiry(core::AppContext &context, const core::ScreenRegistry &scr
     int slots = 1;
     if (multiPartner) {
         const std::optional<QString> typed =
-            prompt.input(tr("Zadajte"), tr("počet dopytov"), u"1"_s);
+            prompt.input(RequestText::tr("Zadajte"), RequestText::tr("počet dopytov"), u"1"_s);
         bool number = false;
         slots = typed ? typed->trimmed().toInt(&number) : 0;
         // Cancel, no whole number or none at all: nothing to make.
         if (!number || slots < 1)
             return;
         if (slots > requests::RequestToEnquiry::maxSlots) {
-            prompt.warning(tr("MAX je 5 dopytov!"));
+            prompt.warning(RequestText::tr("MAX je 5 dopytov!"));
             return;
         }
     }
     const QString question = slots == 1
-        ? tr("Vytvořit poptávku dle vybraného požadavku?")
-        : tr("Vytvorenie ") + QString::number(slots) + tr(" dopytov podľa vybranej požiadavky?");
+        ? RequestText::tr("Vytvořit poptávku dle vybraného požadavku?")
+        : RequestText::tr("Vytvorenie ") + QString::number(slots)
+            + RequestText::tr(" dopytov podľa vybranej požiadavky?");
     if (!prompt.confirm(question))
         return;
     if (!core::login::RoleRights::load(context.connection, main.loggedUserRole())
              .right(u"EditEWO"_s)) {
-        prompt.warning(tr("Nemáte právo!"));
+        prompt.warning(RequestText::tr("Nemáte právo!"));
         return;
     }
     int partner = 0;
     if (slots > 1) {
         partner = requests::RequestToEnquiry::placeholderPartner(context.connection);
         if (partner == 0) {
-            prompt.warning(tr("Fiktívny partner nenájdený!"));
+            prompt.warning(RequestText::tr("Fiktívny partner nenájdený!"));
             return;
         }
     } else {
@@ -145,11 +152,6 @@ void requestToEnquiry(core::AppContext &context, const core::ScreenRegistry &scr
     screens.open(u"TfrmPoptavky"_s, QString::number(enquiry));
 }
 
-QString enquiryText(const char *text)
-{
-    return QCoreApplication::translate("purchasing::TfrmPoptavky", text);
-}
-
 // "Vytvořit objednávku" of an enquiry: its refusals, the series of its cost
 // centre whose range holds its offer, the order form and the question come
 // before the one transaction that makes the order and closes the enquiry.
@@ -161,8 +163,8 @@ void enquiryToOrder(core::AppContext &context, const OrderEntry &entry)
     if (!core::login::RoleRights::load(context.connection,
                                        modules.get<core::modules::TDM>().loggedUserRole())
              .right(u"mniObj"_s)) {
-        prompt.warning(tr("Nemáte přiděleno právo : Objednávky") + u"\n\r"_s
-                       + tr("Požádejte správce programu o přidělení práva."));
+        prompt.warning(RequestText::tr("Nemáte přiděleno právo : Objednávky") + u"\n\r"_s
+                       + RequestText::tr("Požádejte správce programu o přidělení práva."));
         return;
     }
     requests::OrderFromEnquiry conversion(dm, prompt);
@@ -186,11 +188,11 @@ void enquiryToOrder(core::AppContext &context, const OrderEntry &entry)
     if (!form)
         return;
     if (dm.fftObjH.isReadOnly()) {
-        prompt.warning(tr("Nemáte právo vystavovat v dané řadě objednávek!!"));
+        prompt.warning(RequestText::tr("Nemáte právo vystavovat v dané řadě objednávek!!"));
         return;
     }
     if (!prompt.confirm(
-            enquiryText("Vytvořit objednávku dle vybrané poptávky a poptávku ukončit?")))
+            EnquiryText::tr("Vytvořit objednávku dle vybrané poptávky a poptávku ukončit?")))
         return;
     const QDate today = context.clock.now().date();
     if (!core::data::runShowingErrors(&prompt, [&] { conversion.make(enquiry, today); }))
@@ -200,14 +202,14 @@ void enquiryToOrder(core::AppContext &context, const OrderEntry &entry)
         core::data::runShowingErrors(&prompt, [&] {
             if (requests::OrderFromEnquiry::othersOpen(context.connection, request, enquiry) > 0
                 && prompt.confirm(
-                    enquiryText("Chcete ukončit i ostatní poptávky se stejným požadavkem?"))) {
+                    EnquiryText::tr("Chcete ukončit i ostatní poptávky se stejným požadavkem?"))) {
                 requests::OrderFromEnquiry::closeOthers(context.connection, request, enquiry,
                                                         today);
                 enquiries.refresh();
             }
         });
-    prompt.message(enquiryText("Objednávka dle poptávky č. ") + QString::number(enquiry)
-                   + enquiryText(" do řady ") + series + enquiryText(" byla vytvořena!"));
+    prompt.message(EnquiryText::tr("Objednávka dle poptávky č. ") + QString::number(enquiry)
+                   + EnquiryText::tr(" do řady ") + series + EnquiryText::tr(" byla vytvořena!"));
     form->DBEdit12Change();
 }
 
