@@ -1,0 +1,116 @@
+#include "stock/closing/StockClosing.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/MaintenanceCosts.h"
+#include "core/modules/TDM.h"
+#include "core/services/BusyIndicator.h"
+#include "stock/closing/AccountingStart.h"
+#include "stock/closing/ClosingSettings.h"
+#include "stock/closing/MonthlyTotals.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace stock::closing {
+
+namespace {
+
+// The busy look of a run, given back on every way out.
+class Busy
+{
+public:
+    explicit Busy(const ClosingProgress &progress)
+        : m_progress(progress)
+    {
+        if (m_progress.busy)
+            m_progress.busy(true);
+    }
+    ~Busy()
+    {
+        if (m_progress.busy)
+            m_progress.busy(false);
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    const ClosingProgress &m_progress;
+};
+
+} // namespace
+
+ClosingProgress busyProgress(core::services::BusyIndicator *indicator)
+{
+    ClosingProgress progress;
+    if (indicator)
+        progress.busy = [indicator](bool busy) { indicator->setBusy(busy); };
+    return progress;
+}
+
+StockClosing::StockClosing(core::data::DataModules &modules, core::Prompt &prompt,
+                           ClosingProgress progress)
+    : m_modules(modules)
+    , m_prompt(prompt)
+    , m_progress(std::move(progress))
+{
+}
+
+void StockClosing::PredbeznaUzaverka(int vLevel)
+{
+    const core::db::Connection &connection = m_modules.context().connection;
+    const ClosingSettings settings = ClosingSettings::read(connection);
+    if (settings.aktUcoSkl.isEmpty())
+        return;
+    m_failed = true;
+    Busy busy(m_progress);
+    ClosingRun run(m_progress, m_steps, vLevel);
+    MonthlyTotals(connection).run(settings, run);
+    if (!settings.jeFifo)
+        recalculateMaintenance(run);
+    m_failed = false;
+}
+
+void StockClosing::recalculateMaintenance(ClosingRun &run)
+{
+    run.beginStep(0);
+    run.full();
+    const core::db::Connection &connection = m_modules.context().connection;
+    const auto marked = connection.select(
+        u"SELECT EvidCisloStroje, DruhUdrzby, ProfPC FROM Udrzby WHERE Prepocti = ?"_s, {true});
+    QList<QVariantList> keys;
+    while (marked->next())
+        keys.append({marked->value(0), marked->value(1), marked->value(2)});
+    if (keys.isEmpty())
+        return;
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &list = dm.fftUdrzbyAll;
+    if (!list.isActive())
+        list.open();
+    core::modules::MaintenanceCosts costs(m_modules);
+    for (const QVariantList &key : std::as_const(keys)) {
+        if (list.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, key))
+            costs.PrepocetNakladuUdrzby();
+    }
+    connection.exec(u"UPDATE Udrzby SET Prepocti = ? WHERE Prepocti = ?"_s, {false, true});
+    list.refresh();
+}
+
+void StockClosing::StartUcSklad(const QString &vUCO, const QString &vMinUco)
+{
+    const core::db::Connection &connection = m_modules.context().connection;
+    const ClosingSettings settings = ClosingSettings::read(connection);
+    Busy busy(m_progress);
+    int steps = 0;
+    ClosingRun run(m_progress, steps, 2);
+    AccountingStart(connection, settings.jeFifo)
+        .run(vUCO, vMinUco, m_modules.context().now(),
+             m_modules.get<core::modules::TDM>().loggedUserCode(), run);
+    // Only a start that completed says so; a failure goes to the caller.
+    m_prompt.message(u"OK"_s);
+}
+
+} // namespace stock::closing
