@@ -6,6 +6,7 @@
 #include "stock/closing/BatchWrite.h"
 #include "stock/closing/ClosingRun.h"
 #include "stock/closing/ClosingSettings.h"
+#include "stock/closing/MaintenanceMaterial.h"
 
 #include <algorithm>
 #include <limits>
@@ -237,8 +238,7 @@ void MonthlyTotals::writePrices(const QString &p, ClosingRun &run)
                                       cancelledLine.arg(u"CenaMJ"_s), samePeriod),
                       {p, p});
 
-    // The maintenance material issued by the period's issues (not the
-    // cancellations of earlier issues).
+    // The period's issues but the cancellations of earlier issues.
     const QString issued = u"SELECT r.CDokl FROM SklDokR r WHERE r.Uco = ? AND r.Zn = 'V' "
                            u"AND NOT EXISTS (SELECT 1 FROM SklDokH h WHERE r.StorDoklKdokl > 0 "
                            u"AND h.CDokl = r.StorDoklKdokl AND (h.Uco IS NULL OR h.Uco <> ?))"_s;
@@ -274,20 +274,7 @@ void MonthlyTotals::writePrices(const QString &p, ClosingRun &run)
                 {{u"SumFakCena"_s, BatchType::Integer}, {u"SumCenaMJ"_s, BatchType::Integer}},
                 receipts);
 
-    // Their records' costs are to be recalculated.
-    m_connection.exec(
-        u"UPDATE UdrzbyMat SET CenaMJ = (SELECT r.CenaMJ FROM SklDokR r WHERE r.CDokl = "
-        u"UdrzbyMat.CisVyd AND r.KodPol = UdrzbyMat.KodMat AND r.Zn = 'V' ORDER BY r.Por LIMIT 1) "
-        u"WHERE CisVyd IN (%1) AND EXISTS (SELECT 1 FROM SklDokR r WHERE r.CDokl = "
-        u"UdrzbyMat.CisVyd AND r.KodPol = UdrzbyMat.KodMat AND r.Zn = 'V' AND r.Uco = ?)"_s.arg(
-            issued),
-        {p, p, p});
-    m_connection.exec(u"UPDATE Udrzby SET Prepocti = ? WHERE EXISTS (SELECT 1 FROM UdrzbyMat m "
-                      u"WHERE m.IDstroje = Udrzby.EvidCisloStroje AND m.IDprof = Udrzby.DruhUdrzby "
-                      u"AND m.ProfPC = Udrzby.ProfPC AND m.CisVyd IN (%1) AND EXISTS (SELECT 1 "
-                      u"FROM SklDokR r WHERE r.CDokl = m.CisVyd AND r.KodPol = m.KodMat "
-                      u"AND r.Uco = ?))"_s.arg(issued),
-                      {true, p, p, p});
+    priceMaintenanceMaterial(m_connection, p, false);
     run.row();
 }
 

@@ -9,6 +9,7 @@
 #include "core/services/BusyIndicator.h"
 #include "stock/closing/AccountingStart.h"
 #include "stock/closing/ClosingSettings.h"
+#include "stock/closing/FifoValuation.h"
 #include "stock/closing/MonthlyTotals.h"
 
 #include <memory>
@@ -71,6 +72,21 @@ void StockClosing::PredbeznaUzaverka(int vLevel)
     MonthlyTotals(connection).run(settings, run);
     if (!settings.jeFifo)
         recalculateMaintenance(run);
+    m_failed = false;
+}
+
+void StockClosing::PredbeznaUzaverkaFIFO(int vLevel)
+{
+    const core::db::Connection &connection = m_modules.context().connection;
+    const ClosingSettings settings = ClosingSettings::read(connection);
+    if (settings.aktUcoSkl.isEmpty())
+        return;
+    m_failed = true;
+    Busy busy(m_progress);
+    ClosingRun run(m_progress, m_steps, vLevel);
+    if (!FifoValuation(connection, m_prompt).run(settings, run))
+        return;
+    recalculateMaintenance(run);
     m_failed = false;
 }
 

@@ -32,6 +32,9 @@ public:
     // `KrokUzaverky`: the steps done in the caller's run so far.
     int &KrokUzaverky() { return m_steps; }
 
+    // The FIFO valuation of the period; vLevel: the caller's total of steps.
+    void PredbeznaUzaverkaFIFO(int vLevel);
+
     // The monthly totals and average prices of the period; vLevel: the
     // caller's total of steps.
     void PredbeznaUzaverka(int vLevel);
