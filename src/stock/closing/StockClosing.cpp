@@ -9,8 +9,12 @@
 #include "core/services/BusyIndicator.h"
 #include "stock/closing/AccountingStart.h"
 #include "stock/closing/ClosingSettings.h"
+#include "stock/closing/ConsistencyCheck.h"
+#include "stock/closing/HeaderRecalculation.h"
 #include "stock/closing/FifoValuation.h"
 #include "stock/closing/MonthlyTotals.h"
+
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -113,6 +117,53 @@ void StockClosing::recalculateMaintenance(ClosingRun &run)
     }
     connection.exec(u"UPDATE Udrzby SET Prepocti = ? WHERE Prepocti = ?"_s, {false, true});
     list.refresh();
+}
+
+bool StockClosing::KontrolaKonzistenceFIFO()
+{
+    const core::db::Connection &connection = m_modules.context().connection;
+    const ClosingSettings settings = ClosingSettings::read(connection);
+    m_differences = false;
+    Busy busy(m_progress);
+    // The raised tolerance is spent whatever the outcome.
+    const auto spend = qScopeGuard([&] {
+        connection.exec(u"UPDATE Param SET ExtraTolerMezFIFOkonzist = BeznaTolerMezFIFOkonzist"_s);
+    });
+    const double tolerance =
+        connection.scalar(u"SELECT ExtraTolerMezFIFOkonzist FROM Param"_s).toDouble();
+    int steps = 0;
+    ClosingRun run(m_progress, steps, 4);
+    if (ConsistencyCheck(connection).run(settings.aktUcoSkl, tolerance, run))
+        return true;
+    m_prompt.warning(tr("Kontrola konzistence účetní uzávěrky zjistila rozdíly!"));
+    m_differences = true;
+    return false;
+}
+
+void StockClosing::Prepocet1Hlavicka(const QString &period)
+{
+    const core::db::Connection &connection = m_modules.context().connection;
+    Busy busy(m_progress);
+    HeaderRecalculation(connection, ClosingSettings::read(connection).jeFifo).run(period, true);
+}
+
+void StockClosing::PrepocetHlavicka()
+{
+    const core::db::Connection &connection = m_modules.context().connection;
+    Busy busy(m_progress);
+    HeaderRecalculation headers(connection, ClosingSettings::read(connection).jeFifo);
+    QStringList periods;
+    const auto rows = connection.select(u"SELECT DISTINCT UcO FROM SkladStavUcoH ORDER BY UcO"_s);
+    while (rows->next())
+        periods.append(rows->value(0).toString());
+    int steps = 0;
+    ClosingRun run(m_progress, steps, 1);
+    run.beginStep(int(periods.size()));
+    for (const QString &period : std::as_const(periods)) {
+        headers.run(period, false);
+        run.row();
+    }
+    m_prompt.message(u"OK"_s);
 }
 
 void StockClosing::StartUcSklad(const QString &vUCO, const QString &vMinUco)

@@ -39,6 +39,19 @@ public:
     // caller's total of steps.
     void PredbeznaUzaverka(int vLevel);
 
+    // The FIFO consistency check of the current period; true when every
+    // difference stays within the tolerance. A raised extra tolerance serves
+    // this check only.
+    bool KontrolaKonzistenceFIFO();
+    // `RozdilyKonzistence`: the last check found differences.
+    bool RozdilyKonzistence() const { return m_differences; }
+
+    // The closing header of a period and its account summaries from the
+    // monthly totals, the monthly rows taking their material's account.
+    void Prepocet1Hlavicka(const QString &period);
+    // Every header, each from its own monthly totals; "OK" at the end.
+    void PrepocetHlavicka();
+
     // The start of the accounting stock from the current stock levels.
     void StartUcSklad(const QString &vUCO, const QString &vMinUco) override;
 
@@ -50,6 +63,7 @@ private:
     core::Prompt &m_prompt;
     ClosingProgress m_progress;
     bool m_failed = false;
+    bool m_differences = false;
     int m_steps = 0;
 };
 

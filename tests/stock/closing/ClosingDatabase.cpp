@@ -20,7 +20,7 @@ void ClosingDatabaseTest::SetUp()
                   u"Profese"_s,        u"PracPriplatky"_s, u"CisDPH"_s,        u"PracDispCas"_s,
                   u"DotazBRC"_s,       u"PracRights"_s,    u"FEXTNH"_s,        u"FEXTNR"_s,
                   u"UkonyDrUdr"_s,     u"CisUkony"_s,      u"ObjH"_s,          u"SklPrijPol"_s,
-                  u"SklDokRPP"_s});
+                  u"SklDokRPP"_s,      u"SkladStavUcoU"_s, u"KSklad"_s});
     setParam(u"AktUcoSkl"_s, u"202403"_s);
     setParam(u"MinUcoSkl"_s, u"202402"_s);
     setParam(u"DrPmanko"_s, u"MANKO"_s);
