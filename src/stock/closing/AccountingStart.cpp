@@ -1,6 +1,7 @@
 #include "stock/closing/AccountingStart.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
 #include "core/services/StockQuantity.h"
 #include "stock/closing/BatchWrite.h"
@@ -82,8 +83,9 @@ void AccountingStart::run(const QString &u, const QString &m, const QDateTime &n
     QList<QVariantList> newStates;
     const auto stock = m_connection.select(
         u"SELECT s.KodMat, s.CisSklad, s.Cena, s.Prijem, s.Vydej, m.KodMat, m.Cena, m.SklUcet "
-        u"FROM SkladStav s LEFT JOIN MatCis m ON m.KodMat = s.KodMat "
-        u"ORDER BY s.KodMat, s.CisSklad"_s);
+        u"FROM SkladStav s LEFT JOIN MatCis m ON %1 = s.KodMat "
+        u"ORDER BY s.KodMat, s.CisSklad"_s.arg(
+            core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s)));
     std::map<QString, std::pair<double, double>> moved;
     while (stock->next()) {
         const QString code = stock->value(0).toString();

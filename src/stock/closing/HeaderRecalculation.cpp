@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/modules/tdmsklad/ClosingFields.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
 #include "stock/closing/BatchWrite.h"
 
@@ -38,10 +39,11 @@ void HeaderRecalculation::run(const QString &p, bool currentAccounts)
 {
     if (currentAccounts)
         m_connection.exec(
-            u"UPDATE SkladSmStavUco SET SklUcet = (SELECT m.SklUcet FROM MatCis m WHERE m.KodMat = "
+            u"UPDATE SkladSmStavUco SET SklUcet = (SELECT m.SklUcet FROM MatCis m WHERE %1 = "
             u"SkladSmStavUco.KodMat) WHERE UcO = ? AND EXISTS (SELECT 1 FROM MatCis m WHERE "
-            u"m.KodMat = SkladSmStavUco.KodMat AND COALESCE(m.SklUcet, '') <> "
-            u"COALESCE(SkladSmStavUco.SklUcet, ''))"_s,
+            u"%1 = SkladSmStavUco.KodMat AND COALESCE(m.SklUcet, '') <> "
+            u"COALESCE(SkladSmStavUco.SklUcet, ''))"_s.arg(
+                core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s)),
             {p});
 
     double pocStavKc = 0, prijemKc = 0, vydejAverage = 0, closingAverage = 0, closingFifo = 0,

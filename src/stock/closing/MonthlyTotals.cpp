@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/IsoDateText.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/StockQuantity.h"
 #include "stock/closing/BatchWrite.h"
 #include "stock/closing/ClosingRun.h"
@@ -124,8 +125,9 @@ void MonthlyTotals::run(const ClosingSettings &settings, ClosingRun &run)
         u"m.SklUcet, m.KodMat "
         u"FROM SklDokR r LEFT JOIN SklDokH h ON r.StorDoklKdokl > 0 "
         u"AND h.CDokl = r.StorDoklKdokl "
-        u"LEFT JOIN MatCis m ON m.KodMat = r.KodPol "
-        u"WHERE r.Uco = ? ORDER BY r.CDokl, r.Zn, r.Sklad, r.Por, r.KodPol"_s,
+        u"LEFT JOIN MatCis m ON %1 = r.KodPol "
+        u"WHERE r.Uco = ? ORDER BY r.CDokl, r.Zn, r.Sklad, r.Por, r.KodPol"_s.arg(
+            core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s)),
         {p});
     while (lines->next()) {
         const QString zn = lines->value(0).toString();
