@@ -65,28 +65,27 @@ void updateByKey(const core::db::Connection &connection, const QString &table,
     if (rows.isEmpty())
         return;
     const core::db::Dialect &dialect = connection.dialect();
-    const QString key = dialect.identifier(keyColumn);
-    const qsizetype perRow = 2 * columns.size() + 1;
+    const QString target = dialect.identifier(table);
+    // The values joined by their key: column1 is the key, both backends name
+    // the columns of a VALUES list so.
+    QString tuple = u"(CAST(? AS BIGINT)"_s;
+    QStringList sets;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        tuple += u", CAST(? AS %1)"_s.arg(castName(columns[c].type));
+        sets.append(u"%1 = v.column%2"_s.arg(dialect.identifier(columns[c].name)).arg(c + 2));
+    }
+    tuple += u')';
+    const qsizetype perRow = columns.size() + 1;
     const qsizetype perStatement = std::max<qsizetype>(1, valuesPerStatement / perRow);
     for (qsizetype from = 0; from < rows.size(); from += perStatement) {
         const qsizetype count = std::min(perStatement, rows.size() - from);
-        QStringList sets;
         QVariantList values;
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            const QString cast = castName(columns[c].type);
-            QString whens;
-            for (qsizetype i = from; i < from + count; ++i) {
-                whens += u" WHEN CAST(? AS BIGINT) THEN CAST(? AS %1)"_s.arg(cast);
-                values.append(rows[i][0]);
-                values.append(rows[i][c + 1]);
-            }
-            sets.append(
-                u"%1 = CASE %2%3 END"_s.arg(dialect.identifier(columns[c].name), key, whens));
-        }
+        values.reserve(count * perRow);
         for (qsizetype i = from; i < from + count; ++i)
-            values.append(rows[i][0]);
-        connection.exec(u"UPDATE %1 SET %2 WHERE %3 IN (%4)"_s.arg(
-                            dialect.identifier(table), sets.join(u", "_s), key, marks(count)),
+            values.append(rows[i]);
+        connection.exec(u"UPDATE %1 SET %2 FROM (VALUES %3) AS v WHERE %1.%4 = v.column1"_s.arg(
+                            target, sets.join(u", "_s), QStringList(count, tuple).join(u','),
+                            dialect.identifier(keyColumn)),
                         values);
     }
 }
