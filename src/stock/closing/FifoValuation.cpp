@@ -50,6 +50,14 @@ struct Layer
     double prevedenoPoc = 0;
 
     double zbyva() const { return prijato + prijZprev - vydano - prevedeno; }
+    // A copy taken into a new period starts it with its counters as they are.
+    void startPeriod()
+    {
+        prijatoPoc = prijato;
+        prijZprevPoc = prijZprev;
+        vydanoPoc = vydano;
+        prevedenoPoc = prevedeno;
+    }
 };
 
 // What a line shares with its split rows.
@@ -265,10 +273,7 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
             Layer l = layerFrom(*rows);
             if (!(l.zbyva() > 0))
                 continue;
-            l.prijatoPoc = l.prijato;
-            l.prijZprevPoc = l.prijZprev;
-            l.vydanoPoc = l.vydano;
-            l.prevedenoPoc = l.prevedeno;
+            l.startPeriod();
             d.of(l.sklad, l.kodMat).emplace(l.prijPC, l);
         }
     }
@@ -407,10 +412,7 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
                     {s.sklad, s.kodMat, s.prijPC, p});
                 if (copy->next()) {
                     Layer revived = layerFrom(*copy);
-                    revived.prijatoPoc = revived.prijato;
-                    revived.prijZprevPoc = revived.prijZprev;
-                    revived.vydanoPoc = revived.vydano;
-                    revived.prevedenoPoc = revived.prevedeno;
+                    revived.startPeriod();
                     layer = &d.of(s.sklad, s.kodMat).emplace(s.prijPC, revived).first->second;
                 }
             }

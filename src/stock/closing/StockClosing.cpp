@@ -64,34 +64,37 @@ StockClosing::StockClosing(core::data::DataModules &modules, core::Prompt &promp
 {
 }
 
-void StockClosing::PredbeznaUzaverka(int vLevel)
+void StockClosing::closingRun(
+    int vLevel, const std::function<bool(const ClosingSettings &, ClosingRun &)> &work)
 {
-    const core::db::Connection &connection = m_modules.context().connection;
-    const ClosingSettings settings = ClosingSettings::read(connection);
+    const ClosingSettings settings = ClosingSettings::read(m_modules.context().connection);
     if (settings.aktUcoSkl.isEmpty())
         return;
     m_failed = true;
     Busy busy(m_progress);
     ClosingRun run(m_progress, m_steps, vLevel);
-    MonthlyTotals(connection).run(settings, run);
-    if (!settings.jeFifo)
-        recalculateMaintenance(run);
-    m_failed = false;
+    if (work(settings, run))
+        m_failed = false;
+}
+
+void StockClosing::PredbeznaUzaverka(int vLevel)
+{
+    closingRun(vLevel, [this](const ClosingSettings &settings, ClosingRun &run) {
+        MonthlyTotals(m_modules.context().connection).run(settings, run);
+        if (!settings.jeFifo)
+            recalculateMaintenance(run);
+        return true;
+    });
 }
 
 void StockClosing::PredbeznaUzaverkaFIFO(int vLevel)
 {
-    const core::db::Connection &connection = m_modules.context().connection;
-    const ClosingSettings settings = ClosingSettings::read(connection);
-    if (settings.aktUcoSkl.isEmpty())
-        return;
-    m_failed = true;
-    Busy busy(m_progress);
-    ClosingRun run(m_progress, m_steps, vLevel);
-    if (!FifoValuation(connection, m_prompt).run(settings, run))
-        return;
-    recalculateMaintenance(run);
-    m_failed = false;
+    closingRun(vLevel, [this](const ClosingSettings &settings, ClosingRun &run) {
+        if (!FifoValuation(m_modules.context().connection, m_prompt).run(settings, run))
+            return false;
+        recalculateMaintenance(run);
+        return true;
+    });
 }
 
 void StockClosing::recalculateMaintenance(ClosingRun &run)

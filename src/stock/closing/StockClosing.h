@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 namespace core {
 class Prompt;
 }
@@ -14,6 +16,8 @@ class DataModules;
 }
 
 namespace stock::closing {
+
+struct ClosingSettings;
 
 // The closing operations of the stores, without widgets: each runs inside
 // the caller's transaction on the current period `Param.AktUcoSkl` and
@@ -56,6 +60,10 @@ public:
     void StartUcSklad(const QString &vUCO, const QString &vMinUco) override;
 
 private:
+    // A run of the current period with the failure flag: set while it runs,
+    // cleared when the work completes (answers true).
+    void closingRun(int vLevel,
+                    const std::function<bool(const ClosingSettings &, ClosingRun &)> &work);
     // The records whose costs the prices changed, recalculated.
     void recalculateMaintenance(ClosingRun &run);
 
