@@ -145,25 +145,23 @@ void inRolledBackTransaction(benchmark::State &state, Work work)
     }
 }
 
+// Each statement prepared when it runs: a later one may read a table an
+// earlier one made.
 void rawInRolledBackTransaction(benchmark::State &state, const std::vector<std::string> &sql)
 {
     BenchDatabase &bench = database();
-    std::vector<sqlite3_stmt *> prepared;
-    for (const std::string &statement : sql)
-        prepared.push_back(bench.raw->prepare(statement.c_str()));
     for (auto _ : state) {
         bench.raw->exec("BEGIN IMMEDIATE");
-        for (sqlite3_stmt *statement : prepared) {
+        for (const std::string &text : sql) {
+            sqlite3_stmt *statement = bench.raw->prepare(text.c_str());
             if (sqlite3_step(statement) != SQLITE_DONE)
                 state.SkipWithError(sqlite3_errmsg(sqlite3_db_handle(statement)));
-            sqlite3_reset(statement);
+            sqlite3_finalize(statement);
         }
         state.PauseTiming();
         bench.raw->exec("ROLLBACK");
         state.ResumeTiming();
     }
-    for (sqlite3_stmt *statement : prepared)
-        sqlite3_finalize(statement);
 }
 
 void BM_FifoValuation(benchmark::State &state)
@@ -196,28 +194,34 @@ void BM_FifoValuation_SetBased(benchmark::State &state)
          "\"Prevedeno\", \"Prijato\", \"PrijZprev\", \"Vydano\", \"Prevedeno\" FROM \"SklPrijPol\" "
          "WHERE \"Uco\" = '202402' AND "
              + remaining + " > 0",
+         "CREATE TEMP TABLE w AS SELECT \"Sklad\", \"KodMat\", \"PrijPC\", \"CenaMJ\", " + remaining
+             + " AS z, SUM(" + remaining
+             + ") OVER (PARTITION BY \"Sklad\", \"KodMat\" ORDER BY \"PrijPC\") - " + remaining
+             + " AS before FROM \"SklPrijPol\" WHERE \"Uco\" = '202403'",
+         "CREATE INDEX temp.w_key ON w (\"Sklad\", \"KodMat\")",
          "INSERT INTO \"SklDokRPP\" (\"Uco\", \"Sklad\", \"CDokl\", \"KodMat\", \"PrijPC\", "
          "\"Por\", \"Zn\", \"DrP\", \"DatumPoh\", \"Vydej\", \"Prevod\", \"Prijem\", \"CenaMJ\") "
-         "SELECT '202403', r.\"Sklad\", r.\"CDokl\", r.\"KodPol\", l.\"PrijPC\", r.\"Por\", 'V', "
-         "r.\"DrP\", r.\"DatumPoh\", MIN(l.z, r.\"Vydej\" - l.before), 0, 0, l.\"CenaMJ\" "
-         "FROM \"SklDokR\" r JOIN (SELECT \"Sklad\", \"KodMat\", \"PrijPC\", \"CenaMJ\", "
-             + remaining + " AS z, SUM(" + remaining
-             + ") OVER (PARTITION BY \"Sklad\", \"KodMat\" ORDER BY \"PrijPC\") - " + remaining
-             + " AS before FROM \"SklPrijPol\" WHERE \"Uco\" = '202403') l "
-               "ON l.\"Sklad\" = r.\"Sklad\" AND l.\"KodMat\" = r.\"KodPol\" "
-               "WHERE r.\"Uco\" = '202403' AND r.\"Zn\" = 'V' AND l.before < r.\"Vydej\"",
-         "UPDATE \"SklPrijPol\" AS l SET \"Vydano\" = l.\"Vydano\" + s.\"Vydej\" FROM "
-         "\"SklDokRPP\" s WHERE l.\"Uco\" = '202403' AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
-         "l.\"Sklad\" AND s.\"KodMat\" = l.\"KodMat\" AND s.\"PrijPC\" = l.\"PrijPC\"",
-         "UPDATE \"SklDokR\" AS r SET \"SumCenaPP\" = s.v, \"PocRadPP\" = s.k, \"CenaMJ\" = "
-         "CAST(s.v / r.\"Vydej\" AS INTEGER), \"MnozNeocen\" = 0 FROM (SELECT \"Sklad\", "
-         "\"CDokl\", \"KodMat\", \"Por\", SUM(ROUND(\"Vydej\" * \"CenaMJ\")) AS v, COUNT(*) AS k "
-         "FROM \"SklDokRPP\" WHERE \"Uco\" = '202403' GROUP BY \"Sklad\", \"CDokl\", \"KodMat\", "
-         "\"Por\") s WHERE r.\"Uco\" = '202403' AND s.\"Sklad\" = r.\"Sklad\" AND s.\"CDokl\" = "
-         "r.\"CDokl\" AND s.\"KodMat\" = r.\"KodPol\" AND s.\"Por\" = r.\"Por\"",
-         "UPDATE \"SklDokH\" AS h SET \"SumCenaMJ\" = s.v FROM (SELECT \"CDokl\", "
-         "ROUND(SUM(\"CenaMJ\" * \"Vydej\")) AS v FROM \"SklDokR\" WHERE \"Uco\" = '202403' "
-         "GROUP BY \"CDokl\") s WHERE h.\"CDokl\" = s.\"CDokl\""});
+         "SELECT '202403', r.\"Sklad\", r.\"CDokl\", r.\"KodPol\", w.\"PrijPC\", r.\"Por\", 'V', "
+         "r.\"DrP\", r.\"DatumPoh\", MIN(w.z, r.\"Vydej\" - w.before), 0, 0, w.\"CenaMJ\" "
+         "FROM \"SklDokR\" r JOIN w ON w.\"Sklad\" = r.\"Sklad\" AND w.\"KodMat\" = r.\"KodPol\" "
+         "WHERE r.\"Uco\" = '202403' AND r.\"Zn\" = 'V' AND w.before < r.\"Vydej\"",
+         "DROP TABLE w",
+         "UPDATE \"SklPrijPol\" SET \"Vydano\" = \"Vydano\" + COALESCE((SELECT SUM(s.\"Vydej\") "
+         "FROM \"SklDokRPP\" s WHERE s.\"KodMat\" = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
+         "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
+         "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'",
+         "UPDATE \"SklDokR\" SET \"SumCenaPP\" = (SELECT SUM(ROUND(s.\"Vydej\" * s.\"CenaMJ\")) "
+         "FROM \"SklDokRPP\" s WHERE s.\"Sklad\" = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = "
+         "\"SklDokR\".\"CDokl\" AND s.\"KodMat\" = \"SklDokR\".\"KodPol\" AND s.\"Por\" = "
+         "\"SklDokR\".\"Por\"), \"PocRadPP\" = (SELECT COUNT(*) FROM \"SklDokRPP\" s WHERE "
+         "s.\"Sklad\" = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = \"SklDokR\".\"CDokl\" AND "
+         "s.\"KodMat\" = \"SklDokR\".\"KodPol\" AND s.\"Por\" = \"SklDokR\".\"Por\"), "
+         "\"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
+         "UPDATE \"SklDokR\" SET \"CenaMJ\" = CAST(\"SumCenaPP\" / \"Vydej\" AS INTEGER) WHERE "
+         "\"Uco\" = '202403' AND \"Zn\" = 'V'",
+         "UPDATE \"SklDokH\" SET \"SumCenaMJ\" = (SELECT ROUND(SUM(r.\"CenaMJ\" * r.\"Vydej\")) "
+         "FROM \"SklDokR\" r WHERE r.\"CDokl\" = \"SklDokH\".\"CDokl\") WHERE \"CDokl\" IN "
+         "(SELECT \"CDokl\" FROM \"SklDokR\" WHERE \"Uco\" = '202403')"});
 }
 
 void BM_MonthlyTotals(benchmark::State &state)
@@ -236,19 +240,25 @@ void BM_MonthlyTotals(benchmark::State &state)
 // price from them.
 void BM_MonthlyTotals_SetBased(benchmark::State &state)
 {
+    const auto sum = [](const std::string &what) {
+        return "(SELECT " + what
+            + " FROM \"SklDokR\" r WHERE r.\"KodPol\" = \"SkladSmStavUco\".\"KodMat\" AND "
+              "r.\"Uco\" = '202403')";
+    };
     rawInRolledBackTransaction(
         state,
-        {"UPDATE \"SkladSmStavUco\" AS t SET \"Prijem\" = s.prijem, \"PrijemKc\" = s.prijemKc, "
-         "\"Vydej\" = s.vydej, \"VydejKcFIFO\" = s.vydejKc, \"PocDoklR\" = s.k, \"DatPoslVyd\" = "
-         "s.last, \"SklUcet\" = m.\"SklUcet\", \"PrumCena\" = CASE WHEN t.\"PocStav\" + s.prijem "
-         "> 0 THEN CAST((t.\"PocStavKc\" + s.prijemKc) / (t.\"PocStav\" + s.prijem) AS INTEGER) "
-         "ELSE t.\"PrumCena\" END FROM (SELECT \"KodPol\", SUM(\"Prijem\") AS prijem, "
-         "SUM(ROUND(\"Prijem\" * \"FakCena\")) AS prijemKc, SUM(\"Vydej\") AS vydej, "
-         "SUM(ROUND(\"Vydej\" * \"CenaMJ\")) AS vydejKc, COUNT(*) AS k, MAX(CASE WHEN \"Zn\" = "
-         "'V' THEN \"DatumPoh\" END) AS last FROM \"SklDokR\" WHERE \"Uco\" = '202403' GROUP BY "
-         "\"KodPol\") s, \"MatCis\" m WHERE t.\"UcO\" = '202403' AND t.\"KodMat\" = s.\"KodPol\" "
-         "AND m.\"KodMat\" = "
-         + bench::keyCollated("s.\"KodPol\"", u"MatCis"_s, u"byKodMat"_s)});
+        {"UPDATE \"SkladSmStavUco\" SET \"Prijem\" = " + sum("TOTAL(r.\"Prijem\")")
+             + ", \"PrijemKc\" = " + sum("TOTAL(ROUND(r.\"Prijem\" * r.\"FakCena\"))")
+             + ", \"Vydej\" = " + sum("TOTAL(r.\"Vydej\")")
+             + ", \"VydejKcFIFO\" = " + sum("TOTAL(ROUND(r.\"Vydej\" * r.\"CenaMJ\"))")
+             + ", \"PocDoklR\" = " + sum("COUNT(*)")
+             + ", \"DatPoslVyd\" = " + sum("MAX(CASE WHEN r.\"Zn\" = 'V' THEN r.\"DatumPoh\" END)")
+             + ", \"SklUcet\" = (SELECT m.\"SklUcet\" FROM \"MatCis\" m WHERE m.\"KodMat\" = "
+             + bench::keyCollated("\"SkladSmStavUco\".\"KodMat\"", u"MatCis"_s, u"byKodMat"_s)
+             + ") WHERE \"UcO\" = '202403'",
+         "UPDATE \"SkladSmStavUco\" SET \"PrumCena\" = CAST((\"PocStavKc\" + \"PrijemKc\") / "
+         "(\"PocStav\" + \"Prijem\") AS INTEGER) WHERE \"UcO\" = '202403' AND \"PocStav\" + "
+         "\"Prijem\" > 0"});
 }
 
 BENCHMARK(BM_FifoValuation)->Unit(benchmark::kMillisecond)->Iterations(3);
