@@ -182,6 +182,12 @@ void BM_FifoValuation(benchmark::State &state)
 void BM_FifoValuation_SetBased(benchmark::State &state)
 {
     const std::string remaining = "(\"Prijato\" + \"PrijZprev\" - \"Vydano\" - \"Prevedeno\")";
+    // A line's split rows, through the index by store, document and material.
+    const std::string ofLine = "FROM \"SklDokRPP\" s WHERE "
+        + bench::keyCollated("s.\"Sklad\"", u"SklDokRPP"_s, u"byPrumCena"_s, 0)
+        + " = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = \"SklDokR\".\"CDokl\" AND "
+        + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPrumCena"_s, 2)
+        + " = \"SklDokR\".\"KodPol\" AND s.\"Por\" = \"SklDokR\".\"Por\"";
     rawInRolledBackTransaction(
         state,
         {"DELETE FROM \"SklPrijPol\" WHERE \"Uco\" >= '202403'",
@@ -207,16 +213,14 @@ void BM_FifoValuation_SetBased(benchmark::State &state)
          "WHERE r.\"Uco\" = '202403' AND r.\"Zn\" = 'V' AND w.before < r.\"Vydej\"",
          "DROP TABLE w",
          "UPDATE \"SklPrijPol\" SET \"Vydano\" = \"Vydano\" + COALESCE((SELECT SUM(s.\"Vydej\") "
-         "FROM \"SklDokRPP\" s WHERE s.\"KodMat\" = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
-         "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
-         "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'",
+         "FROM \"SklDokRPP\" s WHERE "
+             + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPod"_s)
+             + " = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
+               "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
+               "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'",
          "UPDATE \"SklDokR\" SET \"SumCenaPP\" = (SELECT SUM(ROUND(s.\"Vydej\" * s.\"CenaMJ\")) "
-         "FROM \"SklDokRPP\" s WHERE s.\"Sklad\" = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = "
-         "\"SklDokR\".\"CDokl\" AND s.\"KodMat\" = \"SklDokR\".\"KodPol\" AND s.\"Por\" = "
-         "\"SklDokR\".\"Por\"), \"PocRadPP\" = (SELECT COUNT(*) FROM \"SklDokRPP\" s WHERE "
-         "s.\"Sklad\" = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = \"SklDokR\".\"CDokl\" AND "
-         "s.\"KodMat\" = \"SklDokR\".\"KodPol\" AND s.\"Por\" = \"SklDokR\".\"Por\"), "
-         "\"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
+             + ofLine + "), \"PocRadPP\" = (SELECT COUNT(*) " + ofLine
+             + "), \"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
          "UPDATE \"SklDokR\" SET \"CenaMJ\" = CAST(\"SumCenaPP\" / \"Vydej\" AS INTEGER) WHERE "
          "\"Uco\" = '202403' AND \"Zn\" = 'V'",
          "UPDATE \"SklDokH\" SET \"SumCenaMJ\" = (SELECT ROUND(SUM(r.\"CenaMJ\" * r.\"Vydej\")) "

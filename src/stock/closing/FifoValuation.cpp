@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/schema/SqlNames.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
 #include "core/services/StockQuantity.h"
 #include "stock/closing/BatchWrite.h"
@@ -330,7 +331,8 @@ bool FifoValuation::run(const ClosingSettings &settings, ClosingRun &run)
         QHash<QString, bool> used;
         const auto stored = m_connection.select(
             u"SELECT DISTINCT l.KodMat, l.PrijPC FROM SklPrijPol l JOIN SklDokR r "
-            u"ON r.KodPol = l.KodMat AND r.PrijPC = l.PrijPC WHERE r.Uco = ? AND r.Zn = 'P'"_s,
+            u"ON %1 = r.KodPol AND l.PrijPC = r.PrijPC WHERE r.Uco = ? AND r.Zn = 'P'"_s.arg(
+                core::schema::keyColumn(u"SklPrijPol"_s, u"byKodMat"_s, 0, u"l"_s)),
             {p});
         while (stored->next())
             used.insert(stored->value(0).toString() + u'\t' + stored->value(1).toString(), true);

@@ -213,8 +213,10 @@ void MonthlyTotals::writePrices(const QString &p, ClosingRun &run)
         u"AND h.CDokl = SklDokR.StorDoklKdokl AND (h.Uco IS NULL OR h.Uco <> ?))"_s;
     const QString samePeriod = u"EXISTS (SELECT 1 FROM SklDokH h WHERE SklDokR.StorDoklKdokl > 0 "
                                u"AND h.CDokl = SklDokR.StorDoklKdokl AND h.Uco = ?)"_s;
-    const QString average = u"(SELECT s.PrumCena FROM SkladSmStavUco s WHERE s.UcO = ? "
-                            u"AND s.KodMat = SklDokR.KodPol)"_s;
+    const QString average =
+        u"(SELECT s.PrumCena FROM SkladSmStavUco s WHERE %1 = ? AND %2 = SklDokR.KodPol)"_s.arg(
+            core::schema::keyColumn(u"SkladSmStavUco"_s, u"byDefault"_s, 0, u"s"_s),
+            core::schema::keyColumn(u"SkladSmStavUco"_s, u"byDefault"_s, 1, u"s"_s));
     const QString cancelledLine = u"(SELECT c.%1 FROM SklDokR c WHERE c.CDokl = "
                                   u"SklDokR.StorDoklKdokl AND c.KodPol = SklDokR.KodPol "
                                   u"ORDER BY c.Zn, c.Sklad, c.Por LIMIT 1)"_s;
