@@ -245,9 +245,10 @@ void BM_MonthlyTotals(benchmark::State &state)
 void BM_MonthlyTotals_SetBased(benchmark::State &state)
 {
     const auto sum = [](const std::string &what) {
-        return "(SELECT " + what
-            + " FROM \"SklDokR\" r WHERE r.\"KodPol\" = \"SkladSmStavUco\".\"KodMat\" AND "
-              "r.\"Uco\" = '202403')";
+        return "(SELECT " + what + " FROM \"SklDokR\" r WHERE "
+            + bench::keyCollated("r.\"KodPol\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 0)
+            + " = \"SkladSmStavUco\".\"KodMat\" AND "
+            + bench::keyCollated("r.\"Uco\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 1) + " = '202403')";
     };
     rawInRolledBackTransaction(
         state,
