@@ -168,6 +168,8 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Potvrzování výdeje na žádankách")},
     {u"Stavynamstnchskladech1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Stavy na místních skladech")},
+    {u"Evidenceuzvrkovchsoubor1", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Evidence uzávěrkových souborů")},
     {u"Druhypohyb1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Druhy pohybů")},
     {u"Dimenze1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník Dimenze")},
     {u"MUZ", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "MUZ")},

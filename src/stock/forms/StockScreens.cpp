@@ -19,6 +19,7 @@
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/forms/TfrmEvidPolozek.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
+#include "stock/forms/TfrmUzaverka.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
 
@@ -534,6 +535,17 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
 
     // From the menu (and the toolbar's "Sklad") the catalogue; from a screen a
     // picker standing on the material the argument names.
+    // The closing files; a screen's argument names a document whose split rows it shows.
+    screens.add({u"TfrmUzaverka"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"Evidenceuzvrkovchsoubor1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *files = new TfrmUzaverka(context, call.owner);
+                     if (const qint64 number = call.argument.toLongLong(); number > 0)
+                         files->showDocument(number);
+                     return files;
+                 },
+                 {}});
     screens.add({u"TfrmCisMat"_s,
                  core::ScreenKind::Picker,
                  u"CisMat1"_s,

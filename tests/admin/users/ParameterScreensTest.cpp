@@ -154,7 +154,7 @@ TEST_P(ParameterScreensTest, SystemParametersKeepTheLoginLogWithThePolicyAndPost
         auto &screen = dynamic_cast<admin::users::TfrmParam &>(modal);
         EXPECT_EQ(screen.tabs()->count(), 14);
         EXPECT_EQ(screen.tabs()->tabText(0), u"Firma"_s);
-        EXPECT_FALSE(screen.startButton()->isEnabled()) << "the stock closing is not built";
+        EXPECT_TRUE(screen.startButton()->isEnabled()) << "accounting stock is not on yet";
 
         click(box(screen, u"KontrHesla"_s));
         EXPECT_TRUE(QFile::exists(log));

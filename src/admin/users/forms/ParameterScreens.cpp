@@ -17,6 +17,7 @@
 #include "core/db/Connection.h"
 #include "core/login/LoginLog.h"
 #include "core/modules/TDM.h"
+#include "stock/closing/StockClosing.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -56,11 +57,15 @@ QWidget *systemParameters(core::AppContext &context, const core::ScreenRegistry 
     parts.rules = std::make_unique<SystemParameters>(
         dm.fftParam, *parts.eparam, dm.nxFormEditor, context.prompt,
         core::login::LoginLog(context.baseFolder, context.clock).path());
-    // The stock closing is not built yet: "Start" stays disabled until it is.
+    auto closing = std::make_unique<stock::closing::StockClosing>(
+        modules, context.prompt, stock::closing::busyProgress(data.busy));
     parts.stockStart = std::make_unique<AccountingStockStart>(
-        context.connection, dm.fftParam, context.prompt, context.clock, nullptr);
-    return new TfrmParam(std::move(parts), modules, screens, context.prompt,
-                         context.texts.language(), context.registry, call.owner);
+        context.connection, dm.fftParam, context.prompt, context.clock, closing.get());
+    auto *form = new TfrmParam(std::move(parts), modules, screens, context.prompt,
+                               context.texts.language(), context.registry, call.owner);
+    // The closing lives as long as the form that starts it.
+    QObject::connect(form, &QObject::destroyed, [kept = closing.release()] { delete kept; });
+    return form;
 }
 
 // The logged user's parameter row: the second data module's, or a row of

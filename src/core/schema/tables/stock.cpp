@@ -603,12 +603,14 @@ TableDef tableSklDokRPP()
         currency(u"CenaMJ"_s),   str(u"IDstroje"_s, 15),      str(u"IDprof"_s, 10),
         word32(u"ProfPC"_s),     str(u"SklUcet"_s, 8),        str(u"NaklStred"_s, 10),
         str(u"Dim1"_s, 10),      str(u"Dim2"_s, 15),          str(u"Dim4"_s, 10),
-        integer(u"StornDokl"_s), integer(u"StorDoklKdokl"_s),
+        integer(u"StornDokl"_s), integer(u"StorDoklKdokl"_s), word16(u"Por"_s),
     };
+    // The line number is part of the key: two lines of one material may
+    // take from one layer.
     t.indices = {
-        unique(
-            u"byDefault"_s,
-            {key(u"Uco"_s), key(u"Sklad"_s), key(u"CDokl"_s), key(u"KodMat"_s), key(u"PrijPC"_s)}),
+        unique(u"byDefault"_s,
+               {key(u"Uco"_s), key(u"Sklad"_s), key(u"CDokl"_s), key(u"KodMat"_s), key(u"PrijPC"_s),
+                key(u"Por"_s)}),
         duplicates(u"byPrijPC"_s, {key(u"PrijPC"_s), key(u"CDokl"_s)}),
         duplicates(u"byCDokl"_s, {key(u"CDokl"_s), key(u"PrijPC"_s).desc()}),
         duplicates(u"byPrumCena"_s,

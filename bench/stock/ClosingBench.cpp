@@ -1,0 +1,283 @@
+// The closing of a stock period on SQLite: the FIFO valuation of 100,000
+// issue lines (1,000 documents of 100 lines, one material each) against the
+// 1,000,000 receipt layers the period before left (ten per material), and the
+// monthly totals of the same 100,000 materials. Each iteration runs inside a
+// transaction the benchmark rolls back afterwards. Beside each, in the same
+// run, its floor: the same result as a few set-based statements through the
+// SQLite C API (*_SetBased).
+#include "ProgramDatabase.h"
+#include "RawSqlite.h"
+#include "RowSeeder.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
+#include "stock/closing/ClosingRun.h"
+#include "stock/closing/ClosingSettings.h"
+#include "stock/closing/FifoValuation.h"
+#include "stock/closing/MonthlyTotals.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int materials = 100000;
+constexpr int layersEach = 10;
+constexpr int linesPerDocument = 100;
+constexpr qint64 unitsPerWhole = 10000;
+
+qint64 priceOf(int layer)
+{
+    return (10 + layer % 90) * unitsPerWhole;
+}
+
+struct BenchDatabase
+{
+    QTemporaryDir dir;
+    QString file = dir.filePath(u"closing.sqlite"_s);
+    core::db::Connection connection{u"bench"_s};
+    std::optional<bench::RawSqlite> raw;
+
+    BenchDatabase()
+    {
+        bench::openWithTables(connection, file,
+                              {u"Param"_s, u"MatCis"_s, u"SklDokH"_s, u"SklDokR"_s,
+                               u"SkladSmStavUco"_s, u"SklPrijPol"_s, u"SklDokRPP"_s, u"UdrzbyMat"_s,
+                               u"Udrzby"_s});
+        const core::db::ConnectionParams params = connection.params();
+        connection.close();
+        fill();
+        raw.emplace(file);
+        raw->exec("PRAGMA journal_mode = WAL");
+        raw->exec("PRAGMA synchronous = NORMAL");
+        connection.open(params);
+    }
+    BenchDatabase(const BenchDatabase &) = delete;
+    BenchDatabase &operator=(const BenchDatabase &) = delete;
+
+    void fill()
+    {
+        bench::seedRows(file, "MatCis",
+                        "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"SklUcet\") "
+                        "VALUES (?, 'Díl', '112')",
+                        materials, [](sqlite3_stmt *insert, int m) {
+                            bench::bindText(insert, 1, bench::materialCode(m));
+                        });
+        bench::seedRows(file, "SklPrijPol",
+                        "INSERT INTO \"SklPrijPol\" (\"Uco\", \"Sklad\", \"KodMat\", \"PrijPC\", "
+                        "\"UcoVznik\", \"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", "
+                        "\"PrijZprev\", \"Vydano\", \"Prevedeno\") "
+                        "VALUES ('202402', '01', ?, ?, '202401', 1, 0, ?, 10, 0, 0, 0)",
+                        materials * layersEach, [](sqlite3_stmt *insert, int i) {
+                            bench::bindText(insert, 1, bench::materialCode(i / layersEach));
+                            sqlite3_bind_int(insert, 2, i % layersEach + 1);
+                            sqlite3_bind_int64(insert, 3, priceOf(i));
+                        });
+        // Each material opens the month with its layers' 100 pieces.
+        bench::seedRows(file, "SkladSmStavUco",
+                        "INSERT INTO \"SkladSmStavUco\" (\"UcO\", \"KodMat\", \"SklUcet\", "
+                        "\"PocStav\", \"PocStavKc\", \"Prijem\", \"PrijemKc\", \"StorVydMi\", "
+                        "\"StorVydMiKc\", \"PrumCena\", \"Vydej\", \"StorPriMi\", \"PocDoklR\", "
+                        "\"VydejKcFIFO\", \"StorPriMiKcFIFO\") "
+                        "VALUES ('202403', ?, '112', 100, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                        materials, [](sqlite3_stmt *insert, int m) {
+                            bench::bindText(insert, 1, bench::materialCode(m));
+                            sqlite3_bind_int64(insert, 2, 100 * priceOf(m));
+                        });
+        bench::seedRows(file, "SklDokR",
+                        "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", "
+                        "\"KodPol\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", \"CenaMJ\", "
+                        "\"Uco\", \"DrP\", \"DatumPoh\") "
+                        "VALUES (?, 'V', '01', ?, ?, 0, 15, 0, 0, 0, '202403', 'V1', "
+                        "'2024-03-10T08:00:00')",
+                        materials, [](sqlite3_stmt *insert, int i) {
+                            sqlite3_bind_int(insert, 1, i / linesPerDocument + 1);
+                            sqlite3_bind_int(insert, 2, i % linesPerDocument + 1);
+                            bench::bindText(insert, 3, bench::materialCode(i));
+                        });
+        bench::RawSqlite raw(file);
+        raw.exec("BEGIN");
+        raw.exec("INSERT INTO \"Param\" (\"AktUcoSkl\", \"MinUcoSkl\", \"JeFIFO\") "
+                 "VALUES ('202403', '202402', 1)");
+        sqlite3_stmt *head =
+            raw.prepare("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"Sklad\", \"Uco\") "
+                        "VALUES (?, 'V', '01', '202403')");
+        for (int d = 1; d <= materials / linesPerDocument; ++d) {
+            sqlite3_bind_int(head, 1, d);
+            sqlite3_step(head);
+            sqlite3_reset(head);
+        }
+        sqlite3_finalize(head);
+        raw.exec("COMMIT");
+        raw.exec("ANALYZE");
+    }
+};
+
+BenchDatabase &database()
+{
+    static BenchDatabase instance;
+    return instance;
+}
+
+template<typename Work>
+void inRolledBackTransaction(benchmark::State &state, Work work)
+{
+    BenchDatabase &bench = database();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto around = std::make_unique<core::db::Transaction>(bench.connection);
+        state.ResumeTiming();
+        if (!work(bench.connection))
+            state.SkipWithError("the run failed");
+        state.PauseTiming();
+        around->rollback();
+        around.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Each statement prepared when it runs: a later one may read a table an
+// earlier one made.
+void rawInRolledBackTransaction(benchmark::State &state, const std::vector<std::string> &sql)
+{
+    BenchDatabase &bench = database();
+    for (auto _ : state) {
+        bench.raw->exec("BEGIN IMMEDIATE");
+        for (const std::string &text : sql) {
+            sqlite3_stmt *statement = bench.raw->prepare(text.c_str());
+            if (sqlite3_step(statement) != SQLITE_DONE)
+                state.SkipWithError(sqlite3_errmsg(sqlite3_db_handle(statement)));
+            sqlite3_finalize(statement);
+        }
+        state.PauseTiming();
+        bench.raw->exec("ROLLBACK");
+        state.ResumeTiming();
+    }
+}
+
+void BM_FifoValuation(benchmark::State &state)
+{
+    inRolledBackTransaction(state, [](core::db::Connection &connection) {
+        core::ScriptedPrompt prompt;
+        int steps = 0;
+        const stock::closing::ClosingProgress progress;
+        stock::closing::ClosingRun run(progress, steps, 13);
+        return stock::closing::FifoValuation(connection, prompt)
+            .run(stock::closing::ClosingSettings::read(connection), run);
+    });
+}
+
+// The layers carried over, the issues split over them by a running sum in
+// receipt order, the layers' issued quantities, the lines' and documents'
+// values.
+void BM_FifoValuation_SetBased(benchmark::State &state)
+{
+    const std::string remaining = "(\"Prijato\" + \"PrijZprev\" - \"Vydano\" - \"Prevedeno\")";
+    // A line's split rows, through the index by store, document and material.
+    const std::string ofLine = "FROM \"SklDokRPP\" s WHERE "
+        + bench::keyCollated("s.\"Sklad\"", u"SklDokRPP"_s, u"byPrumCena"_s, 0)
+        + " = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = \"SklDokR\".\"CDokl\" AND "
+        + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPrumCena"_s, 2)
+        + " = \"SklDokR\".\"KodPol\" AND s.\"Por\" = \"SklDokR\".\"Por\"";
+    rawInRolledBackTransaction(
+        state,
+        {"DELETE FROM \"SklPrijPol\" WHERE \"Uco\" >= '202403'",
+         "DELETE FROM \"SklDokRPP\" WHERE \"Uco\" >= '202403'",
+         "INSERT INTO \"SklPrijPol\" (\"Uco\", \"Sklad\", \"KodMat\", \"PrijPC\", \"UcoVznik\", "
+         "\"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", \"PrijZprev\", \"Vydano\", "
+         "\"Prevedeno\", \"PrijatoPocUco\", \"PrijZprevPocUco\", \"VydanoPocUco\", "
+         "\"PrevedenoPocUco\") SELECT '202403', \"Sklad\", \"KodMat\", \"PrijPC\", \"UcoVznik\", "
+         "\"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", \"PrijZprev\", \"Vydano\", "
+         "\"Prevedeno\", \"Prijato\", \"PrijZprev\", \"Vydano\", \"Prevedeno\" FROM \"SklPrijPol\" "
+         "WHERE \"Uco\" = '202402' AND "
+             + remaining + " > 0",
+         "CREATE TEMP TABLE w AS SELECT \"Sklad\", \"KodMat\", \"PrijPC\", \"CenaMJ\", " + remaining
+             + " AS z, SUM(" + remaining
+             + ") OVER (PARTITION BY \"Sklad\", \"KodMat\" ORDER BY \"PrijPC\") - " + remaining
+             + " AS before FROM \"SklPrijPol\" WHERE \"Uco\" = '202403'",
+         "CREATE INDEX temp.w_key ON w (\"Sklad\", \"KodMat\")",
+         "INSERT INTO \"SklDokRPP\" (\"Uco\", \"Sklad\", \"CDokl\", \"KodMat\", \"PrijPC\", "
+         "\"Por\", \"Zn\", \"DrP\", \"DatumPoh\", \"Vydej\", \"Prevod\", \"Prijem\", \"CenaMJ\") "
+         "SELECT '202403', r.\"Sklad\", r.\"CDokl\", r.\"KodPol\", w.\"PrijPC\", r.\"Por\", 'V', "
+         "r.\"DrP\", r.\"DatumPoh\", MIN(w.z, r.\"Vydej\" - w.before), 0, 0, w.\"CenaMJ\" "
+         "FROM \"SklDokR\" r JOIN w ON w.\"Sklad\" = r.\"Sklad\" AND w.\"KodMat\" = r.\"KodPol\" "
+         "WHERE r.\"Uco\" = '202403' AND r.\"Zn\" = 'V' AND w.before < r.\"Vydej\"",
+         "DROP TABLE w",
+         "UPDATE \"SklPrijPol\" SET \"Vydano\" = \"Vydano\" + COALESCE((SELECT SUM(s.\"Vydej\") "
+         "FROM \"SklDokRPP\" s WHERE "
+             + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPod"_s)
+             + " = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
+               "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
+               "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'",
+         "UPDATE \"SklDokR\" SET \"SumCenaPP\" = (SELECT SUM(ROUND(s.\"Vydej\" * s.\"CenaMJ\")) "
+             + ofLine + "), \"PocRadPP\" = (SELECT COUNT(*) " + ofLine
+             + "), \"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
+         "UPDATE \"SklDokR\" SET \"CenaMJ\" = CAST(\"SumCenaPP\" / \"Vydej\" AS INTEGER) WHERE "
+         "\"Uco\" = '202403' AND \"Zn\" = 'V'",
+         "UPDATE \"SklDokH\" SET \"SumCenaMJ\" = (SELECT ROUND(SUM(r.\"CenaMJ\" * r.\"Vydej\")) "
+         "FROM \"SklDokR\" r WHERE r.\"CDokl\" = \"SklDokH\".\"CDokl\") WHERE \"CDokl\" IN "
+         "(SELECT \"CDokl\" FROM \"SklDokR\" WHERE \"Uco\" = '202403')"});
+}
+
+void BM_MonthlyTotals(benchmark::State &state)
+{
+    inRolledBackTransaction(state, [](core::db::Connection &connection) {
+        int steps = 0;
+        const stock::closing::ClosingProgress progress;
+        stock::closing::ClosingRun run(progress, steps, 13);
+        stock::closing::MonthlyTotals(connection)
+            .run(stock::closing::ClosingSettings::read(connection), run);
+        return true;
+    });
+}
+
+// The period's sums per material in one pass over its lines, the average
+// price from them.
+void BM_MonthlyTotals_SetBased(benchmark::State &state)
+{
+    const auto sum = [](const std::string &what) {
+        return "(SELECT " + what + " FROM \"SklDokR\" r WHERE "
+            + bench::keyCollated("r.\"KodPol\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 0)
+            + " = \"SkladSmStavUco\".\"KodMat\" AND "
+            + bench::keyCollated("r.\"Uco\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 1) + " = '202403')";
+    };
+    rawInRolledBackTransaction(
+        state,
+        {"UPDATE \"SkladSmStavUco\" SET \"Prijem\" = " + sum("TOTAL(r.\"Prijem\")")
+             + ", \"PrijemKc\" = " + sum("TOTAL(ROUND(r.\"Prijem\" * r.\"FakCena\"))")
+             + ", \"Vydej\" = " + sum("TOTAL(r.\"Vydej\")")
+             + ", \"VydejKcFIFO\" = " + sum("TOTAL(ROUND(r.\"Vydej\" * r.\"CenaMJ\"))")
+             + ", \"PocDoklR\" = " + sum("COUNT(*)")
+             + ", \"DatPoslVyd\" = " + sum("MAX(CASE WHEN r.\"Zn\" = 'V' THEN r.\"DatumPoh\" END)")
+             + ", \"SklUcet\" = (SELECT m.\"SklUcet\" FROM \"MatCis\" m WHERE m.\"KodMat\" = "
+             + bench::keyCollated("\"SkladSmStavUco\".\"KodMat\"", u"MatCis"_s, u"byKodMat"_s)
+             + ") WHERE \"UcO\" = '202403'",
+         "UPDATE \"SkladSmStavUco\" SET \"PrumCena\" = CAST((\"PocStavKc\" + \"PrijemKc\") / "
+         "(\"PocStav\" + \"Prijem\") AS INTEGER) WHERE \"UcO\" = '202403' AND \"PocStav\" + "
+         "\"Prijem\" > 0"});
+}
+
+BENCHMARK(BM_FifoValuation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FifoValuation_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MonthlyTotals)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MonthlyTotals_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace core::db {
+class Connection;
+}
+
+namespace stock::closing {
+
+class ClosingRun;
+
+// The FIFO consistency check of a period: its closing states, its stock
+// lines and its receipt layers gathered per material and store into
+// `KSklad`, and whether every difference stays within the tolerance.
+class ConsistencyCheck
+{
+public:
+    explicit ConsistencyCheck(const core::db::Connection &connection);
+
+    // True when no row of the period differs by more than tolerance.
+    bool run(const QString &period, double tolerance, ClosingRun &run);
+
+private:
+    const core::db::Connection &m_connection;
+};
+
+} // namespace stock::closing

@@ -1,0 +1,285 @@
+#include "stock/forms/TfrmUzaverka.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMsklad.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "stock/closing/ClosingSettings.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace stock {
+
+namespace {
+
+constexpr const char *translationContext = "stock::TfrmUzaverka";
+
+core::modules::TDMsklad &stockModule(core::AppContext &app)
+{
+    return ui::forms::dataModules(app).get<core::modules::TDMsklad>();
+}
+
+bool fifo(core::AppContext &app)
+{
+    return stock::closing::ClosingSettings::read(app.connection).jeFifo;
+}
+
+ui::kit::RegisterDeclaration declaration(core::modules::TDMsklad &dm, core::data::Dataset &states)
+{
+    using ui::kit::RegisterTab;
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmUzaverka"_s;
+    d.master = &dm.nxSkladSmStavUco;
+    d.keyField = u"KodMat"_s;
+    d.context = translationContext;
+    d.tabs = {
+        RegisterTab{.name = u"tsSmStav"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SkladSmStavUco")},
+        RegisterTab{.name = u"tsHlavicky"_s,
+                    .caption =
+                        QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SkladStavUcoH/SkladStavUco"),
+                    .datasets = {&dm.nxSkladStavUcoH, &states}},
+        RegisterTab{.name = u"tsUcty"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SkladStavUcoU"),
+                    .datasets = {&dm.nxSkladStavUcoU}},
+        RegisterTab{.name = u"tsPrijPol"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklPrijPol"),
+                    .whileShown = {&dm.nxSklPrijPol}},
+        RegisterTab{.name = u"tsDokRPP"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklDokRPP"),
+                    .whileShown = {&dm.nxSklDokRPP}},
+        RegisterTab{.name = u"tsUmist"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SkladStavUcoUmist"),
+                    .whileShown = {&dm.nxSkladStavUcoUmist}},
+        RegisterTab{.name = u"tsStavFIFO"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SkladStavUco FIFO"),
+                    .whileShown = {&dm.nxSkladStavUco}},
+        RegisterTab{.name = u"tsKSklad"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KSklad"),
+                    .whileShown = {&dm.nxKSklad}},
+    };
+    return d;
+}
+
+using Columns = std::vector<ui::kit::ListColumn>;
+
+Columns monthlyColumns(bool fifo)
+{
+    Columns c = {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
+                 {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
+                 {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklUcet"), 8},
+                 {u"PocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStav"), 10},
+                 {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
+                 {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
+                 {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
+                 {u"StorVydMi"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMi"), 10},
+                 {u"StorVydMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMiKc"), 12},
+                 {u"PrumCena"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrumCena"), 12},
+                 {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
+                 {u"StorPriMi"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMi"), 10}};
+    if (fifo) {
+        c.push_back(
+            {u"VydejKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcFIFO"), 12});
+        c.push_back({u"StorPriMiKcFIFO"_s,
+                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKcFIFO"), 12});
+    } else {
+        c.push_back(
+            {u"VydejKcCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcCalc"), 12});
+        c.push_back({u"StorPriMiKcCalc"_s,
+                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKcCalc"), 12});
+    }
+    c.push_back({u"KonStavCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavCalc"), 10});
+    c.push_back(
+        {u"KonStavKcCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKcCalc"), 12});
+    c.push_back({u"PocDoklR"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocDoklR"), 6});
+    c.push_back({u"DatPoslVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatPoslVyd"), 10});
+    c.push_back({u"DatPoslPri"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatPoslPri"), 10});
+    return c;
+}
+
+Columns stateColumns(bool fifo)
+{
+    Columns c = {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
+                 {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
+                 {u"CisSklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CisSklad"), 6},
+                 {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklUcet"), 8},
+                 {u"PrumCena"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrumCena"), 12},
+                 {u"PocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStav"), 10},
+                 {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
+                 {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
+                 {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
+                 {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
+                 {u"PrevodPrij"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrij"), 10},
+                 {u"PrevodVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVyd"), 10}};
+    if (fifo) {
+        c.push_back(
+            {u"VydejKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcFIFO"), 12});
+        c.push_back({u"PrevodPrijKcFIFO"_s,
+                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrijKcFIFO"), 12});
+        c.push_back({u"PrevodVydKcFIFO"_s,
+                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVydKcFIFO"), 12});
+    }
+    c.push_back({u"KonStavCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavCalc"), 10});
+    c.push_back({u"PocDoklR"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocDoklR"), 6});
+    return c;
+}
+
+} // namespace
+
+TfrmUzaverka::TfrmUzaverka(core::AppContext &app, QWidget *owner)
+    : TfrmUzaverka(app, owner, [&app] {
+        core::modules::TDMsklad &dm = stockModule(app);
+        // The states of the header the user stands on.
+        auto states = std::make_unique<core::data::TableDataset>(
+            dm.nxSkladStavUco.connection(), dm.nxSkladStavUco.table(), u"tblSkladStavUcoH"_s);
+        states->setIndexName(u"byDefault"_s);
+        states->setMaster(&dm.nxSkladStavUcoH, u"UcO"_s);
+        return states;
+    }())
+{
+}
+
+TfrmUzaverka::TfrmUzaverka(core::AppContext &app, QWidget *owner,
+                           std::unique_ptr<core::data::TableDataset> states)
+    : RegisterWindow(declaration(stockModule(app), *states), app, owner)
+    , m_states(states.get())
+{
+    own(std::move(states));
+    setObjectName(u"TfrmUzaverka"_s);
+    setWindowTitle(tr("Evidence uzávěrkových souborů"));
+    core::modules::TDMsklad &dm = stockModule(app);
+    const bool withFifo = fifo(app);
+    core::data::runShowingErrors(&app.prompt, [&dm] {
+        for (core::data::TableDataset *dataset :
+             {&dm.nxSkladSmStavUco, &dm.nxSkladStavUcoH, &dm.nxSkladStavUcoU})
+            if (!dataset->isActive())
+                dataset->open();
+        dm.nxSkladStavUcoH.last();
+    });
+
+    QWidget *first = page(u"tsSmStav"_s);
+    static_cast<QBoxLayout *>(first->layout())
+        ->addWidget(new QLabel(tr(" Měsíční průměrné ceny a sumy pohybů celého podniku"), first));
+    m_grids.push_back(addMasterGrid(first, withFifo ? u"SMDBGridFIFO"_s : u"SMDBGrid1"_s,
+                                    monthlyColumns(withFifo), translationContext));
+    addGrid(u"tsHlavicky"_s, dm.nxSkladStavUcoH, u"SMDBGridH"_s,
+            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
+             {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
+             {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
+             {u"VydejKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKc"), 12},
+             {u"PrevodPrijKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrijKc"), 12},
+             {u"PrevodVydKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVydKc"), 12},
+             {u"StorPriMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKc"), 12},
+             {u"StorVydMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMiKc"), 12},
+             {u"KonStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKc"), 12},
+             {u"DatCasPredUZ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatCasPredUZ"), 14},
+             {u"DatCasUcUZ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatCasUcUZ"), 14}},
+            tr(" Hlavičky uzávěrek"));
+    addGrid(u"tsHlavicky"_s, *m_states, withFifo ? u"SMDBGridStavFIFO"_s : u"SMDBGridStav"_s,
+            stateColumns(withFifo), tr(" Měsíční sumy pohybů na místních skladech"));
+    addGrid(u"tsUcty"_s, dm.nxSkladStavUcoU, u"SMDBGridU"_s,
+            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
+             {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklUcet"), 8},
+             {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
+             {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
+             {u"VydejKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKc"), 12},
+             {u"KonStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKc"), 12}},
+            tr(" Měsíční sumy podle skladových účtů"));
+    addGrid(u"tsPrijPol"_s, dm.nxSklPrijPol, u"SMDBGridPrijPol"_s,
+            {{u"Uco"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Uco"), 7},
+             {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Sklad"), 6},
+             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
+             {u"PrijPC"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijPC"), 8},
+             {u"UcoVznik"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcoVznik"), 7},
+             {u"CDoklVznik"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CDoklVznik"), 10},
+             {u"JeZprev"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "JeZprev"), 5},
+             {u"CenaMJ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CenaMJ"), 12},
+             {u"Prijato"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijato"), 10},
+             {u"PrijZprev"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijZprev"), 10},
+             {u"Vydano"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydano"), 10},
+             {u"Prevedeno"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prevedeno"), 10}});
+    addGrid(u"tsDokRPP"_s, dm.nxSklDokRPP, u"SMDBGridRPP"_s,
+            {{u"Uco"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Uco"), 7},
+             {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Sklad"), 6},
+             {u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CDokl"), 10},
+             {u"Por"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Por"), 4},
+             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
+             {u"PrijPC"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijPC"), 8},
+             {u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Zn"), 3},
+             {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
+             {u"Prevod"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prevod"), 10},
+             {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
+             {u"CenaMJ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CenaMJ"), 12},
+             {u"SklKam"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklKam"), 6}});
+    addGrid(u"tsUmist"_s, dm.nxSkladStavUcoUmist, u"SMDBGridUmist"_s,
+            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
+             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
+             {u"CisSklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CisSklad"), 6},
+             {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Umisteni"), 12},
+             {u"PocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStav"), 10},
+             {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
+             {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
+             {u"PrevodPrij"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrij"), 10},
+             {u"PrevodVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVyd"), 10}});
+    addGrid(u"tsStavFIFO"_s, dm.nxSkladStavUco, u"SMDBGridStavAll"_s, stateColumns(true));
+    addGrid(u"tsKSklad"_s, dm.nxKSklad, u"SMDBGridKSklad"_s,
+            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
+             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
+             {u"CisSklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CisSklad"), 6},
+             {u"tJe"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tJe"), 4},
+             {u"tPocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tPocStav"), 10},
+             {u"tPrijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tPrijem"), 10},
+             {u"tVydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tVydej"), 10},
+             {u"rPrijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "rPrijem"), 10},
+             {u"rVydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "rVydej"), 10},
+             {u"pZbyva"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "pZbyva"), 10},
+             {u"pZbyvaKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "pZbyvaKc"), 12},
+             {u"TolerMez"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "TolerMez"), 8}});
+    resize(1100, 680);
+}
+
+TfrmUzaverka::~TfrmUzaverka()
+{
+    // The grids go before the cursors they show.
+    for (ui::forms::DatasetGrid *grid : m_grids)
+        delete grid;
+}
+
+ui::forms::DatasetGrid *TfrmUzaverka::addGrid(const QString &tab, core::data::Dataset &rows,
+                                              const QString &name, const Columns &columns,
+                                              const QString &heading)
+{
+    QWidget *on = page(tab);
+    auto *layout = static_cast<QBoxLayout *>(on->layout());
+    if (!heading.isEmpty())
+        layout->addWidget(new QLabel(heading, on));
+    auto *grid = new ui::forms::DatasetGrid(rows, context().prompt, on);
+    grid->setObjectName(name);
+    grid->setColumns(columns, translationContext);
+    layout->addWidget(grid);
+    m_grids.push_back(grid);
+    return grid;
+}
+
+ui::forms::DatasetGrid *TfrmUzaverka::grid(const QString &name) const
+{
+    return findChild<ui::forms::DatasetGrid *>(name);
+}
+
+void TfrmUzaverka::showDocument(qint64 number)
+{
+    core::modules::TDMsklad &dm = stockModule(context());
+    tabs()->setCurrentWidget(page(u"tsDokRPP"_s));
+    dm.nxSklDokRPP.setFilterText(u"[CDokl] = "_s + QString::number(number));
+    dm.nxSklDokRPP.setFiltered(true);
+}
+
+} // namespace stock
