@@ -4164,6 +4164,42 @@ Save a new number formula in the series.</translation>
         <source>Evidence řádků objednávek</source>
         <translation>Register of order rows</translation>
     </message>
+    <message>
+        <source>Evidence dokladů</source>
+        <translation>Document registers</translation>
+    </message>
+    <message>
+        <source>Příjmy</source>
+        <translation>Receipts</translation>
+    </message>
+    <message>
+        <source>Převody</source>
+        <translation>Transfers</translation>
+    </message>
+    <message>
+        <source>Všechny</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Evidence pohybu skladových položek</source>
+        <translation>Register of stock item movements</translation>
+    </message>
+    <message>
+        <source>Požadavky</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source>Poptávky</source>
+        <translation>Enquiries</translation>
+    </message>
+    <message>
+        <source>Evidence řádků požadavků</source>
+        <translation>Register of request rows</translation>
+    </message>
+    <message>
+        <source>Evidence uzávěrkových souborů</source>
+        <translation>Register of closing files</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjednavky</name>
@@ -4807,6 +4843,18 @@ Save a new number formula in the series.</translation>
         <source>Jednoduchý rozpis</source>
         <translation>Simple breakdown</translation>
     </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Toto Hlášení už je napojeno na Objednávku č. </source>
+        <translation>This report is already linked to order no. </translation>
+    </message>
+    <message>
+        <source>Nelze pokračovat!</source>
+        <translation>Cannot continue!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPartHod</name>
@@ -4876,6 +4924,112 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPoptavky</name>
+    <message>
+        <source>Žádná řada objednávek s daným nákl.střediskem!</source>
+        <translation>No order series with the given cost centre!</translation>
+    </message>
+    <message>
+        <source>Nie je možné! Tento partner nie je zadaný v partneroch.</source>
+        <translation>Not possible! This partner is not entered among the partners.</translation>
+    </message>
+    <message>
+        <source>Označiť tohto partnera ako vybraného na vytvorenie objednávky?</source>
+        <translation>Mark this partner as chosen for creating the order?</translation>
+    </message>
+    <message>
+        <source>sa zapíše ako partner do hlavičky dopytu.</source>
+        <translation>is written as the partner into the enquiry's header.</translation>
+    </message>
+    <message>
+        <source>Nelze! Poptávka je ukončena.</source>
+        <translation>Not possible! The enquiry is finished.</translation>
+    </message>
+    <message>
+        <source>Vyberte partnera dvojklikom na jeho zoznam.</source>
+        <translation>Choose the partner by a double click on its list.</translation>
+    </message>
+    <message>
+        <source>Není zadané středisko!</source>
+        <translation>No cost centre is entered!</translation>
+    </message>
+    <message>
+        <source>Poptávka nebyla nalezena.</source>
+        <translation>The enquiry was not found.</translation>
+    </message>
+    <message>
+        <source>Partner nebyl nalezen.</source>
+        <translation>The partner was not found.</translation>
+    </message>
+    <message>
+        <source>Duplicitní poptávka Partner - Požadavek!</source>
+        <translation>Duplicate enquiry Partner - Request!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPozadavky</name>
+    <message>
+        <source>Žádná řada objednávek!</source>
+        <translation>No order series!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nastavit stav &quot;%1&quot; ?</source>
+        <translation>Do you really want to set the state &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit stav &quot;%1&quot; ?</source>
+        <translation>Do you really want to cancel the state &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>(dojde k nastavení i u všech řádků)</source>
+        <translation>(it is set on all rows too)</translation>
+    </message>
+    <message>
+        <source>(dojde ke zrušení i u všech řádků)</source>
+        <translation>(it is cancelled on all rows too)</translation>
+    </message>
+    <message>
+        <source>Nastaven předpokládaný termín splnění požadavku na</source>
+        <translation>The expected date of the request was set to</translation>
+    </message>
+    <message>
+        <source>(došlo k nastavení i u všech řádků)</source>
+        <translation>(it was set on all rows too)</translation>
+    </message>
+    <message>
+        <source>Byl vymazán předpokládaný termín splnění požadavku.</source>
+        <translation>The expected date of the request was deleted.</translation>
+    </message>
+    <message>
+        <source>(došlo k výmazu i u všech řádků)</source>
+        <translation>(it was deleted on all rows too)</translation>
+    </message>
+    <message>
+        <source>MAX je 5 dopytov!</source>
+        <translation>MAX is 5 enquiries!</translation>
+    </message>
+    <message>
+        <source>Požadavek nebyl nalezen.</source>
+        <translation>The request was not found.</translation>
+    </message>
+    <message>
+        <source>Na tento požadavek je již vystavena objednávka č.</source>
+        <translation>An order has already been issued for this request, no.</translation>
+    </message>
+    <message>
+        <source>Partner nebyl nalezen.</source>
+        <translation>The partner was not found.</translation>
     </message>
 </context>
 <context>
@@ -5516,10 +5670,6 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::directory::TfrmLogin</name>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Předdefinované filtry</source>
         <translation>Predefined filters</translation>
     </message>
@@ -5534,10 +5684,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Přehled přihlášení</source>
         <translation>Login overview</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5787,10 +5933,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Najít</source>
         <translation>Find</translation>
-    </message>
-    <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
     </message>
     <message>
         <source>Otevřít předdefinované filtry</source>
@@ -6132,10 +6274,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Jméno</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
     </message>
     <message>
         <source>Otevřít předdefinované filtry</source>
@@ -7812,10 +7950,6 @@ Save a new number formula in the series.</translation>
         <translation>Find</translation>
     </message>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>Otevřít předdefinované filtry</source>
         <translation>Open predefined filters</translation>
     </message>
@@ -8864,6 +8998,33 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::ReportDocumentsPanel</name>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+</context>
+<context>
     <name>failures::ReportEntry</name>
     <message>
         <source>Evid.č.</source>
@@ -9015,6 +9176,45 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::ReportNavigationMenu</name>
+    <message>
+        <source>Navigace</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>do Stroje - hlášení</source>
+        <translation>to the machine - reports</translation>
+    </message>
+    <message>
+        <source>do Plánu</source>
+        <translation>to the plan</translation>
+    </message>
+    <message>
+        <source>do Provedených údržeb</source>
+        <translation>to performed maintenance</translation>
+    </message>
+    <message>
+        <source>do Objednávek</source>
+        <translation>to orders</translation>
+    </message>
+    <message>
+        <source>Vystavení Objednávky dle Hlášení</source>
+        <translation>Issue an order by the report</translation>
+    </message>
+    <message>
+        <source>do Zakázek</source>
+        <translation>to jobs</translation>
+    </message>
+    <message>
+        <source>Vystavení Zakázky dle Hlášení</source>
+        <translation>Issue a job by the report</translation>
+    </message>
+    <message>
+        <source>Vystavení povolenky</source>
+        <translation>Issue a work permit</translation>
+    </message>
+</context>
+<context>
     <name>failures::ReportPrints</name>
     <message>
         <source>Seznam hlášení</source>
@@ -9047,6 +9247,34 @@ Do you really want to open it?</translation>
     <message>
         <source>RozbTyp1</source>
         <translation>Anal.type1</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportRepairMenu</name>
+    <message>
+        <source>Zápis opravy z hlášení (výběr opravy)</source>
+        <translation>Write a repair from the report (choice of repair)</translation>
+    </message>
+    <message>
+        <source>Zápis opravy z hlášení (osobní oprava)</source>
+        <translation>Write a repair from the report (personal repair)</translation>
+    </message>
+    <message>
+        <source>Zkrácený zápis opravy</source>
+        <translation>Short repair entry</translation>
+    </message>
+    <message>
+        <source>Založit opravu</source>
+        <translation>Create a repair</translation>
+    </message>
+    <message>
+        <source>Upravit opravu</source>
+        <translation>Edit the repair</translation>
+    </message>
+    <message>
+        <source>Nelze!</source>
+        <comment>IDS_440</comment>
+        <translation>Not possible!</translation>
     </message>
 </context>
 <context>
@@ -10077,6 +10305,157 @@ Do you really want to open it?</translation>
         <source> na: </source>
         <comment>IDS_65</comment>
         <translation> to: </translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <comment>IDS_12</comment>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Nelze pokračovat!</source>
+        <comment>IDS_57</comment>
+        <translation>Cannot continue!</translation>
+    </message>
+    <message>
+        <source>Tento stroj je mimo provoz. Nelze plánovat.</source>
+        <comment>IDS_911</comment>
+        <translation>This machine is out of order. Cannot plan.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na zápis opravy z hlášení.</source>
+        <comment>IDS_24</comment>
+        <translation>You have no right to write a repair from a report.</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy &quot;</source>
+        <comment>IDS_302</comment>
+        <translation>Personal repair code &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; není v druzích údržby. Opravte!</source>
+        <comment>IDS_303</comment>
+        <translation>&quot; is not among the maintenance kinds. Correct it!</translation>
+    </message>
+    <message>
+        <source>K hlášení existuje rozpracovaná údržba.</source>
+        <comment>IDS_1015</comment>
+        <translation>A maintenance record in progress exists for the report.</translation>
+    </message>
+    <message>
+        <source>Chcete v ní pokračovat?</source>
+        <comment>IDS_1016</comment>
+        <translation>Do you want to continue in it?</translation>
+    </message>
+    <message>
+        <source>Odkaz na web musí začínat http:// nebo https:// !</source>
+        <translation>A web link must start with http:// or https:// !</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat odkaz na tento soubor?</source>
+        <translation>Do you really want to delete the link to this file?</translation>
+    </message>
+    <message>
+        <source>(Smaže se pouze spojení, ne soubor fyzicky.)</source>
+        <translation>(Only the link is deleted, not the file itself.)</translation>
+    </message>
+    <message>
+        <source>Vymazán link : (</source>
+        <comment>IDS_372</comment>
+        <translation>Link deleted: (</translation>
+    </message>
+    <message>
+        <source>Chcete vytvořit EWO formulář?</source>
+        <comment>IDS_382</comment>
+        <translation>Do you want to create an EWO form?</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Plánování</source>
+        <comment>IDS_29</comment>
+        <translation>You do not have the right : Planning</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <comment>IDS_32</comment>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Objednávky</source>
+        <comment>IDS_36</comment>
+        <translation>You have no right: Orders</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Zakázky</source>
+        <comment>IDS_67</comment>
+        <translation>You are not authorized : Jobs</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení : </source>
+        <comment>IDS_30</comment>
+        <translation>Report no.: </translation>
+    </message>
+    <message>
+        <source> - není žádná navigace do plánu!</source>
+        <comment>IDS_31</comment>
+        <translation> - no navigation to the plan!</translation>
+    </message>
+    <message>
+        <source> - není žádná navigace do provedených údržeb!</source>
+        <comment>IDS_35</comment>
+        <translation> - no navigation to performed maintenance!</translation>
+    </message>
+    <message>
+        <source> - není žádná navigace do objednávek!</source>
+        <comment>IDS_37</comment>
+        <translation> - no navigation to orders!</translation>
+    </message>
+    <message>
+        <source> - není žádná navigace do zakázek!</source>
+        <comment>IDS_68</comment>
+        <translation> - no navigation to jobs!</translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen! Na strojích je aplikován filtr.</source>
+        <comment>IDS_59</comment>
+        <translation>Machine not found! A filter is applied to the machines.</translation>
+    </message>
+    <message>
+        <source>V Uživ.parametrech, záložka Objednávky vyplňte potřebné údaje!</source>
+        <comment>IDS_55</comment>
+        <translation>Fill in the needed data in the user parameters, tab Orders!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na vystavování Objednávek v dané Řadě objednávek!</source>
+        <comment>IDS_58</comment>
+        <translation>You have no right to issue orders in the given order series!</translation>
+    </message>
+    <message>
+        <source>Toto Hlášení už je napojeno na Objednávku č. </source>
+        <comment>IDS_56</comment>
+        <translation>This report is already linked to order no. </translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Zakázky</source>
+        <comment>IDS_434</comment>
+        <translation>You are not authorized : Jobs</translation>
+    </message>
+    <message>
+        <source>V Uživ.parametrech, záložka Zakázky vyplňte potřebné údaje!</source>
+        <comment>IDS_435</comment>
+        <translation>Fill in the needed data in the user parameters, tab Jobs!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na vystavování Zakázek v dané Řadě zakázek!</source>
+        <comment>IDS_439</comment>
+        <translation>You have no right to issue jobs in the given job series!</translation>
+    </message>
+    <message>
+        <source>Toto Hlášení už je napojeno na Zakázku č. </source>
+        <comment>IDS_437</comment>
+        <translation>This report is already linked to job no. </translation>
     </message>
 </context>
 <context>
@@ -15575,18 +15954,6 @@ Do you really want to open it?</translation>
         <translation>Reg. no.</translation>
     </message>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Uložené</source>
-        <translation>Stored</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
@@ -16407,6 +16774,393 @@ Machine: </translation>
     <message>
         <source>Opravdu vymazat celý kalendář výjimek plánu?</source>
         <translation>Really clear the whole plan exception calendar?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmPlan</name>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Automotive typ</source>
+        <translation>Automotive type</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <source>Změn.datum</source>
+        <translation>Chg.date</translation>
+    </message>
+    <message>
+        <source>Pův.datum</source>
+        <translation>Orig.date</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Zpráva</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Stupeň</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Připojen k</source>
+        <translation>Connected to</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>PlanStavDG</source>
+        <translation>PlanStavDG</translation>
+    </message>
+    <message>
+        <source>TolerDG</source>
+        <translation>TolerDG</translation>
+    </message>
+    <message>
+        <source>Poř.pohybu</source>
+        <translation>Movement no.</translation>
+    </message>
+    <message>
+        <source>RidU</source>
+        <translation>RidU</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>PeriodaDg</source>
+        <translation>PeriodDg</translation>
+    </message>
+    <message>
+        <source>DnuNaPerDg</source>
+        <translation>DnuNaPerDg</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>PC:</source>
+        <translation>PC:</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>JeDoSouhrnPP</source>
+        <translation>JeDoSouhrnPP</translation>
+    </message>
+    <message>
+        <source>JeFixObsah</source>
+        <translation>Fixed content</translation>
+    </message>
+    <message>
+        <source>Plán údržeb / odstávek</source>
+        <translation>Maintenance / shutdown plan</translation>
+    </message>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Preventivní údržby</source>
+        <translation>Preventive maintenance</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Zítra</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Filtr dle kalendáře výjimek plánu</source>
+        <translation>Filter by the plan's exception calendar</translation>
+    </message>
+    <message>
+        <source>Zapsat údržbu</source>
+        <translation>Record maintenance</translation>
+    </message>
+    <message>
+        <source>Zápis provedené údržby</source>
+        <translation>Performed maintenance entry</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sum (ImplHodin, ImplMinut)</source>
+        <translation>Sum (ImplHodin, ImplMinut)</translation>
+    </message>
+    <message>
+        <source>Clear FilterBar</source>
+        <translation>Clear FilterBar</translation>
+    </message>
+    <message>
+        <source>Označit (černě) vytisknuté prac.příkazy</source>
+        <translation>Mark (in black) printed work orders</translation>
+    </message>
+    <message>
+        <source>Vytvořit hlášení</source>
+        <translation>Create a report</translation>
+    </message>
+    <message>
+        <source>Do zakázky</source>
+        <translation>To the job</translation>
+    </message>
+    <message>
+        <source>Hromadný rychlý zápis</source>
+        <translation>Bulk quick write-off</translation>
+    </message>
+    <message>
+        <source>Označit vše vybrané jako provedené rychlým zápisem (A) </source>
+        <translation>Mark all chosen as done by quick write-off (A) </translation>
+    </message>
+    <message>
+        <source>Označit vše vybrané jako neprovedené rychlým zápisem  (N) </source>
+        <translation>Mark all chosen as not done by quick write-off (N) </translation>
+    </message>
+    <message>
+        <source>Zrušit u vybraných moje označení rychlého zápisu</source>
+        <translation>Cancel my quick write-off marks on the chosen</translation>
+    </message>
+    <message>
+        <source>Hromadný zápis</source>
+        <translation>Bulk entry</translation>
+    </message>
+    <message>
+        <source>Druh údržby :</source>
+        <translation>Maintenance kind :</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Zakázky</source>
+        <translation>You are not authorized : Jobs</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Žádná navigace do zakázek!</source>
+        <translation>No navigation to jobs!</translation>
+    </message>
+    <message>
+        <source>Nelze hromadně odepsat, výběr obsahuje opravu!</source>
+        <translation>Cannot write off in bulk, the choice contains a repair!</translation>
+    </message>
+    <message>
+        <source>Na strojích je aplikován filtr. Tento stroj je mimo filtr.</source>
+        <translation>A filter is applied to the machines. This machine is outside the filter.</translation>
+    </message>
+    <message>
+        <source>Nelze zapsat! Chcete zrušit filtr na strojích?</source>
+        <translation>Cannot write off! Do you want to drop the filter on machines?</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na stroj!</source>
+        <translation>You have no right to the machine!</translation>
+    </message>
+    <message>
+        <source>Nelze zapsat!</source>
+        <translation>Cannot write off!</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh_údržby</source>
+        <translation>Maintenance_kind</translation>
+    </message>
+    <message>
+        <source>Bod_odstávky</source>
+        <translation>Shutdown_point</translation>
+    </message>
+    <message>
+        <source>Dní_do</source>
+        <translation>Days_to</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Stupeň údržby</source>
+        <translation>Maintenance level</translation>
+    </message>
+    <message>
+        <source>Jiné Evid.č.</source>
+        <translation>Other mach.no.</translation>
+    </message>
+    <message>
+        <source>Výrobní číslo</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>ZodOsobaSafety</source>
+        <translation>ZodOsobaSafety</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba stroj</source>
+        <translation>Responsible person (machine)</translation>
+    </message>
+    <message>
+        <source>Název partnera</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Hlásit před(dny)</source>
+        <translation>Notify before(days)</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation>
+    </message>
+    <message>
+        <source> Plán údržeb </source>
+        <translation> Maintenance plan </translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Kalendář</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Plán odstávek</source>
+        <translation>Shutdown plan</translation>
+    </message>
+    <message>
+        <source>Osobní plán</source>
+        <translation>Personal plan</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončené) údržby</source>
+        <translation>Multi-day (unfinished) maintenance</translation>
+    </message>
+    <message>
+        <source>Neoznačeno vět: </source>
+        <translation>Rows not marked: </translation>
+    </message>
+    <message>
+        <source>Spustit pro vámi označené věty hromadný rychlý zápis údržby?</source>
+        <translation>Run the bulk quick write-off of maintenance for the rows you marked?</translation>
+    </message>
+    <message>
+        <source>Počet vět ve výběru : </source>
+        <translation>No. of lines in selection : </translation>
+    </message>
+    <message>
+        <source>Chyba založení hlášení:</source>
+        <translation>Error creating the report:</translation>
+    </message>
+    <message>
+        <source>Nenašel se stroj evid.č. :</source>
+        <translation>Machine not found, machine no.:</translation>
+    </message>
+    <message>
+        <source>Hlášení se nepodařilo vytvořit!</source>
+        <translation>The report could not be created!</translation>
+    </message>
+    <message>
+        <source>Vytvořeno nové hlášení č.</source>
+        <translation>Created new report no.</translation>
     </message>
 </context>
 <context>
@@ -17577,7 +18331,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu naplnit datum a čas začátku prostoje podle zápisu hlášení?</source>
-        <translation>Do you really want to fill the downtime's start date and time from the report&apos;s entry?</translation>
+        <translation>Do you really want to fill the downtime&apos;s start date and time from the report&apos;s entry?</translation>
     </message>
     <message>
         <source>Není napojené hlášení!</source>
@@ -17698,6 +18452,65 @@ Machine: </translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Naplnění délky práce všech pracovníků podle délky trvání údržby</source>
+        <translation>Fill the work duration of all workers by the maintenance duration</translation>
+    </message>
+    <message>
+        <source>SUM 1</source>
+        <translation>SUM 1</translation>
+    </message>
+    <message>
+        <source>SUM 2</source>
+        <translation>SUM 2</translation>
+    </message>
+    <message>
+        <source>sumarizace s průnikem intervalů</source>
+        <translation>summing with overlapping intervals merged</translation>
+    </message>
+    <message>
+        <source> Pracovníci</source>
+        <translation> Workers</translation>
+    </message>
+    <message>
+        <source>Snímač</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Režim snímače čárových kódů</source>
+        <translation>Barcode Scanner Mode</translation>
+    </message>
+    <message>
+        <source>Vymazat položky s nulovým množstvím </source>
+        <translation>Delete items with zero quantity </translation>
+    </message>
+    <message>
+        <source>Chcete sumarizovat?</source>
+        <comment>IDS_45</comment>
+        <translation>Do you want to sum up?</translation>
+    </message>
+    <message>
+        <source>Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?</source>
+        <comment>IDS_139</comment>
+        <translation>Do you want to fill the current worker&apos;s work time from the duration of the maintenance?</translation>
+    </message>
+    <message>
+        <source>Chcete naplnit délku práce všech pracovníků podle délky trvání údržby?</source>
+        <comment>IDS_26</comment>
+        <translation>Do you want to fill the work duration of all workers by the maintenance duration?</translation>
     </message>
 </context>
 <context>
@@ -18412,17 +19225,6 @@ Machine: </translation>
     </message>
 </context>
 <context>
-    <name>people::FilterLamp</name>
-    <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-</context>
-<context>
     <name>people::OkBackButtons</name>
     <message>
         <source>OK</source>
@@ -19039,18 +19841,6 @@ Machine: </translation>
 <context>
     <name>purchasing::PartnerOrdersTab</name>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Uložené</source>
-        <translation>Stored</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
         <source>Nemáte právo na danou řadu objednávek!</source>
         <translation>You have no right to this order series!</translation>
     </message>
@@ -19083,13 +19873,6 @@ Machine: </translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>purchasing::TfrmCisPartneri</name>
-    <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
     </message>
 </context>
 <context>
@@ -19190,18 +19973,6 @@ Machine: </translation>
         <translation>Register of partner evaluations</translation>
     </message>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Uložené</source>
-        <translation>Stored</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-    <message>
         <source>Kód partnera</source>
         <translation>Partner code</translation>
     </message>
@@ -19212,6 +19983,33 @@ Machine: </translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmEvidPozadR</name>
+    <message>
+        <source>Evidence řádků požadavků</source>
+        <translation>Register of request rows</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Požadavek</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -19666,6 +20464,14 @@ Machine: </translation>
         <source>Odeslána</source>
         <translation>Sent</translation>
     </message>
+    <message>
+        <source>Vytvořit objednávku dle vybrané poptávky a poptávku ukončit?</source>
+        <translation>Create an order by the chosen enquiry and finish the enquiry?</translation>
+    </message>
+    <message>
+        <source>Chcete ukončit i ostatní poptávky se stejným požadavkem?</source>
+        <translation>Do you want to finish the other enquiries of the same request too?</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPartHod</name>
@@ -20035,6 +20841,160 @@ Machine: </translation>
     <message>
         <source>Druhy údržby</source>
         <translation>Maintenance kinds</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmPoptavky</name>
+    <message>
+        <source>Poptávky</source>
+        <translation>Enquiries</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Totals</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Vytvořit objednávku</source>
+        <translation>Create order</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Řádky poptávky</source>
+        <translation>Enquiry rows</translation>
+    </message>
+    <message>
+        <source>Vybrat</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Vytvořit objednávku dle vybrané poptávky a poptávku ukončit?</source>
+        <translation>Create an order by the chosen enquiry and finish the enquiry?</translation>
+    </message>
+    <message>
+        <source>Chcete ukončit i ostatní poptávky se stejným požadavkem?</source>
+        <translation>Do you want to finish the other enquiries of the same request too?</translation>
+    </message>
+    <message>
+        <source>Objednávka dle poptávky č. </source>
+        <translation>Order by enquiry no. </translation>
+    </message>
+    <message>
+        <source> do řady </source>
+        <translation> into series </translation>
+    </message>
+    <message>
+        <source> byla vytvořena!</source>
+        <translation> was created!</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::TfrmPozadavky</name>
+    <message>
+        <source>Požadavky</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source> Hlavička požadavku</source>
+        <translation> Request header</translation>
+    </message>
+    <message>
+        <source>Předpokládaný termín</source>
+        <translation>Expected date</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Vytvořit objednávku</source>
+        <translation>Create order</translation>
+    </message>
+    <message>
+        <source>Vytvořit poptávku</source>
+        <translation>Create enquiry</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> Řádky požadavku</source>
+        <translation> Request rows</translation>
+    </message>
+    <message>
+        <source>Txt</source>
+        <translation>Txt</translation>
+    </message>
+    <message>
+        <source>Doplnit do řádku neskladovou položku s implicitním kódem TXTxx</source>
+        <translation>Add a non-stock item with the default code TXTxx to the row</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Objednávky</source>
+        <translation>You have no right: Orders</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Nemáte právo!</source>
+        <translation>You are not authorized!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo vystavovat v dané řadě objednávek!!</source>
+        <translation>You have no right to issue in the given order series!!</translation>
+    </message>
+    <message>
+        <source>Vytvořit objednávku dle vybraného požadavku?</source>
+        <translation>Create an order by the chosen request?</translation>
+    </message>
+    <message>
+        <source>Objednávka dle požadavku č. </source>
+        <translation>Order by request no. </translation>
+    </message>
+    <message>
+        <source> do řady </source>
+        <translation> into series </translation>
+    </message>
+    <message>
+        <source> byla vytvořena!</source>
+        <translation> was created!</translation>
+    </message>
+    <message>
+        <source>Zadajte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>počet dopytov</source>
+        <translation>number of enquiries</translation>
+    </message>
+    <message>
+        <source>MAX je 5 dopytov!</source>
+        <translation>MAX is 5 enquiries!</translation>
+    </message>
+    <message>
+        <source>Vytvořit poptávku dle vybraného požadavku?</source>
+        <translation>Create an enquiry by the chosen request?</translation>
+    </message>
+    <message>
+        <source>Vytvorenie </source>
+        <translation>Creating </translation>
+    </message>
+    <message>
+        <source> dopytov podľa vybranej požiadavky?</source>
+        <translation> enquiries by the chosen request?</translation>
+    </message>
+    <message>
+        <source>Fiktívny partner nenájdený!</source>
+        <translation>Placeholder partner not found!</translation>
     </message>
 </context>
 <context>
@@ -21724,6 +22684,330 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmEvidPohybu</name>
+    <message>
+        <source>Doklady</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Č.dokl</source>
+        <translation>Doc.no</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Úč.doklad</source>
+        <translation>Acc.document</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Nakl.střed.</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Počet etiket</source>
+        <translation>Number of labels</translation>
+    </message>
+    <message>
+        <source>Cena/MJ</source>
+        <translation>Price/unit</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na provedené údržby</source>
+        <translation>Jump to performed maintenance</translation>
+    </message>
+    <message>
+        <source>Číselník mat.</source>
+        <translation>Material list</translation>
+    </message>
+    <message>
+        <source>Odskok do číselníku materiálu</source>
+        <translation>Jump to the material code list</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Doklad:</source>
+        <translation>Document:</translation>
+    </message>
+    <message>
+        <source>Naplnit do cen CenaPlan z MatCis</source>
+        <translation>Fill CenaPlan prices from MatCis</translation>
+    </message>
+    <message>
+        <source>Vše (Uco dle DatumPoh)</source>
+        <translation>All (Uco by DatumPoh)</translation>
+    </message>
+    <message>
+        <source>Opravdu chcete změnit účetní období z </source>
+        <translation>Do you really want to change the accounting period from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Č.dokladu: </source>
+        <translation>Document no.: </translation>
+    </message>
+    <message>
+        <source>Datum: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Datum fixace: </source>
+        <translation>Fixing date: </translation>
+    </message>
+    <message>
+        <source>Opravdu chcete změnit účetní období u všech dokladů podle datumu pohybu?</source>
+        <translation>Do you really want to change the accounting period of all documents by the movement date?</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Tento skladový doklad není napojen na žádnou provedenou údržbu!</source>
+        <translation>This stock document is not linked to any performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Řádek dokladu nenalezen.</source>
+        <translation>Document row not found.</translation>
+    </message>
+    <message>
+        <source>Evidence Příjemek</source>
+        <comment>IDS_318</comment>
+        <translation>Receipt register</translation>
+    </message>
+    <message>
+        <source>Evidence Výdejek</source>
+        <comment>IDS_324</comment>
+        <translation>Issue register</translation>
+    </message>
+    <message>
+        <source>Evidence Převodek</source>
+        <comment>IDS_330</comment>
+        <translation>Transfer register</translation>
+    </message>
+    <message>
+        <source>Evidence skladových dokladů</source>
+        <comment>IDS_331</comment>
+        <translation>Stock document register</translation>
+    </message>
+    <message>
+        <source>Výběr Příjemky pro stornování</source>
+        <comment>IDS_301</comment>
+        <translation>Choice of the receipt to cancel</translation>
+    </message>
+    <message>
+        <source>Výběr Výdejky pro stornování</source>
+        <comment>IDS_307</comment>
+        <translation>Choice of the issue to cancel</translation>
+    </message>
+    <message>
+        <source>Změny cen příjemek </source>
+        <translation>Receipt price changes </translation>
+    </message>
+    <message>
+        <source>Naposledy pořízení skladové doklady </source>
+        <translation>Stock documents entered last </translation>
+    </message>
+    <message>
+        <source>Změny účetních období </source>
+        <translation>Accounting period changes </translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmEvidPolozek</name>
+    <message>
+        <source>Položky</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Č.dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Převod</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Č.stroje</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>DruhÚdržby</source>
+        <translation>MaintenanceKind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>StavPřed</source>
+        <translation>StockBefore</translation>
+    </message>
+    <message>
+        <source>StavPředKam</source>
+        <translation>StateBeforeTo</translation>
+    </message>
+    <message>
+        <source>SkladKam</source>
+        <translation>SkladKam</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>DruhPohybu</source>
+        <translation>DruhPohybu</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Dimenze1</source>
+        <translation>Dimension1</translation>
+    </message>
+    <message>
+        <source>Dimenze2</source>
+        <translation>Dimension2</translation>
+    </message>
+    <message>
+        <source>Nakl.střed.</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Dimenze4</source>
+        <translation>Dimension4</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Evidence pohybu skladových položek</source>
+        <translation>Register of stock item movements</translation>
+    </message>
+    <message>
+        <source>Navigace</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>do číselníku materiálu</source>
+        <translation>to the material catalogue</translation>
+    </message>
+    <message>
+        <source>do skladových dokladů</source>
+        <translation>to stock documents</translation>
+    </message>
+    <message>
+        <source>do provedených údržeb</source>
+        <translation>to performed maintenance</translation>
+    </message>
+    <message>
+        <source>Export Tamrel</source>
+        <translation>Export Tamrel</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění údajů</source>
+        <translation>Back-fill data</translation>
+    </message>
+    <message>
+        <source>Nakl.střed. dle strojů</source>
+        <translation>Cost centre by machines</translation>
+    </message>
+    <message>
+        <source>SPUSTIT pro zaškrtnuté</source>
+        <translation>RUN for the ticked</translation>
+    </message>
+    <message>
+        <source>Stroj vyberte z číselníku.</source>
+        <translation>Choose the machine from the code list.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Chyba exportu: </source>
+        <translation>Export error: </translation>
+    </message>
+    <message>
+        <source>Hotovo</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Tento skladový doklad není napojen na žádnou provedenou údržbu!</source>
+        <translation>This stock document is not linked to any performed maintenance!</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmEvidZadanky</name>
     <message>
         <source>Kód</source>
@@ -21883,22 +23167,6 @@ Machine: </translation>
         <translation>All stores</translation>
     </message>
     <message>
-        <source>Výběr dokladu ke stornu</source>
-        <translation>Choice of the document to cancel</translation>
-    </message>
-    <message>
-        <source>Číslo dokladu</source>
-        <translation>Document number</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Popis</source>
-        <translation>Description</translation>
-    </message>
-    <message>
         <source>Nejsou vyplněné údaje pro osobní převodku v uživ.param!</source>
         <translation>The data for the personal transfer are not filled in the user parameters!</translation>
     </message>
@@ -21925,6 +23193,11 @@ Machine: </translation>
     <message>
         <source>Kód materiálu : </source>
         <translation>Material code: </translation>
+    </message>
+    <message>
+        <source>Na tomto skladu nejsou žádné položky pro stornování!</source>
+        <comment>IDS_305</comment>
+        <translation>There are no items to cancel in this store!</translation>
     </message>
 </context>
 <context>
@@ -22737,6 +24010,297 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmUzaverka</name>
+    <message>
+        <source>SkladSmStavUco</source>
+        <translation>SkladSmStavUco</translation>
+    </message>
+    <message>
+        <source>SkladStavUcoH/SkladStavUco</source>
+        <translation>SkladStavUcoH/SkladStavUco</translation>
+    </message>
+    <message>
+        <source>SkladStavUcoU</source>
+        <translation>SkladStavUcoU</translation>
+    </message>
+    <message>
+        <source>SklPrijPol</source>
+        <translation>SklPrijPol</translation>
+    </message>
+    <message>
+        <source>SklDokRPP</source>
+        <translation>SklDokRPP</translation>
+    </message>
+    <message>
+        <source>SkladStavUcoUmist</source>
+        <translation>SkladStavUcoUmist</translation>
+    </message>
+    <message>
+        <source>SkladStavUco FIFO</source>
+        <translation>SkladStavUco FIFO</translation>
+    </message>
+    <message>
+        <source>KSklad</source>
+        <translation>KSklad</translation>
+    </message>
+    <message>
+        <source>UcO</source>
+        <translation>UcO</translation>
+    </message>
+    <message>
+        <source>KodMat</source>
+        <translation>KodMat</translation>
+    </message>
+    <message>
+        <source>SklUcet</source>
+        <translation>SklUcet</translation>
+    </message>
+    <message>
+        <source>PocStav</source>
+        <translation>PocStav</translation>
+    </message>
+    <message>
+        <source>PocStavKc</source>
+        <translation>PocStavKc</translation>
+    </message>
+    <message>
+        <source>Prijem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>PrijemKc</source>
+        <translation>PrijemKc</translation>
+    </message>
+    <message>
+        <source>StorVydMi</source>
+        <translation>StorVydMi</translation>
+    </message>
+    <message>
+        <source>StorVydMiKc</source>
+        <translation>StorVydMiKc</translation>
+    </message>
+    <message>
+        <source>PrumCena</source>
+        <translation>PrumCena</translation>
+    </message>
+    <message>
+        <source>Vydej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>StorPriMi</source>
+        <translation>StorPriMi</translation>
+    </message>
+    <message>
+        <source>VydejKcFIFO</source>
+        <translation>VydejKcFIFO</translation>
+    </message>
+    <message>
+        <source>StorPriMiKcFIFO</source>
+        <translation>StorPriMiKcFIFO</translation>
+    </message>
+    <message>
+        <source>VydejKcCalc</source>
+        <translation>VydejKcCalc</translation>
+    </message>
+    <message>
+        <source>StorPriMiKcCalc</source>
+        <translation>StorPriMiKcCalc</translation>
+    </message>
+    <message>
+        <source>KonStavCalc</source>
+        <translation>KonStavCalc</translation>
+    </message>
+    <message>
+        <source>KonStavKcCalc</source>
+        <translation>KonStavKcCalc</translation>
+    </message>
+    <message>
+        <source>PocDoklR</source>
+        <translation>PocDoklR</translation>
+    </message>
+    <message>
+        <source>DatPoslVyd</source>
+        <translation>DatPoslVyd</translation>
+    </message>
+    <message>
+        <source>DatPoslPri</source>
+        <translation>DatPoslPri</translation>
+    </message>
+    <message>
+        <source>CisSklad</source>
+        <translation>CisSklad</translation>
+    </message>
+    <message>
+        <source>PrevodPrij</source>
+        <translation>PrevodPrij</translation>
+    </message>
+    <message>
+        <source>PrevodVyd</source>
+        <translation>PrevodVyd</translation>
+    </message>
+    <message>
+        <source>PrevodPrijKcFIFO</source>
+        <translation>PrevodPrijKcFIFO</translation>
+    </message>
+    <message>
+        <source>PrevodVydKcFIFO</source>
+        <translation>PrevodVydKcFIFO</translation>
+    </message>
+    <message>
+        <source>Evidence uzávěrkových souborů</source>
+        <translation>Register of closing files</translation>
+    </message>
+    <message>
+        <source> Měsíční průměrné ceny a sumy pohybů celého podniku</source>
+        <translation> Monthly average prices and movement sums of the whole company</translation>
+    </message>
+    <message>
+        <source>VydejKc</source>
+        <translation>VydejKc</translation>
+    </message>
+    <message>
+        <source>PrevodPrijKc</source>
+        <translation>PrevodPrijKc</translation>
+    </message>
+    <message>
+        <source>PrevodVydKc</source>
+        <translation>PrevodVydKc</translation>
+    </message>
+    <message>
+        <source>StorPriMiKc</source>
+        <translation>StorPriMiKc</translation>
+    </message>
+    <message>
+        <source>KonStavKc</source>
+        <translation>KonStavKc</translation>
+    </message>
+    <message>
+        <source>DatCasPredUZ</source>
+        <translation>DatCasPredUZ</translation>
+    </message>
+    <message>
+        <source>DatCasUcUZ</source>
+        <translation>DatCasUcUZ</translation>
+    </message>
+    <message>
+        <source> Hlavičky uzávěrek</source>
+        <translation> Closing headers</translation>
+    </message>
+    <message>
+        <source> Měsíční sumy pohybů na místních skladech</source>
+        <translation> Monthly movement sums in the local stores</translation>
+    </message>
+    <message>
+        <source> Měsíční sumy podle skladových účtů</source>
+        <translation> Monthly sums by stock accounts</translation>
+    </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>PrijPC</source>
+        <translation>PrijPC</translation>
+    </message>
+    <message>
+        <source>UcoVznik</source>
+        <translation>UcoVznik</translation>
+    </message>
+    <message>
+        <source>CDoklVznik</source>
+        <translation>CDoklVznik</translation>
+    </message>
+    <message>
+        <source>JeZprev</source>
+        <translation>JeZprev</translation>
+    </message>
+    <message>
+        <source>CenaMJ</source>
+        <translation>CenaMJ</translation>
+    </message>
+    <message>
+        <source>Prijato</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>PrijZprev</source>
+        <translation>PrijZprev</translation>
+    </message>
+    <message>
+        <source>Vydano</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Prevedeno</source>
+        <translation>Transferred</translation>
+    </message>
+    <message>
+        <source>CDokl</source>
+        <translation>CDokl</translation>
+    </message>
+    <message>
+        <source>Por</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <source>Zn</source>
+        <translation>Sign</translation>
+    </message>
+    <message>
+        <source>Prevod</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>SklKam</source>
+        <translation>SklKam</translation>
+    </message>
+    <message>
+        <source>Umisteni</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>tJe</source>
+        <translation>tJe</translation>
+    </message>
+    <message>
+        <source>tPocStav</source>
+        <translation>tPocStav</translation>
+    </message>
+    <message>
+        <source>tPrijem</source>
+        <translation>tPrijem</translation>
+    </message>
+    <message>
+        <source>tVydej</source>
+        <translation>tVydej</translation>
+    </message>
+    <message>
+        <source>rPrijem</source>
+        <translation>rPrijem</translation>
+    </message>
+    <message>
+        <source>rVydej</source>
+        <translation>rVydej</translation>
+    </message>
+    <message>
+        <source>pZbyva</source>
+        <translation>pZbyva</translation>
+    </message>
+    <message>
+        <source>pZbyvaKc</source>
+        <translation>pZbyvaKc</translation>
+    </message>
+    <message>
+        <source>TolerMez</source>
+        <translation>TolerMez</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmVyberDrP</name>
     <message>
         <source>Výběr druhu pohybu</source>
@@ -23356,6 +24920,25 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::closing::TfrmUzaverka</name>
+    <message>
+        <source>U storna dokladu č.%1 položka &quot;%2&quot; chybí vrstva FIFO (PrijPC=%3).</source>
+        <translation>In the cancellation of document no.%1 the item &quot;%2&quot; lacks a FIFO layer (PrijPC=%3).</translation>
+    </message>
+    <message>
+        <source>U storna příjemky č.%1 položka &quot;%2&quot; nebyla pokryta vrstvami FIFO. Množství: %3</source>
+        <translation>In the cancellation of receipt no.%1 the item &quot;%2&quot; was not covered by FIFO layers. Quantity: %3</translation>
+    </message>
+    <message>
+        <source>U převodky č.%1 položka &quot;%2&quot; nebyla pokryta vrstvami FIFO. Množství: %3</source>
+        <translation>In transfer no.%1 the item &quot;%2&quot; was not covered by FIFO layers. Quantity: %3</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence účetní uzávěrky zjistila rozdíly!</source>
+        <translation>The consistency check of the accounting closing found differences!</translation>
+    </message>
+</context>
+<context>
     <name>ui::filters::FieldTypeNames</name>
     <message>
         <source>Text</source>
@@ -23516,6 +25099,21 @@ Machine: </translation>
     <message>
         <source>Najít</source>
         <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::FilterButtons</name>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Uložené</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
     </message>
 </context>
 <context>
@@ -23726,33 +25324,10 @@ Machine: </translation>
     </message>
 </context>
 <context>
-    <name>ui::forms::ListFilterButtons</name>
-    <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
-    </message>
-</context>
-<context>
     <name>ui::forms::RegisterWindow</name>
     <message>
         <source>Editor formuláře</source>
         <translation>Form Editor</translation>
-    </message>
-    <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Uložené</source>
-        <translation>Stored</translation>
-    </message>
-    <message>
-        <source>Otevřít předdefinované filtry</source>
-        <translation>Open predefined filters</translation>
     </message>
     <message>
         <source>OK</source>
