@@ -59,7 +59,8 @@ struct DomainCounts
     int cascades;
 };
 
-// The figures the definitions were written from, per domain.
+// The figures the definitions were written from, per domain; stock has one
+// field more, the split rows' line number `Por` that their key needs.
 constexpr DomainCounts expectedDomains[] = {
     {"settings", 12, 458, 4, 0},
     {"users", 22, 320, 33, 0},
@@ -69,7 +70,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"performedMaintenance", 20, 352, 91, 6},
     {"failureReports", 17, 442, 63, 0},
     {"workPermits", 6, 394, 6, 0},
-    {"stock", 26, 442, 74, 2},
+    {"stock", 26, 443, 74, 2},
     {"stockClosing", 15, 233, 36, 0},
     {"purchasing", 25, 447, 63, 2},
     {"partners", 14, 159, 61, 0},
@@ -117,7 +118,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 310u);
-    EXPECT_EQ(fields, 5579);
+    EXPECT_EQ(fields, 5580);
     EXPECT_EQ(indices, 851);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
@@ -131,7 +132,7 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
     const std::map<FieldType, int> expected{
         {FieldType::String, 2309},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 207},     {FieldType::Int8, 1},
-        {FieldType::Int16, 112},      {FieldType::Word16, 132},   {FieldType::Integer, 152},
+        {FieldType::Int16, 112},      {FieldType::Word16, 133},   {FieldType::Integer, 152},
         {FieldType::Word32, 302},     {FieldType::AutoInc, 43},   {FieldType::Float, 408},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
         {FieldType::DateTime, 387},   {FieldType::Memo, 174},     {FieldType::Blob, 8},
