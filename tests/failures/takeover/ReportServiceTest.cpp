@@ -252,7 +252,8 @@ TEST_P(ReportServiceTest, ACorrectedShortTextIsStoredOnLeavingItsEdit)
     line->setFocus();
     line->selectAll();
     line->insert(u"Pila bez řemene"_s);
-    QCoreApplication::sendEvent(line, new QFocusEvent(QEvent::FocusOut));
+    QFocusEvent focus(QEvent::FocusOut);
+    QCoreApplication::sendEvent(line, &focus);
     QCoreApplication::processEvents();
     EXPECT_EQ(stored(u"ZkratkaHlas"_s).toString(), u"Pila bez řemene"_s);
     EXPECT_FALSE(shortText->isEnabled()) << "read-only again";
@@ -353,7 +354,8 @@ TEST_P(ReportServiceTest, TheDetailsDeadlineEditorJournalsAndPostsAtOnce)
     auto *date = qobject_cast<QDateTimeEdit *>(deadline->editor());
     ASSERT_TRUE(date);
     const auto choose = [&](const QDateTime &moment) {
-        QCoreApplication::sendEvent(date, new QFocusEvent(QEvent::FocusIn));
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(date, &focus);
         date->setDateTime(moment);
         Q_EMIT date->editingFinished();
     };
@@ -397,7 +399,8 @@ TEST_P(ReportServiceTest, TheResolveTabsDeadlineIsEditableForItsInstallationAndW
     r->findChild<QPushButton *>(u"btnVyridit"_s)->click();
     ASSERT_TRUE(deadline->isEnabled());
     auto *date = qobject_cast<QDateTimeEdit *>(deadline->editor());
-    QCoreApplication::sendEvent(date, new QFocusEvent(QEvent::FocusIn));
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(date, &focus);
     date->setDateTime(at(3, 20, 10));
     Q_EMIT date->editingFinished();
     EXPECT_TRUE(reports().isEditing()) << "left for the resolve's save";
