@@ -9,6 +9,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
 #include "core/schema/tables/IndexKeys.h"
@@ -201,15 +202,17 @@ qint64 DocumentStorno::fix(qint64 temporary, const QString &loginName, core::Pro
         return 0;
     if (m_fixingElsewhere && m_fixingElsewhere())
         return 0;
-    if (m_connection.inTransaction()) {
-        prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu."));
-        return 0;
-    }
     if (m_marker)
         m_marker(true);
     qint64 number = 0;
     try {
         number = post(temporary, loginName);
+    } catch (const core::db::DbError &error) {
+        // A transaction already running refuses the fix in its own words; any
+        // other error text is not shown. The counter-document stays unfixed.
+        prompt.warning(error.kind() == core::db::DbError::Kind::TransactionRunning
+                           ? error.userText()
+                           : tr("Chyba při fixaci! Zkuste znovu."));
     } catch (const std::exception &) {
         // The error text is not shown; the counter-document stays unfixed.
         prompt.warning(tr("Chyba při fixaci! Zkuste znovu."));

@@ -20,7 +20,7 @@ namespace stock {
 // The personal receipt's file ("QvxPrij.csv", UisParam.OsPrijemPath): a
 // header line, then per line up to eleven columns separated by ";" (code,
 // name, unit, quantity, price, location, maximum, minimum, supplier,
-// specification, description; a column is read only when a ";" follows
+// product details, description; a column is read only when a ";" follows
 // it, the eleventh is the rest of the line). A material pass first makes
 // the cards the catalogue lacks (JeNew) and the store's locations; a line
 // pass then files the lines of one receipt number into an unfixed receipt.

@@ -3,6 +3,7 @@
 
 #include "core/db/Connection.h"
 #include "stock/DocumentStorno.h"
+#include "core/db/Transaction.h"
 #include "stock/StockPosting.h"
 #include "stock/TemporaryNumber.h"
 
@@ -129,6 +130,21 @@ TEST_P(DocumentStornoTest, APartialIssueStornoMarksOnlyWhatItCancelled)
     EXPECT_EQ(linesOf(500), (QStringList{u"LOZ 0/4 502"_s, u"KLN 0/2 501"_s, u"LOZ 0/1 502"_s}));
     // A counter-document is never offered itself.
     EXPECT_THROW(storno.open(501, 5, u"NOVAK"_s), std::runtime_error);
+}
+
+TEST_P(DocumentStornoTest, AFixWhileATransactionRunsIsRefusedAndLeavesTheDocumentUnfixed)
+{
+    const qint64 issue = fixedIssue();
+    DocumentStorno storno(db(), clock);
+    const qint64 temporary = storno.open(issue, 5, u"NOVAK"_s);
+    {
+        core::db::Transaction running(db());
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        EXPECT_EQ(storno.fix(temporary, u"NOVAK"_s, prompt), 0);
+    }
+    EXPECT_TRUE(prompt.texts().contains(u"Transakce je již jednou spuštěna! Zkuste znovu."_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(value(u"SELECT StornDokl FROM SklDokH WHERE CDokl = ?"_s, {issue}).toInt(), 0);
 }
 
 TEST_P(DocumentStornoTest, AReceiptStornoGivesTheOrderAndTheSupplierBackTheirQuantities)

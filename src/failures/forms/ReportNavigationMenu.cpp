@@ -1,5 +1,7 @@
 #include "failures/forms/ReportNavigationMenu.h"
 
+#include "failures/register/ReportRegisterDeclaration.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/ErrorDisplay.h"
@@ -133,7 +135,7 @@ void ReportNavigationMenu::Odskoknakartustrojehlen1Click()
         core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
         if (machines->tblStrojeHier().isActive())
             machines->LocateHier(dm.fftStroje[u"ID"_s].value().toLongLong());
-        machines->showTab(u"TabSheet19"_s);
+        machines->showTab(machines::MachineTabs::Reports);
     });
 }
 
@@ -153,7 +155,7 @@ void ReportNavigationMenu::doHotovchdreb1Click()
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
         actions::ReportNavigation(context).go(Jump::Maintenance, [this] {
-            m_form.showTab(u"TabSheet7"_s);
+            m_form.showTab(ReportTabs::Maintenance);
             return m_form.shell().screens.open(maintenanceScreen);
         });
     });
@@ -175,7 +177,7 @@ void ReportNavigationMenu::openRecord(const QVariantList &record)
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
         actions::ReportNavigation(context).goTo(Jump::Maintenance, record, [this] {
-            m_form.showTab(u"TabSheet7"_s);
+            m_form.showTab(ReportTabs::Maintenance);
             return m_form.shell().screens.open(maintenanceScreen);
         });
     });

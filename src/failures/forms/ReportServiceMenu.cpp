@@ -1,5 +1,6 @@
 #include "failures/forms/ReportServiceMenu.h"
 
+#include "failures/register/ReportRegisterDeclaration.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -34,7 +35,7 @@ namespace failures {
 
 namespace {
 
-const QString detailTab = QStringLiteral("TabSheet4");
+const QString &detailTab = ReportTabs::Detail;
 
 core::modules::TDM &tdm(core::AppContext &context)
 {

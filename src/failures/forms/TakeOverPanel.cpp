@@ -1,5 +1,6 @@
 #include "failures/forms/TakeOverPanel.h"
 
+#include "machines/MachineRegisterDeclaration.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -343,7 +344,7 @@ bool TakeOverPanel::startedFromMachineCard(int porHlas) const
         auto *card = qobject_cast<ui::forms::RegisterWindow *>(window);
         return card && card->objectName() == u"TfrmStroje"_s && card->isVisible()
             && card->tabs()->currentWidget()
-            && card->tabs()->currentWidget()->objectName() == u"TabSheet19"_s;
+            && card->tabs()->currentWidget()->objectName() == machines::MachineTabs::Reports;
     });
     if (!showing)
         return false;

@@ -88,8 +88,8 @@ core::modules::TDM &tdm(core::AppContext &context)
 }
 
 const QString listTab = QStringLiteral("TabSheet2");
-const QString detailTab = QStringLiteral("TabSheet4");
-const QString maintenanceTab = QStringLiteral("TabSheet7");
+const QString &detailTab = ReportTabs::Detail;
+const QString &maintenanceTab = ReportTabs::Maintenance;
 const QString ewoTab = QStringLiteral("TabSheet8");
 // Shown only while their workflow runs.
 const QStringList entryTabs = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"),

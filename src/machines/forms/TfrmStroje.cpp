@@ -754,7 +754,7 @@ void TfrmStroje::buildReportTakeOver()
     // "Převzít" on "Hlášení": the failure register takes the chosen report over.
     core::data::TableDataset &list =
         ui::forms::dataModules(context()).get<core::modules::TDMdiag>().fftHlaseni;
-    QWidget *reportsPage = page(u"TabSheet19"_s);
+    QWidget *reportsPage = page(MachineTabs::Reports);
     auto *takeOver = new QPushButton(tr("Převzít"), reportsPage);
     takeOver->setObjectName(u"btnPrevzit"_s);
     takeOver->setEnabled(false);

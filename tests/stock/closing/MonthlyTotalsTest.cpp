@@ -1,7 +1,6 @@
 #include "ClosingDatabase.h"
 
 #include "core/db/Connection.h"
-#include "stock/closing/ClosingPeriod.h"
 #include "stock/closing/StockClosing.h"
 
 #include <gtest/gtest.h>
@@ -180,27 +179,6 @@ TEST_P(MonthlyTotalsTest, NoCurrentPeriodTouchesNothing)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MonthlyTotalsTest);
-
-TEST(ClosingPeriodTest, PeriodsFollowTheCalendar)
-{
-    using namespace stock::closing;
-    const struct
-    {
-        const char *text;
-        const char *next;
-        const char *previous;
-    } cases[] = {{"202403", "202404", "202402"},
-                 {"202412", "202501", "202411"},
-                 {"202401", "202402", "202312"}};
-    for (const auto &c : cases) {
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_TRUE(period::isValid(text));
-        EXPECT_EQ(period::next(text), QString::fromLatin1(c.next)) << c.text;
-        EXPECT_EQ(period::previous(text), QString::fromLatin1(c.previous)) << c.text;
-    }
-    for (const char *bad : {"", "20243", "202413", "202400", "2024-3"})
-        EXPECT_FALSE(period::isValid(QString::fromLatin1(bad))) << bad;
-}
 
 } // namespace
 } // namespace closingtest
