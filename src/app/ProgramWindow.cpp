@@ -25,6 +25,7 @@
 #include "core/services/forms/WaitCursorIndicator.h"
 #include "core/session/LoggedUsers.h"
 #include "core/session/WorkstationAddress.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "ui/forms/GridContextSource.h"
@@ -91,8 +92,8 @@ ProgramWindow::ProgramWindow(core::lifecycle::GuardedApplication &app, core::App
     buildPrints();
     showMessagingState();
     m_guard.setLoggedUser(login.session.LoggedUser);
-    QObject::connect(&m_guard, &core::session::SessionGuard::loggedUsersCounted,
-                     &m_frmMain.shell(), &shell::Shell::setLoggedUserCount);
+    QObject::connect(&m_guard, &core::session::SessionGuard::loggedUsersCounted, &m_frmMain.shell(),
+                     &shell::Shell::setLoggedUserCount);
     m_frmMain.shell().planRecalculation.ownerConnected = [this] {
         return m_guard.JePripojenKdoTransPlan();
     };
@@ -126,8 +127,8 @@ void ProgramWindow::setPrintUser(int kodUis)
 void ProgramWindow::buildPrints()
 {
     m_prints = std::make_unique<reporting::ReportingServices>(
-        m_data.modules().get<core::modules::TDM>(), m_printState, m_filterCaptions,
-        m_context.clock, &m_frmMain);
+        m_data.modules().get<core::modules::TDM>(), m_printState, m_filterCaptions, m_context.clock,
+        &m_frmMain);
     m_context.prints = m_prints.get();
     m_prints->setPickerDoubleClickBlocked([this] { return m_frmMain.shell().state.OtevrenoZMenu; });
     // The plan and maintenance print buttons filter through the user's record filters.
@@ -225,6 +226,12 @@ shell::MainWindowLifecycle::Services ProgramWindow::lifecycleServices()
         m_frmMain.shell().screens.openMenuItem(QStringLiteral("Zmnahesla2"));
     };
     services.packTables = [this] { packTables(); };
+    services.cancelOpenEntries = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *entry = qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(window);
+                entry && entry->isVisible())
+                entry->BitBtn4Click(maintenance::entry::EntryCancel::Trigger::Relogin);
+    };
     return services;
 }
 
@@ -232,10 +239,10 @@ void ProgramWindow::packTables()
 {
     shell::TfrmJazMutUpgrade progress(QStringLiteral("Upgrade - Pack Table"), &m_frmMain);
     progress.show();
-    core::schema::SchemaCheck(m_context.connection, core::schema::allTables(), m_data.vypis,
-                              m_context.prompt, m_context.clock,
-                              {m_context.baseFolder, m_login.session.LoggedUser,
-                               core::schema::programSchemaVersion()})
+    core::schema::SchemaCheck(
+        m_context.connection, core::schema::allTables(), m_data.vypis, m_context.prompt,
+        m_context.clock,
+        {m_context.baseFolder, m_login.session.LoggedUser, core::schema::programSchemaVersion()})
         .packTables([&progress](const QString &table, int number, int total) {
             progress.step(table, number, total);
         });
@@ -260,9 +267,7 @@ void ProgramWindow::checkForUpdates()
     core::services::WaitCursorIndicator busy;
     core::services::UpdateCheck(lister, opener, m_context.prompt, m_context.clock, busy)
         .run(core::services::UpdateCheckSettings::read(m_context.registry),
-             core::schema::ParamRow(m_context.connection)
-                 .value(QStringLiteral("DatVer"))
-                 .toDate());
+             core::schema::ParamRow(m_context.connection).value(QStringLiteral("DatVer")).toDate());
 }
 
 ProgramServices ProgramWindow::programServices()
@@ -271,7 +276,9 @@ ProgramServices ProgramWindow::programServices()
     services.installationFile = m_login.installationSettings.fileName();
     services.benchmark = benchmarkHooks();
     services.registeredClients = {[this] { return m_messaging->GetMessagingClients(); }, m_alias};
-    services.stock.setActivity = [this](const QString &suffix) { m_messaging->setActivity(suffix); };
+    services.stock.setActivity = [this](const QString &suffix) {
+        m_messaging->setActivity(suffix);
+    };
     services.stock.readOnly = [this] { return &m_data.layer().readOnly; };
     services.changePassword = [this] { changePassword(); };
     services.checkForUpdates = [this] { checkForUpdates(); };

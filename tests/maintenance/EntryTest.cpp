@@ -518,7 +518,7 @@ TEST_P(EntryTest, ThePlanTabsWriteButtonOpensTheEntry)
         EXPECT_TRUE(module<core::modules::TDM>().ZapisUdrzbyOtevren);
         EXPECT_TRUE(module<core::modules::TDMdiag>().maintenanceEntryOpen());
         EXPECT_TRUE(form->okButton()->isEnabled());
-        EXPECT_FALSE(form->cancelButton()->isEnabled()) << "no cancel yet";
+        EXPECT_TRUE(form->cancelButton()->isEnabled());
         // A profession with a worker keeps its code.
         auto &professions = module<core::modules::TDM2>().fftUdrzbyProfs;
         ASSERT_FALSE(professions.isEmpty());

@@ -9,6 +9,7 @@
 #include "core/db/SaveScope.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/RecordRemoval.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmzak/JobScreens.h"
 #include "core/data/ReadOnlyMode.h"
@@ -81,7 +82,8 @@ struct WriteOffGate::Row
 };
 
 WriteOffGate::WriteOffGate(core::data::DataModules &modules, core::Prompt &prompt,
-                           core::data::ReadOnlyMode *readOnly, WriteOffSettings settings, Hooks hooks)
+                           core::data::ReadOnlyMode *readOnly, WriteOffSettings settings,
+                           Hooks hooks)
     : m_modules(modules)
     , m_prompt(prompt)
     , m_readOnly(readOnly)
@@ -326,13 +328,7 @@ bool WriteOffGate::existingRecord(const Row &row)
             return true;
         // The record goes with everything hanging on it, or not at all.
         core::db::SaveScope scope(db);
-        for (const QString &table :
-             {u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"UdrzbyMat"_s, u"UkonyUdrzby"_s, u"DokProvUdr"_s})
-            db.exec(u"DELETE FROM "_s + table
-                        + u" WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
-                    key);
-        db.exec(u"DELETE FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                key);
+        core::modules::tdm2::removeMaintenanceRecord(db, key);
         scope.commit();
         if (dm.fftUdrzbyAll.isActive())
             dm.fftUdrzbyAll.refresh();

@@ -39,6 +39,17 @@ void writeCurrentLogin(core::data::DataModules &modules,
         log.close();
 }
 
+void appendLoginLine(core::data::DataModules &modules, const QString &step)
+{
+    const core::data::Dataset &record = modules.get<core::modules::TDM>().fftUdrzbyAll;
+    writeCurrentLogin(modules, [&](core::data::TableDataset &log) {
+        log[u"Pozn"_s] = log[u"Pozn"_s].asString()
+            + modules.context().now().toString(u"dd.MM.yyyy hh:mm:ss"_s) + step
+            + record[u"EvidCisloStroje"_s].asString() + u'/' + record[u"DruhUdrzby"_s].asString()
+            + u'/' + record[u"ProfPC"_s].asString() + u'\n';
+    });
+}
+
 void reread(core::data::TableDataset &rows)
 {
     if (rows.isEditing())

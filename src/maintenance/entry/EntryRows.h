@@ -27,6 +27,9 @@ inline QDateTime dayOf(const QDate &date)
 // closed again when it was.
 void writeCurrentLogin(core::data::DataModules &modules,
                        const std::function<void(core::data::TableDataset &)> &write);
+// The login row's note gets a line: date and time, the step's text and the
+// record's key "machine/kind/PC" (DM.fftUdrzbyAll's record).
+void appendLoginLine(core::data::DataModules &modules, const QString &step);
 // After a rolled-back write: the cursor's pending edit dropped and its rows
 // read again, so it shows what is stored.
 void reread(core::data::TableDataset &rows);

@@ -188,13 +188,7 @@ void EntryShow::reportDefaults()
 
 void EntryShow::loginNote()
 {
-    const Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
-    writeCurrentLogin(m_modules, [&](TableDataset &log) {
-        log[u"Pozn"_s] = log[u"Pozn"_s].asString()
-            + m_modules.context().now().toString(u"dd.MM.yyyy hh:mm:ss"_s)
-            + tr(" Zápis údržby START: ") + record[u"EvidCisloStroje"_s].asString() + u'/'
-            + record[u"DruhUdrzby"_s].asString() + u'/' + record[u"ProfPC"_s].asString() + u'\n';
-    });
+    appendLoginLine(m_modules, tr(" Zápis údržby START: "));
 }
 
 } // namespace maintenance::entry

@@ -217,7 +217,11 @@ void MainWindowLifecycle::leaveUser()
     m_window.setStartupMenu(false);
 }
 
-void MainWindowLifecycle::closeScreens(bool) { }
+void MainWindowLifecycle::closeScreens(bool cancelEntries)
+{
+    if (cancelEntries)
+        callOr(m_services.cancelOpenEntries);
+}
 
 bool MainWindowLifecycle::programLock()
 {

@@ -49,6 +49,8 @@ public:
         std::function<void()> rebuild;
         std::function<bool()> programLock;
         std::function<void()> packTables;
+        // An unfinished maintenance entry taken back without its questions.
+        std::function<void()> cancelOpenEntries;
         // The password change form, for a password past its age.
         std::function<void()> changePassword;
     };

@@ -15,7 +15,9 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/PlanResourceList.h"
+#include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/ModulePicker.h"
@@ -330,11 +332,9 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_ok = new QPushButton(tr("Uložit jako provedenou"), this);
     m_ok->setObjectName(u"btnUloz"_s);
     connect(m_ok, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    m_cancel = new QPushButton(tr("Zrušit"), this);
+    m_cancel = new QPushButton(tr("Zrušit zápis"), this);
     m_cancel->setObjectName(u"BitBtn4"_s);
-    // The cancel does not exist yet; saying so beats pretending.
-    m_cancel->setEnabled(false);
-    m_cancel->setToolTip(tr("Zrušení zápisu zatím není k dispozici; zápis zůstává rozpracovaný."));
+    connect(m_cancel, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     buttons->addStretch(1);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
@@ -1304,6 +1304,40 @@ void TfrmZapisUdrzby::showTaskPhoto()
     }
 }
 
+bool TfrmZapisUdrzby::BitBtn4Click(EntryCancel::Trigger trigger)
+{
+    using Outcome = EntryCancel::Outcome;
+    Outcome outcome = Outcome::StaysOpen;
+    EntryCancel::Hooks hooks;
+    hooks.showRepairs = [] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *machines = qobject_cast<machines::TfrmStroje *>(top);
+            if (!machines)
+                machines = top->findChild<machines::TfrmStroje *>();
+            if (machines) {
+                machines->showTab(machines::MachineTabs::Repairs);
+                return;
+            }
+        }
+    };
+    hooks.beforeCommit = m_cancelHook;
+    try {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            outcome = EntryCancel(modulesOf(m_context), m_context.prompt, m_state, std::move(hooks))
+                          .run(trigger);
+        });
+    } catch (const std::exception &failure) {
+        // Rolled back: the record stays as it was and the form with it.
+        m_context.prompt.error(QString::fromUtf8(failure.what()));
+    }
+    if (outcome == Outcome::StaysOpen)
+        return false;
+    // Nothing of the record is left to keep.
+    m_cancelled = true;
+    reject();
+    return outcome == Outcome::Cancelled;
+}
+
 void TfrmZapisUdrzby::done(int result)
 {
     if (!m_closed)
@@ -1319,6 +1353,8 @@ void TfrmZapisUdrzby::FormClose()
     auto &dm2 = modules.get<core::modules::TDM2>();
     // What the user typed stays with the half-saved record.
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_cancelled)
+            return;
         for (core::data::TableDataset *rows :
              {&dm2.fftUdrzbyPrac, &dm2.fftUdrzbyProfs, &dm2.fftUdrzbyMat, &dm2.fftUkonyUdrzby,
               &dm.fftUdrzbyAll})

@@ -10,6 +10,7 @@
 #include "maintenance/entry/detail/EntryTasks.h"
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
+#include "maintenance/entry/followups/EntryCancel.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/PersonHourSums.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
@@ -54,9 +55,9 @@ namespace maintenance::entry {
 // "Zápis provedené údržby": the plan row recorded as performed maintenance.
 // The record was set up before the form is made (EntrySetup); showing
 // completes it (EntryShow); "Uložit jako provedenou" saves it (SaveChecks,
-// EntrySave, AfterCommit). The cancel is not built yet: "Zrušit" is off, and
-// closing leaves the half-saved record, which the write-off gate offers to
-// delete at the next entry of the row.
+// EntrySave, AfterCommit); "Zrušit zápis" takes it back (EntryCancel).
+// Closing otherwise leaves the half-saved record, which the write-off gate
+// offers to delete at the next entry of the row.
 class TfrmZapisUdrzby : public QDialog
 {
     Q_OBJECT
@@ -81,6 +82,11 @@ public:
     // "Uložit jako provedenou": the checks, the transaction, the follow-ups;
     // the form closes once the record is saved. True when it was.
     bool BitBtn5Click();
+    // "Zrušit zápis"; the re-login cancels without its questions. True when
+    // the record was taken back; the form closes unless it stays open.
+    bool BitBtn4Click(EntryCancel::Trigger trigger = EntryCancel::Trigger::Button);
+    // Runs inside the cancel's transaction before its commit (tests).
+    void setCancelHook(std::function<void()> hook) { m_cancelHook = std::move(hook); }
     // The bulk quick entry saves each shown record by itself.
     void UlozitTimer();
     // Steps of the save's transaction a test makes fail.
@@ -208,6 +214,8 @@ private:
     EntryTasks m_tasks;
     bool m_shown = false;
     bool m_closed = false;
+    bool m_cancelled = false;
+    std::function<void()> m_cancelHook;
     QPointer<QTimer> m_reportTimer;
     bool m_reportTimerWasActive = false;
     QTabWidget *m_pages = nullptr;
