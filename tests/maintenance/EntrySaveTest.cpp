@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 
 #include <stdexcept>
@@ -320,6 +321,37 @@ TEST_P(EntrySaveTest, AnInstallationStepRunsOnlyWhereItsSettingNamesTheInstallat
         db().exec(u"DELETE FROM Udrzby"_s);
         db().exec(u"UPDATE Plan SET JeZapis = ?"_s, {false});
     }
+}
+
+// A repaired tool moves to "Po oprave" once the record is saved; the code
+// list gets the kind the first time.
+TEST_P(EntrySaveTest, ASavedRepairOfAToolMovesItAfterTheRepair)
+{
+    planRow(9, u"OPR"_s, 0, at(3),
+            {{u"TypUdr"_s, u"Oprava"_s}, {u"RidU"_s, u"DG"_s}, {u"PorPoh"_s, 5}});
+    db().exec(u"UPDATE Stroje SET Stav = ?, DatCasPoh = ?"_s, {u"Oprava"_s, at(3, 6)});
+    auto form = entry(9);
+    setRecord({{u"Datum"_s, at(3, 6)},
+               {u"Trvani"_s, 1.0},
+               {u"TypOpr2"_s, u"X"_s},
+               {u"StavDg"_s, 1234.0}});
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT KodStav FROM CisDrPnastr WHERE Stav = ?"_s, {u"Po oprave"_s})
+                  .toString(),
+              u"POPK"_s);
+    QSqlQuery moved = db().exec(
+        u"SELECT Stav, KodStav, StavDg, MinStav, Trvani, PorPoh FROM PohNastr WHERE EvidCislo = ?"_s,
+        {u"M1"_s});
+    ASSERT_TRUE(moved.next());
+    EXPECT_EQ(moved.value(0).toString(), u"Po oprave"_s);
+    EXPECT_EQ(moved.value(1).toString(), u"POPK"_s);
+    EXPECT_DOUBLE_EQ(moved.value(2).toDouble(), 1234.0);
+    EXPECT_EQ(moved.value(3).toString(), u"Oprava"_s);
+    EXPECT_DOUBLE_EQ(moved.value(4).toDouble(), 2.0) << "hours since 06:00";
+    EXPECT_EQ(machineValue(u"Stav"_s).toString(), u"Po oprave"_s);
+    EXPECT_EQ(machineValue(u"PorPohybu"_s), moved.value(5));
 }
 
 // A failure at any step of the transaction leaves record, machine and plan

@@ -37,7 +37,8 @@ QString ReportToolMovement::write(core::db::Connection &connection, const QStrin
 
 QString ReportToolMovement::moveTo(core::db::Connection &connection, const QString &evidCislo,
                                    const QString &code, const QString &popis, const QDateTime &kdy,
-                                   const QDateTime &now, const QString &login)
+                                   const QDateTime &now, const QString &login,
+                                   const QVariant &reading)
 {
     QSqlQuery state = connection.exec(
         u"SELECT Stav, KodStav FROM CisDrPnastr WHERE UPPER(KodStav) = UPPER(?)"_s, {code});
@@ -64,7 +65,7 @@ QString ReportToolMovement::moveTo(core::db::Connection &connection, const QStri
                         tool.value(u"Typ4"_s),
                         stav,
                         state.value(1),
-                        tool.value(u"StavDg"_s),
+                        reading.isValid() ? reading : tool.value(u"StavDg"_s),
                         tool.value(u"KodStav"_s),
                         tool.value(u"Stav"_s),
                         tool.value(u"PripojenK"_s),

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 namespace core::db {
 class Connection;
@@ -24,10 +25,11 @@ public:
                          const QString &rozbTyp2, int porHlas, const QDateTime &kdy,
                          const QDateTime &now, const QString &login);
     // The movement into the state of the code at the moment `when`, with the
-    // movement's text; empty when the state or the tool is unknown.
+    // movement's text; empty when the state or the tool is unknown. The
+    // movement's counter reading is the tool's unless `reading` is given.
     static QString moveTo(core::db::Connection &connection, const QString &evidCislo,
                           const QString &code, const QString &popis, const QDateTime &when,
-                          const QDateTime &now, const QString &login);
+                          const QDateTime &now, const QString &login, const QVariant &reading = {});
 };
 
 } // namespace failures::entry

@@ -29,6 +29,7 @@
 #include "maintenance/entry/EntryShow.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/kinds/KindTasks.h"
+#include "maintenance/entry/followups/ToolAfterRepair.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
@@ -772,6 +773,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                                                     tr("Excel soubory (*.xlsx)"));
             }).ExportSpotrebyXls();
         };
+        hooks.moveTool = [&modules] { ToolAfterRepair(modules).PohybNastrojePoOprave(); };
         AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
             .run(m_mtbf->isChecked(), save.seriesResult().notes, save.seriesResult().log);
         for (core::data::TableDataset *rows : {&dm.fftPlanDetail, &dm.fftPlan, &dm.fftStroje})
