@@ -8,6 +8,7 @@
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
+#include "maintenance/entry/followups/DiagnosticsOffer.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
@@ -323,10 +324,13 @@ TEST_P(EntrySaveTest, AnInstallationStepRunsOnlyWhereItsSettingNamesTheInstallat
     }
 }
 
-// A repaired tool moves to "Po oprave" once the record is saved; the code
-// list gets the kind the first time.
+// Where the installation moves tools, a repaired tool moves to "Po oprave"
+// once the record is saved; the code list gets the kind the first time.
 TEST_P(EntrySaveTest, ASavedRepairOfAToolMovesItAfterTheRepair)
 {
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"EntrySaveS23Installation"_s, u"X1"_s);
     planRow(9, u"OPR"_s, 0, at(3),
             {{u"TypUdr"_s, u"Oprava"_s}, {u"RidU"_s, u"DG"_s}, {u"PorPoh"_s, 5}});
     db().exec(u"UPDATE Stroje SET Stav = ?, DatCasPoh = ?"_s, {u"Oprava"_s, at(3, 6)});
@@ -352,6 +356,88 @@ TEST_P(EntrySaveTest, ASavedRepairOfAToolMovesItAfterTheRepair)
     EXPECT_DOUBLE_EQ(moved.value(4).toDouble(), 2.0) << "hours since 06:00";
     EXPECT_EQ(machineValue(u"Stav"_s).toString(), u"Po oprave"_s);
     EXPECT_EQ(machineValue(u"PorPohybu"_s), moved.value(5));
+}
+
+// A diagnostics repair offers the due preventive level: the planned G1 row
+// is recorded with the repair and leaves the plan, or, without one, level 1
+// is planned and recorded at once. No writes nothing.
+TEST_P(EntrySaveTest, ADiagnosticsRepairRecordsTheDuePreventiveLevelWithIt)
+{
+    struct Case
+    {
+        const char *name;
+        bool planned;
+        core::Prompt::Answer answer;
+    };
+    for (const Case &c : {Case{"planned, Yes", true, core::Prompt::Answer::Yes},
+                          Case{"planned, No", true, core::Prompt::Answer::No},
+                          Case{"unplanned, Yes", false, core::Prompt::Answer::Yes}}) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM Plan WHERE PC IN (4, 9)"_s);
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"UPDATE Stroje SET UdrDg1 = ?, PoslPCdg1 = 3, PocPla1 = 1, DatDg1 = NULL,"
+                  " PoslDg1 = 0"_s,
+                  {u"G1K"_s});
+        planRow(9, u"OPR"_s, 0, at(3), {{u"TypUdr"_s, u"Oprava"_s}, {u"RidU"_s, u"DG"_s}});
+        if (c.planned)
+            planRow(4, u"G1K"_s, 1, at(10), {{u"RidU"_s, u"DG"_s}, {u"PlanStavDg"_s, 500.0}});
+        auto form = entry(9);
+        setRecord({{u"Datum"_s, at(3, 6)}, {u"Trvani"_s, 1.0}, {u"StavDg"_s, 480.0}});
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        prompt.queueAnswer(c.answer);
+        ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(prompt.texts().contains(
+            c.planned ? u"V plánu je zařazena údržba dle diagnostiky G1:\n\rDruh údržby: G1K"
+                        u"\n\rDatum: 10.01.25\n\rStav Dg: 500\n\rChcete zapsat zároveň s "
+                        u"opravou provedení této preventivní G1 údržby?"_s
+                      : u"V plánu není zařazena údržba dle diagnostiky G1:\n\rChcete zaplánovat "
+                        u"a zapsat zároveň s opravou provedení preventivní G1 údržby?"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+        const bool written = c.answer == core::Prompt::Answer::Yes;
+        QSqlQuery offered = db().exec(
+            u"SELECT ProfPC, JeSprazeno, SprazenoS, SprazenoSpc, Datum, StavDg, DatumPlan "
+            "FROM Udrzby WHERE DruhUdrzby = ?"_s,
+            {u"G1K"_s});
+        ASSERT_EQ(offered.next(), written);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 4"_s).toInt(),
+                  c.planned && !written ? 1 : 0);
+        EXPECT_EQ(machineValue(u"PocPla1"_s).toInt(), c.planned && written ? 0 : 1)
+            << "an unplanned level leaves the planned count";
+        EXPECT_EQ(machineValue(u"PoslPCdg1"_s).toInt(), written ? 4 : 3);
+        if (!written)
+            continue;
+        EXPECT_EQ(offered.value(0).toInt(), 4);
+        EXPECT_TRUE(offered.value(1).toBool());
+        EXPECT_EQ(offered.value(2).toString(), u"OPR"_s);
+        EXPECT_EQ(offered.value(3).toInt(), 9);
+        EXPECT_EQ(offered.value(4).toDateTime(), at(3, 6));
+        EXPECT_DOUBLE_EQ(offered.value(5).toDouble(), 480.0);
+        EXPECT_EQ(offered.value(6).toDateTime(), c.planned ? at(10) : at(3));
+        EXPECT_EQ(machineValue(u"DatDg1"_s).toDateTime(), at(3, 6));
+        EXPECT_DOUBLE_EQ(machineValue(u"PoslDg1"_s).toDouble(), 480.0);
+        EXPECT_EQ(record()[u"DruhUdrzby"_s].asString(), u"OPR"_s) << "the repair stays current";
+    }
+}
+
+// The offered record, the plan row's removal and the machine's levels go
+// together or not at all.
+TEST_P(EntrySaveTest, AFailedPreventiveRecordLeavesPlanAndMachineAsTheyWere)
+{
+    db().exec(u"UPDATE Stroje SET UdrDg1 = ?, PoslPCdg1 = 3, PocPla1 = 1"_s, {u"G1K"_s});
+    planRow(9, u"OPR"_s, 0, at(3), {{u"TypUdr"_s, u"Oprava"_s}, {u"RidU"_s, u"DG"_s}});
+    planRow(4, u"G1K"_s, 1, at(10), {{u"RidU"_s, u"DG"_s}});
+    auto form = entry(9);
+    maintenance::entry::DiagnosticsOffer offer(*context->modules, prompt);
+    offer.setBeforeCommit([] { throw std::runtime_error("injected"); });
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    EXPECT_THROW(offer.offer(maintenance::entry::DiagnosticsOffer::Family::G1), std::runtime_error);
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE DruhUdrzby = ?"_s, {u"G1K"_s}).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 4"_s).toInt(), 1);
+    EXPECT_EQ(machineValue(u"PocPla1"_s).toInt(), 1);
+    EXPECT_EQ(machineValue(u"PoslPCdg1"_s).toInt(), 3);
 }
 
 // A failure at any step of the transaction leaves record, machine and plan

@@ -29,6 +29,7 @@
 #include "maintenance/entry/EntryShow.h"
 #include "maintenance/entry/EntryTabRights.h"
 #include "maintenance/kinds/KindTasks.h"
+#include "maintenance/entry/followups/DiagnosticsOffer.h"
 #include "maintenance/entry/followups/ToolAfterRepair.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/save/ConsumptionExport.h"
@@ -774,6 +775,20 @@ bool TfrmZapisUdrzby::BitBtn5Click()
             }).ExportSpotrebyXls();
         };
         hooks.moveTool = [&modules] { ToolAfterRepair(modules).PohybNastrojePoOprave(); };
+        hooks.offerPreventive = [this, &modules, &dm] {
+            core::data::TableDataset &record = dm.fftUdrzbyAll;
+            const auto family = DiagnosticsOffer::familyOf(record[u"JeUNNSLookUp"_s].asBool(),
+                                                           record[u"JeBUNLookUp"_s].asBool());
+            if (!family)
+                return;
+            const QVariantList repair{record[u"EvidCisloStroje"_s].value(),
+                                      record[u"DruhUdrzby"_s].value(), record[u"ProfPC"_s].value()};
+            if (!DiagnosticsOffer(modules, m_context.prompt).offer(*family))
+                return;
+            // The repair stays the current record.
+            record.refresh();
+            record.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, repair);
+        };
         AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
             .run(m_mtbf->isChecked(), save.seriesResult().notes, save.seriesResult().log);
         for (core::data::TableDataset *rows : {&dm.fftPlanDetail, &dm.fftPlan, &dm.fftStroje})

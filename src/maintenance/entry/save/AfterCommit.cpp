@@ -10,6 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "maintenance/entry/EntryRows.h"
@@ -100,7 +101,8 @@ void AfterCommit::run(bool mtbf, const QStringList &notes, const QStringList &lo
     }
     if (m_state.isRepair() && m_state.isDiagnosticsDriven())
         hook(tr("nabídka preventivní údržby"), m_hooks.offerPreventive);
-    if (m_state.isRepair() && m_state.isDiagnosticsDriven() && m_state.planRow().toolMovement != 0)
+    if (m_state.isRepair() && m_state.isDiagnosticsDriven() && m_state.planRow().toolMovement != 0
+        && core::modules::tdm2::installationRule(dm, u"EntrySaveS23Installation"_s))
         hook(tr("pohyb nástroje"), m_hooks.moveTool);
     if (record[u"PorHlas"_s].asInt() != 0)
         hook(tr("vyřízení hlášení"), m_hooks.resolveReport);

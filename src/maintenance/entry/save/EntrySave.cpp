@@ -113,14 +113,17 @@ void EntrySave::completeHeader(qint64 issueNumber)
     if (!record.isEditing())
         record.edit();
     record[u"Zapsal"_s] = dm.loggedUserName();
-    // Two installations keep the day of writing without its time.
-    const QDateTime now = m_modules.context().now();
-    const bool dayOnly = core::modules::tdm2::installationRule(dm, u"EntrySaveS21Installation"_s)
-        || core::modules::tdm2::installationRule(dm, u"EntrySaveS22Installation"_s);
-    record[u"DatumZapisu"_s] = dayOnly ? QDateTime(now.date(), QTime(0, 0)) : now;
+    record[u"DatumZapisu"_s] = writtenAt(dm, m_modules.context().now());
     record[u"SklDokl"_s] = issueNumber;
     record[u"CisPracPri"_s] = SaveRecord::read(record).reference();
     record.post();
+}
+
+QDateTime EntrySave::writtenAt(core::modules::TDM &dm, const QDateTime &now)
+{
+    const bool dayOnly = core::modules::tdm2::installationRule(dm, u"EntrySaveS21Installation"_s)
+        || core::modules::tdm2::installationRule(dm, u"EntrySaveS22Installation"_s);
+    return dayOnly ? QDateTime(now.date(), QTime(0, 0)) : now;
 }
 
 // The plan row of the record, with its resources (the plan's delete rule).

@@ -3,6 +3,7 @@
 #include "maintenance/entry/save/SeriesUpdate.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <functional>
 
@@ -11,6 +12,9 @@ class Prompt;
 }
 namespace core::data {
 class DataModules;
+}
+namespace core::modules {
+class TDM;
 }
 namespace shell {
 class PlanRecalculation;
@@ -40,6 +44,10 @@ public:
 
     // True when the record was committed.
     bool run(const EntryState &state);
+
+    // DatumZapisu of a record written now; two installations keep the day
+    // without its time.
+    static QDateTime writtenAt(core::modules::TDM &dm, const QDateTime &now);
 
     // What the machine's update left to say after the commit.
     const SeriesUpdate::Result &seriesResult() const { return m_series; }

@@ -223,7 +223,7 @@ void SeriesUpdate::diagnosticsKind(const SaveRecord &record)
                       values + QVariantList{record.machine, record.kind});
 }
 
-void SeriesUpdate::diagnosticLevels(const SaveRecord &record)
+void SeriesUpdate::diagnosticLevels(const SaveRecord &record, bool fromPlan)
 {
     const QString where = core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s);
     QSqlQuery levels = m_connection.exec(
@@ -249,7 +249,7 @@ void SeriesUpdate::diagnosticLevels(const SaveRecord &record)
         sets << u"DatDg%1 = ?"_s.arg(j) << u"PoslDg%1 = ?"_s.arg(j)
              << raised(u"PoslPCdg%1"_s.arg(j), performed[j]);
         values << record.date << record.diagnostics;
-        if (planned[j] > 0)
+        if (fromPlan && planned[j] > 0)
             sets << lowered(u"PocPla%1"_s.arg(j), planned[j]);
     }
     if (sets.isEmpty())

@@ -56,6 +56,11 @@ public:
     // further series is missing.
     Result run(const SaveRecord &record);
 
+    // The machine's diagnostic levels after a performed level: its date,
+    // reading and number for it and every level below; with `fromPlan` the
+    // level's count of planned rows goes down too.
+    void diagnosticLevels(const SaveRecord &record, bool fromPlan = true);
+
     // The moment a level or kind takes as its last execution.
     static QDateTime moment(const SaveRecord &record, bool planDleCip, bool fixedDates);
     // Whole days from the previous occurrence, half to even; a record dated
@@ -66,7 +71,6 @@ private:
     void steppedLevels(const SaveRecord &record, Result &result);
     void calendarKind(const SaveRecord &record, Result &result);
     void diagnosticsKind(const SaveRecord &record);
-    void diagnosticLevels(const SaveRecord &record);
     void writeInterval(const SaveRecord &record, const QDateTime &previous, Result &result);
     void deleteOneOff(const SaveRecord &record);
 
