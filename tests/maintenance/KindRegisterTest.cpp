@@ -10,6 +10,11 @@
 #include "ui/forms/DocumentsTab.h"
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
+#include "maintenance/forms/KindMachinesTab.h"
+#include "maintenance/kinds/KindRemoval.h"
+#include "core/log/VypisLog.h"
+#include "ui/forms/ScreenServices.h"
+#include <QTreeWidget>
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/forms/KindTasksTab.h"
 #include "maintenance/forms/KindUsersTab.h"
@@ -194,7 +199,8 @@ TEST_P(KindRegisterTest, OpensModallyFromTheMenuOnEveryKindAndADoubleClickDoesNo
         }();
         EXPECT_EQ(captions,
                   (QStringList{u"Druh údržby"_s, u"Profese/Prac."_s, u" Materiál "_s, u"Úkony"_s,
-                               u"Osobní kód opravy"_s, u"Právo"_s, u"Správci"_s, u"Dokumenty"_s}));
+                               u"Stroje s druhem údržby"_s, u"Osobní kód opravy"_s, u"Právo"_s,
+                               u"Správci"_s, u"Dokumenty"_s}));
         EXPECT_FALSE(r.findChild<QPushButton *>(u"btnImplOprava"_s)->isVisibleTo(&r));
         Q_EMIT r.kindsGrid()->rowDoubleClicked(kinds().recNo());
         EXPECT_TRUE(r.isVisible()) << "a double-click does not close the register";
@@ -1334,5 +1340,166 @@ TEST_P(KindRegisterTest, TheTypeListLabelsItsWordsOutsideCzech)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(KindRegisterTest);
+
+// Machines holding "Prohlidka": M1 in main slots 1 and 3, a non-stepped row
+// of M2 and a further series of M1; M3 holds nothing.
+class KindAcrossMachinesTest : public KindRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        KindRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE StupneUdrzby SET Te = 1, " + db().dialect().identifier(u"To"_s)
+                  + u" = 2 WHERE Nazev = 'Prohlidka'"_s);
+        db().exec(u"UPDATE Stroje SET Interval1 = 90, T1e = 1, T1o = 2, NazevUdrzba3 = ?,"
+                  " Interval3 = 60, T3e = 1, T3o = 2, DatumUdrzba1 = ? WHERE EvidCislo = 'M1'"_s,
+                  {u"Prohlidka"_s, QDateTime(QDate(2024, 11, 4), QTime(0, 0))});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}});
+        insertRow(u"StrojeProf"_s,
+                  {{u"EvidCislostroje"_s, u"M2"_s},
+                   {u"IDstupneU"_s, u"Prohlidka"_s},
+                   {u"TypUdr"_s, u"Nestupnovita"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 30},
+                   {u"Te"_s, 1},
+                   {u"To"_s, 2}});
+        insertRow(u"StrojeRadyStup"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"Rada"_s, 1},
+                   {u"Nazev"_s, u"Řada B"_s},
+                   {u"NazevUdrzba2"_s, u"Prohlidka"_s},
+                   {u"Interval2"_s, 90},
+                   {u"T2e"_s, 1},
+                   {u"T2o"_s, 2}});
+        ui::forms::dataModules(*context).context().listing = &listing;
+    }
+    void TearDown() override
+    {
+        if (context)
+            ui::forms::dataModules(*context).context().listing = nullptr;
+        KindRegisterTest::TearDown();
+    }
+    int value(const QString &sql) { return db().scalar(sql).toInt(); }
+
+    core::log::VypisLog listing;
+};
+
+// Saving a new interval aligns every copy, one line per changed value; a
+// cancelled edit changes no machine.
+TEST_P(KindAcrossMachinesTest, ASavedIntervalReachesEveryCopyAndACancelledOneNone)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        kinds().edit();
+        kinds()[u"Interval"_s] = 50;
+        kinds().cancel();
+        QApplication::processEvents();
+        EXPECT_EQ(value(u"SELECT Interval1 FROM Stroje WHERE EvidCislo = 'M1'"_s), 90);
+        EXPECT_TRUE(listing.isEmpty());
+
+        enterIntoCell(r, u"Interval"_s, 45);
+        kinds().post();
+        QApplication::processEvents();
+    });
+    for (const QString &sql : {u"SELECT Interval1 FROM Stroje WHERE EvidCislo = 'M1'"_s,
+                               u"SELECT Interval3 FROM Stroje WHERE EvidCislo = 'M1'"_s,
+                               u"SELECT Interval FROM StrojeProf WHERE EvidCislostroje = 'M2'"_s,
+                               u"SELECT Interval2 FROM StrojeRadyStup WHERE EvidCislo = 'M1'"_s})
+        EXPECT_EQ(value(sql), 45) << sql.toStdString();
+    EXPECT_EQ(listing.lines(),
+              (QStringList{u"U stroje : M1 změněn interval údržby stroje z:90 na:45"_s,
+                           u"U stroje : M1 změněn interval údržby stroje z:60 na:45"_s,
+                           u"U stroje : M2 změněn interval údržby stroje z:30 na:45"_s,
+                           u"U stroje : M1 změněn interval údržby stroje z:90 na:45"_s}));
+}
+
+// The tab lists the holders; the machines without the kind go to the log;
+// an administrator's removal empties every slot after the preview.
+TEST_P(KindAcrossMachinesTest, TheTabListsHoldersAndTheRemovalEmptiesTheirSlots)
+{
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Prohlidka"_s}));
+        r.showTab(u"TabSheet4"_s);
+        maintenance::forms::KindMachinesTab *tab = r.machinesTab();
+        ASSERT_TRUE(tab);
+        QStringList listed;
+        for (int i = 0; i < tab->machineList()->topLevelItemCount(); ++i)
+            listed << tab->machineList()->topLevelItem(i)->text(0);
+        EXPECT_EQ(listed, (QStringList{u"M1"_s, u"M1"_s, u"M2"_s})) << "M1 twice: two tables";
+
+        tab->machinesWithout();
+        ASSERT_GE(listing.lines().size(), 6);
+        EXPECT_EQ(listing.lines().first(), u"Výpis strojů bez druhu údržby [Prohlidka]"_s);
+        EXPECT_TRUE(listing.lines().contains(u"M3 - Pila"_s));
+        EXPECT_FALSE(listing.lines().contains(u"M2 - Vrtačka"_s));
+        EXPECT_EQ(listing.lines().last(), u"Celkem strojů bez druhu údržby [Prohlidka] - 1"_s);
+        listing.clear();
+
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        tab->SmazUdrzbuZeStroju();
+        EXPECT_EQ(listing.lines().size(), 4) << "two main slots, a non-stepped row, a series";
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM StrojeProf"_s), 1) << "No changes nothing";
+        listing.clear();
+
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        tab->SmazUdrzbuZeStroju();
+        EXPECT_EQ(prompt.lastText(), u"OK. Přeplánujte."_s);
+    });
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE NazevUdrzba1 = 'Prohlidka'"
+                    " OR NazevUdrzba3 = 'Prohlidka'"_s),
+              0);
+    EXPECT_EQ(value(u"SELECT Interval1 + PCUdrzba1 FROM Stroje WHERE EvidCislo = 'M1'"_s), 0);
+    EXPECT_TRUE(db().scalar(u"SELECT DatumUdrzba1 FROM Stroje WHERE EvidCislo = 'M1'"_s).isNull());
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StrojeProf"_s), 0);
+    EXPECT_TRUE(db().scalar(u"SELECT NazevUdrzba2 FROM StrojeRadyStup"_s).isNull());
+    EXPECT_EQ(db().scalar(u"SELECT Nazev FROM StrojeRadyStup"_s).toString(), u"Řada B"_s);
+}
+
+TEST_P(KindAcrossMachinesTest, ARemovalWithoutTheAdministratorsRightChangesNothing)
+{
+    EXPECT_THROW(maintenance::kinds::KindRemoval(db()).run(u"Prohlidka"_s, false),
+                 std::runtime_error);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StrojeProf"_s), 1);
+}
+
+// "DGP" kinds must match their main kind, and a main kind carries one.
+TEST_P(KindAcrossMachinesTest, TheDiagnosticConsistencyCheckListsEveryMismatch)
+{
+    addKind(u"Hlavni"_s, u"Nestupnovita"_s, 0,
+            {{u"RidU"_s, u"DG"_s},
+             {u"PeriodaDg"_s, 100.0},
+             {u"TolerDg"_s, 5.0},
+             {u"SpojenyDruhUdrzby"_s, u"Pod1"_s}});
+    addKind(u"Pod1"_s, u"Nestupnovita"_s, 0,
+            {{u"RidU"_s, u"DGP"_s},
+             {u"PeriodaDg"_s, 90.0},
+             {u"TolerDg"_s, 4.0},
+             {u"SpojenyDruhUdrzby"_s, u"Hlavni"_s}});
+    addKind(u"Pod2"_s, u"Nestupnovita"_s, 0,
+            {{u"RidU"_s, u"DGP"_s},
+             {u"PeriodaDg"_s, 100.0},
+             {u"TolerDg"_s, 5.0},
+             {u"SpojenyDruhUdrzby"_s, u"Hlavni"_s}});
+    addKind(u"Sirotek"_s, u"Nestupnovita"_s, 0, {{u"RidU"_s, u"DGP"_s}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        prompt.clear();
+        r.checkDiagnosticKinds();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo!"_s);
+    });
+    const QStringList &lines = listing.lines();
+    EXPECT_EQ(lines.size(), 5) << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(lines.contains(
+        u"Pod1 - rozdílná PeriodaDg u spojeného druhu údržby Hlavni [90,000 x 100,000]"_s))
+        << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(lines.contains(u"Sirotek - nenašel se spojený druh údržby "_s));
+    EXPECT_TRUE(lines.contains(u"Hlavni - na tento hlavní druh údržby navázáno více DGP : Pod2"_s));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(KindAcrossMachinesTest);
 
 } // namespace

@@ -8,12 +8,14 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDM2.h"
 #include "maintenance/forms/DowntimeTypePicker.h"
 #include "maintenance/forms/KindDescriptionTabs.h"
 #include "maintenance/forms/KindDocumentsOwner.h"
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
+#include "maintenance/forms/KindMachinesTab.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
 #include "maintenance/forms/KindResourcePickers.h"
 #include "maintenance/forms/KindResourceTabs.h"
@@ -22,6 +24,7 @@
 #include "maintenance/forms/KindsData.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/kinds/DefaultKinds.h"
+#include "maintenance/kinds/DiagnosticKindConsistency.h"
 #include "maintenance/kinds/KindPickerScope.h"
 #include "maintenance/kinds/KindRegisterDeclaration.h"
 #include "maintenance/kinds/ResponsibleProfessions.h"
@@ -43,6 +46,7 @@
 #include <QToolButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -266,6 +270,11 @@ void TfrmStupneUdrzby::buildKinds()
         responsible->setObjectName(u"NaplnZodpProf"_s);
         connect(responsible, &QAction::triggered, this,
                 &TfrmStupneUdrzby::fillResponsibleProfessions);
+        QAction *consistency = popup->addAction(tr("Kontrola konzistence DGP druhů údržby"));
+        consistency->setObjectName(u"KontrolakonzistenceDGPdruhdrby1"_s);
+        connect(popup, &QMenu::aboutToShow, consistency,
+                [this, consistency] { consistency->setVisible(isAdministrator()); });
+        connect(consistency, &QAction::triggered, this, &TfrmStupneUdrzby::checkDiagnosticKinds);
     }
 
     ui::forms::DatasetNavigator *navigator = listNavigator();
@@ -303,6 +312,36 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
     m_documents = new ui::forms::DocumentsTab(context(), opener, kindDocumentsOwner(context()),
                                               page(u"tabDokumenty"_s));
     host(u"tabDokumenty"_s, m_documents);
+    m_machines = new KindMachinesTab(
+        context(), m_shell, [this] { return isAdministrator(); }, page(u"TabSheet4"_s));
+    host(u"TabSheet4"_s, m_machines);
+
+    // The check runs once the kind's own save went through, and after the
+    // save's handlers are done; a cancelled edit changes no machine.
+    core::modules::TDM &dm = kindsModule(context());
+    core::data::TableDataset &kinds = dm.fftStupneUdrzby;
+    m_alignment.push_back(kinds.events.beforeEdit.attach(
+        [&dm](core::data::Dataset &) { dm.JeZmenaIntervalu = false; }));
+    m_alignment.push_back(kinds.events.afterPost.attach([this, &dm](core::data::Dataset &) {
+        if (!std::exchange(dm.JeZmenaIntervalu, false))
+            return;
+        QTimer::singleShot(0, m_machines, &KindMachinesTab::KontrolaIntervaluNew);
+    }));
+}
+
+void TfrmStupneUdrzby::checkDiagnosticKinds()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        const QStringList lines = kinds::DiagnosticKindConsistency(context().connection)
+                                      .run(kindsModule(context()).fftStupneUdrzby);
+        core::log::VypisLog *listing = ui::forms::dataModules(context()).context().listing;
+        if (listing && !lines.isEmpty()) {
+            for (const QString &line : lines)
+                listing->append(line);
+            listing->showModal();
+        }
+    });
+    context().prompt.message(tr("Hotovo!", "IDS_46"), core::Prompt::Icon::Information);
 }
 
 void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "maintenance/kinds/KindPickerRequest.h"
+#include "core/data/EventListeners.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
+#include <vector>
 
 class QPushButton;
 
@@ -29,6 +31,7 @@ namespace maintenance::forms {
 
 class KindDescriptionTabs;
 class KindGridEditors;
+class KindMachinesTab;
 
 // "Druhy údržby": the maintenance kinds (TDM.fftStupneUdrzby) with their
 // resources, tasks, users, documents and picture, declared on the register
@@ -51,6 +54,9 @@ public:
     KindDescriptionTabs *descriptionTabs() const { return m_description; }
     ui::forms::DocumentsTab *documentsTab() const { return m_documents; }
     KindGridEditors *gridEditors() const { return m_editors; }
+    KindMachinesTab *machinesTab() const { return m_machines; }
+    // "Kontrola konzistence DGP druhů údržby" of the kinds grid's popup.
+    void checkDiagnosticKinds();
 
     // "Přidat implic. opravu" and "Přidat implic. nestupň. údržbu".
     void addDefaultRepair();
@@ -89,6 +95,9 @@ private:
     int m_fixedBeforeInsert = 0;
     KindDescriptionTabs *m_description = nullptr;
     ui::forms::DocumentsTab *m_documents = nullptr;
+    KindMachinesTab *m_machines = nullptr;
+    // A saved change of the interval or tolerances aligns the machines.
+    std::vector<core::data::Subscription> m_alignment;
 };
 
 } // namespace maintenance::forms
