@@ -17,6 +17,7 @@
 #include "machines/forms/MachineDetailTab.h"
 #include "machines/forms/MachineListTools.h"
 #include "machines/forms/TfrmStroje.h"
+#include "machines/forms/TfrmStrojeRadyStup.h"
 #include "machines/forms/TfrmVyberDatum.h"
 #include "reporting/engine/Report.h"
 #include "shell/Shell.h"
@@ -189,6 +190,62 @@ TEST_P(SteppedSlotTest, RightsAreCheckedEvenWhenThePickerIsCancelledAndClearingA
     EXPECT_EQ(machineValue(u"M1"_s, u"Interval1"_s).toInt(), 0);
     EXPECT_EQ(prompt.lastText(),
               u"Chcete opravdu vymazat tuto stupňovitou údržbu z karty stroje?"_s);
+}
+
+// "Další řady stupňovité údržby" from the machine card: the first pick makes
+// series 1, a new series is numbered on, and a kind the machine holds in its
+// main series, another series or another level is refused.
+TEST_P(SteppedSlotTest, FurtherSeriesAreNumberedAndHoldAKindOncePerMachine)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(locate(u"M1"_s));
+    auto *open = r->findChild<QPushButton *>(u"LMDButton60"_s);
+    ASSERT_TRUE(open && open->isEnabled());
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *dialog = qobject_cast<machines::TfrmStrojeRadyStup *>(&modal);
+        ASSERT_TRUE(dialog);
+        shown = true;
+        const auto pickIn = [&](int level, const QString &kind) {
+            whenModalShows([this, kind](QWidget &picker) {
+                ASSERT_TRUE(
+                    module<core::modules::TDM>().fftStupneUdrzby.locate(u"Nazev"_s, {kind}));
+                static_cast<QDialog &>(picker).accept();
+            });
+            prompt.clear();
+            dialog->pickKind(level);
+        };
+        core::data::TableDataset &series = dialog->series();
+        EXPECT_TRUE(series.isEmpty());
+        pickIn(1, u"KAL60"_s);
+        EXPECT_EQ(series[u"Rada"_s].asInt(), 1);
+        EXPECT_EQ(series[u"Interval1"_s].asInt(), 60);
+        series.post();
+        pickIn(2, u"KAL60"_s);
+        EXPECT_TRUE(prompt.lastText().startsWith(u"POZOR! Tento druh"_s)) << "another level";
+        series.insert();
+        EXPECT_EQ(series[u"Rada"_s].asInt(), 2);
+        series.post();
+        for (const QString &taken : {u"KAL30"_s, u"KAL60"_s}) {
+            pickIn(1, taken);
+            EXPECT_TRUE(prompt.lastText().startsWith(u"POZOR! Tento druh"_s))
+                << taken.toStdString() << " is the main series' or series 1's";
+            EXPECT_TRUE(series[u"NazevUdrzba1"_s].isNull());
+        }
+        // An unsaved name is dropped on No.
+        series.edit();
+        series[u"Nazev"_s] = u"Lisy"_s;
+        prompt.clear();
+        prompt.queueAnswer(Answer::No);
+        dialog->reject();
+    });
+    open->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StrojeRadyStup WHERE EvidCislo = 'M1'"_s).toInt(), 2);
+    EXPECT_EQ(value(u"SELECT NazevUdrzba1 FROM StrojeRadyStup WHERE Rada = 1"_s).toString(),
+              u"KAL60"_s);
+    EXPECT_TRUE(value(u"SELECT Nazev FROM StrojeRadyStup WHERE Rada = 2"_s).isNull());
 }
 
 class OutOfServiceTest : public MachineCardTest

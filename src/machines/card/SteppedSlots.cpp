@@ -29,12 +29,13 @@ SteppedSlots::Fields SteppedSlots::fields(int slot)
 
 SteppedSlots::SteppedSlots(core::data::Dataset &machines, core::data::Dataset &kinds,
                            core::db::Connection &connection, core::Prompt &prompt,
-                           std::function<bool(const QString &)> mayUseKind)
+                           std::function<bool(const QString &)> mayUseKind, Series series)
     : m_machines(machines)
     , m_kinds(kinds)
     , m_connection(connection)
     , m_prompt(prompt)
     , m_mayUseKind(std::move(mayUseKind))
+    , m_series(series)
 {
 }
 
@@ -43,12 +44,26 @@ QString SteppedSlots::machineNumber() const
     return m_machines.field(u"EvidCislo"_s).asString();
 }
 
+QString SteppedSlots::moduleGroup() const
+{
+    if (m_series == Series::Main)
+        return m_machines.field(u"SkMod"_s).asString();
+    return m_connection
+        .scalar(u"SELECT SkMod FROM Stroje WHERE "_s
+                    + core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s),
+                {machineNumber()})
+        .toString();
+}
+
 bool SteppedSlots::kindChosen(int slot, bool accepted)
 {
-    if (slot < 1 || slot > count || !m_machines.isActive() || m_machines.isEmpty())
+    // A machine's first further series is made by its first pick.
+    const bool firstSeries = m_series == Series::Further && m_machines.isEmpty();
+    if (slot < 1 || slot > count || !m_machines.isActive()
+        || (m_machines.isEmpty() && !firstSeries))
         return false;
     const Fields f = fields(slot);
-    const QString held = m_machines.field(f.kind).asString();
+    const QString held = firstSeries ? QString() : m_machines.field(f.kind).asString();
     const bool onKind = m_kinds.isActive() && !m_kinds.isEmpty();
     const QString chosen = onKind ? m_kinds.field(u"Nazev"_s).asString() : QString();
     // Whatever the answer, both kinds must be the user's.
@@ -65,7 +80,7 @@ bool SteppedSlots::kindChosen(int slot, bool accepted)
             core::Prompt::Icon::Information);
         return false;
     }
-    m_machines.edit();
+    firstSeries ? m_machines.insert() : m_machines.edit();
     m_machines.field(f.kind).setValue(chosen);
     m_machines.field(f.interval).setValue(m_kinds.field(u"Interval"_s).value());
     m_machines.field(f.before).setValue(m_kinds.field(u"Te"_s).value());
@@ -79,7 +94,7 @@ bool SteppedSlots::kindChosen(int slot, bool accepted)
         m_machines.post();
     }
     // The kind takes the machine's module group when it has none.
-    const QString group = m_machines.field(u"SkMod"_s).asString();
+    const QString group = moduleGroup();
     if (!group.trimmed().isEmpty() && m_kinds.field(u"SkMod"_s).asString().trimmed().isEmpty()) {
         m_kinds.edit();
         m_kinds.field(u"SkMod"_s).setValue(group);
@@ -118,6 +133,18 @@ QString SteppedSlots::duplicateOf(int slot, const QString &kind) const
             return fields(other).kind;
     }
     const QString number = machineNumber();
+    const int ownSeries = m_series == Series::Further ? m_machines.field(u"Rada"_s).asInt() : 0;
+    if (m_series == Series::Further) {
+        auto main = m_connection.select(
+            u"SELECT NazevUdrzba1, NazevUdrzba2, NazevUdrzba3, NazevUdrzba4, NazevUdrzba5 "
+            "FROM Stroje WHERE "_s
+                + core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s),
+            {number});
+        while (main->next())
+            for (int i = 0; i < count; ++i)
+                if (sameKind(main->value(i).toString(), kind))
+                    return u"Stroje"_s;
+    }
     // Machine numbers compared as the tables' indices compare them.
     static const QString seriesOfMachine =
         core::schema::keyEquals(u"StrojeRadyStup"_s, u"byDefault"_s, 0);
@@ -129,6 +156,8 @@ QString SteppedSlots::duplicateOf(int slot, const QString &kind) const
             + seriesOfMachine,
         {number});
     while (series->next()) {
+        if (ownSeries != 0 && series->value(0).toInt() == ownSeries)
+            continue;
         for (int i = 1; i <= count; ++i) {
             if (sameKind(series->value(i).toString(), kind))
                 return u"StrojeRadyStup"_s;

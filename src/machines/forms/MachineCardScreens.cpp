@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/ScreenRegistry.h"
+#include "machines/forms/TfrmStrojeRadyStup.h"
 #include "machines/forms/TfrmVyberDatum.h"
 
 using namespace Qt::StringLiterals;
@@ -33,6 +34,7 @@ void registerMachineCardScreens(core::ScreenRegistry &screens, core::AppContext 
                      return picker;
                  },
                  {}});
+    TfrmStrojeRadyStup::registerScreen(screens, context);
 }
 
 std::optional<QDate> chooseDate(const core::ScreenRegistry &screens, const QString &label)
