@@ -10,6 +10,8 @@
 #include "maintenance/entry/detail/EntryTasks.h"
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
+#include "maintenance/entry/followups/DiagnosticsReading.h"
+#include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/PersonHourSums.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
@@ -177,6 +179,10 @@ private:
                      std::function<void()> pick, std::function<void()> deleted);
     // The handler runs after the editor has written what was typed.
     void whenLeft(const QString &field, std::function<void()> handler);
+    // The diagnostic state's edit tells whether the user changed the state.
+    void watchStateEdit();
+    // The save's postings to the failure reports and the diagnostics diary.
+    void addPostings(AfterCommit::Hooks &hooks);
     void showMtbf(const std::optional<bool> &on);
     // A screen another part of the program registers; false when it is not.
     bool registered(const QString &name) const;
@@ -228,6 +234,7 @@ private:
     std::vector<ui::forms::FieldEditor *> m_linkEditors;
     // A profession keeps its code while it has workers.
     core::data::Subscription m_codeGuard;
+    followups::DiagnosticsReading::Tracking m_stateTracking;
 };
 
 } // namespace maintenance::entry
