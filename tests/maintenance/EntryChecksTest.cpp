@@ -1,6 +1,12 @@
 #include "EntryFixture.h"
 
+#include "app/DataLayer.h"
 #include "core/log/VypisLog.h"
+#include "core/services/HttpClient.h"
+#include "core/services/SmtpSender.h"
+#include "failures/notify/NotifyPlatform.h"
+#include "failures/notify/ReportNotifications.h"
+#include "ui/widgets/ProcessRunner.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "maintenance/entry/EntryRows.h"
@@ -18,6 +24,8 @@
 #include "ui/forms/FieldForm.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QBuffer>
 #include <QImage>
 #include <QTabWidget>
@@ -39,6 +47,22 @@ QDateTime when(int day, int hour, int minute = 0, int second = 0)
 {
     return QDateTime(QDate(2025, 1, day), QTime(hour, minute, second));
 }
+
+// Channels that leave the machine: this file's reports use none.
+struct Unreachable final : core::services::SmtpSender,
+                           core::services::HttpClient,
+                           ui::widgets::ProcessRunner
+{
+    void send(const core::services::SmtpSettings &, const core::services::SmtpMessage &) override
+    {
+        throw std::runtime_error("no mail here");
+    }
+    core::services::HttpResponse send(const core::services::HttpRequest &) override
+    {
+        throw std::runtime_error("no web here");
+    }
+    int run(const QString &, const QStringList &) override { return -1; }
+};
 
 TEST(PmCardPhoto, WideOrTallPicturesAreReducedIntoTheCardsFrame)
 {
@@ -126,6 +150,10 @@ protected:
     {
         if (context && context->modules)
             context->modules->context().listing = nullptr;
+        if (context && data) {
+            context->notifications = nullptr;
+            data->notifications.reset();
+        }
         EntryFixture::TearDown();
     }
 
@@ -173,7 +201,23 @@ protected:
         insertRow(u"EWO"_s, values);
     }
 
+    // The program's notification channels, the pager files among them.
+    void createChannels()
+    {
+        data->createNotifications(*context,
+                                  {unreachable,
+                                   unreachable,
+                                   opener,
+                                   unreachable,
+                                   {},
+                                   {},
+                                   [this] { return folder.path() + u"/Gridy/"_s; },
+                                   [] { return false; },
+                                   [](const QString &) {}});
+    }
+
     core::log::VypisLog listing;
+    Unreachable unreachable;
 };
 
 // "Zadejte '…' !" names the first rule of the kind the record leaves empty;
@@ -290,6 +334,30 @@ TEST_P(EntryChecksTest, AMultiDayRecordPostponesItsReport)
     const QString journal = report(own, u"Popis"_s).toString();
     EXPECT_TRUE(journal.contains(u"[Odsunuto]"_s)) << journal.toStdString();
     EXPECT_TRUE(journal.contains(u"--- Hlášení odsunuto zápisem údržby :M1/Revize1/4"_s));
+}
+
+// The resolution notifies as the resolve panel does: a report type with
+// pagers writes the pager file of the resolved report.
+TEST_P(EntryChecksTest, TheSilentResolutionNotifiesTheReportsChannels)
+{
+    const QString pagers = folder.filePath(u"pager"_s);
+    QDir().mkpath(pagers);
+    db().exec(u"UPDATE Param SET AutoVyrHlas = ?, JeHlasNaPager = ?, PathPager = ?"_s,
+              {true, true, pagers});
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"Pager"_s, true}});
+    const int rule = addReportRule(u"VyrizeniHlas"_s, u"EvidCislo = 'M1'"_s);
+    insertRow(u"SznPager"_s, {{u"PorFP"_s, rule}, {u"JeAkt"_s, true}, {u"CisPager"_s, u"101"_s}});
+    createChannels();
+    const int own = newReport({{u"Popis"_s, u"Netěsní ventil"_s}});
+    planRow(4, {{u"DatumP"_s, when(3, 0)}});
+    setUp(4);
+    set({{u"PorHlas"_s, own}, {u"CisPracPri"_s, u"M1/Revize1/4"_s}});
+    record().post();
+    ASSERT_TRUE(AutoResolveReport(*context).run());
+    EXPECT_TRUE(report(own, u"Vyrizeno"_s).toBool());
+    EXPECT_TRUE(report(own, u"Popis"_s).toString().contains(u"Posláno na Pager č. : 101"_s))
+        << report(own, u"Popis"_s).toString().toStdString();
+    EXPECT_TRUE(QFile::exists(pagers + u"/%1.txt"_s.arg(own)));
 }
 
 // The state typed on "Hlavní" goes to the diary after the save: a counter by

@@ -42,8 +42,8 @@ std::optional<QString> RequiredFields::missingForMaintenanceKind(const QString &
                                                                  const UnknownField &unknown) const
 {
     const std::optional<Missing> missing =
-        firstMissing(u"SELECT Field, Caption, DataType FROM PovUdajeDrUdr WHERE DrUdr = ? AND "
-                     "DataType <> 'BLOB Memo' ORDER BY Field"_s,
+        firstMissing(u"SELECT Field, Caption, DataType FROM PovUdajeDrUdr WHERE DrUdr = ? "
+                     "ORDER BY Field"_s,
                      kind, record, false, unknown);
     if (missing)
         return missing->caption;

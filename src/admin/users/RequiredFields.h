@@ -42,8 +42,6 @@ public:
     // Told the name of each rule's field the record does not have; the rule
     // is skipped.
     using UnknownField = std::function<void(const QString &field)>;
-    // The rules of a maintenance kind test only the types the kind's rules
-    // form offers: a memo rule is never reported.
     std::optional<QString> missingForMaintenanceKind(const QString &kind,
                                                      const core::data::Dataset &record,
                                                      const UnknownField &unknown = {}) const;
