@@ -16,6 +16,8 @@
 #include "maintenance/entry/followups/AutoResolveReport.h"
 #include "maintenance/entry/followups/CountermeasureReports.h"
 #include "maintenance/entry/followups/EwoSelections.h"
+#include "maintenance/entry/followups/EwoSketch.h"
+#include "maintenance/entry/followups/ScannerSource.h"
 #include "maintenance/entry/followups/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PlainReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
@@ -42,6 +44,7 @@ using maintenance::entry::followups::AutoResolveReport;
 using maintenance::entry::followups::CountermeasureReports;
 using maintenance::entry::followups::EwoSelections;
 using maintenance::entry::followups::PmCardCreation;
+using maintenance::entry::followups::ScannerSource;
 
 QDateTime when(int day, int hour, int minute = 0, int second = 0)
 {
@@ -135,6 +138,24 @@ TEST(OwnRemark, TheCopiedReportTextIsLeftOut)
         EXPECT_EQ(AutoResolveReport::ownRemark(c.remark, c.report), c.own);
     }
 }
+
+// Writes what a scanner would, or answers as told.
+struct FakeScanner final : maintenance::entry::followups::ScannerSource
+{
+    Result scan(const Settings &settings, const QString &target) override
+    {
+        asked = settings;
+        if (answer.outcome == Outcome::Scanned) {
+            QFile file(target);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(content);
+        }
+        return answer;
+    }
+    Result answer{.outcome = Outcome::Scanned};
+    QByteArray content = "scan";
+    Settings asked;
+};
 
 class EntryChecksTest : public entrytest::EntryFixture
 {
@@ -845,6 +866,85 @@ TEST_P(EntryChecksTest, APersonalRepairGetsAPostponedReport)
                   .create(u"M9"_s, u"Text"_s, {}),
               0);
     EXPECT_EQ(prompt.lastText(), u"Nenašel se stroj evid.č. :M9"_s);
+}
+
+// The sketch lands in the report's folder as "<report>.<extension>" with its
+// row; a taken name is never overwritten; deleting removes the row.
+TEST_P(EntryChecksTest, TheSketchIsTheReportsOwnFileAndRow)
+{
+    const QString store = folder.filePath(u"docs"_s);
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {store});
+    const int linked = newReport({{u"Popis"_s, u"Jiskří"_s}});
+    planRow(4, {{u"DatumP"_s, when(3, 0)}});
+    setUp(4);
+    insertEwo({{u"PorHlas"_s, linked}});
+    db().exec(u"UPDATE UisParam SET TWAINfile = ?"_s, {u"jpg"_s});
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, linked},
+               {u"FileName"_s, u"%1-foto.jpg"_s.arg(linked)},
+               {u"FilePath"_s, u"x"_s}});
+    auto &dm2 = module<core::modules::TDM2>();
+    dm2.nxEWO.isActive() ? dm2.nxEWO.refresh() : dm2.nxEWO.open();
+    ASSERT_FALSE(dm2.nxEWO.isEmpty());
+    FakeScanner scanner;
+    maintenance::entry::followups::EwoSketch sketch(*context->modules, prompt, scanner);
+    EXPECT_TRUE(sketch.shown().isEmpty()) << "another document is no sketch";
+
+    const QString name = u"%1.jpg"_s.arg(linked);
+    ASSERT_TRUE(sketch.scan()) << prompt.texts().join(u" | "_s).toStdString();
+    const QString placed = QDir(sketch.folder()).filePath(name);
+    EXPECT_TRUE(QFile::exists(placed));
+    EXPECT_EQ(QDir::fromNativeSeparators(sketch.shown()), placed);
+    EXPECT_EQ(
+        db().scalar(u"SELECT FilePopis FROM DokumentyHla WHERE FileName = ?"_s, {name}).toString(),
+        u"EWO náčrtek"_s);
+    EXPECT_EQ(scanner.asked.fileType, u"jpg"_s);
+
+    // A second scan finds the name taken: the file stays, no second row.
+    scanner.content = "another";
+    EXPECT_TRUE(sketch.scan());
+    QFile kept(placed);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("scan"));
+    kept.close();
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM DokumentyHla WHERE FileName = ?"_s, {name}).toInt(), 1);
+
+    sketch.remove();
+    EXPECT_FALSE(QFile::exists(placed));
+    EXPECT_TRUE(sketch.shown().isEmpty());
+    EXPECT_EQ(count(u"DokumentyHla"_s), 1);
+
+    // Added from a file; the name taken by a file left behind refuses it.
+    const QString picture = folder.filePath(u"a.png"_s);
+    QImage(4, 4, QImage::Format_RGB32).save(picture, "PNG");
+    QFile stray(QDir(sketch.folder()).filePath(u"%1.png"_s.arg(linked)));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    prompt.clear();
+    EXPECT_FALSE(sketch.add(picture));
+    EXPECT_FALSE(prompt.lastText().isEmpty());
+    EXPECT_TRUE(sketch.shown().isEmpty());
+    QFile::remove(stray.fileName());
+    EXPECT_TRUE(sketch.add(picture));
+    EXPECT_TRUE(sketch.shown().endsWith(u"%1.png"_s.arg(linked)));
+
+    const struct
+    {
+        ScannerSource::Outcome outcome;
+        QString message;
+    } refusals[] = {
+        {ScannerSource::Outcome::NotInstalled, u"Twain not installed"_s},
+        {ScannerSource::Outcome::Failed, u"Chyba skenování! ErrorCode[7/2]"_s},
+        {ScannerSource::Outcome::Cancelled, {}},
+    };
+    for (const auto &refusal : refusals) {
+        SCOPED_TRACE(refusal.message.toStdString());
+        scanner.answer = {.outcome = refusal.outcome, .code = 7, .detail = 2};
+        prompt.clear();
+        EXPECT_FALSE(sketch.scan());
+        EXPECT_EQ(prompt.lastText(), refusal.message);
+    }
 }
 
 } // namespace
