@@ -841,6 +841,42 @@ TEST_P(EntryChecksTest, APmCardIsMadeOnTheFirstVisitWhenWanted)
     EXPECT_FALSE(prompt.lastText().isEmpty());
 }
 
+// The entry's page control asks for the card on the first visit of the PM
+// card's page and keeps the user there while the card is incomplete (the page
+// itself is the follow-ups' tab; a plain page of its name stands in here).
+TEST_P(EntryChecksTest, ThePmCardsPageAsksForTheCardAndHoldsAnIncompleteOne)
+{
+    db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {true});
+    planRow(4, {{u"DatumP"_s, when(3, 0)}});
+    setUp(4);
+    TfrmZapisUdrzby form(*context, window->shell(), opener,
+                         maintenance::entry::EntryState::fromCurrentPlanRow(*context->modules),
+                         window.get());
+    auto *cardPage = new QWidget;
+    cardPage->setObjectName(u"tabPMcard"_s);
+    const int card = form.pages()->addTab(cardPage, u"PM karta"_s);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    form.pages()->setCurrentIndex(card);
+    EXPECT_EQ(form.pages()->currentIndex(), 0) << "No returns to \"Hlavní\"";
+    EXPECT_EQ(count(u"PMcard"_s), 0);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form.pages()->setCurrentIndex(card);
+    EXPECT_EQ(form.pages()->currentIndex(), card);
+    EXPECT_EQ(count(u"PMcard"_s), 1);
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"Chcete vyplnit PM kartu?"_s, u"Chcete vyplnit PM kartu?"_s}));
+    prompt.clear();
+    form.pages()->setCurrentIndex(0);
+    EXPECT_EQ(form.pages()->currentIndex(), card) << "an incomplete card holds the page";
+    EXPECT_EQ(prompt.lastText(),
+              u"Nejsou vyplněny všechny požadované údaje v PM kartě!\n\rZkontrolujte a doplňte."_s);
+    // The save on the open page checks the card too.
+    prompt.clear();
+    EXPECT_FALSE(form.BitBtn5Click());
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Nejsou vyplněny všechny požadované údaje"_s));
+}
+
 // A personal repair without a report gets a postponed "OSP" report.
 TEST_P(EntryChecksTest, APersonalRepairGetsAPostponedReport)
 {

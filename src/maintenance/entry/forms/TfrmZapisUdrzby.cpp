@@ -34,6 +34,8 @@
 #include "core/log/VypisLog.h"
 #include "maintenance/entry/followups/AutoResolveReport.h"
 #include "maintenance/entry/followups/PersonalRepairReport.h"
+#include "maintenance/entry/followups/PmCardCreation.h"
+#include "maintenance/entry/checks/PmCardCheck.h"
 #include "people/WorkerFilter.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -71,6 +73,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -1394,8 +1397,37 @@ void TfrmZapisUdrzby::btnPrepocetClick()
     core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.recalculate(); });
 }
 
+bool TfrmZapisUdrzby::pageGuards(int index)
+{
+    core::data::DataModules &modules = modulesOf(m_context);
+    const QWidget *left = m_pages->widget(m_lastTab);
+    const QWidget *shown = m_pages->widget(index);
+    bool stay = false;
+    bool toMain = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        checks::PmCardCheck card(modules.get<core::modules::TDMdiag>().nxPMcard, m_context.prompt);
+        const checks::PageLeaveGuard::Verdict verdict =
+            left ? card.leaving(left->objectName()) : checks::PageLeaveGuard::Verdict{};
+        stay = !verdict.allowed;
+        toMain = !stay && shown && shown->objectName() == checks::PmCardCheck::page
+            && !followups::PmCardCreation(modules, m_context.prompt).tabVisited();
+    });
+    if (stay) {
+        const QSignalBlocker quiet(m_pages);
+        m_pages->setCurrentIndex(m_lastTab);
+        return false;
+    }
+    if (toMain) {
+        m_pages->setCurrentIndex(0);
+        return false;
+    }
+    return true;
+}
+
 void TfrmZapisUdrzby::tabChanged(int index)
 {
+    if (!pageGuards(index))
+        return;
     auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
     core::data::TableDataset &underProfession = dm2.fftUdrzbyPrac;
     core::data::TableDataset &all = dm2.fftUdrzbyPrac2;

@@ -167,6 +167,9 @@ private:
     // Moving between "Profese/Prac" and "Pracovníci": the rows written on
     // one are read again on the other, and the same worker stays current.
     void tabChanged(int index);
+    // The PM card's tab: asked for on the first visit, checked on leaving;
+    // false when the change was taken back or turned to "Hlavní".
+    bool pageGuards(int index);
     QWidget *buildListPage(const QString &name, const QString &heading, bool tasks);
     QWidget *buildDocumentsPage();
     QWidget *buildRepairTypes(QWidget *parent);
