@@ -18,24 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::entry::followups {
 
-namespace {
-
-// Trimmed of blanks and control characters, line breaks included.
-QString trimmed(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to
-           && (text.at(from).isSpace() || text.at(from).category() == QChar::Other_Control))
-        ++from;
-    while (to > from
-           && (text.at(to - 1).isSpace() || text.at(to - 1).category() == QChar::Other_Control))
-        --to;
-    return text.mid(from, to - from);
-}
-
-} // namespace
-
 AutoResolveReport::AutoResolveReport(core::AppContext &context)
     : m_context(context)
 {
@@ -44,7 +26,7 @@ AutoResolveReport::AutoResolveReport(core::AppContext &context)
 QString AutoResolveReport::ownRemark(const QString &remark, const QString &reportText)
 {
     if (reportText.isEmpty())
-        return trimmed(remark).isEmpty() ? QString() : remark;
+        return shell::Trim(remark).isEmpty() ? QString() : remark;
     qsizetype at = remark.indexOf(reportText);
     qsizetype length = reportText.size();
     QString note = remark;
@@ -55,8 +37,8 @@ QString AutoResolveReport::ownRemark(const QString &remark, const QString &repor
         length = shell::RemoveWS(reportText).size();
     }
     if (at < 0)
-        return trimmed(remark).isEmpty() ? QString() : remark;
-    return trimmed(at > 0 ? note.left(at) : note.mid(length));
+        return shell::Trim(remark).isEmpty() ? QString() : remark;
+    return shell::Trim(at > 0 ? note.left(at) : note.mid(length));
 }
 
 bool AutoResolveReport::run()
