@@ -66,7 +66,9 @@ bool DiagnosticsReading::ZapisOdectuDiagnostiky()
     const double old = machine->value(0).toDouble();
     const QString type = machine->value(1).toString();
     const QDateTime last = machine->value(2).toDateTime();
-    const QDateTime start(record[u"Datum"_s].asDate(), record[u"Zacatek"_s].asTime());
+    // A record without a start time starts at midnight.
+    const QTime from = record[u"Zacatek"_s].isNull() ? QTime(0, 0) : record[u"Zacatek"_s].asTime();
+    const QDateTime start(record[u"Datum"_s].asDate(), from);
     if (last.isValid() && last > start) {
         m_prompt.warning(tr("U stroje je zapsán pozdější odečet diagnotiky (")
                          + QLocale().toString(last, QLocale::ShortFormat) + u") !"_s);
