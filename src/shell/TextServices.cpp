@@ -15,16 +15,21 @@ QString RemoveWSzFiltru(const QString &text)
     QString result = text;
     result.remove(u'\r');
     result.replace(u'\n', u' ');
+    return Trim(result);
+}
+
+QString Trim(const QString &text)
+{
     qsizetype first = 0;
-    qsizetype last = result.size();
+    qsizetype last = text.size();
     const auto trimmable = [](QChar c) {
         return c.isSpace() || c.category() == QChar::Other_Control;
     };
-    while (first < last && trimmable(result.at(first)))
+    while (first < last && trimmable(text.at(first)))
         ++first;
-    while (last > first && trimmable(result.at(last - 1)))
+    while (last > first && trimmable(text.at(last - 1)))
         --last;
-    return result.mid(first, last - first);
+    return text.mid(first, last - first);
 }
 
 QString BezDiakritiky(const QString &text)

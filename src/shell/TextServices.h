@@ -12,6 +12,9 @@ QString RemoveWS(const QString &text);
 // blanks and control characters trimmed at both ends.
 QString RemoveWSzFiltru(const QString &text);
 
+// Blanks and control characters (line breaks included) trimmed at both ends.
+QString Trim(const QString &text);
+
 // The Czech accented letters as their plain letters; all else unchanged, so
 // the length stays.
 QString BezDiakritiky(const QString &text);

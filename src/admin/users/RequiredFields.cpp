@@ -37,13 +37,17 @@ RequiredFields::missingForFailureType(const QString &type, const core::data::Dat
         type, record);
 }
 
-std::optional<QString>
-RequiredFields::missingForMaintenanceKind(const QString &kind,
-                                          const core::data::Dataset &record) const
+std::optional<QString> RequiredFields::missingForMaintenanceKind(const QString &kind,
+                                                                 const core::data::Dataset &record,
+                                                                 const UnknownField &unknown) const
 {
-    return firstEmpty(
-        u"SELECT Field, Caption, DataType FROM PovUdajeDrUdr WHERE DrUdr = ? ORDER BY Field"_s,
-        kind, record);
+    const std::optional<Missing> missing =
+        firstMissing(u"SELECT Field, Caption, DataType FROM PovUdajeDrUdr WHERE DrUdr = ? "
+                     "ORDER BY Field"_s,
+                     kind, record, false, unknown);
+    if (missing)
+        return missing->caption;
+    return std::nullopt;
 }
 
 std::optional<QString> RequiredFields::firstEmpty(const QString &sql, const QVariant &key,
@@ -95,13 +99,17 @@ RequiredFields::missingInReportType(const QString &type, const core::data::Datas
 
 std::optional<RequiredFields::Missing>
 RequiredFields::firstMissing(const QString &sql, const QVariant &key,
-                             const core::data::Dataset &record, bool report) const
+                             const core::data::Dataset &record, bool report,
+                             const UnknownField &unknown) const
 {
     QSqlQuery rows = m_connection.exec(sql, {key});
     while (rows.next()) {
         const core::data::Field *field = record.findField(rows.value(0).toString());
-        if (!field)
+        if (!field) {
+            if (unknown)
+                unknown(rows.value(0).toString());
             continue;
+        }
         const QString dataType = rows.value(2).toString();
         if (core::modules::tdm::requiredFieldMissing(*field, dataType))
             return Missing{field->name(), rows.value(1).toString(), false};

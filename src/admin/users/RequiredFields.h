@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace core {
@@ -38,8 +39,12 @@ public:
     std::optional<QString> missing(const QString &table, const core::data::Dataset &record) const;
     std::optional<QString> missingForFailureType(const QString &type,
                                                  const core::data::Dataset &record) const;
+    // Told the name of each rule's field the record does not have; the rule
+    // is skipped.
+    using UnknownField = std::function<void(const QString &field)>;
     std::optional<QString> missingForMaintenanceKind(const QString &kind,
-                                                     const core::data::Dataset &record) const;
+                                                     const core::data::Dataset &record,
+                                                     const UnknownField &unknown = {}) const;
 
     // Warns about the missing field; true when the record may be saved.
     static bool confirm(const std::optional<QString> &missingCaption, core::Prompt &prompt);
@@ -69,7 +74,8 @@ private:
     std::optional<QString> firstEmpty(const QString &sql, const QVariant &key,
                                       const core::data::Dataset &record) const;
     std::optional<Missing> firstMissing(const QString &sql, const QVariant &key,
-                                        const core::data::Dataset &record, bool report) const;
+                                        const core::data::Dataset &record, bool report,
+                                        const UnknownField &unknown = {}) const;
 
     const core::db::Connection &m_connection;
 };

@@ -206,11 +206,12 @@ QString ResolutionSave::journal(const QString &word, const QString &note,
             popis += lineEnd;
         popis += line + lineEnd;
     }
-    if (!note.isEmpty()) {
-        QString lines = note;
-        lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', lineEnd);
-        popis += lines + lineEnd;
-    }
+    for (const QString &text : {note, m_closing})
+        if (!text.isEmpty()) {
+            QString lines = text;
+            lines.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', lineEnd);
+            popis += lines + lineEnd;
+        }
     const QString to = tr(" na : ", "IDS_16");
     if (changes.ZmenaTypRes) {
         const QString typRes = r[u"TypRes"_s].asString();

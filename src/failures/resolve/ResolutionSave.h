@@ -41,6 +41,10 @@ public:
     // edit state with the values chosen on the panel.
     void store(Outcome outcome, const QString &note, const entry::ResolveChanges &changes,
                bool bulk = false);
+    // Lines the journal block ends with after the note, for a resolution
+    // another register writes (the maintenance entry's closing lines); they
+    // do not become the resolution note.
+    void setClosingLines(const QString &lines) { m_closing = lines; }
     // After the commit: the type-change SMS and mail, pager files and the
     // beacon, the event's mail. False when the mail found no attachment
     // folder (the later steps do not run). bulk: no questions.
@@ -76,6 +80,7 @@ private:
     bool m_typeChanged = false;
     bool m_typeBlock = false;
     QString m_toolState;
+    QString m_closing;
 };
 
 } // namespace failures::resolve

@@ -35,6 +35,11 @@
 #include "maintenance/entry/save/ConsumptionExport.h"
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/SaveChecks.h"
+#include "core/log/VypisLog.h"
+#include "maintenance/entry/followups/AutoResolveReport.h"
+#include "maintenance/entry/followups/PersonalRepairReport.h"
+#include "maintenance/entry/followups/PmCardCreation.h"
+#include "maintenance/entry/checks/PmCardCheck.h"
 #include "people/WorkerFilter.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -72,6 +77,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -407,6 +413,7 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
          QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Prostoj (min)")},
         {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Popis")},
         {u"Poznamka"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Poznámka")},
+        {u"StavDg"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Stav diagnostiky")},
         {u"IntNaklady"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Int.náklady")},
         {u"MatNaklady"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Mat.náklady")},
         {u"ProstojNaklady"_s,
@@ -417,6 +424,7 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     column->addWidget(m_recordFields);
     for (const QString &field : {u"DatKonec"_s, u"Zacatek"_s, u"Konec"_s})
         whenLeft(field, [this] { workIntervalLeft(); });
+    watchStateEdit();
     for (const QString &field : {u"DatZacatekP"_s, u"DatKonecP"_s, u"ZacatekP"_s, u"KonecP"_s})
         whenLeft(field, [this] { downtimeLeft(); });
     // The other dates follow a changed start date only: passing through the
@@ -750,6 +758,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
             if (rows->isEditing())
                 rows->post();
         SaveChecks checks(modules, m_context.prompt, m_state);
+        checks.setOpenPage(m_pages->currentWidget()->objectName());
         if (const auto *label = findChild<QLabel *>(u"Label5"_s))
             checks.setStartCaption(label->text());
         if (!checks.run()) {
@@ -789,6 +798,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
             record.refresh();
             record.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, repair);
         };
+        addPostings(hooks);
         AfterCommit(modules, m_context.prompt, m_state, std::move(hooks))
             .run(m_mtbf->isChecked(), save.seriesResult().notes, save.seriesResult().log);
         for (core::data::TableDataset *rows : {&dm.fftPlanDetail, &dm.fftPlan, &dm.fftStroje})
@@ -890,6 +900,37 @@ void TfrmZapisUdrzby::SMDBGrid3EditButtonClick()
 bool TfrmZapisUdrzby::registered(const QString &name) const
 {
     return m_shell.screens.contains(name);
+}
+
+void TfrmZapisUdrzby::watchStateEdit()
+{
+    ui::forms::FieldEditor *editor = m_recordFields->editor(u"StavDg"_s);
+    if (!editor || !editor->editor())
+        return;
+    const auto shown = [this] {
+        return modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll[u"StavDg"_s].value();
+    };
+    editor->editor()->installEventFilter(new FocusWatch(
+        editor, QEvent::FocusIn, [this, shown] { m_stateTracking.entered(shown()); }));
+    whenLeft(u"StavDg"_s, [this, shown] { m_stateTracking.left(shown()); });
+}
+
+void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
+{
+    core::data::DataModules &modules = modulesOf(m_context);
+    hooks.resolveReport = [this, &modules] {
+        // Without Param.AutoVyrHlas the resolve panel is asked for; it is not
+        // reachable from the entry yet.
+        if (!followups::AutoResolveReport(m_context).run())
+            if (core::log::VypisLog *listing = modules.context().listing)
+                listing->append(tr("Po zápisu údržby vynecháno: %1").arg(tr("vyřízení hlášení")));
+    };
+    hooks.personalRepair = [this] {
+        followups::PersonalRepairReport(m_context).ZalozitHlaseniOsobniOpravy();
+    };
+    hooks.writeReading = [this, &modules] {
+        followups::DiagnosticsReading(modules, m_context.prompt).offer(m_stateTracking);
+    };
 }
 
 void TfrmZapisUdrzby::whenLeft(const QString &field, std::function<void()> handler)
@@ -1409,8 +1450,37 @@ void TfrmZapisUdrzby::btnPrepocetClick()
     core::data::runShowingErrors(&m_context.prompt, [&] { m_sums.recalculate(); });
 }
 
+bool TfrmZapisUdrzby::pageGuards(int index)
+{
+    core::data::DataModules &modules = modulesOf(m_context);
+    const QWidget *left = m_pages->widget(m_lastTab);
+    const QWidget *shown = m_pages->widget(index);
+    bool stay = false;
+    bool toMain = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        checks::PmCardCheck card(modules.get<core::modules::TDMdiag>().nxPMcard, m_context.prompt);
+        const checks::PageLeaveGuard::Verdict verdict =
+            left ? card.leaving(left->objectName()) : checks::PageLeaveGuard::Verdict{};
+        stay = !verdict.allowed;
+        toMain = !stay && shown && shown->objectName() == checks::PmCardCheck::page
+            && !followups::PmCardCreation(modules, m_context.prompt).tabVisited();
+    });
+    if (stay) {
+        const QSignalBlocker quiet(m_pages);
+        m_pages->setCurrentIndex(m_lastTab);
+        return false;
+    }
+    if (toMain) {
+        m_pages->setCurrentIndex(0);
+        return false;
+    }
+    return true;
+}
+
 void TfrmZapisUdrzby::tabChanged(int index)
 {
+    if (!pageGuards(index))
+        return;
     auto &dm2 = modulesOf(m_context).get<core::modules::TDM2>();
     core::data::TableDataset &underProfession = dm2.fftUdrzbyPrac;
     core::data::TableDataset &all = dm2.fftUdrzbyPrac2;

@@ -11,6 +11,8 @@
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "maintenance/entry/followups/EntryCancel.h"
+#include "maintenance/entry/followups/DiagnosticsReading.h"
+#include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/PersonHourSums.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
@@ -171,6 +173,9 @@ private:
     // Moving between "Profese/Prac" and "Pracovníci": the rows written on
     // one are read again on the other, and the same worker stays current.
     void tabChanged(int index);
+    // The PM card's tab: asked for on the first visit, checked on leaving;
+    // false when the change was taken back or turned to "Hlavní".
+    bool pageGuards(int index);
     QWidget *buildListPage(const QString &name, const QString &heading, bool tasks);
     QWidget *buildDocumentsPage();
     QWidget *buildRepairTypes(QWidget *parent);
@@ -183,6 +188,10 @@ private:
                      std::function<void()> pick, std::function<void()> deleted);
     // The handler runs after the editor has written what was typed.
     void whenLeft(const QString &field, std::function<void()> handler);
+    // The diagnostic state's edit tells whether the user changed the state.
+    void watchStateEdit();
+    // The save's postings to the failure reports and the diagnostics diary.
+    void addPostings(AfterCommit::Hooks &hooks);
     void showMtbf(const std::optional<bool> &on);
     // A screen another part of the program registers; false when it is not.
     bool registered(const QString &name) const;
@@ -236,6 +245,7 @@ private:
     std::vector<ui::forms::FieldEditor *> m_linkEditors;
     // A profession keeps its code while it has workers.
     core::data::Subscription m_codeGuard;
+    followups::DiagnosticsReading::Tracking m_stateTracking;
 };
 
 } // namespace maintenance::entry

@@ -12,6 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryState.h"
@@ -104,8 +105,14 @@ void AfterCommit::run(bool mtbf, const QStringList &notes, const QStringList &lo
     if (m_state.isRepair() && m_state.isDiagnosticsDriven() && m_state.planRow().toolMovement != 0
         && core::modules::tdm2::installationRule(dm, u"EntrySaveS23Installation"_s))
         hook(tr("pohyb nástroje"), m_hooks.moveTool);
-    if (record[u"PorHlas"_s].asInt() != 0)
+    // A task may link a report the record does not.
+    if (m_hooks.resolveReport)
+        step(tr("vyřízení hlášení"), m_hooks.resolveReport);
+    else if (record[u"PorHlas"_s].asInt() != 0)
         hook(tr("vyřízení hlášení"), m_hooks.resolveReport);
+    if (m_state.isPersonalRepair() && record[u"PorHlas"_s].asInt() == 0
+        && core::modules::tdm2::installationRule(dm, u"EntrySavePersonalRepairInstallation"_s))
+        hook(tr("založení hlášení osobní opravy"), m_hooks.personalRepair);
     if (mtbf && record[u"Prostoj"_s].asFloat() > 0)
         step(tr("zápis do MTBF"),
              [this] { MtbfDowntime(m_modules, m_prompt).ZapisProstojeMTBF(); });

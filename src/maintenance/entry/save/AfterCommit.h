@@ -31,7 +31,8 @@ public:
         std::function<void()> exportConsumption; // ExportSpotrebyXls
         std::function<void()> offerPreventive;   // preventive maintenance by diagnostics
         std::function<void()> moveTool;          // PohybNastrojePoOprave
-        std::function<void()> resolveReport;     // the linked failure report
+        std::function<void()> resolveReport;     // the reports of the record and its tasks
+        std::function<void()> personalRepair;    // ZalozitHlaseniOsobniOpravy
         std::function<void()> returnToLists;     // the lists the entry was opened from
         std::function<void()> writeReading;      // ZapsatDgDoDenikuOdectu
     };

@@ -10,11 +10,14 @@
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/EntryWorkers.h"
+#include "maintenance/entry/checks/KindRequiredFields.h"
+#include "maintenance/entry/checks/PmCardCheck.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
 
 #include <QSqlQuery>
@@ -96,7 +99,7 @@ bool SaveChecks::run()
     core::data::TableDataset &record = dm.fftUdrzbyAll;
     if (record.isEditing())
         record.post();
-    if (!startDate())
+    if (!startDate() || !pmCard())
         return false;
     endsNow();
     if (!repairNote())
@@ -279,10 +282,21 @@ bool SaveChecks::requiredFields()
             return refuse(tr("Zadejte ", "IDS_269") + u'\'' + missing->caption + u"' !"_s);
         }
     }
-    if (const auto missing =
-            required.missingForMaintenanceKind(record[u"DruhUdrzby"_s].asString(), record))
-        return refuse(tr("Zadejte ", "IDS_269") + u'\'' + *missing + u"' !"_s);
-    return true;
+    // A personal repair of the installation gets its report after the save.
+    if (m_state.isPersonalRepair() && installation(u"PersonalRepair"_s))
+        return true;
+    return checks::KindRequiredFields(m_modules, m_prompt).KontrolaPovUdaju() || refuse({});
+}
+
+// The card of the open PM-card tab, posted and complete.
+bool SaveChecks::pmCard()
+{
+    core::data::TableDataset &card = m_modules.get<core::modules::TDMdiag>().nxPMcard;
+    if (m_openPage != checks::PmCardCheck::page || !card.isActive() || card.isEmpty())
+        return true;
+    checks::PmCardCheck check(card, m_prompt);
+    const checks::PageLeaveGuard::Verdict verdict = check.leaving(m_openPage);
+    return verdict.allowed || refuse({}, {}, verdict.control);
 }
 
 bool SaveChecks::times()

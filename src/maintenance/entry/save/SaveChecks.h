@@ -28,6 +28,9 @@ public:
 
     // The caption of the start date's label, as the form shows it.
     void setStartCaption(const QString &caption) { m_startCaption = caption; }
+    // The object name of the entry's page in front: the PM card is checked
+    // when its tab is open.
+    void setOpenPage(const QString &page) { m_openPage = page; }
 
     // True when the save may go on. On a refusal, page() names the tab the
     // form turns to (empty: stay) and focusField() the editor it marks.
@@ -43,6 +46,7 @@ private:
     bool startDate();
     void endsNow();
     bool repairNote();
+    bool pmCard();
     bool repairType();
     void multiDayOffer();
     // UisParam.NaplnitMnePrac: the signed-in user without a worker row is
@@ -63,6 +67,7 @@ private:
     core::Prompt &m_prompt;
     const EntryState &m_state;
     QString m_startCaption;
+    QString m_openPage;
     QString m_page;
     QString m_focus;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+struct AppContext;
+}
+
+namespace maintenance::entry::followups {
+
+// AutoVyriditHlaseni: after the record is committed, the failure report
+// linked to it, and each report linked to one of its tasks, is resolved
+// without a question (postponed while the record is multi-day) through the
+// resolving reports' own save, so the first reaction, the reaction time,
+// the purchase order, the machine's flags and the notifications follow
+// the same rules as on the report's resolve panel. Each report is one
+// transaction of its own; a failure is told and the others still go.
+class AutoResolveReport
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
+
+public:
+    explicit AutoResolveReport(core::AppContext &context);
+
+    // Under Param.AutoVyrHlas: every unresolved report of the record and its
+    // tasks. False when the setting is off (the interactive way applies).
+    bool run();
+
+    // One report, by its number. task: the task's name and memo answer when
+    // the report belongs to a task row (empty name: the record's own).
+    void AutoVyriditHlaseni(int report, const QString &taskName = {}, const QString &taskMemo = {},
+                            bool postpone = false);
+
+    // VlastniPoznamka: the part of the remark the user wrote, without the
+    // report text the entry copied into it (Param.KopieDoPozn), compared
+    // also without line breaks.
+    static QString ownRemark(const QString &remark, const QString &reportText);
+
+private:
+    core::AppContext &m_context;
+    QString m_reportText;
+};
+
+} // namespace maintenance::entry::followups

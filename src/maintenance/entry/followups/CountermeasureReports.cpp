@@ -1,0 +1,128 @@
+#include "maintenance/entry/followups/CountermeasureReports.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/AfterRollback.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "maintenance/entry/followups/PlainReport.h"
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::entry::followups {
+
+namespace {
+
+const QString letters = u"NOVP"_s;
+
+QString field(const char16_t *name, int n)
+{
+    return QString::fromUtf16(name) + QString::number(n);
+}
+
+} // namespace
+
+CountermeasureReports::CountermeasureReports(core::data::DataModules &modules, core::Prompt &prompt,
+                                             core::data::TableDataset &analysis)
+    : m_modules(modules)
+    , m_prompt(prompt)
+    , m_analysis(analysis)
+{
+}
+
+int CountermeasureReports::rankOfLetter(const QString &letter)
+{
+    if (letter.isEmpty())
+        return 5;
+    const qsizetype at = letter.size() == 1 ? letters.indexOf(letter) : -1;
+    return at < 0 ? 0 : int(at) + 1;
+}
+
+bool CountermeasureReports::eligible(int n, Mark mark) const
+{
+    return mark != Mark::Excluded && !m_analysis[field(u"OpaPro", n)].asString().isEmpty()
+        && m_analysis[field(u"PorHlas", n)].asInt() == 0;
+}
+
+void CountermeasureReports::btnVytvorHlasClick(Marks &marks)
+{
+    int count = 0;
+    for (int n = 1; n <= 6; ++n)
+        if (eligible(n, marks[n - 1])) {
+            marks[n - 1] = Mark::Lime;
+            ++count;
+        }
+    if (count == 0) {
+        m_prompt.message(tr("Nelze vytvořit žádné hlášení."), core::Prompt::Icon::Information);
+        return;
+    }
+    if (!m_prompt.confirm(tr("Chcete opravdu vytvořit nové hlášení?") + u'\n'
+                          + tr("Počet hlášení: ") + QString::number(count)))
+        return;
+    if (m_analysis.isEditing())
+        m_analysis.post();
+    QString summary;
+    for (int n = 1; n <= 6; ++n) {
+        if (!eligible(n, marks[n - 1]))
+            continue;
+        if (const int number = create(n); number > 0)
+            summary += u'\n' + tr("Vytvořeno nové hlášení č.") + QString::number(number);
+    }
+    if (!summary.trimmed().isEmpty())
+        m_prompt.message(summary.trimmed(), core::Prompt::Icon::Information);
+    refreshState(marks);
+}
+
+int CountermeasureReports::create(int n)
+{
+    core::db::SaveScope scope(m_modules.context().connection,
+                              core::data::rereadCursors({&m_analysis}));
+    QVariantMap values{{u"Nazev"_s, m_analysis[u"NazevStroje"_s].value()},
+                       {u"TypHlas"_s, u"EWO"_s}};
+    const QDateTime deadline = m_analysis[field(u"OpaProKdy", n)].asDateTime();
+    if (deadline.isValid() && deadline.date() > QDate(1899, 12, 30))
+        values.insert(u"VyresitDo"_s, deadline);
+    const int number = PlainReport(m_modules, m_prompt)
+                           .create(m_analysis[u"EvidCisloStroje"_s].asString(),
+                                   m_analysis[field(u"OpaPro", n)].asString(), values);
+    if (number <= 0)
+        return 0;
+    m_analysis.edit();
+    m_analysis[field(u"PorHlas", n)] = number;
+    m_analysis.post();
+    scope.commit();
+    return number;
+}
+
+void CountermeasureReports::refreshState(Marks &marks)
+{
+    marks.fill(Mark::White);
+    core::db::Connection &db = m_modules.context().connection;
+    int lowest = 5;
+    for (int n = 1; n <= 6; ++n) {
+        const int number = m_analysis[field(u"PorHlas", n)].asInt();
+        if (number <= 0)
+            continue;
+        auto report = db.select(
+            u"SELECT Vyrizeno, Odsunuto, Prevzato FROM Hlaseni WHERE PorHlas = ?"_s, {number});
+        if (!report->next())
+            continue;
+        const bool resolved = report->value(0).toBool();
+        const int rank =
+            resolved ? (report->value(2).toBool() ? 4 : 3) : (report->value(1).toBool() ? 2 : 1);
+        lowest = std::min(lowest, rank);
+    }
+    if (lowest == rankOfLetter(m_analysis[u"StavHlas"_s].asString()))
+        return;
+    m_analysis.edit();
+    if (lowest < 5)
+        m_analysis[u"StavHlas"_s] = letters.mid(lowest - 1, 1);
+    m_analysis.post();
+    m_prompt.message(tr("EWO formulář - změna Stavu hlášení na ") + u'"'
+                         + m_analysis[u"StavHlas"_s].asString() + u'"',
+                     core::Prompt::Icon::Information);
+}
+
+} // namespace maintenance::entry::followups

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class DataModules;
+class TableDataset;
+} // namespace core::data
+
+namespace maintenance::entry::followups {
+
+// "VYTVOŘIT HLÁŠENÍ" of the countermeasures of a breakdown analysis: each
+// countermeasure with a text, no report yet and a box the user left in,
+// becomes a failure report of type "EWO" on the analysed machine, due by its
+// deadline, written without the new report's checks and notifications. Its
+// number goes beside the countermeasure, and the analysis keeps the lowest
+// state of its reports as one letter. A report and its number are one
+// transaction.
+class CountermeasureReports
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
+
+public:
+    // How a countermeasure's box is painted: white, lime (takes part) or
+    // red with white text (left out).
+    enum class Mark { White, Lime, Excluded };
+    using Marks = std::array<Mark, 6>;
+
+    // analysis: DM2.nxEWO on the record's sheet.
+    CountermeasureReports(core::data::DataModules &modules, core::Prompt &prompt,
+                          core::data::TableDataset &analysis);
+
+    // btnVytvorHlasClick; the marks are painted as the steps say.
+    void btnVytvorHlasClick(Marks &marks);
+    // The state letter from the linked reports; every box back to white.
+    void refreshState(Marks &marks);
+
+    // 1 "N", 2 "O", 3 "V", 4 "P", 5 none; any other letter 0.
+    static int rankOfLetter(const QString &letter);
+
+private:
+    bool eligible(int n, Mark mark) const;
+    int create(int n);
+
+    core::data::DataModules &m_modules;
+    core::Prompt &m_prompt;
+    core::data::TableDataset &m_analysis;
+};
+
+} // namespace maintenance::entry::followups

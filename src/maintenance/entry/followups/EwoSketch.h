@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class DataModules;
+}
+
+namespace maintenance::entry::followups {
+
+class ScannerSource;
+
+// The sketch of a breakdown analysis ("Náčrtek"): one picture in the folder
+// of the analysis' failure report, named by the report's number, with its
+// row among the report's documents (DM2.tblDokumentyHla, which shows only
+// the sketch). Added from a file or scanned; a name already taken is never
+// overwritten, and a file that could not be placed adds no row.
+class EwoSketch
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
+
+public:
+    EwoSketch(core::data::DataModules &modules, core::Prompt &prompt, ScannerSource &scanner);
+
+    // TabSheet18Show: the sketch's file, empty when the analysis has none.
+    QString shown();
+    // TabSheet18Hide.
+    void hidden();
+    // "Přidat" with the first chosen file.
+    bool add(const QString &file);
+    // "Vymazat": the row, and its file when it lies in the report's folder.
+    void remove();
+    // "skenovat".
+    bool scan();
+
+    // The report's folder, empty without a document store.
+    QString folder() const;
+
+private:
+    int report() const;
+    bool hasSketch();
+    bool makeFolder(const QString &path);
+    void addRow(const QString &name, const QString &path, const QString &description);
+
+    core::data::DataModules &m_modules;
+    core::Prompt &m_prompt;
+    ScannerSource &m_scanner;
+};
+
+} // namespace maintenance::entry::followups
