@@ -18,6 +18,7 @@
 #include "machines/forms/MachineListTools.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/forms/TfrmStrojeRadyStup.h"
+#include "maintenance/forms/TfrmEvidUdrStroje.h"
 #include "machines/forms/TfrmVyberDatum.h"
 #include "reporting/engine/Report.h"
 #include "shell/Shell.h"
@@ -246,6 +247,67 @@ TEST_P(SteppedSlotTest, FurtherSeriesAreNumberedAndHoldAKindOncePerMachine)
     EXPECT_EQ(value(u"SELECT NazevUdrzba1 FROM StrojeRadyStup WHERE Rada = 1"_s).toString(),
               u"KAL60"_s);
     EXPECT_TRUE(value(u"SELECT Nazev FROM StrojeRadyStup WHERE Rada = 2"_s).isNull());
+}
+
+// "Stupňovité" on the card lists the machine's kinds under their bars; the
+// menu's "Evidence druhů údržeb" lists every machine's kinds without bars.
+TEST_P(SteppedSlotTest, TheKindsOfAMachineStandUnderTheirBarsAndEveryMachinesWithout)
+{
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"NS"_s},
+               {u"TypUdr"_s, u"Nestupnovita"_s},
+               {u"RidU"_s, u"KAL"_s},
+               {u"Interval"_s, 7}});
+    insertRow(u"StrojeRadyStup"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"Rada"_s, 2},
+               {u"NazevUdrzba1"_s, u"KAL60"_s},
+               {u"NazevUdrzba2"_s, u"Zrusena"_s}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M1"_s},
+               {u"IDstupneU"_s, u"NS"_s},
+               {u"TypUdr"_s, u"Nestupnovita"_s},
+               {u"RidU"_s, u"KAL"_s},
+               {u"PoslUdrzba"_s, day(2024, 12, 20)}});
+    const auto listed = [](core::data::Dataset &rows) {
+        QStringList lines;
+        for (rows.first(); !rows.eof(); rows.next())
+            lines << rows[u"EvidCisloStroje"_s].asString() + u':' + rows[u"Udrzba"_s].asString()
+                    + u':' + rows[u"Nazev"_s].asString();
+        return lines;
+    };
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(locate(u"M1"_s));
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *list = qobject_cast<maintenance::forms::TfrmEvidUdrStroje *>(&modal);
+        ASSERT_TRUE(list);
+        shown = true;
+        EXPECT_EQ(listed(list->rows()),
+                  (QStringList{u"M1:Stupňovitá (3):"_s, u"M1:P1:KAL30"_s, u"M1:P3:KAL90"_s,
+                               u"M1:P1 (další řada 2):KAL60"_s, u"M1:Nestupňovitá (1):"_s,
+                               u"M1::NS"_s, u"M1:Oprava (0):"_s, u"M1:Diagnostika (0):"_s}))
+            << "a slot naming no kind adds no row";
+        ASSERT_TRUE(list->rows().locate(u"Nazev"_s, {u"KAL90"_s}));
+        EXPECT_EQ(list->rows()[u"Datum"_s].asDateTime(), day(2024, 12, 1));
+        list->filterByType(u"Nestupňovitá"_s);
+        EXPECT_EQ(listed(list->rows()), (QStringList{u"M1:Nestupňovitá (1):"_s, u"M1::NS"_s}));
+    });
+    detail(*r)->JvAngleLabel2Click();
+    EXPECT_TRUE(shown);
+
+    shown = false;
+    openFromMenu(u"Evidencedruhdreb1"_s, [&](QWidget &modal) {
+        auto *list = qobject_cast<maintenance::forms::TfrmEvidUdrStroje *>(&modal);
+        ASSERT_TRUE(list);
+        shown = true;
+        const QStringList lines = listed(list->rows());
+        EXPECT_FALSE(lines.contains(u"M1:Stupňovitá (3):"_s)) << "no bars";
+        EXPECT_TRUE(lines.contains(u"M1:P1 (další řada 2):KAL60"_s));
+        EXPECT_EQ(lines.size(), 4);
+    });
+    EXPECT_TRUE(shown);
 }
 
 class OutOfServiceTest : public MachineCardTest

@@ -11,6 +11,7 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
+#include "maintenance/forms/TfrmEvidUdrStroje.h"
 #include "maintenance/forms/TfrmKalVyj.h"
 #include "maintenance/forms/TfrmPlanOdstavLin.h"
 #include "maintenance/forms/TfrmStupneUdrzby.h"
@@ -200,6 +201,8 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     // The plan row's write-off (the machine register's plan tab) opens it.
     entry::TfrmZapisUdrzby::registerScreen(shell, context);
     TfrmDialogPlan::registerScreen(shell, context);
+    // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
+    forms::TfrmEvidUdrStroje::registerScreen(screens, context);
 }
 
 std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)

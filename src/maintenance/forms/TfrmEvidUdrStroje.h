@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+} // namespace core
+namespace core::data {
+class MemDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace maintenance::forms {
+
+// "Druhy údržby": the kinds assigned to the machine current in TDM.fftStroje
+// (grouped under their bars), or to every machine the machine register's
+// filter shows, as a read-only list with its kind-type filters.
+class TfrmEvidUdrStroje : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { OneMachine, AllMachines };
+
+    TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidget *owner = nullptr);
+    ~TfrmEvidUdrStroje() override;
+
+    // Under "TfrmEvidUdrStroje": from its menu item every machine of the
+    // register's filter, opened by a screen the current machine.
+    static void registerScreen(core::ScreenRegistry &screens, core::AppContext &context);
+
+    core::data::MemDataset &rows() const { return *m_rows; }
+    ui::forms::DatasetGrid *grid() const { return m_grid; }
+    // The kind-type filters of the drop-down; an empty type shows all.
+    void filterByType(const QString &type);
+
+private:
+    void VypisUdrzby();
+    void VypisUdrzbyVsechnyStroje();
+
+    core::AppContext &m_context;
+    Mode m_mode;
+    std::unique_ptr<core::data::MemDataset> m_rows;
+    ui::forms::DatasetGrid *m_grid = nullptr;
+    QLabel *m_machine = nullptr;
+};
+
+} // namespace maintenance::forms
