@@ -11,6 +11,10 @@
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindMachinesTab.h"
+#include "maintenance/forms/TfrmDruhyUdrA.h"
+#include "maintenance/forms/TfrmPopisArchivace.h"
+#include "core/modules/TDMarchiv.h"
+#include <QPlainTextEdit>
 #include "maintenance/kinds/KindRemoval.h"
 #include "core/log/VypisLog.h"
 #include "ui/forms/ScreenServices.h"
@@ -1400,10 +1404,44 @@ TEST_P(KindAcrossMachinesTest, ASavedIntervalReachesEveryCopyAndACancelledOneNon
         EXPECT_EQ(value(u"SELECT Interval1 FROM Stroje WHERE EvidCislo = 'M1'"_s), 90);
         EXPECT_TRUE(listing.isEmpty());
 
+        // The archive is offered first: the version keeps 90 and says why.
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([](QWidget &modal) {
+            auto *reason = qobject_cast<maintenance::forms::TfrmPopisArchivace *>(&modal);
+            ASSERT_TRUE(reason);
+            EXPECT_EQ(reason->text(), u"Změna intervalu z 90 na 45"_s);
+            reason->memo()->appendPlainText(u"Nový výrobce"_s);
+            reason->accept();
+        });
         enterIntoCell(r, u"Interval"_s, 45);
         kinds().post();
         QApplication::processEvents();
+        EXPECT_EQ(prompt.shown().first().text,
+                  u"Chcete archivovat druh údržby před jeho změnou?\n\rProhlidka"_s);
+
+        // The archive shows the version with the machines that had the kind.
+        bool shown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *viewer = qobject_cast<maintenance::forms::TfrmDruhyUdrA *>(&modal);
+            ASSERT_TRUE(viewer);
+            shown = true;
+            core::data::Dataset &versions = viewer->versionsGrid()->dataset();
+            EXPECT_EQ(versions.recordCount(), 1);
+            EXPECT_EQ(versions[u"Interval"_s].asInt(), 90);
+            EXPECT_EQ(module<core::modules::TDMarchiv>().fftStupneUdrzbyS.recordCount(), 2)
+                << "M1 once for its two slots, M2 for its non-stepped row";
+        });
+        r.showArchive();
+        EXPECT_TRUE(shown);
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        prompt.clear();
+        r.showArchive();
+        EXPECT_EQ(prompt.lastText(), u"Tato údržba nemá Archiv!"_s);
     });
+    EXPECT_EQ(db().scalar(u"SELECT PopisArch FROM StupneUdrzbyA"_s).toString(),
+              u"Změna intervalu z 90 na 45\nNový výrobce"_s);
+    EXPECT_EQ(db().scalar(u"SELECT KdoArch FROM StupneUdrzbyA"_s).toString(), u"MASTER"_s);
     for (const QString &sql : {u"SELECT Interval1 FROM Stroje WHERE EvidCislo = 'M1'"_s,
                                u"SELECT Interval3 FROM Stroje WHERE EvidCislo = 'M1'"_s,
                                u"SELECT Interval FROM StrojeProf WHERE EvidCislostroje = 'M2'"_s,

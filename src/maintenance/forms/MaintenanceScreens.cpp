@@ -11,6 +11,7 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
+#include "maintenance/forms/TfrmDruhyUdrA.h"
 #include "maintenance/forms/TfrmEvidUdrStroje.h"
 #include "maintenance/forms/TfrmKalVyj.h"
 #include "maintenance/forms/TfrmPlanOdstavLin.h"
@@ -203,6 +204,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     TfrmDialogPlan::registerScreen(shell, context);
     // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);
+    forms::TfrmDruhyUdrA::registerScreen(screens, context);
 }
 
 std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)

@@ -2,6 +2,7 @@
 
 #include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -16,6 +17,7 @@
 #include "maintenance/forms/KindGridEditors.h"
 #include "maintenance/forms/KindListTab.h"
 #include "maintenance/forms/KindMachinesTab.h"
+#include "maintenance/forms/TfrmPopisArchivace.h"
 #include "maintenance/forms/KindPersonalCodeTab.h"
 #include "maintenance/forms/KindResourcePickers.h"
 #include "maintenance/forms/KindResourceTabs.h"
@@ -320,13 +322,67 @@ void TfrmStupneUdrzby::buildTabs(core::services::DesktopOpener &opener)
     // save's handlers are done; a cancelled edit changes no machine.
     core::modules::TDM &dm = kindsModule(context());
     core::data::TableDataset &kinds = dm.fftStupneUdrzby;
-    m_alignment.push_back(kinds.events.beforeEdit.attach(
-        [&dm](core::data::Dataset &) { dm.JeZmenaIntervalu = false; }));
+    m_alignment.push_back(kinds.events.beforeEdit.attach([this, &dm](core::data::Dataset &) {
+        dm.JeZmenaIntervalu = false;
+        m_intervalChange.reset();
+    }));
+    // The interval as it was, for the archive offered before the check.
+    m_alignment.push_back(kinds.events.beforePost.attach([this, &dm](core::data::Dataset &kind) {
+        const core::data::Field &interval = kind[u"Interval"_s];
+        if (dm.JeZmenaIntervalu && !interval.oldValue().isNull()
+            && interval.oldValue().toInt() != interval.asInt())
+            m_intervalChange =
+                kinds::KindArchive::IntervalChange{interval.oldValue().toInt(), interval.asInt()};
+    }));
     m_alignment.push_back(kinds.events.afterPost.attach([this, &dm](core::data::Dataset &) {
         if (!std::exchange(dm.JeZmenaIntervalu, false))
             return;
-        QTimer::singleShot(0, m_machines, &KindMachinesTab::KontrolaIntervaluNew);
+        QTimer::singleShot(0, m_machines, [this] {
+            if (const auto change = std::exchange(m_intervalChange, std::nullopt))
+                Archivovat(change);
+            m_machines->KontrolaIntervaluNew();
+        });
     }));
+}
+
+void TfrmStupneUdrzby::Archivovat(const std::optional<kinds::KindArchive::IntervalChange> &change)
+{
+    core::modules::TDM &dm = kindsModule(context());
+    const core::data::TableDataset &kinds = dm.fftStupneUdrzby;
+    if (!kinds.isActive() || kinds.isEmpty())
+        return;
+    const QString kind = kinds[u"Nazev"_s].asString();
+    if (context().prompt.ask(tr("Chcete archivovat druh údržby před jeho změnou?", "IDS_7")
+                             + u"\n\r"_s + kind)
+        != core::Prompt::Answer::Yes)
+        return;
+    std::optional<QDateTime> at;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::services::WaitCursor wait;
+        at = kinds::KindArchive(context().connection)
+                 .archive(kind, context().clock.now(), dm.loggedUserName(), change);
+    });
+    if (!at)
+        return;
+    context().prompt.message(tr("Archivace úspěšně ukončena.", "IDS_9") + u"\n\r"_s
+                                 + tr("Prosím zapište důvody a popis změn.", "IDS_10"),
+                             core::Prompt::Icon::Information);
+    TfrmPopisArchivace reason(change ? kinds::KindArchive::changeText(*change) : QString(), this);
+    if (reason.exec() != QDialog::Accepted)
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        kinds::KindArchive(context().connection).describe(kind, *at, reason.text());
+    });
+}
+
+void TfrmStupneUdrzby::showArchive()
+{
+    const core::data::TableDataset &kinds = kindsModule(context()).fftStupneUdrzby;
+    if (!kinds.isActive() || kinds.isEmpty())
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_screens.open(u"TfrmDruhyUdrA"_s, kinds[u"Nazev"_s].asString());
+    });
 }
 
 void TfrmStupneUdrzby::checkDiagnosticKinds()
@@ -357,6 +413,16 @@ void TfrmStupneUdrzby::buildButtons(const kinds::KindPickerRequest &request)
     nonStepped->setVisible(request.defaultNonStepped);
     row->addWidget(repair);
     row->addWidget(nonStepped);
+    auto *archive = new QPushButton(tr("Archivace před změnou"), bar);
+    archive->setObjectName(u"btnArchiv"_s);
+    archive->setToolTip(tr("Archivovat stav před změnou druhu údržby"));
+    connect(archive, &QPushButton::clicked, this, [this] { Archivovat(); });
+    row->addWidget(archive);
+    auto *versions = new QPushButton(tr("Archiv"), bar);
+    versions->setObjectName(u"btnZobrazArchiv"_s);
+    versions->setToolTip(tr("Zobrazit archiv vybrané údržby"));
+    connect(versions, &QPushButton::clicked, this, &TfrmStupneUdrzby::showArchive);
+    row->addWidget(versions);
     connect(repair, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultRepair);
     connect(nonStepped, &QPushButton::clicked, this, &TfrmStupneUdrzby::addDefaultNonStepped);
 

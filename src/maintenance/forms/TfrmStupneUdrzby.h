@@ -1,10 +1,12 @@
 #pragma once
 
+#include "maintenance/kinds/KindArchive.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "core/data/EventListeners.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -57,6 +59,11 @@ public:
     KindMachinesTab *machinesTab() const { return m_machines; }
     // "Kontrola konzistence DGP druhů údržby" of the kinds grid's popup.
     void checkDiagnosticKinds();
+    // "Archivace před změnou", and the offer before the machines take a
+    // changed interval: the current kind's archive version with its reason.
+    void Archivovat(const std::optional<kinds::KindArchive::IntervalChange> &change = {});
+    // "Zobrazit archiv vybrané údržby".
+    void showArchive();
 
     // "Přidat implic. opravu" and "Přidat implic. nestupň. údržbu".
     void addDefaultRepair();
@@ -98,6 +105,7 @@ private:
     KindMachinesTab *m_machines = nullptr;
     // A saved change of the interval or tolerances aligns the machines.
     std::vector<core::data::Subscription> m_alignment;
+    std::optional<kinds::KindArchive::IntervalChange> m_intervalChange;
 };
 
 } // namespace maintenance::forms

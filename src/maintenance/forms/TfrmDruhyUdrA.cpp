@@ -1,0 +1,197 @@
+#include "maintenance/forms/TfrmDruhyUdrA.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDMarchiv.h"
+#include "core/schema/tables/IndexKeys.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::forms {
+
+namespace {
+
+constexpr const char *context = "maintenance::forms::TfrmDruhyUdrA";
+
+core::modules::TDMarchiv &archive(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMarchiv>();
+}
+
+ui::forms::DatasetGrid *grid(core::data::Dataset &rows, core::Prompt &prompt, QWidget *parent,
+                             const QString &name, const std::vector<ui::kit::ListColumn> &columns)
+{
+    auto *view = new ui::forms::DatasetGrid(rows, prompt, parent);
+    view->setObjectName(name);
+    view->setColumns(columns, context);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return view;
+}
+
+QPlainTextEdit *readOnlyText(QWidget *parent)
+{
+    auto *text = new QPlainTextEdit(parent);
+    text->setReadOnly(true);
+    return text;
+}
+
+} // namespace
+
+TfrmDruhyUdrA::TfrmDruhyUdrA(core::AppContext &appContext, const QString &kind, QWidget *owner)
+    : QDialog(owner)
+    , m_context(appContext)
+{
+    setObjectName(u"TfrmDruhyUdrA"_s);
+    setWindowTitle(tr("Archiv druhů údržeb"));
+    setModal(true);
+    core::modules::TDMarchiv &dm = archive(appContext);
+    core::data::TableDataset &versions = dm.fftStupneUdrA;
+    versions.setFilterText(kind.isEmpty()
+                               ? QString()
+                               : u"[Nazev] = '"_s + QString(kind).replace(u'\'', u"''"_s) + u'\'');
+    versions.setFiltered(!kind.isEmpty());
+    versions.isActive() ? versions.refresh() : versions.open();
+    for (core::data::TableDataset *detail : {&dm.fftStupneUdrMatA, &dm.fftStupneUdrProfsA,
+                                             &dm.fftStupneUdrPracA, &dm.fftStupneUdrzbyS})
+        if (!detail->isActive())
+            detail->open();
+    core::Prompt &prompt = appContext.prompt;
+
+    auto *column = new QVBoxLayout(this);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"PageControl1"_s);
+
+    auto *kinds = new QSplitter(Qt::Vertical, m_pages);
+    kinds->setObjectName(u"tsDruhUdrzby"_s);
+    auto *top = new QWidget(kinds);
+    auto *topColumn = new QVBoxLayout(top);
+    m_versions = grid(
+        versions, prompt, top, u"RxDBGrid1"_s,
+        {{u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Název")},
+         {u"CasArch"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Datum archivace")},
+         {u"KdoArch"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Archivoval")},
+         {u"Interval"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Interval(dny)")},
+         {u"DniPred"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Hlásit před(dny)")},
+         {u"Te"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Tol.polePřed")},
+         {u"To"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Tol.polePo")},
+         {u"TypUdr"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Typ_údržby")},
+         {u"Diagnostika"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Diagnostika")},
+         {u"RidU"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Řízení údr.")},
+         {u"PeriodaDg"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "PeriodaDg")},
+         {u"TolerDg"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "ToleranceDg")},
+         {u"ImplHodin"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Trvání(hod)")},
+         {u"Prostoj"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Prostoj(hod)")},
+         {u"Popis40"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Popis40")}});
+    topColumn->addWidget(m_versions, 1);
+    using Button = ui::forms::DatasetNavigator::Button;
+    auto *navigator = new ui::forms::DatasetNavigator(versions, prompt, top);
+    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    topColumn->addWidget(navigator);
+    auto *texts = new QTabWidget(kinds);
+    m_reason = readOnlyText(texts);
+    m_description = readOnlyText(texts);
+    m_preparation = readOnlyText(texts);
+    texts->addTab(m_reason, tr("Popis změn"));
+    texts->addTab(m_description, tr("Popis údržby"));
+    texts->addTab(m_preparation, tr("Popis přípravy"));
+    m_pages->addTab(kinds, tr("Druh údržby"));
+
+    auto *people = new QSplitter(Qt::Vertical, m_pages);
+    people->setObjectName(u"tabProfese"_s);
+    people->addWidget(grid(
+        dm.fftStupneUdrProfsA, prompt, people, u"gridProfese"_s,
+        {{u"KodProfs"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Kód profese")},
+         {u"PocPrac"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Poč.prac.")},
+         {u"Hodiny"_s,
+          QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "ČlovHodin celkem")}}));
+    people->addWidget(grid(
+        dm.fftStupneUdrPracA, prompt, people, u"gridPracovnici"_s,
+        {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Osobní_č.")},
+         {u"Hodiny"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "ČlovHodin")},
+         {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Zod.osoba")},
+         {u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Popis")}}));
+    m_pages->addTab(people, tr("Profese/Prac."));
+
+    m_pages->addTab(
+        grid(
+            dm.fftStupneUdrMatA, prompt, m_pages, u"gridMaterial"_s,
+            {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Kód materiálu")},
+             {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Množství")},
+             {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Modul")}}),
+        tr(" Materiál "));
+    m_pages->addTab(
+        grid(dm.fftStupneUdrzbyS, prompt, m_pages, u"gridStroje"_s,
+             {{u"EvCis"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Evid.č")},
+              {u"NazevS"_s, QT_TRANSLATE_NOOP("maintenance::forms::TfrmDruhyUdrA", "Název")}}),
+        tr("Stroje s druhem údržby"));
+    column->addWidget(m_pages, 1);
+    auto *close = new QPushButton(tr("OK"), this);
+    close->setObjectName(u"btnOK"_s);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    column->addWidget(close, 0, Qt::AlignRight);
+
+    connect(&versions, &core::data::Dataset::currentChanged, this, &TfrmDruhyUdrA::showTexts);
+    showTexts();
+}
+
+TfrmDruhyUdrA::~TfrmDruhyUdrA()
+{
+    // The versions are shared: the next opener sets its own filter.
+    core::modules::TDMarchiv &dm = archive(m_context);
+    for (core::data::TableDataset *rows :
+         {&dm.fftStupneUdrPracA, &dm.fftStupneUdrMatA, &dm.fftStupneUdrProfsA, &dm.fftStupneUdrzbyS,
+          &dm.fftStupneUdrA})
+        rows->close();
+    dm.fftStupneUdrA.setFiltered(false);
+    dm.fftStupneUdrA.setFilterText({});
+}
+
+void TfrmDruhyUdrA::registerScreen(core::ScreenRegistry &screens, core::AppContext &appContext)
+{
+    screens.add(
+        {u"TfrmDruhyUdrA"_s,
+         core::ScreenKind::Dialog,
+         u"DruhydrebARCHV1"_s,
+         [&appContext](const core::ScreenCall &call) {
+             return new TfrmDruhyUdrA(appContext, call.argument, call.owner);
+         },
+         {},
+         [&appContext](const core::ScreenCall &call) {
+             if (call.argument.isEmpty()
+                 || appContext.connection
+                         .scalar(u"SELECT COUNT(*) FROM StupneUdrzbyA WHERE "_s
+                                     + core::schema::keyEquals(u"StupneUdrzbyA"_s, u"byDefault"_s),
+                                 {call.argument})
+                         .toInt()
+                     > 0)
+                 return true;
+             appContext.prompt.message(tr("Tato údržba nemá Archiv!", "IDS_43"),
+                                       core::Prompt::Icon::Information);
+             return false;
+         }});
+}
+
+void TfrmDruhyUdrA::showTexts()
+{
+    const core::data::TableDataset &versions = archive(m_context).fftStupneUdrA;
+    const bool any = versions.isActive() && !versions.isEmpty();
+    m_reason->setPlainText(any ? versions[u"PopisArch"_s].asString() : QString());
+    m_description->setPlainText(any ? versions[u"Popis"_s].asString() : QString());
+    m_preparation->setPlainText(any ? versions[u"PopisPriprava"_s].asString() : QString());
+}
+
+} // namespace maintenance::forms
