@@ -1407,6 +1407,9 @@ TEST_P(KindAcrossMachinesTest, ASavedIntervalReachesEveryCopyAndACancelledOneNon
         // The archive is offered first: the version keeps 90 and says why.
         prompt.clear();
         prompt.queueAnswer(Answer::Yes);
+        enterIntoCell(r, u"Interval"_s, 45);
+        kinds().post();
+        // The check runs once the post is done; the reason dialog opens in it.
         whenModalShows([](QWidget &modal) {
             auto *reason = qobject_cast<maintenance::forms::TfrmPopisArchivace *>(&modal);
             ASSERT_TRUE(reason);
@@ -1414,8 +1417,6 @@ TEST_P(KindAcrossMachinesTest, ASavedIntervalReachesEveryCopyAndACancelledOneNon
             reason->memo()->appendPlainText(u"Nový výrobce"_s);
             reason->accept();
         });
-        enterIntoCell(r, u"Interval"_s, 45);
-        kinds().post();
         QApplication::processEvents();
         EXPECT_EQ(prompt.shown().first().text,
                   u"Chcete archivovat druh údržby před jeho změnou?\n\rProhlidka"_s);
