@@ -1,4 +1,5 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/forms/MaterialTools.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -1473,6 +1474,7 @@ void TfrmZapisUdrzby::buildReaderTools(QBoxLayout *column, QWidget *page, QWidge
     m_readerField->installEventFilter(
         new FocusWatch(m_readerField, QEvent::FocusOut, [this] { readerLeft(); }));
     line->addWidget(m_readerField);
+    new MaterialTools(m_context, m_shell.screens, *line, page);
     line->addStretch(1);
     column->addLayout(line);
     // Kept for one installation (the workstation setting names it).

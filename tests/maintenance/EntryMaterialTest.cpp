@@ -1,0 +1,239 @@
+#include "EntryFixture.h"
+
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/forms/TickedRows.h"
+#include "stock/forms/StorePickerDialog.h"
+#include "stock/forms/TfrmVyberSklad.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using maintenance::entry::EntryState;
+using maintenance::entry::TfrmZapisUdrzby;
+
+// The record of plan row 5 on "Materiál", with the catalogue A100, B200, C300
+// and the stores S1, S2, S3 the user may work with.
+class EntryMaterialTest : public entrytest::EntryFixture
+{
+protected:
+    void SetUp() override
+    {
+        EntryFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        planRow(5, {{u"DatumP"_s, at(1)}});
+        setUp(5);
+        for (const QString &code : {u"A100"_s, u"B200"_s, u"C300"_s})
+            insertRow(u"MatCis"_s,
+                      {{u"KodMat"_s, code},
+                       {u"NazevMat"_s, code},
+                       {u"Cena"_s, core::services::Money::fromWhole(7).toSqlValue()}});
+        const int user = module<core::modules::TDM>().loggedUserCode();
+        for (const QString &store : {u"S1"_s, u"S2"_s, u"S3"_s}) {
+            insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
+            insertRow(u"SkladRights"_s, {{u"CisSklad"_s, store}, {u"KodUIS"_s, user}});
+        }
+        storePicker = std::make_unique<stock::StorePickerDialog>(*context);
+        module<core::modules::TDM2>().setStorePicker(storePicker.get());
+        context->modules->context().listing = &listing;
+        form = std::make_unique<TfrmZapisUdrzby>(*context, window->shell(), opener,
+                                                 EntryState::fromCurrentPlanRow(*context->modules),
+                                                 window.get());
+        form->pages()->setCurrentWidget(form->findChild<QWidget *>(u"TabSheet3"_s));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        if (context) {
+            module<core::modules::TDM2>().setStorePicker(nullptr);
+            context->modules->context().listing = nullptr;
+        }
+        EntryFixture::TearDown();
+    }
+
+    void userSettings(const QVariantMap &values)
+    {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            db().exec(u"UPDATE UisParam SET %1 = ? WHERE KodUIS = ?"_s.arg(it.key()),
+                      {it.value(), module<core::modules::TDM>().loggedUserCode()});
+        core::data::TableDataset &settings = module<core::modules::TDM2>().fftUisParam;
+        if (settings.isActive())
+            settings.refresh();
+    }
+
+    // KodMat -> Mnozstvi (null shows as -1) of the record's lines.
+    QMap<QString, double> material()
+    {
+        QMap<QString, double> rows;
+        auto q = db().select(u"SELECT KodMat, Mnozstvi, PozadMnozstvi FROM UdrzbyMat "
+                             "WHERE ProfPC = 5"_s);
+        while (q->next()) {
+            EXPECT_EQ(q->value(1), q->value(2)) << "the requested quantity is the quantity";
+            rows.insert(q->value(0).toString(),
+                        q->value(1).isNull() ? -1.0 : q->value(1).toDouble());
+        }
+        return rows;
+    }
+
+    QString readerFile(const QByteArray &content)
+    {
+        const QString path = folder.filePath(u"reader.csv"_s);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        return path;
+    }
+
+    void readFromReader()
+    {
+        auto *button = form->findChild<QPushButton *>(u"LMDButton5"_s);
+        ASSERT_TRUE(button);
+        button->click();
+    }
+
+    // The store picker chooses the store in row `row` (S1, S2, S3), then
+    // `next` runs on the screen the take-over shows after it.
+    void pickStore(int row, std::function<void(QWidget &)> next = {})
+    {
+        whenModalShows([row, next](QWidget &modal) {
+            auto &picker = dynamic_cast<stock::TfrmVyberSklad &>(modal);
+            picker.grid()->setCurrentIndex(
+                picker.grid()->model()->index(row, picker.grid()->columnOf(u"Cislo"_s)));
+            if (next)
+                whenModalShows(next);
+            picker.okButton()->click();
+        });
+    }
+
+    void takeOver(const QString &item)
+    {
+        auto *action = form->findChild<QAction *>(item);
+        ASSERT_TRUE(action);
+        action->trigger();
+    }
+
+    std::unique_ptr<stock::StorePickerDialog> storePicker;
+    // The log window's listing.
+    core::log::VypisLog listing;
+    std::unique_ptr<TfrmZapisUdrzby> form;
+};
+
+// Known lines are booked with their quantities (an empty one stays empty), an
+// unknown code is listed and the file kept; a header alone imports nothing,
+// reports success and the file goes as the user's setting says.
+TEST_P(EntryMaterialTest, TheReaderFileBooksKnownCodesAndListsTheOthers)
+{
+    const QString path = readerFile("Kod;Mnozstvi\r\nA100;2,5\r\nX999;1\r\nB200;\r\n");
+    userSettings({{u"CteckaPath"_s, path}, {u"CteckaDelete"_s, true}});
+    prompt.clear();
+    readFromReader();
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"A100"_s, 2.5}, {u"B200"_s, -1.0}}));
+    EXPECT_EQ(listing.lines(), QStringList{u"Kód materiálu : X999 nenalezen!"_s});
+    EXPECT_TRUE(QFile::exists(path));
+    listing.clear();
+
+    db().exec(u"DELETE FROM UdrzbyMat"_s);
+    readerFile("Kod;Mnozstvi\r\n");
+    prompt.clear();
+    readFromReader();
+    EXPECT_TRUE(material().isEmpty());
+    EXPECT_EQ(prompt.texts(), QStringList{u"Import z čtečky proběhl v pořádku."_s});
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// A line that is not "code;quantity" stops the import, and the lines read
+// before it are not kept: the corrected file is read again whole.
+TEST_P(EntryMaterialTest, ABadReaderLineKeepsNothingOfTheFile)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray content;
+    } cases[] = {
+        {"a quantity that is no number", "h\r\nA100;1\r\nB200;dva\r\n"},
+        {"a third field", "h\r\nA100;1\r\nB200;1;x\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = readerFile(c.content);
+        userSettings({{u"CteckaPath"_s, path}, {u"CteckaDelete"_s, true}});
+        prompt.clear();
+        readFromReader();
+        EXPECT_TRUE(material().isEmpty());
+        EXPECT_EQ(prompt.texts(), QStringList{u"Import neproběhl v pořádku!"_s});
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    userSettings({{u"CteckaPath"_s, folder.filePath(u"none.csv"_s)}});
+    prompt.clear();
+    readFromReader();
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Soubor "_s + folder.filePath(u"none.csv"_s) + u" nenalezen!"_s});
+}
+
+// "vše" takes every row of the store holding stock, at the store's price;
+// "výběr" only the rows ticked.
+TEST_P(EntryMaterialTest, TheTakeOverAppendsTheStoresStock)
+{
+    userSettings({{u"OsSklad"_s, false}, {u"SkladKamPrevod"_s, QString()}});
+    for (const auto &[code, store, quantity] :
+         {std::tuple{u"A100"_s, u"S1"_s, 3.0}, std::tuple{u"B200"_s, u"S1"_s, 0.0},
+          std::tuple{u"C300"_s, u"S1"_s, 2.0}, std::tuple{u"B200"_s, u"S2"_s, 4.0}})
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, code},
+                   {u"CisSklad"_s, store},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"Cena"_s, core::services::Money::fromWhole(11).toSqlValue()}});
+    pickStore(0, [](QWidget &view) {
+        EXPECT_EQ(view.objectName(), u"TfrmStavNaSkladech"_s);
+        QMetaObject::invokeMethod(&view, "accept");
+    });
+    takeOver(u"ve1"_s);
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"A100"_s, 3.0}, {u"C300"_s, 2.0}}));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE ProfPC = 5 AND Sklad = 'S1' "
+                          "AND CenaMJ = ?"_s,
+                          {core::services::Money::fromWhole(11).toSqlValue()})
+                  .toInt(),
+              2);
+    EXPECT_FALSE(module<core::modules::TDMsklad>().fftSkladStavAll.isFiltered());
+
+    db().exec(u"DELETE FROM UdrzbyMat"_s);
+    module<core::modules::TDM2>().fftUdrzbyMat.refresh();
+    pickStore(0, [](QWidget &modal) {
+        auto &pick = dynamic_cast<maintenance::entry::TickedRows &>(modal);
+        ui::forms::DatasetGrid &grid = *pick.grid();
+        ASSERT_EQ(grid.model()->rowCount(), 2);
+        grid.dataset().locate(u"KodMat"_s, {u"C300"_s});
+        grid.SelectOneClick();
+        pick.accept();
+    });
+    takeOver(u"vbr1"_s);
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"C300"_s, 2.0}}));
+}
+
+// A user bound to his own store may not take over another one.
+TEST_P(EntryMaterialTest, AnotherStoreThanThePersonalOneIsRefused)
+{
+    userSettings({{u"OsSklad"_s, true}, {u"SkladKamPrevod"_s, u"S3"_s}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"A100"_s}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 3.0}});
+    prompt.clear();
+    pickStore(0);
+    takeOver(u"ve1"_s);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Z tohoto skladu nemůžete vydávat!"_s});
+    EXPECT_TRUE(material().isEmpty());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EntryMaterialTest);
+
+} // namespace
