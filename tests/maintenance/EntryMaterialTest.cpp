@@ -46,6 +46,13 @@ protected:
         storePicker = std::make_unique<stock::StorePickerDialog>(*context);
         module<core::modules::TDM2>().setStorePicker(storePicker.get());
         context->modules->context().listing = &listing;
+        reopen();
+    }
+
+    // The form made again, as a new entry reads the settings.
+    void reopen()
+    {
+        form.reset();
         form = std::make_unique<TfrmZapisUdrzby>(*context, window->shell(), opener,
                                                  EntryState::fromCurrentPlanRow(*context->modules),
                                                  window.get());
@@ -232,6 +239,94 @@ TEST_P(EntryMaterialTest, AnotherStoreThanThePersonalOneIsRefused)
     takeOver(u"ve1"_s);
     EXPECT_EQ(prompt.texts(), QStringList{u"Z tohoto skladu nemůžete vydávat!"_s});
     EXPECT_TRUE(material().isEmpty());
+}
+
+// Where material comes only through requisitions: no job, no requisition; one
+// series is taken without a list; the machine's parts are offered; the number
+// comes from the series; "Uložit" makes the record's lines; "Storno" removes
+// only this record's lines of it.
+TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
+{
+    db().exec(u"UPDATE Param SET UdrzbyMatJenZadankami = ?"_s, {true});
+    module<core::modules::TDM>().fftParam.refresh();
+    insertRow(u"ZadankyRady"_s,
+              {{u"Rada"_s, u"P1"_s},
+               {u"Prefix"_s, u"P"_s},
+               {u"PocetCislic"_s, 5},
+               {u"DalsiIntCis"_s, 42},
+               {u"TypZad"_s, u"UDRZBA"_s}});
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"D400"_s}, {u"NazevMat"_s, u"not a part"_s}});
+    for (const QString &part : {u"A100"_s, u"B200"_s, u"C300"_s})
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s}, {u"EvidCislo"_s, part}, {u"Nazev"_s, part}});
+    reopen();
+    auto *add = form->findChild<QAction *>(u"Nov1"_s);
+    auto *cancel = form->findChild<QAction *>(u"Storno1"_s);
+    ASSERT_TRUE(add && cancel);
+    EXPECT_FALSE(form->findChild<QPushButton *>(u"LMDButton3"_s)->isVisibleTo(form.get()));
+
+    prompt.clear();
+    add->trigger();
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Není vyplněna zakázka (TypOpr5). Nelze vystavit žádanku!"_s});
+    EXPECT_EQ(count(u"ZadankyH"_s), 0);
+
+    insertRow(u"TypOpr5"_s, {{u"Typ5"_s, u"Z1"_s}});
+    set({{u"TypOpr5"_s, u"Z1"_s}});
+    int offered = 0;
+    whenModalShows([&](QWidget &modal) {
+        EXPECT_EQ(modal.objectName(), u"TfrmCisMat"_s) << "one series: no list";
+        auto &pick = dynamic_cast<maintenance::entry::TickedRows &>(modal);
+        offered = pick.grid()->model()->rowCount();
+        pick.grid()->SelectAllClick();
+        pick.accept();
+    });
+    add->trigger();
+    EXPECT_EQ(offered, 3) << "the machine's parts only";
+    ASSERT_EQ(count(u"ZadankyH"_s), 1);
+    const qlonglong number = db().scalar(u"SELECT CisZadanky FROM ZadankyH"_s).toLongLong();
+    EXPECT_EQ(db().scalar(u"SELECT MnemoCisZadanky FROM ZadankyH"_s).toString(), u"P00042"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypOpr5 FROM ZadankyH"_s).toString(), u"Z1"_s);
+    EXPECT_EQ(db().scalar(u"SELECT DalsiIntCis FROM ZadankyRady"_s).toInt(), 43);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZadankyR WHERE ZadanyPocet = 1"_s).toInt(), 3);
+    auto *box = form->findChild<QWidget *>(u"gpZadanky"_s);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisibleTo(form.get()));
+
+    form->findChild<QPushButton *>(u"LMDButton8"_s)->click();
+    EXPECT_FALSE(box->isVisibleTo(form.get()));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE ProfPC = 5 AND CisZadanky = ? "
+                          "AND PozadMnozstvi = 1 AND Mnozstvi IS NULL"_s,
+                          {number})
+                  .toInt(),
+              3);
+
+    // Another record's line of the same requisition stays.
+    insertRow(u"UdrzbyMat"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 9},
+               {u"KodMat"_s, u"A100"_s},
+               {u"CisZadanky"_s, number}});
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    lines.refresh();
+    ASSERT_TRUE(lines.locate(u"KodMat"_s, {u"B200"_s}));
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    cancel->trigger();
+    EXPECT_EQ(prompt.texts().value(1), u"Žádanka byla stornována!"_s);
+    EXPECT_EQ(rowsOf(u"UdrzbyMat"_s, 5), 0);
+    EXPECT_EQ(rowsOf(u"UdrzbyMat"_s, 9), 1);
+    EXPECT_EQ(count(u"ZadankyR"_s), 3);
+    EXPECT_TRUE(db().scalar(u"SELECT JeStorno FROM ZadankyH"_s).toBool());
+
+    // Several series: the list is shown, and cancelling it files nothing.
+    insertRow(u"ZadankyRady"_s, {{u"Rada"_s, u"P2"_s}, {u"Prefix"_s, u"Q"_s}});
+    QString shown;
+    whenModalShows([&](QWidget &modal) { shown = modal.objectName(); });
+    add->trigger();
+    EXPECT_EQ(shown, u"TfrmRadyZad"_s);
+    EXPECT_EQ(count(u"ZadankyH"_s), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryMaterialTest);

@@ -9,6 +9,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/services/forms/WaitCursor.h"
+#include "maintenance/entry/forms/RequisitionTools.h"
 #include "maintenance/entry/forms/TickedRows.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace maintenance::entry {
 
 MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &screens,
-                             QBoxLayout &line, QWidget *page)
+                             QBoxLayout &line, QBoxLayout &column, QWidget *page)
     : QObject(page)
     , m_context(context)
     , m_screens(screens)
@@ -50,13 +51,15 @@ MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &sc
                                .toBool();
     });
     takeOverButton->setVisible(!requisitionsOnly);
-    line.addWidget(takeOverButton);
+    line.insertWidget(line.count() - 1, takeOverButton);
 
     auto *reader = new QPushButton(tr("Čtečka"), page);
     reader->setObjectName(u"LMDButton5"_s);
     reader->setToolTip(tr("Načtení z čtečky"));
     connect(reader, &QPushButton::clicked, this, &MaterialTools::LMDButton5Click);
-    line.addWidget(reader);
+    line.insertWidget(line.count() - 1, reader);
+    if (requisitionsOnly)
+        new RequisitionTools(context, line, column, page);
 }
 
 void MaterialTools::takeOver(bool ticked)

@@ -22,8 +22,10 @@ class MaterialTools : public QObject
     Q_OBJECT
 
 public:
+    // The buttons go before the line's last item (its stretch); the
+    // requisition box below it in the column.
     MaterialTools(core::AppContext &context, core::ScreenRegistry &screens, QBoxLayout &line,
-                  QWidget *page);
+                  QBoxLayout &column, QWidget *page);
 
     // "vše" (every stock row of the store) or "výběr" (the rows ticked).
     void takeOver(bool ticked);

@@ -1474,9 +1474,9 @@ void TfrmZapisUdrzby::buildReaderTools(QBoxLayout *column, QWidget *page, QWidge
     m_readerField->installEventFilter(
         new FocusWatch(m_readerField, QEvent::FocusOut, [this] { readerLeft(); }));
     line->addWidget(m_readerField);
-    new MaterialTools(m_context, m_shell.screens, *line, page);
     line->addStretch(1);
     column->addLayout(line);
+    new MaterialTools(m_context, m_shell.screens, *line, *column, page);
     // Kept for one installation (the workstation setting names it).
     if (core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
                                               u"EntryZeroQuantityDeleteInstallation"_s)) {

@@ -1,0 +1,178 @@
+#include "maintenance/entry/forms/RequisitionTools.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/QueryDataset.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
+#include "maintenance/entry/forms/TickedRows.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/LookupPicker.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance::entry {
+
+namespace {
+
+const char *const formContext = "maintenance::entry::TfrmZapisUdrzby";
+
+// Stands in for the series code list until it exists as a screen.
+const ui::forms::CodeListDialog::Definition seriesList{
+    formContext,
+    QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Řady žádanek"),
+    u"Rada"_s,
+    {{u"Rada"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Řada"), 5},
+     {u"TypZad"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Typ"), 8},
+     {u"Prefix"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Prefix"), 8}},
+};
+
+} // namespace
+
+RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, QBoxLayout &column,
+                                   QWidget *page)
+    : QObject(page)
+    , m_context(context)
+    , m_rules(ui::forms::dataModules(context), context.prompt)
+    , m_page(page)
+{
+    auto *button = new QPushButton(tr("Žádanka"), page);
+    button->setObjectName(u"btnZadanka"_s);
+    button->setStyleSheet(u"color: red"_s);
+    m_menu = new QMenu(button);
+    m_menu->setObjectName(u"pmZadanka"_s);
+    QAction *add = m_menu->addAction(tr("Nová"));
+    add->setObjectName(u"Nov1"_s);
+    QAction *cancel = m_menu->addAction(tr("Storno"));
+    cancel->setObjectName(u"Storno1"_s);
+    button->setMenu(m_menu);
+    connect(m_menu, &QMenu::aboutToShow, this, &RequisitionTools::menuShows);
+    connect(add, &QAction::triggered, this, &RequisitionTools::Nov1Click);
+    connect(cancel, &QAction::triggered, this, &RequisitionTools::Storno1Click);
+    line.insertWidget(line.count() - 1, button);
+
+    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
+    m_box = new QGroupBox(tr("Žádanka č."), page);
+    m_box->setObjectName(u"gpZadanky"_s);
+    auto *inside = new QVBoxLayout(m_box);
+    auto *lines = new ui::forms::DatasetGrid(stock.nxZadankyR, context.prompt, m_box);
+    lines->setObjectName(u"SMDBGrid6"_s);
+    lines->setColumns(
+        {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód materiálu"),
+          15},
+         {u"NazevMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Název"), 30},
+         {u"MJ"_s, nullptr, 4},
+         {u"ZadanyPocet"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Množství"),
+          0},
+         {u"MnozstviCalc"_s,
+          QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Množství na skladu"), 0}},
+        formContext);
+    inside->addWidget(lines, 1);
+    auto *save = new QPushButton(tr("Uložit"), m_box);
+    save->setObjectName(u"LMDButton8"_s);
+    connect(save, &QPushButton::clicked, this, &RequisitionTools::LMDButton8Click);
+    inside->addWidget(save, 0, Qt::AlignLeft);
+    m_box->hide();
+    column.addWidget(m_box);
+}
+
+void RequisitionTools::menuShows()
+{
+    const core::data::TableDataset &material =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftUdrzbyMat;
+    m_menu->findChild<QAction *>(u"Nov1"_s)->setEnabled(m_box->isHidden());
+    m_menu->findChild<QAction *>(u"Storno1"_s)
+        ->setEnabled(material.isActive() && !material.isEmpty());
+}
+
+bool RequisitionTools::chooseSeries()
+{
+    core::data::TableDataset *series = nullptr;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] { series = &m_rules.series(); }))
+        return false;
+    if (series->recordCount() == 1)
+        return true;
+    ui::forms::LookupPicker picker(*series, seriesList, m_context.prompt, m_page->window());
+    picker.setObjectName(u"TfrmRadyZad"_s);
+    return picker.exec() == QDialog::Accepted && !series->isEmpty();
+}
+
+void RequisitionTools::Nov1Click()
+{
+    if (!m_box->isHidden())
+        return;
+    bool named = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] { named = m_rules.jobNamed(); });
+    if (!named || !chooseSeries())
+        return;
+    std::unique_ptr<core::data::QueryDataset> materials;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] { materials = m_rules.materials(); }))
+        return;
+    QStringList codes;
+    {
+        TickedRows pick(
+            *materials,
+            {{u"KodMat"_s,
+              QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód materiálu"), 15},
+             {u"NazevMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Název"), 40},
+             {u"Jednotka"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "MJ"), 4}},
+            tr("Číselník materiálu"), m_context.prompt, m_page->window());
+        pick.setObjectName(u"TfrmCisMat"_s);
+        if (pick.exec() != QDialog::Accepted)
+            return;
+        codes = pick.ticked(u"KodMat"_s);
+    }
+    if (codes.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] { m_number = m_rules.create(codes); });
+    if (m_number == 0)
+        return;
+    auto &stock = ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { stock.nxZadankyH.locate(u"CisZadanky"_s, {m_number}); });
+    m_box->setTitle(tr("Žádanka č.") + u' ' + QString::number(m_number));
+    m_box->show();
+}
+
+void RequisitionTools::LMDButton8Click()
+{
+    if (m_number == 0)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_rules.save(m_number); });
+    m_box->hide();
+    auto &stock = ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
+    for (core::data::TableDataset *rows : {&stock.nxZadankyR, &stock.nxZadankyH})
+        if (rows->isActive())
+            rows->close();
+    m_number = 0;
+}
+
+void RequisitionTools::Storno1Click()
+{
+    const core::data::TableDataset &material =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftUdrzbyMat;
+    if (!material.isActive() || material.isEmpty())
+        return;
+    const qlonglong number = material[u"CisZadanky"_s].value().toLongLong();
+    if (number == 0)
+        return;
+    if (!m_context.prompt.confirm(tr("Opravdu stornovat žádanku č.") + QString::number(number)
+                                  + u'?'))
+        return;
+    bool cancelled = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] { cancelled = m_rules.cancel(number); });
+    if (cancelled)
+        m_context.prompt.message(tr("Žádanka byla stornována!"));
+}
+
+} // namespace maintenance::entry
