@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -327,6 +328,74 @@ TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
     add->trigger();
     EXPECT_EQ(shown, u"TfrmRadyZad"_s);
     EXPECT_EQ(count(u"ZadankyH"_s), 1);
+}
+
+// An entry opened on planned material files the requisition of it at once;
+// "+" adds only materials not yet on it, "-" drops the current line, "Zpět"
+// removes the requisition whole.
+TEST_P(EntryMaterialTest, PlannedMaterialBecomesARequisitionWhenTheEntryShows)
+{
+    db().exec(u"UPDATE Param SET UdrzbyMatJenZadankami = ?"_s, {true});
+    module<core::modules::TDM>().fftParam.refresh();
+    insertRow(u"ZadankyRady"_s, {{u"Rada"_s, u"P1"_s}, {u"Prefix"_s, u"P"_s}});
+    for (const QString &code : {u"D400"_s, u"E500"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    planRow(6, {{u"DatumP"_s, at(2)}});
+    for (const auto &[code, quantity] :
+         {std::pair{u"A100"_s, 2.0}, std::pair{u"B200"_s, 3.0}, std::pair{u"C300"_s, 1.0}})
+        insertRow(u"PlanMat"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, 6},
+                   {u"KodMat"_s, code},
+                   {u"Mnozstvi"_s, quantity}});
+    setUp(6);
+    EXPECT_EQ(rowsOf(u"UdrzbyMat"_s, 6), 0) << "planned material waits for the requisition";
+    insertRow(u"TypOpr5"_s, {{u"Typ5"_s, u"Z1"_s}});
+    set({{u"TypOpr5"_s, u"Z1"_s}});
+    reopen();
+    form->show();
+    const auto lines = [&] {
+        QMap<QString, double> rows;
+        auto q = db().select(u"SELECT KodMat, ZadanyPocet FROM ZadankyR"_s);
+        while (q->next())
+            rows.insert(q->value(0).toString(), q->value(1).toDouble());
+        return rows;
+    };
+    EXPECT_EQ(lines(),
+              (QMap<QString, double>{{u"A100"_s, 2.0}, {u"B200"_s, 3.0}, {u"C300"_s, 1.0}}));
+    auto *box = form->findChild<QGroupBox *>(u"gpZadanky"_s);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->title(),
+              u"Žádanka č."_s + db().scalar(u"SELECT CisZadanky FROM ZadankyH"_s).toString());
+
+    whenModalShows([](QWidget &modal) {
+        auto &pick = dynamic_cast<maintenance::entry::TickedRows &>(modal);
+        for (const QString &code : {u"A100"_s, u"D400"_s, u"E500"_s}) {
+            ASSERT_TRUE(pick.grid()->dataset().locate(u"KodMat"_s, {code}));
+            pick.grid()->SelectOneClick();
+        }
+        pick.accept();
+    });
+    form->findChild<QPushButton *>(u"LMDButton17"_s)->click();
+    EXPECT_EQ(lines(),
+              (QMap<QString, double>{{u"A100"_s, 2.0},
+                                     {u"B200"_s, 3.0},
+                                     {u"C300"_s, 1.0},
+                                     {u"D400"_s, 1.0},
+                                     {u"E500"_s, 1.0}}));
+    core::data::TableDataset &requisitionLines = module<core::modules::TDMsklad>().nxZadankyR;
+    ASSERT_TRUE(requisitionLines.locate(u"KodMat"_s, {u"B200"_s}));
+    form->findChild<QPushButton *>(u"LMDButton18"_s)->click();
+    EXPECT_FALSE(lines().contains(u"B200"_s));
+    EXPECT_EQ(lines().size(), 4);
+
+    form->findChild<QPushButton *>(u"LMDButton16"_s)->click();
+    EXPECT_EQ(count(u"ZadankyH"_s), 0);
+    EXPECT_EQ(count(u"ZadankyR"_s), 0);
+    EXPECT_FALSE(box->isVisible());
+    form->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryMaterialTest);

@@ -16,6 +16,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 
@@ -78,10 +79,20 @@ RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, 
           QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Množství na skladu"), 0}},
         formContext);
     inside->addWidget(lines, 1);
-    auto *save = new QPushButton(tr("Uložit"), m_box);
-    save->setObjectName(u"LMDButton8"_s);
-    connect(save, &QPushButton::clicked, this, &RequisitionTools::LMDButton8Click);
-    inside->addWidget(save, 0, Qt::AlignLeft);
+    auto *buttons = new QHBoxLayout;
+    const auto addButton = [&](const QString &name, const QString &text,
+                               void (RequisitionTools::*click)()) {
+        auto *each = new QPushButton(text, m_box);
+        each->setObjectName(name);
+        connect(each, &QPushButton::clicked, this, click);
+        buttons->addWidget(each);
+    };
+    addButton(u"LMDButton8"_s, tr("Uložit"), &RequisitionTools::LMDButton8Click);
+    addButton(u"LMDButton16"_s, tr("Zpět"), &RequisitionTools::LMDButton16Click);
+    addButton(u"LMDButton18"_s, u"-"_s, &RequisitionTools::LMDButton18Click);
+    addButton(u"LMDButton17"_s, u"+"_s, &RequisitionTools::LMDButton17Click);
+    buttons->addStretch(1);
+    inside->addLayout(buttons);
     m_box->hide();
     column.addWidget(m_box);
 }
@@ -107,6 +118,46 @@ bool RequisitionTools::chooseSeries()
     return picker.exec() == QDialog::Accepted && !series->isEmpty();
 }
 
+QStringList RequisitionTools::chooseMaterials()
+{
+    std::unique_ptr<core::data::QueryDataset> materials;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] { materials = m_rules.materials(); }))
+        return {};
+    TickedRows pick(
+        *materials,
+        {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód materiálu"),
+          15},
+         {u"NazevMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Název"), 40},
+         {u"Jednotka"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "MJ"), 4}},
+        tr("Číselník materiálu"), m_context.prompt, m_page->window());
+    pick.setObjectName(u"TfrmCisMat"_s);
+    if (pick.exec() != QDialog::Accepted)
+        return {};
+    return pick.ticked(u"KodMat"_s);
+}
+
+void RequisitionTools::show(qlonglong number)
+{
+    m_number = number;
+    if (m_number == 0)
+        return;
+    auto &stock = ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { stock.nxZadankyH.locate(u"CisZadanky"_s, {m_number}); });
+    m_box->setTitle(tr("Žádanka č.") + QString::number(m_number));
+    m_box->show();
+}
+
+void RequisitionTools::closeBox()
+{
+    m_box->hide();
+    auto &stock = ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
+    for (core::data::TableDataset *rows : {&stock.nxZadankyR, &stock.nxZadankyH})
+        if (rows->isActive())
+            rows->close();
+    m_number = 0;
+}
+
 void RequisitionTools::Nov1Click()
 {
     if (!m_box->isHidden())
@@ -115,33 +166,45 @@ void RequisitionTools::Nov1Click()
     core::data::runShowingErrors(&m_context.prompt, [&] { named = m_rules.jobNamed(); });
     if (!named || !chooseSeries())
         return;
-    std::unique_ptr<core::data::QueryDataset> materials;
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] { materials = m_rules.materials(); }))
-        return;
-    QStringList codes;
-    {
-        TickedRows pick(
-            *materials,
-            {{u"KodMat"_s,
-              QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód materiálu"), 15},
-             {u"NazevMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Název"), 40},
-             {u"Jednotka"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "MJ"), 4}},
-            tr("Číselník materiálu"), m_context.prompt, m_page->window());
-        pick.setObjectName(u"TfrmCisMat"_s);
-        if (pick.exec() != QDialog::Accepted)
-            return;
-        codes = pick.ticked(u"KodMat"_s);
-    }
+    const QStringList codes = chooseMaterials();
     if (codes.isEmpty())
         return;
-    core::data::runShowingErrors(&m_context.prompt, [&] { m_number = m_rules.create(codes); });
+    qlonglong number = 0;
+    core::data::runShowingErrors(&m_context.prompt, [&] { number = m_rules.create(codes); });
+    show(number);
+}
+
+void RequisitionTools::VystavitZadanku()
+{
+    bool named = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] { named = m_rules.jobNamed(); });
+    if (!named || !chooseSeries())
+        return;
+    qlonglong number = 0;
+    core::data::runShowingErrors(&m_context.prompt, [&] { number = m_rules.createFromPlan(); });
+    show(number);
+}
+
+void RequisitionTools::LMDButton17Click()
+{
     if (m_number == 0)
         return;
-    auto &stock = ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
-    core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { stock.nxZadankyH.locate(u"CisZadanky"_s, {m_number}); });
-    m_box->setTitle(tr("Žádanka č.") + u' ' + QString::number(m_number));
-    m_box->show();
+    const QStringList codes = chooseMaterials();
+    if (!codes.isEmpty())
+        core::data::runShowingErrors(&m_context.prompt, [&] { m_rules.add(m_number, codes); });
+}
+
+void RequisitionTools::LMDButton18Click()
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_rules.removeLine(); });
+}
+
+void RequisitionTools::LMDButton16Click()
+{
+    if (m_number == 0)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_rules.discard(m_number); });
+    closeBox();
 }
 
 void RequisitionTools::LMDButton8Click()
@@ -149,12 +212,7 @@ void RequisitionTools::LMDButton8Click()
     if (m_number == 0)
         return;
     core::data::runShowingErrors(&m_context.prompt, [this] { m_rules.save(m_number); });
-    m_box->hide();
-    auto &stock = ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
-    for (core::data::TableDataset *rows : {&stock.nxZadankyR, &stock.nxZadankyH})
-        if (rows->isActive())
-            rows->close();
-    m_number = 0;
+    closeBox();
 }
 
 void RequisitionTools::Storno1Click()

@@ -30,6 +30,12 @@ public:
 
     // "Nová": the job, the series, the materials ticked, the requisition.
     void Nov1Click();
+    // The entry opened on planned material: the requisition of it.
+    void VystavitZadanku();
+    // "+", "-", "Zpět" in the box.
+    void LMDButton17Click();
+    void LMDButton18Click();
+    void LMDButton16Click();
     // "Uložit" in the box.
     void LMDButton8Click();
     // "Storno" of the current material line's requisition.
@@ -40,6 +46,12 @@ private:
     void menuShows();
     // The series of the new requisition: the only one, or the one picked.
     bool chooseSeries();
+    // The materials ticked in the catalogue (the machine's parts); empty
+    // when cancelled.
+    QStringList chooseMaterials();
+    // The requisition the rules filed, shown in the box.
+    void show(qlonglong number);
+    void closeBox();
 
     core::AppContext &m_context;
     EntryRequisition m_rules;

@@ -1,5 +1,6 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/forms/MaterialTools.h"
+#include "maintenance/entry/forms/RequisitionTools.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -708,8 +709,11 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     if (show.hasTasks())
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
-    if (m_state.isRequisitionMaterial())
+    if (m_state.isRequisitionMaterial()) {
         m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(u"TabSheet3"_s)));
+        if (auto *requisitions = findChild<RequisitionTools *>())
+            requisitions->VystavitZadanku();
+    }
     // The bulk quick entry: the shown record saves itself.
     if (m_state.isBulk())
         QTimer::singleShot(100, this, &TfrmZapisUdrzby::UlozitTimer);

@@ -97,7 +97,28 @@ std::unique_ptr<core::data::QueryDataset> EntryRequisition::materials()
 
 qlonglong EntryRequisition::create(const QStringList &codes)
 {
-    if (codes.isEmpty())
+    std::vector<Wanted> wanted;
+    for (const QString &code : codes)
+        wanted.push_back({code, 1.0});
+    return file(wanted);
+}
+
+qlonglong EntryRequisition::createFromPlan()
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    QSqlQuery planned = m_modules.context().connection.exec(
+        u"SELECT KodMat, Mnozstvi FROM PlanMat WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
+        {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+         record[u"ProfPC"_s].value()});
+    std::vector<Wanted> wanted;
+    while (planned.next())
+        wanted.push_back({planned.value(0).toString(), planned.value(1)});
+    return file(wanted);
+}
+
+qlonglong EntryRequisition::file(const std::vector<Wanted> &wanted)
+{
+    if (wanted.empty())
         return 0;
     auto &stock = m_modules.get<core::modules::TDMsklad>();
     const core::data::TableDataset &series = stock.nxZadankyRady;
@@ -108,30 +129,95 @@ qlonglong EntryRequisition::create(const QStringList &codes)
     core::data::TableDataset &lines = stock.nxZadankyR;
     ensureOpen(heads);
     ensureOpen(lines);
-    core::db::Connection &connection = m_modules.context().connection;
-    core::db::SaveScope scope(connection, core::data::rereadCursors({&heads, &lines}));
+    core::db::SaveScope scope(m_modules.context().connection,
+                              core::data::rereadCursors({&heads, &lines}));
     heads.append();
     heads.post();
     const qlonglong number = heads[u"CisZadanky"_s].value().toLongLong();
-    for (const QString &code : codes) {
-        QSqlQuery material = connection.exec(
-            u"SELECT KodMat, NazevMat, Cena FROM MatCis WHERE KodMat = ?"_s, {code});
-        if (!material.next())
-            continue;
-        lines.append();
-        lines[u"MnemoCisZadanky"_s] = heads[u"MnemoCisZadanky"_s].value();
-        lines[u"Rada"_s] = heads[u"Rada"_s].value();
-        lines[u"Sklad"_s] = heads[u"Sklad"_s].value();
-        lines[u"KodMat"_s] = material.value(0);
-        lines[u"NazevMat"_s] = material.value(1);
-        const core::services::Money price = core::services::Money::fromSqlValue(material.value(2));
-        if (price != core::services::Money())
-            lines[u"CenaZadMJ"_s].setValue(price);
-        lines[u"ZadanyPocet"_s] = 1.0;
-        lines.post();
-    }
+    for (const Wanted &each : wanted)
+        addLine(each);
     scope.commit();
     return number;
+}
+
+void EntryRequisition::addLine(const Wanted &wanted)
+{
+    auto &stock = m_modules.get<core::modules::TDMsklad>();
+    const core::data::TableDataset &head = stock.nxZadankyH;
+    core::data::TableDataset &lines = stock.nxZadankyR;
+    QSqlQuery material = m_modules.context().connection.exec(
+        u"SELECT KodMat, NazevMat, Cena FROM MatCis WHERE KodMat = ?"_s, {wanted.code});
+    if (!material.next())
+        return;
+    lines.append();
+    lines[u"MnemoCisZadanky"_s] = head[u"MnemoCisZadanky"_s].value();
+    lines[u"Rada"_s] = head[u"Rada"_s].value();
+    lines[u"Sklad"_s] = head[u"Sklad"_s].value();
+    lines[u"KodMat"_s] = material.value(0);
+    lines[u"NazevMat"_s] = material.value(1);
+    // A material without a price leaves the requested price empty.
+    if (!material.value(2).isNull())
+        lines[u"CenaZadMJ"_s].setValue(core::services::Money::fromSqlValue(material.value(2)));
+    lines[u"ZadanyPocet"_s] = wanted.quantity;
+    lines.post();
+}
+
+int EntryRequisition::add(qlonglong number, const QStringList &codes)
+{
+    auto &stock = m_modules.get<core::modules::TDMsklad>();
+    core::data::TableDataset &lines = stock.nxZadankyR;
+    if (lines.isActive() && lines.isEditing())
+        lines.post();
+    if (!stock.nxZadankyH.isActive())
+        stock.nxZadankyH.open();
+    if (!stock.nxZadankyH.locate(u"CisZadanky"_s, {number}))
+        return 0;
+    if (!lines.isActive())
+        lines.open();
+    core::db::Connection &connection = m_modules.context().connection;
+    core::db::SaveScope scope(connection, core::data::rereadCursors({&lines}));
+    int added = 0;
+    for (const QString &code : codes) {
+        if (connection
+                .scalar(u"SELECT COUNT(*) FROM ZadankyR WHERE CisZadanky = ? AND KodMat = ?"_s,
+                        {number, code})
+                .toInt()
+            > 0)
+            continue;
+        addLine({code, 1.0});
+        ++added;
+    }
+    scope.commit();
+    return added;
+}
+
+void EntryRequisition::removeLine()
+{
+    core::data::TableDataset &lines = m_modules.get<core::modules::TDMsklad>().nxZadankyR;
+    if (lines.isActive() && !lines.isEmpty())
+        lines.remove();
+}
+
+void EntryRequisition::discard(qlonglong number)
+{
+    auto &stock = m_modules.get<core::modules::TDMsklad>();
+    core::data::TableDataset &lines = stock.nxZadankyR;
+    if (lines.isActive() && lines.isEditing())
+        lines.post();
+    core::db::Connection &connection = m_modules.context().connection;
+    {
+        core::db::SaveScope scope(connection);
+        core::modules::tdmobj::boundWrite(connection, u"ZadankyR"_s,
+                                          u"DELETE FROM {ZadankyR} WHERE {CisZadanky} = ?"_s,
+                                          {number});
+        core::modules::tdmobj::boundWrite(connection, u"ZadankyH"_s,
+                                          u"DELETE FROM {ZadankyH} WHERE {CisZadanky} = ?"_s,
+                                          {number});
+        scope.commit();
+    }
+    for (core::data::TableDataset *rows : {&stock.nxZadankyR, &stock.nxZadankyH})
+        if (rows->isActive())
+            rows->close();
 }
 
 int EntryRequisition::save(qlonglong number)

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace core {
 class Prompt;
@@ -45,6 +47,16 @@ public:
     // their order: the header, then a line each (quantity 1, the material's
     // price when it has one). Its number; 0 when no code was given.
     qlonglong create(const QStringList &codes);
+    // The same for the material the plan foresees for the record, with the
+    // planned quantities; 0 when the plan has none.
+    qlonglong createFromPlan();
+    // "+": a line (quantity 1) for each code not yet on the requisition; how
+    // many were added.
+    int add(qlonglong number, const QStringList &codes);
+    // "-": the current line of the requisition (TDMsklad.nxZadankyR) deleted.
+    void removeLine();
+    // "Zpět": the requisition with all its lines deleted.
+    void discard(qlonglong number);
     // "Uložit": a material line of the record for every line of the
     // requisition, with the requested quantity and price; how many.
     int save(qlonglong number);
@@ -54,6 +66,14 @@ public:
     bool cancel(qlonglong number);
 
 private:
+    struct Wanted
+    {
+        QString code;
+        QVariant quantity;
+    };
+    qlonglong file(const std::vector<Wanted> &wanted);
+    void addLine(const Wanted &wanted);
+
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
 };
