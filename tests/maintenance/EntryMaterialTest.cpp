@@ -1,8 +1,10 @@
 #include "EntryFixture.h"
+#include "FakeDesktopOpener.h"
 
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
+#include "maintenance/entry/forms/DocumentTools.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/forms/TickedRows.h"
 #include "stock/forms/StorePickerDialog.h"
@@ -54,7 +56,7 @@ protected:
     void reopen()
     {
         form.reset();
-        form = std::make_unique<TfrmZapisUdrzby>(*context, window->shell(), opener,
+        form = std::make_unique<TfrmZapisUdrzby>(*context, window->shell(), desktop,
                                                  EntryState::fromCurrentPlanRow(*context->modules),
                                                  window.get());
         form->pages()->setCurrentWidget(form->findChild<QWidget *>(u"TabSheet3"_s));
@@ -132,6 +134,7 @@ protected:
     }
 
     std::unique_ptr<stock::StorePickerDialog> storePicker;
+    FakeDesktopOpener desktop;
     // The log window's listing.
     core::log::VypisLog listing;
     std::unique_ptr<TfrmZapisUdrzby> form;
@@ -396,6 +399,58 @@ TEST_P(EntryMaterialTest, PlannedMaterialBecomesARequisitionWhenTheEntryShows)
     EXPECT_EQ(count(u"ZadankyR"_s), 0);
     EXPECT_FALSE(box->isVisible());
     form->close();
+}
+
+// "Dokumenty": a web row opens only as an http(s) address; a row goes only
+// with the role's right to delete documents, and then only after Yes.
+TEST_P(EntryMaterialTest, WebRowsOpenOnlyAsHttpAndRemovalNeedsTheRight)
+{
+    form->pages()->setCurrentWidget(form->findChild<QWidget *>(u"TabSheet6"_s));
+    auto *tools = form->findChild<maintenance::entry::DocumentTools *>();
+    ASSERT_TRUE(tools);
+    core::data::TableDataset &documents = module<core::modules::TDM>().nxDokProvUdr;
+    const auto click = [&](const QString &name) {
+        auto *button = form->findChild<QPushButton *>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        button->click();
+    };
+    const struct
+    {
+        QString link;
+        bool opens;
+    } links[] = {
+        {u"https://example.org/navod"_s, true}, {u"http://intranet.local/a"_s, true},
+        {u"file:///etc/passwd"_s, false},       {u"javascript:alert(1)"_s, false},
+        {u"\\\\server\\share\\x.exe"_s, false},
+    };
+    for (const auto &c : links) {
+        SCOPED_TRACE(c.link.toStdString());
+        tools->setLinkSource([&c] { return c.link; });
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        click(u"btnWeb"_s);
+        ASSERT_TRUE(documents.locate(u"FilePath"_s, {c.link}));
+        EXPECT_EQ(documents[u"FileName"_s].asString(), u"web"_s);
+        desktop.urls.clear();
+        desktop.files.clear();
+        click(u"btnFileOpen"_s);
+        EXPECT_EQ(desktop.urls.size(), c.opens ? 1 : 0);
+        EXPECT_TRUE(desktop.files.isEmpty()) << "a web row is never a file";
+    }
+    EXPECT_EQ(rowsOf(u"DokProvUdr"_s, 5), 5);
+
+    const int role = module<core::modules::TDM>().loggedUserRole();
+    db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = ?"_s, {false, role});
+    prompt.clear();
+    click(u"btnCancelFile"_s);
+    EXPECT_EQ(prompt.texts(), QStringList{u"Požádejte správce programu o přidělení práva."_s});
+    EXPECT_EQ(rowsOf(u"DokProvUdr"_s, 5), 5);
+    db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = ?"_s, {true, role});
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    click(u"btnCancelFile"_s);
+    EXPECT_EQ(rowsOf(u"DokProvUdr"_s, 5), 5);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    click(u"btnCancelFile"_s);
+    EXPECT_EQ(rowsOf(u"DokProvUdr"_s, 5), 4);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryMaterialTest);

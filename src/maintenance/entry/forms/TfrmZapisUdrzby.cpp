@@ -1,4 +1,5 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/forms/DocumentTools.h"
 #include "maintenance/entry/forms/MaterialTools.h"
 #include "maintenance/entry/forms/RequisitionTools.h"
 
@@ -664,7 +665,11 @@ QWidget *TfrmZapisUdrzby::buildDocumentsPage()
     };
     connect(open, &QPushButton::clicked, this, openCurrent);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, openCurrent);
-    column->addWidget(open);
+    auto *line = new QHBoxLayout;
+    line->addWidget(open);
+    new DocumentTools(m_context, m_documents, *line, page);
+    line->addStretch(1);
+    column->addLayout(line);
     return page;
 }
 
