@@ -7,6 +7,7 @@
 #include "maintenance/entry/forms/DocumentTools.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/forms/TickedRows.h"
+#include "maintenance/entry/material/EntryMaterial.h"
 #include "stock/forms/StorePickerDialog.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
@@ -21,6 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using maintenance::entry::EntryMaterial;
 using maintenance::entry::EntryState;
 using maintenance::entry::TfrmZapisUdrzby;
 
@@ -451,6 +453,133 @@ TEST_P(EntryMaterialTest, WebRowsOpenOnlyAsHttpAndRemovalNeedsTheRight)
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     click(u"btnCancelFile"_s);
     EXPECT_EQ(rowsOf(u"DokProvUdr"_s, 5), 4);
+}
+
+// The code's "..." offers the machine's active parts (a part number's white
+// space ignored); a line with a code opens the whole catalogue on it; the
+// catalogue's filter is its own again afterwards.
+TEST_P(EntryMaterialTest, TheCodePickerOffersTheMachinesParts)
+{
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"D400"_s}, {u"NazevMat"_s, u"D400"_s}});
+    for (const auto &[part, inactive] :
+         {std::pair{u"A100"_s, false}, std::pair{u" B2\n00 "_s, false}, std::pair{u"C300"_s, true}})
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"EvidCislo"_s, part},
+                   {u"Nazev"_s, part},
+                   {u"JeNeaktivni"_s, inactive}});
+    auto *grid = form->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s);
+    ASSERT_TRUE(grid);
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    const auto shown = [&] {
+        QStringList codes;
+        for (catalogue.first(); !catalogue.eof(); catalogue.next())
+            codes.append(catalogue[u"KodMat"_s].asString());
+        return codes;
+    };
+    QStringList offered;
+    whenModalShows([&](QWidget &modal) {
+        EXPECT_EQ(modal.objectName(), u"TfrmCisMat"_s);
+        offered = shown();
+        ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"B200"_s}));
+        QMetaObject::invokeMethod(&modal, "accept");
+    });
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"KodMat"_s));
+    EXPECT_EQ(offered, (QStringList{u"A100"_s, u"B200"_s}));
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    ASSERT_TRUE(lines.isEditing());
+    EXPECT_EQ(lines[u"KodMat"_s].asString(), u"B200"_s);
+    EXPECT_EQ(lines[u"CenaMJ"_s].asMoney(), core::services::Money::fromWhole(7));
+    lines.post();
+    EXPECT_FALSE(catalogue.filterText().contains(u"IN"_s));
+
+    QString current;
+    whenModalShows([&](QWidget &modal) {
+        current = catalogue[u"KodMat"_s].asString();
+        offered = shown();
+        QMetaObject::invokeMethod(&modal, "reject");
+    });
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"KodMat"_s));
+    EXPECT_EQ(current, u"B200"_s);
+    EXPECT_TRUE(offered.contains(u"D400"_s)) << "a line with a code: the whole catalogue";
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"B200"_s, -1.0}}));
+}
+
+// A narrowing the data layer refuses (a part number no backend can compare)
+// is told with its reason, and the catalogue shows the active materials.
+TEST_P(EntryMaterialTest, ARefusedNarrowingFallsBackToTheActiveMaterials)
+{
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"Z900"_s}, {u"NazevMat"_s, u"Z900"_s}, {u"JeNeaktivni"_s, true}});
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    catalogue.isActive() ? catalogue.refresh() : catalogue.open();
+    prompt.clear();
+    EntryMaterial::narrow(catalogue, {u"A100"_s, u"B"_s + QChar(0)}, prompt);
+    ASSERT_EQ(prompt.texts().size(), 1);
+    EXPECT_TRUE(prompt.texts().front().endsWith(u"\r\nChyba, filtr nelze aplikovat!"_s))
+        << prompt.texts().front().toStdString();
+    EXPECT_GT(prompt.texts().front().size(),
+              QStringLiteral("\r\nChyba, filtr nelze aplikovat!").size())
+        << "the reason first";
+    EXPECT_EQ(catalogue.filterText(), u"JeNeaktivni=false"_s);
+    QStringList shown;
+    for (catalogue.first(); !catalogue.eof(); catalogue.next())
+        shown.append(catalogue[u"KodMat"_s].asString());
+    EXPECT_EQ(shown, (QStringList{u"A100"_s, u"B200"_s, u"C300"_s}));
+    catalogue.setFiltered(false);
+}
+
+// "S" takes the user's own store without a picker and fills the line from
+// its stock; a store that is gone makes it do nothing. The line's store is
+// only picked, and only while the line is not issued.
+TEST_P(EntryMaterialTest, ThePersonalStorePickNeedsNoPicker)
+{
+    userSettings({{u"OsSklad"_s, true}, {u"SkladKamPrevod"_s, u"S2"_s}});
+    for (const auto &[code, store, quantity] :
+         {std::tuple{u"A100"_s, u"S2"_s, 5.0}, std::tuple{u"B200"_s, u"S2"_s, 0.0},
+          std::tuple{u"C300"_s, u"S1"_s, 4.0}})
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, code},
+                   {u"CisSklad"_s, store},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"Cena"_s, core::services::Money::fromWhole(13).toSqlValue()}});
+    int rows = 0;
+    whenModalShows([&](QWidget &view) {
+        EXPECT_EQ(view.objectName(), u"TfrmStavNaSkladech"_s) << "no store picker first";
+        rows = module<core::modules::TDMsklad>().fftSkladStavAll.recordCount();
+        QMetaObject::invokeMethod(&view, "accept");
+    });
+    form->findChild<QPushButton *>(u"btnOsobniSklad"_s)->click();
+    EXPECT_EQ(rows, 1);
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    ASSERT_TRUE(lines.isEditing());
+    lines.post();
+    auto row = db().select(u"SELECT KodMat, Sklad, HybridSklad, CenaMJ FROM UdrzbyMat "
+                           "WHERE ProfPC = 5"_s);
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toString(), u"A100"_s);
+    EXPECT_EQ(row->value(1).toString(), u"S2"_s);
+    EXPECT_EQ(row->value(2).toString(), u"S2"_s);
+    EXPECT_EQ(core::services::Money::fromSqlValue(row->value(3)),
+              core::services::Money::fromWhole(13));
+    EXPECT_FALSE(module<core::modules::TDMsklad>().fftSkladStavAll.isFiltered());
+
+    userSettings({{u"SkladKamPrevod"_s, u"S9"_s}});
+    prompt.clear();
+    form->findChild<QPushButton *>(u"btnOsobniSklad"_s)->click();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(material().size(), 1);
+
+    // The store of the line: from the picker, never on an issued line.
+    userSettings({{u"OsSklad"_s, false}, {u"SkladKamPrevod"_s, QString()}});
+    auto *grid = form->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s);
+    pickStore(2);
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"Sklad"_s));
+    EXPECT_EQ(db().scalar(u"SELECT Sklad FROM UdrzbyMat WHERE ProfPC = 5"_s).toString(), u"S3"_s);
+    db().exec(u"UPDATE UdrzbyMat SET CisVyd = 12 WHERE ProfPC = 5"_s);
+    lines.refresh();
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"Sklad"_s));
+    EXPECT_EQ(db().scalar(u"SELECT Sklad FROM UdrzbyMat WHERE ProfPC = 5"_s).toString(), u"S3"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryMaterialTest);

@@ -9,8 +9,10 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/services/forms/WaitCursor.h"
+#include "maintenance/entry/forms/MaterialPickers.h"
 #include "maintenance/entry/forms/RequisitionTools.h"
 #include "maintenance/entry/forms/TickedRows.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
@@ -23,7 +25,8 @@ using namespace Qt::StringLiterals;
 namespace maintenance::entry {
 
 MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &screens,
-                             QBoxLayout &line, QBoxLayout &column, QWidget *page)
+                             ui::forms::DatasetGrid *grid, QBoxLayout &line, QBoxLayout &column,
+                             QWidget *page)
     : QObject(page)
     , m_context(context)
     , m_screens(screens)
@@ -32,6 +35,15 @@ MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &sc
     , m_page(page)
 {
     auto &modules = ui::forms::dataModules(context);
+    if (grid) {
+        auto *pickers = new MaterialPickers(context, screens, *grid);
+        auto *own = new QPushButton(u"S"_s, page);
+        own->setObjectName(u"btnOsobniSklad"_s);
+        own->setToolTip(tr("Materiál ze stavu skladu"));
+        own->setMaximumWidth(own->fontMetrics().horizontalAdvance(u"SSS"_s) + 16);
+        connect(own, &QPushButton::clicked, pickers, &MaterialPickers::btnOsobniSkladClick);
+        line.insertWidget(line.count() - 1, own);
+    }
     auto *takeOverButton = new QPushButton(tr("Přebrat stav skladu"), page);
     takeOverButton->setObjectName(u"LMDButton3"_s);
     auto *menu = new QMenu(takeOverButton);

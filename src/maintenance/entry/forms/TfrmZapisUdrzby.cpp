@@ -639,6 +639,8 @@ QWidget *TfrmZapisUdrzby::buildListPage(const QString &name, const QString &head
                  {u"CenaMJ"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Cena/MJ"),
                   0},
                  {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Modul"),
+                  10},
+                 {u"Sklad"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Sklad"),
                   10}},
                 formContext, m_context.prompt));
     if (tasks)
@@ -1485,7 +1487,8 @@ void TfrmZapisUdrzby::buildReaderTools(QBoxLayout *column, QWidget *page, QWidge
     line->addWidget(m_readerField);
     line->addStretch(1);
     column->addLayout(line);
-    new MaterialTools(m_context, m_shell.screens, *line, *column, page);
+    new MaterialTools(m_context, m_shell.screens,
+                      qobject_cast<ui::forms::DatasetGrid *>(materialGrid), *line, *column, page);
     // Kept for one installation (the workstation setting names it).
     if (core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
                                               u"EntryZeroQuantityDeleteInstallation"_s)) {
