@@ -19,8 +19,6 @@
 #include "core/text/SemicolonReader.h"
 #include "stock/ReaderImport.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -157,21 +155,10 @@ int EntryStockTakeOver::importReader()
         core::modules::tdm2::userSetting(dm2, u"CteckaPath"_s).toString().trimmed();
     const bool deleteAtOnce = core::modules::tdm2::userSetting(dm2, u"CteckaDelete"_s).toBool();
     const QString failed = tr("Import neproběhl v pořádku!", "IDS_131");
-    if (path.isEmpty()) {
-        m_prompt.warning(tr("Nemáte vyplněnu cestu k souboru csv!", "IDS_127"));
+    const std::optional<QByteArray> content = stock::ReaderImport::readFile(m_prompt, path);
+    if (!content)
         return -1;
-    }
-    if (!QFileInfo::exists(path)) {
-        m_prompt.warning(tr("Soubor ", "IDS_128") + path + tr(" nenalezen!", "IDS_129"));
-        return -1;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > stock::ReaderImport::maxFileBytes) {
-        m_prompt.warning(tr("Soubor csv je otevřen.", "IDS_130") + u"\n\r"_s + failed);
-        return -1;
-    }
-    core::text::SemicolonReader reader(file.readAll());
-    file.close();
+    core::text::SemicolonReader reader(*content);
 
     core::db::Connection &connection = m_modules.context().connection;
     const QString catalogue = u"SELECT KodMat FROM MatCis WHERE "_s
