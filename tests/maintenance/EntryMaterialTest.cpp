@@ -3,6 +3,7 @@
 
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "maintenance/entry/forms/DocumentTools.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -580,6 +581,34 @@ TEST_P(EntryMaterialTest, ThePersonalStorePickNeedsNoPicker)
     lines.refresh();
     Q_EMIT grid->editButtonClicked(grid->columnOf(u"Sklad"_s));
     EXPECT_EQ(db().scalar(u"SELECT Sklad FROM UdrzbyMat WHERE ProfPC = 5"_s).toString(), u"S3"_s);
+}
+
+// The "..." of the VAT rate and of the worker write the choice into the line.
+TEST_P(EntryMaterialTest, TheLinesPickersWriteTheChoice)
+{
+    for (const double rate : {15.0, 21.0})
+        insertRow(u"CisDPH"_s, {{u"DPH"_s, rate}});
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    lines.isActive() ? lines.refresh() : lines.open();
+    lines.append();
+    lines[u"KodMat"_s] = u"A100"_s;
+    lines.post();
+    auto *grid = form->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s);
+    ASSERT_TRUE(grid);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDMdiag>().nxCisDPH.locate(u"DPH"_s, {21.0}));
+        QMetaObject::invokeMethod(&modal, "accept");
+    });
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"DPH"_s));
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {11}));
+        QMetaObject::invokeMethod(&modal, "accept");
+    });
+    Q_EMIT grid->editButtonClicked(grid->columnOf(u"Dim4"_s));
+    auto row = db().select(u"SELECT DPH, Dim4 FROM UdrzbyMat WHERE ProfPC = 5"_s);
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toDouble(), 21.0);
+    EXPECT_EQ(row->value(1).toString(), u"NovákJ"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryMaterialTest);

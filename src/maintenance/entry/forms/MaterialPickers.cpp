@@ -6,12 +6,19 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
+#include "maintenance/forms/ModulePicker.h"
+#include "stock/DocumentDimensions.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QScopeGuard>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +33,8 @@ MaterialPickers::MaterialPickers(core::AppContext &context, core::ScreenRegistry
     , m_rules(ui::forms::dataModules(context), context.prompt)
     , m_stock(ui::forms::dataModules(context), context.prompt, nullptr)
 {
-    for (const QString &field : {u"KodMat"_s, u"Sklad"_s})
+    for (const QString &field :
+         {u"KodMat"_s, u"KodModul"_s, u"DPH"_s, u"Umisteni"_s, u"Dim4"_s, u"Sklad"_s})
         if (const int index = grid.columns().indexOfField(field); index >= 0)
             grid.columns()[index].ellipsisButton = true;
     // The store is only picked.
@@ -44,6 +52,55 @@ void MaterialPickers::SMDBGrid4EditButtonClick(const QString &field)
         pickCode();
     else if (field.compare(u"Sklad"_s, Qt::CaseInsensitive) == 0)
         core::data::runShowingErrors(&m_context.prompt, [this] { m_rules.pickStore(); });
+    else
+        pickDetail(field);
+}
+
+void MaterialPickers::pickDetail(const QString &field)
+{
+    auto &modules = ui::forms::dataModules(m_context);
+    core::data::TableDataset &line = modules.get<core::modules::TDM2>().fftUdrzbyMat;
+    if (!line.isActive() || line.isEmpty())
+        return;
+    const auto is = [&field](const QString &name) {
+        return field.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    const auto write = [this](const QVariantMap &values) {
+        core::data::runShowingErrors(&m_context.prompt, [&] { m_rules.write(values); });
+    };
+    if (is(u"KodModul"_s)) {
+        // The line's module group, else the record's; the tree is not edited here.
+        QString group = line[u"SkMod"_s].asString();
+        if (group.isEmpty())
+            group = m_rules.recordModuleGroup();
+        if (const core::data::Dataset *chosen =
+                pickModule(m_context, m_screens, group, group, line[u"KodModul"_s].asString()))
+            write({{u"KodModul"_s, (*chosen)[u"KodModul"_s].value()},
+                   {u"SkMod"_s, (*chosen)[u"SkMod"_s].value()},
+                   {u"NazevModul"_s, (*chosen)[u"NazevModul"_s].value()}});
+    } else if (is(u"DPH"_s)) {
+        core::data::TableDataset &rates = modules.get<core::modules::TDMdiag>().nxCisDPH;
+        if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+                rates.isActive() ? rates.refresh() : rates.open();
+                if (!rates.locate(u"DPH"_s, {line[u"DPH"_s].value()}))
+                    rates.first();
+            }))
+            return;
+        if (m_screens.open(u"TfrmCisDPH"_s) && !rates.isEmpty())
+            write({{u"DPH"_s, rates[u"DPH"_s].value()}});
+    } else if (is(u"Umisteni"_s)) {
+        std::unique_ptr<stock::TfrmCisSklUmist> list(
+            stock::TfrmCisSklUmist::picker(m_context, line[u"HybridSklad"_s].asString(),
+                                           line[u"Umisteni"_s].value(), m_grid.window()));
+        if (list->exec() == QDialog::Accepted && !list->chosenCode().isEmpty())
+            write({{u"Umisteni"_s, list->chosenCode()}});
+    } else if (is(u"Dim4"_s)) {
+        const core::data::TableDataset &workers = modules.get<core::modules::TDM>().fftPracovnici;
+        if (m_screens.open(u"TfrmCisPrac"_s) && !workers.isEmpty())
+            write({{u"Dim4"_s,
+                    stock::DocumentDimensions::workerDimension(workers[u"Prijmeni"_s].asString(),
+                                                               workers[u"Jmeno"_s].asString())}});
+    }
 }
 
 bool MaterialPickers::showStock(bool locations)

@@ -16,8 +16,9 @@ class DatasetGrid;
 namespace maintenance::entry {
 
 // The pickers of the material grid: the code's ("..." of "Kód mat.": the
-// catalogue or the stock views), the stock of a store ("S") and the line's
-// store ("..." of "Sklad", which cannot be typed).
+// catalogue or the stock views), the stock of a store ("S"), the module,
+// VAT rate, location and worker of the line, and its store ("..." of
+// "Sklad", which cannot be typed).
 class MaterialPickers : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
 private:
     void pickCode();
+    // The module, VAT rate, location and worker of the line.
+    void pickDetail(const QString &field);
     // The stock view over levels, filtered by the caller; true on OK.
     bool showStock(bool locations);
 

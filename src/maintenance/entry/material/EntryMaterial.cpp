@@ -165,4 +165,22 @@ bool EntryMaterial::pickStore()
     return true;
 }
 
+void EntryMaterial::write(const QVariantMap &values)
+{
+    core::data::TableDataset &line = lines();
+    if (!line.isActive() || line.isEmpty())
+        return;
+    if (!line.isEditing())
+        line.edit();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        line[it.key()] = it.value();
+    line.post();
+}
+
+QString EntryMaterial::recordModuleGroup() const
+{
+    const core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    return record[u"SkModLookUp"_s].asString();
+}
+
 } // namespace maintenance::entry

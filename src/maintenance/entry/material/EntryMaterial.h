@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace core {
 class Prompt;
@@ -57,6 +58,11 @@ public:
     // The line's store from the store picker, only while the line has no
     // issue document; false when nothing changed.
     bool pickStore();
+    // A picker's choice (module, VAT rate, location, worker) written into
+    // the current line and posted; no line, nothing written.
+    void write(const QVariantMap &values);
+    // The record's module group, for the module tree of a line without one.
+    QString recordModuleGroup() const;
 
 private:
     core::data::TableDataset &lines();
