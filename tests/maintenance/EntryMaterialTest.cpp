@@ -12,12 +12,14 @@
 #include "stock/forms/StorePickerDialog.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -271,6 +273,10 @@ TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
     auto *cancel = form->findChild<QAction *>(u"Storno1"_s);
     ASSERT_TRUE(add && cancel);
     EXPECT_FALSE(form->findChild<QPushButton *>(u"LMDButton3"_s)->isVisibleTo(form.get()));
+    auto *navigator = form->findChild<ui::forms::DatasetNavigator *>(u"DBNavigator3"_s);
+    ASSERT_TRUE(navigator);
+    EXPECT_FALSE(
+        navigator->button(ui::forms::DatasetNavigator::Button::Insert)->isVisibleTo(form.get()));
 
     prompt.clear();
     add->trigger();

@@ -13,12 +13,14 @@
 #include "maintenance/entry/forms/RequisitionTools.h"
 #include "maintenance/entry/forms/TickedRows.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -70,8 +72,13 @@ MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &sc
     reader->setToolTip(tr("Načtení z čtečky"));
     connect(reader, &QPushButton::clicked, this, &MaterialTools::LMDButton5Click);
     line.insertWidget(line.count() - 1, reader);
-    if (requisitionsOnly)
-        new RequisitionTools(context, line, column, page);
+    if (!requisitionsOnly)
+        return;
+    new RequisitionTools(context, line, column, page);
+    // Lines come from requisitions only: the navigator inserts none.
+    if (auto *navigator = page->findChild<ui::forms::DatasetNavigator *>(u"DBNavigator3"_s))
+        if (QToolButton *insert = navigator->button(ui::forms::DatasetNavigator::Button::Insert))
+            insert->hide();
 }
 
 void MaterialTools::takeOver(bool ticked)
