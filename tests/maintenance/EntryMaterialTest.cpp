@@ -617,6 +617,58 @@ TEST_P(EntryMaterialTest, TheLinesPickersWriteTheChoice)
     EXPECT_EQ(row->value(1).toString(), u"NovákJ"_s);
 }
 
+// As a user meets it: "Kartastroje1", "Plán údržeb", "Zapsat údržbu" on a
+// plan row with material where material comes only through requisitions:
+// the entry opens on "Materiál" with the requisition of the planned
+// material, and "Uložit" makes it the record's lines.
+TEST_P(EntryMaterialTest, TheWrittenOffPlanRowsMaterialBecomesARequisition)
+{
+    form.reset();
+    // Only this row waits to be written.
+    db().exec(u"DELETE FROM Plan WHERE PC = 5"_s);
+    db().exec(u"UPDATE Param SET UdrzbyMatJenZadankami = ?"_s, {true});
+    module<core::modules::TDM>().fftParam.refresh();
+    insertRow(u"ZadankyRady"_s,
+              {{u"Rada"_s, u"P1"_s},
+               {u"Prefix"_s, u"P"_s},
+               {u"PocetCislic"_s, 5},
+               {u"DalsiIntCis"_s, 42}});
+    insertRow(u"TypOpr5"_s, {{u"Typ5"_s, u"Z1"_s}});
+    // The kind names the job the record is charged to.
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"TypOpr5"_s, u"Z1"_s}});
+    planRow(7, {{u"DatumP"_s, at(3)}});
+    for (const auto &[code, quantity] : {std::pair{u"A100"_s, 2.0}, std::pair{u"C300"_s, 4.0}})
+        insertRow(u"PlanMat"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, 7},
+                   {u"KodMat"_s, code},
+                   {u"Mnozstvi"_s, quantity}});
+    QPushButton *write = nullptr;
+    ASSERT_NO_FATAL_FAILURE(write = planTabWriteButton(7));
+    ASSERT_TRUE(write && write->isEnabled());
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        shown = true;
+        auto *entry = qobject_cast<TfrmZapisUdrzby *>(&modal);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->pages()->currentWidget()->objectName(), u"TabSheet3"_s);
+        auto *box = entry->findChild<QGroupBox *>(u"gpZadanky"_s);
+        ASSERT_TRUE(box && box->isVisible()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT MnemoCisZadanky FROM ZadankyH"_s).toString(), u"P00042"_s);
+        entry->findChild<QPushButton *>(u"LMDButton8"_s)->click();
+        QMap<QString, double> lines;
+        auto q = db().select(u"SELECT KodMat, PozadMnozstvi FROM UdrzbyMat WHERE ProfPC = 7 "
+                             "AND CisZadanky IS NOT NULL AND Mnozstvi IS NULL"_s);
+        while (q->next())
+            lines.insert(q->value(0).toString(), q->value(1).toDouble());
+        EXPECT_EQ(lines, (QMap<QString, double>{{u"A100"_s, 2.0}, {u"C300"_s, 4.0}}));
+    });
+    write->click();
+    EXPECT_TRUE(shown) << prompt.texts().join(u" | "_s).toStdString();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(EntryMaterialTest);
 
 } // namespace
