@@ -4,6 +4,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "maintenance/entry/EntryDocuments.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QFileDialog>
@@ -29,11 +30,21 @@ DocumentTools::DocumentTools(core::AppContext &context, EntryDocuments &document
         line.addWidget(button);
         return button;
     };
-    add(u"btnAddFiles"_s, tr("Přidat"), &DocumentTools::btnAddFilesClick);
-    add(u"btnCancelFile"_s, tr("Vymazat"), &DocumentTools::btnCancelFileClick);
-    add(u"btnWeb"_s, tr("Odkaz na web"), &DocumentTools::btnWebClick)
-        ->setToolTip(tr("Vloží se odkaz na web z clipboardu"));
-    add(u"btnFindDok"_s, tr("Najít"), &DocumentTools::btnFindDokClick)->setToolTip(tr("Najít"));
+    add(u"btnAddFiles"_s,
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Přidat"),
+        &DocumentTools::btnAddFilesClick);
+    add(u"btnCancelFile"_s,
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Vymazat"),
+        &DocumentTools::btnCancelFileClick);
+    add(u"btnWeb"_s,
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Odkaz na web"),
+        &DocumentTools::btnWebClick)
+        ->setToolTip(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby",
+                                                 "Vloží se odkaz na web z clipboardu"));
+    add(u"btnFindDok"_s,
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Najít"),
+        &DocumentTools::btnFindDokClick)
+        ->setToolTip(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Najít"));
 }
 
 void DocumentTools::btnAddFilesClick()

@@ -16,6 +16,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -41,18 +42,21 @@ MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &sc
         auto *pickers = new MaterialPickers(context, screens, *grid);
         auto *own = new QPushButton(u"S"_s, page);
         own->setObjectName(u"btnOsobniSklad"_s);
-        own->setToolTip(tr("Materiál ze stavu skladu"));
         own->setMaximumWidth(own->fontMetrics().horizontalAdvance(u"SSS"_s) + 16);
         connect(own, &QPushButton::clicked, pickers, &MaterialPickers::btnOsobniSkladClick);
         line.insertWidget(line.count() - 1, own);
     }
-    auto *takeOverButton = new QPushButton(tr("Přebrat stav skladu"), page);
+    auto *takeOverButton = new QPushButton(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Přebrat stav skladu"),
+        page);
     takeOverButton->setObjectName(u"LMDButton3"_s);
     auto *menu = new QMenu(takeOverButton);
     menu->setObjectName(u"PopupMenu2"_s);
-    QAction *all = menu->addAction(tr("vše"));
+    QAction *all =
+        menu->addAction(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "vše"));
     all->setObjectName(u"ve1"_s);
-    QAction *chosen = menu->addAction(tr("výběr"));
+    QAction *chosen = menu->addAction(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "výběr"));
     chosen->setObjectName(u"vbr1"_s);
     takeOverButton->setMenu(menu);
     connect(all, &QAction::triggered, this, [this] { takeOver(false); });
@@ -67,9 +71,10 @@ MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &sc
     takeOverButton->setVisible(!requisitionsOnly);
     line.insertWidget(line.count() - 1, takeOverButton);
 
-    auto *reader = new QPushButton(tr("Čtečka"), page);
+    auto *reader = new QPushButton(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Načtení z čtečky"),
+        page);
     reader->setObjectName(u"LMDButton5"_s);
-    reader->setToolTip(tr("Načtení z čtečky"));
     connect(reader, &QPushButton::clicked, this, &MaterialTools::LMDButton5Click);
     line.insertWidget(line.count() - 1, reader);
     if (!requisitionsOnly)
@@ -116,8 +121,11 @@ void MaterialTools::takeOver(bool ticked)
         columns.insert(columns.begin() + 1,
                        {u"Umisteni"_s,
                         QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Umístění"), 10});
-    TickedRows pick(*levels, columns, tr("Přebrat stav skladu") + u" - "_s + store,
-                    m_context.prompt, m_page->window());
+    TickedRows pick(
+        *levels, columns,
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Přebrat stav skladu")
+            + u" - "_s + store,
+        m_context.prompt, m_page->window());
     if (pick.exec() != QDialog::Accepted)
         return;
     const QStringList codes = pick.ticked(u"KodMat"_s);

@@ -14,6 +14,7 @@
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,14 +48,17 @@ RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, 
     , m_rules(ui::forms::dataModules(context), context.prompt)
     , m_page(page)
 {
-    auto *button = new QPushButton(tr("Žádanka"), page);
+    auto *button = new QPushButton(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Žádanka"), page);
     button->setObjectName(u"btnZadanka"_s);
     button->setStyleSheet(u"color: red"_s);
     m_menu = new QMenu(button);
     m_menu->setObjectName(u"pmZadanka"_s);
-    QAction *add = m_menu->addAction(tr("Nová"));
+    QAction *add = m_menu->addAction(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Nová"));
     add->setObjectName(u"Nov1"_s);
-    QAction *cancel = m_menu->addAction(tr("Storno"));
+    QAction *cancel = m_menu->addAction(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Storno"));
     cancel->setObjectName(u"Storno1"_s);
     button->setMenu(m_menu);
     connect(m_menu, &QMenu::aboutToShow, this, &RequisitionTools::menuShows);
@@ -63,7 +67,8 @@ RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, 
     line.insertWidget(line.count() - 1, button);
 
     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-    m_box = new QGroupBox(tr("Žádanka č."), page);
+    m_box = new QGroupBox(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Žádanka č."), page);
     m_box->setObjectName(u"gpZadanky"_s);
     auto *inside = new QVBoxLayout(m_box);
     auto *lines = new ui::forms::DatasetGrid(stock.nxZadankyR, context.prompt, m_box);
@@ -87,8 +92,12 @@ RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, 
         connect(each, &QPushButton::clicked, this, click);
         buttons->addWidget(each);
     };
-    addButton(u"LMDButton8"_s, tr("Uložit"), &RequisitionTools::LMDButton8Click);
-    addButton(u"LMDButton16"_s, tr("Zpět"), &RequisitionTools::LMDButton16Click);
+    addButton(u"LMDButton8"_s,
+              QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Uložit"),
+              &RequisitionTools::LMDButton8Click);
+    addButton(u"LMDButton16"_s,
+              QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Zpět"),
+              &RequisitionTools::LMDButton16Click);
     addButton(u"LMDButton18"_s, u"-"_s, &RequisitionTools::LMDButton18Click);
     addButton(u"LMDButton17"_s, u"+"_s, &RequisitionTools::LMDButton17Click);
     buttons->addStretch(1);
@@ -129,7 +138,8 @@ QStringList RequisitionTools::chooseMaterials()
           15},
          {u"NazevMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Název"), 40},
          {u"Jednotka"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "MJ"), 4}},
-        tr("Číselník materiálu"), m_context.prompt, m_page->window());
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Číselník materiálu"),
+        m_context.prompt, m_page->window());
     pick.setObjectName(u"TfrmCisMat"_s);
     if (pick.exec() != QDialog::Accepted)
         return {};
@@ -144,7 +154,8 @@ void RequisitionTools::show(qlonglong number)
     auto &stock = ui::forms::dataModules(m_context).get<core::modules::TDMsklad>();
     core::data::runShowingErrors(&m_context.prompt,
                                  [&] { stock.nxZadankyH.locate(u"CisZadanky"_s, {m_number}); });
-    m_box->setTitle(tr("Žádanka č.") + QString::number(m_number));
+    m_box->setTitle(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Žádanka č.")
+                    + QString::number(m_number));
     m_box->show();
 }
 
@@ -224,13 +235,15 @@ void RequisitionTools::Storno1Click()
     const qlonglong number = material[u"CisZadanky"_s].value().toLongLong();
     if (number == 0)
         return;
-    if (!m_context.prompt.confirm(tr("Opravdu stornovat žádanku č.") + QString::number(number)
-                                  + u'?'))
+    if (!m_context.prompt.confirm(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby",
+                                                              "Opravdu stornovat žádanku č.")
+                                  + QString::number(number) + u'?'))
         return;
     bool cancelled = false;
     core::data::runShowingErrors(&m_context.prompt, [&] { cancelled = m_rules.cancel(number); });
     if (cancelled)
-        m_context.prompt.message(tr("Žádanka byla stornována!"));
+        m_context.prompt.message(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby",
+                                                             "Žádanka byla stornována!"));
 }
 
 } // namespace maintenance::entry

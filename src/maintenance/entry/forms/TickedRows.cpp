@@ -2,6 +2,7 @@
 
 #include "ui/forms/DatasetGrid.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,9 +25,11 @@ TickedRows::TickedRows(core::data::Dataset &rows, const std::vector<ui::kit::Lis
     m_grid->setColumns(columns, "maintenance::entry::TfrmZapisUdrzby");
     m_grid->setTickable(true);
     auto *marks = new QHBoxLayout;
-    auto *all = new QPushButton(tr("Označit vše"), this);
+    auto *all = new QPushButton(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Označit vše"), this);
     all->setObjectName(u"Oznac"_s);
-    auto *none = new QPushButton(tr("Odznačit vše"), this);
+    auto *none = new QPushButton(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Odznačit vše"), this);
     none->setObjectName(u"Odznac"_s);
     connect(all, &QPushButton::clicked, m_grid, &ui::forms::DatasetGrid::SelectAllClick);
     connect(none, &QPushButton::clicked, m_grid, &ui::forms::DatasetGrid::UnSelectAllClick);
