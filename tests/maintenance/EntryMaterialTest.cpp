@@ -447,6 +447,17 @@ TEST_P(EntryMaterialTest, WebRowsOpenOnlyAsHttpAndRemovalNeedsTheRight)
     }
     EXPECT_EQ(rowsOf(u"DokProvUdr"_s, 5), 5);
 
+    // A description typed and the tab left: it is saved.
+    form->show();
+    documents.edit();
+    documents[u"FilePopis"_s] = u"návod"_s;
+    form->pages()->setCurrentIndex(0);
+    EXPECT_FALSE(documents.isEditing());
+    EXPECT_EQ(
+        db().scalar(u"SELECT COUNT(*) FROM DokProvUdr WHERE FilePopis = ?"_s, {u"návod"_s}).toInt(),
+        1);
+    form->pages()->setCurrentWidget(form->findChild<QWidget *>(u"TabSheet6"_s));
+
     const int role = module<core::modules::TDM>().loggedUserRole();
     db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = ?"_s, {false, role});
     prompt.clear();

@@ -133,4 +133,11 @@ void EntryDocuments::find()
         ui::kit::RecordDocuments(documents, m_opener, m_prompt).findAsking(m_searched);
 }
 
+void EntryDocuments::postPending()
+{
+    core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
+    if (documents.isActive() && documents.isEditing())
+        documents.post();
+}
+
 } // namespace maintenance::entry

@@ -46,6 +46,8 @@ public:
     void unlink();
     // "Najít": asks for a text and goes on from each row found.
     void find();
+    // A row being inserted or edited is saved.
+    void postPending();
 
 private:
     QString storeRoot() const;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -41,10 +42,18 @@ DocumentTools::DocumentTools(core::AppContext &context, EntryDocuments &document
         &DocumentTools::btnWebClick)
         ->setToolTip(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby",
                                                  "Vloží se odkaz na web z clipboardu"));
+    page->installEventFilter(this);
     add(u"btnFindDok"_s,
         QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Najít"),
         &DocumentTools::btnFindDokClick)
         ->setToolTip(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Najít"));
+}
+
+bool DocumentTools::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide)
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_documents.postPending(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void DocumentTools::btnAddFilesClick()

@@ -37,6 +37,10 @@ public:
     void btnWebClick();
     void btnFindDokClick();
 
+protected:
+    // Leaving the tab saves a description being typed.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     core::AppContext &m_context;
     EntryDocuments &m_documents;
