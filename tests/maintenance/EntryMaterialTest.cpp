@@ -1,5 +1,6 @@
 #include "EntryFixture.h"
 #include "FakeDesktopOpener.h"
+#include "PdfText.h"
 
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM2.h"
@@ -308,6 +309,9 @@ TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
 
     form->findChild<QPushButton *>(u"LMDButton8"_s)->click();
     EXPECT_FALSE(box->isVisibleTo(form.get()));
+    const QString printed = reportingtest::PdfText(printFile).words();
+    for (const QString &word : {u"P00042"_s, u"A100"_s, u"B200"_s, u"C300"_s, u"Z1"_s})
+        EXPECT_TRUE(printed.contains(word)) << word.toStdString() << ": " << printed.toStdString();
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE ProfPC = 5 AND CisZadanky = ? "
                           "AND PozadMnozstvi = 1 AND Mnozstvi IS NULL"_s,
                           {number})

@@ -9,6 +9,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
+#include "maintenance/entry/forms/RequisitionPrint.h"
 #include "maintenance/entry/forms/TickedRows.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupPicker.h"
@@ -65,6 +66,11 @@ RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, 
     connect(add, &QAction::triggered, this, &RequisitionTools::Nov1Click);
     connect(cancel, &QAction::triggered, this, &RequisitionTools::Storno1Click);
     line.insertWidget(line.count() - 1, button);
+    auto *print = new QPushButton(
+        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Tisk žádanky"), page);
+    print->setObjectName(u"btnTiskZadanky"_s);
+    connect(print, &QPushButton::clicked, this, &RequisitionTools::btnTiskZadankyClick);
+    line.insertWidget(line.count() - 1, print);
 
     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
     m_box = new QGroupBox(
@@ -222,8 +228,24 @@ void RequisitionTools::LMDButton8Click()
 {
     if (m_number == 0)
         return;
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_rules.save(m_number); });
+    if (!core::data::runShowingErrors(&m_context.prompt, [this] { m_rules.save(m_number); }))
+        return;
+    const qlonglong number = m_number;
     closeBox();
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { RequisitionPrint(m_context).print(number); });
+}
+
+void RequisitionTools::btnTiskZadankyClick()
+{
+    const core::data::TableDataset &material =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftUdrzbyMat;
+    if (!material.isActive() || material.isEmpty())
+        return;
+    const qlonglong number = material[u"CisZadanky"_s].value().toLongLong();
+    if (number != 0)
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { RequisitionPrint(m_context).print(number); });
 }
 
 void RequisitionTools::Storno1Click()

@@ -18,8 +18,9 @@ namespace maintenance::entry {
 
 // The requisition group of the entry's "Materiál", shown where material comes
 // only through requisitions: "Žádanka" with "Nová" and "Storno", and the box
-// "Žádanka č." whose lines "Uložit" makes into the record's material. The
-// rules are EntryRequisition's.
+// "Žádanka č." whose lines "Uložit" makes into the record's material and
+// prints, and the print of a line's requisition. The rules are
+// EntryRequisition's.
 class RequisitionTools : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     void LMDButton16Click();
     // "Uložit" in the box.
     void LMDButton8Click();
+    // The print of the current material line's requisition.
+    void btnTiskZadankyClick();
     // "Storno" of the current material line's requisition.
     void Storno1Click();
     QGroupBox *box() const { return m_box; }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class MemDataset;
+}
+namespace reporting {
+struct ReportLayout;
+}
+
+namespace maintenance::entry {
+
+// "Žádanka č.": a requisition printed through the program's prints (A4
+// landscape, the user's stored layout "Zadanka" when he has one), with QR
+// codes of its number, of the two parts of its job and of each line's
+// material. Nothing prints while the prints are being rebuilt.
+class RequisitionPrint
+{
+public:
+    explicit RequisitionPrint(core::AppContext &context);
+
+    // False when there is no such requisition.
+    bool print(qlonglong number);
+
+    static reporting::ReportLayout layout();
+    // The requisition's lines, each with its header's fields.
+    void fill(core::data::MemDataset &rows, qlonglong number);
+
+private:
+    core::AppContext &m_context;
+};
+
+} // namespace maintenance::entry
