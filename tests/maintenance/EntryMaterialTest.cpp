@@ -344,6 +344,12 @@ TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
     add->trigger();
     EXPECT_EQ(shown, u"TfrmRadyZad"_s);
     EXPECT_EQ(count(u"ZadankyH"_s), 1);
+
+    // The user's own layout of the print goes back to the built-in one.
+    insertRow(u"Template"_s, {{u"Name"_s, u"Zadanka"_s}, {u"Report"_s, u"Zadanka"_s}});
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form->findChild<QAction *>(u"Nastavitzptpvodnablonu6"_s)->trigger();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'Zadanka'"_s).toInt(), 0);
 }
 
 // An entry opened on planned material files the requisition of it at once;

@@ -9,6 +9,7 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/TemplateStore.h"
 #include "reporting/reports/TfrmTisky.h"
 
 #include <QCoreApplication>
@@ -167,17 +168,36 @@ bool RequisitionPrint::print(qlonglong number)
     fill(rows, number);
     if (rows.isEmpty())
         return false;
-    reporting::Report &known = prints->frmTisky().report(reportName);
-    reporting::Report &report = known.builtInLayout().detail.exists()
-        ? known
-        : prints->frmTisky().registerReport(reportName, layout());
+    reporting::Report &chosen = report(*prints);
     reporting::DatasetReportData data(rows);
-    report.setData(&data);
-    const auto putBack = qScopeGuard([&report] { report.setData(nullptr); });
+    chosen.setData(&data);
+    const auto putBack = qScopeGuard([&chosen] { chosen.setData(nullptr); });
     reporting::PrintJob job;
-    job.report = &report;
+    job.report = &chosen;
     prints->print(job);
     return true;
+}
+
+reporting::Report &RequisitionPrint::report(reporting::ReportingServices &prints)
+{
+    reporting::Report &known = prints.frmTisky().report(reportName);
+    return known.builtInLayout().detail.exists()
+        ? known
+        : prints.frmTisky().registerReport(reportName, layout());
+}
+
+void RequisitionPrint::editTemplate()
+{
+    if (reporting::ReportingServices *prints = m_context.prints) {
+        report(*prints);
+        prints->frmTisky().editTemplate(reportKey);
+    }
+}
+
+void RequisitionPrint::resetTemplate()
+{
+    if (reporting::ReportingServices *prints = m_context.prints)
+        prints->templates().resetTemplate(reportKey);
 }
 
 } // namespace maintenance::entry

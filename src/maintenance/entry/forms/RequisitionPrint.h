@@ -9,8 +9,10 @@ namespace core::data {
 class MemDataset;
 }
 namespace reporting {
+class Report;
+class ReportingServices;
 struct ReportLayout;
-}
+} // namespace reporting
 
 namespace maintenance::entry {
 
@@ -25,12 +27,20 @@ public:
 
     // False when there is no such requisition.
     bool print(qlonglong number);
+    // "Editace vlastní šablony": the designer on the user's layout;
+    // "Nastavit zpět původní šablonu": the stored layout deleted after a
+    // question.
+    void editTemplate();
+    void resetTemplate();
 
     static reporting::ReportLayout layout();
     // The requisition's lines, each with its header's fields.
     void fill(core::data::MemDataset &rows, qlonglong number);
 
 private:
+    // The report with its built-in layout, registered on first use.
+    static reporting::Report &report(reporting::ReportingServices &prints);
+
     core::AppContext &m_context;
 };
 

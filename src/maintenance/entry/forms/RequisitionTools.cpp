@@ -69,7 +69,26 @@ RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, 
     auto *print = new QPushButton(
         QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Tisk žádanky"), page);
     print->setObjectName(u"btnTiskZadanky"_s);
-    connect(print, &QPushButton::clicked, this, &RequisitionTools::btnTiskZadankyClick);
+    auto *prints = new QMenu(print);
+    const auto printItem = [&](const QString &name, const char *text) {
+        QAction *item = prints->addAction(
+            QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", text));
+        item->setObjectName(name);
+        return item;
+    };
+    connect(printItem(u"TiskZadanky1"_s, "Tisk"), &QAction::triggered, this,
+            &RequisitionTools::btnTiskZadankyClick);
+    connect(printItem(u"Editacevlastnablony6"_s, "Editace vlastní šablony"), &QAction::triggered,
+            this, [this] {
+                core::data::runShowingErrors(
+                    &m_context.prompt, [this] { RequisitionPrint(m_context).editTemplate(); });
+            });
+    connect(printItem(u"Nastavitzptpvodnablonu6"_s, "Nastavit zpět původní šablonu"),
+            &QAction::triggered, this, [this] {
+                core::data::runShowingErrors(
+                    &m_context.prompt, [this] { RequisitionPrint(m_context).resetTemplate(); });
+            });
+    print->setMenu(prints);
     line.insertWidget(line.count() - 1, print);
 
     auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
