@@ -236,6 +236,12 @@ TEST_P(EntryMaterialTest, TheTakeOverAppendsTheStoresStock)
     });
     takeOver(u"vbr1"_s);
     EXPECT_EQ(material(), (QMap<QString, double>{{u"C300"_s, 2.0}}));
+
+    // "výběr" with nothing ticked appends nothing.
+    pickStore(
+        0, [](QWidget &modal) { dynamic_cast<maintenance::entry::TickedRows &>(modal).accept(); });
+    takeOver(u"vbr1"_s);
+    EXPECT_EQ(material(), (QMap<QString, double>{{u"C300"_s, 2.0}}));
 }
 
 // A user bound to his own store may not take over another one.
