@@ -616,6 +616,38 @@ TEST_P(EntryMaterialTest, ThePersonalStorePickNeedsNoPicker)
     EXPECT_EQ(db().scalar(u"SELECT Sklad FROM UdrzbyMat WHERE ProfPC = 5"_s).toString(), u"S3"_s);
 }
 
+// The installation whose "S" offers only the stores that are not the main
+// one takes the only such store without a picker.
+TEST_P(EntryMaterialTest, TheBranchStoresInstallationTakesItsOnlyBranchStore)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    registry->setValue(u"Maintenance/EntryBranchStoresInstallation"_s, u"X1"_s);
+    db().exec(u"UPDATE CisSklad SET JeHlavni = ? WHERE Cislo <> 'S2'"_s, {true});
+    core::data::TableDataset &stores = module<core::modules::TDMsklad>().fftCisSklad;
+    if (stores.isActive())
+        stores.refresh();
+    userSettings({{u"OsSklad"_s, false}, {u"SkladKamPrevod"_s, QString()}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"B200"_s}, {u"CisSklad"_s, u"S2"_s}, {u"Mnozstvi"_s, 2.0}});
+    QString view;
+    whenModalShows([&](QWidget &modal) {
+        view = modal.objectName();
+        // A store picker is refused here, so nothing else opens after it.
+        QMetaObject::invokeMethod(&modal, view == u"TfrmStavNaSkladech"_s ? "accept" : "reject");
+    });
+    form->findChild<QPushButton *>(u"btnOsobniSklad"_s)->click();
+    EXPECT_EQ(view, u"TfrmStavNaSkladech"_s) << "no store picker";
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    EXPECT_FALSE(stores.isFiltered());
+    ASSERT_TRUE(lines.isEditing());
+    EXPECT_EQ(lines[u"Sklad"_s].asString(), u"S2"_s);
+    lines.cancel();
+    registry->remove(u"Maintenance/EntryBranchStoresInstallation"_s);
+    settings = before;
+}
+
 // The "..." of the VAT rate and of the worker write the choice into the line.
 TEST_P(EntryMaterialTest, TheLinesPickersWriteTheChoice)
 {

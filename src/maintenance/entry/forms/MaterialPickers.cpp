@@ -165,14 +165,15 @@ void MaterialPickers::pickCode()
 
 void MaterialPickers::btnOsobniSkladClick()
 {
+    const bool locations = m_stock.byLocation();
     QString store;
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] { store = m_rules.stockStore(); })
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] { store = m_rules.stockStore(locations); })
         || store.isEmpty())
         return;
     const auto unfilter = qScopeGuard([this] {
         core::data::runShowingErrors(&m_context.prompt, [this] { m_stock.unfilter(); });
     });
-    const bool locations = m_stock.byLocation();
     core::data::TableDataset *levels = nullptr;
     if (!core::data::runShowingErrors(&m_context.prompt, [&] {
             levels = &m_stock.stockOf(store);

@@ -12,6 +12,7 @@
 #include "core/modules/tdm2/SettingsRows.h"
 #include "shell/TextServices.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,10 @@ const QStringList wholeCatalogue{
 };
 
 const QString activeOnly = u"JeNeaktivni=false"_s;
+
+// The installation (a workstation setting naming its code) whose "S" offers
+// only the stores that are not the main one.
+const QString branchStores = u"Maintenance/EntryBranchStoresInstallation"_s;
 
 QString quoted(QString text)
 {
@@ -111,7 +116,7 @@ void EntryMaterial::takeCatalogueChoice()
     line[u"KodMat"_s] = catalogue[u"KodMat"_s].value();
 }
 
-QString EntryMaterial::stockStore()
+QString EntryMaterial::stockStore(bool locations)
 {
     auto &dm2 = m_modules.get<core::modules::TDM2>();
     const QString own = core::modules::tdm2::userSetting(dm2, u"SkladKamPrevod"_s).toString();
@@ -125,9 +130,26 @@ QString EntryMaterial::stockStore()
     }
     auto &stock = m_modules.get<core::modules::TDMsklad>();
     stock.shared().VybranySklad.clear();
-    if (!dm2.VyberSklad() || stock.fftCisSklad.isEmpty())
+    core::data::TableDataset &stores = stock.fftCisSklad;
+    const bool branchesOnly = !locations
+        && core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(), branchStores);
+    if (branchesOnly) {
+        // The picker's own rule takes a single store without asking.
+        if (!stores.isActive())
+            stores.open();
+        stores.setFiltered(false);
+        stores.setFilterText(u"JeHlavni=False"_s);
+        stores.setFiltered(true);
+    }
+    const auto unlimit = qScopeGuard([&] {
+        if (branchesOnly) {
+            stores.setFiltered(false);
+            stores.setFilterText({});
+        }
+    });
+    if (!dm2.VyberSklad() || stores.isEmpty())
         return {};
-    return stock.fftCisSklad[u"Cislo"_s].asString();
+    return stores[u"Cislo"_s].asString();
 }
 
 void EntryMaterial::takeStockChoice(const core::data::Dataset &levels, bool locations,

@@ -48,8 +48,10 @@ public:
 
     // "S": the user's own store (UisParam.OsSklad with SkladKamPrevod) where
     // he has one; none when it is no longer in the store list; else the one
-    // chosen in the store picker.
-    QString stockStore();
+    // chosen in the store picker, where one installation (without stock per
+    // location) offers only the stores that are not the main one and takes
+    // the only such store without asking.
+    QString stockStore(bool locations);
     // The stock row chosen in the view, taken by the current line: its code,
     // price and the row's store as HybridSklad (per location also the
     // location); withStore: the line is also issued from that store.
