@@ -139,6 +139,20 @@ protected:
         action->trigger();
     }
 
+    // Material comes only through requisitions, of the series "P1" numbering
+    // "P" and five digits from 42.
+    void requisitionsOnly()
+    {
+        db().exec(u"UPDATE Param SET UdrzbyMatJenZadankami = ?"_s, {true});
+        module<core::modules::TDM>().fftParam.refresh();
+        insertRow(u"ZadankyRady"_s,
+                  {{u"Rada"_s, u"P1"_s},
+                   {u"Prefix"_s, u"P"_s},
+                   {u"PocetCislic"_s, 5},
+                   {u"DalsiIntCis"_s, 42},
+                   {u"TypZad"_s, u"UDRZBA"_s}});
+    }
+
     std::unique_ptr<stock::StorePickerDialog> storePicker;
     FakeDesktopOpener desktop;
     // The log window's listing.
@@ -263,14 +277,7 @@ TEST_P(EntryMaterialTest, AnotherStoreThanThePersonalOneIsRefused)
 // only this record's lines of it.
 TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
 {
-    db().exec(u"UPDATE Param SET UdrzbyMatJenZadankami = ?"_s, {true});
-    module<core::modules::TDM>().fftParam.refresh();
-    insertRow(u"ZadankyRady"_s,
-              {{u"Rada"_s, u"P1"_s},
-               {u"Prefix"_s, u"P"_s},
-               {u"PocetCislic"_s, 5},
-               {u"DalsiIntCis"_s, 42},
-               {u"TypZad"_s, u"UDRZBA"_s}});
+    requisitionsOnly();
     insertRow(u"MatCis"_s, {{u"KodMat"_s, u"D400"_s}, {u"NazevMat"_s, u"not a part"_s}});
     for (const QString &part : {u"A100"_s, u"B200"_s, u"C300"_s})
         insertRow(u"Soucasti"_s,
@@ -363,9 +370,7 @@ TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
 // removes the requisition whole.
 TEST_P(EntryMaterialTest, PlannedMaterialBecomesARequisitionWhenTheEntryShows)
 {
-    db().exec(u"UPDATE Param SET UdrzbyMatJenZadankami = ?"_s, {true});
-    module<core::modules::TDM>().fftParam.refresh();
-    insertRow(u"ZadankyRady"_s, {{u"Rada"_s, u"P1"_s}, {u"Prefix"_s, u"P"_s}});
+    requisitionsOnly();
     for (const QString &code : {u"D400"_s, u"E500"_s})
         insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
     planRow(6, {{u"DatumP"_s, at(2)}});
@@ -685,13 +690,7 @@ TEST_P(EntryMaterialTest, TheWrittenOffPlanRowsMaterialBecomesARequisition)
     form.reset();
     // Only this row waits to be written.
     db().exec(u"DELETE FROM Plan WHERE PC = 5"_s);
-    db().exec(u"UPDATE Param SET UdrzbyMatJenZadankami = ?"_s, {true});
-    module<core::modules::TDM>().fftParam.refresh();
-    insertRow(u"ZadankyRady"_s,
-              {{u"Rada"_s, u"P1"_s},
-               {u"Prefix"_s, u"P"_s},
-               {u"PocetCislic"_s, 5},
-               {u"DalsiIntCis"_s, 42}});
+    requisitionsOnly();
     insertRow(u"TypOpr5"_s, {{u"Typ5"_s, u"Z1"_s}});
     // The kind names the job the record is charged to.
     insertRow(u"StupneUdrzby"_s,

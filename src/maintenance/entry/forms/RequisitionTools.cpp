@@ -255,13 +255,18 @@ void RequisitionTools::LMDButton8Click()
                                  [&] { RequisitionPrint(m_context).print(number); });
 }
 
-void RequisitionTools::btnTiskZadankyClick()
+qlonglong RequisitionTools::currentLinesRequisition() const
 {
     const core::data::TableDataset &material =
         ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftUdrzbyMat;
     if (!material.isActive() || material.isEmpty())
-        return;
-    const qlonglong number = material[u"CisZadanky"_s].value().toLongLong();
+        return 0;
+    return material[u"CisZadanky"_s].value().toLongLong();
+}
+
+void RequisitionTools::btnTiskZadankyClick()
+{
+    const qlonglong number = currentLinesRequisition();
     if (number != 0)
         core::data::runShowingErrors(&m_context.prompt,
                                      [&] { RequisitionPrint(m_context).print(number); });
@@ -269,11 +274,7 @@ void RequisitionTools::btnTiskZadankyClick()
 
 void RequisitionTools::Storno1Click()
 {
-    const core::data::TableDataset &material =
-        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftUdrzbyMat;
-    if (!material.isActive() || material.isEmpty())
-        return;
-    const qlonglong number = material[u"CisZadanky"_s].value().toLongLong();
+    const qlonglong number = currentLinesRequisition();
     if (number == 0)
         return;
     if (!m_context.prompt.confirm(QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby",

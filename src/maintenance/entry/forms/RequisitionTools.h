@@ -55,6 +55,8 @@ private:
     // The requisition the rules filed, shown in the box.
     void show(qlonglong number);
     void closeBox();
+    // The requisition of the current material line; 0 when it has none.
+    qlonglong currentLinesRequisition() const;
 
     core::AppContext &m_context;
     EntryRequisition m_rules;
