@@ -35,23 +35,10 @@ ReaderImport::ReaderImport(core::modules::TDMsklad &stock, core::Prompt &prompt,
 
 int ReaderImport::run(const Settings &settings)
 {
-    const QString path = settings.path.trimmed();
-    if (path.isEmpty()) {
-        m_prompt.warning(tr("Nemáte vyplněnu cestu k souboru csv!", "IDS_20"));
+    const std::optional<QByteArray> content = readFile(m_prompt, settings.path.trimmed());
+    if (!content)
         return -1;
-    }
-    if (!QFileInfo::exists(path)) {
-        m_prompt.warning(tr("Soubor ", "IDS_21") + path + tr(" nenalezen!", "IDS_22"));
-        return -1;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes) {
-        m_prompt.warning(tr("Soubor csv je otevřen.", "IDS_23") + lineBreak
-                         + tr("Import neproběhl v pořádku!", "IDS_24"));
-        return -1;
-    }
-    core::text::SemicolonReader reader(file.readAll());
-    file.close();
+    core::text::SemicolonReader reader(*content);
 
     core::data::TableDataset &lines = m_stock.fftSklDokR;
     core::db::Connection &connection = lines.connection();
@@ -109,6 +96,25 @@ int ReaderImport::run(const Settings &settings)
     }
     finish(settings, logged);
     return imported;
+}
+
+std::optional<QByteArray> ReaderImport::readFile(core::Prompt &prompt, const QString &path)
+{
+    if (path.isEmpty()) {
+        prompt.warning(tr("Nemáte vyplněnu cestu k souboru csv!", "IDS_20"));
+        return std::nullopt;
+    }
+    if (!QFileInfo::exists(path)) {
+        prompt.warning(tr("Soubor ", "IDS_21") + path + tr(" nenalezen!", "IDS_22"));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes) {
+        prompt.warning(tr("Soubor csv je otevřen.", "IDS_23") + lineBreak
+                       + tr("Import neproběhl v pořádku!", "IDS_24"));
+        return std::nullopt;
+    }
+    return file.readAll();
 }
 
 void ReaderImport::finish(const Settings &settings, bool logged)

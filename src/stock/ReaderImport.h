@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 namespace core {
 class Prompt;
 }
@@ -45,6 +47,11 @@ public:
 
     // The lines imported; -1 when nothing was read.
     int run(const Settings &settings);
+
+    // The reader's file read whole; nothing, after telling the user why,
+    // when no path is set, the file is missing, cannot be opened (held by
+    // another program) or is larger than maxFileBytes.
+    static std::optional<QByteArray> readFile(core::Prompt &prompt, const QString &path);
 
     // The imported file deleted at once or after the user's "Yes"; a failed
     // delete is told.

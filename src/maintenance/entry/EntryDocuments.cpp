@@ -5,6 +5,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/services/DocumentStore.h"
 #include "ui/kit/RecordDocuments.h"
@@ -100,11 +101,43 @@ QString EntryDocuments::storeRoot() const
 void EntryDocuments::open()
 {
     core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
-    if (!documents.isActive() || documents.isEmpty())
+    if (!documents.isActive())
         return;
-    // A stored path opens only from inside the user's document store.
-    core::services::DocumentStore(storeRoot(), m_opener, m_prompt)
-        .open(documents[u"FilePath"_s].asString());
+    ui::kit::RecordDocuments(documents, m_opener, m_prompt).open(storeRoot());
+}
+
+void EntryDocuments::addWebLink(const QString &clipboardText)
+{
+    core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
+    if (!documents.isActive())
+        documents.open();
+    ui::kit::RecordDocuments(documents, m_opener, m_prompt).addLink(clipboardText);
+}
+
+void EntryDocuments::unlink()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &documents = dm.nxDokProvUdr;
+    if (!documents.isActive())
+        return;
+    const bool mayDelete =
+        core::login::RoleRights::load(m_modules.context().connection, dm.loggedUserRole())
+            .right(u"DeleteDoc"_s);
+    ui::kit::RecordDocuments(documents, m_opener, m_prompt).unlink(mayDelete);
+}
+
+void EntryDocuments::find()
+{
+    core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
+    if (documents.isActive())
+        ui::kit::RecordDocuments(documents, m_opener, m_prompt).findAsking(m_searched);
+}
+
+void EntryDocuments::postPending()
+{
+    core::data::TableDataset &documents = m_modules.get<core::modules::TDM>().nxDokProvUdr;
+    if (documents.isActive() && documents.isEditing())
+        documents.post();
 }
 
 } // namespace maintenance::entry

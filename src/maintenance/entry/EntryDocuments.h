@@ -35,9 +35,19 @@ public:
     // reported and the file linked where it lies. A link to a local disk is
     // confirmed first. Answers the number of documents added.
     int attach(const QStringList &paths);
-    // Opens the current document through the document store: only a file
-    // inside the user's document root opens.
+    // Opens the current document: a web link only as an http(s) address, a
+    // file through the document store and only inside the user's document
+    // root.
     void open();
+    // "Odkaz na web": a web row with the clipboard's text, after a question.
+    void addWebLink(const QString &clipboardText);
+    // "Vymazat": the current row, with the user's right to delete documents
+    // (Rights.DeleteDoc) and after a question; the file stays.
+    void unlink();
+    // "Najít": asks for a text and goes on from each row found.
+    void find();
+    // A row being inserted or edited is saved.
+    void postPending();
 
 private:
     QString storeRoot() const;
@@ -47,6 +57,7 @@ private:
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     core::services::DesktopOpener &m_opener;
+    QString m_searched;
 };
 
 } // namespace maintenance::entry

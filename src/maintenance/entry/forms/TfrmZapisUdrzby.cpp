@@ -1,4 +1,7 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "maintenance/entry/forms/DocumentTools.h"
+#include "maintenance/entry/forms/MaterialTools.h"
+#include "maintenance/entry/forms/RequisitionTools.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -646,6 +649,16 @@ QWidget *TfrmZapisUdrzby::buildListPage(const QString &name, const QString &head
                  {u"CenaMJ"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Cena/MJ"),
                   0},
                  {u"KodModul"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Modul"),
+                  10},
+                 {u"DPH"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "DPH"), 5},
+                 {u"CisZadanky"_s,
+                  QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Žádanka"), 8},
+                 {u"Umisteni"_s,
+                  QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Umístění"), 10},
+                 {u"Dim4"_s, nullptr, 10},
+                 {u"PozadMnozstvi"_s,
+                  QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Požad.množství"), 0},
+                 {u"Sklad"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Sklad"),
                   10}},
                 formContext, m_context.prompt));
     if (tasks)
@@ -672,7 +685,11 @@ QWidget *TfrmZapisUdrzby::buildDocumentsPage()
     };
     connect(open, &QPushButton::clicked, this, openCurrent);
     connect(grid, &ui::forms::DatasetGrid::rowDoubleClicked, this, openCurrent);
-    column->addWidget(open);
+    auto *line = new QHBoxLayout;
+    line->addWidget(open);
+    new DocumentTools(m_context, m_documents, *line, page);
+    line->addStretch(1);
+    column->addLayout(line);
     return page;
 }
 
@@ -717,8 +734,11 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
     if (show.hasTasks())
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
-    if (m_state.isRequisitionMaterial())
+    if (m_state.isRequisitionMaterial()) {
         m_pages->setCurrentIndex(m_pages->indexOf(findChild<QWidget *>(u"TabSheet3"_s)));
+        if (auto *requisitions = findChild<RequisitionTools *>())
+            requisitions->VystavitZadanku();
+    }
     // The bulk quick entry: the shown record saves itself.
     if (m_state.isBulk())
         QTimer::singleShot(100, this, &TfrmZapisUdrzby::UlozitTimer);
@@ -1598,6 +1618,8 @@ void TfrmZapisUdrzby::buildReaderTools(QBoxLayout *column, QWidget *page, QWidge
     line->addWidget(m_readerField);
     line->addStretch(1);
     column->addLayout(line);
+    new MaterialTools(m_context, m_shell.screens,
+                      qobject_cast<ui::forms::DatasetGrid *>(materialGrid), *line, *column, page);
     // Kept for one installation (the workstation setting names it).
     if (core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
                                               u"EntryZeroQuantityDeleteInstallation"_s)) {

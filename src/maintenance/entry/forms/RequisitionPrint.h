@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class MemDataset;
+}
+namespace reporting {
+class Report;
+class ReportingServices;
+struct ReportLayout;
+} // namespace reporting
+
+namespace maintenance::entry {
+
+// "Žádanka č.": a requisition printed through the program's prints (A4
+// landscape, the user's stored layout "Zadanka" when he has one), with QR
+// codes of its number, of the two parts of its job and of each line's
+// material. Nothing prints while the prints are being rebuilt.
+class RequisitionPrint
+{
+public:
+    explicit RequisitionPrint(core::AppContext &context);
+
+    // False when there is no such requisition.
+    bool print(qlonglong number);
+    // "Editace vlastní šablony": the designer on the user's layout;
+    // "Nastavit zpět původní šablonu": the stored layout deleted after a
+    // question.
+    void editTemplate();
+    void resetTemplate();
+
+    static reporting::ReportLayout layout();
+    // The requisition's lines, each with its header's fields.
+    void fill(core::data::MemDataset &rows, qlonglong number);
+
+private:
+    // The report with its built-in layout, registered on first use.
+    static reporting::Report &report(reporting::ReportingServices &prints);
+
+    core::AppContext &m_context;
+};
+
+} // namespace maintenance::entry

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "maintenance/entry/material/EntryRequisition.h"
+
+#include <QObject>
+
+class QBoxLayout;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace core {
+struct AppContext;
+}
+
+namespace maintenance::entry {
+
+// The requisition group of the entry's "Materiál", shown where material comes
+// only through requisitions: "Žádanka" with "Nová" and "Storno", and the box
+// "Žádanka č." whose lines "Uložit" makes into the record's material and
+// prints, and the print of a line's requisition. The rules are
+// EntryRequisition's.
+class RequisitionTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    RequisitionTools(core::AppContext &context, QBoxLayout &line, QBoxLayout &column,
+                     QWidget *page);
+
+    // "Nová": the job, the series, the materials ticked, the requisition.
+    void Nov1Click();
+    // The entry opened on planned material: the requisition of it.
+    void VystavitZadanku();
+    // "+", "-", "Zpět" in the box.
+    void LMDButton17Click();
+    void LMDButton18Click();
+    void LMDButton16Click();
+    // "Uložit" in the box.
+    void LMDButton8Click();
+    // The print of the current material line's requisition.
+    void btnTiskZadankyClick();
+    // "Storno" of the current material line's requisition.
+    void Storno1Click();
+    QGroupBox *box() const { return m_box; }
+
+private:
+    void menuShows();
+    // The series of the new requisition: the only one, or the one picked.
+    bool chooseSeries();
+    // The materials ticked in the catalogue (the machine's parts); empty
+    // when cancelled.
+    QStringList chooseMaterials();
+    // The requisition the rules filed, shown in the box.
+    void show(qlonglong number);
+    void closeBox();
+    // The requisition of the current material line; 0 when it has none.
+    qlonglong currentLinesRequisition() const;
+
+    core::AppContext &m_context;
+    EntryRequisition m_rules;
+    QWidget *m_page;
+    QMenu *m_menu = nullptr;
+    QGroupBox *m_box = nullptr;
+    qlonglong m_number = 0;
+};
+
+} // namespace maintenance::entry
