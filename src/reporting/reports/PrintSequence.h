@@ -27,6 +27,7 @@ struct PrintJob
     QString action;           // the print dialog's button; empty: a report without a period
     bool forcePeriod = false; // "od-do" only, the choice disabled
     bool withTimes = false;   // the date-and-time edits
+    bool wholeTime = false;   // without the dialog: no period (a list printed as filtered)
     // Lists whose filter and order the print changes, filtered through the
     // data modules' compiler; put back afterwards.
     std::vector<core::data::Dataset *> lists;
