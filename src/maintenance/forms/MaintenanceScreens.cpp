@@ -16,6 +16,7 @@
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/forms/TfrmTypOprVazba.h"
 #include "maintenance/forms/TfrmTypyOprav.h"
+#include "maintenance/forms/PlanPrintScreens.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
@@ -200,6 +201,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     // The plan row's write-off (the machine register's plan tab) opens it.
     entry::TfrmZapisUdrzby::registerScreen(shell, context);
     TfrmDialogPlan::registerScreen(shell, context);
+    registerPlanPrintScreens(shell, context);
 }
 
 std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)

@@ -39,6 +39,34 @@ QString PlanReminder::condition(Kind kind, const QDate &today, int warningDays)
         + u" AND DatumHlasit < DatumP"_s;
 }
 
+int PlanReminder::colourPair(int daysTo, const QDate &today, const QDate &toleranceEnd,
+                             int warningDays)
+{
+    if (daysTo <= 0)
+        return toleranceEnd.isValid() && today <= toleranceEnd ? 3 : 1;
+    return daysTo <= warningDays ? 2 : 0;
+}
+
+std::map<QDate, int> PlanReminder::dayCounts(core::data::Dataset &items, int year)
+{
+    std::map<QDate, int> counts;
+    if (!items.isActive())
+        items.open();
+    const int planned = items.field(u"DatumP"_s).index();
+    for (int row = 0; row < items.recordCount(); ++row) {
+        const QDate day = items.valueAt(row, planned).toDateTime().date();
+        if (day.isValid() && day.year() == year)
+            ++counts[day];
+    }
+    return counts;
+}
+
+QString PlanReminder::dayHint(const QDate &day, int count, const QString &shortDateFormat)
+{
+    return tr("Počet údržeb dne ") + day.toString(shortDateFormat) + u" : "_s
+        + QString::number(count) + u' ';
+}
+
 bool PlanReminder::run(Kind kind, const QDate &today, const std::function<void()> &show)
 {
     core::data::TableDataset &plan = m_dm.fftPlan;

@@ -1,0 +1,71 @@
+#include "maintenance/forms/PlanPrintScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMrep.h"
+#include "maintenance/forms/TfrmRocniPlan.h"
+#include "maintenance/forms/TfrmUpozorneni.h"
+#include "maintenance/planprints/PlanReminder.h"
+#include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace maintenance {
+
+namespace {
+
+using Kind = planprints::PlanReminder::Kind;
+
+// The reminder narrows the plan itself, so the start-up and the menu open it
+// alike; a start-up's condition text is not needed.
+core::Screen reminderScreen(Kind kind, const QString &menuItem, shell::Shell &shell,
+                            core::AppContext &context)
+{
+    return {TfrmUpozorneni::formName(kind),
+            core::ScreenKind::Command,
+            menuItem,
+            {},
+            [kind, &shell, &context](const QString &) {
+                bool shown = false;
+                core::data::runShowingErrors(&context.prompt, [&] {
+                    core::data::DataModules &modules = ui::forms::dataModules(context);
+                    auto &dm = modules.get<core::modules::TDM>();
+                    if (!shell.filters.lists.plan)
+                        shell.filters.lists.plan = &dm.fftPlan;
+                    planprints::PlanReminder reminder(
+                        dm, modules.get<core::modules::TDMrep>(),
+                        [&shell](const QString &text) { shell.filters.OnFilterRecPlan(text); });
+                    shown = reminder.run(kind, context.clock.today(), [&] {
+                        TfrmUpozorneni window(kind, context, shell, QApplication::activeWindow());
+                        window.exec();
+                    });
+                });
+                return shown;
+            }};
+}
+
+} // namespace
+
+void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    screens.add(reminderScreen(Kind::Due, u"Upozornnnaplnovandrby1"_s, shell, context));
+    screens.add(reminderScreen(Kind::Preparation, u"Upozornnnavasnouppravuplnovanchdreb1"_s, shell,
+                               context));
+    screens.add({u"TfrmRocniPlan"_s,
+                 core::ScreenKind::Dialog,
+                 u"Ronpln1"_s,
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmRocniPlan(context, call.owner);
+                 },
+                 {}});
+}
+
+} // namespace maintenance
