@@ -71,8 +71,8 @@ void PlanPrints::connectDialog(reporting::ReportingServices &services)
     if (!dialog.currentMachine)
         dialog.currentMachine = [&dm] { return dm.fftStroje[u"EvidCislo"_s].asString(); };
     if (!dialog.OnFilterRecPlan)
-        dialog.OnFilterRecPlan = [this](const QString &text) {
-            m_shell.filters.OnFilterRecPlan(text);
+        dialog.OnFilterRecPlan = [&shell = m_shell](const QString &text) {
+            shell.filters.OnFilterRecPlan(text);
         };
 }
 

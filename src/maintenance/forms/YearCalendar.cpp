@@ -137,7 +137,7 @@ bool YearCalendar::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QDate day = dayAt(help->pos());
-        const QString hint = day.isValid() && m_hint ? m_hint(day) : QString();
+        const QString hint = day.isValid() ? hintFor(day) : QString();
         if (hint.isEmpty())
             QToolTip::hideText();
         else

@@ -30,6 +30,7 @@ public:
     const std::map<QDate, QColor> &colours() const { return m_colours; }
     // The hint over a day; empty: no hint.
     void setHint(std::function<QString(const QDate &)> hint) { m_hint = std::move(hint); }
+    QString hintFor(const QDate &day) const { return m_hint ? m_hint(day) : QString(); }
 
     // The day under a point of the widget; invalid outside the days.
     QDate dayAt(const QPoint &point) const;

@@ -1,0 +1,372 @@
+#include "PdfText.h"
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "maintenance/forms/PlanPrintMenus.h"
+#include "maintenance/forms/TfrmPlan.h"
+#include "maintenance/forms/TfrmRocniPlan.h"
+#include "maintenance/forms/TfrmUpozorneni.h"
+#include "maintenance/forms/YearCalendar.h"
+#include "maintenance/planprints/AnnualPlan.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/forms/TfrmParamTisk.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using maintenance::TfrmPlan;
+using Item = maintenance::planview::PlanQuickFilters::Item;
+
+namespace {
+
+// The plan on paper on 3 January 2025: machine M1 with a work order of its
+// own today (Revize1/5), one for the summary today (Kontrola/7) and one later
+// (Revize1/6); M2 with a skipped item today.
+class PlanPrintsScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        db().exec(u"UPDATE Param SET VarovatDniPred = ?, PrintedPP = ?"_s, {3, true});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}});
+        planRow(u"M1"_s, u"Revize1"_s, 5, day(3));
+        planRow(u"M1"_s, u"Kontrola"_s, 7, day(3), {{u"JeDoSouhrnPP"_s, true}});
+        planRow(u"M1"_s, u"Revize1"_s, 6, day(20));
+        planRow(u"M2"_s, u"Revize1"_s, 2, day(3), {{u"JeVynech"_s, true}});
+        context->prints = prints.get();
+    }
+
+    void planRow(const QString &machine, const QString &kind, int pc, const QDateTime &date,
+                 QVariantMap more = {})
+    {
+        QVariantMap row{{u"EvidCisloStroje"_s, machine},
+                        {u"DruhUdrzby"_s, kind},
+                        {u"PC"_s, pc},
+                        {u"DatumP"_s, date},
+                        {u"Stupen"_s, 1},
+                        {u"RadaStup"_s, 0},
+                        {u"RidU"_s, u"KAL"_s},
+                        {u"TypUdr"_s, u"Stupnovita"_s},
+                        {u"JeVynech"_s, false},
+                        {u"JeZapis"_s, false},
+                        {u"JeDoSouhrnPP"_s, false},
+                        {u"Nazev"_s, u"Lis"_s}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow(u"Plan"_s, row);
+    }
+
+    static QDateTime day(int d, int month = 1, int year = 2025)
+    {
+        return QDateTime(QDate(year, month, d), QTime(0, 0));
+    }
+
+    core::data::TableDataset &plan() { return module<core::modules::TDM>().fftPlan; }
+
+    QStringList listed()
+    {
+        QStringList rows;
+        for (plan().first(); !plan().eof(); plan().next())
+            rows.append(plan()[u"EvidCisloStroje"_s].asString() + u'/'
+                        + plan()[u"PC"_s].asString());
+        return rows;
+    }
+
+    QVariant printedBy(int pc)
+    {
+        return db().scalar(u"SELECT UisTiskPP FROM Plan WHERE PC = ?"_s, {pc});
+    }
+
+    TfrmPlan *openView()
+    {
+        window->shell().screens.open(u"TfrmPlan"_s);
+        return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
+    }
+
+    void trigger(TfrmPlan &view, const QString &item)
+    {
+        auto *action = view.printMenus()->printMenu()->findChild<QAction *>(item);
+        if (!action)
+            action = view.printMenus()->exportMenu()->findChild<QAction *>(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        action->trigger();
+    }
+
+    QString printed() { return reportingtest::PdfText(printFile).words(); }
+
+    int user() { return module<core::modules::TDM>().loggedUserCode(); }
+};
+
+TEST_P(PlanPrintsScreenTest, TodaysWorkOrdersPrintOnlyTheirOwnItemsAndAreMarked)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->quickFilter(Item::Today);
+    ASSERT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s}));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    trigger(*view, u"Pracpkaz1"_s);
+    const QString words = printed();
+    EXPECT_TRUE(words.contains(u"Revize1"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Kontrola"_s)) << "a summary's item has no order of its own";
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete prac.příkazy označit jako vytisknuté?"_s));
+    EXPECT_EQ(printedBy(5).toInt(), user());
+    EXPECT_TRUE(printedBy(7).isNull());
+    EXPECT_TRUE(printedBy(6).isNull());
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s})) << "today's items again";
+    EXPECT_EQ(plan().indexName(), u"byDatum"_s);
+    EXPECT_EQ(view->FiltrPlanPopis(), u"(today)"_s);
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, ASummaryJoinsItsConditionToTheWholeFilter)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->filter()->apply({.Filter = u"PC = 5 OR PC = 7"_s, .FilterOptions = {}, .Filtered = true});
+    ASSERT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s}));
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    trigger(*view, u"podleboduodstvky1"_s);
+    const QString words = printed();
+    EXPECT_TRUE(words.contains(u"Kontrola"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Revize1"_s)) << "the OR stays inside its bracket";
+    EXPECT_TRUE(printedBy(7).isNull()) << "answered No";
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s}));
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, TheCurrentWorkOrderMarksOnlyItsRow)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(plan().locate(u"PC"_s, {6}));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    trigger(*view, u"Pracpkaz2"_s);
+    const QString words = printed();
+    EXPECT_TRUE(words.contains(u"20.01.2025"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"03.01.2025"_s)) << "the current row only";
+    EXPECT_EQ(printedBy(6).toInt(), user());
+    EXPECT_TRUE(printedBy(5).isNull());
+    EXPECT_EQ(plan()[u"PC"_s].asInt(), 6) << "still on its row";
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s, u"M1/6"_s}));
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, WithoutAFilterTheWorkOrdersAskForThePeriod)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    bool asked = false;
+    whenModalShows([&](QWidget &shown) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+        if (!dialog)
+            return;
+        asked = true;
+        dialog->button(u"btnPP"_s)->click();
+    });
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    trigger(*view, u"Pracpkaz1"_s);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(printed().contains(u"Revize1"_s));
+    EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s, u"M1/6"_s})) << "the list as it was";
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, ResettingTheOwnLayoutDeletesOnlyItsRowAndAlwaysTells)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    insertRow(u"Template"_s, {{u"Name"_s, u"Plan1r"_s}, {u"Report"_s, u"Plan1r"_s}});
+    insertRow(u"Template"_s, {{u"Name"_s, u"PracPrikaz"_s}, {u"Report"_s, u"PracPrikaz"_s}});
+    for (int round = 0; round < 2; ++round) {
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        trigger(*view, u"Nastavitzpt1"_s);
+        EXPECT_EQ(prompt.lastText(), u"Změna se projeví až při dalším spuštění programu."_s)
+            << "round " << round;
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'Plan1r'"_s).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'PracPrikaz'"_s).toInt(), 1);
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, TheOwnOneLinePlanPrintsTheFilteredList)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->quickFilter(Item::Today);
+    trigger(*view, u"Jednodkovvlastn2"_s);
+    const QString words = printed();
+    EXPECT_TRUE(words.contains(u"Plán údržeb - jednořádkový"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"Kontrola"_s));
+    EXPECT_FALSE(words.contains(u"20.01.25"_s)) << "outside the filter";
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, AnEmptyListsExcelExportWarnsWithoutAskingForAFile)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->filter()->apply({.Filter = u"PC = 99"_s, .FilterOptions = {}, .Filtered = true});
+    int asked = 0;
+    view->printMenus()->setFileChooser([&asked] {
+        ++asked;
+        return QString();
+    });
+    trigger(*view, u"Exportdreb1"_s);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(prompt.lastText(), u"Žádné plánované údržby pro export!"_s);
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, NothingDueOpensNoReminderAndPutsTheFilterBack)
+{
+    clock.set(QDateTime(QDate(2024, 12, 1), QTime(8, 0)));
+    EXPECT_FALSE(window->shell().screens.open(u"TfrmUpozorneni"_s)) << "no window";
+    plan().open();
+    EXPECT_EQ(plan().filterText(), u"JeVynech = false"_s);
+    EXPECT_TRUE(plan().isFiltered());
+    EXPECT_EQ(listed().size(), 3);
+}
+
+TEST_P(PlanPrintsScreenTest, TheDueReminderWithNoWarningDaysShowsTodayAndOverdue)
+{
+    db().exec(u"UPDATE Param SET VarovatDniPred = ?"_s, {0});
+    planRow(u"M2"_s, u"Revize1"_s, 8, day(3));
+    planRow(u"M2"_s, u"Revize1"_s, 9, day(4));
+    clock.set(QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
+    QStringList shownRows;
+    QString hint;
+    bool green = false;
+    whenModalShows([&](QWidget &shown) {
+        auto *reminder = qobject_cast<maintenance::TfrmUpozorneni *>(&shown);
+        if (!reminder)
+            return;
+        shownRows = listed();
+        reminder->tabs()->setCurrentIndex(1);
+        hint = reminder->calendar()->hintFor(QDate(2025, 1, 3));
+        green = reminder->calendar()->colours().count(QDate(2025, 1, 3)) == 1
+            && reminder->calendar()->colours().count(QDate(2025, 1, 20)) == 0;
+        QPdfWriter pdf(printFile);
+        reminder->printCalendar(pdf);
+        reminder->reject();
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmUpozorneni"_s));
+    shownRows.sort();
+    EXPECT_EQ(shownRows, (QStringList{u"M1/5"_s, u"M1/7"_s, u"M2/8"_s}));
+    EXPECT_EQ(hint, u"Počet údržeb dne 03.01.2025 : 3 "_s);
+    EXPECT_TRUE(green);
+    EXPECT_TRUE(printed().contains(u"Kalendář - upozornění na plánované údržby"_s));
+    EXPECT_EQ(plan().filterText(), u"JeVynech = false"_s);
+}
+
+TEST_P(PlanPrintsScreenTest, ThePreparationReminderLeavesOutItemsReportedOnTheirDate)
+{
+    db().exec(u"UPDATE Plan SET DatumHlasit = DatumP"_s);
+    db().exec(u"UPDATE Plan SET DatumHlasit = ? WHERE PC = 6"_s, {day(2)});
+    QStringList shownRows;
+    whenModalShows([&](QWidget &shown) {
+        auto *reminder = qobject_cast<maintenance::TfrmUpozorneni *>(&shown);
+        if (!reminder)
+            return;
+        shownRows = listed();
+        reminder->printList();
+        reminder->reject();
+    });
+    window->menuAction(u"Upozornnnavasnouppravuplnovanchdreb1"_s)->trigger();
+    EXPECT_EQ(shownRows, (QStringList{u"M1/6"_s}));
+    EXPECT_TRUE(printed().contains(u"20.01.2025"_s));
+    EXPECT_EQ(plan().filterText(), u"JeVynech = false"_s);
+}
+
+TEST_P(PlanPrintsScreenTest, TheAnnualPlanFromTheMenuComputesPrintsAndExports)
+{
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Rocni"_s}, {u"Interval"_s, 90}});
+    for (int month : {1, 4, 10})
+        planRow(u"M2"_s, u"Rocni"_s, 20 + month, day(5, month));
+    openFromMenu(u"Ronpln1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<maintenance::TfrmRocniPlan *>(&shown);
+        ASSERT_TRUE(form);
+        form->exportResult();
+        EXPECT_EQ(prompt.lastText(), u"Žádné položky pro export!"_s);
+        EXPECT_EQ(form->yearBox()->currentText(), u"2025"_s);
+        form->compute();
+        ASSERT_EQ(form->result().recordCount(), 1);
+        form->result().first();
+        EXPECT_TRUE(form->result()[u"m04"_s].asBool());
+        const QString words = printed();
+        EXPECT_TRUE(words.contains(u"---- ->"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Rocni"_s));
+        const QString file = folder.filePath(u"rocni.xlsx"_s);
+        form->setFileChooser([file] { return file; });
+        form->exportResult();
+        EXPECT_TRUE(QFileInfo::exists(file));
+        form->reject();
+    });
+}
+
+// The annual table's rules, straight on the database.
+TEST_P(PlanPrintsScreenTest, TheAnnualPlanTakesLongKindsAndDiagnosticsOnRequest)
+{
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Rocni"_s}, {u"Interval"_s, 90}});
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Mesic"_s}, {u"Interval"_s, 30}});
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"Tyden"_s}, {u"Interval"_s, 14}});
+    db().exec(u"DELETE FROM Plan"_s);
+    for (int month : {1, 4, 10})
+        planRow(u"M1"_s, u"Rocni"_s, month, day(5, month));
+    planRow(u"M1"_s, u"Rocni"_s, 11, day(25, 1)); // a second item in January
+    planRow(u"M1"_s, u"Mesic"_s, 1, day(2, 2), {{u"RidU"_s, u"DGK"_s}});
+    planRow(u"M1"_s, u"Mesic"_s, 2, day(2, 5), {{u"JeVynech"_s, true}});
+    planRow(u"M1"_s, u"Mesic"_s, 3, day(2, 3, 2026));
+    planRow(u"M1"_s, u"Tyden"_s, 1, day(6, 1));
+    planRow(u"M2"_s, u"Tyden"_s, 1, day(6, 3), {{u"RidU"_s, u"DG"_s}});
+
+    const auto marks = [](const maintenance::planprints::AnnualPlan::Row &row) -> QString {
+        QString months;
+        for (int m = 0; m < 12; ++m)
+            if (row.months[std::size_t(m)])
+                months += QString::number(m + 1) + u' ';
+        return row.machine + u'/' + row.kind + u':' + months.trimmed();
+    };
+    struct Case
+    {
+        bool diagnostics;
+        QStringList machines; // empty: every machine
+        QStringList expected;
+    };
+    const std::vector<Case> cases{
+        {false, {}, {u"M1/Mesic:2"_s, u"M1/Rocni:1 4 10"_s}},
+        {true, {}, {u"M1/Mesic:2"_s, u"M1/Rocni:1 4 10"_s, u"M2/Tyden:3"_s}},
+        {true, {u"m2"_s}, {u"M2/Tyden:3"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.machines.join(u',').toStdString() + (c.diagnostics ? " +DG" : ""));
+        maintenance::planprints::AnnualPlan::Selection selection;
+        selection.year = 2025;
+        selection.diagnostics = c.diagnostics;
+        if (!c.machines.isEmpty())
+            selection.machines = c.machines;
+        QStringList got;
+        for (const auto &row : maintenance::planprints::AnnualPlan::compute(db(), selection))
+            got << marks(row);
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PlanPrintsScreenTest);
+
+} // namespace
