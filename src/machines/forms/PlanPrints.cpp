@@ -9,7 +9,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
-#include "reporting/engine/CurrentRowData.h"
+#include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
@@ -180,7 +180,7 @@ void PlanPrints::Pracpkaz1Click()
         // after another work order loaded a stored one.
         report.setLayout(report.builtInLayout());
         // The range is this one record for as long as the print runs.
-        reporting::CurrentRowData data(dm.fftPlan);
+        reporting::CurrentReportData data(dm.fftPlan);
         report.setData(&data);
         const auto detach = qScopeGuard([&report] { report.setData(nullptr); });
         auto &rep = ui::forms::dataModules(m_context).get<core::modules::TDMrep>();

@@ -110,6 +110,9 @@ reporting::Report &summaryReport(reporting::ReportingServices &services,
                                  PlanPrintMenus::Print print)
 {
     const Summary summary = summaryOf(print);
+    if (reporting::Report *known = services.frmTisky().reportForKey(summary.key);
+        known && known->builtInLayout().detail.exists())
+        return *known;
     static const char *const titles[][2] = {
         {"ZodOsoba", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Zod.osoba")},
         {"EvidCisloStroje", QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Evid.číslo")},

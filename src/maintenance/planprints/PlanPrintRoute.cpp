@@ -7,7 +7,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "maintenance/planprints/PrintedOrderMarks.h"
-#include "reporting/engine/CurrentRowData.h"
+#include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/PrintSequence.h"
@@ -198,7 +198,7 @@ void PlanPrintRoute::printFiltered(Print print)
     reporting::Report &report = m_services.report(print);
     std::unique_ptr<reporting::ReportData> data;
     if (print == Print::CurrentOrder)
-        data = std::make_unique<reporting::CurrentRowData>(plan);
+        data = std::make_unique<reporting::CurrentReportData>(plan);
     else
         data = std::make_unique<reporting::DatasetReportData>(plan);
     report.setData(data.get());
