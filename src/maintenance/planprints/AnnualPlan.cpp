@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "core/schema/SqlNames.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -40,11 +41,23 @@ std::optional<QSet<QString>> folded(const std::optional<QStringList> &names)
 std::vector<AnnualPlan::Row> AnnualPlan::compute(core::db::Connection &connection,
                                                  const Selection &selection)
 {
-    QString months;
+    // One pass over the year's items gives each machine, kind and month (the
+    // month found by one comparison per month boundary) with an item of each
+    // (the first stored); the months become the row's marks, and the texts
+    // are read only for the rows found.
+    const QString rowId = core::schema::sqlnames::rowId;
+    QString month = u"CASE"_s;
     QVariantList values;
-    for (int month = 1; month <= 12; ++month) {
-        months += u", MAX(CASE WHEN p.DatumP >= ? AND p.DatumP < ? THEN 1 ELSE 0 END)"_s;
-        values << monthStart(selection.year, month) << monthStart(selection.year, month + 1);
+    for (int m = 1; m <= 11; ++m) {
+        month += u" WHEN p.DatumP < ? THEN %1"_s.arg(m);
+        values << monthStart(selection.year, m + 1);
+    }
+    month += u" ELSE 12 END"_s;
+    QString marks;
+    QString marked;
+    for (int m = 1; m <= 12; ++m) {
+        marks += u", MAX(CASE WHEN g.Mesic = %1 THEN 1 ELSE 0 END) AS m%1"_s.arg(m);
+        marked += u", t.m%1"_s.arg(m);
     }
     values << false << monthStart(selection.year, 1) << monthStart(selection.year + 1, 1)
            << shortestInterval;
@@ -53,15 +66,20 @@ std::vector<AnnualPlan::Row> AnnualPlan::compute(core::db::Connection &connectio
         diagnostics = u" OR p.RidU IN (?, ?)"_s;
         values << u"DG"_s << u"DGK"_s;
     }
+    const QString items = u"SELECT p.EvidCisloStroje, p.DruhUdrzby, "_s + month
+        + u" AS Mesic, MIN(p."_s + rowId
+        + u") AS Prvni FROM Plan p LEFT JOIN StupneUdrzby k ON k.Nazev = p.DruhUdrzby"
+          " WHERE p.JeVynech = ? AND p.DatumP >= ? AND p.DatumP < ?"
+          " AND (COALESCE(k.Interval, 0) >= ?"_s
+        + diagnostics + u") GROUP BY p.EvidCisloStroje, p.DruhUdrzby, Mesic"_s;
+    const QString machineKinds = u"SELECT g.EvidCisloStroje, g.DruhUdrzby, MIN(g.Prvni) AS Prvni"_s
+        + marks + u" FROM ("_s + items + u") g GROUP BY g.EvidCisloStroje, g.DruhUdrzby"_s;
     const auto rows = connection.select(
-        u"SELECT p.EvidCisloStroje, p.DruhUdrzby, MAX(p.BodOdstavky), MAX(k.Popis40),"
-        " MAX(p.Nazev), MAX(b.Nazev), MAX(p.TypUdr), MAX(p.RidU), MAX(k.ImplHodin)"_s
-            + months
-            + u" FROM Plan p LEFT JOIN StupneUdrzby k ON k.Nazev = p.DruhUdrzby"
-              " LEFT JOIN BodyOdstavky b ON b.Kod = p.BodOdstavky"
-              " WHERE p.JeVynech = ? AND p.DatumP >= ? AND p.DatumP < ?"
-              " AND (COALESCE(k.Interval, 0) >= ?"_s
-            + diagnostics + u") GROUP BY p.EvidCisloStroje, p.DruhUdrzby"_s,
+        u"SELECT t.EvidCisloStroje, t.DruhUdrzby, r.BodOdstavky, k.Popis40, r.Nazev, b.Nazev,"
+        " r.TypUdr, r.RidU, k.ImplHodin"_s
+            + marked + u" FROM ("_s + machineKinds + u") t JOIN Plan r ON r."_s + rowId
+            + u" = t.Prvni LEFT JOIN StupneUdrzby k ON k.Nazev = t.DruhUdrzby"
+              " LEFT JOIN BodyOdstavky b ON b.Kod = r.BodOdstavky"_s,
         values);
     const auto machines = folded(selection.machines);
     const auto kinds = folded(selection.kinds);
