@@ -4,6 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "maintenance/forms/PlanPrintMenus.h"
+#include "maintenance/forms/TfrmEvidPlan.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/TfrmRocniPlan.h"
 #include "maintenance/forms/TfrmUpozorneni.h"
@@ -18,9 +19,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -365,6 +368,94 @@ TEST_P(PlanPrintsScreenTest, TheAnnualPlanTakesLongKindsAndDiagnosticsOnRequest)
             got << marks(row);
         EXPECT_EQ(got, c.expected);
     }
+}
+
+TEST_P(PlanPrintsScreenTest, ThePlannedMaterialIsOneWindowAndItsPrintsKeepEveryPeriod)
+{
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"X1"_s}, {u"NazevMat"_s, u"Šroub"_s}});
+    insertRow(u"PlanMat"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 5},
+               {u"KodMat"_s, u"X1"_s},
+               {u"Mnozstvi"_s, 2.0},
+               {u"Datum"_s, day(3)}});
+    insertRow(u"PlanMat"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 6},
+               {u"KodMat"_s, u"X2"_s},
+               {u"Mnozstvi"_s, 1.0},
+               {u"Datum"_s, day(20)}});
+    window->menuAction(u"MATERIL2"_s)->trigger();
+    auto *first = qobject_cast<maintenance::TfrmEvidPlan *>(
+        window->windowHost().openRegister(u"TfrmEvidPlanMat"_s));
+    ASSERT_TRUE(first);
+    window->menuAction(u"MATERIL2"_s)->trigger();
+    EXPECT_EQ(window->windowHost().openRegister(u"TfrmEvidPlanMat"_s), first) << "raised again";
+    core::data::TableDataset &rows = first->rowsTable();
+    ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"X1"_s}));
+    EXPECT_EQ(rows[u"NazevMatLookUp"_s].asString(), u"Šroub"_s);
+    EXPECT_EQ(rows[u"NazevStrojeLookUp"_s].asString(), u"Lis"_s);
+    ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"X2"_s}));
+    EXPECT_TRUE(rows[u"NazevMatLookUp"_s].asString().isEmpty()) << "not in the catalogue";
+
+    const auto printFor = [&](const QDate &from, const QDate &to) {
+        whenModalShows([from, to](QWidget &shown) {
+            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+            if (!dialog)
+                return;
+            dialog->odDo()->setChecked(true);
+            dialog->datumOD()->setDate(from);
+            dialog->datumDO()->setDate(to);
+            dialog->button(u"btnObecnyVyber"_s)->click();
+        });
+        first->printMenu()->findChild<QAction *>(u"Tisk1"_s)->trigger();
+    };
+    printFor(QDate(2025, 1, 1), QDate(2025, 1, 31));
+    EXPECT_TRUE(printed().contains(u"Šroub"_s))
+        << printed().toStdString() << " / " << rows.filterText().toStdString() << " / "
+        << prompt.lastText().toStdString();
+    printFor(QDate(2025, 1, 10), QDate(2025, 1, 31));
+    const QString words = printed();
+    EXPECT_FALSE(words.contains(u"Šroub"_s)) << "both periods hold";
+    EXPECT_TRUE(words.contains(u"X2"_s)) << words.toStdString();
+    EXPECT_EQ(rows.filterText().count(u"[Datum] >="_s), 2) << rows.filterText().toStdString();
+    first->close();
+}
+
+TEST_P(PlanPrintsScreenTest, ThePlannedWorkersShowTheirItemsFailureReport)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    insertRow(
+        u"Hlaseni"_s,
+        {{u"PorHlas"_s, 12}, {u"EvidCislo"_s, u"M1"_s}, {u"Popis"_s, QString(u'L').repeated(50)}});
+    db().exec(u"UPDATE Plan SET PorHlas = ? WHERE PC = 5"_s, {12});
+    for (int pc : {5, 6})
+        insertRow(u"PlanPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"OsobniCislo"_s, 7},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"Hodiny"_s, 1.5},
+                   {u"Datum"_s, day(pc)}});
+    window->menuAction(u"PRACOVNCI3"_s)->trigger();
+    auto *workers = qobject_cast<maintenance::TfrmEvidPlan *>(
+        window->windowHost().openRegister(u"TfrmEvidPlanPrac"_s));
+    ASSERT_TRUE(workers);
+    core::data::TableDataset &rows = workers->rowsTable();
+    ASSERT_TRUE(rows.locate(u"ProfPC"_s, {5}));
+    EXPECT_EQ(rows[u"PrijmeniLookUp"_s].asString(), u"Novák"_s);
+    EXPECT_EQ(rows[u"PorHlas"_s].asInt(), 12);
+    EXPECT_EQ(rows[u"Popis40calc"_s].asString(), QString(u'L').repeated(40));
+    ASSERT_TRUE(rows.locate(u"ProfPC"_s, {6}));
+    EXPECT_TRUE(rows[u"PorHlas"_s].isNull()) << "no failure report";
+    EXPECT_TRUE(rows[u"Popis40calc"_s].asString().isEmpty());
+    workers->printMenu()->findChild<QAction *>(u"Tisk1"_s)->trigger();
+    EXPECT_TRUE(printed().contains(u"Novák"_s)) << printed().toStdString();
+    workers->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanPrintsScreenTest);

@@ -7,6 +7,8 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
+#include "maintenance/forms/TfrmEvidPlanMat.h"
+#include "maintenance/forms/TfrmEvidPlanPrac.h"
 #include "maintenance/forms/TfrmRocniPlan.h"
 #include "maintenance/forms/TfrmUpozorneni.h"
 #include "maintenance/planprints/PlanReminder.h"
@@ -59,6 +61,22 @@ void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
     screens.add(reminderScreen(Kind::Due, u"Upozornnnaplnovandrby1"_s, shell, context));
     screens.add(reminderScreen(Kind::Preparation, u"Upozornnnavasnouppravuplnovanchdreb1"_s, shell,
                                context));
+    // The plan's material and workers: one register each, raised when opened again.
+    using Register = planprints::PlanResourceRegister;
+    screens.add({Register::formName(Register::Kind::Material),
+                 core::ScreenKind::EntityRegister,
+                 Register::menuItem(Register::Kind::Material),
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmEvidPlanMat(context, call.owner);
+                 },
+                 {}});
+    screens.add({Register::formName(Register::Kind::Workers),
+                 core::ScreenKind::EntityRegister,
+                 Register::menuItem(Register::Kind::Workers),
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmEvidPlanPrac(context, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmRocniPlan"_s,
                  core::ScreenKind::Dialog,
                  u"Ronpln1"_s,
