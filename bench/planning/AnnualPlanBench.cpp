@@ -6,6 +6,7 @@
 // rows of the year (same join and conditions, a count in place of the month
 // marks) through the SQLite C API. VELMARIS_BENCH_PLAN_ROWS lowers the rows
 // for a quick look.
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -13,7 +14,6 @@
 #include "core/app/LocalTimeZone.h"
 #include "maintenance/planprints/AnnualPlan.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -125,9 +125,5 @@ BENCHMARK(BM_AnnualPlan_GroupedQuery)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char **argv)
 {
     core::pinLocalTimeZone(); // as the programs do at their start
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

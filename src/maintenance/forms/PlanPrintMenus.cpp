@@ -178,6 +178,7 @@ PlanPrintMenus::PlanPrintMenus(core::AppContext &context, shell::Shell &shell,
         return QFileDialog::getSaveFileName(parent, tr("Export do Excelu"), {},
                                             tr("Sešit Excelu (*.xlsx)"));
     };
+    m_grid.setExportFileChooser(m_chooseFile);
     build(parent);
 }
 
@@ -278,6 +279,12 @@ void PlanPrintMenus::resetOwnTemplate()
         });
 }
 
+void PlanPrintMenus::setFileChooser(std::function<QString()> choose)
+{
+    m_chooseFile = std::move(choose);
+    m_grid.setExportFileChooser(m_chooseFile);
+}
+
 void PlanPrintMenus::exportList(Export what)
 {
     core::data::TableDataset &plan = tdm(m_context).fftPlan;
@@ -285,26 +292,17 @@ void PlanPrintMenus::exportList(Export what)
         m_context.prompt.warning(tr("Žádné plánované údržby pro export!"));
         return;
     }
-    QString path = m_chooseFile ? m_chooseFile() : QString();
-    if (path.isEmpty())
+    core::services::WaitCursor wait;
+    if (what == Export::Shown) {
+        m_grid.exportToChosenFile();
         return;
-    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-        path += u".xlsx"_s;
-    try {
-        core::services::WaitCursor wait;
-        if (what == Export::Shown) {
-            m_grid.ExportToExcel(path);
-            return;
-        }
-        // Another grid over the same list, with its own columns.
-        ui::forms::DatasetGrid all(plan, m_context.prompt);
-        if (what == Export::PlanExcel)
-            all.setColumns(excelColumns, trContext);
-        all.ExportToExcel(path);
-    } catch (const std::exception &error) {
-        m_context.prompt.error(
-            tr("Export do souboru %1 se nezdařil: %2").arg(path, QString::fromUtf8(error.what())));
     }
+    // Another grid over the same list, with its own columns.
+    ui::forms::DatasetGrid all(plan, m_context.prompt);
+    all.setExportFileChooser(m_chooseFile);
+    if (what == Export::PlanExcel)
+        all.setColumns(excelColumns, trContext);
+    all.exportToChosenFile();
 }
 
 } // namespace maintenance

@@ -48,7 +48,7 @@ public:
     enum class Export { Shown, AllFields, PlanExcel };
     void exportList(Export what);
     // Asks for the export's file (a save dialog unless replaced).
-    void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    void setFileChooser(std::function<QString()> choose);
 
     // The view's own one-line plan "Plan1r", registered with the print services.
     static const QString ownReportName;

@@ -12,7 +12,6 @@
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -128,10 +127,6 @@ TfrmEvidPlan::TfrmEvidPlan(Kind kind, core::AppContext &context, Tables tables, 
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(close);
-
-    m_chooseFile = [this] {
-        return QFileDialog::getSaveFileName(this, {}, {}, tr("Excel soubory (*.xlsx)"));
-    };
 }
 
 TfrmEvidPlan::~TfrmEvidPlan() = default;
@@ -171,10 +166,7 @@ void TfrmEvidPlan::print()
 
 void TfrmEvidPlan::exportList()
 {
-    const QString path = m_chooseFile ? m_chooseFile() : QString();
-    if (path.isEmpty())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] { masterGrid()->ExportToExcel(path); });
+    masterGrid()->exportToChosenFile();
 }
 
 } // namespace maintenance

@@ -3,7 +3,6 @@
 #include "maintenance/planprints/PlanResourceRegister.h"
 #include "ui/forms/RegisterWindow.h"
 
-#include <functional>
 #include <memory>
 
 class QMenu;
@@ -34,7 +33,6 @@ public:
     // The printed list; the material list asks for its period first.
     void print();
     void exportList();
-    void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
 
 protected:
     TfrmEvidPlan(Kind kind, core::AppContext &context, QWidget *owner);
@@ -52,7 +50,6 @@ private:
     Kind m_kind;
     core::data::TableDataset &m_rows;
     QMenu *m_printMenu = nullptr;
-    std::function<QString()> m_chooseFile;
 };
 
 } // namespace maintenance

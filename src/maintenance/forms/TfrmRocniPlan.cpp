@@ -22,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -187,10 +186,6 @@ TfrmRocniPlan::TfrmRocniPlan(core::AppContext &context, QWidget *owner)
     bottom->addWidget(exportButton);
     layout->addLayout(bottom);
 
-    m_chooseFile = [this] {
-        return QFileDialog::getSaveFileName(this, tr("Export do Excelu"), {},
-                                            tr("Sešit Excelu (*.xlsx)"));
-    };
     // The report of the result, registered once with the print services.
     if (reporting::ReportingServices *services = m_context.prints;
         services && !services->frmTisky().reportForKey(reportKey)) {
@@ -279,23 +274,18 @@ void TfrmRocniPlan::print()
     });
 }
 
+void TfrmRocniPlan::setFileChooser(std::function<QString()> choose)
+{
+    m_grid->setExportFileChooser(std::move(choose));
+}
+
 void TfrmRocniPlan::exportResult()
 {
     if (m_result->isEmpty()) {
         m_context.prompt.warning(tr("Žádné položky pro export!"));
         return;
     }
-    QString path = m_chooseFile ? m_chooseFile() : QString();
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
-        path += u".xlsx"_s;
-    try {
-        m_grid->ExportToExcel(path);
-    } catch (const std::exception &error) {
-        m_context.prompt.error(
-            tr("Export do souboru %1 se nezdařil: %2").arg(path, QString::fromUtf8(error.what())));
-    }
+    m_grid->exportToChosenFile();
 }
 
 } // namespace maintenance

@@ -41,7 +41,8 @@ public:
     void compute();
     void print();
     void exportResult();
-    void setFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    // Asks for the export's file (a save dialog unless replaced).
+    void setFileChooser(std::function<QString()> choose);
 
 private:
     core::AppContext &m_context;
@@ -51,7 +52,6 @@ private:
     QCheckBox *m_kinds = nullptr;
     QCheckBox *m_diagnostics = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
-    std::function<QString()> m_chooseFile;
 };
 
 } // namespace maintenance

@@ -195,6 +195,17 @@ void PlanPrintRoute::printFiltered(Print print)
     }
     if (print == Print::Brief)
         markBriefProfessions();
+    run(print, /*withPeriod*/ false);
+}
+
+void PlanPrintRoute::printWithPeriod(Print print)
+{
+    run(print, /*withPeriod*/ true);
+}
+
+void PlanPrintRoute::run(Print print, bool withPeriod)
+{
+    core::data::TableDataset &plan = m_dm.fftPlan;
     reporting::Report &report = m_services.report(print);
     std::unique_ptr<reporting::ReportData> data;
     if (print == Print::CurrentOrder)
@@ -205,27 +216,10 @@ void PlanPrintRoute::printFiltered(Print print)
     const auto detach = qScopeGuard([&report] { report.setData(nullptr); });
     reporting::PrintJob job;
     job.report = &report;
-    job.wholeTime = true;
-    job.storedLayouts = !templateKey(print).isEmpty();
-    job.setIndex = [this, print] {
-        if (const QString index = listIndex(print); !index.isEmpty())
-            m_dm.fftPlan.setIndexName(index);
-        if (print == Print::OneLine || print == Print::OwnOneLine)
-            m_dm.fftPlanProfsAll.setIndexName(u"byDatum&"_s);
-    };
-    m_services.print(job);
-    offerMarking(print);
-}
-
-void PlanPrintRoute::printWithPeriod(Print print)
-{
-    reporting::Report &report = m_services.report(print);
-    reporting::DatasetReportData data(m_dm.fftPlan);
-    report.setData(&data);
-    const auto detach = qScopeGuard([&report] { report.setData(nullptr); });
-    reporting::PrintJob job;
-    job.report = &report;
-    job.action = periodAction(print);
+    if (withPeriod)
+        job.action = periodAction(print);
+    else
+        job.wholeTime = true;
     job.storedLayouts = !templateKey(print).isEmpty();
     job.setIndex = [this, print] {
         if (const QString index = listIndex(print); !index.isEmpty())

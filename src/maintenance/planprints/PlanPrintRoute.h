@@ -77,6 +77,9 @@ public:
 private:
     void printFiltered(Print print);
     void printWithPeriod(Print print);
+    // Prints the report of the print over the list: through the print
+    // dialog's period, or as the list stands without one.
+    void run(Print print, bool withPeriod);
     void markBriefProfessions();
     void offerMarking(Print print);
 
