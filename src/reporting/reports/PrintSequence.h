@@ -27,13 +27,13 @@ struct PrintJob
     QString action;           // the print dialog's button; empty: a report without a period
     bool forcePeriod = false; // "od-do" only, the choice disabled
     bool withTimes = false;   // the date-and-time edits
-    bool wholeTime = false;   // without the dialog: no period (a list printed as filtered)
     // Lists whose filter and order the print changes, filtered through the
     // data modules' compiler; put back afterwards.
     std::vector<core::data::Dataset *> lists;
     std::function<void()> setIndex; // the report's sort order, before printing
     std::function<void()> restore;  // further restore steps (the record filters)
     bool storedLayouts = true;      // the report keeps users' layouts under its key
+    bool wholeTime = false;         // without the dialog: no period (a list printed as filtered)
 };
 
 // The standard print sequence: period dialog with the report's one button,
