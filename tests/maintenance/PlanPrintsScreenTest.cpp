@@ -10,6 +10,8 @@
 #include "maintenance/forms/TfrmUpozorneni.h"
 #include "maintenance/forms/YearCalendar.h"
 #include "maintenance/planprints/AnnualPlan.h"
+#include "maintenance/planprints/PrintedOrderMarks.h"
+#include "core/data/DatasetError.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmParamTisk.h"
 #include "shell/forms/WindowHost.h"
@@ -134,6 +136,29 @@ TEST_P(PlanPrintsScreenTest, TodaysWorkOrdersPrintOnlyTheirOwnItemsAndAreMarked)
     EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/7"_s})) << "today's items again";
     EXPECT_EQ(plan().indexName(), u"byDatum"_s);
     EXPECT_EQ(view->FiltrPlanPopis(), u"(today)"_s);
+    view->close();
+}
+
+// A read-only list without the right to lift it: the list's own error, and
+// no row marked; a writable one marks every listed row in one go.
+TEST_P(PlanPrintsScreenTest, MarkingAReadOnlyListWithoutTheRightWritesNothing)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    maintenance::planprints::PrintedOrderMarks marks(module<core::modules::TDM>());
+    plan().close();
+    plan().setReadOnly(true);
+    plan().open();
+    EXPECT_THROW(marks.markListed(plan()), core::data::DatasetError);
+    EXPECT_TRUE(printedBy(5).isNull());
+    EXPECT_TRUE(printedBy(6).isNull());
+    plan().close();
+    plan().setReadOnly(false);
+    plan().open();
+    EXPECT_EQ(marks.markListed(plan()), 3);
+    EXPECT_EQ(printedBy(6).toInt(), user());
+    EXPECT_TRUE(db().scalar(u"SELECT UisTiskPP FROM Plan WHERE PC = 2"_s).isNull())
+        << "a skipped row is not listed";
     view->close();
 }
 
