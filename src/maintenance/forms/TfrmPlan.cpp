@@ -330,8 +330,8 @@ void TfrmPlan::buildList()
     connect(m_card, &QPushButton::clicked, this, &TfrmPlan::LMDButton5Click);
     row->addWidget(m_card);
 
-    m_printMenus =
-        new PlanPrintMenus(context(), m_shell, *grid, [this] { return FiltrPlanPopis(); }, this);
+    m_printMenus = new PlanPrintMenus(
+        context(), m_shell, *grid, [this] { return FiltrPlanPopis(); }, this);
     row->addWidget(m_printMenus->printButton());
     row->addWidget(m_printMenus->exportButton());
 
