@@ -162,6 +162,46 @@ TEST_P(PlanPrintsScreenTest, MarkingAReadOnlyListWithoutTheRightWritesNothing)
     view->close();
 }
 
+TEST_P(PlanPrintsScreenTest, TheBriefPlanMarksTheProfessionsOfTheListedItemsOnly)
+{
+    for (int pc : {5, 6})
+        insertRow(u"PlanProfs"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"JeVyb"_s, pc == 6}});
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->quickFilter(Item::Today);
+    trigger(*view, u"Strun1"_s);
+    const auto marked = [this](int pc) {
+        return db().scalar(u"SELECT JeVyb FROM PlanProfs WHERE ProfPC = ?"_s, {pc}).toBool();
+    };
+    EXPECT_TRUE(marked(5));
+    EXPECT_FALSE(marked(6)) << "not in the list";
+    EXPECT_TRUE(printed().contains(u"Revize1"_s));
+    EXPECT_FALSE(module<core::modules::TDM>().fftPlanProfsAll.isFiltered())
+        << "the professions as they were";
+    view->close();
+}
+
+TEST_P(PlanPrintsScreenTest, TheDetailedPlanOfAFilteredListAsksWhetherToAddAPeriod)
+{
+    TfrmPlan *view = openView();
+    ASSERT_TRUE(view);
+    view->quickFilter(Item::Today);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    trigger(*view, u"Podrobn1"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Je aplikován tento filtr: (today)\n\r"
+                                        "Připojit k filtru podmínku od - do ?"_s))
+        << prompt.texts().join(u'|').toStdString();
+    const QString words = printed();
+    EXPECT_TRUE(words.contains(u"Kontrola"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"20.01.2025"_s)) << "the filtered list only";
+    view->close();
+}
+
 TEST_P(PlanPrintsScreenTest, ASummaryJoinsItsConditionToTheWholeFilter)
 {
     TfrmPlan *view = openView();

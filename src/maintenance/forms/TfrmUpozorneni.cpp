@@ -166,6 +166,9 @@ void TfrmUpozorneni::buildList()
     auto *layout = new QVBoxLayout(page);
     m_grid = new ui::forms::DatasetGrid(dm.fftPlan, m_context.prompt, page);
     m_grid->setObjectName(u"SMDBGrid1"_s);
+    // The list's layout is kept per user.
+    m_grid->setContext(ui::forms::gridContext(m_context));
+    m_grid->setLayoutName(formName(m_kind), u"SMDBGrid1"_s);
     m_grid->setColumns(m_kind == Kind::Due ? dueColumns : preparationColumns, trContext);
     if (m_kind == Kind::Due) {
         const auto settings = machines::plan::PlanColourSettings::read(dm.fftParam);
