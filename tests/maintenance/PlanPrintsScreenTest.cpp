@@ -3,7 +3,9 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "maintenance/forms/PlanPrintMenus.h"
+#include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "maintenance/forms/TfrmEvidPlan.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/TfrmRocniPlan.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QMenu>
+#include <QImage>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -521,6 +524,44 @@ TEST_P(PlanPrintsScreenTest, ThePlannedWorkersShowTheirItemsFailureReport)
     workers->printMenu()->findChild<QAction *>(u"Tisk1"_s)->trigger();
     EXPECT_TRUE(printed().contains(u"Novák"_s)) << printed().toStdString();
     workers->close();
+}
+
+// The machine card's picker of the operator's routines: opened on the
+// machine's entry, a picture added and its documents listed, OK leaves the
+// chosen entry current.
+TEST_P(PlanPrintsScreenTest, TheOperatorRoutinesPickerStandsOnTheEntryAndKeepsItsPicture)
+{
+    insertRow(u"CisTPMobsluha"_s,
+              {{u"IDprof"_s, u"D1"_s}, {u"Interval"_s, 1}, {u"Nadpis"_s, u"Denní kontrola"_s}});
+    insertRow(u"CisTPMobsluha"_s,
+              {{u"IDprof"_s, u"T1"_s}, {u"Interval"_s, 7}, {u"Nadpis"_s, u"Týdenní mazání"_s}});
+    insertRow(u"DokumentyUdr"_s,
+              {{u"DruhUdrzby"_s, u"T1"_s},
+               {u"FileName"_s, u"mazani.pdf"_s},
+               {u"FilePath"_s, u"/tmp/mazani.pdf"_s}});
+    const QString picture = folder.filePath(u"foto.png"_s);
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    int documents = -1;
+    whenModalShows([&](QWidget &shown) {
+        auto *list = qobject_cast<maintenance::TfrmCisTPMobsluha *>(&shown);
+        if (!list)
+            return;
+        EXPECT_EQ(list->dataset()[u"IDprof"_s].asString(), u"T1"_s) << "on the machine's entry";
+        list->pages()->setCurrentIndex(2);
+        if (auto *grid = list->pages()->currentWidget()->findChild<ui::forms::DatasetGrid *>())
+            documents = grid->dataset().recordCount();
+        EXPECT_TRUE(list->addPicture(picture));
+        list->accept();
+    });
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmCisTPMobsluha"_s, u"T1"_s));
+    EXPECT_EQ(documents, 1);
+    EXPECT_EQ(module<core::modules::TDMdiag>().fftCisTPMobsluha[u"IDprof"_s].asString(), u"T1"_s);
+    EXPECT_FALSE(db().scalar(u"SELECT Foto FROM CisTPMobsluha WHERE IDprof = 'T1'"_s)
+                     .toByteArray()
+                     .isEmpty());
+    EXPECT_TRUE(db().scalar(u"SELECT Foto FROM CisTPMobsluha WHERE IDprof = 'D1'"_s).isNull());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanPrintsScreenTest);

@@ -6,13 +6,17 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "core/modules/TDMrep.h"
+#include "maintenance/forms/TfrmCisTPMobsluha.h"
 #include "maintenance/forms/TfrmEvidPlanMat.h"
 #include "maintenance/forms/TfrmEvidPlanPrac.h"
 #include "maintenance/forms/TfrmRocniPlan.h"
 #include "maintenance/forms/TfrmUpozorneni.h"
 #include "maintenance/planprints/PlanReminder.h"
 #include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
@@ -77,6 +81,29 @@ void registerPlanPrintScreens(shell::Shell &shell, core::AppContext &context)
                      return new TfrmEvidPlanPrac(context, call.owner);
                  },
                  {}});
+    // The operator's daily and weekly routines; as the machine card's picker
+    // the argument is the machine's entry to stand on.
+    screens.add(
+        {u"TfrmCisTPMobsluha"_s,
+         core::ScreenKind::CodeList,
+         {},
+         [&context](const core::ScreenCall &call) -> QWidget * {
+             static core::services::DesktopServicesOpener opener;
+             auto &entries =
+                 ui::forms::dataModules(context).get<core::modules::TDMdiag>().fftCisTPMobsluha;
+             core::data::runShowingErrors(&context.prompt, [&entries] {
+                 if (!entries.isActive())
+                     entries.open();
+             });
+             auto *list = new TfrmCisTPMobsluha(entries, context, opener, call.owner);
+             list->grid()->setContext(ui::forms::gridContext(context));
+             list->grid()->setLayoutName(u"TfrmCisTPMobsluha"_s, u"SMDBGrid1"_s);
+             list->setOpenedFromMenu(call.fromMenu);
+             if (!call.argument.isEmpty())
+                 list->positionOn(call.argument);
+             return list;
+         },
+         {}});
     screens.add({u"TfrmRocniPlan"_s,
                  core::ScreenKind::Dialog,
                  u"Ronpln1"_s,
