@@ -40,32 +40,37 @@ namespace {
 
 constexpr const char *trContext = "maintenance::TfrmUpozorneni";
 
-const std::vector<ui::kit::ListColumn> dueColumns = {
-    {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Evidenční č.")},
-    {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Název")},
-    {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Druh údržby")},
-    {u"calcDniDo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Dní do")},
-    {u"DatumP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Datum")},
-    {u"calcDen"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Den")},
-    {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Č.zod.osoby")},
-    {u"PrijmeniZodOsobyLookUp"_s,
-     QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Příjmení_zod.osoby")},
-};
+// The columns both reminders list first.
+std::vector<ui::kit::ListColumn> itemColumns()
+{
+    return {
+        {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Evidenční č.")},
+        {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Název")},
+        {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Druh údržby")},
+        {u"calcDniDo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Dní do")},
+        {u"DatumP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Datum")},
+        {u"calcDen"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Den")},
+    };
+}
 
-const std::vector<ui::kit::ListColumn> preparationColumns = {
-    {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Evidenční č.")},
-    {u"Nazev"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Název")},
-    {u"DruhUdrzby"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Druh údržby")},
-    {u"calcDniDo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Dní do")},
-    {u"DatumP"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Datum")},
-    {u"calcDen"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Den")},
-    {u"PecetDniLookUp"_s,
-     QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Hlásit před"),
-     0,
-     {},
-     false},
-    {u"DatumHlasit"_s, nullptr, 0, {}, false},
-};
+std::vector<ui::kit::ListColumn> columnsOf(planprints::PlanReminder::Kind kind)
+{
+    std::vector<ui::kit::ListColumn> columns = itemColumns();
+    if (kind == planprints::PlanReminder::Kind::Due) {
+        columns.push_back(
+            {u"ZodOsoba"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Č.zod.osoby")});
+        columns.push_back({u"PrijmeniZodOsobyLookUp"_s,
+                           QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Příjmení_zod.osoby")});
+    } else {
+        columns.push_back({u"PecetDniLookUp"_s,
+                           QT_TRANSLATE_NOOP("maintenance::TfrmUpozorneni", "Hlásit před"),
+                           0,
+                           {},
+                           false});
+        columns.push_back({u"DatumHlasit"_s, nullptr, 0, {}, false});
+    }
+    return columns;
+}
 
 QColor stored(int colour)
 {
@@ -169,7 +174,7 @@ void TfrmUpozorneni::buildList()
     // The list's layout is kept per user.
     m_grid->setContext(ui::forms::gridContext(m_context));
     m_grid->setLayoutName(formName(m_kind), u"SMDBGrid1"_s);
-    m_grid->setColumns(m_kind == Kind::Due ? dueColumns : preparationColumns, trContext);
+    m_grid->setColumns(columnsOf(m_kind), trContext);
     if (m_kind == Kind::Due) {
         const auto settings = machines::plan::PlanColourSettings::read(dm.fftParam);
         m_grid->setCellStyle([this, &dm, settings](int row, int, int role) -> QVariant {
