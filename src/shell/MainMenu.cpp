@@ -244,6 +244,7 @@ const Entry entries[] = {
     {u"drba2", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Údržby")},
     {u"GrafyOstel1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Grafy prostojů")},
     {u"Grafyplnnplnu1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Grafy plnění plánu")},
+    {u"Ronpln1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Roční plán")},
     {u"Grafyvyuitdisponibilndoby1", u"mniTisky",
      QT_TRANSLATE_NOOP("TfrmMain", "Grafy využití disponibilní doby")},
     {u"ManazerskyPrehled", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Manažerský přehled")},

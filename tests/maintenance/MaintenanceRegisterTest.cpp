@@ -747,6 +747,20 @@ TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRo
     r->close();
 }
 
+TEST_P(MaintenanceRegisterTest, TheWorkOrderOfTheCurrentRecordBorrowsThePlansLayout)
+{
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    r->printMenu()->findChild<QAction *>(u"PP1"_s)->trigger();
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Pracovní příkaz"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << "the record's machine name";
+    EXPECT_FALSE(words.contains(u"L-01"_s)) << "the current record only";
+    EXPECT_EQ(list()[u"ProfPC"_s].asInt(), 2);
+    r->close();
+}
+
 TEST_P(MaintenanceRegisterTest, AListPrintWithoutAFilterAsksForThePeriodAndPutsTheListBack)
 {
     logInRestricted();

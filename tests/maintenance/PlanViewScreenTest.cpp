@@ -1,3 +1,4 @@
+#include "PlanItemRow.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -102,23 +103,9 @@ protected:
     }
 
     void planRow(const QString &machine, const QString &kind, int pc, const QDateTime &date,
-                 QVariantMap more = {})
+                 const QVariantMap &more = {})
     {
-        QVariantMap row{{u"EvidCisloStroje"_s, machine},
-                        {u"DruhUdrzby"_s, kind},
-                        {u"PC"_s, pc},
-                        {u"DatumP"_s, date},
-                        {u"Stupen"_s, 1},
-                        {u"RadaStup"_s, 0},
-                        {u"RidU"_s, u"KAL"_s},
-                        {u"TypUdr"_s, u"Stupnovita"_s},
-                        {u"JeVynech"_s, false},
-                        {u"JeZapis"_s, false},
-                        {u"RZapDrUdr"_s, true},
-                        {u"Nazev"_s, u"Lis"_s}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            row.insert(it.key(), it.value());
-        insertRow(u"Plan"_s, row);
+        insertRow(u"Plan"_s, plantest::planItemRow(machine, kind, pc, date, more));
     }
 
     static QDateTime day(int d) { return QDateTime(QDate(2025, 1, d), QTime(0, 0)); }

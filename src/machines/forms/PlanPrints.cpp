@@ -9,6 +9,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
+#include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
@@ -34,37 +35,6 @@ core::modules::TDM &tdm(core::AppContext &context)
 {
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
-
-// The pipeline's range on one record: the row the dataset stands on.
-class CurrentRowData final : public reporting::ReportData
-{
-public:
-    explicit CurrentRowData(core::data::Dataset &dataset)
-        : m_dataset(dataset)
-        , m_row(dataset.recNo())
-    {
-    }
-    void first() override { m_at = 0; }
-    void next() override { ++m_at; }
-    bool eof() const override { return m_at > 0 || m_dataset.isEmpty(); }
-    int row() const override { return m_at; }
-    void seek(int row) override { m_at = row; }
-    QVariant value(const QString &field) const override
-    {
-        const core::data::Field *f = m_dataset.findField(field);
-        return f ? m_dataset.valueAt(m_row, f->index()) : QVariant();
-    }
-    QString displayText(const QString &field, const QString &) const override
-    {
-        const core::data::Field *f = m_dataset.findField(field);
-        return f ? m_dataset.displayTextAt(m_row, f->index()) : QString();
-    }
-
-private:
-    core::data::Dataset &m_dataset;
-    int m_row;
-    int m_at = 0;
-};
 
 } // namespace
 
@@ -101,8 +71,8 @@ void PlanPrints::connectDialog(reporting::ReportingServices &services)
     if (!dialog.currentMachine)
         dialog.currentMachine = [&dm] { return dm.fftStroje[u"EvidCislo"_s].asString(); };
     if (!dialog.OnFilterRecPlan)
-        dialog.OnFilterRecPlan = [this](const QString &text) {
-            m_shell.filters.OnFilterRecPlan(text);
+        dialog.OnFilterRecPlan = [&shell = m_shell](const QString &text) {
+            shell.filters.OnFilterRecPlan(text);
         };
 }
 
@@ -210,7 +180,7 @@ void PlanPrints::Pracpkaz1Click()
         // after another work order loaded a stored one.
         report.setLayout(report.builtInLayout());
         // The range is this one record for as long as the print runs.
-        CurrentRowData data(dm.fftPlan);
+        reporting::CurrentReportData data(dm.fftPlan);
         report.setData(&data);
         const auto detach = qScopeGuard([&report] { report.setData(nullptr); });
         auto &rep = ui::forms::dataModules(m_context).get<core::modules::TDMrep>();

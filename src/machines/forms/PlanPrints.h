@@ -37,12 +37,15 @@ public:
     static QString reportKey(Plan plan);
     static const QString workOrderKey; // "PracPrikaz"
 
+    // The plan's reports with their built-in layouts, shared with the plan view.
+    static reporting::Report &planReport(reporting::ReportingServices &services, Plan plan);
+    static reporting::Report &workOrderReport(reporting::ReportingServices &services);
+    // The print dialog's plan lists and the plan's record filter.
+    void connectDialog(reporting::ReportingServices &services);
+
 private:
     void printPlan(Plan plan);
     reporting::ReportingServices *services() const;
-    reporting::Report &planReport(reporting::ReportingServices &services, Plan plan);
-    reporting::Report &workOrderReport(reporting::ReportingServices &services);
-    void connectDialog(reporting::ReportingServices &services);
     void markPrinted();
 
     core::AppContext &m_context;

@@ -6,6 +6,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "machines/forms/PlanPrints.h"
 #include "reporting/engine/CurrentReportData.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
@@ -13,6 +14,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QHash>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -129,6 +131,39 @@ const PrintEntry &entry(Print print)
     return entries().front();
 }
 
+// The plan's work order reads a plan row; a performed maintenance names
+// some of the same things otherwise.
+class AsPlanRow final : public reporting::ReportData
+{
+public:
+    explicit AsPlanRow(const core::data::Dataset &record)
+        : m_record(record)
+    {
+    }
+    void first() override { m_record.first(); }
+    void next() override { m_record.next(); }
+    bool eof() const override { return m_record.eof(); }
+    int row() const override { return m_record.row(); }
+    void seek(int row) override { m_record.seek(row); }
+    QVariant value(const QString &field) const override { return m_record.value(renamed(field)); }
+    QString displayText(const QString &field, const QString &format) const override
+    {
+        return m_record.displayText(renamed(field), format);
+    }
+
+private:
+    static QString renamed(const QString &field)
+    {
+        static const QHash<QString, QString> names{{u"Nazev"_s, u"NazevStroje"_s},
+                                                   {u"DatumP"_s, u"DatumPlan"_s},
+                                                   {u"PC"_s, u"ProfPC"_s},
+                                                   {u"TypUdrLookUp"_s, u"TypUdr"_s}};
+        return names.value(field, field);
+    }
+
+    reporting::CurrentReportData m_record;
+};
+
 } // namespace
 
 MaintenanceRegisterPrints::MaintenanceRegisterPrints(core::AppContext &context,
@@ -140,11 +175,15 @@ MaintenanceRegisterPrints::MaintenanceRegisterPrints(core::AppContext &context,
 
 QString MaintenanceRegisterPrints::key(Print print)
 {
+    if (print == Print::WorkOrder)
+        return machines::PlanPrints::workOrderKey;
     return entry(print).key;
 }
 
 reporting::Report &MaintenanceRegisterPrints::report(Print print)
 {
+    if (print == Print::WorkOrder)
+        return machines::PlanPrints::workOrderReport(m_prints);
     const PrintEntry &e = entry(print);
     reporting::TfrmTisky &form = m_prints.frmTisky();
     if (reporting::Report *known = form.reportForKey(e.key);
@@ -162,7 +201,9 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce)
 {
     core::data::DataModules &modules = ui::forms::dataModules(m_context);
     core::data::TableDataset &list = modules.get<core::modules::TDM>().fftUdrzbyAll;
-    if (!list.isActive() || (list.isEmpty() && (print == Print::Record || print == Print::Ewo)))
+    if (!list.isActive()
+        || (list.isEmpty()
+            && (print == Print::Record || print == Print::Ewo || print == Print::WorkOrder)))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         reporting::Report &chosen = report(print);
@@ -173,6 +214,7 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce)
         bool closeEwo = false;
         switch (print) {
         case Print::Record: rows = std::make_unique<reporting::CurrentReportData>(list); break;
+        case Print::WorkOrder: rows = std::make_unique<AsPlanRow>(list); break;
         case Print::Ewo:
             // The EWO row of the current record.
             closeEwo = !ewo.isActive();

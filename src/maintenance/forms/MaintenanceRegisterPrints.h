@@ -25,7 +25,8 @@ class MaintenanceRegisterPrints
     Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzby)
 
 public:
-    enum class Print { Record, OneLineList, DetailedList, Ewo, Kpi };
+    // WorkOrder: the plan's work order lent to the current record.
+    enum class Print { Record, OneLineList, DetailedList, Ewo, Kpi, WorkOrder };
 
     MaintenanceRegisterPrints(core::AppContext &context, reporting::ReportingServices &prints);
 

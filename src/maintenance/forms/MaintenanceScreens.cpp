@@ -18,6 +18,7 @@
 #include "maintenance/forms/TfrmStupneUdrzby.h"
 #include "maintenance/forms/TfrmTypOprVazba.h"
 #include "maintenance/forms/TfrmTypyOprav.h"
+#include "maintenance/forms/PlanPrintScreens.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
@@ -205,6 +206,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);
     forms::TfrmDruhyUdrA::registerScreen(screens, context);
+    registerPlanPrintScreens(shell, context);
 }
 
 std::function<void()> automaticPlanning(shell::Shell &shell, core::AppContext &context)

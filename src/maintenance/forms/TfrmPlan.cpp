@@ -19,6 +19,7 @@
 #include "machines/forms/TfrmStroje.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "maintenance/forms/PlanPrintMenus.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
@@ -328,6 +329,11 @@ void TfrmPlan::buildList()
     m_card->setToolTip(tr("Odskok na kartu stroje"));
     connect(m_card, &QPushButton::clicked, this, &TfrmPlan::LMDButton5Click);
     row->addWidget(m_card);
+
+    m_printMenus = new PlanPrintMenus(
+        context(), m_shell, *grid, [this] { return FiltrPlanPopis(); }, this);
+    row->addWidget(m_printMenus->printButton());
+    row->addWidget(m_printMenus->exportButton());
 
     m_selectOk = new QPushButton(tr("OK"), this);
     m_selectOk->setObjectName(u"btnOK"_s);

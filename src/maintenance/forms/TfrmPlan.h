@@ -32,6 +32,8 @@ class Shell;
 
 namespace maintenance {
 
+class PlanPrintMenus;
+
 // "Plán údržeb / odstávek": the whole maintenance plan (TDM.fftPlan) as a
 // list with its colours, filters, quick write-off marks and the row's
 // write-off, machine card, kind, failure report and job; the row's detail and
@@ -77,6 +79,9 @@ public:
     machines::plan::PlanRowLook rowLook(int row) const;
     QAction *markPrintedAction() const { return m_markPrinted; }
     QMenu *marksMenu() const { return m_marksMenu; }
+    // The print and export drop-downs (the calendar prints the current work
+    // order through them too).
+    PlanPrintMenus *printMenus() const { return m_printMenus; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -123,6 +128,7 @@ private:
     QList<QAction *> m_markItems;
     QList<QAction *> m_rowItems; // hidden while the work permits choose
     QPushButton *m_selectOk = nullptr;
+    PlanPrintMenus *m_printMenus = nullptr;
     bool m_selecting = false;
     core::data::TableDataset *m_documents = nullptr; // the window's own
 };

@@ -332,6 +332,11 @@ void TfrmUdrzby::buildOutputs(QHBoxLayout *row, QWidget *bar)
                     MaintenanceRegisterPrints(context(), *context().prints).resetTemplate(chosen);
             });
     }
+    // "Pracovní příkaz": the plan's work order lent to the current record.
+    QAction *workOrder = new QAction(tr("Pracovní příkaz"), m_printMenu);
+    workOrder->setObjectName(u"PP1"_s);
+    m_printMenu->insertAction(m_printMenu->findChild<QAction *>(u"KPI1Menu"_s), workOrder);
+    connect(workOrder, &QAction::triggered, this, [this] { print(Print::WorkOrder); });
     menuButton(u"LMDButton4"_s, tr("Tisk"), m_printMenu)->setEnabled(context().prints);
 
     m_exportMenu = new QMenu(bar);

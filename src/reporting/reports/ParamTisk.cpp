@@ -69,6 +69,12 @@ bool ParamTisk::isAvailable(const QString &name) const
     return true;
 }
 
+void ParamTisk::clearPeriod()
+{
+    m_state.DatumTiskOd = {};
+    m_state.DatumTiskDo = {};
+}
+
 void ParamTisk::ParamTiskTlacFalse()
 {
     m_visible.clear();

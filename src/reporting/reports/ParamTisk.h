@@ -51,6 +51,9 @@ public:
     // The logged user's stored period; set after every login.
     void setUserPeriod(UserPeriod *period) { m_userPeriod = period; }
 
+    // No period for the next print (reports hide their period line).
+    void clearPeriod();
+
     // Buttons.
     void ParamTiskTlacFalse();
     void showButton(const QString &action);

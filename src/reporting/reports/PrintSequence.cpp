@@ -48,6 +48,8 @@ void PrintSequence::print(const PrintJob &job)
         report.events.beforeElement.insert(
             u"lblTitulek"_s, [title = job.title](BandPrint &, ElementPrint &e) { e.text = title; });
     }
+    if (job.wholeTime)
+        m_dialog.clearPeriod();
     if (!job.action.isEmpty()) {
         m_dialog.ParamTiskTlacFalse();
         m_dialog.showButton(job.action);

@@ -33,6 +33,7 @@ struct PrintJob
     std::function<void()> setIndex; // the report's sort order, before printing
     std::function<void()> restore;  // further restore steps (the record filters)
     bool storedLayouts = true;      // the report keeps users' layouts under its key
+    bool wholeTime = false;         // without the dialog: no period (a list printed as filtered)
 };
 
 // The standard print sequence: period dialog with the report's one button,

@@ -61,7 +61,7 @@ void DatasetGrid::joinProgram()
         return; // no logged user yet: the list stays a plain grid
     }
     setExOptions(exOptions() | eoShowFilterBar);
-    connect(this, &TSMDBGrid::exportRequested, this, &DatasetGrid::exportFromPopup,
+    connect(this, &TSMDBGrid::exportRequested, this, &DatasetGrid::exportToChosenFile,
             Qt::UniqueConnection);
     const QWidget *form = window();
     const QString formName = form->objectName().isEmpty()
@@ -79,7 +79,7 @@ QString DatasetGrid::layoutGridName() const
     return u"SMDBGrid%1"_s.arg(grids.indexOf(const_cast<DatasetGrid *>(this)) + 1);
 }
 
-void DatasetGrid::exportFromPopup()
+void DatasetGrid::exportToChosenFile()
 {
     QString path = m_chooseExportFile ? m_chooseExportFile() : QString();
     if (path.isEmpty())

@@ -44,6 +44,10 @@ public:
         m_chooseExportFile = std::move(choose);
     }
 
+    // The popup's export: the rows to the chosen XLSX file (".xlsx" added
+    // when missing); a failure is shown.
+    void exportToChosenFile();
+
     // Takes the user's layout now rather than when the grid is first shown
     // (a grid on a page the window does not open on); once only.
     void restoreUserLayout();
@@ -58,7 +62,6 @@ Q_SIGNALS:
 private:
     void joinProgram();
     QString layoutGridName() const;
-    void exportFromPopup();
 
     std::function<QString()> m_chooseExportFile;
 };
