@@ -123,12 +123,7 @@ void TfrmStrojeRadyStup::registerScreen(core::ScreenRegistry &screens, core::App
                  [&context, &screens](const core::ScreenCall &call) {
                      return new TfrmStrojeRadyStup(context, screens, call.owner);
                  },
-                 {},
-                 // The series are the current machine's.
-                 [&context](const core::ScreenCall &) {
-                     const core::data::TableDataset &machines = tdm(context).fftStroje;
-                     return machines.isActive() && !machines.isEmpty();
-                 }});
+                 {}});
 }
 
 void TfrmStrojeRadyStup::numberNew()
@@ -145,6 +140,10 @@ void TfrmStrojeRadyStup::numberNew()
 
 void TfrmStrojeRadyStup::pickKind(int level)
 {
+    // The series are the current machine's.
+    const core::data::TableDataset &machines = tdm(m_context).fftStroje;
+    if (!machines.isActive() || machines.isEmpty())
+        return;
     maintenance::kinds::KindPickerRequest request;
     request.type = u"Stupnovita"_s;
     request.control = u"KAL"_s;
