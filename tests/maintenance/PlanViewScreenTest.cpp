@@ -6,6 +6,10 @@
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "maintenance/forms/TfrmPlan.h"
+#include "maintenance/forms/calendar/PlanCalendarTab.h"
+#include "maintenance/forms/calendar/PlanCalendarView.h"
+#include "maintenance/planning/PlanMarker.h"
+#include "maintenance/planview/calendar/CalendarWorkerHours.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "shell/forms/WindowHost.h"
@@ -19,6 +23,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -168,7 +174,7 @@ TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
     EXPECT_EQ(plan()[u"PC"_s].asInt(), 6) << "on the plan tab's row";
     EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s, u"M2/1"_s}))
         << "skipped rows never show";
-    for (const QString &later : {u"TabSheet5"_s, u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
+    for (const QString &later : {u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
         EXPECT_FALSE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(later))));
     EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(u"TabSheet6"_s))));
 
@@ -449,3 +455,157 @@ TEST_P(PlanViewScreenTest, TheWorkPermitsChooseTicksAndCloseWithOk)
 VELMARIS_INSTANTIATE_BACKENDS(PlanViewScreenTest);
 
 } // namespace
+
+namespace {
+
+using maintenance::forms::PlanCalendarTab;
+using maintenance::forms::PlanCalendarView;
+
+qint64 idOf(core::db::Connection &db, const QString &machine, int pc)
+{
+    return db.scalar(u"SELECT ID FROM Plan WHERE EvidCisloStroje = ? AND PC = ?"_s, {machine, pc})
+        .toLongLong();
+}
+
+} // namespace
+
+TEST_P(PlanViewScreenTest, TheCalendarFramesDaysShowsAWorkersHoursAndGoesBackToTheList)
+{
+    db().exec(u"UPDATE Param SET PocUdrKal1 = 1, PocUdrKal2 = 3, PocUdrKal3 = 5, PocUdrKal4 = 8, "
+              "PocUdrKal5 = 12, ColUdrKal1 = 11, ColUdrKal2 = 12, ColUdrKal3 = 13, "
+              "ColUdrKal4 = 14, ColUdrKal5 = 15"_s);
+    for (int pc = 10; pc < 14; ++pc)
+        planRow(u"M2"_s, u"Revize1"_s, pc, day(10));
+    for (int pc = 20; pc < 32; ++pc)
+        planRow(u"M2"_s, u"Revize1"_s, pc, day(15));
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Prijmeni"_s, u"Malá"_s},
+               {u"Jmeno"_s, u"Eva"_s},
+               {u"JePracUdrzby"_s, true},
+               {u"JeNeaktivni"_s, false}});
+    insertRow(u"PlanPrac"_s,
+              {{u"IDstroje"_s, u"M2"_s},
+               {u"IDprof"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, 7},
+               {u"Hodiny"_s, 9.0},
+               {u"Datum"_s, day(4)}});
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Datum"_s, QDate(2025, 1, 4)}, {u"DispCas"_s, 7.5}});
+
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(u"TabSheet5"_s))));
+    view->showTab(u"TabSheet5"_s);
+    PlanCalendarTab *tab = view->calendar();
+    ASSERT_TRUE(tab);
+    PlanCalendarView *calendar = tab->view();
+    EXPECT_EQ(calendar->view(), PlanCalendarView::Kind::Month) << "the month view first";
+    EXPECT_EQ(calendar->selectedId(), idOf(db(), u"M1"_s, 6)) << "on the list's item";
+    EXPECT_EQ(tab->KalendarDatum(), QDate(2025, 1, 20));
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 10)), 12) << "4 items";
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 15)), 15) << "12 items";
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 3)), 11) << "the skipped row does not count";
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 5)), std::nullopt);
+    EXPECT_EQ(calendar->sideText(QDate(2025, 1, 10)), u"(4)"_s);
+    EXPECT_TRUE(tab->workerGrid()->isVisibleTo(tab)) << "one item selected";
+    EXPECT_EQ(tab->workerGrid()->rowCount(), 0);
+
+    // Eva: only her item, her hours on its day.
+    QComboBox *box = tab->workerBox();
+    const int eva = box->findData(7u);
+    ASSERT_GT(eva, 0);
+    box->setCurrentIndex(eva);
+    ASSERT_EQ(calendar->items().size(), 1u);
+    EXPECT_EQ(calendar->items()[0].machine, u"M2"_s);
+    EXPECT_EQ(calendar->sideText(QDate(2025, 1, 4)),
+              maintenance::planview::calendar::CalendarWorkerHours::text({7.5, 9}, QLocale()));
+    EXPECT_TRUE(calendar->sideText(QDate(2025, 1, 4)).endsWith(u"h!!!]"_s));
+    ASSERT_TRUE(calendar->goToEventById(calendar->items()[0].id));
+    EXPECT_EQ(tab->workerGrid()->rowCount(), 1);
+    box->setCurrentIndex(0);
+    EXPECT_EQ(calendar->items().size(), 19u) << "all items of the list's filter again";
+
+    // Leaving the tab stands the list on the item chosen there.
+    ASSERT_TRUE(calendar->goToEventById(idOf(db(), u"M2"_s, 1)));
+    view->showTab(u"TabSheet1"_s);
+    EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    EXPECT_EQ(plan()[u"PC"_s].asInt(), 1);
+}
+
+TEST_P(PlanViewScreenTest, MovingAnItemAsksChangesItsDatesAndIsRefusedDuringARecalculation)
+{
+    db().exec(u"UPDATE Plan SET DatumStart = DatumP"_s);
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"DniPred"_s, 3}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet5"_s);
+    PlanCalendarTab *tab = view->calendar();
+    ASSERT_TRUE(tab);
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    tab->moveItem(id, QDate(2025, 1, 24));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chcete opravdu přesunout \""_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(db().scalar(u"SELECT DatumZmena FROM Plan WHERE ID = ?"_s, {id}).isNull())
+        << "No keeps everything";
+
+    // Another workstation runs the total planning: nothing changes.
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"Petr"_s});
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    view->calendar()->moveItem(id, QDate(2025, 1, 24));
+    EXPECT_EQ(prompt.lastText(), maintenance::planning::PlanMarker::heldText());
+    EXPECT_TRUE(db().scalar(u"SELECT DatumZmena FROM Plan WHERE ID = ?"_s, {id}).isNull());
+
+    db().exec(u"UPDATE Param SET JeTransPlan = ?"_s, {false});
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    tab->moveItem(id, QDate(2025, 1, 24));
+    const auto row = db().select(
+        u"SELECT DatumP, DatumZmena, DatumPuv, DatumHlasit FROM Plan WHERE EvidCisloStroje = ? "
+        "AND PC = ?"_s,
+        {u"M1"_s, 6});
+    ASSERT_TRUE(row->next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(row->value(0).toDateTime().date(), QDate(2025, 1, 24));
+    EXPECT_EQ(row->value(1).toDateTime().date(), QDate(2025, 1, 24));
+    EXPECT_EQ(row->value(2).toDateTime().date(), QDate(2025, 1, 20));
+    EXPECT_EQ(row->value(3).toDateTime().date(), QDate(2025, 1, 21));
+}
+
+TEST_P(PlanViewScreenTest, WorkersAreAddedThroughThePickerAndRemovedFromTheItemsGrid)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Prijmeni"_s, u"Malá"_s},
+               {u"Jmeno"_s, u"Eva"_s},
+               {u"JePracUdrzby"_s, true},
+               {u"JeNeaktivni"_s, false}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet5"_s);
+    PlanCalendarTab *tab = view->calendar();
+    ASSERT_TRUE(tab);
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+    // The picker closes with OK on the worker it stands on.
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QDialog *>(w);
+                d && d->isVisible() && d->objectName() == u"TfrmCisPrac"_s)
+                d->accept();
+    });
+    tab->addWorkers(id);
+    EXPECT_EQ(db().scalar(u"SELECT KodProfs FROM PlanProfs"_s).toString(), u"Empty"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT PocPrac FROM Plan WHERE ID = ?"_s, {id}).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT LabelColor FROM Plan WHERE ID = ?"_s, {id}).toInt(), 0);
+    ASSERT_TRUE(tab->view()->goToEventById(id));
+    ASSERT_EQ(tab->workerGrid()->rowCount(), 1);
+    tab->workerGrid()->selectRow(0);
+    tab->removeWorker();
+    EXPECT_EQ(db().scalar(u"SELECT PocPrac FROM Plan WHERE ID = ?"_s, {id}).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT SumaClovHod FROM Plan WHERE ID = ?"_s, {id}).toDouble(), 0.0);
+}

@@ -19,12 +19,17 @@
 #include "machines/forms/TfrmStroje.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "machines/forms/PlanPrints.h"
+#include "maintenance/forms/calendar/PlanCalendarTab.h"
+#include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/planview/QuickMarks.h"
 #include "maintenance/planview/ReportFromPlan.h"
+#include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
@@ -182,10 +187,10 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
             plan.setFiltered(true);
         }
     });
-    // The calendar, the shutdowns, the personal plan and the multi-day
-    // maintenance come with their own screens' work.
-    for (const QString &later : {planview::tabs::calendar, planview::tabs::shutdowns,
-                                 planview::tabs::personal, planview::tabs::multiDay})
+    // The shutdowns, the personal plan and the multi-day maintenance come
+    // with their own screens' work.
+    for (const QString &later :
+         {planview::tabs::shutdowns, planview::tabs::personal, planview::tabs::multiDay})
         if (QWidget *page = this->page(later))
             tabs()->setTabVisible(tabs()->indexOf(page), false);
 
@@ -200,6 +205,13 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
 
     connect(filter(), &ui::kit::RegisterFilter::lampChanged, this, [this] { publishFilter(); });
+    // The filter dialog's combined machine and kind filter is the plan's
+    // required condition; the calendar shows it at once.
+    if (context.filters)
+        context.filters->planCalendarCondition = [this](const auto &) {
+            if (m_calendar && m_calendar->isVisible())
+                m_calendar->reload();
+        };
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"TimerRefresh"_s);
@@ -208,6 +220,10 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     // The refresh runs only while the list shows.
     connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
         QWidget *shown = tabs()->widget(index);
+        if (m_shownPage && m_shownPage != shown)
+            tabLeft(m_shownPage);
+        m_shownPage = shown;
+        tabShown(shown);
         if (shown == page(planview::tabs::detail) && !m_detailBuilt)
             buildDetail();
         if (shown == page(planview::tabs::documents) && !m_documentsBuilt)
@@ -222,6 +238,8 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
 
 TfrmPlan::~TfrmPlan()
 {
+    if (context().filters)
+        context().filters->planCalendarCondition = nullptr;
     if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan)
         m_shell.filters.lists.plan = nullptr;
 }
@@ -418,6 +436,119 @@ void TfrmPlan::buildDocuments()
                                                           page));
 }
 
+void TfrmPlan::buildCalendar()
+{
+    QWidget *page = this->page(planview::tabs::calendar);
+    forms::PlanCalendarTab::Hooks hooks;
+    hooks.hasRight = [this](const QString &right) { return hasRight(right); };
+    hooks.readOnly = [this] { return dm().loggedUserReadOnly() || dm().PlanReadOnlyForScreens; };
+    hooks.writeOff = [this](const planview::PlanKey &key) {
+        core::data::runShowingErrors(&context().prompt, [&] {
+            const core::services::WaitCursor wait;
+            m_actions.writeOff(key, machineRegister());
+            dm().fftPlan.refresh();
+        });
+    };
+    hooks.machineCard = [this](const planview::PlanKey &key) {
+        core::data::runShowingErrors(&context().prompt, [&] {
+            dm().fftPlan.checkBrowseMode();
+            m_actions.machineCard(key, machineRegister());
+        });
+    };
+    hooks.printWorkOrder = [this](const planview::PlanKey &key) { printWorkOrder(key); };
+    hooks.planRepair = [this](QDate day) {
+        m_repairDay = day;
+        m_shell.screens.openMenuItem(u"Hlen1"_s);
+    };
+    hooks.chooseWorkers = [this] {
+        std::vector<planview::calendar::CalendarWorkers::Worker> chosen;
+        if (!m_shell.screens.contains(u"TfrmCisPrac"_s))
+            return chosen;
+        core::data::TableDataset &workers = dm().fftPracovnici;
+        QList<quint32> numbers;
+        core::data::runShowingErrors(&context().prompt, [&] {
+            people::TfrmCisPrac list(m_shell, context(), false, this);
+            m_shell.filters.OnFilterRecPrac(u"(JeNeaktivni=False)"_s);
+            workers.setFiltered(true);
+            if (list.exec() == QDialog::Accepted && !workers.isEmpty())
+                numbers = list.chosenWorkers();
+        });
+        for (const quint32 number : numbers)
+            chosen.push_back(
+                {number,
+                 context()
+                     .connection
+                     .scalar(u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s, {number})
+                     .toString()
+                     .trimmed()});
+        return chosen;
+    };
+    hooks.markOwnerConnected = [this] {
+        return m_shell.planRecalculation.ownerConnected
+            && m_shell.planRecalculation.ownerConnected();
+    };
+    hooks.listChanged = [this] {
+        core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
+    };
+    hooks.captions = [this] {
+        return installationIn(u"Plan/CalendarParentCaptionInstallations"_s)
+            ? planview::calendar::CalendarItems::Captions::ParentMachine
+            : planview::calendar::CalendarItems::Captions::Stored;
+    };
+    m_calendar = new forms::PlanCalendarTab(context(), dm().fftPlan, std::move(hooks), page);
+    page->layout()->addWidget(m_calendar);
+}
+
+void TfrmPlan::tabShown(QWidget *page)
+{
+    if (page != this->page(planview::tabs::calendar))
+        return;
+    if (!m_calendar)
+        buildCalendar();
+    core::data::TableDataset &plan = dm().fftPlan;
+    std::optional<qint64> current;
+    QDate day;
+    if (plan.isActive() && !plan.isEmpty()) {
+        current = plan[u"ID"_s].value().toLongLong();
+        day = plan[u"DatumP"_s].value().toDate();
+        if (!day.isValid())
+            day = plan[u"DatumP"_s].value().toDateTime().date();
+    }
+    m_calendar->showOn(current, day);
+}
+
+void TfrmPlan::tabLeft(QWidget *page)
+{
+    if (page != this->page(planview::tabs::calendar) || !m_calendar)
+        return;
+    const std::optional<qint64> chosen = m_calendar->leave();
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!chosen || !plan.isActive()
+        || (!plan.isEmpty() && plan[u"ID"_s].value().toLongLong() == *chosen))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        plan.locate(u"ID"_s, {*chosen});
+    });
+}
+
+void TfrmPlan::printWorkOrder(const planview::PlanKey &key)
+{
+    // The work order prints the machine's plan row the machine register's
+    // plan tab stands on.
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::modules::TDM &m = dm();
+        if (!m.fftStroje.isActive())
+            m.fftStroje.open();
+        if (!m.fftStroje.locate(u"EvidCislo"_s, {key.machine}, {.caseInsensitive = true}))
+            return;
+        if (!m.fftPlanDetail.isActive())
+            m.fftPlanDetail.open();
+        if (m.fftPlanDetail.locate(planKey, key.values()))
+            machines::PlanPrints(context(), m_shell).Pracpkaz1Click();
+    });
+}
+
 void TfrmPlan::readSettings()
 {
     core::modules::TDM &m = dm();
@@ -503,6 +634,7 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
         grid->setFooterHeight(0);
     }
     m_totalsShown = false;
+    m_repairDay.reset();
     if (context().prints)
         context().prints->filterCaptions().AktFiltrPlan.clear();
 }

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 class QPushButton;
@@ -31,6 +33,10 @@ class Shell;
 }
 
 namespace maintenance {
+
+namespace forms {
+class PlanCalendarTab;
+}
 
 // "Plán údržeb / odstávek": the whole maintenance plan (TDM.fftPlan) as a
 // list with its colours, filters, quick write-off marks and the row's
@@ -75,6 +81,11 @@ public:
 
     // What a row looks like (SMDBGrid1GetCellParams).
     machines::plan::PlanRowLook rowLook(int row) const;
+    // The calendar tab, built when first shown.
+    forms::PlanCalendarTab *calendar() const { return m_calendar; }
+    // "Zaplánovat opravu" asked for a repair on this day (ZaplanovaniOpravy);
+    // cleared when the view closes.
+    std::optional<QDate> ZaplanovaniOpravy() const { return m_repairDay; }
     QAction *markPrintedAction() const { return m_markPrinted; }
     QMenu *marksMenu() const { return m_marksMenu; }
 
@@ -86,6 +97,10 @@ private:
     void buildList();
     void buildDetail();
     void buildDocuments();
+    void buildCalendar();
+    void tabLeft(QWidget *page);
+    void tabShown(QWidget *page);
+    void printWorkOrder(const planview::PlanKey &key);
     void readSettings();
     void afterFilter();
     void publishFilter();
@@ -125,6 +140,9 @@ private:
     QPushButton *m_selectOk = nullptr;
     bool m_selecting = false;
     core::data::TableDataset *m_documents = nullptr; // the window's own
+    forms::PlanCalendarTab *m_calendar = nullptr;
+    QPointer<QWidget> m_shownPage;
+    std::optional<QDate> m_repairDay;
 };
 
 } // namespace maintenance
