@@ -4,6 +4,8 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "maintenance/planning/PlanMarker.h"
+#include "maintenance/planview/MultiDayRecords.h"
+#include "maintenance/planview/PersonalPlanRows.h"
 #include "maintenance/planview/calendar/CalendarDayFrames.h"
 #include "maintenance/planview/calendar/CalendarItems.h"
 #include "maintenance/planview/calendar/CalendarMove.h"
@@ -126,6 +128,39 @@ TEST(CalendarMoveRulesTest, DatesOfAMove)
         const CalendarMoveRules::Result result = CalendarMoveRules::moved(c.before, c.to, 3);
         EXPECT_EQ(result.dates, c.after);
         EXPECT_EQ(result.replan, c.replan);
+    }
+}
+
+TEST(PersonalPlanRowsTest, DueWarnedAndFinishedRows)
+{
+    const QDate today = may(10);
+    PersonalPlanRows::Colours colours;
+    colours.warningDays = 3;
+    colours.due = 1, colours.dueFont = 11, colours.warned = 2, colours.warnedFont = 12;
+    using Kind = PersonalPlanRows::Look::Kind;
+    const struct
+    {
+        const char *what;
+        QDate planned;
+        bool finished;
+        Kind kind;
+        qint32 background;
+    } cases[] = {
+        {"due today", may(10), false, Kind::Due, 1},
+        {"overdue", may(2), false, Kind::Due, 1},
+        {"within the warning days", may(13), false, Kind::Warned, 2},
+        {"later", may(14), false, Kind::Plain, 0},
+        {"work finished, whatever the date", may(10), true, Kind::FinishedWork, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PersonalPlanRows::Row row;
+        row.planned = c.planned;
+        row.finishedWork = c.finished;
+        const PersonalPlanRows::Look look = PersonalPlanRows::look(row, colours, today);
+        EXPECT_EQ(look.kind, c.kind);
+        EXPECT_EQ(look.background, c.background);
+        EXPECT_EQ(look.bold, c.kind == Kind::Due || c.kind == Kind::Warned);
     }
 }
 
@@ -297,6 +332,30 @@ TEST_P(PlanCalendarDataTest, AMoveIsRefusedWhileAnotherSessionRecalculatesThePla
               QDateTime(may(10), QTime(12, 0)));
     EXPECT_EQ(move.apply(id + 100, QDateTime(may(10), QTime(12, 0))).refusal,
               CalendarMove::goneText());
+}
+
+TEST_P(PlanCalendarDataTest, AMultiDayRecordOfAMachineOutsideTheUsersRightsIsNotOpened)
+{
+    createTables({u"StrojeRights"_s});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"O'Neil-1"_s}, {u"KODUIS"_s, 2}});
+    const struct
+    {
+        const char *what;
+        int user;
+        bool administrator, machineRights;
+        bool allowed;
+    } cases[] = {
+        {"an administrator", 3, true, true, true},
+        {"a user without machine rights by table", 3, false, false, true},
+        {"the table lets him see it", 2, false, true, true},
+        {"the table does not", 3, false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MultiDayRecords::machineAllowed(db(), c.user, c.administrator, c.machineRights,
+                                                  u"O'Neil-1"_s),
+                  c.allowed);
+    }
 }
 
 } // namespace

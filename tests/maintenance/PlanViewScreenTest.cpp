@@ -5,6 +5,7 @@
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
+#include "maintenance/forms/PlanSideTabs.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
@@ -174,8 +175,8 @@ TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
     EXPECT_EQ(plan()[u"PC"_s].asInt(), 6) << "on the plan tab's row";
     EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s, u"M2/1"_s}))
         << "skipped rows never show";
-    for (const QString &later : {u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
-        EXPECT_FALSE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(later))));
+    for (const QString &side : {u"TabSheet5"_s, u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
+        EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(side))));
     EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(u"TabSheet6"_s))));
 
     // Due today: overdue within no tolerance; in 17 days: no colours.
@@ -608,4 +609,92 @@ TEST_P(PlanViewScreenTest, WorkersAreAddedThroughThePickerAndRemovedFromTheItems
     tab->removeWorker();
     EXPECT_EQ(db().scalar(u"SELECT PocPrac FROM Plan WHERE ID = ?"_s, {id}).toInt(), 0);
     EXPECT_EQ(db().scalar(u"SELECT SumaClovHod FROM Plan WHERE ID = ?"_s, {id}).toDouble(), 0.0);
+}
+
+TEST_P(PlanViewScreenTest, ThePersonalPlanAlternatesTodayAndAllColoursAndStandsTheListOnItsRow)
+{
+    // The logged user is worker 7 on M1/5 (due today), M1/6 (in 17 days) and
+    // M2/1 (tomorrow, its work finished).
+    db().exec(u"UPDATE Uis SET OsCis = 7"_s);
+    module<core::modules::TDM>().copyLoggedUser(module<core::modules::TDM>().loggedUserCode());
+    db().exec(u"UPDATE Param SET ColPlanGrid2 = ?, ColPlanGridF1 = ?, ColPlanGridF2 = ?"_s,
+              {65280, 1, 2});
+    db().exec(u"UPDATE Plan SET JeKonVyk = ? WHERE EvidCisloStroje = 'M2'"_s, {true});
+    for (const auto &[machine, kind, pc] : {std::tuple{u"M1"_s, u"Revize1"_s, 5},
+                                            {u"M1"_s, u"Revize1"_s, 6},
+                                            {u"M2"_s, u"Oprava"_s, 1}})
+        insertRow(u"PlanPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, pc},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 7}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet4"_s);
+    maintenance::forms::PlanPersonalTab *personal = view->personalPlan();
+    ASSERT_TRUE(personal);
+    using Kind = maintenance::planview::PersonalPlanRows::Look::Kind;
+    ASSERT_EQ(personal->rows().size(), 3u);
+    EXPECT_EQ(personal->look(0).kind, Kind::Due);
+    EXPECT_EQ(personal->look(0).background, 255);
+    EXPECT_EQ(personal->look(1).kind, Kind::FinishedWork) << "tomorrow, but its work finished";
+    EXPECT_EQ(personal->look(2).kind, Kind::Plain);
+    EXPECT_EQ(personal->dayButton()->text(), u"Aktuální den"_s);
+
+    personal->dayButton()->click();
+    EXPECT_EQ(personal->rows().size(), 1u) << "today's items";
+    EXPECT_EQ(personal->dayButton()->text(), u"Vše"_s);
+    personal->dayButton()->click();
+    EXPECT_EQ(personal->rows().size(), 3u);
+    EXPECT_EQ(personal->dayButton()->text(), u"Aktuální den"_s);
+
+    personal->open(2);
+    EXPECT_EQ(view->tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+    EXPECT_EQ(plan()[u"PC"_s].asInt(), 6);
+    // A row the list's filter hides: no tab change.
+    view->quickFilter(Item::Repairs);
+    view->showTab(u"TabSheet4"_s);
+    personal->open(0);
+    EXPECT_EQ(view->tabs()->currentWidget()->objectName(), u"TabSheet4"_s);
+}
+
+TEST_P(PlanViewScreenTest, MultiDayRecordsMarkTheUsersOwnAndOpenInTheRegisterWithinHisRights)
+{
+    db().exec(u"UPDATE Uis SET OsCis = 7"_s);
+    module<core::modules::TDM>().copyLoggedUser(module<core::modules::TDM>().loggedUserCode());
+    const auto record = [this](const QString &machine, int pc, bool unfinished) {
+        // In the order of their numbers, one a day.
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"Datum"_s, day(pc + 1)},
+                   {u"JeNP"_s, unfinished}});
+    };
+    record(u"M1"_s, 1, true);
+    record(u"M2"_s, 2, true);
+    record(u"M1"_s, 3, false);
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"M2"_s},
+               {u"IDprof"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, 7}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet7"_s);
+    maintenance::forms::PlanMultiDayTab *multiDay = view->multiDay();
+    ASSERT_TRUE(multiDay);
+    ASSERT_EQ(multiDay->rows().size(), 2u) << "only the unfinished ones";
+    EXPECT_FALSE(multiDay->rows()[0].ownParticipation);
+    EXPECT_TRUE(multiDay->rows()[1].ownParticipation);
+    EXPECT_EQ(multiDay->grid()->item(1, 0)->foreground().color(), QColor(Qt::darkGreen));
+
+    multiDay->SMDBGrid4DblClick(1);
+    auto &m = module<core::modules::TDM>();
+    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    EXPECT_EQ(m.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    EXPECT_EQ(m.fftUdrzbyAll[u"ProfPC"_s].asInt(), 2);
 }

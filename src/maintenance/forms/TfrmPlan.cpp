@@ -22,6 +22,8 @@
 #include "machines/forms/PlanPrints.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
+#include "maintenance/forms/PlanSideTabs.h"
+#include "core/login/UserFlags.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
@@ -187,13 +189,6 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
             plan.setFiltered(true);
         }
     });
-    // The shutdowns, the personal plan and the multi-day maintenance come
-    // with their own screens' work.
-    for (const QString &later :
-         {planview::tabs::shutdowns, planview::tabs::personal, planview::tabs::multiDay})
-        if (QWidget *page = this->page(later))
-            tabs()->setTabVisible(tabs()->indexOf(page), false);
-
     buildList();
     // The kind's documents open with their tab; the detail and documents
     // pages are built when first shown.
@@ -499,8 +494,82 @@ void TfrmPlan::buildCalendar()
     page->layout()->addWidget(m_calendar);
 }
 
+void TfrmPlan::buildSideTab(QWidget *page)
+{
+    if (page == this->page(planview::tabs::shutdowns) && !m_shutdowns) {
+        m_shutdowns = new forms::PlanShutdownsTab(context(), page);
+        page->layout()->addWidget(m_shutdowns);
+    } else if (page == this->page(planview::tabs::personal) && !m_personal) {
+        m_personal = new forms::PlanPersonalTab(
+            context(),
+            [this](const QString &machine, const QString &kind, int pc) {
+                bool found = false;
+                core::data::runShowingErrors(&context().prompt, [&] {
+                    found = locateRow({machine, kind, pc});
+                });
+                if (found)
+                    showTab(planview::tabs::list);
+                return found;
+            },
+            page);
+        page->layout()->addWidget(m_personal);
+    } else if (page == this->page(planview::tabs::multiDay) && !m_multiDay) {
+        m_multiDay = new forms::PlanMultiDayTab(
+            context(),
+            [this](const planview::MultiDayRecords::Row &row) {
+                return openMultiDayRecord(row.machine, row.kind, row.pc);
+            },
+            page);
+        page->layout()->addWidget(m_multiDay);
+    }
+}
+
+bool TfrmPlan::openMultiDayRecord(const QString &machine, const QString &kind, int pc)
+{
+    core::modules::TDM &m = dm();
+    if (!hasRight(u"mniUdrzba"_s)) {
+        context().prompt.message(planview::MultiDayRecords::noRightText(),
+                                 core::Prompt::Icon::Warning);
+        return true;
+    }
+    const bool machineRights =
+        core::login::UserFlags::load(context().connection, m.loggedUserCode())
+            .flag(u"StrojeRights"_s);
+    if (!planview::MultiDayRecords::machineAllowed(context().connection, m.loggedUserCode(),
+                                                   m.loggedUserIsAdministrator(), machineRights,
+                                                   machine)
+        || !m_shell.screens.contains(u"TfrmUdrzby"_s))
+        return true;
+    bool found = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        core::data::TableDataset &records = m.fftUdrzbyAll;
+        if (!records.isActive())
+            records.open();
+        m_shell.filters.OnFilterRecUdrzby(QString());
+        records.setFiltered(true);
+        found = records.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {machine, kind, pc});
+    });
+    if (!found)
+        return false;
+    m_refreshMultiDay = true;
+    m_shell.screens.open(u"TfrmUdrzby"_s);
+    // The register's opening reads its list again: the record is found anew.
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m.fftUdrzbyAll.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {machine, kind, pc});
+    });
+    return true;
+}
+
 void TfrmPlan::tabShown(QWidget *page)
 {
+    buildSideTab(page);
+    if (page == this->page(planview::tabs::shutdowns))
+        m_shutdowns->reload();
+    else if (page == this->page(planview::tabs::personal))
+        m_personal->TabSheet4Show();
+    else if (page == this->page(planview::tabs::multiDay))
+        m_multiDay->TabSheet7Show();
     if (page != this->page(planview::tabs::calendar))
         return;
     if (!m_calendar)
@@ -604,6 +673,24 @@ machines::plan::PlanRowLook TfrmPlan::rowLook(int row) const
     return planview::PlanListColours::look(planview::PlanListRow::at(dm().fftPlan, row), m_colours,
                                            context().clock.now(),
                                            m_markPrinted && m_markPrinted->isChecked());
+}
+
+void TfrmPlan::changeEvent(QEvent *event)
+{
+    RegisterWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Back from the register of performed maintenance, or from the failure
+    // reports after a repair was asked for.
+    if (m_refreshMultiDay && m_multiDay) {
+        m_refreshMultiDay = false;
+        m_multiDay->TabSheet7Show();
+    }
+    if (m_repairDay) {
+        core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
+        if (m_calendar && m_calendar->isVisible())
+            m_calendar->reload();
+    }
 }
 
 void TfrmPlan::showEvent(QShowEvent *event)

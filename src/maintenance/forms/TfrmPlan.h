@@ -36,7 +36,10 @@ namespace maintenance {
 
 namespace forms {
 class PlanCalendarTab;
-}
+class PlanMultiDayTab;
+class PlanPersonalTab;
+class PlanShutdownsTab;
+} // namespace forms
 
 // "Plán údržeb / odstávek": the whole maintenance plan (TDM.fftPlan) as a
 // list with its colours, filters, quick write-off marks and the row's
@@ -83,6 +86,9 @@ public:
     machines::plan::PlanRowLook rowLook(int row) const;
     // The calendar tab, built when first shown.
     forms::PlanCalendarTab *calendar() const { return m_calendar; }
+    forms::PlanShutdownsTab *shutdowns() const { return m_shutdowns; }
+    forms::PlanPersonalTab *personalPlan() const { return m_personal; }
+    forms::PlanMultiDayTab *multiDay() const { return m_multiDay; }
     // "Zaplánovat opravu" asked for a repair on this day (ZaplanovaniOpravy);
     // cleared when the view closes.
     std::optional<QDate> ZaplanovaniOpravy() const { return m_repairDay; }
@@ -91,6 +97,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -98,6 +105,8 @@ private:
     void buildDetail();
     void buildDocuments();
     void buildCalendar();
+    void buildSideTab(QWidget *page);
+    bool openMultiDayRecord(const QString &machine, const QString &kind, int pc);
     void tabLeft(QWidget *page);
     void tabShown(QWidget *page);
     void printWorkOrder(const planview::PlanKey &key);
@@ -141,6 +150,10 @@ private:
     bool m_selecting = false;
     core::data::TableDataset *m_documents = nullptr; // the window's own
     forms::PlanCalendarTab *m_calendar = nullptr;
+    forms::PlanShutdownsTab *m_shutdowns = nullptr;
+    forms::PlanPersonalTab *m_personal = nullptr;
+    forms::PlanMultiDayTab *m_multiDay = nullptr;
+    bool m_refreshMultiDay = false; // JeObnovitVicedenni
     QPointer<QWidget> m_shownPage;
     std::optional<QDate> m_repairDay;
 };
