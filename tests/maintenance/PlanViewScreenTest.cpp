@@ -9,6 +9,7 @@
 #include "maintenance/forms/TfrmPlan.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
+#include "maintenance/forms/calendar/PlanEventEditor.h"
 #include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planview/calendar/CalendarWorkerHours.h"
 #include "reporting/forms/ReportingServices.h"
@@ -26,6 +27,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTest>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -697,4 +701,77 @@ TEST_P(PlanViewScreenTest, MultiDayRecordsMarkTheUsersOwnAndOpenInTheRegisterWit
     EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
     EXPECT_EQ(m.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(), u"M2"_s);
     EXPECT_EQ(m.fftUdrzbyAll[u"ProfPC"_s].asInt(), 2);
+}
+
+TEST_P(PlanViewScreenTest, TheEventEditorShowsTheKindsDescriptionAndSavesWhenClosed)
+{
+    insertRow(
+        u"StupneUdrzby"_s,
+        {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"Popis"_s, u"Vyčistit filtry"_s}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet5"_s);
+    PlanCalendarTab *tab = view->calendar();
+    ASSERT_TRUE(tab);
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+    bool shown = false;
+    tab->setEditorRunner([&](QDialog &dialog) {
+        auto &editor = static_cast<maintenance::forms::PlanEventEditor &>(dialog);
+        shown = editor.descriptionItem()->isVisibleTo(&editor);
+        EXPECT_EQ(editor.description()->toPlainText(), u"Vyčistit filtry"_s);
+        EXPECT_TRUE(editor.description()->isReadOnly());
+        editor.findChild<QPlainTextEdit *>(u"meMessage"_s)->setPlainText(u"olej"_s);
+        return int(QDialog::Accepted);
+    });
+    tab->openEditor(id);
+    EXPECT_TRUE(shown) << "opened from the plan calendar";
+    EXPECT_EQ(db().scalar(u"SELECT Message FROM Plan WHERE ID = ?"_s, {id}).toString(), u"olej"_s);
+
+    // Elsewhere the editor has no description.
+    QString error;
+    const auto values =
+        maintenance::planview::calendar::PlanEventData::load(*context->modules, id, false, error);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(values.withDescription);
+}
+
+TEST_P(PlanViewScreenTest, DraggingNeedsTheCalendarRightAndAMoveAsksFirst)
+{
+    db().exec(u"UPDATE Plan SET DatumStart = DatumP"_s);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->resize(1200, 800);
+    view->showTab(u"TabSheet5"_s);
+    PlanCalendarTab *tab = view->calendar();
+    ASSERT_TRUE(tab);
+    PlanCalendarView *calendar = tab->view();
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+    const auto drag = [&](QDate to) {
+        const QPoint from = calendar->itemRect(id, QDate(2025, 1, 20)).center();
+        ASSERT_FALSE(from.isNull());
+        const QPoint target = calendar->cellRect(to).center();
+        QTest::mousePress(calendar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(calendar, from + QPoint(20, 0));
+        QTest::mouseMove(calendar, target);
+        QTest::mouseRelease(calendar, Qt::LeftButton, {}, target);
+    };
+
+    // A user without the right to change the calendar.
+    db().exec(u"UPDATE Uis SET TypUIS = 2"_s);
+    auto &m = module<core::modules::TDM>();
+    m.copyLoggedUser(m.loggedUserCode());
+    drag(QDate(2025, 1, 22));
+    EXPECT_EQ(prompt.lastText(), PlanCalendarTab::text39() + u'\n' + PlanCalendarTab::text40());
+    EXPECT_TRUE(db().scalar(u"SELECT DatumZmena FROM Plan WHERE ID = ?"_s, {id}).isNull());
+
+    db().exec(u"UPDATE Uis SET TypUIS = 1"_s);
+    m.copyLoggedUser(m.loggedUserCode());
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    drag(QDate(2025, 1, 22));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chcete opravdu přesunout"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT DatumP FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
+                  .toDateTime()
+                  .date(),
+              QDate(2025, 1, 22));
 }

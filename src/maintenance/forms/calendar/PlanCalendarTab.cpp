@@ -10,6 +10,8 @@
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
+#include "maintenance/forms/calendar/PlanEventEditor.h"
+#include "maintenance/planview/calendar/PlanEventData.h"
 #include "maintenance/planview/calendar/CalendarMove.h"
 #include "maintenance/planview/calendar/CalendarWorkerHours.h"
 #include "ui/forms/ScreenServices.h"
@@ -214,10 +216,7 @@ PlanCalendarTab::PlanCalendarTab(core::AppContext &context, core::data::TableDat
     connect(m_view, &PlanCalendarView::dragRefused, this, [this] {
         m_context.prompt.message(text39() + u'\n' + text40(), core::Prompt::Icon::Warning);
     });
-    connect(m_view, &PlanCalendarView::itemDoubleClicked, this, [this](qint64 id) {
-        if (m_hooks.openEditor)
-            m_hooks.openEditor(id);
-    });
+    connect(m_view, &PlanCalendarView::itemDoubleClicked, this, &PlanCalendarTab::openEditor);
     connect(m_workerBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         const QVariant number = m_workerBox->itemData(index);
         chooseWorker(number.isValid() ? std::optional<quint32>(number.toUInt()) : std::nullopt);
@@ -358,6 +357,28 @@ void PlanCalendarTab::moveItem(qint64 id, QDate day)
             m_view->goToEventById(now.id);
             break;
         }
+}
+
+void PlanCalendarTab::openEditor(qint64 id)
+{
+    using planview::calendar::PlanEventData;
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    QString error;
+    const PlanEventData::Values before = PlanEventData::load(modules, id, true, error);
+    if (!error.isEmpty())
+        m_context.prompt.message(error);
+    PlanEventEditor editor(modules, before, this);
+    const int answer = m_runEditor ? m_runEditor(editor) : editor.exec();
+    if (answer != QDialog::Accepted || !mayChange())
+        return;
+    const PlanEventData::Values after = editor.values();
+    PlanEventData::Saved saved;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        saved = PlanEventData::save(modules, before, after, m_hooks.markOwnerConnected);
+    });
+    if (!saved.refusal.isEmpty())
+        m_context.prompt.message(saved.refusal, core::Prompt::Icon::Warning);
+    changed();
 }
 
 void PlanCalendarTab::setLabelColourBlack(qint64 id)

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -50,7 +51,6 @@ public:
         std::function<bool()> markOwnerConnected;
         std::function<void()> listChanged; // the plan list reads its rows again
         std::function<planview::calendar::CalendarItems::Captions()> captions;
-        std::function<void(qint64 id)> openEditor;
     };
 
     PlanCalendarTab(core::AppContext &context, core::data::TableDataset &plan, Hooks hooks,
@@ -73,6 +73,10 @@ public:
     // A drop of an item on a day: asked, then moved.
     void moveItem(qint64 id, QDate day);
     void addWorkers(qint64 id);
+    // The event editor on an item, its changes saved once it is closed.
+    void openEditor(qint64 id);
+    // Opens the editor (tests answer it instead).
+    void setEditorRunner(std::function<int(QDialog &)> run) { m_runEditor = std::move(run); }
     void removeWorker();
     void LMDButton12Click(); // "Zapsat údržbu"
     void LMDButton14Click(); // "Karta stroje"
@@ -107,6 +111,7 @@ private:
     std::optional<quint32> m_worker;
     qint64 m_clicked = 0;
     std::vector<planview::calendar::CalendarWorkers::Row> m_rows;
+    std::function<int(QDialog &)> m_runEditor;
 };
 
 } // namespace maintenance::forms
