@@ -275,6 +275,19 @@ TEST_P(PlanCalendarDataTest, TheDaysItemsFollowTheListAndTheChosenWorker)
     EXPECT_EQ(items[0].span().first, may(12));
     EXPECT_EQ(items[0].span().last, may(14));
 
+    // Captioned by the item's report: its abbreviation; a report that is gone
+    // leaves the caption empty.
+    db().exec(u"UPDATE Plan SET PorHlas = 5 WHERE EvidCisloStroje = 'M1' AND PC = 1"_s);
+    db().exec(u"UPDATE Plan SET PorHlas = 6 WHERE EvidCisloStroje = 'M1' AND PC = 2"_s);
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 5}, {u"EvidCislo"_s, u"M1"_s}, {u"ZkratkaHlas"_s, u"Únik oleje"_s}});
+    QStringList captions;
+    for (const CalendarItem &i :
+         CalendarItems::read(list(), {may(1), may(31), {}, CalendarItems::Captions::Report}))
+        captions << i.caption;
+    EXPECT_EQ(captions,
+              (QStringList{u"M1 (Revize) Únik oleje"_s, QString(), u"O'Neil-1 (Revize)"_s}));
+
     const auto days = CalendarWorkerHours::read(db(), 7, may(1), may(31));
     EXPECT_EQ(CalendarWorkerHours::text(days.value(may(13)), QLocale(QLocale::English)),
               u"[7.5/9h!!!]"_s);

@@ -486,9 +486,12 @@ void TfrmPlan::buildCalendar()
         core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
     };
     hooks.captions = [this] {
-        return installationIn(u"Plan/CalendarParentCaptionInstallations"_s)
-            ? planview::calendar::CalendarItems::Captions::ParentMachine
-            : planview::calendar::CalendarItems::Captions::Stored;
+        using Captions = planview::calendar::CalendarItems::Captions;
+        if (installationIn(u"Plan/CalendarParentCaptionInstallations"_s))
+            return Captions::ParentMachine;
+        if (installationIn(u"Plan/CalendarReportCaptionInstallations"_s))
+            return Captions::Report;
+        return Captions::Stored;
     };
     m_calendar = new forms::PlanCalendarTab(context(), dm().fftPlan, std::move(hooks), page);
     page->layout()->addWidget(m_calendar);

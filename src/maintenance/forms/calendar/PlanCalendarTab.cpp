@@ -4,6 +4,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
@@ -272,6 +273,9 @@ void PlanCalendarTab::reload()
         CalendarItems::Query query{m_view->firstDay(), m_view->lastDay(), m_worker,
                                    m_hooks.captions ? m_hooks.captions()
                                                     : CalendarItems::Captions::Stored};
+        const core::data::TableDataset &param = tdmOf(m_context).fftParam;
+        query.withName =
+            param.isActive() && !param.isEmpty() && param[u"IsPlanNazev"_s].value().toBool();
         m_view->setItems(CalendarItems::read(m_plan, query));
         if (m_worker)
             m_view->setWorkerHours(planview::calendar::CalendarWorkerHours::read(

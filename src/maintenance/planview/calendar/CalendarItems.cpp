@@ -34,6 +34,16 @@ QString CalendarItems::parentCaption(const QString &parent, const QString &machi
         + QString::number(qint64(std::llround(hours * 60))) + u"min"_s;
 }
 
+QString CalendarItems::reportCaption(const QString &head, const QString &kind, bool withReport,
+                                     bool reportFound, const QString &abbreviation)
+{
+    if (!withReport)
+        return head + u" ("_s + kind + u')';
+    if (!reportFound)
+        return {};
+    return head + u" ("_s + kind + u") "_s + abbreviation;
+}
+
 std::vector<CalendarItem> CalendarItems::read(core::data::TableDataset &list, const Query &query)
 {
     std::vector<CalendarItem> items;
@@ -74,9 +84,13 @@ std::vector<CalendarItem> CalendarItems::read(core::data::TableDataset &list, co
     }
     const auto rows = list.connection().select(
         u"SELECT P.ID, P.DatumStart, P.DatumFinish, P.DatumP, P.EvidCisloStroje, P.DruhUdrzby, "
-        "P.PC, P.TypUdr, P.Caption, P.LabelColor, P.Message, P.ImplHodin, R.EvidCislo "
-        "FROM (SELECT * FROM Plan WHERE "_s
-            + where.join(u" AND "_s)
+        "P.PC, P.TypUdr, P.Caption, P.LabelColor, P.Message, P.ImplHodin, R.EvidCislo, "
+        "P.PorHlas, P.Nazev, "_s
+            + (query.captions == Captions::Report
+                   ? u"(SELECT COUNT(*) FROM Hlaseni H WHERE H.PorHlas = P.PorHlas), "
+                     "(SELECT MIN(H.ZkratkaHlas) FROM Hlaseni H WHERE H.PorHlas = P.PorHlas) "_s
+                   : u"0, NULL "_s)
+            + u"FROM (SELECT * FROM Plan WHERE "_s + where.join(u" AND "_s)
             + u") P LEFT JOIN Stroje S ON S.EvidCislo = P.EvidCisloStroje "
               "LEFT JOIN Stroje R ON R.ID = S.ParentID AND S.ParentID > 0 "
               "ORDER BY P.DatumP, P.ID"_s,
@@ -92,10 +106,20 @@ std::vector<CalendarItem> CalendarItems::read(core::data::TableDataset &list, co
         item.type = rows->value(7).toString();
         item.labelColour = qint32(rows->value(9).toLongLong());
         item.message = rows->value(10).toString();
-        item.caption = query.captions == Captions::ParentMachine
-            ? parentCaption(rows->value(12).toString(), item.machine, item.kind,
-                            rows->value(11).toDouble())
-            : rows->value(8).toString();
+        switch (query.captions) {
+        case Captions::ParentMachine:
+            item.caption = parentCaption(rows->value(12).toString(), item.machine, item.kind,
+                                         rows->value(11).toDouble());
+            break;
+        case Captions::Report: {
+            const qint64 report = rows->value(13).toLongLong();
+            item.caption = reportCaption(
+                query.withName ? rows->value(14).toString().left(38) : item.machine, item.kind,
+                report != 0, rows->value(15).toInt() > 0, rows->value(16).toString());
+            break;
+        }
+        case Captions::Stored: item.caption = rows->value(8).toString(); break;
+        }
         items.push_back(item);
     }
     return items;

@@ -45,6 +45,7 @@ public:
     enum class Captions {
         Stored,        // the item's Caption
         ParentMachine, // "(parent) machine (kind) 90min"
+        Report,        // "machine (kind) report's abbreviation"
     };
 
     struct Query
@@ -53,12 +54,18 @@ public:
         QDate last;
         std::optional<quint32> worker;
         Captions captions = Captions::Stored;
+        bool withName = false; // Param.IsPlanNazev: report captions by the machine's name
     };
 
     static std::vector<CalendarItem> read(core::data::TableDataset &list, const Query &query);
 
     // "(P1) M1 (Revize) 90min": the parent machine's number when the machine
     // has one, the item's duration in whole minutes.
+    // With a report: the machine's number (or the first 38 characters of
+    // its name) + " (kind) " + the report's abbreviation, empty when the
+    // report is gone; without one the head and the kind.
+    static QString reportCaption(const QString &head, const QString &kind, bool withReport,
+                                 bool reportFound, const QString &abbreviation);
     static QString parentCaption(const QString &parent, const QString &machine, const QString &kind,
                                  double hours);
 };
