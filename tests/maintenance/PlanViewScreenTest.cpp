@@ -21,6 +21,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
@@ -774,4 +775,46 @@ TEST_P(PlanViewScreenTest, DraggingNeedsTheCalendarRightAndAMoveAsksFirst)
                   .toDateTime()
                   .date(),
               QDate(2025, 1, 22));
+}
+
+TEST_P(PlanViewScreenTest, AReadOnlyUsersMultiDayRecordOpensWritableAndNarrowedUntilHeIsBack)
+{
+    for (const auto &[machine, pc] : {std::pair{u"O'Neil"_s, 4}, {u"M2"_s, 2}})
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"Datum"_s, day(pc)},
+                   {u"JeNP"_s, true}});
+    db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
+    auto &m = module<core::modules::TDM>();
+    m.copyLoggedUser(m.loggedUserCode());
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet7"_s);
+    maintenance::forms::PlanMultiDayTab *multiDay = view->multiDay();
+    ASSERT_TRUE(multiDay);
+    ASSERT_EQ(multiDay->rows().size(), 2u);
+    ASSERT_EQ(multiDay->rows()[1].machine, u"O'Neil"_s);
+
+    multiDay->SMDBGrid4DblClick(1);
+    auto *records = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(records);
+    core::data::TableDataset &all = m.fftUdrzbyAll;
+    EXPECT_FALSE(all.isReadOnly()) << "writable for the one record";
+    EXPECT_EQ(all.recordCount(), 1) << "narrowed to it, the apostrophe bound";
+    EXPECT_EQ(all[u"EvidCisloStroje"_s].asString(), u"O'Neil"_s);
+    EXPECT_FALSE(records->listFilterButtons()->isEnabled());
+
+    // Closing the register is a way back: the filters and the read-only state return.
+    records->close();
+    EXPECT_TRUE(all.isReadOnly());
+    if (!all.isActive())
+        all.open();
+    EXPECT_EQ(all.recordCount(), 2);
+    EXPECT_TRUE(records->listFilterButtons()->isEnabled());
 }

@@ -23,6 +23,8 @@
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/PlanSideTabs.h"
+#include "core/data/ReadOnlyMode.h"
+#include "core/filter/CurrentUserMacro.h"
 #include "core/login/UserFlags.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
@@ -557,11 +559,82 @@ bool TfrmPlan::openMultiDayRecord(const QString &machine, const QString &kind, i
         return false;
     m_refreshMultiDay = true;
     m_shell.screens.open(u"TfrmUdrzby"_s);
-    // The register's opening reads its list again: the record is found anew.
-    core::data::runShowingErrors(&context().prompt, [&] {
+    const bool narrowed = core::data::runShowingErrors(&context().prompt, [&] {
+        if (m.loggedUserReadOnly())
+            narrowMaintenanceRegister(machine, kind, pc);
+        // The register's opening reads its list again: the record is found anew.
         m.fftUdrzbyAll.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {machine, kind, pc});
     });
+    if (!narrowed)
+        restoreMaintenanceRegister();
     return true;
+}
+
+namespace {
+
+ui::forms::RegisterWindow *maintenanceRegisterWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"TfrmUdrzby"_s)
+            return qobject_cast<ui::forms::RegisterWindow *>(window);
+    return nullptr;
+}
+
+// The register's filter, stored filters and jump buttons.
+void enableRegisterButtons(ui::forms::RegisterWindow &records, bool enabled)
+{
+    if (QWidget *buttons = records.listFilterButtons())
+        buttons->setEnabled(enabled);
+    for (const QString &jump : {u"LMDButton8"_s, u"LMDButton9"_s})
+        if (auto *button = records.findChild<QWidget *>(jump))
+            button->setEnabled(enabled);
+}
+
+} // namespace
+
+void TfrmPlan::narrowMaintenanceRegister(const QString &machine, const QString &kind, int pc)
+{
+    ui::forms::RegisterWindow *records = maintenanceRegisterWindow();
+    if (!records)
+        return;
+    m_narrowedRegister = records;
+    records->installEventFilter(this);
+    if (context().readOnly)
+        context().readOnly->ZrusReadOnly();
+    // Each value a quoted literal of the filter language, compiled to a bound value.
+    using core::filter::CurrentUserMacro;
+    m_shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje="_s + CurrentUserMacro::quoted(machine)
+                                      + u" AND DruhUdrzby="_s + CurrentUserMacro::quoted(kind)
+                                      + u" AND ProfPC="_s
+                                      + CurrentUserMacro::quoted(QString::number(pc)));
+    dm().fftUdrzbyAll.setFiltered(true);
+    enableRegisterButtons(*records, false);
+}
+
+void TfrmPlan::restoreMaintenanceRegister()
+{
+    if (!m_narrowedRegister)
+        return;
+    QPointer<QWidget> records = m_narrowedRegister;
+    m_narrowedRegister = nullptr;
+    records->removeEventFilter(this);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &all = dm().fftUdrzbyAll;
+        all.setFilterOptions({});
+        m_shell.filters.OnFilterRecUdrzby(QString());
+        if (context().readOnly)
+            context().readOnly->NastavReadOnly();
+    });
+    if (auto *window = qobject_cast<ui::forms::RegisterWindow *>(records.data()))
+        enableRegisterButtons(*window, true);
+}
+
+bool TfrmPlan::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing the narrowed register undoes the narrowing too.
+    if (watched == m_narrowedRegister && event->type() == QEvent::Hide)
+        restoreMaintenanceRegister();
+    return RegisterWindow::eventFilter(watched, event);
 }
 
 void TfrmPlan::tabShown(QWidget *page)
@@ -685,6 +758,7 @@ void TfrmPlan::changeEvent(QEvent *event)
         return;
     // Back from the register of performed maintenance, or from the failure
     // reports after a repair was asked for.
+    restoreMaintenanceRegister();
     if (m_refreshMultiDay && m_multiDay) {
         m_refreshMultiDay = false;
         m_multiDay->TabSheet7Show();

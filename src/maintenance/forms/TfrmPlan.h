@@ -107,6 +107,11 @@ private:
     void buildCalendar();
     void buildSideTab(QWidget *page);
     bool openMultiDayRecord(const QString &machine, const QString &kind, int pc);
+    // A read-only user's register of performed maintenance narrowed to one
+    // record and made writable; undone on every way back.
+    void narrowMaintenanceRegister(const QString &machine, const QString &kind, int pc);
+    void restoreMaintenanceRegister();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void tabLeft(QWidget *page);
     void tabShown(QWidget *page);
     void printWorkOrder(const planview::PlanKey &key);
@@ -154,6 +159,7 @@ private:
     forms::PlanPersonalTab *m_personal = nullptr;
     forms::PlanMultiDayTab *m_multiDay = nullptr;
     bool m_refreshMultiDay = false; // JeObnovitVicedenni
+    QPointer<QWidget> m_narrowedRegister; // JeEvidUdrzebZuzena: the register narrowed
     QPointer<QWidget> m_shownPage;
     std::optional<QDate> m_repairDay;
 };
