@@ -243,22 +243,16 @@ TEST_P(PlanCalendarDataTest, TheDaysItemsFollowTheListAndTheChosenWorker)
     item(u"O'Neil-1"_s, u"Revize"_s, 2, may(13), {{u"JeVynech"_s, true}});
     item(u"M1"_s, u"Revize"_s, 3, QDate(2025, 6, 2));
     // Eva is planned for O'Neil-1/1 and, under another kind's key, for nothing else.
-    insertRow(u"PlanPrac"_s,
-              {{u"IDstroje"_s, u"O'Neil-1"_s},
-               {u"IDprof"_s, u"Revize"_s},
-               {u"ProfPC"_s, 1},
-               {u"KodProfs"_s, u"ZAM"_s},
-               {u"OsobniCislo"_s, 7},
-               {u"Hodiny"_s, 9.0},
-               {u"Datum"_s, may(13).startOfDay()}});
-    insertRow(u"PlanPrac"_s,
-              {{u"IDstroje"_s, u"M1"_s},
-               {u"IDprof"_s, u"Jina"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s},
-               {u"OsobniCislo"_s, 7},
-               {u"Hodiny"_s, 1.0},
-               {u"Datum"_s, may(14).startOfDay()}});
+    for (const auto &[machine, kind, pc, hours, day] :
+         {std::tuple{u"O'Neil-1"_s, u"Revize"_s, 1, 9.0, 13}, {u"M1"_s, u"Jina"_s, 2, 1.0, 14}})
+        insertRow(u"PlanPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, pc},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 7},
+                   {u"Hodiny"_s, hours},
+                   {u"Datum"_s, may(day).startOfDay()}});
     insertRow(u"PracDispCas"_s,
               {{u"OsobniCislo"_s, 7}, {u"Datum"_s, may(13)}, {u"DispCas"_s, 7.5}});
 

@@ -165,6 +165,49 @@ protected:
         return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
     }
 
+    // Eva Malá, maintenance worker 7.
+    void eva()
+    {
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 7},
+                   {u"Prijmeni"_s, u"Malá"_s},
+                   {u"Jmeno"_s, u"Eva"_s},
+                   {u"JePracUdrzby"_s, true},
+                   {u"JeNeaktivni"_s, false}});
+    }
+
+    // Worker 7's row of a plan item (PlanPrac) or of a record (UdrzbyPrac).
+    void workerRow(const QString &table, const QString &machine, const QString &kind, int pc,
+                   QVariantMap more = {})
+    {
+        more.insert(u"IDstroje"_s, machine);
+        more.insert(u"IDprof"_s, kind);
+        more.insert(u"ProfPC"_s, pc);
+        more.insert(u"KodProfs"_s, u"ZAM"_s);
+        more.insert(u"OsobniCislo"_s, 7);
+        insertRow(table, more);
+    }
+
+    // A maintenance record of Revize1 on the day after its number.
+    void record(const QString &machine, int pc, bool unfinished)
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"Datum"_s, day(pc + 1)},
+                   {u"JeNP"_s, unfinished}});
+    }
+
+    // The logged user as worker 7.
+    void userIsWorker7()
+    {
+        db().exec(u"UPDATE Uis SET OsCis = 7"_s);
+        auto &m = module<core::modules::TDM>();
+        m.copyLoggedUser(m.loggedUserCode());
+    }
+
     std::unique_ptr<EntryWatch> entryWatch;
     int entries = 0;
 };
@@ -484,20 +527,8 @@ TEST_P(PlanViewScreenTest, TheCalendarFramesDaysShowsAWorkersHoursAndGoesBackToT
         planRow(u"M2"_s, u"Revize1"_s, pc, day(10));
     for (int pc = 20; pc < 32; ++pc)
         planRow(u"M2"_s, u"Revize1"_s, pc, day(15));
-    insertRow(u"Pracovnici"_s,
-              {{u"OsobniCislo"_s, 7},
-               {u"Prijmeni"_s, u"Malá"_s},
-               {u"Jmeno"_s, u"Eva"_s},
-               {u"JePracUdrzby"_s, true},
-               {u"JeNeaktivni"_s, false}});
-    insertRow(u"PlanPrac"_s,
-              {{u"IDstroje"_s, u"M2"_s},
-               {u"IDprof"_s, u"Oprava"_s},
-               {u"ProfPC"_s, 1},
-               {u"KodProfs"_s, u"ZAM"_s},
-               {u"OsobniCislo"_s, 7},
-               {u"Hodiny"_s, 9.0},
-               {u"Datum"_s, day(4)}});
+    eva();
+    workerRow(u"PlanPrac"_s, u"M2"_s, u"Oprava"_s, 1, {{u"Hodiny"_s, 9.0}, {u"Datum"_s, day(4)}});
     insertRow(u"PracDispCas"_s,
               {{u"OsobniCislo"_s, 7}, {u"Datum"_s, QDate(2025, 1, 4)}, {u"DispCas"_s, 7.5}});
 
@@ -584,12 +615,7 @@ TEST_P(PlanViewScreenTest, MovingAnItemAsksChangesItsDatesAndIsRefusedDuringARec
 
 TEST_P(PlanViewScreenTest, WorkersAreAddedThroughThePickerAndRemovedFromTheItemsGrid)
 {
-    insertRow(u"Pracovnici"_s,
-              {{u"OsobniCislo"_s, 7},
-               {u"Prijmeni"_s, u"Malá"_s},
-               {u"Jmeno"_s, u"Eva"_s},
-               {u"JePracUdrzby"_s, true},
-               {u"JeNeaktivni"_s, false}});
+    eva();
     TfrmPlan *view = openFromMachinePlan();
     ASSERT_TRUE(view);
     view->showTab(u"TabSheet5"_s);
@@ -620,20 +646,14 @@ TEST_P(PlanViewScreenTest, ThePersonalPlanAlternatesTodayAndAllColoursAndStandsT
 {
     // The logged user is worker 7 on M1/5 (due today), M1/6 (in 17 days) and
     // M2/1 (tomorrow, its work finished).
-    db().exec(u"UPDATE Uis SET OsCis = 7"_s);
-    module<core::modules::TDM>().copyLoggedUser(module<core::modules::TDM>().loggedUserCode());
+    userIsWorker7();
     db().exec(u"UPDATE Param SET ColPlanGrid2 = ?, ColPlanGridF1 = ?, ColPlanGridF2 = ?"_s,
               {65280, 1, 2});
     db().exec(u"UPDATE Plan SET JeKonVyk = ? WHERE EvidCisloStroje = 'M2'"_s, {true});
     for (const auto &[machine, kind, pc] : {std::tuple{u"M1"_s, u"Revize1"_s, 5},
                                             {u"M1"_s, u"Revize1"_s, 6},
                                             {u"M2"_s, u"Oprava"_s, 1}})
-        insertRow(u"PlanPrac"_s,
-                  {{u"IDstroje"_s, machine},
-                   {u"IDprof"_s, kind},
-                   {u"ProfPC"_s, pc},
-                   {u"KodProfs"_s, u"ZAM"_s},
-                   {u"OsobniCislo"_s, 7}});
+        workerRow(u"PlanPrac"_s, machine, kind, pc);
     TfrmPlan *view = openFromMachinePlan();
     ASSERT_TRUE(view);
     view->showTab(u"TabSheet4"_s);
@@ -666,27 +686,11 @@ TEST_P(PlanViewScreenTest, ThePersonalPlanAlternatesTodayAndAllColoursAndStandsT
 
 TEST_P(PlanViewScreenTest, MultiDayRecordsMarkTheUsersOwnAndOpenInTheRegisterWithinHisRights)
 {
-    db().exec(u"UPDATE Uis SET OsCis = 7"_s);
-    module<core::modules::TDM>().copyLoggedUser(module<core::modules::TDM>().loggedUserCode());
-    const auto record = [this](const QString &machine, int pc, bool unfinished) {
-        // In the order of their numbers, one a day.
-        insertRow(u"Udrzby"_s,
-                  {{u"EvidCisloStroje"_s, machine},
-                   {u"NazevStroje"_s, u"Lis"_s},
-                   {u"DruhUdrzby"_s, u"Revize1"_s},
-                   {u"ProfPC"_s, pc},
-                   {u"Datum"_s, day(pc + 1)},
-                   {u"JeNP"_s, unfinished}});
-    };
+    userIsWorker7();
     record(u"M1"_s, 1, true);
     record(u"M2"_s, 2, true);
     record(u"M1"_s, 3, false);
-    insertRow(u"UdrzbyPrac"_s,
-              {{u"IDstroje"_s, u"M2"_s},
-               {u"IDprof"_s, u"Revize1"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s},
-               {u"OsobniCislo"_s, 7}});
+    workerRow(u"UdrzbyPrac"_s, u"M2"_s, u"Revize1"_s, 2);
     TfrmPlan *view = openFromMachinePlan();
     ASSERT_TRUE(view);
     view->showTab(u"TabSheet7"_s);
@@ -779,14 +783,8 @@ TEST_P(PlanViewScreenTest, DraggingNeedsTheCalendarRightAndAMoveAsksFirst)
 
 TEST_P(PlanViewScreenTest, AReadOnlyUsersMultiDayRecordOpensWritableAndNarrowedUntilHeIsBack)
 {
-    for (const auto &[machine, pc] : {std::pair{u"O'Neil"_s, 4}, {u"M2"_s, 2}})
-        insertRow(u"Udrzby"_s,
-                  {{u"EvidCisloStroje"_s, machine},
-                   {u"NazevStroje"_s, u"Lis"_s},
-                   {u"DruhUdrzby"_s, u"Revize1"_s},
-                   {u"ProfPC"_s, pc},
-                   {u"Datum"_s, day(pc)},
-                   {u"JeNP"_s, true}});
+    record(u"O'Neil"_s, 4, true);
+    record(u"M2"_s, 2, true);
     db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
     auto &m = module<core::modules::TDM>();
     m.copyLoggedUser(m.loggedUserCode());
