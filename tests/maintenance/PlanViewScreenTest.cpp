@@ -165,6 +165,16 @@ protected:
         return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
     }
 
+    // The view opened from "Celkový plán", on its calendar.
+    maintenance::forms::PlanCalendarTab *openCalendar()
+    {
+        TfrmPlan *view = openFromMachinePlan();
+        if (!view)
+            return nullptr;
+        view->showTab(u"TabSheet5"_s);
+        return view->calendar();
+    }
+
     // Eva Malá, maintenance worker 7.
     void eva()
     {
@@ -577,10 +587,7 @@ TEST_P(PlanViewScreenTest, MovingAnItemAsksChangesItsDatesAndIsRefusedDuringARec
     db().exec(u"UPDATE Plan SET DatumStart = DatumP"_s);
     insertRow(u"StupneUdrzby"_s,
               {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"DniPred"_s, 3}});
-    TfrmPlan *view = openFromMachinePlan();
-    ASSERT_TRUE(view);
-    view->showTab(u"TabSheet5"_s);
-    PlanCalendarTab *tab = view->calendar();
+    PlanCalendarTab *tab = openCalendar();
     ASSERT_TRUE(tab);
     const qint64 id = idOf(db(), u"M1"_s, 6);
 
@@ -595,7 +602,7 @@ TEST_P(PlanViewScreenTest, MovingAnItemAsksChangesItsDatesAndIsRefusedDuringARec
     db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"Petr"_s});
     window->shell().planRecalculation.ownerConnected = [] { return true; };
     prompt.queueAnswer(core::Prompt::Answer::Yes);
-    view->calendar()->moveItem(id, QDate(2025, 1, 24));
+    tab->moveItem(id, QDate(2025, 1, 24));
     EXPECT_EQ(prompt.lastText(), maintenance::planning::PlanMarker::heldText());
     EXPECT_TRUE(db().scalar(u"SELECT DatumZmena FROM Plan WHERE ID = ?"_s, {id}).isNull());
 
@@ -616,10 +623,7 @@ TEST_P(PlanViewScreenTest, MovingAnItemAsksChangesItsDatesAndIsRefusedDuringARec
 TEST_P(PlanViewScreenTest, WorkersAreAddedThroughThePickerAndRemovedFromTheItemsGrid)
 {
     eva();
-    TfrmPlan *view = openFromMachinePlan();
-    ASSERT_TRUE(view);
-    view->showTab(u"TabSheet5"_s);
-    PlanCalendarTab *tab = view->calendar();
+    PlanCalendarTab *tab = openCalendar();
     ASSERT_TRUE(tab);
     const qint64 id = idOf(db(), u"M1"_s, 6);
     // The picker closes with OK on the worker it stands on.
@@ -713,10 +717,7 @@ TEST_P(PlanViewScreenTest, TheEventEditorShowsTheKindsDescriptionAndSavesWhenClo
     insertRow(
         u"StupneUdrzby"_s,
         {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"Popis"_s, u"Vyčistit filtry"_s}});
-    TfrmPlan *view = openFromMachinePlan();
-    ASSERT_TRUE(view);
-    view->showTab(u"TabSheet5"_s);
-    PlanCalendarTab *tab = view->calendar();
+    PlanCalendarTab *tab = openCalendar();
     ASSERT_TRUE(tab);
     const qint64 id = idOf(db(), u"M1"_s, 6);
     bool shown = false;
