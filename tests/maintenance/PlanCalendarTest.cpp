@@ -6,6 +6,7 @@
 #include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planview/MultiDayRecords.h"
 #include "maintenance/planview/PersonalPlanRows.h"
+#include "maintenance/planview/WorkerSchedule.h"
 #include "maintenance/planview/calendar/CalendarDayFrames.h"
 #include "maintenance/planview/calendar/CalendarItems.h"
 #include "maintenance/planview/calendar/CalendarMove.h"
@@ -164,6 +165,36 @@ TEST(PersonalPlanRowsTest, DueWarnedAndFinishedRows)
     }
 }
 
+TEST(WorkerScheduleTest, TheOverviewsShiftIsTheCurrentOneElseTheNextOfToday)
+{
+    using Row = WorkerSchedule::ShiftRow;
+    const std::vector<Row> rows{{QTime(6, 0), QTime(14, 0), 1, u"A"_s},
+                                {QTime(22, 0), QTime(6, 0), 3, u"C"_s},
+                                {QTime(14, 0), QTime(22, 0), 2, u"B"_s}};
+    const struct
+    {
+        QTime now;
+        std::optional<QString> team;
+        bool crosses;
+    } cases[] = {{QTime(23, 30), u"C"_s, true},
+                 {QTime(7, 0), u"A"_s, false},
+                 {QTime(14, 0), u"A"_s, false},
+                 {QTime(5, 0), u"A"_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.now.toString().toStdString());
+        const auto shift = WorkerSchedule::shiftOf(rows, QDateTime(may(10), c.now));
+        ASSERT_EQ(shift.has_value(), c.team.has_value());
+        EXPECT_EQ(shift->team, *c.team);
+        EXPECT_EQ(shift->crossesMidnight, c.crosses);
+    }
+    // At 13:00 with only the 14:00 and 22:00 shifts still to come: 14:00's.
+    const auto later =
+        WorkerSchedule::shiftOf({rows[1], rows[2]}, QDateTime(may(10), QTime(13, 0)));
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->team, u"B"_s);
+    EXPECT_EQ(WorkerSchedule::endOf(may(10), {QTime(22, 0), QTime(0, 0)}), may(11).startOfDay());
+}
+
 // Machines M1 and O'Neil-1 with plan items, workers and their available time.
 class PlanCalendarDataTest : public modulestest::ModuleTest
 {
@@ -175,7 +206,7 @@ protected:
             return;
         createTables({u"Uis"_s, u"Param"_s, u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"Stroje"_s,
                       u"StupneUdrzby"_s, u"Pracovnici"_s, u"PracDispCas"_s, u"Hlaseni"_s,
-                      u"StrojeProf"_s, u"KalVyj"_s});
+                      u"StrojeProf"_s, u"KalVyj"_s, u"Udrzby"_s, u"UdrzbyPrac"_s});
         insertRow(u"Uis"_s, {{u"KODUIS"_s, 1}, {u"JMENOUIS"_s, u"JANA"_s}, {u"TypUIS"_s, 1}});
         insertRow(u"Param"_s, {{u"FormEditor"_s, false}});
         insertRow(u"Stroje"_s,
@@ -363,6 +394,76 @@ TEST_P(PlanCalendarDataTest, AMultiDayRecordOfAMachineOutsideTheUsersRightsIsNot
                                                   u"O'Neil-1"_s),
                   c.allowed);
     }
+}
+
+TEST_P(PlanCalendarDataTest, TheWorkerScheduleShowsColumnsOfAvailableTimeAndTheirWork)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Bílý"_s}});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Oprava"_s}, {u"Interval"_s, 1}, {u"TypUdr"_s, u"Oprava"_s}});
+    const auto available = [this](int worker, QTime from, QTime to, const QString &restriction) {
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, may(10)},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Omezeni"_s, restriction},
+                   {u"Team"_s, u"A"_s}});
+    };
+    // Eva works the morning and the afternoon with a lunch restriction; Jan
+    // has a restriction only.
+    available(7, QTime(6, 0), QTime(11, 0), {});
+    available(7, QTime(11, 0), QTime(11, 30), u"Oběd"_s);
+    available(7, QTime(12, 0), QTime(0, 0), {});
+    available(8, QTime(6, 0), QTime(14, 0), u"Školení"_s);
+    item(u"M1"_s, u"Oprava"_s, 1, may(10));
+    const auto workerRow = [this](const QString &table, const QString &kind, int pc, QTime from,
+                                  QTime to) {
+        insertRow(table,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, pc},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 7},
+                   {u"Datum"_s, may(10).startOfDay()},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to}});
+    };
+    workerRow(u"PlanPrac"_s, u"Oprava"_s, 1, QTime(22, 0), QTime(0, 0));
+    workerRow(u"PlanPrac"_s, u"Revize"_s, 9, QTime(), QTime()); // not on the time axis
+    for (const auto &[pc, unfinished] : {std::pair{2, false}, {3, true}}) {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Revize"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"JeNP"_s, unfinished},
+                   {u"DatumZapisu"_s, may(10).startOfDay()}});
+        workerRow(u"UdrzbyPrac"_s, u"Revize"_s, pc, QTime(8, 0), QTime(9, 0));
+    }
+
+    const WorkerSchedule::Day day = WorkerSchedule::fill(db(), {may(10), false, {}, {7, 8}});
+    ASSERT_EQ(day.resources.size(), 1u) << "Jan has a restriction only";
+    const WorkerSchedule::Resource &eva = day.resources[0];
+    EXPECT_EQ(eva.name, u"Malá Eva"_s);
+    EXPECT_EQ(eva.work.from, QTime(6, 0));
+    ASSERT_EQ(eva.further.size(), 1u);
+    EXPECT_TRUE(WorkerSchedule::isWorkTime(eva, QTime(15, 0)));
+    EXPECT_FALSE(WorkerSchedule::isWorkTime(eva, QTime(11, 45)));
+    QStringList events;
+    for (const auto &e : day.events)
+        events << u"%1 %2-%3 %4 %5"_s.arg(
+            e.caption.section(u"\r\n"_s, -1), e.start.toString(u"hh:mm"_s),
+            e.finish.toString(u"d. hh:mm"_s), QString::number(e.colour),
+            e.readOnly ? u"ro"_s : u"rw"_s);
+    events.sort();
+    EXPECT_EQ(events,
+              (QStringList{u"Oběd (11:00 - 11:30) 11:00-10. 11:30 12632256 ro"_s,
+                           u"Oprava v plánu 22:00-11. 00:00 255 rw"_s,
+                           u"Prevence již provedená 08:00-10. 09:00 65280 ro"_s,
+                           u"Prevence nedokončená 08:00-10. 09:00 4227327 rw"_s}));
+    EXPECT_TRUE(WorkerSchedule::fill(db(), {may(10), false, {}, {8}}).resources.empty());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
 #include "maintenance/forms/calendar/PlanEventEditor.h"
+#include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
+#include "maintenance/forms/calendar/WorkerDayView.h"
 #include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planview/calendar/CalendarWorkerHours.h"
 #include "reporting/forms/ReportingServices.h"
@@ -27,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QPlainTextEdit>
@@ -816,4 +819,30 @@ TEST_P(PlanViewScreenTest, AReadOnlyUsersMultiDayRecordOpensWritableAndNarrowedU
         all.open();
     EXPECT_EQ(all.recordCount(), 2);
     EXPECT_TRUE(records->listFilterButtons()->isEnabled());
+}
+
+TEST_P(PlanViewScreenTest, TheDailyOverviewShowsTheCurrentShiftsTeamAndItsWork)
+{
+    eva();
+    insertRow(u"CisTeam"_s, {{u"Team"_s, u"A"_s}, {u"Popis"_s, u"Ranní"_s}});
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Datum"_s, QDate(2025, 1, 3)},
+               {u"CasOd"_s, QTime(6, 0)},
+               {u"CasDo"_s, QTime(14, 0)},
+               {u"Smena"_s, 1},
+               {u"Team"_s, u"A"_s}});
+    workerRow(u"PlanPrac"_s, u"M1"_s, u"Revize1"_s, 5,
+              {{u"Datum"_s, day(3)}, {u"CasOd"_s, QTime(9, 0)}, {u"CasDo"_s, QTime(10, 0)}});
+    openRegisterFromMenu(u"DenniPrehledPrace"_s, [](QWidget &form) {
+        auto *overview = qobject_cast<maintenance::forms::TfrmSchedulerPlanPrac *>(&form);
+        ASSERT_TRUE(overview);
+        EXPECT_FALSE(overview->isModal());
+        EXPECT_EQ(overview->windowTitle(), u"Denní přehled práce"_s);
+        EXPECT_EQ(overview->planLabel()->text(), u"Ranní"_s);
+        EXPECT_TRUE(overview->timer()->isActive());
+        ASSERT_EQ(overview->view()->day().resources.size(), 1u);
+        ASSERT_EQ(overview->view()->day().events.size(), 1u);
+        EXPECT_TRUE(overview->view()->day().events[0].caption.endsWith(u"Prevence v plánu"_s));
+    });
 }

@@ -22,6 +22,8 @@
 #include "machines/forms/PlanPrints.h"
 #include "maintenance/forms/calendar/PlanCalendarTab.h"
 #include "maintenance/forms/calendar/PlanCalendarView.h"
+#include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
+#include "maintenance/planview/calendar/StoredDay.h"
 #include "maintenance/forms/PlanSideTabs.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/filter/CurrentUserMacro.h"
@@ -54,6 +56,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -376,6 +379,17 @@ void TfrmPlan::buildList()
         report->setVisible(installationIn(u"Plan/NewReportInstallations"_s) && !m_selecting);
         report->setEnabled(planview::ReportFromPlan::offered(dm().fftPlan));
     });
+    QAction *workers = menu->addAction(tr("Plánování pracovníků"));
+    workers->setObjectName(u"PlanovaniPracovniku1"_s);
+    connect(workers, &QAction::triggered, this, [this] {
+        core::data::TableDataset &plan = dm().fftPlan;
+        if (!plan.isActive() || plan.isEmpty())
+            return;
+        forms::TfrmSchedulerPlanPrac scheduler(context(), m_shell, this);
+        scheduler.setPlanItem(planview::PlanKey::of(plan),
+                              planview::calendar::storedDay(plan[u"DatumP"_s].value()));
+        scheduler.exec();
+    });
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
     connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
@@ -396,7 +410,7 @@ void TfrmPlan::buildList()
                 [this] { cancelMyMarks(); }),
     };
     addMark(u"Hromadnzpis1"_s, tr("Hromadný zápis"), [this] { Hromadnzpis1Click(); });
-    m_rowItems = {m_markPrinted, job, m_marksMenu->menuAction()};
+    m_rowItems = {m_markPrinted, workers, job, m_marksMenu->menuAction()};
     // Marking the listed rows needs a filter in force.
     connect(m_marksMenu, &QMenu::aboutToShow, this, [this] {
         const bool lit = filter() && filter()->lit();
@@ -526,6 +540,26 @@ void TfrmPlan::buildSideTab(QWidget *page)
             },
             page);
         page->layout()->addWidget(m_multiDay);
+        // "Plánování pracovníků" for one installation, asked each time it pops up.
+        auto *menu = new QMenu(m_multiDay);
+        menu->setObjectName(u"pmVicedenni"_s);
+        QAction *plan = menu->addAction(tr("Plánování pracovníků"));
+        plan->setObjectName(u"PlanovaniPracovniku2"_s);
+        connect(plan, &QAction::triggered, this, [this] {
+            const int row = m_multiDay->grid()->currentRow();
+            if (row < 0 || row >= int(m_multiDay->rows().size()))
+                return;
+            const planview::MultiDayRecords::Row &record = m_multiDay->rows()[size_t(row)];
+            forms::TfrmSchedulerPlanPrac scheduler(context(), m_shell, this);
+            scheduler.setMaintenance({record.machine, record.kind, record.pc});
+            scheduler.exec();
+        });
+        m_multiDay->grid()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_multiDay->grid(), &QWidget::customContextMenuRequested, this,
+                [this, menu, plan](const QPoint &at) {
+                    plan->setVisible(installationIn(u"Plan/WorkerPlanningInstallations"_s));
+                    menu->popup(m_multiDay->grid()->viewport()->mapToGlobal(at));
+                });
     }
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "maintenance/planview/PlanRowActions.h"
+
+#include <QDate>
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QTimer;
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+
+namespace maintenance::forms {
+
+class WorkerDayView;
+
+// "Plánování pracovníků": the maintenance workers of a day on a time axis,
+// for a plan item (its planned day), for an unfinished maintenance record
+// (today) or as the daily work overview ("Denní přehled práce": the worker
+// team of the current shift, read-only, read again every 60 s). Planning
+// workers on the time axis is not done here yet: it shows the day.
+class TfrmSchedulerPlanPrac : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { PlanItem, Maintenance, Overview };
+
+    TfrmSchedulerPlanPrac(core::AppContext &context, shell::Shell &shell,
+                          QWidget *parent = nullptr);
+
+    void setPlanItem(const planview::PlanKey &item, QDate planned);
+    void setMaintenance(const planview::PlanKey &record);
+    void setOverview();
+
+    // NaplnScheduler: the workers and their work of the form's day (and the
+    // next with twoDays).
+    void NaplnScheduler(bool twoDays);
+    // The overview's refresh.
+    void TimerTimer();
+
+    Mode mode() const { return m_mode; }
+    WorkerDayView *view() const { return m_view; }
+    QLabel *planLabel() const { return m_label; }
+    QDateEdit *dateEdit() const { return m_date; }
+    QTimer *timer() const { return m_timer; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QList<quint32> filteredWorkers();
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    Mode m_mode = Mode::PlanItem;
+    QLabel *m_label = nullptr;
+    QLabel *m_clock = nullptr;
+    QDateEdit *m_date = nullptr;
+    WorkerDayView *m_view = nullptr;
+    QTimer *m_timer = nullptr;
+    std::optional<QString> m_team;
+    bool m_warned = false;
+};
+
+} // namespace maintenance::forms
