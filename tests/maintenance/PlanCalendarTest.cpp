@@ -1,11 +1,13 @@
 #include "ModuleFixture.h"
 
+#include "core/data/DatasetError.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "maintenance/planning/PlanMarker.h"
 #include "maintenance/planview/MultiDayRecords.h"
 #include "maintenance/planview/PersonalPlanRows.h"
+#include "maintenance/planview/WorkerPlanning.h"
 #include "maintenance/planview/WorkerSchedule.h"
 #include "maintenance/planview/calendar/CalendarDayFrames.h"
 #include "maintenance/planview/calendar/CalendarItems.h"
@@ -464,6 +466,88 @@ TEST_P(PlanCalendarDataTest, TheWorkerScheduleShowsColumnsOfAvailableTimeAndThei
                            u"Prevence již provedená 08:00-10. 09:00 65280 ro"_s,
                            u"Prevence nedokončená 08:00-10. 09:00 4227327 rw"_s}));
     EXPECT_TRUE(WorkerSchedule::fill(db(), {may(10), false, {}, {8}}).resources.empty());
+}
+
+TEST_P(PlanCalendarDataTest, ASpanFitsOneAvailableSpanWholeAndTouchesNoRestriction)
+{
+    const auto available = [this](int worker, QTime from, QTime to, const QString &restriction) {
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, may(10)},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Omezeni"_s, restriction}});
+    };
+    available(1, QTime(6, 0), QTime(14, 0), {});
+    available(1, QTime(12, 0), QTime(13, 0), u"Porada"_s);
+    available(2, QTime(6, 0), QTime(10, 0), {});
+    available(2, QTime(10, 0), QTime(14, 0), {});
+    available(3, QTime(20, 0), QTime(0, 0), {});
+    available(4, QTime(22, 0), QTime(6, 0), {});
+    const WorkerPlanning planning(db());
+    const struct
+    {
+        const char *what;
+        quint32 worker;
+        QTime from, to;
+        bool fits;
+        QTime overrun;
+    } cases[] = {
+        {"inside the shift", 1, QTime(8, 0), QTime(8, 30), true, {}},
+        {"past its end", 1, QTime(13, 30), QTime(16, 0), false, QTime(14, 0)},
+        {"touching the restriction", 1, QTime(10, 0), QTime(13, 0), false, {}},
+        {"two adjacent spans do not join", 2, QTime(9, 0), QTime(11, 0), false, QTime(10, 0)},
+        {"to midnight", 3, QTime(22, 0), QTime(0, 0), true, {}},
+        {"a span across midnight holds nothing", 4, QTime(23, 0), QTime(23, 30), false,
+         QTime(6, 0)},
+        {"no available time", 9, QTime(8, 0), QTime(9, 0), false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const WorkerPlanning::Fit fit = planning.fits(c.worker, may(10), c.from, c.to);
+        EXPECT_EQ(fit.fits, c.fits);
+        if (!c.fits)
+            EXPECT_EQ(fit.overrunEnd, c.overrun);
+    }
+    EXPECT_DOUBLE_EQ(WorkerPlanning::hours(QTime(22, 0), QTime(0, 0)), 2.0);
+    EXPECT_EQ(WorkerPlanning::minutes(2.0), 120);
+    EXPECT_EQ(WorkerPlanning::minutes(0.0125), 1) << "0.75 min: the nearest";
+    EXPECT_EQ(WorkerPlanning::minutes(2.5 / 60), 2) << "a half to the even neighbour";
+}
+
+TEST_P(PlanCalendarDataTest, PlanningWorkersFixesTheProfessionMakesTheFirstResponsibleAndRollsUp)
+{
+    db().exec(u"UPDATE Pracovnici SET KodProfs = 'ZAM'"_s);
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8},
+               {u"Prijmeni"_s, u"Bílý"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    item(u"M1"_s, u"Revize"_s, 1, may(10), {{u"ImplHodin"_s, 0.0}});
+    const PlanKey key{u"M1"_s, u"Revize"_s, 1};
+    WorkerPlanning planning(db());
+    const QDateTime start(may(10), QTime(8, 0));
+    EXPECT_EQ(planning.plannedEnd(key, start), QDateTime(may(10), QTime(8, 30)));
+    planning.plan(key, 7, may(10), QTime(8, 0), QTime(8, 30));
+    planning.plan(key, 8, may(10), QTime(9, 0), QTime(10, 0));
+    EXPECT_EQ(scalar(u"SELECT ZodOsoba FROM Plan"_s).toInt(), 7) << "the first one";
+    EXPECT_TRUE(scalar(u"SELECT ZodOsoba FROM PlanPrac WHERE OsobniCislo = 7"_s).toBool());
+    EXPECT_TRUE(scalar(u"SELECT JeFixObs FROM Plan"_s).toBool());
+    EXPECT_TRUE(scalar(u"SELECT JeFixObs FROM PlanProfs"_s).toBool());
+    EXPECT_DOUBLE_EQ(scalar(u"SELECT Hodiny FROM PlanProfs"_s).toDouble(), 1.5);
+    EXPECT_EQ(scalar(u"SELECT Minuty FROM PlanProfs"_s).toInt(), 90);
+    EXPECT_EQ(scalar(u"SELECT PocPrac FROM PlanProfs"_s).toInt(), 2);
+
+    planning.remove(key, 7, may(10), QTime(8, 0), QTime(8, 30));
+    EXPECT_EQ(scalar(u"SELECT PocPrac FROM PlanProfs"_s).toInt(), 1);
+    planning.remove(key, 8, may(10), QTime(9, 0), QTime(10, 0));
+    EXPECT_TRUE(scalar(u"SELECT ZodOsoba FROM Plan"_s).isNull()) << "no worker left";
+    EXPECT_EQ(scalar(u"SELECT PocPrac FROM PlanProfs"_s).toInt(), 0);
+
+    const PlanKey gone{u"M9"_s, u"Revize"_s, 1};
+    EXPECT_THROW(planning.plan(gone, 7, may(10), QTime(8, 0), QTime(9, 0)),
+                 core::data::DatasetError);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM PlanPrac"_s).toInt(), 0);
 }
 
 } // namespace

@@ -846,3 +846,59 @@ TEST_P(PlanViewScreenTest, TheDailyOverviewShowsTheCurrentShiftsTeamAndItsWork)
         EXPECT_TRUE(overview->view()->day().events[0].caption.endsWith(u"Prevence v plánu"_s));
     });
 }
+
+TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeAxis)
+{
+    eva();
+    db().exec(u"UPDATE Pracovnici SET KodProfs = 'ZAM'"_s);
+    db().exec(u"UPDATE Plan SET ImplHodin = 2 WHERE EvidCisloStroje = 'M1' AND PC = 6"_s);
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Datum"_s, QDate(2025, 1, 20)},
+               {u"CasOd"_s, QTime(6, 0)},
+               {u"CasDo"_s, QTime(14, 0)}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(plan()[u"PC"_s].asInt(), 6);
+    QAction *workers = view->findChild<QAction *>(u"PlanovaniPracovniku1"_s);
+    ASSERT_TRUE(workers);
+    int planned = -1;
+    int left = -1;
+    QTimer::singleShot(0, [&] {
+        maintenance::forms::TfrmSchedulerPlanPrac *scheduler = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<maintenance::forms::TfrmSchedulerPlanPrac *>(w))
+                scheduler = s;
+        if (!scheduler)
+            return;
+        EXPECT_EQ(scheduler->planLabel()->text(), u"M1/Revize1/6"_s);
+        const QDate day(2025, 1, 20);
+        scheduler->view()->selectTime(7, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
+        EXPECT_TRUE(scheduler->planButton()->isVisibleTo(scheduler));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        scheduler->naplanovat();
+        planned = db().scalar(u"SELECT COUNT(*) FROM PlanPrac WHERE OsobniCislo = 7 AND "
+                              "Hodiny = 2"_s)
+                      .toInt();
+        // Outside his shift: refused.
+        scheduler->view()->selectTime(7, QDateTime(day, QTime(15, 0)),
+                                      QDateTime(day, QTime(15, 15)));
+        EXPECT_FALSE(scheduler->planButton()->isVisibleTo(scheduler));
+        const auto &events = scheduler->view()->day().events;
+        ASSERT_EQ(events.size(), 1u);
+        scheduler->view()->selectTime(7, {}, {});
+        QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
+                          scheduler->view()->pointOf(7, QDateTime(day, QTime(9, 0))));
+        EXPECT_TRUE(scheduler->removeButton()->isVisibleTo(scheduler));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        scheduler->odstranit();
+        left = db().scalar(u"SELECT COUNT(*) FROM PlanPrac"_s).toInt();
+        scheduler->reject();
+    });
+    workers->trigger();
+    EXPECT_EQ(planned, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
+                    .isNull())
+        << "the last worker gone";
+}

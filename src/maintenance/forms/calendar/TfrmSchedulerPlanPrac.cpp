@@ -11,6 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/forms/calendar/WorkerDayView.h"
+#include "maintenance/planview/WorkerPlanning.h"
 #include "maintenance/planview/WorkerSchedule.h"
 #include "maintenance/planview/calendar/StoredDay.h"
 #include "shell/Shell.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,6 +60,16 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
     m_clock->setObjectName(u"Clock"_s);
     m_clock->setVisible(false);
     top->addWidget(m_clock);
+    m_plan = new QPushButton(tr("naplánovat"), this);
+    m_plan->setObjectName(u"btnNaplanovat"_s);
+    m_plan->setVisible(false);
+    connect(m_plan, &QPushButton::clicked, this, &TfrmSchedulerPlanPrac::naplanovat);
+    top->addWidget(m_plan);
+    m_remove = new QPushButton(tr("odstranit"), this);
+    m_remove->setObjectName(u"btnOdstranit"_s);
+    m_remove->setVisible(false);
+    connect(m_remove, &QPushButton::clicked, this, &TfrmSchedulerPlanPrac::odstranit);
+    top->addWidget(m_remove);
     layout->addLayout(top);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -65,6 +77,8 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
     m_view->setMinimumHeight(24 + 40 * 24);
     scroll->setWidget(m_view);
     layout->addWidget(scroll, 1);
+    connect(m_view, &WorkerDayView::timeSelected, this, &TfrmSchedulerPlanPrac::selectionChanged);
+    connect(m_view, &WorkerDayView::eventSelected, this, &TfrmSchedulerPlanPrac::selectionChanged);
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"Timer"_s);
     m_timer->setInterval(60'000);
@@ -80,6 +94,7 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
 void TfrmSchedulerPlanPrac::setPlanItem(const planview::PlanKey &item, QDate planned)
 {
     m_mode = Mode::PlanItem;
+    m_item = item;
     m_label->setText(item.machine + u'/' + item.kind + u'/' + QString::number(item.pc));
     const QSignalBlocker quiet(m_date);
     m_date->setDate(planned.isValid() ? planned : m_context.clock.now().date());
@@ -90,6 +105,7 @@ void TfrmSchedulerPlanPrac::setPlanItem(const planview::PlanKey &item, QDate pla
 void TfrmSchedulerPlanPrac::setMaintenance(const planview::PlanKey &record)
 {
     m_mode = Mode::Maintenance;
+    m_item = record;
     m_label->setText(record.machine + u'/' + record.kind + u'/' + QString::number(record.pc));
     const QSignalBlocker quiet(m_date);
     m_date->setDate(m_context.clock.now().date());
@@ -180,6 +196,117 @@ void TfrmSchedulerPlanPrac::TimerTimer()
     NaplnScheduler(shift && shift->crossesMidnight);
     m_view->setFirstHour(shift && shift->start <= now ? shift->start.time().hour()
                                                       : now.time().hour());
+}
+
+QString TfrmSchedulerPlanPrac::workerName(quint32 worker) const
+{
+    for (const auto &r : m_view->day().resources)
+        if (r.worker == worker)
+            return r.name;
+    return QString::number(worker);
+}
+
+void TfrmSchedulerPlanPrac::selectionChanged()
+{
+    m_plan->setVisible(false);
+    m_remove->setVisible(false);
+    if (m_mode == Mode::Overview)
+        return;
+    const int index = m_view->selectedEvent();
+    if (index >= 0) {
+        const WorkerSchedule::Event &e = m_view->day().events[size_t(index)];
+        const bool own = m_mode == Mode::PlanItem
+            ? e.source == WorkerSchedule::Event::Source::Planned
+            : e.unfinished;
+        m_remove->setVisible(!e.readOnly && own);
+        return;
+    }
+    const auto chosen = m_view->selection();
+    if (!chosen)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const planview::WorkerPlanning planning(m_context.connection);
+        const bool fits = planning
+                              .fits(chosen->worker, chosen->start.date(), chosen->start.time(),
+                                    chosen->finish.time())
+                              .fits;
+        m_plan->setVisible(fits
+                           && planview::WorkerPlanning::isFree(m_view->day(), chosen->worker,
+                                                               chosen->start, chosen->finish, 1));
+    });
+}
+
+void TfrmSchedulerPlanPrac::naplanovat()
+{
+    const auto chosen = m_view->selection();
+    if (!chosen || m_mode == Mode::Overview)
+        return;
+    using planview::WorkerPlanning;
+    const WorkerPlanning::Target target = m_mode == Mode::PlanItem
+        ? WorkerPlanning::Target::PlanItem
+        : WorkerPlanning::Target::Maintenance;
+    WorkerPlanning planning(m_context.connection, target);
+    core::Prompt &prompt = m_context.prompt;
+    const QDateTime start = chosen->start;
+    QDateTime end = start.addSecs(30 * 60);
+    bool asked = core::data::runShowingErrors(&prompt, [&] {
+        if (target == WorkerPlanning::Target::PlanItem)
+            end = planning.plannedEnd(m_item, start);
+    });
+    if (!asked)
+        return;
+    if (target == WorkerPlanning::Target::PlanItem) {
+        if (end.date() > start.date() && end.time() != QTime(0, 0)) {
+            prompt.message(WorkerPlanning::nextDayText(), core::Prompt::Icon::Warning);
+            if (!prompt.confirm(tr("Chcete zkrátit konec práce na ") + u"00:00 ?"_s))
+                return;
+            end = end.date().startOfDay();
+        }
+        const WorkerPlanning::Fit fit =
+            planning.fits(chosen->worker, start.date(), start.time(), end.time());
+        if (!fit.fits) {
+            prompt.message(WorkerPlanning::outsideText(), core::Prompt::Icon::Warning);
+            if (!fit.overrunEnd.isValid()
+                || !prompt.confirm(tr("Chcete zkrátit konec práce na ")
+                                   + fit.overrunEnd.toString(u"hh:mm"_s) + u" ?"_s))
+                return;
+            end = QDateTime(start.date(), fit.overrunEnd);
+        }
+    }
+    const QString format = u"dd.MM.yyyy hh:mm"_s;
+    if (!prompt.confirm(tr("Opravdu naplánovat?") + u"\r\n"_s + m_label->text() + u"\r\n"_s
+                        + workerName(chosen->worker) + u"\r\n"_s + start.toString(format) + u" - "_s
+                        + end.toString(format)))
+        return;
+    const QTime to = end.date() > start.date() ? QTime(0, 0) : end.time();
+    if (core::data::runShowingErrors(&prompt, [&] {
+            planning.plan(m_item, chosen->worker, start.date(), start.time(), to);
+        }))
+        NaplnScheduler(false);
+}
+
+void TfrmSchedulerPlanPrac::odstranit()
+{
+    const int index = m_view->selectedEvent();
+    if (index < 0 || m_mode == Mode::Overview)
+        return;
+    const WorkerSchedule::Event e = m_view->day().events[size_t(index)];
+    if (e.readOnly)
+        return;
+    if (!m_context.prompt.confirm(tr("Opravdu odstranit?") + u"\r\n"_s + workerName(e.worker)
+                                  + u"\r\n"_s + e.caption + u"\r\n"_s + e.start.toString(u"hh:mm"_s)
+                                  + u" - "_s + e.finish.toString(u"hh:mm"_s)))
+        return;
+    using planview::WorkerPlanning;
+    WorkerPlanning planning(m_context.connection,
+                            e.source == WorkerSchedule::Event::Source::Planned
+                                ? WorkerPlanning::Target::PlanItem
+                                : WorkerPlanning::Target::Maintenance);
+    const QTime to = e.finish.date() > e.start.date() ? QTime(0, 0) : e.finish.time();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        planning.remove({e.machine, e.kind, e.pc}, e.worker, e.start.date(), e.start.time(), to);
+    });
+    NaplnScheduler(false);
 }
 
 void TfrmSchedulerPlanPrac::closeEvent(QCloseEvent *event)

@@ -7,6 +7,7 @@
 
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace core {
@@ -23,8 +24,9 @@ class WorkerDayView;
 // "Plánování pracovníků": the maintenance workers of a day on a time axis,
 // for a plan item (its planned day), for an unfinished maintenance record
 // (today) or as the daily work overview ("Denní přehled práce": the worker
-// team of the current shift, read-only, read again every 60 s). Planning
-// workers on the time axis is not done here yet: it shows the day.
+// team of the current shift, read-only, read again every 60 s). Free time
+// chosen in a worker's column takes the item or record ("naplánovat"); an
+// event of it goes with "odstranit".
 class TfrmSchedulerPlanPrac : public QDialog
 {
     Q_OBJECT
@@ -44,6 +46,12 @@ public:
     void NaplnScheduler(bool twoDays);
     // The overview's refresh.
     void TimerTimer();
+    // "naplánovat": the item or record on the chosen time of a worker.
+    void naplanovat();
+    // "odstranit": the chosen event's worker row.
+    void odstranit();
+    QPushButton *planButton() const { return m_plan; }
+    QPushButton *removeButton() const { return m_remove; }
 
     Mode mode() const { return m_mode; }
     WorkerDayView *view() const { return m_view; }
@@ -65,7 +73,13 @@ private:
     QDateEdit *m_date = nullptr;
     WorkerDayView *m_view = nullptr;
     QTimer *m_timer = nullptr;
+    void selectionChanged();
+    QString workerName(quint32 worker) const;
+
     std::optional<QString> m_team;
+    planview::PlanKey m_item;
+    QPushButton *m_plan = nullptr;
+    QPushButton *m_remove = nullptr;
     bool m_warned = false;
 };
 

@@ -32,6 +32,7 @@ void WorkerDayView::setDay(planview::WorkerSchedule::Day day, QDate first, int d
     m_first = first;
     m_days = std::max(1, days);
     m_selected = -1;
+    m_selection.reset();
     update();
 }
 
@@ -100,6 +101,14 @@ void WorkerDayView::paintEvent(QPaintEvent *)
         p.drawText(QRect(0, y, rulerWidth - 4, hourHeight), Qt::AlignRight | Qt::AlignTop,
                    u"%1:00"_s.arg(h % 24, 2, 10, QLatin1Char('0')));
     }
+    if (m_selection)
+        for (int c = 0; c < int(m_day.resources.size()); ++c)
+            if (m_day.resources[size_t(c)].worker == m_selection->worker) {
+                const QRect column = columnRect(c);
+                p.fillRect(QRect(column.left(), yOf(m_selection->start), column.width(),
+                                 yOf(m_selection->finish) - yOf(m_selection->start)),
+                           pal.color(QPalette::Highlight).lighter(160));
+            }
     for (int i = 0; i < int(m_day.events.size()); ++i) {
         const planview::WorkerSchedule::Event &e = m_day.events[size_t(i)];
         const QRect r = eventRect(e);
@@ -116,8 +125,55 @@ void WorkerDayView::paintEvent(QPaintEvent *)
     }
 }
 
+QPoint WorkerDayView::pointOf(quint32 worker, const QDateTime &at) const
+{
+    for (int c = 0; c < int(m_day.resources.size()); ++c)
+        if (m_day.resources[size_t(c)].worker == worker)
+            return QPoint(columnRect(c).center().x(), yOf(at));
+    return {};
+}
+
+std::optional<std::pair<quint32, QDateTime>> WorkerDayView::timeAt(const QPoint &point) const
+{
+    for (int c = 0; c < int(m_day.resources.size()); ++c) {
+        const QRect column = columnRect(c);
+        if (point.x() < column.left() || point.x() > column.right() || point.y() < headerHeight)
+            continue;
+        // By quarters of an hour.
+        const int quarters = (point.y() - headerHeight) * 4 / hourHeight;
+        return std::pair{m_day.resources[size_t(c)].worker,
+                         QDateTime(m_first, QTime(m_firstHour, 0)).addSecs(quarters * 900)};
+    }
+    return std::nullopt;
+}
+
+void WorkerDayView::selectTime(quint32 worker, const QDateTime &start, const QDateTime &finish)
+{
+    m_selected = -1;
+    m_selection = Selection{worker, start, finish};
+    update();
+    Q_EMIT timeSelected();
+}
+
+void WorkerDayView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_selected >= 0)
+        return;
+    const auto from = timeAt(m_press);
+    const auto to = timeAt(event->position().toPoint());
+    if (!from)
+        return;
+    QDateTime start = from->second;
+    QDateTime finish = to && to->first == from->first ? to->second : start;
+    if (finish < start)
+        std::swap(start, finish);
+    selectTime(from->first, start, finish.addSecs(900));
+}
+
 void WorkerDayView::mousePressEvent(QMouseEvent *event)
 {
+    m_press = event->position().toPoint();
+    m_selection.reset();
     m_selected = -1;
     for (int i = int(m_day.events.size()) - 1; i >= 0; --i)
         if (eventRect(m_day.events[size_t(i)]).contains(event->position().toPoint())) {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace maintenance::forms {
 
 // The workers of a day (or two) on a time axis: a column for each worker,
@@ -21,13 +23,26 @@ public:
     // The first hour shown at the top.
     void setFirstHour(int hour);
     int selectedEvent() const { return m_selected; }
+    // Chooses time in a worker's column (from a press to a release, by
+    // quarters of an hour), as a user's drag does.
+    void selectTime(quint32 worker, const QDateTime &start, const QDateTime &finish);
+    struct Selection
+    {
+        quint32 worker = 0;
+        QDateTime start, finish;
+    };
+    std::optional<Selection> selection() const { return m_selection; }
+    // Where a time of a worker's column is drawn.
+    QPoint pointOf(quint32 worker, const QDateTime &at) const;
 
 Q_SIGNALS:
     void eventSelected(int index);
+    void timeSelected();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QRect columnRect(int column) const;
@@ -39,6 +54,10 @@ private:
     int m_days = 1;
     int m_firstHour = 6;
     int m_selected = -1;
+    std::optional<Selection> m_selection;
+    QPoint m_press;
+
+    std::optional<std::pair<quint32, QDateTime>> timeAt(const QPoint &point) const;
 };
 
 } // namespace maintenance::forms
