@@ -7,6 +7,8 @@
 #include "core/filter/SqlCondition.h"
 #include "maintenance/planview/calendar/StoredDay.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -49,7 +51,10 @@ std::vector<CalendarItem> CalendarItems::read(core::data::TableDataset &list, co
     std::vector<CalendarItem> items;
     const auto shown = list.shownCondition();
     if (!shown) {
-        // A record filter decides in memory: the rows as the list holds them.
+        // A record filter decides in memory: the rows as the list holds them,
+        // the list put back on its row afterwards.
+        const core::data::Bookmark at = list.bookmark();
+        const auto back = qScopeGuard([&list, &at] { list.gotoBookmark(at); });
         for (list.first(); !list.eof(); list.next()) {
             CalendarItem item;
             item.id = list[u"ID"_s].value().toLongLong();
