@@ -158,7 +158,7 @@ private:
     forms::PlanShutdownsTab *m_shutdowns = nullptr;
     forms::PlanPersonalTab *m_personal = nullptr;
     forms::PlanMultiDayTab *m_multiDay = nullptr;
-    bool m_refreshMultiDay = false; // JeObnovitVicedenni
+    bool m_refreshMultiDay = false;       // JeObnovitVicedenni
     QPointer<QWidget> m_narrowedRegister; // JeEvidUdrzebZuzena: the register narrowed
     QPointer<QWidget> m_shownPage;
     std::optional<QDate> m_repairDay;

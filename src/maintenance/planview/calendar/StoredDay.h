@@ -27,20 +27,8 @@ inline QDateTime storedTime(const QVariant &value)
     return value.toDate().startOfDay();
 }
 
-// A time column as a statement returns it: invalid when null.
-inline QTime storedClock(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QTime)
-        return value.toTime();
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().time();
-    const QString text = value.toString().trimmed();
-    for (const char *format : {"HH:mm:ss.zzz", "HH:mm:ss", "HH:mm"})
-        if (const QTime time = QTime::fromString(text, QLatin1StringView(format)); time.isValid())
-            return time;
-    return {};
-}
+// A time column as a statement returns it (as the schema converts a stored
+// time): invalid when null.
+QTime storedClock(const QVariant &value);
 
 } // namespace maintenance::planview::calendar
