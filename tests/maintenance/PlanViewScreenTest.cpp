@@ -13,6 +13,7 @@
 #include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
 #include "maintenance/forms/calendar/WorkerDayView.h"
 #include "maintenance/planning/PlanMarker.h"
+#include "maintenance/planview/WorkerPlanning.h"
 #include "maintenance/planview/calendar/CalendarWorkerHours.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QDialog>
@@ -864,6 +866,7 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     ASSERT_TRUE(workers);
     int planned = -1;
     int left = -1;
+    double hours = 0;
     QTimer::singleShot(0, [&] {
         maintenance::forms::TfrmSchedulerPlanPrac *scheduler = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -890,6 +893,16 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
         QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
                           scheduler->view()->pointOf(7, QDateTime(day, QTime(9, 0))));
         EXPECT_TRUE(scheduler->removeButton()->isVisibleTo(scheduler));
+        // Typed times: past his shift refused, inside it saved with its hours.
+        EXPECT_EQ(scheduler->startEdit()->time(), QTime(8, 0));
+        scheduler->endEdit()->setTime(QTime(15, 0));
+        scheduler->btnUlozitClick();
+        EXPECT_EQ(prompt.lastText(), maintenance::planview::WorkerPlanning::outsideText());
+        scheduler->endEdit()->setTime(QTime(9, 30));
+        scheduler->btnUlozitClick();
+        hours = db().scalar(u"SELECT Hodiny FROM PlanPrac"_s).toDouble();
+        QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
+                          scheduler->view()->pointOf(7, QDateTime(day, QTime(9, 0))));
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         scheduler->odstranit();
         left = db().scalar(u"SELECT COUNT(*) FROM PlanPrac"_s).toInt();
@@ -897,6 +910,7 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     });
     workers->trigger();
     EXPECT_EQ(planned, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_DOUBLE_EQ(hours, 1.5);
     EXPECT_EQ(left, 0);
     EXPECT_TRUE(db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
                     .isNull())

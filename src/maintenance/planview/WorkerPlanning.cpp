@@ -219,6 +219,41 @@ void WorkerPlanning::remove(const PlanKey &item, quint32 worker, QDate day, QTim
     scope.commit();
 }
 
+QString WorkerPlanning::overlapText(const QString &worker)
+{
+    return worker + u"\r\n"_s + tr("2 práce v jeden čas!");
+}
+
+bool WorkerPlanning::change(const PlanKey &item, quint32 worker, QDate day, const Span &before,
+                            const Span &after)
+{
+    core::db::SaveScope scope(m_connection);
+    if (!parentExists(item))
+        throw core::data::DatasetError(missingText(m_target, item));
+    const double h = hours(after.from, after.to);
+    m_connection.exec(u"UPDATE "_s + workerTable()
+                          + u" SET CasOd = ?, CasDo = ?, Hodiny = ?, Minuty = ? WHERE "_s + keyOf
+                          + u" AND OsobniCislo = ? AND Datum >= ? AND Datum < ? AND CasOd = ? "
+                            "AND CasDo = ?"_s,
+                      QVariantList{after.from, after.to, h, minutes(h)}
+                          << item.values() << worker << day.startOfDay()
+                          << day.addDays(1).startOfDay() << before.from << before.to);
+    const bool found =
+        m_connection
+            .scalar(u"SELECT COUNT(*) FROM "_s + workerTable() + u" WHERE "_s + keyOf
+                        + u" AND OsobniCislo = ? AND Datum >= ? AND Datum < ? "
+                          "AND CasOd = ? AND CasDo = ?"_s,
+                    item.values() << worker << day.startOfDay() << day.addDays(1).startOfDay()
+                                  << after.from << after.to)
+            .toInt()
+        > 0;
+    if (!found)
+        return false;
+    rollUp(item);
+    scope.commit();
+    return true;
+}
+
 void WorkerPlanning::rollUp(const PlanKey &item)
 {
     // Every profession row: the hours, minutes and number of its worker rows.

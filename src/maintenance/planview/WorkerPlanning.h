@@ -24,6 +24,7 @@ class WorkerPlanning
 
 public:
     enum class Target { PlanItem, Maintenance };
+    using Span = WorkerSchedule::Span;
 
     explicit WorkerPlanning(core::db::Connection &connection, Target target = Target::PlanItem);
 
@@ -54,9 +55,15 @@ public:
     // worker with its last row.
     void remove(const PlanKey &item, quint32 worker, QDate day, QTime from, QTime to);
 
+    // Gives the worker's row of a span new times (hours and minutes anew) and
+    // rolls up. False when his row is not found.
+    bool change(const PlanKey &item, quint32 worker, QDate day, const Span &before,
+                const Span &after);
+
     static QString outsideText(); // "Nelze naplánovat mimo pracovní dobu!"
     static QString nextDayText(); // "Nelze naplánovat do dalšího dne!"
     static QString missingText(Target target, const PlanKey &item);
+    static QString overlapText(const QString &worker); // "… 2 práce v jeden čas!"
 
 private:
     QString workerTable() const;

@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -70,6 +71,25 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
     m_remove->setVisible(false);
     connect(m_remove, &QPushButton::clicked, this, &TfrmSchedulerPlanPrac::odstranit);
     top->addWidget(m_remove);
+    m_timePanel = new QWidget(this);
+    m_timePanel->setObjectName(u"pnlCas"_s);
+    auto *times = new QHBoxLayout(m_timePanel);
+    times->setContentsMargins(0, 0, 0, 0);
+    m_startEdit = new QTimeEdit(m_timePanel);
+    m_startEdit->setObjectName(u"teStart"_s);
+    m_startEdit->setDisplayFormat(u"HH:mm"_s);
+    m_endEdit = new QTimeEdit(m_timePanel);
+    m_endEdit->setObjectName(u"teFinish"_s);
+    m_endEdit->setDisplayFormat(u"HH:mm"_s);
+    m_endEdit->setWrapping(true);
+    auto *save = new QPushButton(tr("uložit"), m_timePanel);
+    save->setObjectName(u"btnUlozit"_s);
+    connect(save, &QPushButton::clicked, this, &TfrmSchedulerPlanPrac::btnUlozitClick);
+    times->addWidget(m_startEdit);
+    times->addWidget(m_endEdit);
+    times->addWidget(save);
+    m_timePanel->setVisible(false);
+    top->addWidget(m_timePanel);
     layout->addLayout(top);
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -210,6 +230,7 @@ void TfrmSchedulerPlanPrac::selectionChanged()
 {
     m_plan->setVisible(false);
     m_remove->setVisible(false);
+    m_timePanel->setVisible(false);
     if (m_mode == Mode::Overview)
         return;
     const int index = m_view->selectedEvent();
@@ -218,7 +239,12 @@ void TfrmSchedulerPlanPrac::selectionChanged()
         const bool own = m_mode == Mode::PlanItem
             ? e.source == WorkerSchedule::Event::Source::Planned
             : e.unfinished;
-        m_remove->setVisible(!e.readOnly && own);
+        const bool editable = !e.readOnly && own;
+        m_remove->setVisible(editable);
+        m_timePanel->setVisible(e.source != WorkerSchedule::Event::Source::Restriction);
+        m_timePanel->setEnabled(editable);
+        m_startEdit->setTime(e.start.time());
+        m_endEdit->setTime(e.finish.date() > e.start.date() ? QTime(0, 0) : e.finish.time());
         return;
     }
     const auto chosen = m_view->selection();
@@ -307,6 +333,58 @@ void TfrmSchedulerPlanPrac::odstranit()
         planning.remove({e.machine, e.kind, e.pc}, e.worker, e.start.date(), e.start.time(), to);
     });
     NaplnScheduler(false);
+}
+
+void TfrmSchedulerPlanPrac::btnUlozitClick()
+{
+    const int index = m_view->selectedEvent();
+    if (index < 0 || m_mode == Mode::Overview)
+        return;
+    const WorkerSchedule::Event e = m_view->day().events[size_t(index)];
+    if (e.readOnly)
+        return;
+    using planview::WorkerPlanning;
+    core::Prompt &prompt = m_context.prompt;
+    const QTime from = m_startEdit->time();
+    const QTime to = m_endEdit->time();
+    if (to < from && to != QTime(0, 0)) {
+        prompt.message(from.toString(u"hh:mm"_s) + u" > "_s + to.toString(u"hh:mm"_s) + u" !"_s,
+                       core::Prompt::Icon::Warning);
+        return;
+    }
+    const QDate day = e.start.date();
+    WorkerPlanning planning(m_context.connection,
+                            e.source == WorkerSchedule::Event::Source::Planned
+                                ? WorkerPlanning::Target::PlanItem
+                                : WorkerPlanning::Target::Maintenance);
+    bool saved = false;
+    core::data::runShowingErrors(&prompt, [&] {
+        if (!planning.fits(e.worker, day, from, to).fits) {
+            prompt.message(WorkerPlanning::outsideText(), core::Prompt::Icon::Warning);
+            return;
+        }
+        const QDateTime start(day, from);
+        const QDateTime finish = WorkerSchedule::endOf(day, {from, to});
+        if (!WorkerPlanning::isFree(m_view->day(), e.worker, start, finish, 2)) {
+            prompt.message(WorkerPlanning::overlapText(workerName(e.worker)),
+                           core::Prompt::Icon::Warning);
+            return;
+        }
+        const QTime was = e.finish.date() > day ? QTime(0, 0) : e.finish.time();
+        if (!planning.change({e.machine, e.kind, e.pc}, e.worker, day, {e.start.time(), was},
+                             {from, to})) {
+            prompt.message((e.source == WorkerSchedule::Event::Source::Planned
+                                ? tr("Nepodařilo se změnit plán pracovníka!")
+                                : tr("Nepodařilo se změnit nedokončenou údržbu pracovníka!"))
+                               + u"\r\n["_s + QString::number(e.worker) + u"] "_s
+                               + workerName(e.worker),
+                           core::Prompt::Icon::Warning);
+            return;
+        }
+        saved = true;
+    });
+    if (saved)
+        NaplnScheduler(false);
 }
 
 void TfrmSchedulerPlanPrac::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QTimeEdit;
 
 namespace core {
 struct AppContext;
@@ -50,6 +51,10 @@ public:
     void naplanovat();
     // "odstranit": the chosen event's worker row.
     void odstranit();
+    // "uložit": the chosen event's typed times.
+    void btnUlozitClick();
+    QTimeEdit *startEdit() const { return m_startEdit; }
+    QTimeEdit *endEdit() const { return m_endEdit; }
     QPushButton *planButton() const { return m_plan; }
     QPushButton *removeButton() const { return m_remove; }
 
@@ -80,6 +85,9 @@ private:
     planview::PlanKey m_item;
     QPushButton *m_plan = nullptr;
     QPushButton *m_remove = nullptr;
+    QWidget *m_timePanel = nullptr;
+    QTimeEdit *m_startEdit = nullptr;
+    QTimeEdit *m_endEdit = nullptr;
     bool m_warned = false;
 };
 
