@@ -854,11 +854,18 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     eva();
     db().exec(u"UPDATE Pracovnici SET KodProfs = 'ZAM'"_s);
     db().exec(u"UPDATE Plan SET ImplHodin = 2 WHERE EvidCisloStroje = 'M1' AND PC = 6"_s);
-    insertRow(u"PracDispCas"_s,
-              {{u"OsobniCislo"_s, 7},
-               {u"Datum"_s, QDate(2025, 1, 20)},
-               {u"CasOd"_s, QTime(6, 0)},
-               {u"CasDo"_s, QTime(14, 0)}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8},
+               {u"Prijmeni"_s, u"Bílý"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"KodProfs"_s, u"ELE"_s},
+               {u"JeNeaktivni"_s, false}});
+    for (const int worker : {7, 8})
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDate(2025, 1, 20)},
+                   {u"CasOd"_s, QTime(6, 0)},
+                   {u"CasDo"_s, QTime(14, 0)}});
     TfrmPlan *view = openFromMachinePlan();
     ASSERT_TRUE(view);
     ASSERT_EQ(plan()[u"PC"_s].asInt(), 6);
@@ -866,6 +873,8 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     ASSERT_TRUE(workers);
     int planned = -1;
     int left = -1;
+    int moved = 0;
+    int responsible = 0;
     double hours = 0;
     QTimer::singleShot(0, [&] {
         maintenance::forms::TfrmSchedulerPlanPrac *scheduler = nullptr;
@@ -901,8 +910,19 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
         scheduler->endEdit()->setTime(QTime(9, 30));
         scheduler->btnUlozitClick();
         hours = db().scalar(u"SELECT Hodiny FROM PlanPrac"_s).toDouble();
+        // Dragged to Jan an hour later: his row, and he is responsible now.
+        const QPoint from = scheduler->view()->pointOf(7, QDateTime(day, QTime(8, 30)));
+        const QPoint to = scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30)));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        QTest::mousePress(scheduler->view(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(scheduler->view(), Qt::LeftButton, {}, to);
+        moved = db().scalar(u"SELECT OsobniCislo FROM PlanPrac WHERE CasOd = ?"_s, {QTime(9, 0)})
+                    .toInt();
+        responsible = db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND "
+                                  "PC = 6"_s)
+                          .toInt();
         QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
-                          scheduler->view()->pointOf(7, QDateTime(day, QTime(9, 0))));
+                          scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30))));
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         scheduler->odstranit();
         left = db().scalar(u"SELECT COUNT(*) FROM PlanPrac"_s).toInt();
@@ -911,6 +931,8 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
     workers->trigger();
     EXPECT_EQ(planned, 1) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_DOUBLE_EQ(hours, 1.5);
+    EXPECT_EQ(moved, 8) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(responsible, 8);
     EXPECT_EQ(left, 0);
     EXPECT_TRUE(db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
                     .isNull())

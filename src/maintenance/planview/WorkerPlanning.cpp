@@ -155,24 +155,7 @@ void WorkerPlanning::plan(const PlanKey &item, quint32 worker, QDate day, QTime 
                     item.values())
             .toInt()
         == 0;
-    const QVariantList professionKey = item.values() << profession;
-    if (m_connection
-            .scalar(u"SELECT COUNT(*) FROM "_s + professionTable() + u" WHERE "_s + keyOf
-                        + u" AND KodProfs = ?"_s,
-                    professionKey)
-            .toInt()
-        == 0) {
-        m_connection.exec(plan ? u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, "
-                                 "Datum, JeFixObs) VALUES (?, ?, ?, ?, ?, ?)"_s
-                               : u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
-                                 "Datum) VALUES (?, ?, ?, ?, ?)"_s,
-                          plan ? QVariantList(professionKey) << day.startOfDay() << true
-                               : QVariantList(professionKey) << day.startOfDay());
-    } else if (plan) {
-        m_connection.exec(u"UPDATE PlanProfs SET JeFixObs = ? WHERE "_s + keyOf
-                              + u" AND KodProfs = ?"_s,
-                          QVariantList{true} << professionKey);
-    }
+    professionRow(item, profession, day);
     const double h = hours(from, to);
     QVariantList row = item.values();
     row << worker << day.startOfDay() << from << to << h << minutes(h) << profession;
@@ -225,33 +208,68 @@ QString WorkerPlanning::overlapText(const QString &worker)
 }
 
 bool WorkerPlanning::change(const PlanKey &item, quint32 worker, QDate day, const Span &before,
-                            const Span &after)
+                            const Span &after, std::optional<quint32> newWorker)
 {
     core::db::SaveScope scope(m_connection);
     if (!parentExists(item))
         throw core::data::DatasetError(missingText(m_target, item));
+    const quint32 target = newWorker.value_or(worker);
+    QString profession;
+    if (target != worker) {
+        // Under the new worker's profession row, made (and fixed) when missing.
+        profession = professionOf(target);
+        if (profession.isEmpty())
+            throw core::data::DatasetError(tr("Pracovník nemá profesi!"));
+        professionRow(item, profession, day);
+    }
     const double h = hours(after.from, after.to);
-    m_connection.exec(u"UPDATE "_s + workerTable()
-                          + u" SET CasOd = ?, CasDo = ?, Hodiny = ?, Minuty = ? WHERE "_s + keyOf
-                          + u" AND OsobniCislo = ? AND Datum >= ? AND Datum < ? AND CasOd = ? "
-                            "AND CasDo = ?"_s,
-                      QVariantList{after.from, after.to, h, minutes(h)}
-                          << item.values() << worker << day.startOfDay()
-                          << day.addDays(1).startOfDay() << before.from << before.to);
-    const bool found =
+    QVariantList values{target, after.from, after.to, h, minutes(h)};
+    QString set = u"OsobniCislo = ?, CasOd = ?, CasDo = ?, Hodiny = ?, Minuty = ?"_s;
+    if (!profession.isEmpty()) {
+        set += u", KodProfs = ?"_s;
+        values << profession;
+    }
+    values << item.values() << worker << day.startOfDay() << day.addDays(1).startOfDay()
+           << before.from << before.to;
+    const int touched =
         m_connection
-            .scalar(u"SELECT COUNT(*) FROM "_s + workerTable() + u" WHERE "_s + keyOf
-                        + u" AND OsobniCislo = ? AND Datum >= ? AND Datum < ? "
-                          "AND CasOd = ? AND CasDo = ?"_s,
-                    item.values() << worker << day.startOfDay() << day.addDays(1).startOfDay()
-                                  << after.from << after.to)
-            .toInt()
-        > 0;
-    if (!found)
+            .exec(u"UPDATE "_s + workerTable() + u" SET "_s + set + u" WHERE "_s + keyOf
+                      + u" AND OsobniCislo = ? AND Datum >= ? AND Datum < ? "
+                        "AND CasOd = ? AND CasDo = ?"_s,
+                  values)
+            .numRowsAffected();
+    if (touched <= 0)
         return false;
+    if (target != worker && m_target == Target::PlanItem)
+        m_connection.exec(u"UPDATE Plan SET ZodOsoba = ? WHERE EvidCisloStroje = ? "
+                          "AND DruhUdrzby = ? AND PC = ? AND ZodOsoba = ?"_s,
+                          QVariantList{target} << item.values() << worker);
     rollUp(item);
     scope.commit();
     return true;
+}
+
+void WorkerPlanning::professionRow(const PlanKey &item, const QString &profession, QDate day)
+{
+    const bool plan = m_target == Target::PlanItem;
+    const QVariantList professionKey = item.values() << profession;
+    if (m_connection
+            .scalar(u"SELECT COUNT(*) FROM "_s + professionTable() + u" WHERE "_s + keyOf
+                        + u" AND KodProfs = ?"_s,
+                    professionKey)
+            .toInt()
+        == 0) {
+        m_connection.exec(plan ? u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, "
+                                 "Datum, JeFixObs) VALUES (?, ?, ?, ?, ?, ?)"_s
+                               : u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, "
+                                 "Datum) VALUES (?, ?, ?, ?, ?)"_s,
+                          plan ? QVariantList(professionKey) << day.startOfDay() << true
+                               : QVariantList(professionKey) << day.startOfDay());
+    } else if (plan) {
+        m_connection.exec(u"UPDATE PlanProfs SET JeFixObs = ? WHERE "_s + keyOf
+                              + u" AND KodProfs = ?"_s,
+                          QVariantList{true} << professionKey);
+    }
 }
 
 void WorkerPlanning::rollUp(const PlanKey &item)

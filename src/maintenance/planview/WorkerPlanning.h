@@ -55,10 +55,12 @@ public:
     // worker with its last row.
     void remove(const PlanKey &item, quint32 worker, QDate day, QTime from, QTime to);
 
-    // Gives the worker's row of a span new times (hours and minutes anew) and
-    // rolls up. False when his row is not found.
+    // Gives the worker's row of a span new times (hours and minutes anew),
+    // with newWorker to him under his profession's row (the item's
+    // responsible worker following), and rolls up. False when the row is not
+    // found.
     bool change(const PlanKey &item, quint32 worker, QDate day, const Span &before,
-                const Span &after);
+                const Span &after, std::optional<quint32> newWorker = std::nullopt);
 
     static QString outsideText(); // "Nelze naplánovat mimo pracovní dobu!"
     static QString nextDayText(); // "Nelze naplánovat do dalšího dne!"
@@ -70,6 +72,7 @@ private:
     QString professionTable() const;
     QString professionOf(quint32 worker) const;
     void rollUp(const PlanKey &item);
+    void professionRow(const PlanKey &item, const QString &profession, QDate day);
     bool parentExists(const PlanKey &item) const;
 
     core::db::Connection &m_connection;

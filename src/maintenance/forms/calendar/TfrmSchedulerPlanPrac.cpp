@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance::forms {
@@ -99,6 +101,7 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
     layout->addWidget(scroll, 1);
     connect(m_view, &WorkerDayView::timeSelected, this, &TfrmSchedulerPlanPrac::selectionChanged);
     connect(m_view, &WorkerDayView::eventSelected, this, &TfrmSchedulerPlanPrac::selectionChanged);
+    connect(m_view, &WorkerDayView::eventDropped, this, &TfrmSchedulerPlanPrac::eventDropped);
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"Timer"_s);
     m_timer->setInterval(60'000);
@@ -385,6 +388,63 @@ void TfrmSchedulerPlanPrac::btnUlozitClick()
     });
     if (saved)
         NaplnScheduler(false);
+}
+
+void TfrmSchedulerPlanPrac::eventDropped(int index, quint32 worker, const QDateTime &start,
+                                         const QDateTime &finish, bool resized)
+{
+    if (m_mode == Mode::Overview || index < 0 || index >= int(m_view->day().events.size()))
+        return;
+    const WorkerSchedule::Event e = m_view->day().events[size_t(index)];
+    const QDate day = e.start.date();
+    // Within the day: an end at the next midnight only as 00:00.
+    const bool toMidnight = finish == day.addDays(1).startOfDay();
+    if (e.readOnly || start.date() != day || (finish.date() != day && !toMidnight)
+        || finish <= start)
+        return;
+    using planview::WorkerPlanning;
+    core::Prompt &prompt = m_context.prompt;
+    const QTime from = start.time();
+    const QTime to = toMidnight ? QTime(0, 0) : finish.time();
+    WorkerPlanning planning(m_context.connection,
+                            e.source == WorkerSchedule::Event::Source::Planned
+                                ? WorkerPlanning::Target::PlanItem
+                                : WorkerPlanning::Target::Maintenance);
+    const bool otherWorker = worker != e.worker;
+    const auto &columns = m_view->day().resources;
+    if (otherWorker && std::none_of(columns.begin(), columns.end(), [worker](const auto &r) {
+            return r.worker == worker;
+        }))
+        return;
+    bool fits = false;
+    core::data::runShowingErrors(&prompt,
+                                 [&] { fits = planning.fits(worker, day, from, to).fits; });
+    if (!fits) {
+        prompt.message(WorkerPlanning::outsideText(), core::Prompt::Icon::Warning);
+        return;
+    }
+    if (resized && !WorkerPlanning::isFree(m_view->day(), worker, start, finish, 2)) {
+        prompt.message(WorkerPlanning::overlapText(workerName(worker)),
+                       core::Prompt::Icon::Warning);
+        return;
+    }
+    const QString span = from.toString(u"hh:mm"_s) + u" - "_s + to.toString(u"hh:mm"_s);
+    const QString question = otherWorker
+        ? QString(tr("Opravdu změnit a přesunout na jiného pracovníka?") + u"\r\n"_s
+                  + workerName(e.worker) + u" -> "_s + workerName(worker))
+        : QString(tr("Opravdu změnit?") + u"\r\n"_s + workerName(e.worker));
+    if (!prompt.confirm(question + u"\r\n"_s + e.caption + u"\r\n"_s + span))
+        return;
+    const QTime was = e.finish.date() > day ? QTime(0, 0) : e.finish.time();
+    bool saved = false;
+    core::data::runShowingErrors(&prompt, [&] {
+        saved = planning.change({e.machine, e.kind, e.pc}, e.worker, day, {e.start.time(), was},
+                                {from, to},
+                                otherWorker ? std::optional<quint32>(worker) : std::nullopt);
+    });
+    NaplnScheduler(false);
+    if (!saved)
+        prompt.message(tr("Nepodařilo se změnit plán pracovníka!"), core::Prompt::Icon::Warning);
 }
 
 void TfrmSchedulerPlanPrac::closeEvent(QCloseEvent *event)

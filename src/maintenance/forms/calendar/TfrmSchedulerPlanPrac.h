@@ -51,6 +51,9 @@ public:
     void naplanovat();
     // "odstranit": the chosen event's worker row.
     void odstranit();
+    // A dragged event: to another worker or other times, or its end.
+    void eventDropped(int index, quint32 worker, const QDateTime &start, const QDateTime &finish,
+                      bool resized);
     // "uložit": the chosen event's typed times.
     void btnUlozitClick();
     QTimeEdit *startEdit() const { return m_startEdit; }

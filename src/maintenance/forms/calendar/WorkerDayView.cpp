@@ -157,10 +157,28 @@ void WorkerDayView::selectTime(quint32 worker, const QDateTime &start, const QDa
 
 void WorkerDayView::mouseReleaseEvent(QMouseEvent *event)
 {
+    const QPoint at = event->position().toPoint();
+    if (m_dragged >= 0) {
+        const int index = m_dragged;
+        m_dragged = -1;
+        if ((at - m_press).manhattanLength() < 6)
+            return;
+        const planview::WorkerSchedule::Event &e = m_day.events[size_t(index)];
+        // By quarters of an hour.
+        const qint64 shift = qint64((at.y() - m_press.y()) * 4 / hourHeight) * 900;
+        if (m_resizing) {
+            Q_EMIT eventDropped(index, e.worker, e.start, e.finish.addSecs(shift), true);
+            return;
+        }
+        const auto target = timeAt(at);
+        Q_EMIT eventDropped(index, target ? target->first : e.worker, e.start.addSecs(shift),
+                            e.finish.addSecs(shift), false);
+        return;
+    }
     if (m_selected >= 0)
         return;
     const auto from = timeAt(m_press);
-    const auto to = timeAt(event->position().toPoint());
+    const auto to = timeAt(at);
     if (!from)
         return;
     QDateTime start = from->second;
@@ -180,6 +198,10 @@ void WorkerDayView::mousePressEvent(QMouseEvent *event)
             m_selected = i;
             break;
         }
+    if (m_selected >= 0 && !m_day.events[size_t(m_selected)].readOnly) {
+        m_dragged = m_selected;
+        m_resizing = eventRect(m_day.events[size_t(m_selected)]).bottom() - m_press.y() < 6;
+    }
     update();
     Q_EMIT eventSelected(m_selected);
 }

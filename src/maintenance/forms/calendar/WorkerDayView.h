@@ -38,6 +38,9 @@ public:
 Q_SIGNALS:
     void eventSelected(int index);
     void timeSelected();
+    // An editable event dragged to a worker and times, or its end dragged.
+    void eventDropped(int index, quint32 worker, const QDateTime &start, const QDateTime &finish,
+                      bool resized);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,6 +59,8 @@ private:
     int m_selected = -1;
     std::optional<Selection> m_selection;
     QPoint m_press;
+    int m_dragged = -1;
+    bool m_resizing = false;
 
     std::optional<std::pair<quint32, QDateTime>> timeAt(const QPoint &point) const;
 };
