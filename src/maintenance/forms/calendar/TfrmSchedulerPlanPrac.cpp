@@ -36,6 +36,23 @@ namespace maintenance::forms {
 
 using planview::WorkerSchedule;
 
+namespace {
+
+planview::WorkerPlanning::Target targetOf(const WorkerSchedule::Event &e)
+{
+    return e.source == WorkerSchedule::Event::Source::Planned
+        ? planview::WorkerPlanning::Target::PlanItem
+        : planview::WorkerPlanning::Target::Maintenance;
+}
+
+// An event's end as its row keeps it: 00:00 for the next midnight.
+QTime rowEnd(const WorkerSchedule::Event &e)
+{
+    return e.finish.date() > e.start.date() ? QTime(0, 0) : e.finish.time();
+}
+
+} // namespace
+
 TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::Shell &shell,
                                              QWidget *parent)
     : QDialog(parent)
@@ -314,38 +331,39 @@ void TfrmSchedulerPlanPrac::naplanovat()
         NaplnScheduler(false);
 }
 
-void TfrmSchedulerPlanPrac::odstranit()
+std::optional<WorkerSchedule::Event> TfrmSchedulerPlanPrac::editableSelection() const
 {
     const int index = m_view->selectedEvent();
-    if (index < 0 || m_mode == Mode::Overview)
+    if (index < 0 || m_mode == Mode::Overview || m_view->day().events[size_t(index)].readOnly)
+        return std::nullopt;
+    return m_view->day().events[size_t(index)];
+}
+
+void TfrmSchedulerPlanPrac::odstranit()
+{
+    const std::optional<WorkerSchedule::Event> chosen = editableSelection();
+    if (!chosen)
         return;
-    const WorkerSchedule::Event e = m_view->day().events[size_t(index)];
-    if (e.readOnly)
-        return;
+    const WorkerSchedule::Event &e = *chosen;
     if (!m_context.prompt.confirm(tr("Opravdu odstranit?") + u"\r\n"_s + workerName(e.worker)
                                   + u"\r\n"_s + e.caption + u"\r\n"_s + e.start.toString(u"hh:mm"_s)
                                   + u" - "_s + e.finish.toString(u"hh:mm"_s)))
         return;
     using planview::WorkerPlanning;
-    WorkerPlanning planning(m_context.connection,
-                            e.source == WorkerSchedule::Event::Source::Planned
-                                ? WorkerPlanning::Target::PlanItem
-                                : WorkerPlanning::Target::Maintenance);
-    const QTime to = e.finish.date() > e.start.date() ? QTime(0, 0) : e.finish.time();
+    WorkerPlanning planning(m_context.connection, targetOf(e));
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        planning.remove({e.machine, e.kind, e.pc}, e.worker, e.start.date(), e.start.time(), to);
+        planning.remove({e.machine, e.kind, e.pc}, e.worker, e.start.date(), e.start.time(),
+                        rowEnd(e));
     });
     NaplnScheduler(false);
 }
 
 void TfrmSchedulerPlanPrac::btnUlozitClick()
 {
-    const int index = m_view->selectedEvent();
-    if (index < 0 || m_mode == Mode::Overview)
+    const std::optional<WorkerSchedule::Event> chosen = editableSelection();
+    if (!chosen)
         return;
-    const WorkerSchedule::Event e = m_view->day().events[size_t(index)];
-    if (e.readOnly)
-        return;
+    const WorkerSchedule::Event &e = *chosen;
     using planview::WorkerPlanning;
     core::Prompt &prompt = m_context.prompt;
     const QTime from = m_startEdit->time();
@@ -356,10 +374,7 @@ void TfrmSchedulerPlanPrac::btnUlozitClick()
         return;
     }
     const QDate day = e.start.date();
-    WorkerPlanning planning(m_context.connection,
-                            e.source == WorkerSchedule::Event::Source::Planned
-                                ? WorkerPlanning::Target::PlanItem
-                                : WorkerPlanning::Target::Maintenance);
+    WorkerPlanning planning(m_context.connection, targetOf(e));
     bool saved = false;
     core::data::runShowingErrors(&prompt, [&] {
         if (!planning.fits(e.worker, day, from, to).fits) {
@@ -373,8 +388,7 @@ void TfrmSchedulerPlanPrac::btnUlozitClick()
                            core::Prompt::Icon::Warning);
             return;
         }
-        const QTime was = e.finish.date() > day ? QTime(0, 0) : e.finish.time();
-        if (!planning.change({e.machine, e.kind, e.pc}, e.worker, day, {e.start.time(), was},
+        if (!planning.change({e.machine, e.kind, e.pc}, e.worker, day, {e.start.time(), rowEnd(e)},
                              {from, to})) {
             prompt.message((e.source == WorkerSchedule::Event::Source::Planned
                                 ? tr("Nepodařilo se změnit plán pracovníka!")
@@ -406,10 +420,7 @@ void TfrmSchedulerPlanPrac::eventDropped(int index, quint32 worker, const QDateT
     core::Prompt &prompt = m_context.prompt;
     const QTime from = start.time();
     const QTime to = toMidnight ? QTime(0, 0) : finish.time();
-    WorkerPlanning planning(m_context.connection,
-                            e.source == WorkerSchedule::Event::Source::Planned
-                                ? WorkerPlanning::Target::PlanItem
-                                : WorkerPlanning::Target::Maintenance);
+    WorkerPlanning planning(m_context.connection, targetOf(e));
     const bool otherWorker = worker != e.worker;
     const auto &columns = m_view->day().resources;
     if (otherWorker && std::none_of(columns.begin(), columns.end(), [worker](const auto &r) {
@@ -435,11 +446,10 @@ void TfrmSchedulerPlanPrac::eventDropped(int index, quint32 worker, const QDateT
         : QString(tr("Opravdu změnit?") + u"\r\n"_s + workerName(e.worker));
     if (!prompt.confirm(question + u"\r\n"_s + e.caption + u"\r\n"_s + span))
         return;
-    const QTime was = e.finish.date() > day ? QTime(0, 0) : e.finish.time();
     bool saved = false;
     core::data::runShowingErrors(&prompt, [&] {
-        saved = planning.change({e.machine, e.kind, e.pc}, e.worker, day, {e.start.time(), was},
-                                {from, to},
+        saved = planning.change({e.machine, e.kind, e.pc}, e.worker, day,
+                                {e.start.time(), rowEnd(e)}, {from, to},
                                 otherWorker ? std::optional<quint32>(worker) : std::nullopt);
     });
     NaplnScheduler(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maintenance/planview/PlanRowActions.h"
+#include "maintenance/planview/WorkerSchedule.h"
 
 #include <QDate>
 #include <QDialog>
@@ -82,6 +83,8 @@ private:
     WorkerDayView *m_view = nullptr;
     QTimer *m_timer = nullptr;
     void selectionChanged();
+    // The event chosen when it may be changed.
+    std::optional<planview::WorkerSchedule::Event> editableSelection() const;
     QString workerName(quint32 worker) const;
 
     std::optional<QString> m_team;
