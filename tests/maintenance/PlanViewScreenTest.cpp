@@ -827,6 +827,7 @@ TEST_P(PlanViewScreenTest, TheDailyOverviewShowsTheCurrentShiftsTeamAndItsWork)
 {
     eva();
     insertRow(u"CisTeam"_s, {{u"Team"_s, u"A"_s}, {u"Popis"_s, u"Ranní"_s}});
+    insertRow(u"DefiniceSmen"_s, {{u"Smena1od"_s, QTime(5, 0)}, {u"Smena1do"_s, QTime(13, 0)}});
     insertRow(u"PracDispCas"_s,
               {{u"OsobniCislo"_s, 7},
                {u"Datum"_s, QDate(2025, 1, 3)},
@@ -844,6 +845,8 @@ TEST_P(PlanViewScreenTest, TheDailyOverviewShowsTheCurrentShiftsTeamAndItsWork)
         EXPECT_EQ(overview->planLabel()->text(), u"Ranní"_s);
         EXPECT_TRUE(overview->timer()->isActive());
         ASSERT_EQ(overview->view()->day().resources.size(), 1u);
+        EXPECT_EQ(overview->view()->day().resources[0].work.from, QTime(5, 0))
+            << "the shift's working time";
         ASSERT_EQ(overview->view()->day().events.size(), 1u);
         EXPECT_TRUE(overview->view()->day().events[0].caption.endsWith(u"Prevence v plánu"_s));
     });

@@ -72,6 +72,19 @@ std::optional<WorkerSchedule::Shift> WorkerSchedule::shiftOf(const std::vector<S
     return later;
 }
 
+std::optional<WorkerSchedule::Span> WorkerSchedule::shiftTimes(core::db::Connection &connection,
+                                                               int shift)
+{
+    if (shift < 1 || shift > 4)
+        return std::nullopt;
+    const QString n = QString::number(shift);
+    const auto rows =
+        connection.select(u"SELECT Smena"_s + n + u"od, Smena"_s + n + u"do FROM DefiniceSmen"_s);
+    if (!rows->next())
+        return std::nullopt;
+    return Span{storedClock(rows->value(0)), storedClock(rows->value(1))};
+}
+
 WorkerSchedule::Day WorkerSchedule::fill(core::db::Connection &connection, const Query &query)
 {
     Day day;
@@ -123,9 +136,9 @@ WorkerSchedule::Day WorkerSchedule::fill(core::db::Connection &connection, const
                                      names.value(worker).second,
                                      rows->value(4).toString(),
                                      date,
-                                     span,
+                                     query.shift.value_or(span),
                                      {}});
-        } else {
+        } else if (!query.shift) {
             auto it = std::find_if(day.resources.begin(), day.resources.end(),
                                    [worker](const Resource &r) { return r.worker == worker; });
             it->further.push_back(span);

@@ -67,6 +67,9 @@ public:
         bool twoDays = false;
         std::optional<QString> team; // the overview's worker team
         QList<quint32> workers;      // the workers the filter lets through
+        // The overview's shift times: every column's working time, no
+        // further spans.
+        std::optional<Span> shift;
     };
 
     static Day fill(core::db::Connection &connection, const Query &query);
@@ -92,6 +95,8 @@ public:
         QString team;
     };
     static std::optional<Shift> shiftOf(const std::vector<ShiftRow> &rows, const QDateTime &now);
+    // The times of shift 1 to 4 in the shift definitions (DefiniceSmen).
+    static std::optional<Span> shiftTimes(core::db::Connection &connection, int shift);
 
     // "Žádní pracovníci v tento den!"
     static QString noWorkersText();

@@ -184,9 +184,11 @@ void TfrmSchedulerPlanPrac::NaplnScheduler(bool twoDays)
     const QDate day = m_date->date();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         core::services::WaitCursor wait;
+        const bool overview = m_mode == Mode::Overview;
         WorkerSchedule::Day filled = WorkerSchedule::fill(
             m_context.connection,
-            {day, twoDays, m_mode == Mode::Overview ? m_team : std::nullopt, filteredWorkers()});
+            {day, twoDays, overview ? m_team : std::nullopt, filteredWorkers(),
+             overview ? WorkerSchedule::shiftTimes(m_context.connection, m_shift) : std::nullopt});
         const bool none = filled.resources.empty();
         m_view->setDay(std::move(filled), day, twoDays ? 2 : 1);
         m_view->setVisible(!none);
@@ -218,8 +220,10 @@ void TfrmSchedulerPlanPrac::TimerTimer()
         shift = WorkerSchedule::shiftOf(rows, now);
     });
     // Without a shift the team of the last refresh stays.
-    if (shift)
+    if (shift) {
         m_team = shift->team;
+        m_shift = shift->number;
+    }
     if (!m_team) {
         m_view->setDay({}, now.date(), 1);
         return;

@@ -88,6 +88,7 @@ private:
     QString workerName(quint32 worker) const;
 
     std::optional<QString> m_team;
+    int m_shift = 0;
     planview::PlanKey m_item;
     QPushButton *m_plan = nullptr;
     QPushButton *m_remove = nullptr;
