@@ -6,7 +6,16 @@
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
+#include "maintenance/forms/PlanSideTabs.h"
 #include "maintenance/forms/TfrmPlan.h"
+#include "maintenance/forms/calendar/PlanCalendarTab.h"
+#include "maintenance/forms/calendar/PlanCalendarView.h"
+#include "maintenance/forms/calendar/PlanEventEditor.h"
+#include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
+#include "maintenance/forms/calendar/WorkerDayView.h"
+#include "maintenance/planning/PlanMarker.h"
+#include "maintenance/planview/WorkerPlanning.h"
+#include "maintenance/planview/calendar/CalendarWorkerHours.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "shell/forms/WindowHost.h"
@@ -16,10 +25,18 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -140,6 +157,59 @@ protected:
         return qobject_cast<TfrmPlan *>(window->windowHost().openRegister(u"TfrmPlan"_s));
     }
 
+    // The view opened from "Celkový plán", on its calendar.
+    maintenance::forms::PlanCalendarTab *openCalendar()
+    {
+        TfrmPlan *view = openFromMachinePlan();
+        if (!view)
+            return nullptr;
+        view->showTab(u"TabSheet5"_s);
+        return view->calendar();
+    }
+
+    // Eva Malá, maintenance worker 7.
+    void eva()
+    {
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 7},
+                   {u"Prijmeni"_s, u"Malá"_s},
+                   {u"Jmeno"_s, u"Eva"_s},
+                   {u"JePracUdrzby"_s, true},
+                   {u"JeNeaktivni"_s, false}});
+    }
+
+    // Worker 7's row of a plan item (PlanPrac) or of a record (UdrzbyPrac).
+    void workerRow(const QString &table, const QString &machine, const QString &kind, int pc,
+                   QVariantMap more = {})
+    {
+        more.insert(u"IDstroje"_s, machine);
+        more.insert(u"IDprof"_s, kind);
+        more.insert(u"ProfPC"_s, pc);
+        more.insert(u"KodProfs"_s, u"ZAM"_s);
+        more.insert(u"OsobniCislo"_s, 7);
+        insertRow(table, more);
+    }
+
+    // A maintenance record of Revize1 on the day after its number.
+    void record(const QString &machine, int pc, bool unfinished)
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Revize1"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"Datum"_s, day(pc + 1)},
+                   {u"JeNP"_s, unfinished}});
+    }
+
+    // The logged user as worker 7.
+    void userIsWorker7()
+    {
+        db().exec(u"UPDATE Uis SET OsCis = 7"_s);
+        auto &m = module<core::modules::TDM>();
+        m.copyLoggedUser(m.loggedUserCode());
+    }
+
     std::unique_ptr<EntryWatch> entryWatch;
     int entries = 0;
 };
@@ -155,8 +225,8 @@ TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
     EXPECT_EQ(plan()[u"PC"_s].asInt(), 6) << "on the plan tab's row";
     EXPECT_EQ(listed(), (QStringList{u"M1/5"_s, u"M1/6"_s, u"M2/1"_s}))
         << "skipped rows never show";
-    for (const QString &later : {u"TabSheet5"_s, u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
-        EXPECT_FALSE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(later))));
+    for (const QString &side : {u"TabSheet5"_s, u"TabSheet2"_s, u"TabSheet4"_s, u"TabSheet7"_s})
+        EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(side))));
     EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(u"TabSheet6"_s))));
 
     // Due today: overdue within no tolerance; in 17 days: no colours.
@@ -436,3 +506,425 @@ TEST_P(PlanViewScreenTest, TheWorkPermitsChooseTicksAndCloseWithOk)
 VELMARIS_INSTANTIATE_BACKENDS(PlanViewScreenTest);
 
 } // namespace
+
+namespace {
+
+using maintenance::forms::PlanCalendarTab;
+using maintenance::forms::PlanCalendarView;
+
+qint64 idOf(core::db::Connection &db, const QString &machine, int pc)
+{
+    return db.scalar(u"SELECT ID FROM Plan WHERE EvidCisloStroje = ? AND PC = ?"_s, {machine, pc})
+        .toLongLong();
+}
+
+} // namespace
+
+TEST_P(PlanViewScreenTest, TheCalendarFramesDaysShowsAWorkersHoursAndGoesBackToTheList)
+{
+    db().exec(u"UPDATE Param SET PocUdrKal1 = 1, PocUdrKal2 = 3, PocUdrKal3 = 5, PocUdrKal4 = 8, "
+              "PocUdrKal5 = 12, ColUdrKal1 = 11, ColUdrKal2 = 12, ColUdrKal3 = 13, "
+              "ColUdrKal4 = 14, ColUdrKal5 = 15"_s);
+    for (int pc = 10; pc < 14; ++pc)
+        planRow(u"M2"_s, u"Revize1"_s, pc, day(10));
+    for (int pc = 20; pc < 32; ++pc)
+        planRow(u"M2"_s, u"Revize1"_s, pc, day(15));
+    eva();
+    workerRow(u"PlanPrac"_s, u"M2"_s, u"Oprava"_s, 1, {{u"Hodiny"_s, 9.0}, {u"Datum"_s, day(4)}});
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Datum"_s, QDate(2025, 1, 4)}, {u"DispCas"_s, 7.5}});
+
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->tabs()->isTabVisible(view->tabs()->indexOf(view->page(u"TabSheet5"_s))));
+    view->showTab(u"TabSheet5"_s);
+    PlanCalendarTab *tab = view->calendar();
+    ASSERT_TRUE(tab);
+    PlanCalendarView *calendar = tab->view();
+    EXPECT_EQ(calendar->view(), PlanCalendarView::Kind::Month) << "the month view first";
+    EXPECT_EQ(calendar->selectedId(), idOf(db(), u"M1"_s, 6)) << "on the list's item";
+    EXPECT_EQ(tab->KalendarDatum(), QDate(2025, 1, 20));
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 10)), 12) << "4 items";
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 15)), 15) << "12 items";
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 3)), 11) << "the skipped row does not count";
+    EXPECT_EQ(calendar->frameOf(QDate(2025, 1, 5)), std::nullopt);
+    EXPECT_EQ(calendar->sideText(QDate(2025, 1, 10)), u"(4)"_s);
+    EXPECT_TRUE(tab->workerGrid()->isVisibleTo(tab)) << "one item selected";
+    EXPECT_EQ(tab->workerGrid()->rowCount(), 0);
+
+    // Eva: only her item, her hours on its day.
+    QComboBox *box = tab->workerBox();
+    const int eva = box->findData(7u);
+    ASSERT_GT(eva, 0);
+    box->setCurrentIndex(eva);
+    ASSERT_EQ(calendar->items().size(), 1u);
+    EXPECT_EQ(calendar->items()[0].machine, u"M2"_s);
+    EXPECT_EQ(calendar->sideText(QDate(2025, 1, 4)),
+              maintenance::planview::calendar::CalendarWorkerHours::text({7.5, 9}, QLocale()));
+    EXPECT_TRUE(calendar->sideText(QDate(2025, 1, 4)).endsWith(u"h!!!]"_s));
+    ASSERT_TRUE(calendar->goToEventById(calendar->items()[0].id));
+    EXPECT_EQ(tab->workerGrid()->rowCount(), 1);
+    box->setCurrentIndex(0);
+    EXPECT_EQ(calendar->items().size(), 19u) << "all items of the list's filter again";
+
+    // Leaving the tab stands the list on the item chosen there.
+    ASSERT_TRUE(calendar->goToEventById(idOf(db(), u"M2"_s, 1)));
+    view->showTab(u"TabSheet1"_s);
+    EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    EXPECT_EQ(plan()[u"PC"_s].asInt(), 1);
+}
+
+TEST_P(PlanViewScreenTest, MovingAnItemAsksChangesItsDatesAndIsRefusedDuringARecalculation)
+{
+    db().exec(u"UPDATE Plan SET DatumStart = DatumP"_s);
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"DniPred"_s, 3}});
+    PlanCalendarTab *tab = openCalendar();
+    ASSERT_TRUE(tab);
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    tab->moveItem(id, QDate(2025, 1, 24));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chcete opravdu přesunout \""_s))
+        << prompt.lastText().toStdString();
+    EXPECT_TRUE(db().scalar(u"SELECT DatumZmena FROM Plan WHERE ID = ?"_s, {id}).isNull())
+        << "No keeps everything";
+
+    // Another workstation runs the total planning: nothing changes.
+    db().exec(u"UPDATE Param SET JeTransPlan = ?, KdoTransPlan = ?"_s, {true, u"Petr"_s});
+    window->shell().planRecalculation.ownerConnected = [] { return true; };
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    tab->moveItem(id, QDate(2025, 1, 24));
+    EXPECT_EQ(prompt.lastText(), maintenance::planning::PlanMarker::heldText());
+    EXPECT_TRUE(db().scalar(u"SELECT DatumZmena FROM Plan WHERE ID = ?"_s, {id}).isNull());
+
+    db().exec(u"UPDATE Param SET JeTransPlan = ?"_s, {false});
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    tab->moveItem(id, QDate(2025, 1, 24));
+    const auto row = db().select(
+        u"SELECT DatumP, DatumZmena, DatumPuv, DatumHlasit FROM Plan WHERE EvidCisloStroje = ? "
+        "AND PC = ?"_s,
+        {u"M1"_s, 6});
+    ASSERT_TRUE(row->next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(row->value(0).toDateTime().date(), QDate(2025, 1, 24));
+    EXPECT_EQ(row->value(1).toDateTime().date(), QDate(2025, 1, 24));
+    EXPECT_EQ(row->value(2).toDateTime().date(), QDate(2025, 1, 20));
+    EXPECT_EQ(row->value(3).toDateTime().date(), QDate(2025, 1, 21));
+}
+
+TEST_P(PlanViewScreenTest, WorkersAreAddedThroughThePickerAndRemovedFromTheItemsGrid)
+{
+    eva();
+    PlanCalendarTab *tab = openCalendar();
+    ASSERT_TRUE(tab);
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+    // The picker closes with OK on the worker it stands on.
+    QTimer::singleShot(0, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QDialog *>(w);
+                d && d->isVisible() && d->objectName() == u"TfrmCisPrac"_s)
+                d->accept();
+    });
+    tab->addWorkers(id);
+    EXPECT_EQ(db().scalar(u"SELECT KodProfs FROM PlanProfs"_s).toString(), u"Empty"_s)
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT PocPrac FROM Plan WHERE ID = ?"_s, {id}).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT LabelColor FROM Plan WHERE ID = ?"_s, {id}).toInt(), 0);
+    ASSERT_TRUE(tab->view()->goToEventById(id));
+    ASSERT_EQ(tab->workerGrid()->rowCount(), 1);
+    tab->workerGrid()->selectRow(0);
+    tab->removeWorker();
+    EXPECT_EQ(db().scalar(u"SELECT PocPrac FROM Plan WHERE ID = ?"_s, {id}).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT SumaClovHod FROM Plan WHERE ID = ?"_s, {id}).toDouble(), 0.0);
+}
+
+TEST_P(PlanViewScreenTest, ThePersonalPlanAlternatesTodayAndAllColoursAndStandsTheListOnItsRow)
+{
+    // The logged user is worker 7 on M1/5 (due today), M1/6 (in 17 days) and
+    // M2/1 (tomorrow, its work finished).
+    userIsWorker7();
+    db().exec(u"UPDATE Param SET ColPlanGrid2 = ?, ColPlanGridF1 = ?, ColPlanGridF2 = ?"_s,
+              {65280, 1, 2});
+    db().exec(u"UPDATE Plan SET JeKonVyk = ? WHERE EvidCisloStroje = 'M2'"_s, {true});
+    for (const auto &[machine, kind, pc] : {std::tuple{u"M1"_s, u"Revize1"_s, 5},
+                                            {u"M1"_s, u"Revize1"_s, 6},
+                                            {u"M2"_s, u"Oprava"_s, 1}})
+        workerRow(u"PlanPrac"_s, machine, kind, pc);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet4"_s);
+    maintenance::forms::PlanPersonalTab *personal = view->personalPlan();
+    ASSERT_TRUE(personal);
+    using Kind = maintenance::planview::PersonalPlanRows::Look::Kind;
+    ASSERT_EQ(personal->rows().size(), 3u);
+    EXPECT_EQ(personal->look(0).kind, Kind::Due);
+    EXPECT_EQ(personal->look(0).background, 255);
+    EXPECT_EQ(personal->look(1).kind, Kind::FinishedWork) << "tomorrow, but its work finished";
+    EXPECT_EQ(personal->look(2).kind, Kind::Plain);
+    EXPECT_EQ(personal->dayButton()->text(), u"Aktuální den"_s);
+
+    personal->dayButton()->click();
+    EXPECT_EQ(personal->rows().size(), 1u) << "today's items";
+    EXPECT_EQ(personal->dayButton()->text(), u"Vše"_s);
+    personal->dayButton()->click();
+    EXPECT_EQ(personal->rows().size(), 3u);
+    EXPECT_EQ(personal->dayButton()->text(), u"Aktuální den"_s);
+
+    personal->open(2);
+    EXPECT_EQ(view->tabs()->currentWidget()->objectName(), u"TabSheet1"_s);
+    EXPECT_EQ(plan()[u"PC"_s].asInt(), 6);
+    // A row the list's filter hides: no tab change.
+    view->quickFilter(Item::Repairs);
+    view->showTab(u"TabSheet4"_s);
+    personal->open(0);
+    EXPECT_EQ(view->tabs()->currentWidget()->objectName(), u"TabSheet4"_s);
+}
+
+TEST_P(PlanViewScreenTest, MultiDayRecordsMarkTheUsersOwnAndOpenInTheRegisterWithinHisRights)
+{
+    userIsWorker7();
+    record(u"M1"_s, 1, true);
+    record(u"M2"_s, 2, true);
+    record(u"M1"_s, 3, false);
+    workerRow(u"UdrzbyPrac"_s, u"M2"_s, u"Revize1"_s, 2);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet7"_s);
+    maintenance::forms::PlanMultiDayTab *multiDay = view->multiDay();
+    ASSERT_TRUE(multiDay);
+    ASSERT_EQ(multiDay->rows().size(), 2u) << "only the unfinished ones";
+    EXPECT_FALSE(multiDay->rows()[0].ownParticipation);
+    EXPECT_TRUE(multiDay->rows()[1].ownParticipation);
+    EXPECT_EQ(multiDay->grid()->item(1, 0)->foreground().color(), QColor(Qt::darkGreen));
+
+    multiDay->SMDBGrid4DblClick(1);
+    auto &m = module<core::modules::TDM>();
+    EXPECT_TRUE(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    EXPECT_EQ(m.fftUdrzbyAll[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+    EXPECT_EQ(m.fftUdrzbyAll[u"ProfPC"_s].asInt(), 2);
+}
+
+TEST_P(PlanViewScreenTest, TheEventEditorShowsTheKindsDescriptionAndSavesWhenClosed)
+{
+    insertRow(
+        u"StupneUdrzby"_s,
+        {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"Popis"_s, u"Vyčistit filtry"_s}});
+    PlanCalendarTab *tab = openCalendar();
+    ASSERT_TRUE(tab);
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+    bool shown = false;
+    tab->setEditorRunner([&](QDialog &dialog) {
+        auto &editor = static_cast<maintenance::forms::PlanEventEditor &>(dialog);
+        shown = editor.descriptionItem()->isVisibleTo(&editor);
+        EXPECT_EQ(editor.description()->toPlainText(), u"Vyčistit filtry"_s);
+        EXPECT_TRUE(editor.description()->isReadOnly());
+        editor.findChild<QPlainTextEdit *>(u"meMessage"_s)->setPlainText(u"olej"_s);
+        return int(QDialog::Accepted);
+    });
+    tab->openEditor(id);
+    EXPECT_TRUE(shown) << "opened from the plan calendar";
+    EXPECT_EQ(db().scalar(u"SELECT Message FROM Plan WHERE ID = ?"_s, {id}).toString(), u"olej"_s);
+
+    // Elsewhere the editor has no description.
+    QString error;
+    const auto values =
+        maintenance::planview::calendar::PlanEventData::load(*context->modules, id, false, error);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(values.withDescription);
+}
+
+TEST_P(PlanViewScreenTest, DraggingNeedsTheCalendarRightAndAMoveAsksFirst)
+{
+    db().exec(u"UPDATE Plan SET DatumStart = DatumP"_s);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->resize(1200, 800);
+    view->showTab(u"TabSheet5"_s);
+    PlanCalendarTab *tab = view->calendar();
+    ASSERT_TRUE(tab);
+    PlanCalendarView *calendar = tab->view();
+    const qint64 id = idOf(db(), u"M1"_s, 6);
+    const auto drag = [&](QDate to) {
+        const QPoint from = calendar->itemRect(id, QDate(2025, 1, 20)).center();
+        ASSERT_FALSE(from.isNull());
+        const QPoint target = calendar->cellRect(to).center();
+        QTest::mousePress(calendar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(calendar, from + QPoint(20, 0));
+        QTest::mouseMove(calendar, target);
+        QTest::mouseRelease(calendar, Qt::LeftButton, {}, target);
+    };
+
+    // A user without the right to change the calendar.
+    db().exec(u"UPDATE Uis SET TypUIS = 2"_s);
+    auto &m = module<core::modules::TDM>();
+    m.copyLoggedUser(m.loggedUserCode());
+    drag(QDate(2025, 1, 22));
+    EXPECT_EQ(prompt.lastText(), PlanCalendarTab::text39() + u'\n' + PlanCalendarTab::text40());
+    EXPECT_TRUE(db().scalar(u"SELECT DatumZmena FROM Plan WHERE ID = ?"_s, {id}).isNull());
+
+    db().exec(u"UPDATE Uis SET TypUIS = 1"_s);
+    m.copyLoggedUser(m.loggedUserCode());
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    drag(QDate(2025, 1, 22));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chcete opravdu přesunout"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT DatumP FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
+                  .toDateTime()
+                  .date(),
+              QDate(2025, 1, 22));
+}
+
+TEST_P(PlanViewScreenTest, AReadOnlyUsersMultiDayRecordOpensWritableAndNarrowedUntilHeIsBack)
+{
+    record(u"O'Neil"_s, 4, true);
+    record(u"M2"_s, 2, true);
+    db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
+    auto &m = module<core::modules::TDM>();
+    m.copyLoggedUser(m.loggedUserCode());
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    view->showTab(u"TabSheet7"_s);
+    maintenance::forms::PlanMultiDayTab *multiDay = view->multiDay();
+    ASSERT_TRUE(multiDay);
+    ASSERT_EQ(multiDay->rows().size(), 2u);
+    ASSERT_EQ(multiDay->rows()[1].machine, u"O'Neil"_s);
+
+    multiDay->SMDBGrid4DblClick(1);
+    auto *records = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(records);
+    core::data::TableDataset &all = m.fftUdrzbyAll;
+    EXPECT_FALSE(all.isReadOnly()) << "writable for the one record";
+    EXPECT_EQ(all.recordCount(), 1) << "narrowed to it, the apostrophe bound";
+    EXPECT_EQ(all[u"EvidCisloStroje"_s].asString(), u"O'Neil"_s);
+    EXPECT_FALSE(records->listFilterButtons()->isEnabled());
+
+    // Closing the register is a way back: the filters and the read-only state return.
+    records->close();
+    EXPECT_TRUE(all.isReadOnly());
+    if (!all.isActive())
+        all.open();
+    EXPECT_EQ(all.recordCount(), 2);
+    EXPECT_TRUE(records->listFilterButtons()->isEnabled());
+}
+
+TEST_P(PlanViewScreenTest, TheDailyOverviewShowsTheCurrentShiftsTeamAndItsWork)
+{
+    eva();
+    insertRow(u"CisTeam"_s, {{u"Team"_s, u"A"_s}, {u"Popis"_s, u"Ranní"_s}});
+    insertRow(u"DefiniceSmen"_s, {{u"Smena1od"_s, QTime(5, 0)}, {u"Smena1do"_s, QTime(13, 0)}});
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Datum"_s, QDate(2025, 1, 3)},
+               {u"CasOd"_s, QTime(6, 0)},
+               {u"CasDo"_s, QTime(14, 0)},
+               {u"Smena"_s, 1},
+               {u"Team"_s, u"A"_s}});
+    workerRow(u"PlanPrac"_s, u"M1"_s, u"Revize1"_s, 5,
+              {{u"Datum"_s, day(3)}, {u"CasOd"_s, QTime(9, 0)}, {u"CasDo"_s, QTime(10, 0)}});
+    openRegisterFromMenu(u"DenniPrehledPrace"_s, [](QWidget &form) {
+        auto *overview = qobject_cast<maintenance::forms::TfrmSchedulerPlanPrac *>(&form);
+        ASSERT_TRUE(overview);
+        EXPECT_FALSE(overview->isModal());
+        EXPECT_EQ(overview->windowTitle(), u"Denní přehled práce"_s);
+        EXPECT_EQ(overview->planLabel()->text(), u"Ranní"_s);
+        EXPECT_TRUE(overview->timer()->isActive());
+        ASSERT_EQ(overview->view()->day().resources.size(), 1u);
+        EXPECT_EQ(overview->view()->day().resources[0].work.from, QTime(5, 0))
+            << "the shift's working time";
+        ASSERT_EQ(overview->view()->day().events.size(), 1u);
+        EXPECT_TRUE(overview->view()->day().events[0].caption.endsWith(u"Prevence v plánu"_s));
+    });
+}
+
+TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeAxis)
+{
+    eva();
+    db().exec(u"UPDATE Pracovnici SET KodProfs = 'ZAM'"_s);
+    db().exec(u"UPDATE Plan SET ImplHodin = 2 WHERE EvidCisloStroje = 'M1' AND PC = 6"_s);
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8},
+               {u"Prijmeni"_s, u"Bílý"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"KodProfs"_s, u"ELE"_s},
+               {u"JeNeaktivni"_s, false}});
+    for (const int worker : {7, 8})
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDate(2025, 1, 20)},
+                   {u"CasOd"_s, QTime(6, 0)},
+                   {u"CasDo"_s, QTime(14, 0)}});
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(plan()[u"PC"_s].asInt(), 6);
+    QAction *workers = view->findChild<QAction *>(u"PlanovaniPracovniku1"_s);
+    ASSERT_TRUE(workers);
+    int planned = -1;
+    int left = -1;
+    int moved = 0;
+    int responsible = 0;
+    double hours = 0;
+    QTimer::singleShot(0, [&] {
+        maintenance::forms::TfrmSchedulerPlanPrac *scheduler = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<maintenance::forms::TfrmSchedulerPlanPrac *>(w))
+                scheduler = s;
+        if (!scheduler)
+            return;
+        EXPECT_EQ(scheduler->planLabel()->text(), u"M1/Revize1/6"_s);
+        const QDate day(2025, 1, 20);
+        scheduler->view()->selectTime(7, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
+        EXPECT_TRUE(scheduler->planButton()->isVisibleTo(scheduler));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        scheduler->naplanovat();
+        planned = db().scalar(u"SELECT COUNT(*) FROM PlanPrac WHERE OsobniCislo = 7 AND "
+                              "Hodiny = 2"_s)
+                      .toInt();
+        // Outside his shift: refused.
+        scheduler->view()->selectTime(7, QDateTime(day, QTime(15, 0)),
+                                      QDateTime(day, QTime(15, 15)));
+        EXPECT_FALSE(scheduler->planButton()->isVisibleTo(scheduler));
+        const auto &events = scheduler->view()->day().events;
+        ASSERT_EQ(events.size(), 1u);
+        scheduler->view()->selectTime(7, {}, {});
+        QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
+                          scheduler->view()->pointOf(7, QDateTime(day, QTime(9, 0))));
+        EXPECT_TRUE(scheduler->removeButton()->isVisibleTo(scheduler));
+        // Typed times: past his shift refused, inside it saved with its hours.
+        EXPECT_EQ(scheduler->startEdit()->time(), QTime(8, 0));
+        scheduler->endEdit()->setTime(QTime(15, 0));
+        scheduler->btnUlozitClick();
+        EXPECT_EQ(prompt.lastText(), maintenance::planview::WorkerPlanning::outsideText());
+        scheduler->endEdit()->setTime(QTime(9, 30));
+        scheduler->btnUlozitClick();
+        hours = db().scalar(u"SELECT Hodiny FROM PlanPrac"_s).toDouble();
+        // Dragged to Jan an hour later: his row, and he is responsible now.
+        const QPoint from = scheduler->view()->pointOf(7, QDateTime(day, QTime(8, 30)));
+        const QPoint to = scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30)));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        QTest::mousePress(scheduler->view(), Qt::LeftButton, {}, from);
+        QTest::mouseRelease(scheduler->view(), Qt::LeftButton, {}, to);
+        moved = db().scalar(u"SELECT OsobniCislo FROM PlanPrac WHERE CasOd = ?"_s, {QTime(9, 0)})
+                    .toInt();
+        responsible = db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND "
+                                  "PC = 6"_s)
+                          .toInt();
+        QTest::mouseClick(scheduler->view(), Qt::LeftButton, {},
+                          scheduler->view()->pointOf(8, QDateTime(day, QTime(9, 30))));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        scheduler->odstranit();
+        left = db().scalar(u"SELECT COUNT(*) FROM PlanPrac"_s).toInt();
+        scheduler->reject();
+    });
+    workers->trigger();
+    EXPECT_EQ(planned, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_DOUBLE_EQ(hours, 1.5);
+    EXPECT_EQ(moved, 8) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(responsible, 8);
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(db().scalar(u"SELECT ZodOsoba FROM Plan WHERE EvidCisloStroje = 'M1' AND PC = 6"_s)
+                    .isNull())
+        << "the last worker gone";
+}

@@ -20,6 +20,7 @@
 #include "maintenance/forms/TfrmTypyOprav.h"
 #include "maintenance/forms/PlanPrintScreens.h"
 #include "maintenance/forms/TfrmPlan.h"
+#include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
 #include "maintenance/forms/TfrmVyberRok.h"
@@ -170,6 +171,17 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  [&context, &shell](const core::ScreenCall &call) -> QWidget * {
                      static core::services::DesktopServicesOpener opener;
                      return new TfrmPlan(context, shell, opener, call.owner);
+                 },
+                 {}});
+    // "Denní přehled práce": the workers of the current shift's team today,
+    // one non-modal instance.
+    screens.add({u"TfrmSchedulerPlanPrac"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"DenniPrehledPrace"_s,
+                 [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                     auto *overview = new forms::TfrmSchedulerPlanPrac(context, shell, call.owner);
+                     overview->setOverview();
+                     return overview;
                  },
                  {}});
     screens.add({u"TfrmVyberRok"_s,

@@ -20,12 +20,23 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
 #include "maintenance/forms/PlanPrintMenus.h"
+#include "machines/forms/PlanPrints.h"
+#include "maintenance/forms/calendar/PlanCalendarTab.h"
+#include "maintenance/forms/calendar/PlanCalendarView.h"
+#include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
+#include "maintenance/planview/calendar/StoredDay.h"
+#include "maintenance/forms/PlanSideTabs.h"
+#include "core/data/ReadOnlyMode.h"
+#include "core/filter/CurrentUserMacro.h"
+#include "core/login/UserFlags.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
 #include "maintenance/planview/QuickMarks.h"
 #include "maintenance/planview/ReportFromPlan.h"
+#include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
+#include "ui/filters/FilterServices.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
@@ -46,6 +57,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -183,13 +195,6 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
             plan.setFiltered(true);
         }
     });
-    // The calendar, the shutdowns, the personal plan and the multi-day
-    // maintenance come with their own screens' work.
-    for (const QString &later : {planview::tabs::calendar, planview::tabs::shutdowns,
-                                 planview::tabs::personal, planview::tabs::multiDay})
-        if (QWidget *page = this->page(later))
-            tabs()->setTabVisible(tabs()->indexOf(page), false);
-
     buildList();
     // The kind's documents open with their tab; the detail and documents
     // pages are built when first shown.
@@ -201,6 +206,13 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     behaviour().addTabDatasets(planview::tabs::documents, {m_documents});
 
     connect(filter(), &ui::kit::RegisterFilter::lampChanged, this, [this] { publishFilter(); });
+    // The filter dialog's combined machine and kind filter is the plan's
+    // required condition; the calendar shows it at once.
+    if (context.filters)
+        context.filters->planCalendarCondition = [this](const auto &) {
+            if (m_calendar && m_calendar->isVisible())
+                m_calendar->reload();
+        };
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"TimerRefresh"_s);
@@ -209,6 +221,10 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
     // The refresh runs only while the list shows.
     connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
         QWidget *shown = tabs()->widget(index);
+        if (m_shownPage && m_shownPage != shown)
+            tabLeft(m_shownPage);
+        m_shownPage = shown;
+        tabShown(shown);
         if (shown == page(planview::tabs::detail) && !m_detailBuilt)
             buildDetail();
         if (shown == page(planview::tabs::documents) && !m_documentsBuilt)
@@ -223,6 +239,8 @@ TfrmPlan::TfrmPlan(core::AppContext &context, shell::Shell &shell,
 
 TfrmPlan::~TfrmPlan()
 {
+    if (context().filters)
+        context().filters->planCalendarCondition = nullptr;
     if (m_shellAlive && m_shell.filters.lists.plan == &dm().fftPlan)
         m_shell.filters.lists.plan = nullptr;
 }
@@ -367,6 +385,17 @@ void TfrmPlan::buildList()
         report->setVisible(installationIn(u"Plan/NewReportInstallations"_s) && !m_selecting);
         report->setEnabled(planview::ReportFromPlan::offered(dm().fftPlan));
     });
+    QAction *workers = menu->addAction(tr("Plánování pracovníků"));
+    workers->setObjectName(u"PlanovaniPracovniku1"_s);
+    connect(workers, &QAction::triggered, this, [this] {
+        core::data::TableDataset &plan = dm().fftPlan;
+        if (!plan.isActive() || plan.isEmpty())
+            return;
+        forms::TfrmSchedulerPlanPrac scheduler(context(), m_shell, this);
+        scheduler.setPlanItem(planview::PlanKey::of(plan),
+                              planview::calendar::storedDay(plan[u"DatumP"_s].value()));
+        scheduler.exec();
+    });
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
     connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
@@ -387,7 +416,7 @@ void TfrmPlan::buildList()
                 [this] { cancelMyMarks(); }),
     };
     addMark(u"Hromadnzpis1"_s, tr("Hromadný zápis"), [this] { Hromadnzpis1Click(); });
-    m_rowItems = {m_markPrinted, job, m_marksMenu->menuAction()};
+    m_rowItems = {m_markPrinted, workers, job, m_marksMenu->menuAction()};
     // Marking the listed rows needs a filter in force.
     connect(m_marksMenu, &QMenu::aboutToShow, this, [this] {
         const bool lit = filter() && filter()->lit();
@@ -422,6 +451,287 @@ void TfrmPlan::buildDocuments()
                                                            .area = u"DrUdr"_s,
                                                            .readOnly = [] { return true; }},
                                                           page));
+}
+
+void TfrmPlan::buildCalendar()
+{
+    QWidget *page = this->page(planview::tabs::calendar);
+    forms::PlanCalendarTab::Hooks hooks;
+    hooks.hasRight = [this](const QString &right) { return hasRight(right); };
+    hooks.readOnly = [this] { return dm().loggedUserReadOnly() || dm().PlanReadOnlyForScreens; };
+    hooks.writeOff = [this](const planview::PlanKey &key) {
+        core::data::runShowingErrors(&context().prompt, [&] {
+            const core::services::WaitCursor wait;
+            m_actions.writeOff(key, machineRegister());
+            dm().fftPlan.refresh();
+        });
+    };
+    hooks.machineCard = [this](const planview::PlanKey &key) {
+        core::data::runShowingErrors(&context().prompt, [&] {
+            dm().fftPlan.checkBrowseMode();
+            m_actions.machineCard(key, machineRegister());
+        });
+    };
+    hooks.printWorkOrder = [this](const planview::PlanKey &key) { printWorkOrder(key); };
+    hooks.planRepair = [this](QDate day) {
+        m_repairDay = day;
+        m_shell.screens.openMenuItem(u"Hlen1"_s);
+    };
+    hooks.chooseWorkers = [this] {
+        std::vector<planview::calendar::CalendarWorkers::Worker> chosen;
+        if (!m_shell.screens.contains(u"TfrmCisPrac"_s))
+            return chosen;
+        core::data::TableDataset &workers = dm().fftPracovnici;
+        QList<quint32> numbers;
+        core::data::runShowingErrors(&context().prompt, [&] {
+            people::TfrmCisPrac list(m_shell, context(), false, this);
+            m_shell.filters.OnFilterRecPrac(u"(JeNeaktivni=False)"_s);
+            workers.setFiltered(true);
+            if (list.exec() == QDialog::Accepted && !workers.isEmpty())
+                numbers = list.chosenWorkers();
+        });
+        for (const quint32 number : numbers)
+            chosen.push_back(
+                {number,
+                 context()
+                     .connection
+                     .scalar(u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s, {number})
+                     .toString()
+                     .trimmed()});
+        return chosen;
+    };
+    hooks.markOwnerConnected = [this] {
+        return m_shell.planRecalculation.ownerConnected
+            && m_shell.planRecalculation.ownerConnected();
+    };
+    hooks.listChanged = [this] {
+        core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
+    };
+    hooks.captions = [this] {
+        using Captions = planview::calendar::CalendarItems::Captions;
+        if (installationIn(u"Plan/CalendarParentCaptionInstallations"_s))
+            return Captions::ParentMachine;
+        if (installationIn(u"Plan/CalendarReportCaptionInstallations"_s))
+            return Captions::Report;
+        return Captions::Stored;
+    };
+    m_calendar = new forms::PlanCalendarTab(context(), dm().fftPlan, std::move(hooks), page);
+    page->layout()->addWidget(m_calendar);
+}
+
+void TfrmPlan::buildSideTab(QWidget *page)
+{
+    if (page == this->page(planview::tabs::shutdowns) && !m_shutdowns) {
+        m_shutdowns = new forms::PlanShutdownsTab(context(), page);
+        page->layout()->addWidget(m_shutdowns);
+    } else if (page == this->page(planview::tabs::personal) && !m_personal) {
+        m_personal = new forms::PlanPersonalTab(
+            context(),
+            [this](const QString &machine, const QString &kind, int pc) {
+                bool found = false;
+                core::data::runShowingErrors(&context().prompt, [&] {
+                    found = locateRow({machine, kind, pc});
+                });
+                if (found)
+                    showTab(planview::tabs::list);
+                return found;
+            },
+            page);
+        page->layout()->addWidget(m_personal);
+    } else if (page == this->page(planview::tabs::multiDay) && !m_multiDay) {
+        m_multiDay = new forms::PlanMultiDayTab(
+            context(),
+            [this](const planview::MultiDayRecords::Row &row) {
+                return openMultiDayRecord(row.machine, row.kind, row.pc);
+            },
+            page);
+        page->layout()->addWidget(m_multiDay);
+        // "Plánování pracovníků" for one installation, asked each time it pops up.
+        auto *menu = new QMenu(m_multiDay);
+        menu->setObjectName(u"pmVicedenni"_s);
+        QAction *plan = menu->addAction(tr("Plánování pracovníků"));
+        plan->setObjectName(u"PlanovaniPracovniku2"_s);
+        connect(plan, &QAction::triggered, this, [this] {
+            const int row = m_multiDay->grid()->currentRow();
+            if (row < 0 || row >= int(m_multiDay->rows().size()))
+                return;
+            const planview::MultiDayRecords::Row &record = m_multiDay->rows()[size_t(row)];
+            forms::TfrmSchedulerPlanPrac scheduler(context(), m_shell, this);
+            scheduler.setMaintenance({record.machine, record.kind, record.pc});
+            scheduler.exec();
+        });
+        m_multiDay->grid()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_multiDay->grid(), &QWidget::customContextMenuRequested, this,
+                [this, menu, plan](const QPoint &at) {
+                    plan->setVisible(installationIn(u"Plan/WorkerPlanningInstallations"_s));
+                    menu->popup(m_multiDay->grid()->viewport()->mapToGlobal(at));
+                });
+    }
+}
+
+bool TfrmPlan::openMultiDayRecord(const QString &machine, const QString &kind, int pc)
+{
+    core::modules::TDM &m = dm();
+    if (!hasRight(u"mniUdrzba"_s)) {
+        context().prompt.message(planview::MultiDayRecords::noRightText(),
+                                 core::Prompt::Icon::Warning);
+        return true;
+    }
+    const bool machineRights =
+        core::login::UserFlags::load(context().connection, m.loggedUserCode())
+            .flag(u"StrojeRights"_s);
+    if (!planview::MultiDayRecords::machineAllowed(context().connection, m.loggedUserCode(),
+                                                   m.loggedUserIsAdministrator(), machineRights,
+                                                   machine)
+        || !m_shell.screens.contains(u"TfrmUdrzby"_s))
+        return true;
+    bool found = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        core::data::TableDataset &records = m.fftUdrzbyAll;
+        if (!records.isActive())
+            records.open();
+        m_shell.filters.OnFilterRecUdrzby(QString());
+        records.setFiltered(true);
+        found = records.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {machine, kind, pc});
+    });
+    if (!found)
+        return false;
+    m_refreshMultiDay = true;
+    m_shell.screens.open(u"TfrmUdrzby"_s);
+    const bool narrowed = core::data::runShowingErrors(&context().prompt, [&] {
+        if (m.loggedUserReadOnly())
+            narrowMaintenanceRegister(machine, kind, pc);
+        // The register's opening reads its list again: the record is found anew.
+        m.fftUdrzbyAll.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {machine, kind, pc});
+    });
+    if (!narrowed)
+        restoreMaintenanceRegister();
+    return true;
+}
+
+namespace {
+
+ui::forms::RegisterWindow *maintenanceRegisterWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"TfrmUdrzby"_s)
+            return qobject_cast<ui::forms::RegisterWindow *>(window);
+    return nullptr;
+}
+
+// The register's filter, stored filters and jump buttons.
+void enableRegisterButtons(ui::forms::RegisterWindow &records, bool enabled)
+{
+    if (QWidget *buttons = records.listFilterButtons())
+        buttons->setEnabled(enabled);
+    for (const QString &jump : {u"LMDButton8"_s, u"LMDButton9"_s})
+        if (auto *button = records.findChild<QWidget *>(jump))
+            button->setEnabled(enabled);
+}
+
+} // namespace
+
+void TfrmPlan::narrowMaintenanceRegister(const QString &machine, const QString &kind, int pc)
+{
+    ui::forms::RegisterWindow *records = maintenanceRegisterWindow();
+    if (!records)
+        return;
+    m_narrowedRegister = records;
+    records->installEventFilter(this);
+    if (context().readOnly)
+        context().readOnly->ZrusReadOnly();
+    // Each value a quoted literal of the filter language, compiled to a bound value.
+    using core::filter::CurrentUserMacro;
+    m_shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje="_s + CurrentUserMacro::quoted(machine)
+                                      + u" AND DruhUdrzby="_s + CurrentUserMacro::quoted(kind)
+                                      + u" AND ProfPC="_s
+                                      + CurrentUserMacro::quoted(QString::number(pc)));
+    dm().fftUdrzbyAll.setFiltered(true);
+    enableRegisterButtons(*records, false);
+}
+
+void TfrmPlan::restoreMaintenanceRegister()
+{
+    if (!m_narrowedRegister)
+        return;
+    QPointer<QWidget> records = m_narrowedRegister;
+    m_narrowedRegister = nullptr;
+    records->removeEventFilter(this);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &all = dm().fftUdrzbyAll;
+        all.setFilterOptions({});
+        m_shell.filters.OnFilterRecUdrzby(QString());
+        if (context().readOnly)
+            context().readOnly->NastavReadOnly();
+    });
+    if (auto *window = qobject_cast<ui::forms::RegisterWindow *>(records.data()))
+        enableRegisterButtons(*window, true);
+}
+
+bool TfrmPlan::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing the narrowed register undoes the narrowing too.
+    if (watched == m_narrowedRegister && event->type() == QEvent::Hide)
+        restoreMaintenanceRegister();
+    return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmPlan::tabShown(QWidget *page)
+{
+    buildSideTab(page);
+    if (page == this->page(planview::tabs::shutdowns))
+        m_shutdowns->reload();
+    else if (page == this->page(planview::tabs::personal))
+        m_personal->TabSheet4Show();
+    else if (page == this->page(planview::tabs::multiDay))
+        m_multiDay->TabSheet7Show();
+    if (page != this->page(planview::tabs::calendar))
+        return;
+    if (!m_calendar)
+        buildCalendar();
+    core::data::TableDataset &plan = dm().fftPlan;
+    std::optional<qint64> current;
+    QDate day;
+    if (plan.isActive() && !plan.isEmpty()) {
+        current = plan[u"ID"_s].value().toLongLong();
+        day = plan[u"DatumP"_s].value().toDate();
+        if (!day.isValid())
+            day = plan[u"DatumP"_s].value().toDateTime().date();
+    }
+    m_calendar->showOn(current, day);
+}
+
+void TfrmPlan::tabLeft(QWidget *page)
+{
+    if (page != this->page(planview::tabs::calendar) || !m_calendar)
+        return;
+    const std::optional<qint64> chosen = m_calendar->leave();
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!chosen || !plan.isActive()
+        || (!plan.isEmpty() && plan[u"ID"_s].value().toLongLong() == *chosen))
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        plan.locate(u"ID"_s, {*chosen});
+    });
+}
+
+void TfrmPlan::printWorkOrder(const planview::PlanKey &key)
+{
+    // The work order prints the machine's plan row the machine register's
+    // plan tab stands on.
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::modules::TDM &m = dm();
+        if (!m.fftStroje.isActive())
+            m.fftStroje.open();
+        if (!m.fftStroje.locate(u"EvidCislo"_s, {key.machine}, {.caseInsensitive = true}))
+            return;
+        if (!m.fftPlanDetail.isActive())
+            m.fftPlanDetail.open();
+        if (m.fftPlanDetail.locate(planKey, key.values()))
+            machines::PlanPrints(context(), m_shell).Pracpkaz1Click();
+    });
 }
 
 void TfrmPlan::readSettings()
@@ -481,6 +791,25 @@ machines::plan::PlanRowLook TfrmPlan::rowLook(int row) const
                                            m_markPrinted && m_markPrinted->isChecked());
 }
 
+void TfrmPlan::changeEvent(QEvent *event)
+{
+    RegisterWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Back from the register of performed maintenance, or from the failure
+    // reports after a repair was asked for.
+    restoreMaintenanceRegister();
+    if (m_refreshMultiDay && m_multiDay) {
+        m_refreshMultiDay = false;
+        m_multiDay->TabSheet7Show();
+    }
+    if (m_repairDay) {
+        core::data::runShowingErrors(&context().prompt, [this] { dm().fftPlan.refresh(); });
+        if (m_calendar && m_calendar->isVisible())
+            m_calendar->reload();
+    }
+}
+
 void TfrmPlan::showEvent(QShowEvent *event)
 {
     RegisterWindow::showEvent(event);
@@ -509,6 +838,7 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
         grid->setFooterHeight(0);
     }
     m_totalsShown = false;
+    m_repairDay.reset();
     if (context().prints)
         context().prints->filterCaptions().AktFiltrPlan.clear();
 }

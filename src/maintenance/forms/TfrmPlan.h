@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 class QPushButton;
@@ -33,6 +35,12 @@ class Shell;
 namespace maintenance {
 
 class PlanPrintMenus;
+namespace forms {
+class PlanCalendarTab;
+class PlanMultiDayTab;
+class PlanPersonalTab;
+class PlanShutdownsTab;
+} // namespace forms
 
 // "Plán údržeb / odstávek": the whole maintenance plan (TDM.fftPlan) as a
 // list with its colours, filters, quick write-off marks and the row's
@@ -77,6 +85,14 @@ public:
 
     // What a row looks like (SMDBGrid1GetCellParams).
     machines::plan::PlanRowLook rowLook(int row) const;
+    // The calendar tab, built when first shown.
+    forms::PlanCalendarTab *calendar() const { return m_calendar; }
+    forms::PlanShutdownsTab *shutdowns() const { return m_shutdowns; }
+    forms::PlanPersonalTab *personalPlan() const { return m_personal; }
+    forms::PlanMultiDayTab *multiDay() const { return m_multiDay; }
+    // "Zaplánovat opravu" asked for a repair on this day (ZaplanovaniOpravy);
+    // cleared when the view closes.
+    std::optional<QDate> ZaplanovaniOpravy() const { return m_repairDay; }
     QAction *markPrintedAction() const { return m_markPrinted; }
     QMenu *marksMenu() const { return m_marksMenu; }
     // The print and export drop-downs (the calendar prints the current work
@@ -85,12 +101,24 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildList();
     void buildDetail();
     void buildDocuments();
+    void buildCalendar();
+    void buildSideTab(QWidget *page);
+    bool openMultiDayRecord(const QString &machine, const QString &kind, int pc);
+    // A read-only user's register of performed maintenance narrowed to one
+    // record and made writable; undone on every way back.
+    void narrowMaintenanceRegister(const QString &machine, const QString &kind, int pc);
+    void restoreMaintenanceRegister();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void tabLeft(QWidget *page);
+    void tabShown(QWidget *page);
+    void printWorkOrder(const planview::PlanKey &key);
     void readSettings();
     void afterFilter();
     void publishFilter();
@@ -131,6 +159,14 @@ private:
     PlanPrintMenus *m_printMenus = nullptr;
     bool m_selecting = false;
     core::data::TableDataset *m_documents = nullptr; // the window's own
+    forms::PlanCalendarTab *m_calendar = nullptr;
+    forms::PlanShutdownsTab *m_shutdowns = nullptr;
+    forms::PlanPersonalTab *m_personal = nullptr;
+    forms::PlanMultiDayTab *m_multiDay = nullptr;
+    bool m_refreshMultiDay = false;       // JeObnovitVicedenni
+    QPointer<QWidget> m_narrowedRegister; // JeEvidUdrzebZuzena: the register narrowed
+    QPointer<QWidget> m_shownPage;
+    std::optional<QDate> m_repairDay;
 };
 
 } // namespace maintenance

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+namespace core::db {
+class Connection;
+}
+
+namespace maintenance::planview {
+
+// The plan view's "Vícedenní (nedokončené) údržby": maintenance records
+// started but not confirmed as finished, the user's own participation
+// marked.
+class MultiDayRecords
+{
+    Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmPlan)
+
+public:
+    // The list's base filter, kept under every filter of the user's.
+    static inline const QString baseFilter = QStringLiteral("[JeNP] = true");
+
+    struct Row
+    {
+        QString machine, machineName, kind, description;
+        int pc = 0;
+        QDate date;
+        bool ownParticipation = false; // JeUcast
+    };
+
+    static std::vector<Row> read(core::db::Connection &connection, quint32 worker);
+
+    // Whether the user may open a record of the machine: an administrator,
+    // or a user without machine rights by table, or one the table lets see it.
+    static bool machineAllowed(core::db::Connection &connection, int user, bool administrator,
+                               bool machineRights, const QString &machine);
+
+    static QString noRightText();  // "Nemáte přiděleno právo : Údržba" …
+    static QString filteredText(); // "Na provedených údržbách je aplikován filtr." …
+};
+
+} // namespace maintenance::planview
