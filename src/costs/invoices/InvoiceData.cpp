@@ -102,6 +102,11 @@ QString findMachine(const core::db::Connection &connection, const QString &numbe
     return findFolded(connection, u"Stroje"_s, u"EvidCislo"_s, number);
 }
 
+QString findCostCentre(const core::db::Connection &connection, const QString &code)
+{
+    return findFolded(connection, u"NaklStrediska"_s, u"Kod"_s, code);
+}
+
 bool inOneTransaction(core::db::Connection &connection, core::Prompt &prompt,
                       const std::function<void()> &writes)
 {

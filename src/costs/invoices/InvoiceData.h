@@ -76,6 +76,9 @@ QString findKind(const core::db::Connection &connection, const QString &name,
 // A machine by its number, letter case aside; empty when there is none.
 QString findMachine(const core::db::Connection &connection, const QString &number);
 
+// A cost centre (NaklStrediska.Kod), letter case aside; empty when none.
+QString findCostCentre(const core::db::Connection &connection, const QString &code);
+
 // A text cut to its column's width.
 inline QVariant fitted(const QString &text, int width)
 {
