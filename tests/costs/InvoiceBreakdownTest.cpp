@@ -151,6 +151,24 @@ TEST_P(BreakdownTest, TheEvenSplitChargesEqualSharesToTheFilteredRecords)
     EXPECT_EQ(db().scalar(u"SELECT MAX(Por) FROM FEXTNR WHERE ICF = 'F1'"_s).toInt(), 3);
 }
 
+TEST_P(BreakdownTest, RowsBeyondTheByteOfTheirNumberShareTheLastOne)
+{
+    for (int pc = 1; pc <= 300; ++pc)
+        addRecord(u"S1"_s, u"Servis"_s, pc);
+    core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
+    if (!records.isActive())
+        records.open();
+    records.setFilterText(u"DruhUdrzby = 'Servis'"_s);
+    records.setFiltered(true);
+    const BreakdownUser u = user();
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_EQ(EvenSplit(db(), prompt, u).Generovatrozpis2Click(u"F1"_s, records), 300)
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT MAX(Por) FROM FEXTNR WHERE ICF = 'F1'"_s).toInt(), 255);
+    EXPECT_EQ(stored(invoiceField(u"F1"_s, u"ZbyvaRoz"_s)),
+              Money::fromUnits(1000 * 10000 - 300 * 33333));
+}
+
 TEST_P(BreakdownTest, AnEvenSplitThatFailsLeavesNoRow)
 {
     addRecord(u"S1"_s, u"Servis"_s, 1);

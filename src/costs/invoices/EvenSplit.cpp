@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/schema/SqlNames.h"
 #include "costs/invoices/InvoiceInvariants.h"
 #include "stock/closing/BatchWrite.h"
 
@@ -19,7 +20,15 @@ namespace {
 
 const QString shownFields =
     u"EvidCisloStroje;DruhUdrzby;ProfPC;Typ1S;Typ2S;Typ3S;Typ4S;TypOpr1;TypOpr2;TypOpr3;"
-    u"TypOpr4;TypOpr5;TypOpr6;RizikoS;Zamek"_s;
+    u"TypOpr4;TypOpr5;TypOpr6;RizikoS;Zamek;Partner"_s;
+// shownRows gives each row's identity after the fields.
+constexpr int identity = 16;
+
+QString keyText(const QVariant &machine, const QVariant &kind, const QVariant &pc)
+{
+    return machine.toString() + QChar(0x1F) + kind.toString() + QChar(0x1F)
+        + QString::number(pc.toLongLong());
+}
 
 } // namespace
 
@@ -95,7 +104,7 @@ int EvenSplit::Generovatrozpis2Click(const QString &icf, const core::data::Table
                          record[0],
                          record[1],
                          record[2],
-                         ++por,
+                         InvoiceInvariants::porOf(++por),
                          part.toSqlValue(),
                          order,
                          fitted(m_user.repairAccount, 8),
@@ -127,17 +136,32 @@ int EvenSplit::Generovatrozpis2Click(const QString &icf, const core::data::Table
                                     u"TypOpr5"_s, u"TypOpr6"_s,    u"Str02"_s,   u"Skupina"_s,
                                     u"Riziko"_s,  u"OsobniCislo"_s},
                                    rows);
-        // Only the external costs of the records change: set-based.
-        InvoiceInvariants invariants(m_connection);
-        invariants.records(where, condition->values);
-        if (!supplier.isNull()) {
-            QVariantList values{supplier};
-            values.append(condition->values);
-            m_connection.exec(u"UPDATE Udrzby SET Partner = ? WHERE (Partner IS NULL OR "
-                              u"Partner = 0) AND ("_s
-                                  + where + u')',
-                              values);
+        // Only the records' external costs (from all their rows) and their
+        // missing partners change: written by the records' identities.
+        QHash<QString, qint64> sums;
+        QSqlQuery summed = m_connection.exec(
+            u"SELECT R.IDstroje, R.IDprof, R.ProfPC, CAST(SUM(R.Castka) AS BIGINT) FROM (SELECT "
+            u"DISTINCT IDstroje, IDprof, ProfPC FROM FEXTNR WHERE ICF = ?) F JOIN FEXTNR R ON "
+            u"R.IDstroje = F.IDstroje AND R.IDprof = F.IDprof AND R.ProfPC = F.ProfPC GROUP BY "
+            u"R.IDstroje, R.IDprof, R.ProfPC"_s,
+            {icf});
+        while (summed.next())
+            sums.insert(keyText(summed.value(0), summed.value(1), summed.value(2)),
+                        summed.value(3).toLongLong());
+        QList<QVariantList> costs;
+        QList<QVariantList> partners;
+        costs.reserve(n);
+        for (const QVariantList &record : *shown) {
+            costs.append({record[identity], sums.value(keyText(record[0], record[1], record[2]))});
+            if (!supplier.isNull() && record[15].toLongLong() == 0)
+                partners.append({record[identity], supplier});
         }
+        const QString rowId = core::schema::sqlnames::rowId;
+        stock::closing::updateByKey(m_connection, u"Udrzby"_s, rowId,
+                                    {{u"ExtNaklady"_s, stock::closing::BatchType::Integer}}, costs);
+        stock::closing::updateByKey(m_connection, u"Udrzby"_s, rowId,
+                                    {{u"Partner"_s, stock::closing::BatchType::Integer}}, partners);
+        InvoiceInvariants invariants(m_connection);
         invariants.invoice(icf);
     });
     return written ? int(n) : 0;

@@ -2,6 +2,8 @@
 
 #include "core/db/Connection.h"
 
+#include <algorithm>
+
 namespace costs::invoices {
 
 using namespace Qt::StringLiterals;
@@ -36,14 +38,6 @@ void InvoiceInvariants::record(const RecordKey &key)
             {key.machine, key.kind, key.pc});
 }
 
-void InvoiceInvariants::recordsOf(const QString &icf)
-{
-    records(u"EXISTS (SELECT 1 FROM FEXTNR F WHERE F.ICF = ? AND F.IDstroje = "
-            u"Udrzby.EvidCisloStroje AND F.IDprof = Udrzby.DruhUdrzby AND F.ProfPC = "
-            u"Udrzby.ProfPC)"_s,
-            {icf});
-}
-
 void InvoiceInvariants::records(const QString &condition, const QVariantList &values)
 {
     m_connection.exec(u"UPDATE Udrzby SET ExtNaklady = "_s + recordSum + u" WHERE "_s + condition,
@@ -52,9 +46,14 @@ void InvoiceInvariants::records(const QString &condition, const QVariantList &va
 
 int InvoiceInvariants::nextPor(const QString &icf) const
 {
-    return m_connection
-        .scalar(u"SELECT COALESCE(MAX(Por), 0) + 1 FROM FEXTNR WHERE ICF = ?"_s, {icf})
-        .toInt();
+    return porOf(
+        m_connection.scalar(u"SELECT COALESCE(MAX(Por), 0) + 1 FROM FEXTNR WHERE ICF = ?"_s, {icf})
+            .toInt());
+}
+
+int InvoiceInvariants::porOf(int position)
+{
+    return std::min(position, maxPor);
 }
 
 bool InvoiceInvariants::locked(const RecordKey &key) const

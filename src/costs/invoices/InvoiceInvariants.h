@@ -24,11 +24,14 @@ public:
     void invoice(const QString &icf);
     // ExtNaklady of the record from its stored rows.
     void record(const RecordKey &key);
-    // ExtNaklady of every record with a row of the invoice.
-    void recordsOf(const QString &icf);
     // ExtNaklady of every record the condition on Udrzby selects.
     void records(const QString &condition, const QVariantList &values);
 
+    // Por is one byte: the rows beyond the 255th of an invoice share 255,
+    // told apart by their record's key, which the row's index holds too.
+    static constexpr int maxPor = 255;
+    // The Por of the invoice's row at that position (from 1).
+    static int porOf(int position);
     // The next Por of the invoice's rows.
     int nextPor(const QString &icf) const;
     // Whether the record is locked (Udrzby.Zamek): its rows stay as they are.
