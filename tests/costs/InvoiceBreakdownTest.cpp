@@ -24,6 +24,16 @@ protected:
     {
         return db().scalar(u"SELECT COUNT(*) FROM FEXTNR WHERE ICF = ?"_s, {icf}).toInt();
     }
+    // The maintenance register's records filtered to the kind "Servis".
+    core::data::TableDataset &serviceRecords()
+    {
+        core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
+        if (!records.isActive())
+            records.open();
+        records.setFilterText(u"DruhUdrzby = 'Servis'"_s);
+        records.setFiltered(true);
+        return records;
+    }
     // A field of the record of machine S1.
     QVariant recordField(const QString &recordKind, int pc, const QString &field)
     {
@@ -155,11 +165,7 @@ TEST_P(BreakdownTest, RowsBeyondTheByteOfTheirNumberShareTheLastOne)
 {
     for (int pc = 1; pc <= 300; ++pc)
         addRecord(u"S1"_s, u"Servis"_s, pc);
-    core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
-    if (!records.isActive())
-        records.open();
-    records.setFilterText(u"DruhUdrzby = 'Servis'"_s);
-    records.setFiltered(true);
+    core::data::TableDataset &records = serviceRecords();
     const BreakdownUser u = user();
     prompt.queueAnswer(Answer::Yes);
     EXPECT_EQ(EvenSplit(db(), prompt, u).Generovatrozpis2Click(u"F1"_s, records), 300)
@@ -173,11 +179,7 @@ TEST_P(BreakdownTest, AnEvenSplitThatFailsLeavesNoRow)
 {
     addRecord(u"S1"_s, u"Servis"_s, 1);
     addRecord(u"S1"_s, u"Servis"_s, 2, {{u"Zamek"_s, true}});
-    core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
-    if (!records.isActive())
-        records.open();
-    records.setFilterText(u"DruhUdrzby = 'Servis'"_s);
-    records.setFiltered(true);
+    core::data::TableDataset &records = serviceRecords();
     const BreakdownUser u = user();
     prompt.queueAnswer(Answer::Yes);
     EXPECT_EQ(EvenSplit(db(), prompt, u).Generovatrozpis2Click(u"F1"_s, records), 0);

@@ -128,7 +128,10 @@ RecordKey AutomaticRepairRecord::ZalozAutUdrzbu(const InvoiceHeader &invoice, co
         {u"DatumZapisu"_s, m_now},
         {u"CisPracPri"_s, QString(machine + u'/' + kind + u'/' + QString::number(key.pc))},
         {u"Partner"_s, invoice.supplier > 0 ? QVariant(invoice.supplier) : QVariant()},
-        {u"ZodOsoba"_s, line.responsible.isNull() ? orNull(kindRow.value(15)) : line.responsible},
+        {u"ZodOsoba"_s,
+         !line.responsible.isNull()     ? line.responsible
+             : line.responsibleFromKind ? orNull(kindRow.value(15))
+                                        : QVariant()},
         {u"Poznamka"_s, line.note.isEmpty() ? QVariant() : QVariant(line.note)},
         {u"ExtNaklady"_s, Money().toSqlValue()},
     };

@@ -29,8 +29,9 @@ struct BreakdownLine
     bool orderAlways = true;
     // The record's risk goes into its rows (not for the imports).
     bool copyRisk = true;
-    // Udrzby.ZodOsoba: null keeps the kind's.
+    // Udrzby.ZodOsoba: null keeps the kind's, or none without responsibleFromKind.
     QVariant responsible;
+    bool responsibleFromKind = true;
     QString note; // Udrzby.Poznamka
     // The XLS import adds the invoice's clerk as a worker of the record.
     bool clerkAsWorker = false;

@@ -151,6 +151,7 @@ bool OrderBreakdown::RozpisImportObj(const QString &vICF, const QString &vEvidCi
     line.text = vPopis;
     line.orderAlways = false;
     line.copyRisk = false;
+    line.responsibleFromKind = false;
     line.note = invoice->description;
     AutomaticRepairRecord(m_connection, m_user, m_now)
         .ZalozAutUdrzbu(*invoice, kind, machine, line);
