@@ -39,7 +39,7 @@ TfrmImportFaktExt::TfrmImportFaktExt(core::AppContext &context, QWidget *owner)
           ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()))
     , m_file(QDir::current().filePath(defaultName))
 {
-    setObjectName(u"frmImportFaktExt"_s);
+    setObjectName(u"TfrmImportFaktExt"_s);
     setWindowTitle(tr("Import Faktur na externí náklady"));
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(tr("Struktura  souboru FAKQVX.csv :"), this), 0, 0, 1, 2);
