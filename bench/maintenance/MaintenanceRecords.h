@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace bench {
@@ -39,13 +40,16 @@ struct MaintenanceRecords
         raw->exec("BEGIN");
         sqlite3_stmt *record =
             raw->prepare(std::string("INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", "
-                                     "\"DruhUdrzby\", \"ProfPC\") VALUES (?, '")
+                                     "\"NazevStroje\", \"DruhUdrzby\", \"ProfPC\") VALUES (?, "
+                                     "'Stroj', '")
                          + kind + "', ?)");
         for (int r = 0; r < records; ++r) {
             const std::string machine = "S" + std::to_string(r / 100);
             sqlite3_bind_text(record, 1, machine.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(record, 2, r % 100 + 1);
-            sqlite3_step(record);
+            // A refused row would leave the table empty without a word.
+            if (sqlite3_step(record) != SQLITE_DONE)
+                throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(record)));
             sqlite3_reset(record);
         }
         sqlite3_finalize(record);

@@ -6,6 +6,7 @@
 #include "admin/users/forms/UserScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "core/modules/CoreModules.h"
+#include "costs/forms/CostScreens.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/CodeTreeScreens.h"
 #include "machines/forms/MachineRegisterScreen.h"
@@ -49,6 +50,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     failures::registerFailureScreens(shell, context);
     people::registerPeopleScreens(shell, context);
     purchasing::registerPurchasingScreens(shell, context);
+    costs::registerCostScreens(screens, context);
     stock::registerStockScreens(shell, context, std::move(stock));
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);

@@ -704,6 +704,44 @@ TEST_P(FollowUpTest, TheOrderFormCancelsThroughItsMenuAndShowsTheInvoicesTab)
     EXPECT_DOUBLE_EQ(onOrder(), 7.0);
 }
 
+TEST_P(FollowUpTest, TheOrderFormsSimpleBreakdownChargesTheInvoiceToANewRepair)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"StupneUdrzby"_s,
+              {{u"Nazev"_s, u"Oprava lisu"_s},
+               {u"Interval"_s, 0},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"RidU"_s, u"KAL"_s}});
+    db().exec(u"UPDATE Param SET ObjDruhUdr = ?"_s, {u"Oprava lisu"_s});
+    insertRow(u"FEXTNH"_s,
+              {{u"ICF"_s, u"F7"_s},
+               {u"VS"_s, u"F7"_s},
+               {u"Castka"_s, Money::fromWhole(480).toSqlValue()},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    const qint64 order = approvedOrder(issuing, {{u"EvidCislo"_s, u"S1"_s}, {u"ICF"_s, u"F7"_s}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        form.DBEdit12Change();
+        auto *button = form.findChild<QPushButton *>(u"btnRozpis"_s);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isEnabled());
+        prompt.clear();
+        button->click();
+    });
+    EXPECT_EQ(prompt.lastText(), u"Jednoduchý rozpis byl vygenerován"_s);
+    QSqlQuery row =
+        db().exec(u"SELECT R.Castka, R.CisObj, U.JeAutFEX, U.ExtNaklady FROM FEXTNR "
+                  u"R JOIN Udrzby U ON U.EvidCisloStroje = R.IDstroje AND "
+                  u"U.DruhUdrzby = R.IDprof AND U.ProfPC = R.ProfPC WHERE R.ICF = 'F7'"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(Money::fromSqlValue(row.value(0)), Money::fromWhole(480));
+    EXPECT_EQ(row.value(1).toLongLong(), order);
+    EXPECT_TRUE(row.value(2).toBool());
+    EXPECT_EQ(Money::fromSqlValue(row.value(3)), Money::fromWhole(480));
+    EXPECT_EQ(Money::fromSqlValue(db().scalar(u"SELECT ZbyvaRoz FROM FEXTNH WHERE ICF = 'F7'"_s)),
+              Money());
+}
+
 TEST_P(FollowUpTest, TheTimerShowsTheOrdersToSendOnce)
 {
     grant(issuing, u"JeOdesPoSchv"_s);

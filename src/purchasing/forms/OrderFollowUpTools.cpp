@@ -1,6 +1,7 @@
 #include "purchasing/forms/OrderFollowUpTools.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -9,6 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "costs/invoices/SimpleBreakdown.h"
 #include "purchasing/followup/InvoiceLinks.h"
 #include "purchasing/followup/OrderStorno.h"
 #include "purchasing/forms/InvoiceLinksPanel.h"
@@ -79,7 +81,6 @@ OrderFollowUpTools::OrderFollowUpTools(ui::forms::RegisterWindow &owner,
         new QPushButton(QCoreApplication::translate("TfrmObjednavky", "Jednoduchý rozpis"), page);
     m_breakdown->setObjectName(u"btnRozpis"_s);
     m_breakdown->setToolTip(QCoreApplication::translate("TfrmObjednavky", "Jednoduchý rozpis"));
-    m_breakdown->setEnabled(screens.contains(invoiceForm));
     connect(m_breakdown, &QPushButton::clicked, this, &OrderFollowUpTools::btnRozpisClick);
     m_invoices = new InvoiceLinksPanel(context, page);
     if (layout) {
@@ -130,7 +131,7 @@ void OrderFollowUpTools::StornoClick()
 void OrderFollowUpTools::btnRozpisClick()
 {
     const qint64 order = currentOrder();
-    if (order <= 0 || !m_screens.contains(invoiceForm))
+    if (order <= 0)
         return;
     bool taken = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -142,7 +143,18 @@ void OrderFollowUpTools::btnRozpisClick()
     if (!taken)
         return;
     m_changed();
-    m_screens.open(invoiceForm, purchasingModule(m_context).fftObjH[u"ICF"_s].asString());
+    const QString invoice = purchasingModule(m_context).fftObjH[u"ICF"_s].asString();
+    // The order's invoice broken down onto a new repair record of its machine.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const costs::invoices::BreakdownUser user = costs::invoices::BreakdownUser::read(
+            m_context.connection,
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode());
+        costs::invoices::SimpleBreakdown(m_context.connection, m_context.prompt, user,
+                                         m_context.clock.now())
+            .Generovatrozpis1Click(invoice, true);
+    });
+    if (m_screens.contains(invoiceForm))
+        m_screens.open(invoiceForm, invoice);
 }
 
 void OrderFollowUpTools::tabChanged(int index)

@@ -42,9 +42,10 @@ public:
     void refresh();
     // "STORNO" of the current order.
     void StornoClick();
-    // "Jednoduchý rozpis": the order's invoice taken and handed to the
-    // invoice form ("TfrmExtNakl", the invoice's number as the argument),
-    // which breaks it down; off until that form is registered.
+    // "Jednoduchý rozpis": the order's invoice taken and broken down onto a
+    // new repair record of the order's machine, then shown in the invoice
+    // form ("TfrmExtNakl", the invoice's number as the argument) once that
+    // form is registered.
     void btnRozpisClick();
 
 private:

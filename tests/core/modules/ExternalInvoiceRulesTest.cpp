@@ -25,8 +25,8 @@ public:
     bool registerActive() const override { return false; }
     Tab registerTab() const override { return Tab::Other; }
     bool registerMovingRecord() const override { return false; }
-    void workerRowStored() override {}
-    void setCostsChanged() override {}
+    void workerRowStored() override { }
+    void setCostsChanged() override { }
     bool invoiceBreakdownRunning() const override { return true; }
 };
 
@@ -38,11 +38,12 @@ protected:
         MaintenanceRecordTest::SetUp();
         if (IsSkipped())
             return;
-        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"M2"_s},
-                                {u"NazevStroje"_s, u"Vrtačka"_s},
-                                {u"DruhUdrzby"_s, u"Oprava"_s},
-                                {u"ProfPC"_s, 1},
-                                {u"Datum"_s, recordDate}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M2"_s},
+                   {u"NazevStroje"_s, u"Vrtačka"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Datum"_s, recordDate}});
         header(u"F1"_s, u"1000"_s, u"100"_s, u"650"_s);
         header(u"F2"_s, u"500"_s, u"0"_s, u"0"_s);
         row(u"F1"_s, 1, u"M1"_s, u"200"_s);
@@ -56,23 +57,25 @@ protected:
     void header(const QString &icf, const QString &amount, const QString &outside,
                 const QString &distributed)
     {
-        insertRow(u"FEXTNH"_s, {{u"ICF"_s, icf},
-                                {u"VS"_s, icf},
-                                {u"OsobniCislo"_s, 10},
-                                {u"Datum"_s, recordDate},
-                                {u"Castka"_s, Money::fromString(amount).toSqlValue()},
-                                {u"MimoUdrzbuKc"_s, Money::fromString(outside).toSqlValue()},
-                                {u"RozCastka"_s, Money::fromString(distributed).toSqlValue()}});
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, icf},
+                   {u"VS"_s, icf},
+                   {u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, recordDate},
+                   {u"Castka"_s, Money::fromString(amount).toSqlValue()},
+                   {u"MimoUdrzbuKc"_s, Money::fromString(outside).toSqlValue()},
+                   {u"RozCastka"_s, Money::fromString(distributed).toSqlValue()}});
     }
 
     void row(const QString &icf, int por, const QString &machine, const QString &amount)
     {
-        insertRow(u"FEXTNR"_s, {{u"ICF"_s, icf},
-                                {u"Por"_s, por},
-                                {u"IDstroje"_s, machine},
-                                {u"IDprof"_s, u"Oprava"_s},
-                                {u"ProfPC"_s, 1},
-                                {u"Castka"_s, Money::fromString(amount).toSqlValue()}});
+        insertRow(u"FEXTNR"_s,
+                  {{u"ICF"_s, icf},
+                   {u"Por"_s, por},
+                   {u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Castka"_s, Money::fromString(amount).toSqlValue()}});
     }
 
     void setExternal(const QString &machine, const QString &amount)
@@ -224,8 +227,13 @@ TEST_P(ExternalInvoiceRulesTest, HeaderAmountsOrdersLockedRecordsAndCodeLists)
     headers[u"RozCastka"_s].setValue(Money::fromString(u"650"_s));
     headers[u"Castka"_s].setValue(Money::fromString(u"700"_s));
     EXPECT_EQ(headers[u"ZbyvaRoz"_s].asMoney().toString(), u"50.0000"_s);
+    const Money rowsOfF1 = Money::fromSqlValue(
+        scalar(u"SELECT CAST(COALESCE(SUM(Castka), 0) AS BIGINT) FROM FEXTNR WHERE ICF = 'F1'"_s));
     headers[u"MimoUdrzbuKc"_s].setValue(Money::fromString(u"10"_s));
-    EXPECT_EQ(prompt.lastText(), u"Spusťte kontrolní přepočet!"_s);
+    EXPECT_EQ(headers[u"RozCastka"_s].asMoney(), Money::fromString(u"10"_s) + rowsOfF1)
+        << "the part outside maintenance counts at once";
+    EXPECT_EQ(headers[u"ZbyvaRoz"_s].asMoney(),
+              Money::fromString(u"700"_s) - Money::fromString(u"10"_s) - rowsOfF1);
     headers[u"CisObj"_s] = 12;
     headers[u"PCisObj"_s] = u"OBJ12"_s;
     headers[u"NaklStred"_s] = u"NS1"_s;

@@ -89,9 +89,12 @@ void ExternalInvoiceRules::setUpHeaders(tdm::LookupSources &lookUps)
     };
     headers[u"Castka"_s].onChange += remaining;
     headers[u"RozCastka"_s].onChange += remaining;
-    headers[u"MimoUdrzbuKc"_s].onChange += [this](Field &) {
-        m_dm.context().prompt.message(TDMdiag::tr("Spusťte kontrolní přepočet!"),
-                                      Prompt::Icon::None);
+    // The part outside maintenance counts as distributed at once, beside the
+    // stored rows; ZbyvaRoz follows RozCastka.
+    headers[u"MimoUdrzbuKc"_s].onChange += [this](Field &outside) {
+        Dataset &header = outside.dataset();
+        header[u"RozCastka"_s].setValue(outside.asMoney()
+                                        + rowsSum(u"ICF"_s, {header[u"ICF"_s].value()}));
     };
     // An order number taken away takes the order's data with it.
     headers[u"CisObj"_s].onValidate += [](Field &order, const QVariant &newValue) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "costs/invoices/InvoiceData.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace core::log {
+class VypisLog;
+}
+
+namespace costs::invoices {
+
+// The import of received invoices from "FAKQVX.csv" (semicolon-separated,
+// code page 1250, the first line a header): new invoices with their
+// suppliers, changes of existing ones, every finding a line of the log. The
+// order-linked flavour also ties each invoice to the order of its line and
+// breaks it down onto a repair of the order's machine. One run is one
+// transaction: a value that does not convert stops it and nothing remains.
+class CsvInvoiceImport
+{
+    Q_DECLARE_TR_FUNCTIONS(costs::TfrmImportFaktExt)
+
+public:
+    enum class Mode {
+        Plain,     // the plain import
+        ListOnly,  // order-linked 1: nothing written, the findings listed
+        Overwrite, // order-linked 2: new invoices, existing ones overwritten
+        NewOnly,   // order-linked 3: new invoices only
+    };
+
+    // A file above this is refused before it is read.
+    static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+
+    CsvInvoiceImport(core::db::Connection &connection, core::Prompt &prompt,
+                     core::log::VypisLog &log, const BreakdownUser &user, QDateTime now);
+
+    // Imports the file's content; false (after its message) when the run
+    // stopped and wrote nothing.
+    bool run(const QByteArray &content, Mode mode);
+
+private:
+    struct Line;
+    void plainLine(const Line &line);
+    void orderLine(const Line &line, Mode mode);
+    bool markAccepted(const Line &line);
+    // The supplier of KodABRA = Firma, made when missing; 0 in ListOnly.
+    qint64 supplier(const Line &line, bool create);
+    void updateExisting(const Line &line);
+    void breakDown(const Line &line, qint64 order);
+    // The line's order when it is complete and its machine known; logs the
+    // findings; 0 otherwise.
+    qint64 checkedOrder(const Line &line);
+
+    core::db::Connection &m_connection;
+    core::Prompt &m_prompt;
+    core::log::VypisLog &m_log;
+    const BreakdownUser &m_user;
+    QDateTime m_now;
+};
+
+} // namespace costs::invoices
