@@ -1439,10 +1439,6 @@
         <translation>The working time must be shorter than 24 hours.</translation>
     </message>
     <message>
-        <source>Spusťte kontrolní přepočet!</source>
-        <translation>Run the check recalculation!</translation>
-    </message>
-    <message>
         <source>Faktura nenalezena!</source>
         <translation>Invoice not found!</translation>
     </message>
@@ -2577,6 +2573,131 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Hodnotil</source>
         <translation>Evaluated by</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmExtNakl</name>
+    <message>
+        <source>Chcete opravdu stornovat aktuální rozpis?</source>
+        <translation>Do you really want to cancel the current breakdown?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu doplnit rozpis k aktuální externí faktuře?</source>
+        <translation>Do you really want to complete the breakdown of the current external invoice?</translation>
+    </message>
+    <message>
+        <source>Není vyplněno evidenční číslo stroje</source>
+        <translation>The machine's registration number is not filled in</translation>
+    </message>
+    <message>
+        <source>Nejprve nastavte v provedených údržbách požadovaný filtr!</source>
+        <translation>First set the required filter in the performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu rozepsat k </source>
+        <translation>Do you really want to break down to </translation>
+    </message>
+    <message>
+        <source> údržbám externí náklad </source>
+        <translation> maintenance records the external cost </translation>
+    </message>
+    <message>
+        <source> Kč?</source>
+        <translation> CZK?</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Not possible!</translation>
+    </message>
+    <message>
+        <source>Druh údržby nenalezen! </source>
+        <translation>Maintenance kind not found! </translation>
+    </message>
+    <message>
+        <source>Chyba importu! Zkuste znovu.</source>
+        <translation>Import error! Try again.</translation>
+    </message>
+    <message>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo do žádné řady objednávek!</source>
+        <translation>You have no right to any order series!</translation>
+    </message>
+    <message>
+        <source>Došlo k automatickému přiřazení externích nákladů údržby dle objednávky.</source>
+        <translation>External maintenance costs were assigned automatically by the order.</translation>
+    </message>
+    <message>
+        <source>Toto evidenční číslo není v seznamu.</source>
+        <translation>This registration number is not in the list.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu generovat rozpis k aktuální externí faktuře?</source>
+        <translation>Do you really want to generate a breakdown for the current external invoice?</translation>
+    </message>
+    <message>
+        <source>Jednoduchý rozpis byl vygenerován</source>
+        <translation>A simple breakdown was generated</translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.
+<byte value="xd"/></source>
+        <translation>Error! The file does not exist.
+<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Chyba importu!</source>
+        <translation>Import error!</translation>
+    </message>
+    <message>
+        <source>Prázdný nebo neexistující soubor FEXTNH.xls!</source>
+        <translation>Empty or missing file FEXTNH.xls!</translation>
+    </message>
+    <message>
+        <source>Prázdný nebo neexistující soubor FEXTNR.xls!</source>
+        <translation>Empty or missing file FEXTNR.xls!</translation>
+    </message>
+    <message>
+        <source>Import proběhl úspěšně.</source>
+        <translation>The import finished successfully.</translation>
+    </message>
+    <message>
+        <source>ICF již existuje! </source>
+        <translation>ICF already exists! </translation>
+    </message>
+    <message>
+        <source>ICF se opakuje! </source>
+        <translation>ICF repeats! </translation>
+    </message>
+    <message>
+        <source>FEXTNH nemá řádky! </source>
+        <translation>FEXTNH has no rows! </translation>
+    </message>
+    <message>
+        <source>Dodavatel neexistuje!</source>
+        <translation>The supplier does not exist!</translation>
+    </message>
+    <message>
+        <source>Pracovník neexistuje!</source>
+        <translation>The worker does not exist!</translation>
+    </message>
+    <message>
+        <source>FEXTNR nemá hlavičku! </source>
+        <translation>FEXTNR has no header! </translation>
+    </message>
+    <message>
+        <source>Druh údržby neexistuje!</source>
+        <translation>The maintenance kind does not exist!</translation>
+    </message>
+    <message>
+        <source>Stroj neexistuje!</source>
+        <translation>The machine does not exist!</translation>
+    </message>
+    <message>
+        <source>Středisko neexistuje!</source>
+        <translation>The cost centre does not exist!</translation>
     </message>
 </context>
 <context>
@@ -4200,6 +4321,10 @@ Save a new number formula in the series.</translation>
         <source>Evidence uzávěrkových souborů</source>
         <translation>Register of closing files</translation>
     </message>
+    <message>
+        <source>Roční plán</source>
+        <translation>Annual plan</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjednavky</name>
@@ -4942,7 +5067,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>sa zapíše ako partner do hlavičky dopytu.</source>
-        <translation>is written as the partner into the enquiry's header.</translation>
+        <translation>is written as the partner into the enquiry&apos;s header.</translation>
     </message>
     <message>
         <source>Nelze! Poptávka je ukončena.</source>
@@ -8995,6 +9120,201 @@ Do you really want to open it?</translation>
     <message>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>costs::TfrmImportFaktExt</name>
+    <message>
+        <source>Import Faktur na externí náklady</source>
+        <translation>Import of external-cost invoices</translation>
+    </message>
+    <message>
+        <source>Struktura  souboru FAKQVX.csv :</source>
+        <translation>Structure of the file FAKQVX.csv :</translation>
+    </message>
+    <message>
+        <source>(vlastní kód firmy : Text 12)</source>
+        <translation>(company's own code : Text 12)</translation>
+    </message>
+    <message>
+        <source>(název firmy : Text 80)</source>
+        <translation>(company name : Text 80)</translation>
+    </message>
+    <message>
+        <source>(místo : Text 30)</source>
+        <translation>(place : Text 30)</translation>
+    </message>
+    <message>
+        <source>(IČO : Text 15)</source>
+        <translation>(company ID : Text 15)</translation>
+    </message>
+    <message>
+        <source>(variabilní symbol : Text 15)</source>
+        <translation>(variable symbol : Text 15)</translation>
+    </message>
+    <message>
+        <source>(int.č.faktury : Text 15)</source>
+        <translation>(internal invoice no. : Text 15)</translation>
+    </message>
+    <message>
+        <source>(bez DPH základ doš.fak. : číslo)</source>
+        <translation>(received invoice base without VAT : number)</translation>
+    </message>
+    <message>
+        <source>(kč s DPH : číslo)</source>
+        <translation>(CZK with VAT : number)</translation>
+    </message>
+    <message>
+        <source>(datum zaúčtování : dd.mm.yyyy)</source>
+        <translation>(posting date : dd.mm.yyyy)</translation>
+    </message>
+    <message>
+        <source>(označení &apos;S&apos; nebo &apos;J&apos; : Text 1)</source>
+        <translation>(mark &apos;S&apos; or &apos;J&apos; : Text 1)</translation>
+    </message>
+    <message>
+        <source>(podnikové číslo obj. : Text 20)</source>
+        <translation>(company order no. : Text 20)</translation>
+    </message>
+    <message>
+        <source>Otevřít CSV pro naplnění</source>
+        <translation>Open the CSV to fill in</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Neimportovat, jen vypsat faktury z dávky, které v Velmarisu už jsou a zkontrolovat další chyby</source>
+        <translation>Do not import, only list the batch's invoices already in Velmaris and check other errors</translation>
+    </message>
+    <message>
+        <source>Importovat nové faktury + přepisovat faktury s ICF, které už v Velmarisu existuje, novým importem</source>
+        <translation>Import new invoices + overwrite invoices whose ICF already exists in Velmaris with the new import</translation>
+    </message>
+    <message>
+        <source>Importovat jen nové faktury, jejichž ICF v Velmarisu ještě neexistuje</source>
+        <translation>Import only new invoices whose ICF does not exist in Velmaris yet</translation>
+    </message>
+    <message>
+        <source>Otevřít soubor ImportP.csv</source>
+        <translation>Open the file ImportP.csv</translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+    <message>
+        <source>Není zadán druh údržby v uživ.param!</source>
+        <translation>No maintenance kind is set in the user parameters!</translation>
+    </message>
+    <message>
+        <source>Máte naplněn a připraven soubor FAKQVX.csv pro import?</source>
+        <translation>Is the file FAKQVX.csv filled in and ready for the import?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit import?</source>
+        <translation>Do you really want to start the import?</translation>
+    </message>
+    <message>
+        <source>Soubor FAKQVX.csv je otevřen.</source>
+        <translation>The file FAKQVX.csv is open.</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <translation>The import did not go right!</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import finished correctly.</translation>
+    </message>
+    <message>
+        <source>U faktury ICF: </source>
+        <translation>For invoice ICF: </translation>
+    </message>
+    <message>
+        <source> odmítnut zápis z důvodu neexistujícího označení! (</source>
+        <translation> the write was refused because of a non-existent mark! (</translation>
+    </message>
+    <message>
+        <source>z faktury ICF: </source>
+        <translation>from invoice ICF: </translation>
+    </message>
+    <message>
+        <source> založen v Velmarisu nový partner Kód: </source>
+        <translation> a new partner was created in Velmaris Code: </translation>
+    </message>
+    <message>
+        <source> Vlastní kód: </source>
+        <translation> Own code: </translation>
+    </message>
+    <message>
+        <source> Název: </source>
+        <translation> Name: </translation>
+    </message>
+    <message>
+        <source>U existující faktury ICF: </source>
+        <translation>For the existing invoice ICF: </translation>
+    </message>
+    <message>
+        <source> na: </source>
+        <translation> to: </translation>
+    </message>
+    <message>
+        <source> změna částky z: </source>
+        <translation> change of the amount from: </translation>
+    </message>
+    <message>
+        <source> změna částky s DPH z: </source>
+        <translation> change of the amount with VAT from: </translation>
+    </message>
+    <message>
+        <source> změna variabilního symbolu z: </source>
+        <translation> change of the variable symbol from: </translation>
+    </message>
+    <message>
+        <source> změna datumu zaúčtování z: </source>
+        <translation> change of the posting date from: </translation>
+    </message>
+    <message>
+        <source> změna Ozn z: </source>
+        <translation> change of Ozn from: </translation>
+    </message>
+    <message>
+        <source> není zadáno podnikové číslo objednávky!</source>
+        <translation> the company order number is not given!</translation>
+    </message>
+    <message>
+        <source> podnikové číslo objednávky </source>
+        <translation> the company order number </translation>
+    </message>
+    <message>
+        <source> neexistuje v OBJH!</source>
+        <translation> does not exist in OBJH!</translation>
+    </message>
+    <message>
+        <source> zapsán neexistující stroj </source>
+        <translation> a non-existent machine was written </translation>
+    </message>
+    <message>
+        <source> !</source>
+        <translation> !</translation>
+    </message>
+    <message>
+        <source>Faktura ICF </source>
+        <translation>Invoice ICF </translation>
+    </message>
+    <message>
+        <source>] již v Velmarisu existuje [PCisObj=</source>
+        <translation>] already exists in Velmaris [PCisObj=</translation>
+    </message>
+    <message>
+        <source> přepsány údaje importem</source>
+        <translation> data overwritten by the import</translation>
     </message>
 </context>
 <context>
@@ -15772,6 +16092,69 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmStrojeRadyStup</name>
+    <message>
+        <source>Další řady stupňovité údržby</source>
+        <translation>Further series of stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Řada :</source>
+        <translation>Series :</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Údržba %1</source>
+        <translation>Maintenance %1</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>T.pole před</source>
+        <translation>Tol. before</translation>
+    </message>
+    <message>
+        <source>po</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <source>Definice stupně údržby</source>
+        <translation>Maintenance step definition</translation>
+    </message>
+    <message>
+        <source>Výmaz</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Výmaz stupně údržby</source>
+        <translation>Delete maintenance step</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ve formuláři jsou nepotvrzené změny v datech.</source>
+        <translation>The form holds unconfirmed changes of data.</translation>
+    </message>
+    <message>
+        <source> Chcete je uložit ?</source>
+        <translation> Do you want to save them?</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmTypyStroje</name>
     <message>
         <source>Číselník - Typy strojů</source>
@@ -16664,6 +17047,140 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::PlanPrintMenus</name>
+    <message>
+        <source>Export do Excelu</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Jednořádkový</source>
+        <translation>One-line</translation>
+    </message>
+    <message>
+        <source>Jednořádkový - vlastní</source>
+        <translation>One-line - own</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony plánu</source>
+        <translation>Edit own plan template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu plánu</source>
+        <translation>Reset the original plan template</translation>
+    </message>
+    <message>
+        <source>Stručný</source>
+        <translation>Brief</translation>
+    </message>
+    <message>
+        <source>Podrobný</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Prac.příkaz - aktuální </source>
+        <translation>Work order - current </translation>
+    </message>
+    <message>
+        <source>Prac.příkazy</source>
+        <translation>Work orders</translation>
+    </message>
+    <message>
+        <source>Souhrnný prac.příkaz</source>
+        <translation>Summary work order</translation>
+    </message>
+    <message>
+        <source>podle zodpovědné osoby</source>
+        <translation>by responsible person</translation>
+    </message>
+    <message>
+        <source>podle strojů</source>
+        <translation>by machines</translation>
+    </message>
+    <message>
+        <source>podle bodů odstávek</source>
+        <translation>by shutdown points</translation>
+    </message>
+    <message>
+        <source>podle nákl.středisek</source>
+        <translation>by cost centres</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Žádné plánované údržby pro export!</source>
+        <translation>No planned maintenance to export!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmCisTPMobsluha</name>
+    <message>
+        <source>Denní / týdenní údržby</source>
+        <translation>Daily / weekly maintenance</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Nadpis</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Druh údržby :</source>
+        <translation>Maintenance kind :</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Obrázky (*.bmp *.jpg *.jpeg *.png)</source>
+        <translation>Pictures (*.bmp *.jpg *.jpeg *.png)</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::TfrmCisZavPrVyk</name>
     <message>
         <source>Číselník závad pracovního výkazu</source>
@@ -16723,6 +17240,105 @@ Machine: </translation>
     <message>
         <source>Staré plánování</source>
         <translation>Old planning</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmEvidPlan</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Mat. code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Minuty</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Evidence plánování - MATERIÁL</source>
+        <translation>Planning register - MATERIAL</translation>
+    </message>
+    <message>
+        <source>Evidence plánování - PRACOVNÍCI</source>
+        <translation>Planning register - WORKERS</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Evidence plánování - materiál</source>
+        <translation>Planning register - material</translation>
     </message>
 </context>
 <context>
@@ -16940,7 +17556,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Filtr dle kalendáře výjimek plánu</source>
-        <translation>Filter by the plan's exception calendar</translation>
+        <translation>Filter by the plan&apos;s exception calendar</translation>
     </message>
     <message>
         <source>Zapsat údržbu</source>
@@ -17162,6 +17778,98 @@ Machine: </translation>
         <source>Vytvořeno nové hlášení č.</source>
         <translation>Created new report no.</translation>
     </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
+    </message>
+    <message>
+        <source>Evid.číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>DruhÚdržby</source>
+        <translation>MaintenanceKind</translation>
+    </message>
+    <message>
+        <source>TypÚdržby</source>
+        <translation>MaintenanceType</translation>
+    </message>
+    <message>
+        <source>BodOdstávky</source>
+        <translation>ShutdownPoint</translation>
+    </message>
+    <message>
+        <source>DníDo</source>
+        <translation>DaysTo</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>DatumZměna</source>
+        <translation>DateChange</translation>
+    </message>
+    <message>
+        <source>DatumPůvodní</source>
+        <translation>DateOriginal</translation>
+    </message>
+    <message>
+        <source>Souhrnný pracovní příkaz - podle strojů</source>
+        <translation>Summary work order - by machines</translation>
+    </message>
+    <message>
+        <source>Souhrnný pracovní příkaz - podle bodů odstávek</source>
+        <translation>Summary work order - by shutdown points</translation>
+    </message>
+    <message>
+        <source>Souhrnný pracovní příkaz - podle nákl.středisek</source>
+        <translation>Summary work order - by cost centres</translation>
+    </message>
+    <message>
+        <source>Souhrnný pracovní příkaz - podle zodpovědné osoby</source>
+        <translation>Summary work order - by responsible person</translation>
+    </message>
+    <message>
+        <source>Plánování pracovníků</source>
+        <translation>Worker planning</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nastavit zpět původní šablonu</source>
+        <translation>Do you really want to reset the original template</translation>
+    </message>
+    <message>
+        <source>Je aplikován tento filtr: </source>
+        <translation>This filter is applied: </translation>
+    </message>
+    <message>
+        <source>Připojit k filtru podmínku od - do ?</source>
+        <translation>Add the from - to condition to the filter?</translation>
+    </message>
+    <message>
+        <source>Chcete prac.příkazy označit jako vytisknuté?</source>
+        <translation>Do you want to mark the work orders as printed?</translation>
+    </message>
+    <message>
+        <source>Chcete prac.příkaz označit jako vytisknutý?</source>
+        <translation>Do you wish to mark work order as printed?</translation>
+    </message>
+    <message>
+        <source>Údržba již není v plánu!</source>
+        <translation>The maintenance is no longer in the plan!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmPlanOdstavLin</name>
@@ -17240,6 +17948,105 @@ Machine: </translation>
     <message>
         <source>&quot;%1&quot; nenalezeno.</source>
         <translation>&quot;%1&quot; not found.</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmRocniPlan</name>
+    <message>
+        <source>Roční plán</source>
+        <translation>Annual plan</translation>
+    </message>
+    <message>
+        <source>Výpočet</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Pouze stroje podle aktuálního filtru strojů</source>
+        <translation>Only machines by the current machine filter</translation>
+    </message>
+    <message>
+        <source>Pouze druhy údržby podle aktuálního filtru druhů údržeb</source>
+        <translation>Only maintenance kinds by the current maintenance kind filter</translation>
+    </message>
+    <message>
+        <source>+DG</source>
+        <translation>+DG</translation>
+    </message>
+    <message>
+        <source>KAL údržby s intervalem &gt;= 30 dní</source>
+        <translation>KAL maintenance with an interval &gt;= 30 days</translation>
+    </message>
+    <message>
+        <source> (vět: </source>
+        <translation> (records: </translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Název BO</source>
+        <translation>Shutdown point name</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Řízení údržby</source>
+        <translation>Maintenance control</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Machine yearly maintenance plan</source>
+        <translation>Machine yearly maintenance plan</translation>
+    </message>
+    <message>
+        <source>Neplatný rok!</source>
+        <translation>Invalid year!</translation>
+    </message>
+    <message>
+        <source>Žádné položky pro export!</source>
+        <translation>No items to export!</translation>
     </message>
 </context>
 <context>
@@ -17626,6 +18433,85 @@ Machine: </translation>
         <source>Rozdíl dnů</source>
         <translation>Difference in days</translation>
     </message>
+    <message>
+        <source>Pracovní příkaz</source>
+        <translation>Work order</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::TfrmUpozorneni</name>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Dní do</source>
+        <translation>Days to</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>Hlásit před</source>
+        <translation>Report before</translation>
+    </message>
+    <message>
+        <source>Upozornění na plánované údržby</source>
+        <translation>Reminder of planned maintenance</translation>
+    </message>
+    <message>
+        <source>Upozornění na včasnou přípravu plánovaných údržeb</source>
+        <translation>Reminder to prepare planned maintenance in time</translation>
+    </message>
+    <message>
+        <source>Kalendář</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Plán</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hlásit od</source>
+        <translation>Report from</translation>
+    </message>
+    <message>
+        <source>Kalendář - upozornění na plánované údržby</source>
+        <translation>Calendar - reminder of planned maintenance</translation>
+    </message>
+    <message>
+        <source>Kalendář - upozornění na včasnou přípravu plánovaných údržeb</source>
+        <translation>Calendar - reminder of timely preparation of planned maintenance</translation>
+    </message>
+    <message>
+        <source>Počet údržeb dne </source>
+        <translation>Number of maintenance items on </translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmVyberHierTypOpr7</name>
@@ -17782,10 +18668,6 @@ Machine: </translation>
     <message>
         <source>Úkony</source>
         <translation>Tasks</translation>
-    </message>
-    <message>
-        <source>Zrušit</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Stroj</source>
@@ -17982,10 +18864,6 @@ Machine: </translation>
     <message>
         <source>Uložit jako provedenou</source>
         <translation>Save as performed</translation>
-    </message>
-    <message>
-        <source>Zrušení zápisu zatím není k dispozici; zápis zůstává rozpracovaný.</source>
-        <translation>Cancelling the entry is not available yet; the entry stays in progress.</translation>
     </message>
     <message>
         <source>naplnit do MTBF</source>
@@ -18512,6 +19390,437 @@ Machine: </translation>
         <comment>IDS_26</comment>
         <translation>Do you want to fill the work duration of all workers by the maintenance duration?</translation>
     </message>
+    <message>
+        <source>Zbývá zapsat ještě </source>
+        <translation>Still to be written </translation>
+    </message>
+    <message>
+        <source> min!</source>
+        <translation> min!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a doplňte.</source>
+        <translation>Check and complete.</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněny všechny požadované datumy či minuty v EWO formuláři!</source>
+        <translation>Not all required dates or minutes are filled in the EWO form!</translation>
+    </message>
+    <message>
+        <source>Nesprávně zadané pořadí datumů v EWO formuláři!</source>
+        <translation>Wrong order of dates in the EWO form!</translation>
+    </message>
+    <message>
+        <source>Nulové minuty diagnostiky!</source>
+        <translation>Zero minutes of diagnostics!</translation>
+    </message>
+    <message>
+        <source>Není vyplněný Typ poruchy v EWO formuláři!</source>
+        <translation>The failure type is not filled in the EWO form!</translation>
+    </message>
+    <message>
+        <source>Povinný údaj druhu údržby %1: pole %2 v zápisu údržby není, vynecháno</source>
+        <translation>Required field of maintenance kind %1: field %2 is not in the maintenance record, skipped</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněny všechny požadované údaje v PM kartě!</source>
+        <translation>Not all required data are filled in the PM card!</translation>
+    </message>
+    <message>
+        <source>Datum konce poruchy je dřívější jak začátek!</source>
+        <translation>The end date of the failure is earlier than its start!</translation>
+    </message>
+    <message>
+        <source>Datum konce opravy je dřívější jak začátek!</source>
+        <translation>The end date of the repair is earlier than its start!</translation>
+    </message>
+    <message>
+        <source>Hlášení č. %1 nenalezeno</source>
+        <translation>Report no. %1 not found</translation>
+    </message>
+    <message>
+        <source>--- Hlášení vyřízeno zápisem údržby :</source>
+        <comment>IDS_2</comment>
+        <translation>--- Report resolved by the maintenance record :</translation>
+    </message>
+    <message>
+        <source>--- Hlášení odsunuto zápisem údržby :</source>
+        <comment>IDS_79</comment>
+        <translation>--- Report postponed by the maintenance record :</translation>
+    </message>
+    <message>
+        <source>Řešeno úkonem </source>
+        <comment>IDS_48</comment>
+        <translation>Solved by task </translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit žádné hlášení.</source>
+        <translation>No report can be created.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vytvořit nové hlášení?</source>
+        <translation>Do you really want to create a new report?</translation>
+    </message>
+    <message>
+        <source>Počet hlášení: </source>
+        <translation>Number of reports: </translation>
+    </message>
+    <message>
+        <source>Vytvořeno nové hlášení č.</source>
+        <translation>Created new report no.</translation>
+    </message>
+    <message>
+        <source>EWO formulář - změna Stavu hlášení na </source>
+        <translation>EWO form - change of the report state to </translation>
+    </message>
+    <message>
+        <source>V plánu je zařazena údržba dle diagnostiky G1:</source>
+        <comment>IDS_4</comment>
+        <translation>Maintenance by diagnostics G1 is in the plan:</translation>
+    </message>
+    <message>
+        <source>V plánu je zařazena údržba dle diagnostiky:</source>
+        <comment>IDS_12</comment>
+        <translation>Maintenance by diagnostics is in the plan:</translation>
+    </message>
+    <message>
+        <source>Druh údržby: </source>
+        <comment>IDS_5</comment>
+        <translation>Maintenance kind: </translation>
+    </message>
+    <message>
+        <source>Datum: </source>
+        <comment>IDS_6</comment>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Stav Dg: </source>
+        <comment>IDS_7</comment>
+        <translation>Dg state: </translation>
+    </message>
+    <message>
+        <source>Chcete zapsat zároveň s opravou provedení této preventivní G1 údržby?</source>
+        <comment>IDS_8</comment>
+        <translation>Do you want to record this preventive G1 maintenance as performed together with the repair?</translation>
+    </message>
+    <message>
+        <source>preventivní G1 údržba úspěšně zapsána.</source>
+        <comment>IDS_9</comment>
+        <translation>preventive G1 maintenance recorded successfully.</translation>
+    </message>
+    <message>
+        <source>preventivní G údržba úspěšně zapsána.</source>
+        <comment>IDS_13</comment>
+        <translation>preventive G maintenance recorded successfully.</translation>
+    </message>
+    <message>
+        <source>V plánu není zařazena údržba dle diagnostiky G1:</source>
+        <comment>IDS_10</comment>
+        <translation>No maintenance by diagnostics G1 is in the plan:</translation>
+    </message>
+    <message>
+        <source>Chcete zaplánovat a zapsat zároveň s opravou provedení preventivní G1 údržby?</source>
+        <comment>IDS_11</comment>
+        <translation>Do you want to plan and record a preventive G1 maintenance together with the repair?</translation>
+    </message>
+    <message>
+        <source>V plánu není zařazena údržba dle diagnostiky:</source>
+        <comment>IDS_14</comment>
+        <translation>No maintenance by diagnostics is in the plan:</translation>
+    </message>
+    <message>
+        <source>Chcete zaplánovat a zapsat zároveň s opravou provedení preventivní G</source>
+        <comment>IDS_15</comment>
+        <translation>Do you want to plan and record together with the repair a preventive G</translation>
+    </message>
+    <message>
+        <source> údržby?</source>
+        <comment>IDS_16</comment>
+        <translation> maintenance?</translation>
+    </message>
+    <message>
+        <source>preventivní G</source>
+        <comment>IDS_17</comment>
+        <translation>preventive G</translation>
+    </message>
+    <message>
+        <source> údržba úspěšně zapsána.</source>
+        <comment>IDS_18</comment>
+        <translation> maintenance recorded successfully.</translation>
+    </message>
+    <message>
+        <source>Chcete zapsat diagnostiku do deníku odečtů?</source>
+        <translation>Do you want to write the diagnostics into the reading diary?</translation>
+    </message>
+    <message>
+        <source>U stroje je zapsán pozdější odečet diagnotiky (</source>
+        <translation>A later diagnostics reading is written for the machine (</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zrušit zápis o provedné údržbě?</source>
+        <comment>IDS_25</comment>
+        <translation>Do you really want to cancel the performed maintenance record?</translation>
+    </message>
+    <message>
+        <source>Nelze! Nejprve vystornujte žádanku.</source>
+        <translation>Not possible! Cancel the requisition first.</translation>
+    </message>
+    <message>
+        <source> Zápis údržby CANCEL: </source>
+        <translation> Maintenance entry CANCEL: </translation>
+    </message>
+    <message>
+        <source>Maintenance not found!!!</source>
+        <translation>Maintenance not found!!!</translation>
+    </message>
+    <message>
+        <source>Dojde k výmazu opravy z plánu i ze záložky oprav.</source>
+        <comment>IDS_83</comment>
+        <translation>The repair will be deleted from the plan and from the repairs tab.</translation>
+    </message>
+    <message>
+        <source>Vymazat opravu i z plánu a ze záložky oprav?</source>
+        <comment>IDS_86</comment>
+        <translation>Delete the repair from the plan and from the repairs tab too?</translation>
+    </message>
+    <message>
+        <source>Vyberte max 2 položky</source>
+        <translation>Choose at most 2 items</translation>
+    </message>
+    <message>
+        <source>Vyberte max 5 položek</source>
+        <translation>Choose at most 5 items</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář </source>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <source>Není zadané síťové úložiště!</source>
+        <translation>No network store is set!</translation>
+    </message>
+    <message>
+        <source>Soubor %1 již ve složce hlášení je; náčrtek nebyl přidán.</source>
+        <translation>The file %1 is already in the report's folder; the sketch was not added.</translation>
+    </message>
+    <message>
+        <source>Náčrtek se nepodařilo zkopírovat do %1.</source>
+        <translation>The sketch could not be copied to %1.</translation>
+    </message>
+    <message>
+        <source>Twain not installed</source>
+        <translation>Twain not installed</translation>
+    </message>
+    <message>
+        <source>Chyba skenování! ErrorCode[</source>
+        <translation>Scanning error! ErrorCode[</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se naskenovat a uložit náčrtek!</source>
+        <translation>The sketch could not be scanned and saved!</translation>
+    </message>
+    <message>
+        <source>EWO náčrtek</source>
+        <translation>EWO sketch</translation>
+    </message>
+    <message>
+        <source>Změna Typu řešení na : </source>
+        <translation>Change of the solution type to : </translation>
+    </message>
+    <message>
+        <source>Vytvořeno a odsunuto hlášení č.</source>
+        <translation>Created and postponed report no.</translation>
+    </message>
+    <message>
+        <source>Nenašel se stroj evid.č. :</source>
+        <translation>Machine not found, machine no.:</translation>
+    </message>
+    <message>
+        <source>Chyba založení hlášení:</source>
+        <translation>Error creating the report:</translation>
+    </message>
+    <message>
+        <source>Chcete vyplnit PM kartu?</source>
+        <translation>Do you want to fill in the PM card?</translation>
+    </message>
+    <message>
+        <source>Soubor %1 není obrázek JPEG.</source>
+        <translation>The file %1 is not a JPEG picture.</translation>
+    </message>
+    <message>
+        <source>Po opravě, před kontrolou</source>
+        <comment>IDS_52</comment>
+        <translation>After repair, before check</translation>
+    </message>
+    <message>
+        <source>Navozen zápisem hotové opravy vyvolané R pohybem nástroje</source>
+        <comment>IDS_3</comment>
+        <translation>Brought about by the record of a finished repair caused by an R tool movement</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Odkaz na web</source>
+        <translation>Web link</translation>
+    </message>
+    <message>
+        <source>Vloží se odkaz na web z clipboardu</source>
+        <translation>Inserts a web link from the clipboard</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Přebrat stav skladu</source>
+        <translation>Take over the store's stock</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>výběr</source>
+        <translation>selection</translation>
+    </message>
+    <message>
+        <source>Načtení z čtečky</source>
+        <translation>Load from the reader</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Řady žádanek</source>
+        <translation>Requisition series</translation>
+    </message>
+    <message>
+        <source>Řada</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Prefix</translation>
+    </message>
+    <message>
+        <source>Žádanka</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Tisk žádanky</source>
+        <translation>Print requisition</translation>
+    </message>
+    <message>
+        <source>Žádanka č.</source>
+        <translation>Requisition No.</translation>
+    </message>
+    <message>
+        <source>Množství na skladu</source>
+        <translation>Quantity in stock</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
+    <message>
+        <source>Opravdu stornovat žádanku č.</source>
+        <translation>Really cancel requisition no.</translation>
+    </message>
+    <message>
+        <source>Žádanka byla stornována!</source>
+        <translation>The requisition was cancelled!</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Stav diagnostiky</source>
+        <translation>Diagnostics state</translation>
+    </message>
+    <message>
+        <source>DPH</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Požad.množství</source>
+        <translation>Requested qty</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Chyba, filtr nelze aplikovat!</source>
+        <translation>Error, the filter cannot be applied!</translation>
+    </message>
+    <message>
+        <source>Není vyplněna zakázka (TypOpr3). Nelze vystavit žádanku!</source>
+        <translation>The job (TypOpr3) is not filled in. A requisition cannot be issued!</translation>
+    </message>
+    <message>
+        <source>Není vyplněna zakázka (TypOpr5). Nelze vystavit žádanku!</source>
+        <translation>The job (TypOpr5) is not filled in. A requisition cannot be issued!</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <comment>IDS_131</comment>
+        <translation>The import did not go right!</translation>
+    </message>
+    <message>
+        <source>Kód materiálu : </source>
+        <comment>IDS_132</comment>
+        <translation>Material code: </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <comment>IDS_129</comment>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Import z čtečky proběhl v pořádku.</source>
+        <comment>IDS_134</comment>
+        <translation>The import from the reader finished correctly.</translation>
+    </message>
+    <message>
+        <source>založení hlášení osobní opravy</source>
+        <translation>creating the personal repair report</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDescriptionTabs</name>
@@ -18723,6 +20032,73 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::forms::KindMachinesTab</name>
+    <message>
+        <source>Posun na předchozí stroj (PgUp)</source>
+        <translation>Move to the previous machine (PgUp)</translation>
+    </message>
+    <message>
+        <source>Posun na další stroj (PgDn)</source>
+        <translation>Move to the next machine (PgDn)</translation>
+    </message>
+    <message>
+        <source>Kontrola intervalu</source>
+        <translation>Interval check</translation>
+    </message>
+    <message>
+        <source>Evid.č</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Výpis jen pro aktuální seznam strojů na kartě stroje?</source>
+        <translation>List only for the current list of machines in the machine register?</translation>
+    </message>
+    <message>
+        <source>Výpis strojů bez druhu údržby [</source>
+        <translation>List of machines without maintenance kind [</translation>
+    </message>
+    <message>
+        <source>filtr: </source>
+        <translation>filter: </translation>
+    </message>
+    <message>
+        <source>Celkem strojů ve výběru: </source>
+        <translation>Machines in the selection in total: </translation>
+    </message>
+    <message>
+        <source>Celkem strojů bez druhu údržby [</source>
+        <translation>Machines without maintenance kind [</translation>
+    </message>
+    <message>
+        <source>Tuto akci smí spustit jen administrátor.</source>
+        <translation>Only an administrator may run this action.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu smazat?</source>
+        <translation>Do you really want to delete?</translation>
+    </message>
+    <message>
+        <source>OK. Přeplánujte.</source>
+        <translation>OK. Replan.</translation>
+    </message>
+    <message>
+        <source>Výpis strojů bez tohoto druhu údržby</source>
+        <translation>List of machines without this maintenance kind</translation>
+    </message>
+    <message>
+        <source>Smazat údržbu u těchto strojů</source>
+        <translation>Delete the maintenance at these machines</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::forms::KindPersonalCodeTab</name>
     <message>
         <source>Kód</source>
@@ -18789,6 +20165,646 @@ Machine: </translation>
     <message>
         <source>Admin má automatické právo!</source>
         <translation>The administrator has the right automatically!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::PlanCalendarTab</name>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Work Week</source>
+        <translation>Work Week</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Zapsat údržbu</source>
+        <translation>Record maintenance</translation>
+    </message>
+    <message>
+        <source>Zápis provedené údržby</source>
+        <translation>Performed maintenance entry</translation>
+    </message>
+    <message>
+        <source>Karta stroje</source>
+        <translation>Machine card</translation>
+    </message>
+    <message>
+        <source>Odskok na kartu stroje</source>
+        <translation>Jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Zaplánovat opravu</source>
+        <translation>Plan a repair</translation>
+    </message>
+    <message>
+        <source>Zaplánovat opravu z hlášení</source>
+        <translation>Plan a repair from a report</translation>
+    </message>
+    <message>
+        <source>pracovníci :</source>
+        <translation>workers :</translation>
+    </message>
+    <message>
+        <source>Os.číslo</source>
+        <translation>Pers.no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Vymazat pracovníka</source>
+        <translation>Delete worker</translation>
+    </message>
+    <message>
+        <source>Prac.příkaz - aktuální </source>
+        <translation>Work order - current </translation>
+    </message>
+    <message>
+        <source>Přidat pracovníka</source>
+        <translation>Add worker</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::PlanEventEditor</name>
+    <message>
+        <source>Předmět:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Začátek:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Konec:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Cannot load data</source>
+        <translation>Cannot load data</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::PlanMultiDayTab</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh_údržby</source>
+        <translation>Maintenance_kind</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Dvojklik = Provedené údržby</source>
+        <translation>Double-click = Performed maintenance</translation>
+    </message>
+    <message>
+        <source>* zeleně rozepsané údržby s vaší účastí jako pracovníka</source>
+        <translation>* unfinished maintenance with your participation as a worker in green</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::PlanPersonalTab</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Druh_údržby</source>
+        <translation>Maintenance_kind</translation>
+    </message>
+    <message>
+        <source>Bod_odstávky</source>
+        <translation>Shutdown_point</translation>
+    </message>
+    <message>
+        <source>Dní_do</source>
+        <translation>Days_to</translation>
+    </message>
+    <message>
+        <source>Plán.datum</source>
+        <translation>Plan.date</translation>
+    </message>
+    <message>
+        <source>Změn.datum</source>
+        <translation>Chg.date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>JeFixObsah</source>
+        <translation>Fixed content</translation>
+    </message>
+    <message>
+        <source>Č.zod.osoby</source>
+        <translation>Resp.person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení_zod.osoby</source>
+        <translation>Resp.person_surname</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Stupeň údržby</source>
+        <translation>Maintenance level</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Dvojklik = Plán údržeb</source>
+        <translation>Double-click = Maintenance plan</translation>
+    </message>
+    <message>
+        <source>Aktuální den</source>
+        <translation>Current day</translation>
+    </message>
+    <message>
+        <source>Vše</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>Su</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::PlanShutdownsTab</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Bod_odstávky</source>
+        <translation>Shutdown_point</translation>
+    </message>
+    <message>
+        <source>Bod_odstávky_název</source>
+        <translation>Shutdown_point_name</translation>
+    </message>
+    <message>
+        <source>Dní_do</source>
+        <translation>Days_to</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Plán odstávek po dnech</source>
+        <translation>Shutdown plan by days</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::TfrmDruhyUdrA</name>
+    <message>
+        <source>Archiv druhů údržeb</source>
+        <translation>Archive of maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Datum archivace</source>
+        <translation>Archiving date</translation>
+    </message>
+    <message>
+        <source>Archivoval</source>
+        <translation>Archived by</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval (days)</translation>
+    </message>
+    <message>
+        <source>Hlásit před(dny)</source>
+        <translation>Notify before(days)</translation>
+    </message>
+    <message>
+        <source>Tol.polePřed</source>
+        <translation>Tol.before</translation>
+    </message>
+    <message>
+        <source>Tol.polePo</source>
+        <translation>Tol.after</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Řízení údr.</source>
+        <translation>Maint. control</translation>
+    </message>
+    <message>
+        <source>PeriodaDg</source>
+        <translation>PeriodDg</translation>
+    </message>
+    <message>
+        <source>ToleranceDg</source>
+        <translation>ToleranceDg</translation>
+    </message>
+    <message>
+        <source>Trvání(hod)</source>
+        <translation>Duration(h)</translation>
+    </message>
+    <message>
+        <source>Prostoj(hod)</source>
+        <translation>Downtime (h)</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Popis změn</source>
+        <translation>Description of changes</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
+    </message>
+    <message>
+        <source>Popis přípravy</source>
+        <translation>Preparation description</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Kód profese</source>
+        <translation>Profession code</translation>
+    </message>
+    <message>
+        <source>Poč.prac.</source>
+        <translation>No.of workers</translation>
+    </message>
+    <message>
+        <source>ČlovHodin celkem</source>
+        <translation>Man-hours in total</translation>
+    </message>
+    <message>
+        <source>Osobní_č.</source>
+        <translation>Personal_no.</translation>
+    </message>
+    <message>
+        <source>ČlovHodin</source>
+        <translation>Man-hours</translation>
+    </message>
+    <message>
+        <source>Zod.osoba</source>
+        <translation>Resp.person</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Profese/Prac.</source>
+        <translation>Professions/Workers</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source> Materiál </source>
+        <translation> Material </translation>
+    </message>
+    <message>
+        <source>Evid.č</source>
+        <translation>Reg.no.</translation>
+    </message>
+    <message>
+        <source>Stroje s druhem údržby</source>
+        <translation>Machines with the maintenance kind</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tato údržba nemá Archiv!</source>
+        <comment>IDS_43</comment>
+        <translation>This maintenance has no Archive!</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::TfrmEvidUdrStroje</name>
+    <message>
+        <source>Stupňovitá</source>
+        <translation>Stepped</translation>
+    </message>
+    <message>
+        <source>Nestupňovitá</source>
+        <translation>Non-stepped</translation>
+    </message>
+    <message>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Druhy údržby</source>
+        <translation>Maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Vše</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poslední</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Typ_údržby</source>
+        <translation>Maintenance_type</translation>
+    </message>
+    <message>
+        <source>Interval(dny)</source>
+        <translation>Interval (days)</translation>
+    </message>
+    <message>
+        <source>Hlásit před(dny)</source>
+        <translation>Notify before(days)</translation>
+    </message>
+    <message>
+        <source>Tol.polePřed</source>
+        <translation>Tol.before</translation>
+    </message>
+    <message>
+        <source>Tol.polePo</source>
+        <translation>Tol.after</translation>
+    </message>
+    <message>
+        <source>Řízení údr.</source>
+        <translation>Maint. control</translation>
+    </message>
+    <message>
+        <source>PeriodaDg</source>
+        <translation>PeriodDg</translation>
+    </message>
+    <message>
+        <source>ToleranceDg</source>
+        <translation>ToleranceDg</translation>
+    </message>
+    <message>
+        <source>Přibl.rychlostPer(dny)</source>
+        <translation>Approx.period speed(days)</translation>
+    </message>
+    <message>
+        <source>Trvání(hod)</source>
+        <translation>Duration(h)</translation>
+    </message>
+    <message>
+        <source>Prostoj(hod)</source>
+        <translation>Downtime (h)</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Zámek</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>P%1 (další řada </source>
+        <translation>P%1 (further series </translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::TfrmPopisArchivace</name>
+    <message>
+        <source>Zapište důvod a popis změny</source>
+        <translation>Write the reason and description of the change</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::forms::TfrmSchedulerPlanPrac</name>
+    <message>
+        <source>Plánování pracovníků</source>
+        <translation>Worker planning</translation>
+    </message>
+    <message>
+        <source>naplánovat</source>
+        <translation>plan</translation>
+    </message>
+    <message>
+        <source>odstranit</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>uložit</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>Denní přehled práce</source>
+        <translation>Daily work overview</translation>
+    </message>
+    <message>
+        <source>Chcete zkrátit konec práce na </source>
+        <translation>Do you want to shorten the end of work to </translation>
+    </message>
+    <message>
+        <source>Opravdu naplánovat?</source>
+        <translation>Really plan?</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se změnit plán pracovníka!</source>
+        <translation>The worker's plan could not be changed!</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se změnit nedokončenou údržbu pracovníka!</source>
+        <translation>The worker's unfinished maintenance could not be changed!</translation>
+    </message>
+    <message>
+        <source>Opravdu změnit a přesunout na jiného pracovníka?</source>
+        <translation>Really change and move to another worker?</translation>
+    </message>
+    <message>
+        <source>Opravdu změnit?</source>
+        <translation>Really change?</translation>
+    </message>
+    <message>
+        <source>Nelze naplánovat mimo pracovní dobu!</source>
+        <translation>Cannot plan outside working hours!</translation>
+    </message>
+    <message>
+        <source>Nelze naplánovat do dalšího dne!</source>
+        <translation>Cannot plan into the next day!</translation>
+    </message>
+    <message>
+        <source>Větu v Plan se nepodařilo najít!</source>
+        <translation>The row in Plan could not be found!</translation>
+    </message>
+    <message>
+        <source>Větu v Udrzby se nepodařilo najít!</source>
+        <translation>The row in Udrzby could not be found!</translation>
+    </message>
+    <message>
+        <source>Pracovník nemá profesi!</source>
+        <translation>The worker has no profession!</translation>
+    </message>
+    <message>
+        <source>2 práce v jeden čas!</source>
+        <translation>2 jobs at one time!</translation>
+    </message>
+    <message>
+        <source>Žádní pracovníci v tento den!</source>
+        <translation>No workers on this day!</translation>
+    </message>
+    <message>
+        <source>Oprava nedokončená</source>
+        <translation>Repair unfinished</translation>
+    </message>
+    <message>
+        <source>Prevence nedokončená</source>
+        <translation>Prevention unfinished</translation>
+    </message>
+    <message>
+        <source>Oprava již provedená</source>
+        <translation>Repair already performed</translation>
+    </message>
+    <message>
+        <source>Prevence již provedená</source>
+        <translation>Prevention already performed</translation>
+    </message>
+    <message>
+        <source>Oprava v plánu</source>
+        <translation>Repair in the plan</translation>
+    </message>
+    <message>
+        <source>Prevence v plánu</source>
+        <translation>Prevention in the plan</translation>
     </message>
 </context>
 <context>
@@ -19060,6 +21076,107 @@ Machine: </translation>
     <message>
         <source>Dokumenty</source>
         <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence DGP druhů údržby</source>
+        <translation>Consistency check of DGP maintenance kinds</translation>
+    </message>
+    <message>
+        <source>Chcete archivovat druh údržby před jeho změnou?</source>
+        <comment>IDS_7</comment>
+        <translation>Do you wish to archive the maintenance kind before its change?</translation>
+    </message>
+    <message>
+        <source>Archivace úspěšně ukončena.</source>
+        <comment>IDS_9</comment>
+        <translation>Archiving completed successfully.</translation>
+    </message>
+    <message>
+        <source>Prosím zapište důvody a popis změn.</source>
+        <comment>IDS_10</comment>
+        <translation>Please write the reasons and a description of the changes.</translation>
+    </message>
+    <message>
+        <source>Hotovo!</source>
+        <comment>IDS_46</comment>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Archivace před změnou</source>
+        <translation>Archive before change</translation>
+    </message>
+    <message>
+        <source>Archivovat stav před změnou druhu údržby</source>
+        <translation>Archive the state before changing the maintenance kind</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Zobrazit archiv vybrané údržby</source>
+        <translation>Show the archive of the chosen maintenance</translation>
+    </message>
+    <message>
+        <source>nenašel se spojený druh údržby</source>
+        <translation>the linked maintenance kind was not found</translation>
+    </message>
+    <message>
+        <source>rozdílná PeriodaDg u spojeného druhu údržby</source>
+        <translation>different PeriodaDg of the linked maintenance kind</translation>
+    </message>
+    <message>
+        <source>rozdílná TolerDg u spojeného druhu údržby</source>
+        <translation>different TolerDg of the linked maintenance kind</translation>
+    </message>
+    <message>
+        <source>na tento hlavní druh údržby navázáno více DGP</source>
+        <translation>more DGP kinds are linked to this main maintenance kind</translation>
+    </message>
+    <message>
+        <source>Změna intervalu z </source>
+        <comment>IDS_8</comment>
+        <translation>Interval change from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>U stroje : </source>
+        <comment>IDS_11</comment>
+        <translation>For machine : </translation>
+    </message>
+    <message>
+        <source> změněn interval údržby stroje z:</source>
+        <comment>IDS_12</comment>
+        <translation> machine maintenance interval changed from:</translation>
+    </message>
+    <message>
+        <source> na:</source>
+        <comment>IDS_13</comment>
+        <translation> on:</translation>
+    </message>
+    <message>
+        <source> změněna perioda DG údržby stroje z:</source>
+        <comment>IDS_30</comment>
+        <translation> DG period of machine maint. changed from:</translation>
+    </message>
+    <message>
+        <source>Přiřazené druhy oprav - </source>
+        <translation>Assigned repair kinds - </translation>
+    </message>
+    <message>
+        <source>Další řada Stupňovitá_%1 - </source>
+        <translation>Further series Stepped_%1 - </translation>
+    </message>
+    <message>
+        <source>Stroje s druhem údržby</source>
+        <translation>Machines with the maintenance kind</translation>
+    </message>
+    <message>
+        <source>Tuto akci smí spustit jen administrátor.</source>
+        <translation>Only an administrator may run this action.</translation>
     </message>
 </context>
 <context>
@@ -21628,6 +23745,41 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>reporting</name>
+    <message>
+        <source>Plán údržeb - jednořádkový</source>
+        <translation>Maintenance plan - one line</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>Attached to</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
     <name>reporting::ListLayout</name>
     <message>
         <source>Vyhotoveno :</source>
@@ -23911,10 +26063,6 @@ Machine: </translation>
     <message>
         <source>Chcete opravdu zafixovat?</source>
         <translation>Do you really want to fix it?</translation>
-    </message>
-    <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
         <source>Chyba při fixaci! Zkuste znovu.</source>

@@ -98,6 +98,8 @@ const QSet<QString> &sameInCzech()
         u"P.O.Box"_s,
         u"Excel"_s,
         u"Export"_s,
+        u"Import"_s,
+        u"+DG"_s,
         u"X"_s,
         u"@"_s,
         u"Prefix"_s,
