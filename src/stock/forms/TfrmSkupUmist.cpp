@@ -37,6 +37,15 @@ core::data::TableDataset &defaultsOf(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDMsklad>().nxSkupUmist;
 }
 
+// A chosen value goes into the current row, or a new one on an empty list.
+void editRow(core::data::Dataset &row)
+{
+    if (row.isEmpty())
+        row.append();
+    else if (!row.isEditing())
+        row.edit();
+}
+
 } // namespace
 
 TfrmSkupUmist::TfrmSkupUmist(core::AppContext &context, bool fromMenu, QWidget *owner)
@@ -67,10 +76,7 @@ void TfrmSkupUmist::chooseGroup()
         return;
     const QVariant group = groups.dataset()[u"Skupina"_s].value();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (row.isEmpty())
-            row.append();
-        else if (!row.isEditing())
-            row.edit();
+        editRow(row);
         row[u"ArtGrp"_s] = group;
     });
 }
@@ -92,10 +98,7 @@ void TfrmSkupUmist::chooseLocation(bool byStore)
     const QVariant chosenStore = list[u"Sklad"_s].value();
     const QVariant chosenCode = list[u"Kod"_s].value();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (row.isEmpty())
-            row.append();
-        else if (!row.isEditing())
-            row.edit();
+        editRow(row);
         row[u"Sklad"_s] = chosenStore;
         row[u"Umisteni"_s] = chosenCode;
     });
