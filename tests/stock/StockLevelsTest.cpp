@@ -357,7 +357,7 @@ TEST_P(StockLevelsTest, ShelfLabelsCarryTheCodeNameLocationAndAQrCodeOfEachListe
     for (const QString &code : {u"A1"_s, u"A2"_s, u"A3"_s}) {
         insertRow(u"MatCis"_s, stocktest::materialRow(code, u"Díl "_s + code, 1, 1));
         QVariantMap row = stocktest::stockRow(code, u"01"_s, 1, 1);
-        row.insert(u"Umisteni"_s, u"R-"_s + code);
+        row.insert(u"Umisteni"_s, QString(u"R-"_s + code));
         insertRow(u"SkladStav"_s, row);
     }
     openLevels(
