@@ -16,9 +16,11 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
@@ -204,7 +206,17 @@ TEST_P(SparePartsTest, WithoutTheStockRightThePartsAreReadOnly)
     EXPECT_FALSE(tab().findChild<QPushButton *>(u"LMDButton49"_s)->isEnabled());
     const int code = tab().grid()->columns().indexOfField(u"EvidCislo"_s);
     EXPECT_FALSE(tab().grid()->columns()[code].ellipsisButton);
-    tickMaterials({u"B"_s});
+    // The material button opens no card.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    tab().chooseMaterial();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
     EXPECT_EQ(count(u"Soucasti"_s), 1);
 }
 
