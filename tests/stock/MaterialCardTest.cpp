@@ -15,6 +15,7 @@
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
 
@@ -269,6 +270,32 @@ TEST_P(MaterialCardTest, TheCardShowsTheStoresDocumentLinesAndJumpsToTheirDocume
             register_.reject();
         });
         card.showDocument();
+    });
+}
+
+TEST_P(MaterialCardTest, OnlyAMaterialWithoutStockIsMadeInactiveAndAnInactiveOneMayComeBack)
+{
+    addMaterial(u"STOCK"_s, 3, {}, {});
+    addMaterial(u"NONE"_s, 0, {}, {});
+    addMaterial(u"GONE"_s, 2, {}, {});
+    db().exec(u"UPDATE MatCis SET JeNeaktivni = ? WHERE KodMat = 'GONE'"_s, {true});
+    const struct
+    {
+        const char *code;
+        bool enabled;
+    } cases[] = {{"STOCK", false}, {"NONE", true}, {"GONE", true}};
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        // "Zobrazit i neaktivní".
+        catalogue().setFilterText({});
+        auto *editor = card.findChild<ui::forms::FieldEditor *>(u"JeNeaktivni"_s);
+        ASSERT_TRUE(editor);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.code);
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {QString::fromLatin1(c.code)}));
+            EXPECT_EQ(editor->isEnabled(), c.enabled);
+        }
     });
 }
 

@@ -50,10 +50,19 @@ const std::vector<ui::forms::FieldForm::Entry> cardFields = {
     {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název")},
     {u"NazevMat2"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název 2")},
     {u"JinyKodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Jiný kód")},
+    {u"KdeMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kde")},
+    {u"Specifikace"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Specifikace")},
+    {u"Vyrobce"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Výrobce")},
     {u"Jednotka"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Jednotka")},
     {u"DruhMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Druh mat.")},
     {u"ArtGrp"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Skupina")},
     {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Gen.umístění")},
+    {u"ObjDoba"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Obj.doba")},
+    {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Skl.účet")},
+    {u"CenaPlan"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Plán.cena")},
+    {u"Kategorie1"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kategorie1")},
+    {u"Kategorie2"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "2")},
+    {u"Kategorie3"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "3")},
     {u"MinLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Min.limit")},
     {u"MaxLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Max.limit")},
     {u"KritLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Krit.limit")},
@@ -348,6 +357,20 @@ void TfrmCisMat::buildCard(QWidget *page)
     for (const QString &readOnly : {u"Mnozstvi"_s, u"Cena"_s}) {
         if (ui::forms::FieldEditor *editor = fields->editor(readOnly))
             editor->setEnabled(false);
+    }
+    // A material with stock is not made inactive (it may be made active again).
+    if (ui::forms::FieldEditor *inactive = fields->editor(u"JeNeaktivni"_s)) {
+        const auto follow = [&catalogue, inactive] {
+            const bool known = catalogue.isActive() && !catalogue.isEmpty();
+            inactive->setEnabled(known
+                                 && catalogue::mayChangeInactive(
+                                     catalogue[u"Mnozstvi"_s].value(),
+                                     catalogue[u"JeNeaktivni"_s].asBool()));
+        };
+        for (auto signal : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
+            connect(&catalogue, signal, inactive, follow);
+        connect(&catalogue, &core::data::Dataset::rowChanged, inactive, follow);
+        follow();
     }
     auto *group = new QGroupBox(tr("Stav na místních skladech"), page);
     auto *inside = new QVBoxLayout(group);
