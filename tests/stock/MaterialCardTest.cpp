@@ -382,6 +382,45 @@ TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstations
               u"Ložisko 6204"_s);
 }
 
+TEST_P(MaterialCardTest, TheCardsPickersSetTheGroupWithItsCodeAndTheGeneralLocation)
+{
+    insertRow(u"CisSkupMat"_s,
+              {{u"Skupina"_s, u"G"_s},
+               {u"Nazev"_s, u"Ložiska"_s},
+               {u"JeAutomatKod"_s, true},
+               {u"VzorText1"_s, u"G"_s},
+               {u"JeText2"_s, false},
+               {u"PocetMistCisla"_s, 4},
+               {u"Oddelovac1"_s, u"-"_s},
+               {u"Oddelovac2"_s, u""_s},
+               {u"Vzorec"_s, u"G-nnnn"_s},
+               {u"DalsiIntCis"_s, 1}});
+    insertRow(u"CisSklUmist"_s,
+              {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, u"A1"_s}, {u"Nazev"_s, u"Regál A"_s}});
+    const auto answer = [this](const QString &field, const QVariant &value) {
+        whenModalShows([field, value](QWidget &shown) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(shown);
+            ASSERT_TRUE(list.dataset().locate(field, {value}));
+            list.accept();
+        });
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        catalogue().append();
+        catalogue()[u"NazevMat"_s] = u"Ložisko 6205"_s;
+        answer(u"Skupina"_s, u"G"_s);
+        card.findChild<QPushButton *>(u"btnSkupina"_s)->click();
+        EXPECT_EQ(catalogue()[u"ArtGrp"_s].asString(), u"G"_s);
+        EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"G-0001"_s);
+        catalogue().post();
+        answer(u"Kod"_s, u"A1"_s);
+        card.findChild<QPushButton *>(u"btnUmisteni"_s)->click();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Umisteni FROM MatCis WHERE KodMat = 'G-0001'"_s).toString(),
+              u"A1"_s);
+}
+
 TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndItFits)
 {
     struct Case

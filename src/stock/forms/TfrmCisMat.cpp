@@ -15,6 +15,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
@@ -30,8 +31,13 @@
 #include <QFont>
 #include <QMimeData>
 #include <QUrl>
+
+#include <memory>
+#include <tuple>
 #include <QSqlQuery>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -331,6 +337,54 @@ void TfrmCisMat::dropEvent(QDropEvent *event)
     filesDropped(paths);
 }
 
+void TfrmCisMat::setPicked(const QString &field, const QVariant &value, bool post)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!catalogue.isEditing())
+            catalogue.edit();
+        catalogue[field] = value;
+        if (post)
+            catalogue.post();
+    });
+}
+
+void TfrmCisMat::chooseKind()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (catalogue.isEmpty() || !m_screens.open(u"TfrmCisDruhyMat"_s))
+        return;
+    core::data::TableDataset &kinds =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>().fftCisDruhyMat;
+    if (!kinds.isEmpty())
+        setPicked(u"DruhMat"_s, kinds[u"Druh"_s].value(), false);
+}
+
+void TfrmCisMat::chooseGroup()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (catalogue.isEmpty()
+        || !m_screens.open(u"TfrmCisSkupMat"_s, catalogue[u"ArtGrp"_s].asString()))
+        return;
+    core::data::TableDataset &groups =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>().fftCisSkupMat;
+    // A new material of a numbered group takes its code from the data layer.
+    if (!groups.isEmpty())
+        setPicked(u"ArtGrp"_s, groups[u"Skupina"_s].value(), false);
+}
+
+void TfrmCisMat::chooseLocation()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (catalogue.isEmpty())
+        return;
+    std::unique_ptr<TfrmCisSklUmist> locations(
+        TfrmCisSklUmist::picker(context(), {}, catalogue[u"Umisteni"_s].value(), this));
+    if (locations->exec() != QDialog::Accepted || locations->chosenCode().isEmpty())
+        return;
+    setPicked(u"Umisteni"_s, locations->chosenCode(), true);
+}
+
 void TfrmCisMat::showDocument()
 {
     auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
@@ -362,16 +416,28 @@ void TfrmCisMat::buildCard(QWidget *page)
     if (ui::forms::FieldEditor *inactive = fields->editor(u"JeNeaktivni"_s)) {
         const auto follow = [&catalogue, inactive] {
             const bool known = catalogue.isActive() && !catalogue.isEmpty();
-            inactive->setEnabled(known
-                                 && catalogue::mayChangeInactive(
-                                     catalogue[u"Mnozstvi"_s].value(),
-                                     catalogue[u"JeNeaktivni"_s].asBool()));
+            inactive->setEnabled(
+                known
+                && catalogue::mayChangeInactive(catalogue[u"Mnozstvi"_s].value(),
+                                                catalogue[u"JeNeaktivni"_s].asBool()));
         };
         for (auto signal : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
             connect(&catalogue, signal, inactive, follow);
         connect(&catalogue, &core::data::Dataset::rowChanged, inactive, follow);
         follow();
     }
+    auto *pickers = new QHBoxLayout;
+    for (const auto &[name, caption, pick] :
+         {std::tuple{u"btnDruhMat"_s, tr("Druh mat."), &TfrmCisMat::chooseKind},
+          std::tuple{u"btnSkupina"_s, tr("Skupina"), &TfrmCisMat::chooseGroup},
+          std::tuple{u"btnUmisteni"_s, tr("Gen.umístění"), &TfrmCisMat::chooseLocation}}) {
+        auto *button = new QPushButton(caption + u"..."_s, page);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, pick);
+        pickers->addWidget(button);
+    }
+    pickers->addStretch();
+    column->addLayout(pickers);
     auto *group = new QGroupBox(tr("Stav na místních skladech"), page);
     auto *inside = new QVBoxLayout(group);
     auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();

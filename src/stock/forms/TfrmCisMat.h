@@ -50,6 +50,11 @@ public Q_SLOTS:
     // A double click on a document line: the register of stock documents on
     // its document, refused while a stock document is being entered.
     void showDocument();
+    // The card's pickers: "Druh mat.", "Skupina" (which lets a new material
+    // of a numbered group take its code) and "Gen.umístění" (posted at once).
+    void chooseKind();
+    void chooseGroup();
+    void chooseLocation();
     machines::MachinePhotoTab *photo() const { return m_photo; }
     // Files dropped on the card: on "Foto" the first becomes the photo;
     // other tabs take none.
@@ -67,6 +72,7 @@ private:
     void buildList();
     // The opener's request of a picker: ticks and the tab shown first.
     void takeRequest();
+    void setPicked(const QString &field, const QVariant &value, bool post);
     bool mayEditCatalogue() const;
 
     const core::ScreenRegistry &m_screens;
