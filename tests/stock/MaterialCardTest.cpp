@@ -64,6 +64,22 @@ protected:
     }
 
     core::data::TableDataset &catalogue() { return module<core::modules::TDM2>().fftMatCis; }
+
+    // The group "G" numbering its new materials "G-0001", "G-0002", ...
+    void addNumberedGroup()
+    {
+        insertRow(u"CisSkupMat"_s,
+                  {{u"Skupina"_s, u"G"_s},
+                   {u"Nazev"_s, u"Ložiska"_s},
+                   {u"JeAutomatKod"_s, true},
+                   {u"VzorText1"_s, u"G"_s},
+                   {u"JeText2"_s, false},
+                   {u"PocetMistCisla"_s, 4},
+                   {u"Oddelovac1"_s, u"-"_s},
+                   {u"Oddelovac2"_s, u""_s},
+                   {u"Vzorec"_s, u"G-nnnn"_s},
+                   {u"DalsiIntCis"_s, 1}});
+    }
 };
 
 TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
@@ -332,17 +348,7 @@ TEST_P(MaterialCardTest, TheCatalogueRightHoldsWhileTheCardIsOpenAndTheStatesCom
 
 TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstationsGetTwoCodes)
 {
-    insertRow(u"CisSkupMat"_s,
-              {{u"Skupina"_s, u"G"_s},
-               {u"Nazev"_s, u"Ložiska"_s},
-               {u"JeAutomatKod"_s, true},
-               {u"VzorText1"_s, u"G"_s},
-               {u"JeText2"_s, false},
-               {u"PocetMistCisla"_s, 4},
-               {u"Oddelovac1"_s, u"-"_s},
-               {u"Oddelovac2"_s, u""_s},
-               {u"Vzorec"_s, u"G-nnnn"_s},
-               {u"DalsiIntCis"_s, 1}});
+    addNumberedGroup();
     // The card's changes are journalled while it is open.
     db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
     const auto counter = [this] {
@@ -384,17 +390,7 @@ TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstations
 
 TEST_P(MaterialCardTest, TheCardsPickersSetTheGroupWithItsCodeAndTheGeneralLocation)
 {
-    insertRow(u"CisSkupMat"_s,
-              {{u"Skupina"_s, u"G"_s},
-               {u"Nazev"_s, u"Ložiska"_s},
-               {u"JeAutomatKod"_s, true},
-               {u"VzorText1"_s, u"G"_s},
-               {u"JeText2"_s, false},
-               {u"PocetMistCisla"_s, 4},
-               {u"Oddelovac1"_s, u"-"_s},
-               {u"Oddelovac2"_s, u""_s},
-               {u"Vzorec"_s, u"G-nnnn"_s},
-               {u"DalsiIntCis"_s, 1}});
+    addNumberedGroup();
     insertRow(u"CisSklUmist"_s,
               {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, u"A1"_s}, {u"Nazev"_s, u"Regál A"_s}});
     const auto answer = [this](const QString &field, const QVariant &value) {
