@@ -183,6 +183,8 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Číselník skupin materiálu")},
     {u"selnkkategorimaterilu1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Číselník kategorií materiálu")},
+    {u"selnkskupinaumstn1", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Číselník skupina - umístění")},
 
     {u"mniObj", u"", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky"), Kind::Submenu},
     {u"Objednvky1", u"mniObj", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky")},

@@ -9,7 +9,6 @@
 #include "machines/forms/SparePartsTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/forms/TfrmVyberNastroj.h"
-#include "ui/forms/CodeListDialog.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TemplateStore.h"
@@ -17,9 +16,11 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
@@ -63,16 +64,19 @@ protected:
                     + (rows.value(2).toBool() ? u"-"_s : QString());
         return found;
     }
+    // Ticks the codes in the material card's list and presses OK.
     void tickMaterials(const QStringList &codes)
     {
-        tab().setMaterialRunner([codes](ui::forms::CodeListDialog &list) {
-            core::data::Dataset &catalogue = list.dataset();
+        whenModalShows([codes](QWidget &card) {
+            auto *list = card.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+            ASSERT_TRUE(list);
+            core::data::Dataset &catalogue = list->dataset();
             for (int row = 0; row < catalogue.fetchedCount(); ++row) {
                 catalogue.moveTo(row);
                 if (codes.contains(catalogue[u"KodMat"_s].asString()))
-                    list.grid()->SelectedRows().select(catalogue.bookmarkAt(row));
+                    list->SelectedRows().select(catalogue.bookmarkAt(row));
             }
-            return true;
+            static_cast<QDialog &>(card).accept();
         });
         tab().chooseMaterial();
     }
@@ -104,9 +108,11 @@ TEST_P(SparePartsTest, TickedMaterialsAddOnlyMissingCodesAndAnInactivePartIsNotS
     parts().locate(u"EvidCislo"_s, {u"A"_s});
     EXPECT_EQ(parts()[u"Nazev"_s].asString(), u"Materiál A"_s);
     // Without ticks the current part takes the catalogue's material.
-    tab().setMaterialRunner([](ui::forms::CodeListDialog &list) {
-        list.dataset().locate(u"KodMat"_s, {u"D"_s});
-        return true;
+    whenModalShows([](QWidget &card) {
+        auto *list = card.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(list);
+        list->dataset().locate(u"KodMat"_s, {u"D"_s});
+        static_cast<QDialog &>(card).accept();
     });
     tab().chooseMaterial();
     EXPECT_EQ(partsOf(u"M/1"_s), (QStringList{u"B=2"_s, u"C=0"_s, u"C=1-"_s, u"D=0"_s}));
@@ -200,7 +206,17 @@ TEST_P(SparePartsTest, WithoutTheStockRightThePartsAreReadOnly)
     EXPECT_FALSE(tab().findChild<QPushButton *>(u"LMDButton49"_s)->isEnabled());
     const int code = tab().grid()->columns().indexOfField(u"EvidCislo"_s);
     EXPECT_FALSE(tab().grid()->columns()[code].ellipsisButton);
-    tickMaterials({u"B"_s});
+    // The material button opens no card.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    tab().chooseMaterial();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
     EXPECT_EQ(count(u"Soucasti"_s), 1);
 }
 

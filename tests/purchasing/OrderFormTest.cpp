@@ -8,6 +8,7 @@
 #include "ui/widgets/TCustomRichButton.h"
 
 #include <QFocusEvent>
+#include <QPushButton>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -151,10 +152,10 @@ TEST_P(OrderFormTest,
         form.DBEdit12Change();
         const int button = form.rowsGrid()->columnOf(u"KodMat"_s);
         const auto pickM2 = [&] {
-            whenModalShows([](QWidget &shown) {
-                auto &picker = *qobject_cast<ui::forms::CodeListDialog *>(&shown);
-                ASSERT_TRUE(picker.dataset().locate(u"KodMat"_s, {u"M2"_s}));
-                picker.okButton()->click();
+            // The material card, standing on M2.
+            whenModalShows([this](QWidget &card) {
+                ASSERT_TRUE(module<core::modules::TDM2>().fftMatCis.locate(u"KodMat"_s, {u"M2"_s}));
+                card.findChild<QPushButton *>(u"btnOK"_s)->click();
             });
             Q_EMIT form.rowsGrid()->editButtonClicked(button);
         };

@@ -1,6 +1,7 @@
 #include "StockRows.h"
 #include "ScreenFixture.h"
 
+#include "core/app/MaterialPick.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
@@ -9,13 +10,19 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
+#include "machines/forms/MachinePhotoTab.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmEvidPohybu.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -57,6 +64,22 @@ protected:
     }
 
     core::data::TableDataset &catalogue() { return module<core::modules::TDM2>().fftMatCis; }
+
+    // The group "G" numbering its new materials "G-0001", "G-0002", ...
+    void addNumberedGroup()
+    {
+        insertRow(u"CisSkupMat"_s,
+                  {{u"Skupina"_s, u"G"_s},
+                   {u"Nazev"_s, u"Ložiska"_s},
+                   {u"JeAutomatKod"_s, true},
+                   {u"VzorText1"_s, u"G"_s},
+                   {u"JeText2"_s, false},
+                   {u"PocetMistCisla"_s, 4},
+                   {u"Oddelovac1"_s, u"-"_s},
+                   {u"Oddelovac2"_s, u""_s},
+                   {u"Vzorec"_s, u"G-nnnn"_s},
+                   {u"DalsiIntCis"_s, 1}});
+    }
 };
 
 TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
@@ -123,6 +146,175 @@ TEST_P(MaterialCardTest, FromTheMenuADoubleClickShowsTheCardAndAPickerChoosesThe
     EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"B"_s);
 }
 
+TEST_P(MaterialCardTest, APickerAnswersTheTickedMaterialsInTheirOrderOrTheCurrentOne)
+{
+    for (const QString &code : {u"A"_s, u"B"_s, u"C"_s})
+        addMaterial(code, 1, {}, {});
+    struct Case
+    {
+        const char *name;
+        bool several;
+        QStringList ticks; // in the order ticked
+        bool ok;
+        QStringList chosen;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"ticked", true, {u"C"_s, u"A"_s}, true, {u"C"_s, u"A"_s}, true},
+        {"none ticked", true, {}, true, {u"B"_s}, false},
+        {"one only", false, {}, true, {u"B"_s}, false},
+        {"cancelled", true, {u"A"_s}, false, {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        whenModalShows([&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            EXPECT_EQ(card.tabs()->currentWidget()->objectName(), stock::TfrmCisMat::listTab);
+            EXPECT_EQ(card.findChild<QPushButton *>(u"LabelAll"_s) != nullptr, c.several);
+            EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"B"_s);
+            for (const QString &code : c.ticks) {
+                ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {code}));
+                card.list()->SelectedRows().select(catalogue().bookmark());
+            }
+            catalogue().locate(u"KodMat"_s, {u"B"_s});
+            if (c.ok)
+                card.okButton()->click();
+            else
+                card.reject();
+        });
+        const core::MaterialPick answer =
+            core::pickMaterials(window->shell().screens, context->shellValues, u"B"_s,
+                                {.several = c.several, .tab = stock::TfrmCisMat::listTab});
+        EXPECT_EQ(answer.chosen, c.chosen);
+        EXPECT_EQ(answer.ticked, c.ticked);
+        EXPECT_FALSE(context->shellValues.materialPick.several) << "the request is gone";
+    }
+    // From the menu the card picks nothing, whatever was asked before.
+    context->shellValues.materialPick.several = true;
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        EXPECT_EQ(shown.findChild<QPushButton *>(u"LabelAll"_s), nullptr);
+    });
+    context->shellValues.materialPick = {};
+}
+
+TEST_P(MaterialCardTest, APhotoDroppedOnItsTabIsStoredReducedOrRefused)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    QTemporaryDir folder;
+    const auto file = [&](const QString &name, QSize size, const char *format) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        const QString path = folder.filePath(name);
+        image.save(path, format);
+        return path;
+    };
+    const auto stored = [&] {
+        QImage image;
+        image.loadFromData(
+            db().scalar(u"SELECT Foto FROM MatCis WHERE KodMat = 'A'"_s).toByteArray());
+        return image.isNull() ? QSize() : image.size();
+    };
+    const struct
+    {
+        const char *name;
+        QString path;
+        QString tab;
+        QSize stored; // invalid: nothing stored
+        QString message;
+    } cases[] = {
+        {"over 1024 wide, reduced",
+         file(u"foto.jpg"_s, {1200, 900}, "JPG"),
+         stock::TfrmCisMat::photoTab,
+         {640, 480},
+         u"Foto je zbytečně veliké pro náhled."_s},
+        {"1024 wide, kept",
+         file(u"a.jpg"_s, {1024, 700}, "JPG"),
+         stock::TfrmCisMat::photoTab,
+         {1024, 700},
+         {}},
+        {"no JPEG",
+         file(u"b.png"_s, {200, 100}, "PNG"),
+         stock::TfrmCisMat::photoTab,
+         {},
+         u"Invalid Graphic! Only JPG, JPEG files are allowed."_s},
+        {"on the list", file(u"c.jpg"_s, {300, 200}, "JPG"), stock::TfrmCisMat::listTab, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE MatCis SET Foto = NULL"_s);
+        prompt.clear();
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(c.tab);
+            // "640 x 480" in the resolution dialog.
+            card.photo()->setResolutionChoice([] { return std::optional<int>(1); });
+            card.filesDropped({c.path, file(u"second.jpg"_s, {100, 100}, "JPG")});
+        });
+        EXPECT_EQ(stored(), c.stored);
+        if (!c.message.isEmpty())
+            EXPECT_TRUE(prompt.texts().join(u'|').contains(c.message))
+                << prompt.texts().join(u'|').toStdString();
+    }
+}
+
+TEST_P(MaterialCardTest, TheCardShowsTheStoresDocumentLinesAndJumpsToTheirDocument)
+{
+    addMaterial(u"A"_s, 5, {}, {});
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, u"01"_s, 5, 10));
+    for (const auto &[number, zn] : {std::pair{600, u"P"_s}, std::pair{601, u"V"_s}}) {
+        insertRow(u"SklDokH"_s, {{u"CDokl"_s, number}, {u"Zn"_s, zn}, {u"Sklad"_s, u"01"_s}});
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, number},
+                   {u"Zn"_s, zn},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"Por"_s, 1},
+                   {u"KodPol"_s, u"A"_s},
+                   {zn == u"P"_s ? u"Prijem"_s : u"Vydej"_s, 2.0}});
+    }
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        core::data::Dataset &lines = card.movements()->dataset();
+        ASSERT_EQ(lines.recordCount(), 2);
+        ASSERT_TRUE(lines.locate(u"CDokl"_s, {601}));
+        EXPECT_EQ(card.movements()->model()->index(lines.recNo(), 0).data(Qt::ForegroundRole),
+                  QVariant(QColor(Qt::red)))
+            << "an issue's line is red";
+        whenModalShows([&](QWidget &documents) {
+            auto &register_ = dynamic_cast<stock::TfrmEvidPohybu &>(documents);
+            EXPECT_EQ(register_.heads()[u"CDokl"_s].asInt(), 601);
+            register_.reject();
+        });
+        card.showDocument();
+    });
+}
+
+TEST_P(MaterialCardTest, OnlyAMaterialWithoutStockIsMadeInactiveAndAnInactiveOneMayComeBack)
+{
+    addMaterial(u"STOCK"_s, 3, {}, {});
+    addMaterial(u"NONE"_s, 0, {}, {});
+    addMaterial(u"GONE"_s, 2, {}, {});
+    db().exec(u"UPDATE MatCis SET JeNeaktivni = ? WHERE KodMat = 'GONE'"_s, {true});
+    const struct
+    {
+        const char *code;
+        bool enabled;
+    } cases[] = {{"STOCK", false}, {"NONE", true}, {"GONE", true}};
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        // "Zobrazit i neaktivní".
+        catalogue().setFilterText({});
+        auto *editor = card.findChild<ui::forms::FieldEditor *>(u"JeNeaktivni"_s);
+        ASSERT_TRUE(editor);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.code);
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {QString::fromLatin1(c.code)}));
+            EXPECT_EQ(editor->isEnabled(), c.enabled);
+        }
+    });
+}
+
 TEST_P(MaterialCardTest, TheCatalogueRightHoldsWhileTheCardIsOpenAndTheStatesComeBackExactly)
 {
     struct Case
@@ -156,17 +348,7 @@ TEST_P(MaterialCardTest, TheCatalogueRightHoldsWhileTheCardIsOpenAndTheStatesCom
 
 TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstationsGetTwoCodes)
 {
-    insertRow(u"CisSkupMat"_s,
-              {{u"Skupina"_s, u"G"_s},
-               {u"Nazev"_s, u"Ložiska"_s},
-               {u"JeAutomatKod"_s, true},
-               {u"VzorText1"_s, u"G"_s},
-               {u"JeText2"_s, false},
-               {u"PocetMistCisla"_s, 4},
-               {u"Oddelovac1"_s, u"-"_s},
-               {u"Oddelovac2"_s, u""_s},
-               {u"Vzorec"_s, u"G-nnnn"_s},
-               {u"DalsiIntCis"_s, 1}});
+    addNumberedGroup();
     // The card's changes are journalled while it is open.
     db().exec(u"UPDATE Param SET JouMatCis = ?"_s, {true});
     const auto counter = [this] {
@@ -204,6 +386,35 @@ TEST_P(MaterialCardTest, ANumberedGroupsCounterRisesOnlyOnPostAndTwoWorkstations
     EXPECT_EQ(counter(), 3);
     EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0002'"_s).toString(),
               u"Ložisko 6204"_s);
+}
+
+TEST_P(MaterialCardTest, TheCardsPickersSetTheGroupWithItsCodeAndTheGeneralLocation)
+{
+    addNumberedGroup();
+    insertRow(u"CisSklUmist"_s,
+              {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, u"A1"_s}, {u"Nazev"_s, u"Regál A"_s}});
+    const auto answer = [this](const QString &field, const QVariant &value) {
+        whenModalShows([field, value](QWidget &shown) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(shown);
+            ASSERT_TRUE(list.dataset().locate(field, {value}));
+            list.accept();
+        });
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        catalogue().append();
+        catalogue()[u"NazevMat"_s] = u"Ložisko 6205"_s;
+        answer(u"Skupina"_s, u"G"_s);
+        card.findChild<QPushButton *>(u"btnSkupina"_s)->click();
+        EXPECT_EQ(catalogue()[u"ArtGrp"_s].asString(), u"G"_s);
+        EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"G-0001"_s);
+        catalogue().post();
+        answer(u"Kod"_s, u"A1"_s);
+        card.findChild<QPushButton *>(u"btnUmisteni"_s)->click();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Umisteni FROM MatCis WHERE KodMat = 'G-0001'"_s).toString(),
+              u"A1"_s);
 }
 
 TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndItFits)

@@ -1,15 +1,21 @@
+#include "ModalShown.h"
 #include "ScreenFixture.h"
 #include "StockRows.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
+#include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "ui/kit/RegisterFilter.h"
 #include "ui/forms/CodeListDialog.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +26,7 @@
 using namespace Qt::StringLiterals;
 using core::Prompt;
 using core::services::Money;
+using stocktest::whenShown;
 
 namespace {
 
@@ -102,6 +109,61 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
     EXPECT_EQ(Money::fromSqlValue(value(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ'"_s)),
               Money::fromWhole(150));
     EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 500"_s).toString(), u"P"_s);
+}
+
+TEST_P(ReceiptScreenTest, TheReceiptsMaterialPickerStartsFromTheFilterAndMaterialOfTheLastPick)
+{
+    for (const QString &code : {u"A"_s, u"B"_s})
+        insertRow(u"MatCis"_s, stocktest::materialRow(code, u"Díl "_s + code, 0, 10));
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        whenShown<stock::TfrmCisMat>([&](stock::TfrmCisMat &card) {
+            card.filter()->applyText(u"KodMat <> 'LOZ'"_s);
+            ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"B"_s}));
+            card.okButton()->click();
+        });
+        form.chooseMaterial();
+        EXPECT_EQ(catalogue.filterText(), u"JeNeaktivni=false"_s) << "the card leaves no filter";
+        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"KodPol"_s].asString(), u"B"_s);
+        whenShown<stock::TfrmCisMat>([&](stock::TfrmCisMat &card) {
+            EXPECT_EQ(catalogue.filterText(), u"(KodMat <> 'LOZ') and (JeNeaktivni=false)"_s);
+            EXPECT_EQ(catalogue[u"KodMat"_s].asString(), u"B"_s);
+            EXPECT_EQ(card.tabs()->currentWidget()->objectName(), stock::TfrmCisMat::listTab);
+            card.reject();
+        });
+        form.chooseMaterial();
+    });
+    EXPECT_TRUE(context->shellValues.FiltrCisMat.isEmpty()) << "the receipt forgets it";
+    // The catalogue's own opening remembers nothing.
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        EXPECT_EQ(catalogue.filterText(), u"JeNeaktivni=false"_s);
+        static_cast<QDialog &>(shown).reject();
+    });
+}
+
+TEST_P(ReceiptScreenTest, AReceiptOfOneGroupTakesOnlyAGroupOfExactlyThatCode)
+{
+    insertRow(u"CisSkupMat"_s, {{u"Skupina"_s, u"LOZ"_s}, {u"Nazev"_s, u"Ložiska"_s}});
+    db().exec(u"UPDATE UisParam SET MonoPrijemka = ? WHERE KodUIS = 1"_s, {true});
+    bool receiptShown = false;
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &picker = dynamic_cast<stock::TfrmVyberArtGrp &>(shown);
+        EXPECT_EQ(picker.windowTitle(), u"Výběr skupiny materiálu"_s);
+        picker.edit()->setText(u"loz"_s);
+        picker.findChild<QPushButton *>(u"btnOK"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Skupina neexistuje!"_s);
+        ASSERT_TRUE(picker.isVisible());
+        whenModalShows([&](QWidget &receipt) {
+            receiptShown = dynamic_cast<stock::TfrmPrijemka *>(&receipt) != nullptr;
+            EXPECT_TRUE(context->shellValues.JePrijemkaSkupina);
+            EXPECT_EQ(context->shellValues.PrijemkaSkupina, u"LOZ"_s);
+        });
+        picker.edit()->setText(u"LOZ"_s);
+        picker.findChild<QPushButton *>(u"btnOK"_s)->click();
+    });
+    EXPECT_TRUE(receiptShown);
+    EXPECT_FALSE(context->shellValues.JePrijemkaSkupina) << "only while the receipt is open";
 }
 
 TEST_P(ReceiptScreenTest, AReceiptFromAnOrderTakesTheRowsLeftAndBooksThemOnTheOrder)

@@ -9,6 +9,7 @@
 #include "shell/forms/TfrmMain.h"
 #include "core/services/Money.h"
 #include "stock/forms/RequisitionWindow.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -59,16 +60,25 @@ protected:
 
 TEST_P(RequisitionScreenTest, TheStorekeeperFixesTheNewestRequisitionIntoTheRecord)
 {
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"JeNeaktivni"_s, false}});
     db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
     openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
         auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
         EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2);
         EXPECT_TRUE(form.fixButton()->isEnabled());
         EXPECT_FALSE(form.unfixButton()->isEnabled());
-        // "+" takes a material from the card, at the card's price.
+        // "+" takes the materials ticked on the card, at the card's price;
+        // one already on the requisition is not added again.
         whenModalShows([&](QWidget &card) {
-            ASSERT_TRUE(module<core::modules::TDM2>().fftMatCis.locate(u"KodMat"_s, {u"KLN"_s}))
-                << prompt.texts().join(u" | "_s).toStdString();
+            core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+            auto *list = card.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+            ASSERT_TRUE(list);
+            for (const QString &code : {u"KLN"_s, u"LOZ"_s}) {
+                ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}))
+                    << prompt.texts().join(u" | "_s).toStdString();
+                list->SelectedRows().select(catalogue.bookmark());
+            }
             static_cast<QDialog &>(card).accept();
         });
         form.addMaterial();

@@ -5,6 +5,8 @@
 #include "core/modules/TDMsklad.h"
 #include "stock/forms/TfrmCisSklad.h"
 #include "stock/forms/TfrmKategorie.h"
+#include "stock/forms/TfrmSkupUmist.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/grid/GridColumn.h"
@@ -174,6 +176,49 @@ TEST_P(StockCodeListsTest, EachCategoryListOpensOnItsTabAndOkStoresItsRows)
     EXPECT_EQ(value(u"SELECT Kategorie2 FROM Kategorie2"_s).toString(), u"Těsnění"_s);
     EXPECT_EQ(value(u"SELECT Kategorie3 FROM Kategorie3"_s).toString(), u"Hydraulika"_s);
     EXPECT_FALSE(module<core::modules::TDMsklad>().nxKategorie2.isActive())
+        << "closed with the form";
+}
+
+TEST_P(StockCodeListsTest, AGroupsDefaultLocationTakesTheStoreAndCodeOfTheLocationChosen)
+{
+    insertRow(u"CisSkupMat"_s, {{u"Skupina"_s, u"LOZ"_s}, {u"Nazev"_s, u"Ložiska"_s}});
+    insertRow(u"CisSklUmist"_s,
+              {{u"Sklad"_s, u"01"_s}, {u"Kod"_s, u"A1"_s}, {u"Nazev"_s, u"Regál A"_s}});
+    insertRow(u"CisSklUmist"_s,
+              {{u"Sklad"_s, u"02"_s}, {u"Kod"_s, u"B2"_s}, {u"Nazev"_s, u"Regál B"_s}});
+    openFromMenu(u"selnkskupinaumstn1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmSkupUmist &>(shown);
+        EXPECT_EQ(form.windowTitle(), u"Číselník skupina - umístění"_s);
+        core::data::Dataset &row = form.dataset();
+        whenModalShows([&](QWidget &groups) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(groups);
+            ASSERT_TRUE(list.dataset().locate(u"Skupina"_s, {u"LOZ"_s}));
+            list.accept();
+        });
+        form.chooseGroup();
+        // The store's button replaces the location by the one chosen with it.
+        whenModalShows([&](QWidget &locations) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(locations);
+            ASSERT_TRUE(list.dataset().locate(u"Kod"_s, {u"B2"_s}));
+            list.accept();
+        });
+        form.chooseLocation(true);
+        EXPECT_EQ(row[u"Sklad"_s].asString(), u"02"_s);
+        EXPECT_EQ(row[u"Umisteni"_s].asString(), u"B2"_s);
+        // The location's button stands on the row's store and location.
+        whenModalShows([&](QWidget &locations) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(locations);
+            EXPECT_EQ(list.dataset()[u"Kod"_s].asString(), u"B2"_s);
+            list.reject();
+        });
+        form.chooseLocation(false);
+        form.okButton()->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(
+        value(u"SELECT ArtGrp || '/' || Sklad || '/' || Umisteni FROM SkupUmist"_s).toString(),
+        u"LOZ/02/B2"_s);
+    EXPECT_FALSE(module<core::modules::TDMsklad>().nxSkupUmist.isActive())
         << "closed with the form";
 }
 

@@ -1,3 +1,4 @@
+#include "PdfQrCodes.h"
 #include "PdfText.h"
 #include "ModalShown.h"
 #include "StockRows.h"
@@ -349,6 +350,36 @@ TEST_P(StockLevelsTest, TheListPrintsAStoreColumnForAllStoresAndTheMoveProposalI
             EXPECT_TRUE(pdf.words().contains(u"02 Dílna LOZ 10"_s)) << pdf.words().toStdString();
         }
     }
+}
+
+TEST_P(StockLevelsTest, ShelfLabelsCarryTheCodeNameLocationAndAQrCodeOfEachListedRow)
+{
+    for (const QString &code : {u"A1"_s, u"A2"_s, u"A3"_s}) {
+        insertRow(u"MatCis"_s, stocktest::materialRow(code, u"Díl "_s + code, 1, 1));
+        QVariantMap row = stocktest::stockRow(code, u"01"_s, 1, 1);
+        row.insert(u"Umisteni"_s, QString(u"R-"_s + code));
+        insertRow(u"SkladStav"_s, row);
+    }
+    openLevels(
+        [](stock::TfrmVyberSklad &picker) {
+            picker.positionOn(u"01"_s);
+            picker.accept();
+        },
+        [&](stock::StockLevelList &list) {
+            auto *print = list.findChild<QToolButton *>(u"btnTisk"_s);
+            ASSERT_TRUE(print && print->menu());
+            QAction *labels = print->menu()->findChild<QAction *>(u"mniEtikety"_s);
+            ASSERT_TRUE(labels);
+            labels->trigger();
+        });
+    const reportingtest::PdfText pdf(printFile);
+    // Five rows of store "01": two label rows, three across.
+    EXPECT_TRUE(pdf.words().contains(u"A1"_s)) << pdf.words().toStdString();
+    EXPECT_TRUE(pdf.words().contains(u"R-A3"_s)) << pdf.words().toStdString();
+    EXPECT_TRUE(pdf.words().contains(u"Řemen"_s)) << pdf.words().toStdString();
+    QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"A1"_s, u"A2"_s, u"A3"_s, u"LOZ"_s, u"REM"_s}));
 }
 
 TEST_P(StockLevelsTest, ATitleClickBindsTheLocateFieldAndOrdersBySortableColumns)

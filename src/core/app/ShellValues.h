@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/MaterialPick.h"
+
 #include <QString>
 
 namespace core {
@@ -26,6 +28,9 @@ struct ShellValues
     QString AktRadaZad;             // the requisition series chosen in the series picker
     QString AktTypZad;              // and the requisition type chosen with it
     int VybranyKodUIS = 0;          // the user chosen in the user picker, 0: none
+    MaterialPick materialPick;      // the material card's picker request and answer
+    QString FiltrCisMat;            // the card's user filter when it last closed as a picker
+    QString KodMatCisMat;           // and its material then; both emptied by the receipt
 };
 
 } // namespace core

@@ -35,13 +35,20 @@ QImage jpegImage(const QByteArray &data)
 
 } // namespace
 
-MachinePhoto::MachinePhoto(core::data::Dataset &machines, core::Prompt &prompt,
-                           bool overLimitAllowed, ResolutionChoice chooseResolution)
-    : m_machines(machines)
+MachinePhoto::MachinePhoto(core::data::Dataset &rows, core::Prompt &prompt, bool overLimitAllowed,
+                           ResolutionChoice chooseResolution, Notice notice)
+    : m_machines(rows)
     , m_prompt(prompt)
     , m_overLimitAllowed(overLimitAllowed)
     , m_chooseResolution(std::move(chooseResolution))
+    , m_notice(std::move(notice))
 {
+}
+
+MachinePhoto::Notice MachinePhoto::machineNotice()
+{
+    return {tr("Foto je zbytečně veliké pro náhled stroje."),
+            tr("tam nemá vliv na rychlost databázových akcí se strojem.")};
 }
 
 QSize MachinePhoto::resolution(int choice)
@@ -75,11 +82,10 @@ std::optional<QByteArray> MachinePhoto::checked(const QByteArray &jpeg)
     const QSize size = image.size();
     if (size.width() <= widthLimit)
         return jpeg;
-    const QString lines = tr("Foto je zbytečně veliké pro náhled stroje.") + u'\n'
-        + tr("rozlišení : ") + QString::number(size.width()) + u" x "_s
-        + QString::number(size.height()) + u'\n'
+    const QString lines = m_notice.tooLarge + u'\n' + tr("rozlišení : ")
+        + QString::number(size.width()) + u" x "_s + QString::number(size.height()) + u'\n'
         + tr("Foto v původní velikosti si můžete přiřadit do záložky Dokumenty -") + u'\n'
-        + tr("tam nemá vliv na rychlost databázových akcí se strojem.");
+        + m_notice.documents;
     if (m_overLimitAllowed) {
         if (!m_prompt.confirm(lines + u'\n' + tr("Chcete změnit?")))
             return jpeg;

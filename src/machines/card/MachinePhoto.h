@@ -32,9 +32,18 @@ public:
     // The resolution dialog: the chosen row of its list (0-3), or nothing
     // when it was cancelled.
     using ResolutionChoice = std::function<std::optional<int>()>;
+    // The over-size notice's lines that say what the photo previews; the
+    // material card's photo follows the same rules with its own.
+    struct Notice
+    {
+        QString tooLarge;
+        QString documents;
+    };
+    static Notice machineNotice();
 
-    MachinePhoto(core::data::Dataset &machines, core::Prompt &prompt, bool overLimitAllowed,
-                 ResolutionChoice chooseResolution);
+    // rows: the dataset whose current row's Foto field holds the photo.
+    MachinePhoto(core::data::Dataset &rows, core::Prompt &prompt, bool overLimitAllowed,
+                 ResolutionChoice chooseResolution, Notice notice = machineNotice());
 
     static constexpr int widthLimit = 1024;
     // The target of a row of the resolution dialog.
@@ -70,6 +79,7 @@ private:
     core::Prompt &m_prompt;
     bool m_overLimitAllowed;
     ResolutionChoice m_chooseResolution;
+    Notice m_notice;
 };
 
 } // namespace machines::card

@@ -37,8 +37,17 @@ const char *const jpegFilter = QT_TRANSLATE_NOOP("machines::MachinePhotoTab", "J
 } // namespace
 
 MachinePhotoTab::MachinePhotoTab(core::AppContext &context, QWidget *parent)
+    : MachinePhotoTab(context, tdm(context).fftStroje, &card::MachinePhoto::machineNotice, parent)
+{
+}
+
+MachinePhotoTab::MachinePhotoTab(core::AppContext &context, core::data::Dataset &rows,
+                                 std::function<card::MachinePhoto::Notice()> notice,
+                                 QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_rows(rows)
+    , m_notice(std::move(notice))
 {
     setObjectName(u"MachinePhotoTab"_s);
     auto *column = new QVBoxLayout(this);
@@ -96,7 +105,7 @@ MachinePhotoTab::MachinePhotoTab(core::AppContext &context, QWidget *parent)
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     m_chooseResolution = [this] { return ui::forms::TfrmZmenaRozliseni::ask(this); };
-    connect(&tdm(context).fftStroje, &core::data::Dataset::currentChanged, this, [this] {
+    connect(&m_rows, &core::data::Dataset::currentChanged, this, [this] {
         if (isVisible())
             showPhoto();
     });
@@ -106,14 +115,12 @@ card::MachinePhoto MachinePhotoTab::photo()
 {
     const bool overLimit =
         core::schema::ParamRow(m_context.connection).value(u"NadlimitFoto"_s).toBool();
-    return card::MachinePhoto(tdm(m_context).fftStroje, m_context.prompt, overLimit,
-                              m_chooseResolution);
+    return card::MachinePhoto(m_rows, m_context.prompt, overLimit, m_chooseResolution, m_notice());
 }
 
 void MachinePhotoTab::run(const std::function<void(card::MachinePhoto &)> &action)
 {
-    core::data::Dataset &machines = tdm(m_context).fftStroje;
-    if (!machines.isActive() || machines.isEmpty())
+    if (!m_rows.isActive() || m_rows.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         card::MachinePhoto photo = this->photo();

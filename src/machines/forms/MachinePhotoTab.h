@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machines/card/MachinePhoto.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,22 +15,25 @@ class QScrollArea;
 namespace core {
 struct AppContext;
 }
+namespace core::data {
+class Dataset;
+}
 
 namespace machines {
 
-namespace card {
-class MachinePhoto;
-}
-
 // The "Foto" tab of the machine register: the current machine's preview
 // photo through card::MachinePhoto, shown fitted or at its own size, with
-// its size as the viewer's hint. Ctrl+V pastes, Ctrl+C copies.
+// its size as the viewer's hint. Ctrl+V pastes, Ctrl+C copies. The material
+// card shows its material's photo on it too.
 class MachinePhotoTab : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit MachinePhotoTab(core::AppContext &context, QWidget *parent = nullptr);
+    // The photo of another dataset's current row, with its own notice lines.
+    MachinePhotoTab(core::AppContext &context, core::data::Dataset &rows,
+                    std::function<card::MachinePhoto::Notice()> notice, QWidget *parent = nullptr);
 
     // Where the photo's file comes from and goes to (file dialogs unless replaced).
     void setFileChooser(std::function<QString()> open, std::function<QString()> save)
@@ -65,6 +70,8 @@ private:
     void showPhoto();
 
     core::AppContext &m_context;
+    core::data::Dataset &m_rows;
+    std::function<card::MachinePhoto::Notice()> m_notice;
     QScrollArea *m_area = nullptr;
     QLabel *m_viewer = nullptr;
     QPushButton *m_fit = nullptr;

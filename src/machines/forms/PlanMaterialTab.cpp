@@ -1,16 +1,15 @@
 #include "machines/forms/PlanMaterialTab.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDMLookUp.h"
 #include "machines/forms/PlanResourceList.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QLabel>
@@ -27,19 +26,13 @@ core::modules::TDM &tdm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
-const ui::forms::CodeListDialog::Definition materialPicker{
-    "machines::PlanMaterialTab",
-    QT_TRANSLATE_NOOP("machines::PlanMaterialTab", "Materiál"),
-    u"KodMat"_s,
-    {{u"KodMat"_s, QT_TRANSLATE_NOOP("machines::PlanMaterialTab", "Kód materiálu"), 20},
-     {u"Nazev"_s, QT_TRANSLATE_NOOP("machines::PlanMaterialTab", "Název"), 40}},
-};
-
 } // namespace
 
-PlanMaterialTab::PlanMaterialTab(core::AppContext &context, QWidget *parent)
+PlanMaterialTab::PlanMaterialTab(core::AppContext &context, const core::ScreenRegistry &screens,
+                                 QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_screens(screens)
 {
     setObjectName(u"TabSheet10"_s);
     core::modules::TDM &dm = tdm(context);
@@ -113,27 +106,20 @@ void PlanMaterialTab::hideEvent(QHideEvent *event)
 
 void PlanMaterialTab::RxDBGrid2EditButtonClick()
 {
-    // The material catalogue is not a screen here yet: its look-up copy is
-    // picked from; a catalogue open elsewhere leaves the ellipsis idle.
-    if (m_context.shellValues.JeOtevrenCisMat)
-        return;
     core::modules::TDM &dm = tdm(m_context);
-    core::data::TableDataset &copy =
-        ui::forms::dataModules(m_context).get<core::modules::TDMLookUp>().fftMatCisLU;
+    core::data::TableDataset &row = dm.fftPlanMatForm;
+    const QStringList chosen =
+        core::pickMaterials(m_screens, m_context.shellValues,
+                            row.isEmpty() ? QString() : row[u"KodMat"_s].asString())
+            .chosen;
+    if (chosen.isEmpty())
+        return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!copy.isActive())
-            copy.open();
-        ui::forms::LookupPicker picker(copy, materialPicker, m_context.prompt, this);
-        picker.positionOn(dm.fftPlanMatForm.isEmpty() ? QVariant()
-                                                      : dm.fftPlanMatForm[u"KodMat"_s].value());
-        if (picker.exec() != QDialog::Accepted || picker.chosenKey().isNull())
-            return;
-        core::data::TableDataset &row = dm.fftPlanMatForm;
         if (row.isEmpty())
             row.append();
         else
             row.edit();
-        row[u"KodMat"_s].setValue(picker.chosenKey());
+        row[u"KodMat"_s].setValue(chosen.first());
     });
 }
 

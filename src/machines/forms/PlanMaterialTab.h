@@ -4,7 +4,8 @@
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 namespace ui::forms {
 class DatasetGrid;
 }
@@ -18,7 +19,8 @@ class PlanMaterialTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit PlanMaterialTab(core::AppContext &context, QWidget *parent = nullptr);
+    PlanMaterialTab(core::AppContext &context, const core::ScreenRegistry &screens,
+                    QWidget *parent = nullptr);
 
     ui::forms::DatasetGrid *RxDBGrid2() const { return m_grid; }
     void RxDBGrid2EditButtonClick();
@@ -29,6 +31,7 @@ protected:
 
 private:
     core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QWidget *m_body = nullptr;
 };

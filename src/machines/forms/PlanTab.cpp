@@ -80,7 +80,7 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     addTab(planPage, tr("   Plán   "));
     m_people = new PlanResourcesTab(context, shell, this);
     addTab(m_people, tr("Profese/Prac. "));
-    m_material = new PlanMaterialTab(context, this);
+    m_material = new PlanMaterialTab(context, shell.screens, this);
     addTab(m_material, tr(" Materiál "));
 
     core::data::DataModules &modules = ui::forms::dataModules(context);

@@ -2,6 +2,7 @@
 
 #include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -14,7 +15,6 @@
 #include "machines/forms/SparePartsPrint.h"
 #include "machines/forms/TfrmVyberNastroj.h"
 #include "shell/Shell.h"
-#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -38,15 +38,6 @@ core::modules::TDM &tdm(core::AppContext &context)
 {
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
-
-// The catalogue's tickable list, until the catalogue screen picks.
-const ui::forms::CodeListDialog::Definition materialList{
-    "machines::SparePartsTab",
-    QT_TRANSLATE_NOOP("machines::SparePartsTab", "Číselník materiálu"),
-    u"KodMat"_s,
-    {{u"KodMat"_s, QT_TRANSLATE_NOOP("machines::SparePartsTab", "Kód materiálu"), 20},
-     {u"NazevMat"_s, QT_TRANSLATE_NOOP("machines::SparePartsTab", "Název"), 40}},
-};
 
 void withWaitCursor(const std::function<void()> &work)
 {
@@ -156,9 +147,6 @@ SparePartsTab::SparePartsTab(core::AppContext &context, shell::Shell &shell,
                         &core::data::Dataset::rowsAppended, &core::data::Dataset::rowRemoved})
         connect(&parts, signal, this, &SparePartsTab::showCount);
 
-    m_runMaterials = [](ui::forms::CodeListDialog &list) {
-        return list.exec() == QDialog::Accepted;
-    };
     m_runMachines = [](TfrmVyberNastroj &picker) { return picker.exec() == QDialog::Accepted; };
 }
 
@@ -221,29 +209,20 @@ void SparePartsTab::chooseMaterial()
 {
     core::modules::TDM &dm = tdm(m_context);
     core::data::Dataset &parts = dm.fftSoucasti;
-    core::data::Dataset &catalogue =
-        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftMatCis;
     if (m_readOnly || !parts.isActive() || dm.fftStroje.isEmpty())
         return;
+    const core::MaterialPick chosen = core::pickMaterials(
+        m_shell.screens, m_context.shellValues,
+        parts.isEmpty() ? QString() : parts[u"EvidCislo"_s].asString(), {.several = true});
+    if (chosen.chosen.isEmpty())
+        return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!catalogue.isActive())
-            catalogue.open();
-        ui::forms::CodeListDialog list(catalogue, materialList, m_context.prompt, this);
-        list.setObjectName(u"frmCisMat"_s);
-        list.navigator()->hide();
-        list.grid()->setReadOnly(true);
-        list.grid()->setTickable(true);
-        list.positionOn(parts.isEmpty() ? QVariant() : parts[u"EvidCislo"_s].value());
-        if (!m_runMaterials(list))
-            return;
         card::SpareParts spare(parts, m_context.connection);
-        const QStringList ticked = list.grid()->tickedValues(u"KodMat"_s);
-        if (ticked.isEmpty()) {
-            if (!catalogue.isEmpty())
-                spare.replaceCurrent(catalogue[u"KodMat"_s].asString());
-            return;
-        }
-        withWaitCursor([&] { spare.addMaterials(ticked); });
+        // Without ticks the current part takes the card's material.
+        if (chosen.ticked)
+            withWaitCursor([&] { spare.addMaterials(chosen.chosen); });
+        else
+            spare.replaceCurrent(chosen.chosen.first());
     });
 }
 

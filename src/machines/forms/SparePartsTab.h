@@ -15,7 +15,6 @@ namespace shell {
 class Shell;
 }
 namespace ui::forms {
-class CodeListDialog;
 class DatasetGrid;
 } // namespace ui::forms
 
@@ -41,11 +40,7 @@ public:
                   std::function<QString()> heading, std::function<bool()> subtreeShown,
                   QWidget *parent = nullptr);
 
-    // How the pickers are shown (modally unless replaced): true on OK.
-    void setMaterialRunner(std::function<bool(ui::forms::CodeListDialog &)> run)
-    {
-        m_runMaterials = std::move(run);
-    }
+    // How the machine picker is shown (modally unless replaced): true on OK.
     void setMachineRunner(std::function<bool(TfrmVyberNastroj &)> run)
     {
         m_runMachines = std::move(run);
@@ -86,7 +81,6 @@ private:
     QPushButton *m_addKinds = nullptr;
     QPushButton *m_copy = nullptr;
     bool m_readOnly = false;
-    std::function<bool(ui::forms::CodeListDialog &)> m_runMaterials;
     std::function<bool(TfrmVyberNastroj &)> m_runMachines;
 };
 

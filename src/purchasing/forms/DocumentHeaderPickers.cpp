@@ -115,7 +115,8 @@ void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
     });
 }
 
-DocumentRowsPane documentRowsPane(core::AppContext &context, core::data::TableDataset &rows,
+DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenRegistry &screens,
+                                  core::data::TableDataset &rows,
                                   const std::vector<ui::kit::ListColumn> &columns,
                                   const char *translationContext, const QString &heading,
                                   QWidget *parent)
@@ -133,9 +134,9 @@ DocumentRowsPane documentRowsPane(core::AppContext &context, core::data::TableDa
         gridColumns[index].ellipsisButton = true;
     ui::forms::DatasetGrid *grid = made.grid;
     QObject::connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, grid,
-                     [&context, &rows, grid](int index) {
+                     [&context, &screens, &rows, grid](int index) {
                          if (grid->columns()[index].fieldName == u"KodMat"_s)
-                             pickRowMaterial(context, rows, grid->window());
+                             pickRowMaterial(context, screens, rows);
                      });
     column->addWidget(made.grid);
     auto *bar = new QHBoxLayout;
@@ -147,10 +148,11 @@ DocumentRowsPane documentRowsPane(core::AppContext &context, core::data::TableDa
     return made;
 }
 
-void pickRowMaterial(core::AppContext &context, core::data::TableDataset &rows, QWidget *owner)
+void pickRowMaterial(core::AppContext &context, const core::ScreenRegistry &screens,
+                     core::data::TableDataset &rows)
 {
     const QVariant chosen =
-        pickMaterial(context, rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value(), owner);
+        pickMaterial(context, screens, rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value());
     if (chosen.isNull())
         return;
     core::data::runShowingErrors(&context.prompt, [&] {

@@ -49,13 +49,15 @@ struct DocumentRowsPane
     ui::forms::DatasetNavigator *navigator = nullptr;
     QBoxLayout *bar = nullptr;
 };
-DocumentRowsPane documentRowsPane(core::AppContext &context, core::data::TableDataset &rows,
+DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenRegistry &screens,
+                                  core::data::TableDataset &rows,
                                   const std::vector<ui::kit::ListColumn> &columns,
                                   const char *translationContext, const QString &heading,
                                   QWidget *parent);
 
 // The material of the current row from the catalogue (a new row when there is
 // none); the row stays in edit for the user to store.
-void pickRowMaterial(core::AppContext &context, core::data::TableDataset &rows, QWidget *owner);
+void pickRowMaterial(core::AppContext &context, const core::ScreenRegistry &screens,
+                     core::data::TableDataset &rows);
 
 } // namespace purchasing

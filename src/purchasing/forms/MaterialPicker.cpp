@@ -1,13 +1,12 @@
 #include "purchasing/forms/MaterialPicker.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "ui/forms/CodeListDialog.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 using namespace Qt::StringLiterals;
@@ -15,15 +14,6 @@ using namespace Qt::StringLiterals;
 namespace purchasing {
 
 namespace {
-
-const ui::forms::CodeListDialog::Definition materials{
-    "purchasing::MaterialPicker",
-    QT_TRANSLATE_NOOP("purchasing::MaterialPicker", "Číselník materiálu"),
-    u"KodMat"_s,
-    {{u"KodMat"_s, QT_TRANSLATE_NOOP("purchasing::MaterialPicker", "Kód materiálu"), 16},
-     {u"NazevMat"_s, QT_TRANSLATE_NOOP("purchasing::MaterialPicker", "Název"), 40},
-     {u"Jednotka"_s, QT_TRANSLATE_NOOP("purchasing::MaterialPicker", "MJ"), 6}},
-};
 
 const ui::forms::CodeListDialog::Definition units{
     "purchasing::UnitPicker",
@@ -34,18 +24,12 @@ const ui::forms::CodeListDialog::Definition units{
 
 } // namespace
 
-QVariant pickMaterial(core::AppContext &context, const QVariant &current, QWidget *owner)
+QVariant pickMaterial(core::AppContext &context, const core::ScreenRegistry &screens,
+                      const QVariant &current)
 {
-    core::modules::TDM2 &dm2 = ui::forms::dataModules(context).get<core::modules::TDM2>();
-    core::data::TableDataset &catalogue = dm2.fftMatCis;
-    if (!core::data::runShowingErrors(&context.prompt, [&catalogue] {
-            if (!catalogue.isActive())
-                catalogue.open();
-        }))
-        return {};
-    ui::forms::LookupPicker picker(catalogue, materials, context.prompt, owner);
-    picker.positionOn(current);
-    return picker.exec() == QDialog::Accepted ? picker.chosenKey() : QVariant();
+    const QStringList chosen =
+        core::pickMaterials(screens, context.shellValues, current.toString()).chosen;
+    return chosen.isEmpty() ? QVariant() : QVariant(chosen.first());
 }
 
 QVariant pickUnit(core::AppContext &context, const QVariant &current, QWidget *owner)

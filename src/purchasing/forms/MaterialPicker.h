@@ -6,14 +6,15 @@ class QWidget;
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 
 namespace purchasing {
 
-// The material of a purchasing row, picked from the material catalogue
-// (DM2.fftMatCis) standing on the row's code or the first material, until
-// the catalogue's own window is registered; null when cancelled.
-QVariant pickMaterial(core::AppContext &context, const QVariant &current, QWidget *owner);
+// The material of a purchasing row, picked on the material card standing on
+// the row's code or the first material; null when cancelled.
+QVariant pickMaterial(core::AppContext &context, const core::ScreenRegistry &screens,
+                      const QVariant &current);
 // The unit of a row from the units of measure, standing on the given unit.
 QVariant pickUnit(core::AppContext &context, const QVariant &current, QWidget *owner);
 

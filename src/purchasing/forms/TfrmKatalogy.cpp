@@ -140,7 +140,7 @@ void TfrmKatalogy::pickCell(int position)
                 entry.isEmpty() ? entry.append() : entry.edit();
             entry[u"Partner"_s] = dm2.fftPartneri[u"Kod"_s].value();
         } else if (column->fieldName == u"KodMat"_s) {
-            const QVariant chosen = pickMaterial(m_context, entry[u"KodMat"_s].value(), this);
+            const QVariant chosen = pickMaterial(m_context, m_screens, entry[u"KodMat"_s].value());
             if (chosen.isNull())
                 return;
             if (!entry.isEditing())

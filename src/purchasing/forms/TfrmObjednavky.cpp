@@ -1020,8 +1020,8 @@ void TfrmObjednavky::pickRowCell(int position)
         return;
     core::data::TableDataset &rows = dm().fftObjR;
     if (column->fieldName == u"KodMat"_s) {
-        const QVariant chosen =
-            pickMaterial(context(), rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value(), this);
+        const QVariant chosen = pickMaterial(
+            context(), m_shell.screens, rows.isEmpty() ? QVariant() : rows[u"KodMat"_s].value());
         if (chosen.isNull())
             return;
         core::data::runShowingErrors(&context().prompt, [&] {

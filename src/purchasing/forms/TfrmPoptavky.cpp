@@ -167,7 +167,7 @@ void TfrmPoptavky::buildDetail()
 QWidget *TfrmPoptavky::buildRows()
 {
     const DocumentRowsPane rows =
-        documentRowsPane(context(), purchasingModule(context()).fftPoptR, rowColumns,
+        documentRowsPane(context(), m_screens, purchasingModule(context()).fftPoptR, rowColumns,
                          "purchasing::TfrmPoptavky", tr("Řádky poptávky"), this);
     m_rows = rows.grid;
     m_rowsNavigator = rows.navigator;

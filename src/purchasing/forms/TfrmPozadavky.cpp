@@ -232,7 +232,7 @@ void TfrmPozadavky::buildDetail()
 QWidget *TfrmPozadavky::buildRows()
 {
     const DocumentRowsPane rows =
-        documentRowsPane(context(), purchasingModule(context()).fftPozadR, rowColumns,
+        documentRowsPane(context(), m_screens, purchasingModule(context()).fftPozadR, rowColumns,
                          "purchasing::TfrmPozadavky", tr(" Řádky požadavku"), this);
     m_rows = rows.grid;
     m_rowsNavigator = rows.navigator;

@@ -23,4 +23,9 @@ MaterialMark materialMark(const QVariant &quantity, const QVariant &minLimit,
     return MaterialMark::None;
 }
 
+bool mayChangeInactive(const QVariant &quantity, bool inactive)
+{
+    return inactive || quantity.toDouble() == 0.0;
+}
+
 } // namespace stock::catalogue

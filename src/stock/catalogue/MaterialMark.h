@@ -13,4 +13,8 @@ enum class MaterialMark { None, BelowMinimum, Critical };
 MaterialMark materialMark(const QVariant &quantity, const QVariant &minLimit,
                           const QVariant &criticalLimit);
 
+// Whether the card's "neaktivní?" may be changed: a material without stock
+// may be made inactive; one with stock only made active again.
+bool mayChangeInactive(const QVariant &quantity, bool inactive);
+
 } // namespace stock::catalogue

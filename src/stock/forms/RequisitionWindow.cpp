@@ -4,6 +4,7 @@
 #include "stock/RequisitionRegister.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -204,17 +205,13 @@ void TfrmZadankySklad::fix()
 
 void TfrmZadankySklad::addMaterial()
 {
-    auto &modules = ui::forms::dataModules(m_context);
-    if (modules.get<core::modules::TDMsklad>().shared().JeOtevrenCisMat
-        || !m_shell.screens.open(u"TfrmCisMat"_s))
+    const QStringList codes =
+        core::pickMaterials(m_shell.screens, m_context.shellValues, {}, {.several = true}).chosen;
+    if (codes.isEmpty())
         return;
-    core::data::TableDataset &catalogue = modules.get<core::modules::TDM2>().fftMatCis;
-    if (catalogue.isEmpty())
-        return;
-    const QString code = catalogue[u"KodMat"_s].asString();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (RequisitionConfirmation(m_context.connection, m_context.clock)
-                .addMaterials(heads()[u"CisZadanky"_s].value().toLongLong(), {code},
+                .addMaterials(heads()[u"CisZadanky"_s].value().toLongLong(), codes,
                               m_context.prompt)
             > 0)
             lines().refresh();

@@ -22,13 +22,11 @@ namespace {
 
 // Prints the rows under the report's own layout of the key (a stored layout
 // of the user's still wins): the report is registered again with each title.
-void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
-               const QString &reportName, const QString &key, const QString &title,
-               const std::vector<reporting::ListColumn> &columns,
-               const reporting::ReportEvents &events = {})
+void printLayout(reporting::ReportingServices &prints, core::data::Dataset &rows,
+                 const QString &reportName, reporting::ReportLayout layout,
+                 const reporting::ReportEvents &events = {})
 {
-    reporting::Report &report = prints.frmTisky().registerReport(
-        reportName, reporting::ListLayout::build(key, title, columns));
+    reporting::Report &report = prints.frmTisky().registerReport(reportName, std::move(layout));
     report.events = events;
     reporting::DatasetReportData data(rows);
     report.setData(&data);
@@ -37,6 +35,48 @@ void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
     job.lists = {&rows};
     prints.print(job);
     report.setData(nullptr);
+}
+
+void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
+               const QString &reportName, const QString &key, const QString &title,
+               const std::vector<reporting::ListColumn> &columns,
+               const reporting::ReportEvents &events = {})
+{
+    printLayout(prints, rows, reportName, reporting::ListLayout::build(key, title, columns),
+                events);
+}
+
+constexpr int labelsAcross = 3;
+constexpr double labelWidth = 70; // mm
+
+reporting::ReportLayout labelLayout()
+{
+    reporting::ReportLayout layout;
+    layout.name = u"EtiketySSt"_s;
+    layout.caption = QCoreApplication::translate("stock::TfrmVydejka", "Etikety");
+    layout.page.marginLeft = layout.page.marginRight = 0;
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 37;
+    for (int slot = 1; slot <= labelsAcross; ++slot) {
+        const double left = (slot - 1) * labelWidth + 2;
+        const QString n = QString::number(slot);
+        const auto add = [&](reporting::ElementKind kind, const QString &field, QRectF rect,
+                             double points, bool bold) {
+            reporting::ReportElement e;
+            e.kind = kind;
+            e.name = u"el"_s + field;
+            e.field = field;
+            e.rect = rect.translated(left, 0);
+            e.font.pointSize = points;
+            e.font.bold = bold;
+            layout.detail.elements.push_back(e);
+        };
+        add(reporting::ElementKind::Field, u"KodMat"_s + n, {0, 2, 40, 6}, 11, true);
+        add(reporting::ElementKind::Field, u"NazevMat"_s + n, {0, 9, 40, 12}, 8, false);
+        add(reporting::ElementKind::Field, u"Umisteni"_s + n, {0, 23, 40, 6}, 10, true);
+        add(reporting::ElementKind::QrCode, u"QR"_s + n, {42, 4, 24, 24}, 8, false);
+    }
+    return layout;
 }
 
 } // namespace
@@ -178,6 +218,41 @@ void StockPrints::stockList(core::data::Dataset &levels, bool allStores, const Q
         title += u"  "_s + store;
     title += u"   "_s + tr("Celkem: ") + total.toString();
     printRows(*m_prints, levels, u"rSkladStav"_s, u"SkladStav"_s, title, columns);
+}
+
+void StockPrints::shelfLabels(core::data::Dataset &levels)
+{
+    if (!m_prints)
+        return;
+    core::data::MemDataset labels(u"rEtiketySSt"_s);
+    for (int slot = 1; slot <= labelsAcross; ++slot) {
+        const QString n = QString::number(slot);
+        labels.declareField(u"KodMat"_s + n, FieldType::String, 40);
+        labels.declareField(u"NazevMat"_s + n, FieldType::String, 100);
+        labels.declareField(u"Umisteni"_s + n, FieldType::String, 20);
+        labels.declareField(u"QR"_s + n, FieldType::String, 40);
+    }
+    labels.open();
+    const core::data::Bookmark current = levels.bookmark();
+    int slot = labelsAcross;
+    for (levels.first(); !levels.eof(); levels.next()) {
+        if (slot == labelsAcross) {
+            if (labels.isEditing())
+                labels.post();
+            labels.append();
+            slot = 0;
+        }
+        const QString n = QString::number(++slot);
+        const QString code = levels[u"KodMat"_s].asString();
+        labels[u"KodMat"_s + n] = code;
+        labels[u"NazevMat"_s + n] = levels[u"NazevMatLookUp"_s].value();
+        labels[u"Umisteni"_s + n] = levels[u"Umisteni"_s].value();
+        labels[u"QR"_s + n] = code;
+    }
+    if (labels.isEditing())
+        labels.post();
+    levels.gotoBookmark(current);
+    printLayout(*m_prints, labels, u"rEtiketySSt"_s, labelLayout());
 }
 
 void StockPrints::moveProposal(const std::vector<catalogue::MoveProposal::Row> &proposal)

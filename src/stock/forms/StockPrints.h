@@ -35,6 +35,9 @@ public:
     // a store column when it lists all stores, the value in the title.
     void stockList(core::data::Dataset &levels, bool allStores, const QString &store);
     void moveProposal(const std::vector<catalogue::MoveProposal::Row> &rows);
+    // "Etikety": a shelf label per listed row, three across the sheet, each
+    // with the code, name and location and a QR code of the code.
+    void shelfLabels(core::data::Dataset &levels);
 
 private:
     core::AppContext &m_context;

@@ -18,7 +18,9 @@
 #include "stock/forms/TfrmPrijemka.h"
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/forms/TfrmEvidPolozek.h"
+#include "stock/forms/TfrmSkupUmist.h"
 #include "stock/forms/TfrmStavNaSkladech.h"
+#include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmUzaverka.h"
 #include "stock/forms/TfrmVydejka.h"
 #include "stock/forms/TfrmVyberSklad.h"
@@ -149,14 +151,37 @@ bool mayOpenIssue(shell::Shell &shell, core::AppContext &context, const StockSer
 
 // "Příjem": no stock-taking or closing running, a store chosen; a read-only
 // user may write while the form is open.
+// With UisParam.MonoPrijemka the receipt takes one material group, chosen
+// first; it holds while the receipt form exists.
+bool chooseReceiptGroup(core::AppContext &context)
+{
+    core::ShellValues &values = context.shellValues;
+    values.JePrijemkaSkupina = false;
+    auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+    if (!context.connection
+             .scalar(u"SELECT MonoPrijemka FROM UisParam WHERE KodUIS = ?"_s,
+                     {main.loggedUserCode()})
+             .toBool())
+        return true;
+    TfrmVyberArtGrp picker(context, QApplication::activeWindow());
+    if (picker.exec() != QDialog::Accepted)
+        return false;
+    values.PrijemkaSkupina = picker.group();
+    values.JePrijemkaSkupina = true;
+    return true;
+}
+
 bool mayOpenReceipt(shell::Shell &shell, core::AppContext &context, const StockServices &services)
 {
     bool allowed = false;
     core::data::runShowingErrors(&context.prompt, [&] {
         StockEntry entry(context.connection, context.prompt);
         StockEntry::Stores stores;
-        allowed = entry.mayEnterDocuments() && chooseStore(shell, context, entry, stores);
+        allowed = entry.mayEnterDocuments() && chooseReceiptGroup(context)
+            && chooseStore(shell, context, entry, stores);
     });
+    if (!allowed)
+        context.shellValues.JePrijemkaSkupina = false;
     if (allowed)
         liftReadOnly(services);
     return allowed;
@@ -549,11 +574,10 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     screens.add({u"TfrmCisMat"_s,
                  core::ScreenKind::Picker,
                  u"CisMat1"_s,
-                 [&context, services](const core::ScreenCall &call) {
-                     auto *card =
-                         new TfrmCisMat(context, call.fromMenu, userReadOnly(services), call.owner);
-                     if (!call.argument.isEmpty())
-                         card->behaviour().master().locate(u"KodMat"_s, {call.argument});
+                 [&context, &shell, services](const core::ScreenCall &call) {
+                     auto *card = new TfrmCisMat(context, shell.screens, call.fromMenu,
+                                                 userReadOnly(services), call.owner);
+                     card->standOn(call.argument);
                      return card;
                  },
                  {}});
@@ -621,6 +645,15 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return list;
                  },
                  {}});
+    screens.add({u"TfrmSkupUmist"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnkskupinaumstn1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *list = new TfrmSkupUmist(context, call.fromMenu, call.owner);
+                     list->positionOn({});
+                     return list;
+                 },
+                 {}});
     screens.add({u"TfrmKategorie"_s,
                  core::ScreenKind::CodeList,
                  u"selnkkategorimaterilu1"_s,
@@ -663,6 +696,12 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context, &shell, services](const core::ScreenCall &call) {
                      auto *form = new TfrmPrijemka(context, shell, services, call.owner);
                      restoreReadOnlyWith(form, services);
+                     QObject::connect(form, &QObject::destroyed, [&context] {
+                         core::ShellValues &values = context.shellValues;
+                         values.JePrijemkaSkupina = false;
+                         values.FiltrCisMat.clear();
+                         values.KodMatCisMat.clear();
+                     });
                      return form;
                  },
                  {},

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
@@ -11,16 +12,32 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
+#include "core/app/ScreenRegistry.h"
+#include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
+#include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TickMarks.h"
+#include "machines/forms/MachinePhotoTab.h"
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QColor>
 #include <QFont>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+#include <tuple>
 #include <QSqlQuery>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -39,10 +56,19 @@ const std::vector<ui::forms::FieldForm::Entry> cardFields = {
     {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název")},
     {u"NazevMat2"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název 2")},
     {u"JinyKodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Jiný kód")},
+    {u"KdeMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kde")},
+    {u"Specifikace"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Specifikace")},
+    {u"Vyrobce"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Výrobce")},
     {u"Jednotka"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Jednotka")},
     {u"DruhMat"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Druh mat.")},
     {u"ArtGrp"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Skupina")},
     {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Gen.umístění")},
+    {u"ObjDoba"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Obj.doba")},
+    {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Skl.účet")},
+    {u"CenaPlan"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Plán.cena")},
+    {u"Kategorie1"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kategorie1")},
+    {u"Kategorie2"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "2")},
+    {u"Kategorie3"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "3")},
     {u"MinLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Min.limit")},
     {u"MaxLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Max.limit")},
     {u"KritLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Krit.limit")},
@@ -62,6 +88,25 @@ const std::vector<ui::kit::ListColumn> storeColumns = {
     {u"PrevodVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "PřevodV"), 8},
     {u"DatPoslPoh"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Datum posl.pohybu"), 16},
     {u"MinLimit"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Min.limit"), 8},
+};
+
+// The document lines behind the current store row.
+const std::vector<ui::kit::ListColumn> movementColumns = {
+    {u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Č.dokladu"), 10},
+    {u"Zn"_s, nullptr, 3},
+    {u"DrP"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "DruhPohybu"), 6},
+    {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Příjem"), 8},
+    {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Výdej"), 8},
+    {u"Prevod"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Převod"), 8},
+    {u"StavPred"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "StavPřed"), 8},
+    {u"StavPo"_s, nullptr, 8},
+    {u"FakCena"_s, nullptr, 10},
+    {u"CenaMJ"_s, nullptr, 10},
+    {u"SklKam"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "SkladKam"), 6},
+    {u"DatumPoh"_s, nullptr, 16},
+    {u"NaklStred"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Nakl.střed."), 8},
+    {u"IDstroje"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Č.stroje"), 10},
+    {u"NazevStrojeCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Název stroje"), 20},
 };
 
 const std::vector<ui::kit::ListColumn> listColumns = {
@@ -91,6 +136,18 @@ const std::vector<ui::kit::ListColumn> listColumns = {
     {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "neaktivní? (nezobrazovat)"), 0},
 };
 
+// The catalogue's condition under every filter: inactive materials stay hidden.
+const QString activeOnly = u"JeNeaktivni=false"_s;
+
+// A material's photo keeps the machine photo's rules; its over-size notice
+// names no machine.
+machines::card::MachinePhoto::Notice materialPhotoNotice()
+{
+    return {QCoreApplication::translate("stock::TfrmCisMat", "Foto je zbytečně veliké pro náhled."),
+            QCoreApplication::translate("stock::TfrmCisMat",
+                                        "tam nemá vliv na rychlost databázových akcí.")};
+}
+
 // The limit colours of the settings, read once per opening.
 struct LimitColours
 {
@@ -107,22 +164,40 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
     d.tabs = {
         ui::kit::RegisterTab{.name = TfrmCisMat::cardTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Karta"),
-                             .whileShown = {&stock.fftSkladStav},
+                             .whileShown = {&stock.fftSkladStav, &stock.nxSklDokRsklad},
                              .resets = true},
         ui::kit::RegisterTab{.name = TfrmCisMat::listTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Seznam"),
                              .resets = true},
+        ui::kit::RegisterTab{.name = TfrmCisMat::photoTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Foto")},
     };
     d.firstTab = 0;
     d.context = "stock::TfrmCisMat";
-    d.list = {.page = TfrmCisMat::listTab, .grid = u"SMDBGrid1"_s, .columns = listColumns};
+    core::data::TableDataset *materials = &catalogueOf(context);
+    d.list = {.page = TfrmCisMat::listTab,
+              .grid = u"SMDBGrid1"_s,
+              .columns = listColumns,
+              .locateField = u"KodMat"_s,
+              .locateTitle = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kód"),
+              .filter = {.lamp = u"btnFiltr"_s,
+                         .recordFilter =
+                             [materials](const QString &user) {
+                                 materials->setFilterText(user.trimmed().isEmpty()
+                                                              ? activeOnly
+                                                              : u'(' + user + u") and ("_s
+                                                                  + activeOnly + u')');
+                             },
+                         .base = activeOnly}};
     return d;
 }
 
 } // namespace
 
-TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOnly, QWidget *owner)
+TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &screens,
+                       bool fromMenu, bool userReadOnly, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
+    , m_screens(screens)
     , m_fromMenu(fromMenu)
     , m_rights({&catalogueOf(context),
                 &ui::forms::dataModules(context).get<core::modules::TDMobj>().fftMatDod,
@@ -146,12 +221,30 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, bool fromMenu, bool userReadOn
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, navigator);
     buildCard(page(cardTab));
     buildList();
+    m_photo =
+        new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
+    page(photoTab)->layout()->addWidget(m_photo);
+    setAcceptDrops(true);
     setPicker(true, fromMenu);
+    if (!fromMenu)
+        takeRequest();
     applyOverrides(u"frmCisMat"_s, u"feMatCis"_s);
 }
 
 TfrmCisMat::~TfrmCisMat()
 {
+    // Every other screen finds the catalogue filtered to active materials.
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QVariant current = catalogue.isActive() && !catalogue.isEmpty()
+            ? catalogue[u"KodMat"_s].value()
+            : QVariant();
+        catalogue.setFilterOptions({});
+        catalogue.setFilterText(activeOnly);
+        catalogue.setFiltered(true);
+        if (!current.isNull())
+            catalogue.locate(u"KodMat"_s, {current});
+    });
     context().shellValues.JeOtevrenCisMat = false;
     ui::forms::dataModules(context()).get<core::modules::TDM2>().setMaterialCodeSource(nullptr);
     delete tabs();
@@ -167,6 +260,146 @@ bool TfrmCisMat::mayEditCatalogue() const
     return right.isNull() || right.toBool();
 }
 
+void TfrmCisMat::takeRequest()
+{
+    const core::MaterialPick &request = context().shellValues.materialPick;
+    if (request.several) {
+        m_list->setTickable(true);
+        if (auto *box = qobject_cast<QBoxLayout *>(page(listTab)->layout()))
+            box->insertLayout(0, ui::forms::tickMarks(m_list, page(listTab), u"Label"_s));
+    }
+    if (!request.tab.isEmpty())
+        showTab(request.tab);
+}
+
+void TfrmCisMat::standOn(const QString &code)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    const core::ShellValues &values = context().shellValues;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!m_fromMenu && values.materialPick.remembered && !values.FiltrCisMat.isEmpty()) {
+            filter()->applyText(values.FiltrCisMat);
+            catalogue.locate(u"KodMat"_s, {values.KodMatCisMat});
+            showTab(listTab);
+        } else if (!code.isEmpty()) {
+            catalogue.locate(u"KodMat"_s, {code});
+        }
+    });
+}
+
+void TfrmCisMat::done(int result)
+{
+    // A picker remembers its user filter and material for the receipt's next pick.
+    if (!m_fromMenu) {
+        core::ShellValues &values = context().shellValues;
+        const bool lit = filter() && !filter()->userFilter().isEmpty();
+        core::data::TableDataset &catalogue = catalogueOf(context());
+        values.FiltrCisMat = lit ? filter()->userFilter() : QString();
+        values.KodMatCisMat = lit && catalogue.isActive() && !catalogue.isEmpty()
+            ? catalogue[u"KodMat"_s].asString()
+            : QString();
+    }
+    RegisterWindow::done(result);
+}
+
+void TfrmCisMat::accept()
+{
+    RegisterWindow::accept();
+    if (m_fromMenu || result() != QDialog::Accepted)
+        return;
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::MaterialPick &answer = context().shellValues.materialPick;
+    answer.chosen = m_list->tickedValues(u"KodMat"_s);
+    answer.ticked = !answer.chosen.isEmpty();
+    if (!answer.ticked && catalogue.isActive() && !catalogue.isEmpty())
+        answer.chosen = {catalogue[u"KodMat"_s].asString()};
+}
+
+void TfrmCisMat::filesDropped(const QStringList &paths)
+{
+    if (tabs()->currentWidget() == page(photoTab))
+        m_photo->filesDropped(paths);
+}
+
+void TfrmCisMat::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfrmCisMat::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    event->acceptProposedAction();
+    filesDropped(paths);
+}
+
+void TfrmCisMat::setPicked(const QString &field, const QVariant &value, bool post)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!catalogue.isEditing())
+            catalogue.edit();
+        catalogue[field] = value;
+        if (post)
+            catalogue.post();
+    });
+}
+
+void TfrmCisMat::chooseKind()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (catalogue.isEmpty() || !m_screens.open(u"TfrmCisDruhyMat"_s))
+        return;
+    core::data::TableDataset &kinds =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>().fftCisDruhyMat;
+    if (!kinds.isEmpty())
+        setPicked(u"DruhMat"_s, kinds[u"Druh"_s].value(), false);
+}
+
+void TfrmCisMat::chooseGroup()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (catalogue.isEmpty()
+        || !m_screens.open(u"TfrmCisSkupMat"_s, catalogue[u"ArtGrp"_s].asString()))
+        return;
+    core::data::TableDataset &groups =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>().fftCisSkupMat;
+    // A new material of a numbered group takes its code from the data layer.
+    if (!groups.isEmpty())
+        setPicked(u"ArtGrp"_s, groups[u"Skupina"_s].value(), false);
+}
+
+void TfrmCisMat::chooseLocation()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    if (catalogue.isEmpty())
+        return;
+    std::unique_ptr<TfrmCisSklUmist> locations(
+        TfrmCisSklUmist::picker(context(), {}, catalogue[u"Umisteni"_s].value(), this));
+    if (locations->exec() != QDialog::Accepted || locations->chosenCode().isEmpty())
+        return;
+    setPicked(u"Umisteni"_s, locations->chosenCode(), true);
+}
+
+void TfrmCisMat::showDocument()
+{
+    auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
+    core::data::TableDataset &lines = stock.nxSklDokRsklad;
+    if (!lines.isActive() || lines.isEmpty())
+        return;
+    core::data::TableDataset &heads = stock.fftSklDokH;
+    if (heads.isActive() && !heads.isEmpty()
+        && isUnfixedNumber(heads[u"CDokl"_s].value().toLongLong())) {
+        context().prompt.message(tr("Je pořizován skladový doklad. Nelze!"));
+        return;
+    }
+    m_screens.open(u"TfrmEvidPohybu"_s, lines[u"CDokl"_s].asString());
+}
+
 void TfrmCisMat::buildCard(QWidget *page)
 {
     core::data::TableDataset &catalogue = catalogueOf(context());
@@ -179,6 +412,32 @@ void TfrmCisMat::buildCard(QWidget *page)
         if (ui::forms::FieldEditor *editor = fields->editor(readOnly))
             editor->setEnabled(false);
     }
+    // A material with stock is not made inactive (it may be made active again).
+    if (ui::forms::FieldEditor *inactive = fields->editor(u"JeNeaktivni"_s)) {
+        const auto follow = [&catalogue, inactive] {
+            const bool known = catalogue.isActive() && !catalogue.isEmpty();
+            inactive->setEnabled(
+                known
+                && catalogue::mayChangeInactive(catalogue[u"Mnozstvi"_s].value(),
+                                                catalogue[u"JeNeaktivni"_s].asBool()));
+        };
+        for (auto signal : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
+            connect(&catalogue, signal, inactive, follow);
+        connect(&catalogue, &core::data::Dataset::rowChanged, inactive, follow);
+        follow();
+    }
+    auto *pickers = new QHBoxLayout;
+    for (const auto &[name, caption, pick] :
+         {std::tuple{u"btnDruhMat"_s, tr("Druh mat."), &TfrmCisMat::chooseKind},
+          std::tuple{u"btnSkupina"_s, tr("Skupina"), &TfrmCisMat::chooseGroup},
+          std::tuple{u"btnUmisteni"_s, tr("Gen.umístění"), &TfrmCisMat::chooseLocation}}) {
+        auto *button = new QPushButton(caption + u"..."_s, page);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, pick);
+        pickers->addWidget(button);
+    }
+    pickers->addStretch();
+    column->addLayout(pickers);
     auto *group = new QGroupBox(tr("Stav na místních skladech"), page);
     auto *inside = new QVBoxLayout(group);
     auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
@@ -186,7 +445,27 @@ void TfrmCisMat::buildCard(QWidget *page)
     m_stores->setObjectName(u"SMDBGrid2"_s);
     m_stores->setColumns(storeColumns, "stock::TfrmCisMat");
     m_stores->setReadOnly(true);
-    inside->addWidget(m_stores);
+    inside->addWidget(m_stores, 1);
+    m_movements = new ui::forms::DatasetGrid(stock.nxSklDokRsklad, context().prompt, group);
+    m_movements->setObjectName(u"SMDBGrid3"_s);
+    m_movements->setColumns(movementColumns, "stock::TfrmCisMat");
+    m_movements->setReadOnly(true);
+    m_movements->setToolTip(tr("Dvojklik = odskok na skl.doklad"));
+    core::data::TableDataset &lines = stock.nxSklDokRsklad;
+    const int kind = lines.field(u"Zn"_s).index();
+    m_movements->setCellStyle([&lines, kind](int row, int, int role) -> QVariant {
+        if (role != Qt::ForegroundRole)
+            return {};
+        const QString zn = lines.valueAt(row, kind).toString();
+        if (zn == u"P"_s)
+            return QColor(Qt::darkGreen);
+        if (zn == u"V"_s)
+            return QColor(Qt::red);
+        return {};
+    });
+    connect(m_movements, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &TfrmCisMat::showDocument);
+    inside->addWidget(m_movements, 1);
     column->addWidget(group, 1);
     if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
         box->addLayout(column, 1);

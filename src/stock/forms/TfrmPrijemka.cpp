@@ -17,6 +17,7 @@
 #include "stock/forms/StockPrints.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -402,13 +403,12 @@ void TfrmPrijemka::chooseMaterial()
 {
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
     const QString current = lines.isEmpty() ? QString() : lines[u"KodPol"_s].asString();
-    if (!m_shell.screens.open(u"TfrmCisMat"_s, current))
+    const QStringList chosen =
+        core::pickMaterials(m_shell.screens, m_context.shellValues, current, {.remembered = true})
+            .chosen;
+    if (chosen.isEmpty())
         return;
-    core::data::TableDataset &catalogue =
-        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftMatCis;
-    if (catalogue.isEmpty())
-        return;
-    const QVariant code = catalogue[u"KodMat"_s].value();
+    const QVariant code = chosen.first();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_entry->editLine();
         lines[u"KodPol"_s] = code;

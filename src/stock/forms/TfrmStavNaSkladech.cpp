@@ -271,6 +271,8 @@ TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRe
     auto *menu = new QMenu(print);
     menu->addAction(tr("Stavy na místních skladech"), this, &TfrmStavNaSkladech::printList)
         ->setObjectName(u"mniStavy"_s);
+    menu->addAction(tr("Etikety"), this, &TfrmStavNaSkladech::printLabels)
+        ->setObjectName(u"mniEtikety"_s);
     menu->addAction(tr("Možné přesuny mezi sklady s min.limity (Brennick)"), this,
                     &TfrmStavNaSkladech::printMoveProposal)
         ->setObjectName(u"mniBrennick"_s);
@@ -293,6 +295,13 @@ void TfrmStavNaSkladech::printList()
 {
     core::data::runShowingErrors(&context().prompt, [this] {
         StockPrints(context(), context().prints).stockList(levels(), allStores(), storeText());
+    });
+}
+
+void TfrmStavNaSkladech::printLabels()
+{
+    core::data::runShowingErrors(&context().prompt, [this] {
+        StockPrints(context(), context().prints).shelfLabels(levels());
     });
 }
 

@@ -88,6 +88,7 @@ public:
 
     // The print menu's entries: the list as shown and the move proposal.
     void printList();
+    void printLabels();
     void printMoveProposal();
 };
 

@@ -4,36 +4,9 @@
 #include "core/data/Dataset.h"
 #include "ui/forms/DatasetGrid.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QPushButton>
-
 using namespace Qt::StringLiterals;
 
 namespace admin::users {
-
-QHBoxLayout *tickMarks(ui::forms::DatasetGrid *grid, QWidget *parent, const QString &prefix)
-{
-    auto *row = new QHBoxLayout;
-    auto *all = new QPushButton(
-        QCoreApplication::translate("admin::users::TickMarks", "Označit vše"), parent);
-    all->setObjectName(prefix + u"All"_s);
-    all->setFlat(true);
-    auto *none = new QPushButton(
-        QCoreApplication::translate("admin::users::TickMarks", "Odznačit vše"), parent);
-    none->setObjectName(prefix + u"None"_s);
-    none->setFlat(true);
-    QObject::connect(all, &QPushButton::clicked, grid, [grid] {
-        core::services::WaitCursor wait;
-        grid->SelectAllClick();
-        wait.restore();
-    });
-    QObject::connect(none, &QPushButton::clicked, grid, [grid] { grid->UnSelectAllClick(); });
-    row->addWidget(all);
-    row->addWidget(none);
-    row->addStretch();
-    return row;
-}
 
 void markUsersOfGroup(ui::forms::DatasetGrid &users, const QString &groupField)
 {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ui/forms/TickMarks.h"
+
 #include <QString>
 
 #include <functional>
-
-class QHBoxLayout;
-class QWidget;
 
 namespace ui::forms {
 class DatasetGrid;
@@ -13,9 +12,7 @@ class DatasetGrid;
 
 namespace admin::users {
 
-// "Označit vše" and "Odznačit vše" above a grid whose rows are ticked; the
-// buttons are named prefix + "All" and prefix + "None".
-QHBoxLayout *tickMarks(ui::forms::DatasetGrid *grid, QWidget *parent, const QString &prefix);
+using ui::forms::tickMarks;
 
 // Adds to the grid's ticked rows every listed user of the current user's
 // group (an empty group matches an empty one).

@@ -1,0 +1,160 @@
+// The material card over 1,000,000 materials, opened as the user does
+// ("Číselník materiálu", its list shown), and the per-store stock list over
+// 1,000,000 stock rows of one store, opened as the "Kód" opens it;
+// each beside the floors of the same run: the rows of its first screenful
+// read straight from SQLite and a bare Qt window with a table of as many rows.
+#include "RowSeeder.h"
+#include "ScreenFloors.h"
+#include "ScreenProgram.h"
+
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
+#include "shell/Shell.h"
+#include "shell/forms/TfrmMain.h"
+#include "stock/forms/StockLevelPick.h"
+#include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmStavNaSkladech.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int materialCount = 1000000;
+constexpr int visibleRows = 30;
+constexpr int cardColumns = 24;
+constexpr int storeColumns = 16;
+
+std::string code(int i)
+{
+    std::string text = std::to_string(i + 1);
+    return "M" + std::string(7 - std::min<size_t>(7, text.size()), '0') + text;
+}
+
+void seedStock(const QString &file)
+{
+    {
+        const bench::RawSqlite raw(file);
+        raw.exec("INSERT INTO CisSklad (Cislo, Nazev) VALUES ('01', 'Hlavní')");
+    }
+    bench::seedRows(file, "MatCis",
+                    "INSERT INTO MatCis (KodMat, NazevMat, Jednotka, Mnozstvi, MinLimit, "
+                    "JeNeaktivni) VALUES (?, ?, 'ks', ?, 5, 0)",
+                    materialCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, code(i));
+                        bench::bindText(insert, 2, "Díl " + std::to_string(i + 1));
+                        sqlite3_bind_int(insert, 3, i % 20);
+                    });
+    bench::seedRows(file, "SkladStav",
+                    "INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi, Umisteni, JeNeaktivni) "
+                    "VALUES (?, '01', ?, 'A1', 0)",
+                    materialCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, code(i));
+                        sqlite3_bind_int(insert, 2, i % 20);
+                    });
+}
+
+bench::ScreenProgram &program()
+{
+    return bench::sharedProgram(seedStock);
+}
+
+// Floor: the card's list, the first materials by code, straight from SQLite.
+void BM_RawSqliteCatalogueFirstScreenful(benchmark::State &state)
+{
+    const std::string select =
+        "SELECT KodMat, NazevMat, Mnozstvi, Cena, Jednotka, DruhMat, MinLimit, MaxLimit, ObjDoba, "
+        "ArtGrp, Umisteni, JeNeskl, ObjMnoz, JinyKodMat, SklUcet, Vyrobce, Specifikace, "
+        "Kategorie1, Kategorie2, Kategorie3, NazevMat2, KritLimit, JeKriticky, JeNeaktivni "
+        "FROM MatCis WHERE JeNeaktivni = 0 ORDER BY "
+        + bench::keyCollated("KodMat", u"MatCis"_s, u"byKodMat"_s) + " LIMIT ?";
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+}
+BENCHMARK(BM_RawSqliteCatalogueFirstScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_BareTableWindowCatalogue(benchmark::State &state)
+{
+    bench::timeBareTableWindow(state, materialCount, cardColumns, QSize(800, 560));
+}
+BENCHMARK(BM_BareTableWindowCatalogue)->Unit(benchmark::kMillisecond);
+
+// "Číselník materiálu" from the menu with its list shown and painted, then
+// closed and freed.
+void BM_MaterialCardListFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &catalogue = p.module<core::modules::TDM2>().fftMatCis;
+    if (!bench::timeModalFirstScreenful<stock::TfrmCisMat>(
+            p, state, u"CisMat1"_s, catalogue,
+            [](stock::TfrmCisMat &card) { card.showTab(stock::TfrmCisMat::listTab); }))
+        return;
+    state.counters["materials"] = materialCount;
+    state.counters["rows_fetched"] = catalogue.fetchedCount();
+}
+BENCHMARK(BM_MaterialCardListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// Floor: the store's first stock rows by code, straight from SQLite.
+void BM_RawSqliteStoreListFirstScreenful(benchmark::State &state)
+{
+    const std::string select =
+        "SELECT KodMat, CisSklad, Umisteni, Mnozstvi, Cena, MinLimit, JinyKodMat, PrevodPrij, "
+        "PrevodVyd, DatPoslPoh, Specifikace, JeNeaktivni, PocStav, Prijem, Vydej, Inven "
+        "FROM SkladStav WHERE "
+        + bench::keyCollated("CisSklad", u"SkladStav"_s, u"byKodMat"_s, 1)
+        + " = '01' AND JeNeaktivni = 0 ORDER BY "
+        + bench::keyCollated("KodMat", u"SkladStav"_s, u"byKodMat"_s) + " LIMIT ?";
+    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+}
+BENCHMARK(BM_RawSqliteStoreListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_BareTableWindowStoreList(benchmark::State &state)
+{
+    bench::timeBareTableWindow(state, materialCount, storeColumns, QSize(800, 560));
+}
+BENCHMARK(BM_BareTableWindowStoreList)->Unit(benchmark::kMillisecond);
+
+// The per-store list as the "Kód" opens it: the store's rows
+// filtered, the picker shown and painted on the first material, then closed.
+void BM_StoreListFirstScreenful(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    core::data::Dataset &levels = p.module<core::modules::TDMsklad>().fftSkladStavAll;
+    stock::StockLevelPick pick(p.context(), p.window().shell().screens);
+    for (auto _ : state) {
+        state.PauseTiming();
+        levels.close();
+        state.ResumeTiming();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *list = qobject_cast<stock::StockLevelList *>(QApplication::activeModalWidget());
+            if (!list)
+                return;
+            shown = true;
+            bench::paintNow(*list);
+            list->close();
+        });
+        stock::StockLevelPick::Row chosen;
+        pick.pick(u"01"_s, false, false, QString::fromStdString(code(0)), {}, chosen);
+        if (!shown) {
+            state.SkipWithError("the stock list did not open");
+            return;
+        }
+    }
+    state.counters["stock_rows"] = materialCount;
+    state.counters["rows_fetched"] = levels.fetchedCount();
+}
+BENCHMARK(BM_StoreListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("materials", std::to_string(materialCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}
