@@ -40,6 +40,8 @@
 #include "maintenance/entry/followups/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
+#include "maintenance/entry/forms/EwoPage.h"
+#include "maintenance/entry/forms/PmCardPage.h"
 #include "people/WorkerFilter.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -332,6 +334,16 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
     m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
     m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
+    m_ewoPage = new EwoPage(context, m_saneScanner, [this] { return VyberOdpovednehoEWO(); });
+    m_pages->setTabVisible(m_pages->addTab(m_ewoPage, tr("EWO")), false);
+    m_pmCardPage = new PmCardPage(context);
+    const int cardTab = m_pages->addTab(m_pmCardPage, tr("PM karta"));
+    m_pages->setTabVisible(
+        cardTab,
+        m_state.isRepair()
+            && core::modules::tdm2::installationRule(modulesOf(context).get<core::modules::TDM>(),
+                                                     u"EntryPmCardInstallation"_s));
+    connect(m_pmCardPage, &PmCardPage::removed, this, [this] { m_pages->setCurrentIndex(0); });
     setAcceptDrops(true);
     column->addWidget(m_pages, 1);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmZapisUdrzby::tabChanged);
@@ -1457,17 +1469,21 @@ bool TfrmZapisUdrzby::pageGuards(int index)
     const QWidget *shown = m_pages->widget(index);
     bool stay = false;
     bool toMain = false;
+    QString marked;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         checks::PmCardCheck card(modules.get<core::modules::TDMdiag>().nxPMcard, m_context.prompt);
         const checks::PageLeaveGuard::Verdict verdict =
             left ? card.leaving(left->objectName()) : checks::PageLeaveGuard::Verdict{};
         stay = !verdict.allowed;
+        marked = verdict.control;
         toMain = !stay && shown && shown->objectName() == checks::PmCardCheck::page
             && !followups::PmCardCreation(modules, m_context.prompt).tabVisited();
     });
     if (stay) {
         const QSignalBlocker quiet(m_pages);
         m_pages->setCurrentIndex(m_lastTab);
+        if (!marked.isEmpty())
+            m_pmCardPage->mark(marked);
         return false;
     }
     if (toMain) {
@@ -1485,6 +1501,12 @@ void TfrmZapisUdrzby::tabChanged(int index)
     core::data::TableDataset &underProfession = dm2.fftUdrzbyPrac;
     core::data::TableDataset &all = dm2.fftUdrzbyPrac2;
     const int left = std::exchange(m_lastTab, index);
+    if (m_pages->widget(left) == m_ewoPage && left != index)
+        m_ewoPage->hidden();
+    if (m_pages->widget(index) == m_ewoPage)
+        m_ewoPage->shown();
+    if (m_pages->widget(index) == m_pmCardPage)
+        m_pmCardPage->shown();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (index == m_allWorkersTab) {
             if (underProfession.isActive() && underProfession.isEditing())
@@ -1512,6 +1534,36 @@ void TfrmZapisUdrzby::tabChanged(int index)
                 m_sums.sum1(false);
         }
     });
+}
+
+void TfrmZapisUdrzby::showEwoPage()
+{
+    const int tab = m_pages->indexOf(m_ewoPage);
+    m_pages->setTabVisible(tab, true);
+    m_pages->setCurrentIndex(tab);
+}
+
+void TfrmZapisUdrzby::setScanner(followups::ScannerSource &scanner)
+{
+    m_ewoPage->setScanner(scanner);
+}
+
+std::optional<std::pair<QString, QString>> TfrmZapisUdrzby::VyberOdpovednehoEWO()
+{
+    auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+    std::optional<std::pair<QString, QString>> chosen;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        people::TfrmCisPrac list(m_shell, m_context, false, this);
+        if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode()))
+            if (people::sharedWorkerFilter(m_shell, m_context)
+                    .showUser(filter->text, filter->options))
+                list.filterLamp()->setLit(true);
+        if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
+            return;
+        chosen.emplace(dm.fftPracovnici[u"Prijmeni"_s].asString(),
+                       dm.fftPracovnici[u"Jmeno"_s].asString());
+    });
+    return chosen;
 }
 
 void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)

@@ -12,6 +12,7 @@
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "maintenance/entry/followups/EntryCancel.h"
 #include "maintenance/entry/followups/DiagnosticsReading.h"
+#include "maintenance/entry/followups/SaneScanner.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/PersonHourSums.h"
@@ -53,6 +54,9 @@ class KindTaskPicture;
 }
 
 namespace maintenance::entry {
+
+class EwoPage;
+class PmCardPage;
 
 // "Zápis provedené údržby": the plan row recorded as performed maintenance.
 // The record was set up before the form is made (EntrySetup); showing
@@ -158,6 +162,16 @@ public:
     void showTaskPhoto();
     ui::forms::DatasetGrid *taskGrid() const { return m_taskGrid; }
     QWidget *taskPhoto() const;
+    // The tabs "EWO" (hidden until the save asks for the analysis) and "PM
+    // karta" (repairs of one installation).
+    EwoPage *ewoPage() const { return m_ewoPage; }
+    PmCardPage *pmCardPage() const { return m_pmCardPage; }
+    // Shows "EWO" and brings it to the front.
+    void showEwoPage();
+    // The sketch's scanner (SANE unless replaced).
+    void setScanner(followups::ScannerSource &scanner);
+    // The owner of a countermeasure picked in the workers list.
+    std::optional<std::pair<QString, QString>> VyberOdpovednehoEWO();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -246,6 +260,9 @@ private:
     // A profession keeps its code while it has workers.
     core::data::Subscription m_codeGuard;
     followups::DiagnosticsReading::Tracking m_stateTracking;
+    followups::SaneScanner m_saneScanner;
+    EwoPage *m_ewoPage = nullptr;
+    PmCardPage *m_pmCardPage = nullptr;
 };
 
 } // namespace maintenance::entry

@@ -1,0 +1,257 @@
+#include "EntryFixture.h"
+
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "maintenance/entry/followups/EwoTimeLine.h"
+#include "maintenance/entry/followups/PlainReport.h"
+#include "maintenance/entry/forms/EwoPage.h"
+#include "maintenance/entry/forms/PmCardPage.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "ui/forms/FieldEditor.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using maintenance::entry::TfrmZapisUdrzby;
+using maintenance::entry::followups::CountermeasureReports;
+using maintenance::entry::followups::EwoTimeLine;
+
+QDateTime when(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2025, 1, day), QTime(hour, minute));
+}
+
+// The entry's tabs of failure work: "EWO", "PM karta" and the reports the
+// entry writes, on a repair of machine M1 (plan row 4).
+class EntryFailureTabsTest : public entrytest::EntryFixture
+{
+protected:
+    std::unique_ptr<TfrmZapisUdrzby> entry(QVariantMap plan = {})
+    {
+        plan.insert(u"DatumP"_s, when(3, 0));
+        if (!plan.contains(u"TypUdr"_s))
+            plan.insert(u"TypUdr"_s, u"Oprava"_s);
+        planRow(4, plan);
+        setUp(4);
+        return std::make_unique<TfrmZapisUdrzby>(
+            *context, window->shell(), opener,
+            maintenance::entry::EntryState::fromCurrentPlanRow(*context->modules), window.get());
+    }
+    void insertEwo(QVariantMap values)
+    {
+        values.insert(u"EvidCisloStroje"_s, u"M1"_s);
+        values.insert(u"DruhUdrzby"_s, u"Revize1"_s);
+        values.insert(u"ProfPC"_s, 4);
+        insertRow(u"EWO"_s, values);
+    }
+    QVariant ewo(const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM EWO WHERE ProfPC = 4"_s.arg(field));
+    }
+    void installation(const QString &setting)
+    {
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+        context->modules->context().registry = registry.get();
+        registry->setValue(setting, u"X1"_s);
+    }
+    void doubleClick(QWidget *widget)
+    {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &click);
+    }
+};
+
+// A calendar opens on the previous step's day only while its own field is
+// empty; the fill item takes the start of diagnosis with its time.
+TEST_P(EntryFailureTabsTest, TheTimeLinePresetsEmptyStepsAndFillsFromTheDiagnosis)
+{
+    insertEwo({{u"PrevPoruchy"_s, when(2, 22, 40)},
+               {u"ZacDiag"_s, when(3, 10, 15)},
+               {u"Vyskladnen"_s, when(3, 12, 0)}});
+    auto form = entry();
+    form->showEwoPage();
+    maintenance::entry::EwoPage *page = form->ewoPage();
+    ASSERT_EQ(form->pages()->currentWidget(), page);
+    const auto shown = [&](const QString &field) {
+        return qobject_cast<QDateTimeEdit *>(page->editorOf(field)->editor())->dateTime();
+    };
+    page->calendarOpened(u"Demontaz"_s);
+    EXPECT_EQ(shown(u"Demontaz"_s), when(3, 0)) << "the diagnosis day at 00:00";
+    page->calendarOpened(u"Vyskladnen"_s);
+    EXPECT_EQ(shown(u"Vyskladnen"_s), when(3, 12, 0)) << "a field with a value keeps it";
+    // The first calendars preset the diagnosis, which has a value here.
+    page->calendarOpened(u"PrevPoruchy"_s);
+    EXPECT_EQ(shown(u"ZacDiag"_s), when(3, 10, 15));
+
+    EXPECT_EQ(page->fillCaption(), u"Naplnit 03.01.25 10:15"_s);
+    page->fillFromDiagnosis(u"Montaz"_s);
+    EXPECT_EQ(ewo(u"Montaz"_s).toDateTime(), when(3, 10, 15));
+}
+
+TEST_P(EntryFailureTabsTest, WithoutADiagnosisNothingIsPreset)
+{
+    insertEwo({});
+    auto form = entry();
+    form->showEwoPage();
+    auto *edit = qobject_cast<QDateTimeEdit *>(form->ewoPage()->editorOf(u"Demontaz"_s)->editor());
+    const QDateTime before = edit->dateTime();
+    form->ewoPage()->calendarOpened(u"Demontaz"_s);
+    EXPECT_EQ(edit->dateTime(), before);
+    EXPECT_TRUE(ewo(u"Demontaz"_s).isNull());
+}
+
+// A double click switches a countermeasure between left out (red) and in;
+// the reports are made of the ones left in.
+TEST_P(EntryFailureTabsTest, ADoubleClickedCountermeasureIsLeftOutOfTheReports)
+{
+    using Mark = CountermeasureReports::Mark;
+    for (const auto &[from, to] :
+         {std::pair{Mark::White, Mark::Excluded}, std::pair{Mark::Lime, Mark::Excluded},
+          std::pair{Mark::Excluded, Mark::White}})
+        EXPECT_EQ(EwoTimeLine::toggled(from), to);
+
+    insertEwo({{u"OpaPro1"_s, u"Vyměnit ložisko"_s},
+               {u"OpaPro2"_s, u"Mazat týdně"_s},
+               {u"OpaProKdy1"_s, when(10, 0)},
+               {u"OpaProKdy2"_s, when(10, 0)}});
+    auto form = entry();
+    form->showEwoPage();
+    maintenance::entry::EwoPage *page = form->ewoPage();
+    QWidget *second = page->editorOf(u"OpaPro2"_s)->editor();
+    doubleClick(second);
+    EXPECT_EQ(page->marks()[1], Mark::Excluded);
+    EXPECT_TRUE(second->styleSheet().contains(u"red"_s));
+    doubleClick(second);
+    EXPECT_EQ(page->marks()[1], Mark::White);
+    doubleClick(second);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    page->btnVytvorHlasClick();
+    EXPECT_GT(ewo(u"PorHlas1"_s).toInt(), 0) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(ewo(u"PorHlas2"_s).toInt(), 0) << "the red one made no report";
+    EXPECT_EQ(count(u"Hlaseni"_s), 1);
+}
+
+// The card's removal asks twice; a No to either keeps card and flag.
+TEST_P(EntryFailureTabsTest, ThePmCardGoesOnlyAfterTwoYes)
+{
+    installation(u"EntryPmCardInstallation"_s);
+    db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {true});
+    auto form = entry();
+    maintenance::entry::PmCardPage *page = form->pmCardPage();
+    const int tab = form->pages()->indexOf(page);
+    ASSERT_TRUE(form->pages()->isTabVisible(tab));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form->pages()->setCurrentIndex(tab);
+    ASSERT_EQ(count(u"PMcard"_s), 1);
+    ASSERT_TRUE(db().scalar(u"SELECT BoolSAP FROM Udrzby WHERE ProfPC = 4"_s).toBool());
+
+    // "Smazat" of the photo.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(40, 30, QImage::Format_RGB32).save(&buffer, "JPEG");
+    db().exec(u"UPDATE PMcard SET Foto = ?"_s, {jpeg});
+    module<core::modules::TDMdiag>().nxPMcard.refresh();
+    page->LMDButton6Click();
+    EXPECT_TRUE(db().scalar(u"SELECT Foto FROM PMcard"_s).isNull());
+
+    using Answer = core::Prompt::Answer;
+    for (const std::vector<Answer> &answers :
+         {std::vector{Answer::No}, std::vector{Answer::Yes, Answer::No}}) {
+        prompt.clear();
+        for (Answer answer : answers)
+            prompt.queueAnswer(answer);
+        EXPECT_FALSE(page->btnSmazPMcardClick());
+        EXPECT_EQ(count(u"PMcard"_s), 1);
+    }
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(page->btnSmazPMcardClick());
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"Chcete odstranit PM kartu?"_s, u"Opravdu odstranit?"_s}));
+    EXPECT_EQ(count(u"PMcard"_s), 0);
+    EXPECT_FALSE(db().scalar(u"SELECT BoolSAP FROM Udrzby WHERE ProfPC = 4"_s).toBool());
+    EXPECT_EQ(form->pages()->currentIndex(), 0) << "back on \"Hlavní\"";
+}
+
+// Leaving an incomplete card marks the answer it lacks until it is clicked.
+TEST_P(EntryFailureTabsTest, TheMissingAnswerOfTheCardShowsRedUntilClicked)
+{
+    installation(u"EntryPmCardInstallation"_s);
+    db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {true});
+    auto form = entry();
+    maintenance::entry::PmCardPage *page = form->pmCardPage();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form->pages()->setCurrentIndex(form->pages()->indexOf(page));
+    form->pages()->setCurrentIndex(0);
+    ASSERT_EQ(form->pages()->currentWidget(), page);
+    // The card took the day of no report: its first missing answer is the date.
+    EXPECT_TRUE(page->isMarked(u"cxDBDateEdit10"_s));
+    auto *dates = page->findChild<ui::forms::FieldEditor *>(u"cxDBDateEdit10"_s);
+    ASSERT_TRUE(dates);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dates->editor(), &press);
+    EXPECT_FALSE(page->isMarked(u"cxDBDateEdit10"_s));
+}
+
+// Where no installation names it, and on planned maintenance, there is no card.
+TEST_P(EntryFailureTabsTest, ThePmCardTabIsForRepairsOfItsInstallation)
+{
+    for (const auto &[named, kind, shown] :
+         {std::tuple{u"X1"_s, u"Oprava"_s, true}, std::tuple{u"X2"_s, u"Oprava"_s, false},
+          std::tuple{u"X1"_s, u"Stupnovita"_s, false}}) {
+        SCOPED_TRACE(QString(named + u" "_s + kind).toStdString());
+        installation(u"EntryPmCardInstallation"_s);
+        registry->setValue(u"EntryPmCardInstallation"_s, named);
+        auto form = entry({{u"TypUdr"_s, kind}});
+        EXPECT_EQ(form->pages()->isTabVisible(form->pages()->indexOf(form->pmCardPage())), shown);
+        EXPECT_FALSE(form->pages()->isTabVisible(form->pages()->indexOf(form->ewoPage())));
+        form.reset();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"DELETE FROM Plan"_s);
+    }
+}
+
+// A report the entry writes is the user's; where the installation keeps it,
+// who ordered it and from where, "-" for a user without a telephone.
+TEST_P(EntryFailureTabsTest, AReportOfTheEntryTakesTheUsersDefaults)
+{
+    core::data::Dataset &user = module<core::modules::TDM>().fftUISall;
+    for (const auto &[setting, phone, source] :
+         {std::tuple{u"EntryReportOrdererInstallation"_s, u""_s, u"-"_s},
+          std::tuple{u"EntryReportOrdererInstallation"_s, u"602"_s, u"602"_s},
+          std::tuple{u"Other"_s, u"602"_s, u""_s}}) {
+        SCOPED_TRACE(QString(setting + u" "_s + phone).toStdString());
+        installation(setting);
+        user.edit();
+        user[u"Tel"_s] = phone;
+        user[u"CELEJMENO"_s] = u"Jan Novák"_s;
+        user.post();
+        const int number = maintenance::entry::followups::PlainReport(*context->modules, prompt)
+                               .create(u"M1"_s, u"Netěsní"_s, {});
+        ASSERT_GT(number, 0);
+        const auto row = db().select(
+            u"SELECT Kdo, Zdroj, Objednavka FROM Hlaseni WHERE PorHlas = ?"_s, {number});
+        ASSERT_TRUE(row->next());
+        EXPECT_EQ(row->value(0).toString(), module<core::modules::TDM>().loggedUserName());
+        EXPECT_EQ(row->value(1).toString(), source);
+        EXPECT_EQ(row->value(2).toString(), source.isEmpty() ? QString() : u"Jan Novák"_s);
+        registry->remove(setting);
+    }
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EntryFailureTabsTest);
+
+} // namespace
