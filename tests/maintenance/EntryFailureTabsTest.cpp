@@ -2,6 +2,8 @@
 
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "failures/forms/ReportEntry.h"
+#include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "maintenance/entry/followups/PlainReport.h"
 #include "maintenance/entry/forms/EwoPage.h"
@@ -13,6 +15,7 @@
 #include <QBuffer>
 #include <QDateTimeEdit>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabWidget>
 
@@ -250,6 +253,46 @@ TEST_P(EntryFailureTabsTest, AReportOfTheEntryTakesTheUsersDefaults)
         EXPECT_EQ(row->value(2).toString(), source.isEmpty() ? QString() : u"Jan Novák"_s);
         registry->remove(setting);
     }
+}
+
+// "Nové hlášení" starts a report for the record's machine in the register,
+// over the modal entry; the linked report's author shows by full name.
+TEST_P(EntryFailureTabsTest, ANewReportStartsForTheRecordsMachine)
+{
+    db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE JMENOUIS = ?"_s,
+              {u"Jan Novák"_s, module<core::modules::TDM>().loggedUserName()});
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"TypHlas"_s, u"POR"_s},
+               {u"Kdo"_s, module<core::modules::TDM>().loggedUserName()},
+               {u"Kdy"_s, when(3, 6)}});
+    const int linked = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    auto form = entry({{u"PorHlas"_s, linked}});
+    // Shown as the plan tab shows it: modal.
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    EXPECT_EQ(form->reportAuthor()->text(), u"Jan Novák"_s);
+    failures::TfrmHlaseni *reports = nullptr;
+    // The report type's picker the guided entry opens next.
+    whenModalShows([&](QWidget &modal) {
+        for (QWidget *each : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<failures::TfrmHlaseni *>(each))
+                reports = found;
+        if (auto *dialog = qobject_cast<QDialog *>(&modal))
+            dialog->reject();
+    });
+    form->btnNewHlasClick();
+    ASSERT_TRUE(reports);
+    EXPECT_TRUE(reports->isVisible());
+    EXPECT_TRUE(reports->isModal()) << "over the modal entry";
+    EXPECT_TRUE(reports->entry().isEntering());
+    EXPECT_EQ(module<core::modules::TDMdiag>().fftHlaseniAll[u"EvidCislo"_s].asString(), u"M1"_s);
+    EXPECT_TRUE(window->shell().state.PredvolenyStroj.isEmpty());
+    auto *ok = reports->findChild<QPushButton *>(u"btnOK"_s);
+    EXPECT_TRUE(!ok || ok->isHidden());
+    reports->entry().LMDButton2Click(true);
+    reports->close();
+    form->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryFailureTabsTest);

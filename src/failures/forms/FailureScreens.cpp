@@ -13,7 +13,10 @@
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -80,6 +83,36 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
                      TfrmHlaseni *window = number ? kept(instance, screens) : nullptr;
                      return window && screens.open(reportRegister)
                          && window->takeOverReport(porHlas);
+                 }});
+    // Another screen's "Nové hlášení" (the maintenance entry's): a new report
+    // for the machine (the argument), without the register's OK. Over a
+    // modal screen the register comes modal too, so the user can write the
+    // report; nothing waits for it.
+    screens.add({u"TfrmHlaseniNove"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&shell, &screens, instance](const QString &machine) {
+                     TfrmHlaseni *window = kept(instance, screens);
+                     if (!window)
+                         return false;
+                     const auto preset =
+                         qScopeGuard([&shell] { shell.state.PredvolenyStroj.clear(); });
+                     shell.state.PredvolenyStroj = machine;
+                     if (auto *ok = window->findChild<QPushButton *>(u"btnOK"_s))
+                         ok->hide();
+                     if (QApplication::activeModalWidget() && !window->isModal()) {
+                         window->hide();
+                         window->setWindowModality(Qt::ApplicationModal);
+                         QObject::connect(
+                             window, &QDialog::finished, window,
+                             [window] { window->setWindowModality(Qt::NonModal); },
+                             Qt::SingleShotConnection);
+                     }
+                     if (!screens.open(reportRegister))
+                         return false;
+                     window->btnNoveHlaseniClick();
+                     return true;
                  }});
     // The report timer's offer and the tray item "Nové hlášení": the list,
     // read again, and a new report started on it.

@@ -40,6 +40,7 @@
 #include "maintenance/entry/followups/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
+#include "maintenance/entry/followups/NewReportDefaults.h"
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "people/WorkerFilter.h"
@@ -464,6 +465,17 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     column->addWidget(buildDowntimeTools(page));
     column->addWidget(buildRepairTypes(page));
     column->addWidget(buildHeaderLinks(page));
+    auto *reportRow = new QHBoxLayout;
+    auto *newReport = new QPushButton(tr("Nové hlášení"), page);
+    newReport->setObjectName(u"btnNewHlas"_s);
+    newReport->setToolTip(tr("Nové hlášení"));
+    newReport->setEnabled(registered(u"TfrmHlaseniNove"_s));
+    connect(newReport, &QPushButton::clicked, this, &TfrmZapisUdrzby::btnNewHlasClick);
+    reportRow->addWidget(newReport);
+    m_reportAuthor = new QLabel(page);
+    m_reportAuthor->setObjectName(u"KdoFullLookUp"_s);
+    reportRow->addWidget(m_reportAuthor, 1);
+    column->addLayout(reportRow);
     m_notPerformed = new QCheckBox(tr("Neprovedená?"), page);
     m_notPerformed->setObjectName(u"DBCheckBox1"_s);
     connect(m_notPerformed, &QCheckBox::toggled, this, &TfrmZapisUdrzby::notPerformedToggled);
@@ -726,6 +738,7 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
             modulesOf(m_context).get<core::modules::TDM>().nxDokProvUdr;
         documents.isActive() ? documents.refresh() : documents.open();
     });
+    showReportAuthor();
     if (show.hasTasks())
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
@@ -1190,6 +1203,33 @@ void TfrmZapisUdrzby::pickReport()
     if (chosen.isNull())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] { m_links.takeReport(chosen.toUInt()); });
+    showReportAuthor();
+}
+
+void TfrmZapisUdrzby::btnNewHlasClick()
+{
+    const QString machine = modulesOf(m_context)
+                                .get<core::modules::TDM>()
+                                .fftUdrzbyAll[u"EvidCisloStroje"_s]
+                                .asString();
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_shell.screens.open(u"TfrmHlaseniNove"_s, machine); });
+}
+
+void TfrmZapisUdrzby::showReportAuthor()
+{
+    const int report =
+        modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll[u"PorHlas"_s].asInt();
+    QString author;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (report > 0)
+            author = followups::NewReportDefaults::authorName(
+                m_context.connection,
+                m_context.connection
+                    .scalar(u"SELECT Kdo FROM Hlaseni WHERE PorHlas = ?"_s, {report})
+                    .toString());
+    });
+    m_reportAuthor->setText(author);
 }
 
 void TfrmZapisUdrzby::pickModule()

@@ -133,6 +133,10 @@ public:
     // The header's pickers: the failure report, the module, the downtime
     // type, the partner; and their Delete keys.
     void pickReport();
+    // "Nové hlášení": a new failure report for the record's machine.
+    void btnNewHlasClick();
+    // The linked report's author, by full name.
+    QLabel *reportAuthor() const { return m_reportAuthor; }
     void pickModule();
     void pickDowntimeType();
     void pickPartner();
@@ -216,6 +220,7 @@ private:
     // A refused value: its editor takes the focus and shows red.
     void markRefused(const QString &field);
     void FormClose();
+    void showReportAuthor();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
@@ -263,6 +268,7 @@ private:
     followups::SaneScanner m_saneScanner;
     EwoPage *m_ewoPage = nullptr;
     PmCardPage *m_pmCardPage = nullptr;
+    QLabel *m_reportAuthor = nullptr;
 };
 
 } // namespace maintenance::entry
