@@ -6,6 +6,7 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "maintenance/entry/followups/PlainReport.h"
+#include "maintenance/entry/followups/ReportEwoCheck.h"
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -296,5 +300,162 @@ TEST_P(EntryFailureTabsTest, ANewReportStartsForTheRecordsMachine)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryFailureTabsTest);
+
+// The analysis a report's type asks for: a report without its EWO part, or
+// with one of another machine, refuses and writes nothing; with one the
+// record's analysis is prefilled, the tab shows and the save waits for it.
+// The second analysis of a module gets the minutes since the first's call.
+class ReportEwoTest : public EntryFailureTabsTest
+{
+protected:
+    int ewoReport(const QString &partMachine, const QDateTime &call = {})
+    {
+        db().exec(u"UPDATE Param SET EWO = ?"_s, {true});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Revize1"_s}, {u"Interval"_s, 30}, {u"JeEWO"_s, true}});
+        insertRow(u"TypHlas"_s,
+                  {{u"Typ"_s, u"POR"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JeEWO"_s, true}});
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"TypHlas"_s, u"POR"_s},
+                   {u"Kdy"_s, when(3, 6)},
+                   {u"KdyVyr"_s, when(3, 6, 20)}});
+        const int number = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+        if (!partMachine.isEmpty())
+            insertRow(u"EWOhlas"_s,
+                      {{u"PorHlas"_s, number},
+                       {u"EvidCisloStroje"_s, partMachine},
+                       {u"PopisPoruchy"_s, u"Ložisko hučí"_s},
+                       {u"ZavolaniCas"_s, call},
+                       {u"KodModul"_s, u"MOD1"_s}});
+        return number;
+    }
+    std::unique_ptr<TfrmZapisUdrzby> entryOf(int report)
+    {
+        auto form = entry({{u"TypUdr"_s, u"Stupnovita"_s}, {u"PorHlas"_s, report}});
+        set({{u"Datum"_s, when(3, 7)}, {u"Trvani"_s, 1.0}, {u"KodModul"_s, u"MOD1"_s}});
+        record().post();
+        return form;
+    }
+};
+
+TEST_P(ReportEwoTest, AReportWithoutAFittingEwoPartRefusesTheSave)
+{
+    for (const auto &[machine, message] :
+         {std::pair{u""_s, u"Není vyplněn EWO formulář v hlášení!"_s},
+          std::pair{u"M9"_s, u"Hlášení a EWO formulář jsou k jinému stroji!"_s}}) {
+        SCOPED_TRACE(machine.toStdString());
+        auto form = entryOf(ewoReport(machine));
+        prompt.clear();
+        EXPECT_FALSE(form->BitBtn5Click());
+        EXPECT_EQ(prompt.lastText(), message);
+        EXPECT_EQ(count(u"EWO"_s), 0);
+        EXPECT_FALSE(form->pages()->isTabVisible(form->pages()->indexOf(form->ewoPage())));
+        form.reset();
+        for (const QString &table :
+             {u"Udrzby"_s, u"Plan"_s, u"Hlaseni"_s, u"EWOhlas"_s, u"TypHlas"_s, u"StupneUdrzby"_s})
+            db().exec(u"DELETE FROM "_s + table);
+    }
+}
+
+TEST_P(ReportEwoTest, TheAnalysisIsPrefilledAndTheSecondOfAModuleGetsItsTbf)
+{
+    // An earlier analysis of the module, called 90 minutes before this one.
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"M2"_s},
+               {u"DruhUdrzby"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 1},
+               {u"Datum"_s, when(1, 0)},
+               {u"KodModul"_s, u"MOD1"_s},
+               {u"ZavolaniCas"_s, when(3, 4, 30)}});
+    const int report = ewoReport(u"M1"_s, when(3, 6, 0));
+    auto form = entryOf(report);
+    prompt.clear();
+    EXPECT_FALSE(form->BitBtn5Click());
+    EXPECT_EQ(prompt.texts(), QStringList{u"Vyplňte prosím EWO formulář!"_s});
+    EXPECT_EQ(form->pages()->currentWidget(), form->ewoPage());
+    EXPECT_EQ(ewo(u"PorHlas"_s).toInt(), report);
+    EXPECT_EQ(ewo(u"PopisPoruchy"_s).toString(), u"Ložisko hučí"_s);
+    EXPECT_EQ(ewo(u"ZacPoruchy"_s).toDateTime(), when(3, 6));
+    EXPECT_EQ(ewo(u"PrevPoruchy"_s).toDateTime(), when(3, 6, 20));
+    EXPECT_EQ(ewo(u"TBF"_s).toInt(), 90);
+    // The next save finds the record's analysis and goes on.
+    prompt.clear();
+    form->BitBtn5Click();
+    EXPECT_FALSE(prompt.texts().contains(u"Vyplňte prosím EWO formulář!"_s));
+}
+
+TEST_P(ReportEwoTest, TheFirstAnalysisOfAModuleHasNoTbf)
+{
+    auto form = entryOf(ewoReport(u"M1"_s, when(3, 6, 0)));
+    EXPECT_FALSE(form->BitBtn5Click());
+    EXPECT_EQ(count(u"EWO"_s), 1);
+    EXPECT_TRUE(ewo(u"TBF"_s).isNull());
+}
+
+// The report's analysis on another record is deleted only after two Yes;
+// kept, the record is saved without one of its own.
+TEST_P(ReportEwoTest, AnAnalysisOnAnotherRecordGoesOnlyAfterTwoYes)
+{
+    db().exec(u"UPDATE Rights SET EditEWO = ?"_s, {true});
+    const int report = ewoReport(u"M1"_s);
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"DruhUdrzby"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 2},
+               {u"Datum"_s, when(2, 0)},
+               {u"PorHlas"_s, report}});
+    auto form = entryOf(report);
+    using Answer = core::Prompt::Answer;
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No);
+    EXPECT_FALSE(form->BitBtn5Click());
+    ASSERT_FALSE(prompt.texts().isEmpty());
+    EXPECT_TRUE(prompt.texts().first().startsWith(
+        u"Na toto hlášení č.%1 je již vyplněn EWO formulář!"_s.arg(report)))
+        << prompt.texts().first().toStdString();
+    EXPECT_TRUE(prompt.texts().first().contains(u"Druh údržby : Revize1 [2]"_s));
+    EXPECT_FALSE(prompt.texts().contains(u"Vyplňte prosím EWO formulář!"_s));
+    EXPECT_EQ(count(u"EWO"_s), 1);
+
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_FALSE(form->BitBtn5Click());
+    EXPECT_TRUE(prompt.texts().contains(u"Vyplňte prosím EWO formulář!"_s));
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM EWO WHERE ProfPC = 2"_s).toInt(), 0);
+    EXPECT_EQ(ewo(u"PorHlas"_s).toInt(), report);
+}
+
+// The camera's picture of the report is taken by its exact number.
+TEST_P(ReportEwoTest, TheCamerasSketchIsTheFileNamedByTheReport)
+{
+    const int report = ewoReport(u"M1"_s);
+    const QString camera = folder.filePath(u"camera"_s);
+    QDir().mkpath(camera);
+    for (const QString &name : {u"%1x.jpg"_s.arg(report), u"%1.jpg"_s.arg(report)}) {
+        QFile file(QDir(camera).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("jpg");
+    }
+    EXPECT_EQ(QFileInfo(maintenance::entry::followups::ReportEwoCheck::cameraFileOf(camera, report))
+                  .fileName(),
+              u"%1.jpg"_s.arg(report));
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {folder.filePath(u"docs"_s)});
+    db().exec(u"UPDATE UisParam SET WebcamPath = ?"_s, {camera});
+    auto form = entryOf(report);
+    prompt.clear();
+    EXPECT_FALSE(form->BitBtn5Click());
+    EXPECT_TRUE(prompt.texts().contains(u"Byl automaticky vložen náčrtek EWO listu."_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(camera).filePath(u"%1.jpg"_s.arg(report))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(camera).filePath(u"%1x.jpg"_s.arg(report))));
+    EXPECT_EQ(
+        db().scalar(u"SELECT FilePopis FROM DokumentyHla WHERE PorHlas = ?"_s, {report}).toString(),
+        u"EWO náčrtek"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ReportEwoTest);
 
 } // namespace

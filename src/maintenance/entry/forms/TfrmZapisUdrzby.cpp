@@ -788,8 +788,10 @@ bool TfrmZapisUdrzby::BitBtn5Click()
             checks.setStartCaption(label->text());
         if (!checks.run()) {
             if (QWidget *page =
-                    checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page()))
+                    checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {
+                m_pages->setTabVisible(m_pages->indexOf(page), true);
                 m_pages->setCurrentWidget(page);
+            }
             if (!checks.focusField().isEmpty())
                 markRefused(checks.focusField());
             return;

@@ -18,6 +18,7 @@
 #include "maintenance/entry/EntryWorkers.h"
 #include "maintenance/entry/checks/KindRequiredFields.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
+#include "maintenance/entry/followups/ReportEwoCheck.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
 
 #include <QSqlQuery>
@@ -114,7 +115,7 @@ bool SaveChecks::run()
         NotPerformed::run(m_modules);
     if (!notPerformed && !times())
         return false;
-    if (!downtime() || !workAgainstDuration() || !material() || !workTimes())
+    if (!downtime() || !ewoForm() || !workAgainstDuration() || !material() || !workTimes())
         return false;
     recalculateCosts();
     return confirmed();
@@ -311,6 +312,14 @@ bool SaveChecks::times()
                                 u"KonecP"_s))
         return refuse(impossible, {}, u"Prostoj"_s);
     return true;
+}
+
+bool SaveChecks::ewoForm()
+{
+    followups::ReportEwoCheck check(m_modules, m_prompt);
+    if (check.run())
+        return true;
+    return refuse({}, check.showEwoPage() ? u"TabSheet8"_s : QString());
 }
 
 bool SaveChecks::downtime()
