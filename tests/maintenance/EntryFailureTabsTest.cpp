@@ -301,6 +301,44 @@ TEST_P(EntryFailureTabsTest, ANewReportStartsForTheRecordsMachine)
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryFailureTabsTest);
 
+// Without a start date the save, the start date's editor and the fill
+// buttons stop with one message naming the start as the form labels it.
+TEST_P(EntryFailureTabsTest, OneStartDateCheckStopsTheSaveAndTheFills)
+{
+    auto form = entry({{u"TypUdr"_s, u"Stupnovita"_s}});
+    set({{u"Datum"_s, QVariant()}, {u"Trvani"_s, 1.0}});
+    record().post();
+    auto *caption = form->findChild<QLabel *>(u"Label5"_s);
+    ASSERT_TRUE(caption);
+    caption->setText(u"Začátek práce"_s);
+    const QString message = u"Začátek práce =  !!!"_s;
+    const std::vector<std::pair<const char *, std::function<bool()>>> callers{
+        {"save", [&] { return form->BitBtn5Click(); }},
+        {"start date left",
+         [&] {
+             form->startDateLeft();
+             return false;
+         }},
+        {"fill me",
+         [&] {
+             form->fillMe(false);
+             return false;
+         }},
+        {"fill professions",
+         [&] {
+             form->fillByDuration(maintenance::entry::WorkDurationFill::Rows::AllProfessions);
+             return false;
+         }},
+    };
+    for (const auto &[name, call] : callers) {
+        SCOPED_TRACE(name);
+        prompt.clear();
+        EXPECT_FALSE(call());
+        EXPECT_EQ(prompt.lastText(), message) << prompt.texts().join(u" | "_s).toStdString();
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE Zapsal IS NOT NULL"_s).toInt(), 0);
+}
+
 // The analysis a report's type asks for: a report without its EWO part, or
 // with one of another machine, refuses and writes nothing; with one the
 // record's analysis is prefilled, the tab shows and the save waits for it.

@@ -434,6 +434,10 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     };
     m_recordFields =
         new ui::forms::FieldForm(dm.fftUdrzbyAll, fields, formContext, m_context.prompt, page);
+    // The start date's caption, which the start-date check names.
+    if (auto *rows = qobject_cast<QFormLayout *>(m_recordFields->layout()))
+        if (QWidget *caption = rows->labelForField(m_recordFields->editor(u"Datum"_s)))
+            caption->setObjectName(u"Label5"_s);
     column->addWidget(m_recordFields);
     for (const QString &field : {u"DatKonec"_s, u"Zacatek"_s, u"Konec"_s})
         whenLeft(field, [this] { workIntervalLeft(); });
@@ -784,8 +788,7 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                 rows->post();
         SaveChecks checks(modules, m_context.prompt, m_state);
         checks.setOpenPage(m_pages->currentWidget()->objectName());
-        if (const auto *label = findChild<QLabel *>(u"Label5"_s))
-            checks.setStartCaption(label->text());
+        checks.setStartCaption(startCaption());
         if (!checks.run()) {
             if (QWidget *page =
                     checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {
@@ -865,7 +868,8 @@ void TfrmZapisUdrzby::notPerformedToggled(bool on)
 
 void TfrmZapisUdrzby::btnNaplPrac1Click()
 {
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_workerRules.btnNaplPrac1Click(); });
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [this] { m_workerRules.btnNaplPrac1Click(startCaption()); });
 }
 
 void TfrmZapisUdrzby::SMDBGrid1EditButtonClick(const QString &field)
@@ -1306,10 +1310,16 @@ void TfrmZapisUdrzby::downtimeLeft()
     core::data::runShowingErrors(&m_context.prompt, [this] { m_times.downtimeLeft(); });
 }
 
+QString TfrmZapisUdrzby::startCaption() const
+{
+    const auto *label = findChild<QLabel *>(u"Label5"_s);
+    return label ? label->text() : tr("Začátek");
+}
+
 void TfrmZapisUdrzby::startDateLeft()
 {
     core::data::runShowingErrors(&m_context.prompt,
-                                 [this] { m_times.startDateLeft(m_state, tr("Začátek")); });
+                                 [this] { m_times.startDateLeft(m_state, startCaption()); });
 }
 
 void TfrmZapisUdrzby::minutesLeft(bool downtime)
@@ -1359,7 +1369,7 @@ void TfrmZapisUdrzby::fillMe(bool fromButton)
 {
     bool filled = false;
     core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { filled = m_patterns.fillMe(m_state, tr("Začátek")); });
+                                 [&] { filled = m_patterns.fillMe(m_state, startCaption()); });
     if (filled && fromButton)
         m_pages->setCurrentIndex(m_allWorkersTab);
 }
@@ -1485,7 +1495,7 @@ namespace maintenance::entry {
 void TfrmZapisUdrzby::fillByDuration(WorkDurationFill::Rows rows)
 {
     core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { m_durationFill.run(rows, tr("Začátek")); });
+                                 [&] { m_durationFill.run(rows, startCaption()); });
 }
 
 void TfrmZapisUdrzby::btnSum1Click(bool ask)

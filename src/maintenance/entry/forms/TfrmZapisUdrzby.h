@@ -221,6 +221,8 @@ private:
     void markRefused(const QString &field);
     void FormClose();
     void showReportAuthor();
+    // The start date's caption as the form shows it (language, overrides).
+    QString startCaption() const;
 
     core::AppContext &m_context;
     shell::Shell &m_shell;

@@ -1,5 +1,6 @@
 #include "maintenance/entry/save/SaveChecks.h"
 
+#include "maintenance/entry/checks/StartDateCheck.h"
 #include "admin/users/RequiredFields.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -33,11 +34,6 @@ namespace {
 
 // LF CR between the parts of a message, as the program's messages join them.
 const QString lineBreak = u"\n\r"_s;
-
-bool isSet(const QDateTime &day)
-{
-    return day.isValid() && day.date() > QDate(1899, 12, 30);
-}
 
 // The interval from (day, time) to (endDay, endTime) runs forward: the end
 // day not before the start's, and on one day a set end time not before the
@@ -151,10 +147,10 @@ void SaveChecks::fillSignedInUser()
 
 bool SaveChecks::startDate()
 {
-    const core::data::Field &date = m_modules.get<core::modules::TDM>().fftUdrzbyAll[u"Datum"_s];
-    if (isSet(date.asDateTime()))
+    if (checks::KontrolaDatumu(m_modules.get<core::modules::TDM>().fftUdrzbyAll[u"Datum"_s],
+                               m_prompt, m_startCaption))
         return true;
-    return refuse(m_startCaption + u" = "_s + date.displayText() + u" !!!"_s);
+    return refuse({});
 }
 
 bool SaveChecks::installation(const QString &label)
