@@ -3,10 +3,12 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/ReportEntry.h"
+#include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "maintenance/entry/followups/PlainReport.h"
 #include "maintenance/entry/followups/ReportEwoCheck.h"
+#include "maintenance/entry/followups/ReportResolutionText.h"
 #include "maintenance/entry/forms/EwoPage.h"
 #include "maintenance/entry/forms/PmCardPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -337,6 +340,80 @@ TEST_P(EntryFailureTabsTest, OneStartDateCheckStopsTheSaveAndTheFills)
         EXPECT_EQ(prompt.lastText(), message) << prompt.texts().join(u" | "_s).toStdString();
     }
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby WHERE Zapsal IS NOT NULL"_s).toInt(), 0);
+}
+
+TEST(OwnNoteText, TheNoteLosesTheReportTextTheEntryCopiedIntoIt)
+{
+    using maintenance::entry::followups::ReportResolutionText;
+    struct Case
+    {
+        const char *what;
+        QString note, report, own;
+    } const cases[] = {
+        {"before", u"Vyměněno ložisko\r\nLožisko hučí"_s, u"Ložisko hučí"_s, u"Vyměněno ložisko"_s},
+        {"after", u"Ložisko hučí\r\nVyměněno ložisko "_s, u"Ložisko hučí"_s, u"Vyměněno ložisko"_s},
+        {"only the report's text", u"Ložisko hučí"_s, u"Ložisko hučí"_s, QString()},
+        {"nothing copied", u" Vyměněno\r\nložisko"_s, QString(), u" Vyměněno\r\nložisko"_s},
+        {"blank note", u" \r\n"_s, QString(), QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ReportResolutionText::VlastniTextPoznamky(c.note, c.report), c.own) << c.what;
+}
+
+// Without silent resolving the saved record offers its report to the
+// resolve panel: resolved with the work and the closing line, postponed
+// while the record is multi-day.
+TEST_P(EntryFailureTabsTest, TheSavedRecordsReportGoesToTheResolvePanel)
+{
+    db().exec(u"UPDATE Param SET AutoVyrHlas = ?, KopieDoPozn = ?"_s, {false, false});
+    db().exec(u"UPDATE Rights SET VyriditHlas = ?"_s, {true});
+    for (const bool multiDay : {false, true}) {
+        SCOPED_TRACE(multiDay ? "multi-day" : "one day");
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"TypHlas"_s, u"POR"_s},
+                   {u"Popis"_s, u"Ložisko hučí"_s},
+                   {u"Kdy"_s, when(3, 6)}});
+        const int linked = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+        auto form = entry({{u"TypUdr"_s, u"Stupnovita"_s}, {u"PorHlas"_s, linked}});
+        set({{u"Datum"_s, when(3, 7)},
+             {u"Trvani"_s, 1.0},
+             {u"Poznamka"_s, u"Vyměněno ložisko"_s},
+             {u"JeNP"_s, multiDay}});
+        record().post();
+        QString memo;
+        std::optional<failures::resolve::Outcome> outcome;
+        whenModalShows([&](QWidget &modal) {
+            auto *reports = qobject_cast<failures::TfrmHlaseni *>(&modal);
+            ASSERT_TRUE(reports);
+            failures::ResolvePanel &panel = reports->resolvePanel();
+            ASSERT_TRUE(panel.isOpen());
+            memo = panel.Memo2()->toPlainText();
+            outcome = panel.outcome();
+            panel.LMDButton5Click(true);
+        });
+        prompt.clear();
+        // The save's confirmation, then the report's question.
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        ASSERT_TRUE(form->BitBtn5Click()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(
+            prompt.texts().contains(u"Chcete vyřídit připojené hlášení k právě zapsané údržbě?"_s));
+        const QString reference =
+            db().scalar(u"SELECT CisPracPri FROM Udrzby WHERE PorHlas = ?"_s, {linked}).toString();
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(*outcome,
+                  multiDay ? failures::resolve::Outcome::Postponed
+                           : failures::resolve::Outcome::Resolved);
+        EXPECT_EQ(memo,
+                  u"Vyměněno ložisko\n"_s
+                      + (multiDay ? u"--- Hlášení odsunuto zápisem údržby :"_s
+                                  : u"--- Hlášení vyřízeno zápisem údržby :"_s)
+                      + reference);
+        form.reset();
+        db().exec(u"DELETE FROM Udrzby"_s);
+        db().exec(u"DELETE FROM Plan"_s);
+    }
 }
 
 // The analysis a report's type asks for: a report without its EWO part, or

@@ -41,6 +41,14 @@ QString AutoResolveReport::ownRemark(const QString &remark, const QString &repor
     return shell::Trim(at > 0 ? note.left(at) : note.mid(length));
 }
 
+QString AutoResolveReport::copiedReportText(core::db::Connection &db, int report)
+{
+    // The text showing the entry copied into the remark, still unchanged.
+    if (report <= 0 || !db.scalar(u"SELECT KopieDoPozn FROM Param"_s).toBool())
+        return {};
+    return db.scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = ?"_s, {report}).toString();
+}
+
 bool AutoResolveReport::run()
 {
     core::db::Connection &db = m_context.connection;
@@ -57,10 +65,7 @@ bool AutoResolveReport::run()
             > 0;
     };
     const int own = record[u"PorHlas"_s].asInt();
-    // The text showing the entry copied into the remark, still unchanged.
-    if (own > 0 && db.scalar(u"SELECT KopieDoPozn FROM Param"_s).toBool())
-        m_reportText =
-            db.scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = ?"_s, {own}).toString();
+    m_reportText = copiedReportText(db, own);
     if (open(own))
         core::data::runShowingErrors(&m_context.prompt, [&] { AutoVyriditHlaseni(own); });
     QSqlQuery tasks = db.exec(

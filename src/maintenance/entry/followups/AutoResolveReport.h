@@ -6,6 +6,9 @@
 namespace core {
 struct AppContext;
 }
+namespace core::db {
+class Connection;
+}
 
 namespace maintenance::entry::followups {
 
@@ -36,6 +39,9 @@ public:
     // report text the entry copied into it (Param.KopieDoPozn), compared
     // also without line breaks.
     static QString ownRemark(const QString &remark, const QString &reportText);
+    // The report's text the entry's showing copied into the remark
+    // (Param.KopieDoPozn); empty when it copied none.
+    static QString copiedReportText(core::db::Connection &db, int report);
 
 private:
     core::AppContext &m_context;

@@ -37,6 +37,7 @@
 #include "maintenance/entry/save/SaveChecks.h"
 #include "core/log/VypisLog.h"
 #include "maintenance/entry/followups/AutoResolveReport.h"
+#include "maintenance/entry/followups/ReportResolutionText.h"
 #include "maintenance/entry/followups/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
@@ -950,11 +951,17 @@ void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
 {
     core::data::DataModules &modules = modulesOf(m_context);
     hooks.resolveReport = [this, &modules] {
-        // Without Param.AutoVyrHlas the resolve panel is asked for; it is not
-        // reachable from the entry yet.
-        if (!followups::AutoResolveReport(m_context).run())
+        if (followups::AutoResolveReport(m_context).run())
+            return;
+        // Without Param.AutoVyrHlas the user resolves each wanted report on
+        // the failure reports' resolve panel.
+        if (!registered(u"TfrmHlaseniVyridit"_s)) {
             if (core::log::VypisLog *listing = modules.context().listing)
                 listing->append(tr("Po zápisu údržby vynecháno: %1").arg(tr("vyřízení hlášení")));
+            return;
+        }
+        for (const auto &resolution : followups::ReportResolutionText(m_context).wanted())
+            VyriditHlaseniZapisem(resolution);
     };
     hooks.personalRepair = [this] {
         followups::PersonalRepairReport(m_context).ZalozitHlaseniOsobniOpravy();
@@ -962,6 +969,14 @@ void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
     hooks.writeReading = [this, &modules] {
         followups::DiagnosticsReading(modules, m_context.prompt).offer(m_stateTracking);
     };
+}
+
+void TfrmZapisUdrzby::VyriditHlaseniZapisem(
+    const followups::ReportResolutionText::Resolution &resolution)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_shell.screens.open(u"TfrmHlaseniVyridit"_s, resolution.argument());
+    });
 }
 
 void TfrmZapisUdrzby::whenLeft(const QString &field, std::function<void()> handler)

@@ -12,6 +12,7 @@
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "maintenance/entry/followups/EntryCancel.h"
 #include "maintenance/entry/followups/DiagnosticsReading.h"
+#include "maintenance/entry/followups/ReportResolutionText.h"
 #include "maintenance/entry/followups/SaneScanner.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
@@ -174,6 +175,9 @@ public:
     void showEwoPage();
     // The sketch's scanner (SANE unless replaced).
     void setScanner(followups::ScannerSource &scanner);
+    // The linked report (or a task's) resolved by the user on the failure
+    // reports' resolve panel, shown modally.
+    void VyriditHlaseniZapisem(const followups::ReportResolutionText::Resolution &resolution);
     // The owner of a countermeasure picked in the workers list.
     std::optional<std::pair<QString, QString>> VyberOdpovednehoEWO();
 
