@@ -72,33 +72,21 @@ std::vector<ReportResolutionText::Resolution> ReportResolutionText::wanted()
     core::db::Connection &db = m_context.connection;
     const core::data::TableDataset &record =
         m_context.modules->get<core::modules::TDM>().fftUdrzbyAll;
-    const auto open = [&](int report) {
-        return report > 0
-            && db.scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE PorHlas = ? AND "
-                         "(Vyrizeno IS NULL OR Vyrizeno = ?)"_s,
-                         {report, false})
-                   .toInt()
-            > 0;
-    };
     std::vector<Resolution> chosen;
     const int own = record[u"PorHlas"_s].asInt();
     m_reportText = AutoResolveReport::copiedReportText(db, own);
-    if (open(own)
+    if (AutoResolveReport::unresolved(db, own)
         && m_context.prompt.confirm(
             tr("Chcete vyřídit připojené hlášení k právě zapsané údržbě?", "IDS_39")))
         chosen.push_back(resolution(own, {}, {}));
-    QSqlQuery tasks = db.exec(
-        u"SELECT PorHlas, NazevUkon, hMemo FROM UkonyUdrzby WHERE IDstroje = ? AND IDprof = ? "
-        "AND ProfPC = ? AND PorHlas > 0 ORDER BY PorHlas"_s,
-        {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
-         record[u"ProfPC"_s].value()});
+    QSqlQuery tasks = AutoResolveReport::taskReports(db, record);
     while (tasks.next()) {
         const int report = tasks.value(0).toInt();
         const QString name = tasks.value(1).toString();
         const bool asked =
             std::any_of(chosen.cbegin(), chosen.cend(),
                         [report](const Resolution &r) { return r.report == report; });
-        if (!asked && open(report)
+        if (!asked && AutoResolveReport::unresolved(db, report)
             && m_context.prompt.confirm(tr("Chcete vyřídit připojené hlášení k úkonu ", "IDS_114")
                                         + name + u" ?"_s))
             chosen.push_back(resolution(report, name, tasks.value(2).toString()));
