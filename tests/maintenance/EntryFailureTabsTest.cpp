@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,33 @@ TEST_P(EntryFailureTabsTest, ADoubleClickedCountermeasureIsLeftOutOfTheReports)
     EXPECT_EQ(count(u"Hlaseni"_s), 1);
 }
 
+// Where the extended panels show, the analysis' first sub-page is left only
+// with its times; a category box keeps one fault type.
+TEST_P(EntryFailureTabsTest, TheExtendedAnalysisHoldsItsFirstSubPageUntilTheTimesAreIn)
+{
+    installation(u"EntrySaveSolvaneInstallation"_s);
+    insertEwo({{u"ZacPoruchy"_s, when(3, 6)}});
+    auto form = entry();
+    form->showEwoPage();
+    maintenance::entry::EwoPage *page = form->ewoPage();
+    ASSERT_TRUE(page->extended());
+    QTabWidget *sub = page->subPages();
+    prompt.clear();
+    sub->setCurrentIndex(1);
+    EXPECT_EQ(sub->currentIndex(), 0);
+    EXPECT_EQ(
+        prompt.lastText(),
+        u"Nejsou vyplněny všechny požadované datumy či minuty v EWO formuláři!\n\rZkontrolujte a doplňte."_s);
+
+    auto *electric = page->findChild<QCheckBox *>(u"cbELEK"_s);
+    auto *mechanic = page->findChild<QCheckBox *>(u"cbMECH"_s);
+    ASSERT_TRUE(electric && mechanic);
+    mechanic->click();
+    electric->click();
+    EXPECT_FALSE(mechanic->isChecked());
+    EXPECT_EQ(ewo(u"TypPoruchy"_s).toString(), u"ELEKTRICKÁ"_s);
+}
+
 // The card's removal asks twice; a No to either keeps card and flag.
 TEST_P(EntryFailureTabsTest, ThePmCardGoesOnlyAfterTwoYes)
 {
@@ -174,6 +202,9 @@ TEST_P(EntryFailureTabsTest, ThePmCardGoesOnlyAfterTwoYes)
     module<core::modules::TDMdiag>().nxPMcard.refresh();
     page->LMDButton6Click();
     EXPECT_TRUE(db().scalar(u"SELECT Foto FROM PMcard"_s).isNull());
+    // The card prints through the program's prints.
+    page->btnTiskPMcardClick();
+    EXPECT_GT(QFileInfo(printFile).size(), 0) << prompt.texts().join(u" | "_s).toStdString();
 
     using Answer = core::Prompt::Answer;
     for (const std::vector<Answer> &answers :
