@@ -602,6 +602,32 @@ TEST_P(ReportEwoTest, TheCamerasSketchIsTheFileNamedByTheReport)
         u"EWO náčrtek"_s);
 }
 
+// Where the extended panels show, a filled analysis needs its phases to
+// cover the repair before the record is saved.
+TEST_P(ReportEwoTest, TheExtendedAnalysisTellsTheMinutesLeft)
+{
+    installation(u"EntrySaveSolvaneInstallation"_s);
+    const int report = ewoReport(u"M1"_s);
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"DruhUdrzby"_s, u"Revize1"_s},
+               {u"ProfPC"_s, 4},
+               {u"PorHlas"_s, report},
+               {u"ZacPoruchy"_s, when(3, 6)},
+               {u"PrevPoruchy"_s, when(3, 6, 10)},
+               {u"ZacDiagMin"_s, 10},
+               {u"DemontazMin"_s, 5},
+               {u"VyskladnenMin"_s, 5},
+               {u"MontazMin"_s, 5},
+               {u"StartStroje"_s, when(3, 6, 40)},
+               {u"StartVyr"_s, when(3, 6, 45)},
+               {u"TypPoruchy"_s, u"MECHANICKÁ"_s}});
+    auto form = entryOf(report);
+    prompt.clear();
+    EXPECT_FALSE(form->BitBtn5Click());
+    EXPECT_EQ(prompt.lastText(), u"Zbývá zapsat ještě 5 min!"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportEwoTest);
 
 } // namespace

@@ -78,6 +78,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -381,6 +382,13 @@ void TfrmZapisUdrzby::keyPressEvent(QKeyEvent *event)
         && designable()) {
         resize(minimumSize());
         m_shell.formEditor.SetFilterFormCaption(this, designName);
+        return;
+    }
+    // The PM card scrolls by pages of 100 pixels.
+    if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)
+        && m_pages->currentWidget() == m_pmCardPage) {
+        QScrollBar *bar = m_pmCardPage->verticalScrollBar();
+        bar->setValue(bar->value() + (event->key() == Qt::Key_PageDown ? 100 : -100));
         return;
     }
     QDialog::keyPressEvent(event);
