@@ -1,19 +1,27 @@
 #include "failures/forms/FailureScreens.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisTypRes.h"
 #include "failures/forms/TfrmCisZak.h"
+#include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -81,6 +89,82 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
                      return window && screens.open(reportRegister)
                          && window->takeOverReport(porHlas);
                  }});
+    // Another screen's "Nové hlášení" (the maintenance entry's): a new report
+    // for the machine (the argument), without the register's OK. Over a
+    // modal screen the register comes modal too, so the user can write the
+    // report; nothing waits for it.
+    screens.add({u"TfrmHlaseniNove"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&shell, &screens, instance](const QString &machine) {
+                     TfrmHlaseni *window = kept(instance, screens);
+                     if (!window)
+                         return false;
+                     const auto preset =
+                         qScopeGuard([&shell] { shell.state.PredvolenyStroj.clear(); });
+                     shell.state.PredvolenyStroj = machine;
+                     if (auto *ok = window->findChild<QPushButton *>(u"btnOK"_s))
+                         ok->hide();
+                     if (QApplication::activeModalWidget() && !window->isModal()) {
+                         window->hide();
+                         window->setWindowModality(Qt::ApplicationModal);
+                         QObject::connect(
+                             window, &QDialog::finished, window,
+                             [window] { window->setWindowModality(Qt::NonModal); },
+                             Qt::SingleShotConnection);
+                     }
+                     if (!screens.open(reportRegister))
+                         return false;
+                     window->btnNoveHlaseniClick();
+                     return true;
+                 }});
+    // A screen outside the register resolves the report it worked on (the
+    // maintenance entry's saved record): the resolve panel alone, its note
+    // started with the caller's lines, shown modally; leaving the panel
+    // closes the register. Argument: {"report", "postpone", "memo"}.
+    screens.add(
+        {u"TfrmHlaseniVyridit"_s,
+         core::ScreenKind::Command,
+         {},
+         {},
+         [&context, &screens, instance](const QString &argument) {
+             const QJsonObject call = QJsonDocument::fromJson(argument.toUtf8()).object();
+             const int report = call.value(u"report"_s).toInt();
+             TfrmHlaseni *window = report > 0 ? kept(instance, screens) : nullptr;
+             if (!window)
+                 return false;
+             core::data::TableDataset &reports =
+                 ui::forms::dataModules(context).get<core::modules::TDMdiag>().fftHlaseniAll;
+             if (!reports.isActive())
+                 reports.open();
+             if (!reports.locate(u"PorHlas"_s, {report})) {
+                 reports.refresh();
+                 if (!reports.locate(u"PorHlas"_s, {report})) {
+                     context.prompt.warning(
+                         TfrmHlaseni::tr("Hlášení č. %1 nenalezeno").arg(report));
+                     return false;
+                 }
+             }
+             ResolvePanel &panel = window->resolvePanel();
+             panel.ZavritPoVyrizeni = true;
+             panel.btnVyriditClick({.VyrizeniZvenku = true,
+                                    .memo = call.value(u"memo"_s).toString(),
+                                    .confirmed = false});
+             if (!panel.isOpen()) {
+                 panel.ZavritPoVyrizeni = false;
+                 return false;
+             }
+             panel.setOutcome(call.value(u"postpone"_s).toBool() ? resolve::Outcome::Postponed
+                                                                 : resolve::Outcome::Resolved);
+             if (auto *takeOver = window->findChild<QWidget *>(u"btnPrevzit"_s))
+                 takeOver->hide();
+             if (window->isMinimized())
+                 window->close();
+             window->hide();
+             window->exec();
+             return true;
+         }});
     // The report timer's offer and the tray item "Nové hlášení": the list,
     // read again, and a new report started on it.
     shell.tray.openNewReports = [&screens, instance] {

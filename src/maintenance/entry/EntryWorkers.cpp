@@ -1,5 +1,6 @@
 #include "maintenance/entry/EntryWorkers.h"
 
+#include "maintenance/entry/checks/StartDateCheck.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -34,13 +35,13 @@ bool EntryWorkers::professionCodeEditable() const
     return m_modules.get<core::modules::TDM2>().fftUdrzbyPrac.isEmpty();
 }
 
-bool EntryWorkers::btnNaplPrac1Click()
+bool EntryWorkers::btnNaplPrac1Click(const QString &startCaption)
 {
     auto &workers = m_modules.get<core::modules::TDM2>().fftUdrzbyPrac;
     if (!workers.isActive() || workers.isEmpty())
         return false;
-    if (!WorkDurationFill::startGiven(m_modules.get<core::modules::TDM>().fftUdrzbyAll, m_prompt,
-                                      tr("Začátek")))
+    if (!checks::KontrolaDatumu(m_modules.get<core::modules::TDM>().fftUdrzbyAll[u"Datum"_s],
+                                m_prompt, startCaption))
         return false;
     if (m_prompt.ask(tr("Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?"))
         != core::Prompt::Answer::Yes)

@@ -27,7 +27,7 @@ public:
     // current worker's work from the record's dates and times, one row a
     // day across midnights, then the profession's sum. Filling again gives
     // the same rows. False when nothing was filled.
-    bool btnNaplPrac1Click();
+    bool btnNaplPrac1Click(const QString &startCaption);
     // The same without the warning and the question.
     bool fillCurrentWorker();
     // The profession's Hodiny = the sum over its workers; then the record's

@@ -1,5 +1,6 @@
 #include "maintenance/entry/detail/EntryTimes.h"
 
+#include "maintenance/entry/checks/StartDateCheck.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
@@ -168,11 +169,9 @@ void EntryTimes::downtimeLeft()
 void EntryTimes::startDateLeft(const EntryState &state, const QString &startCaption)
 {
     Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
-    const QDateTime start = dayTimeOf(record[u"Datum"_s]);
-    if (!start.isValid() || start.date() <= QDate(1899, 12, 30)) {
-        m_prompt.warning(startCaption + u" = "_s + record[u"Datum"_s].displayText() + u" !!!"_s);
+    if (!checks::KontrolaDatumu(record[u"Datum"_s], m_prompt, startCaption))
         return;
-    }
+    const QDateTime start = dayTimeOf(record[u"Datum"_s]);
     editing(record);
     if (state.isCalendarDriven() && state.planRow().type == u"Stupnovita"_s) {
         const QDateTime last = m_modules.context()

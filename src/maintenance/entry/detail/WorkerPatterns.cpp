@@ -1,5 +1,6 @@
 #include "maintenance/entry/detail/WorkerPatterns.h"
 
+#include "maintenance/entry/checks/StartDateCheck.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
@@ -137,10 +138,8 @@ bool WorkerPatterns::fillMe(const EntryState &state, const QString &startCaption
     TableDataset &professions = dm2.fftUdrzbyProfs;
     TableDataset &workers = dm2.fftUdrzbyPrac;
     const core::data::Field &start = record[u"Datum"_s];
-    if (start.isNull() || !start.asDateTime().isValid()) {
-        m_prompt.warning(startCaption + u" = "_s + start.displayText() + u" !!!"_s);
+    if (!checks::KontrolaDatumu(start, m_prompt, startCaption))
         return false;
-    }
     const quint32 person = dm.fftUISall.isActive() && !dm.fftUISall.isEmpty()
         ? dm.fftUISall[u"OsCis"_s].value().toUInt()
         : 0;

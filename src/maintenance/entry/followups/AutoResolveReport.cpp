@@ -41,6 +41,34 @@ QString AutoResolveReport::ownRemark(const QString &remark, const QString &repor
     return shell::Trim(at > 0 ? note.left(at) : note.mid(length));
 }
 
+QString AutoResolveReport::copiedReportText(core::db::Connection &db, int report)
+{
+    // The text showing the entry copied into the remark, still unchanged.
+    if (report <= 0 || !db.scalar(u"SELECT KopieDoPozn FROM Param"_s).toBool())
+        return {};
+    return db.scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = ?"_s, {report}).toString();
+}
+
+bool AutoResolveReport::unresolved(core::db::Connection &db, int report)
+{
+    return report > 0
+        && db.scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE PorHlas = ? AND "
+                     "(Vyrizeno IS NULL OR Vyrizeno = ?)"_s,
+                     {report, false})
+               .toInt()
+        > 0;
+}
+
+QSqlQuery AutoResolveReport::taskReports(core::db::Connection &db,
+                                         const core::data::Dataset &record)
+{
+    return db.exec(
+        u"SELECT PorHlas, NazevUkon, hMemo FROM UkonyUdrzby WHERE IDstroje = ? AND IDprof = ? "
+        "AND ProfPC = ? AND PorHlas > 0 ORDER BY PorHlas"_s,
+        {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
+         record[u"ProfPC"_s].value()});
+}
+
 bool AutoResolveReport::run()
 {
     core::db::Connection &db = m_context.connection;
@@ -48,30 +76,15 @@ bool AutoResolveReport::run()
         return false;
     const core::data::TableDataset &record =
         m_context.modules->get<core::modules::TDM>().fftUdrzbyAll;
-    const auto open = [&](int report) {
-        return report > 0
-            && db.scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE PorHlas = ? AND "
-                         "(Vyrizeno IS NULL OR Vyrizeno = ?)"_s,
-                         {report, false})
-                   .toInt()
-            > 0;
-    };
     const int own = record[u"PorHlas"_s].asInt();
-    // The text showing the entry copied into the remark, still unchanged.
-    if (own > 0 && db.scalar(u"SELECT KopieDoPozn FROM Param"_s).toBool())
-        m_reportText =
-            db.scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = ?"_s, {own}).toString();
-    if (open(own))
+    m_reportText = copiedReportText(db, own);
+    if (unresolved(db, own))
         core::data::runShowingErrors(&m_context.prompt, [&] { AutoVyriditHlaseni(own); });
-    QSqlQuery tasks = db.exec(
-        u"SELECT PorHlas, NazevUkon, hMemo FROM UkonyUdrzby WHERE IDstroje = ? AND IDprof = ? "
-        "AND ProfPC = ? AND PorHlas > 0 ORDER BY PorHlas"_s,
-        {record[u"EvidCisloStroje"_s].value(), record[u"DruhUdrzby"_s].value(),
-         record[u"ProfPC"_s].value()});
+    QSqlQuery tasks = taskReports(db, record);
     while (tasks.next()) {
         const int report = tasks.value(0).toInt();
         // A report resolved just above, or by an earlier task, stays as it is.
-        if (open(report))
+        if (unresolved(db, report))
             core::data::runShowingErrors(&m_context.prompt, [&] {
                 AutoVyriditHlaseni(report, tasks.value(1).toString(), tasks.value(2).toString());
             });

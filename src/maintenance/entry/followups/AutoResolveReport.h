@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <QString>
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class Dataset;
+}
+namespace core::db {
+class Connection;
 }
 
 namespace maintenance::entry::followups {
@@ -36,6 +43,13 @@ public:
     // report text the entry copied into it (Param.KopieDoPozn), compared
     // also without line breaks.
     static QString ownRemark(const QString &remark, const QString &reportText);
+    // The report's text the entry's showing copied into the remark
+    // (Param.KopieDoPozn); empty when it copied none.
+    static QString copiedReportText(core::db::Connection &db, int report);
+    // The report exists and is not resolved.
+    static bool unresolved(core::db::Connection &db, int report);
+    // The record's tasks with a report: PorHlas, NazevUkon, hMemo.
+    static QSqlQuery taskReports(core::db::Connection &db, const core::data::Dataset &record);
 
 private:
     core::AppContext &m_context;

@@ -79,6 +79,18 @@ void EwoSketch::addRow(const QString &name, const QString &path, const QString &
 
 bool EwoSketch::add(const QString &file)
 {
+    const QString suffix = QFileInfo(file).suffix();
+    return place(file, QString::number(report()) + (suffix.isEmpty() ? QString() : u'.' + suffix),
+                 {});
+}
+
+bool EwoSketch::addNamed(const QString &file, const QString &description)
+{
+    return place(file, QFileInfo(file).fileName(), description);
+}
+
+bool EwoSketch::place(const QString &file, const QString &name, const QString &description)
+{
     const QString target = folder();
     if (target.isEmpty()) {
         m_prompt.warning(tr("Není zadané síťové úložiště!"));
@@ -86,8 +98,6 @@ bool EwoSketch::add(const QString &file)
     }
     if (hasSketch() || !makeFolder(target))
         return false;
-    const QString suffix = QFileInfo(file).suffix();
-    const QString name = QString::number(report()) + (suffix.isEmpty() ? QString() : u'.' + suffix);
     const QString path = QDir(target).filePath(name);
     if (QFileInfo::exists(path)) {
         m_prompt.warning(tr("Soubor %1 již ve složce hlášení je; náčrtek nebyl přidán.").arg(name));
@@ -97,7 +107,7 @@ bool EwoSketch::add(const QString &file)
         m_prompt.warning(tr("Náčrtek se nepodařilo zkopírovat do %1.").arg(path));
         return false;
     }
-    addRow(name, path, {});
+    addRow(name, path, description);
     return true;
 }
 

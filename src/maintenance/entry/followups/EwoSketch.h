@@ -32,6 +32,8 @@ public:
     void hidden();
     // "Přidat" with the first chosen file.
     bool add(const QString &file);
+    // The camera's picture, already named by the report, under its own name.
+    bool addNamed(const QString &file, const QString &description);
     // "Vymazat": the row, and its file when it lies in the report's folder.
     void remove();
     // "skenovat".
@@ -44,6 +46,7 @@ private:
     int report() const;
     bool hasSketch();
     bool makeFolder(const QString &path);
+    bool place(const QString &file, const QString &name, const QString &description);
     void addRow(const QString &name, const QString &path, const QString &description);
 
     core::data::DataModules &m_modules;

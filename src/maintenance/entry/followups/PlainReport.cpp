@@ -1,5 +1,7 @@
 #include "maintenance/entry/followups/PlainReport.h"
 
+#include "maintenance/entry/followups/NewReportDefaults.h"
+
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -41,7 +43,7 @@ int PlainReport::create(const QString &machine, const QString &text, const QVari
             report[copied.at(i)] = found->value(i);
         report[u"Popis"_s] = text;
         report[u"ZkratkaHlas"_s] = shell::RemoveWS(text).left(30);
-        report[u"Kdo"_s] = m_modules.get<core::modules::TDM>().loggedUserName();
+        NewReportDefaults::apply(m_modules.get<core::modules::TDM>(), report);
         report[u"Kdy"_s] = m_modules.context().now();
         report[u"Vyrizeno"_s] = false;
         report[u"Odsunuto"_s] = false;

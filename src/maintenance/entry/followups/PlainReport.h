@@ -15,8 +15,9 @@ namespace maintenance::entry::followups {
 
 // A failure report the entry writes itself, on the table without the
 // failure-report module's defaults, checks or notifications: the machine's
-// data, the text with its first 30 characters as the short text, who and
-// when, unresolved and not postponed, then the caller's own values.
+// data, the text with its first 30 characters as the short text, the new
+// report's defaults of the entry (NewReportDefaults), when, unresolved and
+// not postponed, then the caller's own values.
 class PlainReport
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)

@@ -40,9 +40,13 @@
 #include "maintenance/entry/save/SaveChecks.h"
 #include "core/log/VypisLog.h"
 #include "maintenance/entry/followups/AutoResolveReport.h"
+#include "maintenance/entry/followups/ReportResolutionText.h"
 #include "maintenance/entry/followups/PersonalRepairReport.h"
 #include "maintenance/entry/followups/PmCardCreation.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
+#include "maintenance/entry/followups/NewReportDefaults.h"
+#include "maintenance/entry/forms/EwoPage.h"
+#include "maintenance/entry/forms/PmCardPage.h"
 #include "people/WorkerFilter.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TfrmCisPrac.h"
@@ -77,6 +81,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -335,6 +340,16 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
     m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
     m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
+    m_ewoPage = new EwoPage(context, m_saneScanner, [this] { return VyberOdpovednehoEWO(); });
+    m_pages->setTabVisible(m_pages->addTab(m_ewoPage, tr("EWO")), false);
+    m_pmCardPage = new PmCardPage(context);
+    const int cardTab = m_pages->addTab(m_pmCardPage, tr("PM karta"));
+    m_pages->setTabVisible(
+        cardTab,
+        m_state.isRepair()
+            && core::modules::tdm2::installationRule(modulesOf(context).get<core::modules::TDM>(),
+                                                     u"EntryPmCardInstallation"_s));
+    connect(m_pmCardPage, &PmCardPage::removed, this, [this] { m_pages->setCurrentIndex(0); });
     setAcceptDrops(true);
     column->addWidget(m_pages, 1);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmZapisUdrzby::tabChanged);
@@ -370,6 +385,13 @@ void TfrmZapisUdrzby::keyPressEvent(QKeyEvent *event)
         && designable()) {
         resize(minimumSize());
         m_shell.formEditor.SetFilterFormCaption(this, designName);
+        return;
+    }
+    // The PM card scrolls by pages of 100 pixels.
+    if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)
+        && m_pages->currentWidget() == m_pmCardPage) {
+        QScrollBar *bar = m_pmCardPage->verticalScrollBar();
+        bar->setValue(bar->value() + (event->key() == Qt::Key_PageDown ? 100 : -100));
         return;
     }
     QDialog::keyPressEvent(event);
@@ -424,6 +446,10 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     };
     m_recordFields =
         new ui::forms::FieldForm(dm.fftUdrzbyAll, fields, formContext, m_context.prompt, page);
+    // The start date's caption, which the start-date check names.
+    if (auto *rows = qobject_cast<QFormLayout *>(m_recordFields->layout()))
+        if (QWidget *caption = rows->labelForField(m_recordFields->editor(u"Datum"_s)))
+            caption->setObjectName(u"Label5"_s);
     column->addWidget(m_recordFields);
     for (const QString &field : {u"DatKonec"_s, u"Zacatek"_s, u"Konec"_s})
         whenLeft(field, [this] { workIntervalLeft(); });
@@ -455,6 +481,17 @@ QWidget *TfrmZapisUdrzby::buildMainPage()
     column->addWidget(buildDowntimeTools(page));
     column->addWidget(buildRepairTypes(page));
     column->addWidget(buildHeaderLinks(page));
+    auto *reportRow = new QHBoxLayout;
+    auto *newReport = new QPushButton(tr("Nové hlášení"), page);
+    newReport->setObjectName(u"btnNewHlas"_s);
+    newReport->setToolTip(tr("Nové hlášení"));
+    newReport->setEnabled(registered(u"TfrmHlaseniNove"_s));
+    connect(newReport, &QPushButton::clicked, this, &TfrmZapisUdrzby::btnNewHlasClick);
+    reportRow->addWidget(newReport);
+    m_reportAuthor = new QLabel(page);
+    m_reportAuthor->setObjectName(u"KdoFullLookUp"_s);
+    reportRow->addWidget(m_reportAuthor, 1);
+    column->addLayout(reportRow);
     m_notPerformed = new QCheckBox(tr("Neprovedená?"), page);
     m_notPerformed->setObjectName(u"DBCheckBox1"_s);
     connect(m_notPerformed, &QCheckBox::toggled, this, &TfrmZapisUdrzby::notPerformedToggled);
@@ -731,6 +768,7 @@ void TfrmZapisUdrzby::showEvent(QShowEvent *event)
             modulesOf(m_context).get<core::modules::TDM>().nxDokProvUdr;
         documents.isActive() ? documents.refresh() : documents.open();
     });
+    showReportAuthor();
     if (show.hasTasks())
         m_pages->setTabText(m_tasksTab, m_pages->tabText(m_tasksTab).toUpper());
     applyTabSettings();
@@ -779,12 +817,13 @@ bool TfrmZapisUdrzby::BitBtn5Click()
                 rows->post();
         SaveChecks checks(modules, m_context.prompt, m_state);
         checks.setOpenPage(m_pages->currentWidget()->objectName());
-        if (const auto *label = findChild<QLabel *>(u"Label5"_s))
-            checks.setStartCaption(label->text());
+        checks.setStartCaption(startCaption());
         if (!checks.run()) {
             if (QWidget *page =
-                    checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page()))
+                    checks.page().isEmpty() ? nullptr : findChild<QWidget *>(checks.page())) {
+                m_pages->setTabVisible(m_pages->indexOf(page), true);
                 m_pages->setCurrentWidget(page);
+            }
             if (!checks.focusField().isEmpty())
                 markRefused(checks.focusField());
             return;
@@ -858,7 +897,8 @@ void TfrmZapisUdrzby::notPerformedToggled(bool on)
 
 void TfrmZapisUdrzby::btnNaplPrac1Click()
 {
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_workerRules.btnNaplPrac1Click(); });
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [this] { m_workerRules.btnNaplPrac1Click(startCaption()); });
 }
 
 void TfrmZapisUdrzby::SMDBGrid1EditButtonClick(const QString &field)
@@ -939,11 +979,17 @@ void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
 {
     core::data::DataModules &modules = modulesOf(m_context);
     hooks.resolveReport = [this, &modules] {
-        // Without Param.AutoVyrHlas the resolve panel is asked for; it is not
-        // reachable from the entry yet.
-        if (!followups::AutoResolveReport(m_context).run())
+        if (followups::AutoResolveReport(m_context).run())
+            return;
+        // Without Param.AutoVyrHlas the user resolves each wanted report on
+        // the failure reports' resolve panel.
+        if (!registered(u"TfrmHlaseniVyridit"_s)) {
             if (core::log::VypisLog *listing = modules.context().listing)
                 listing->append(tr("Po zápisu údržby vynecháno: %1").arg(tr("vyřízení hlášení")));
+            return;
+        }
+        for (const auto &resolution : followups::ReportResolutionText(m_context).wanted())
+            VyriditHlaseniZapisem(resolution);
     };
     hooks.personalRepair = [this] {
         followups::PersonalRepairReport(m_context).ZalozitHlaseniOsobniOpravy();
@@ -951,6 +997,14 @@ void TfrmZapisUdrzby::addPostings(AfterCommit::Hooks &hooks)
     hooks.writeReading = [this, &modules] {
         followups::DiagnosticsReading(modules, m_context.prompt).offer(m_stateTracking);
     };
+}
+
+void TfrmZapisUdrzby::VyriditHlaseniZapisem(
+    const followups::ReportResolutionText::Resolution &resolution)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_shell.screens.open(u"TfrmHlaseniVyridit"_s, resolution.argument());
+    });
 }
 
 void TfrmZapisUdrzby::whenLeft(const QString &field, std::function<void()> handler)
@@ -1198,6 +1252,33 @@ void TfrmZapisUdrzby::pickReport()
     if (chosen.isNull())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] { m_links.takeReport(chosen.toUInt()); });
+    showReportAuthor();
+}
+
+void TfrmZapisUdrzby::btnNewHlasClick()
+{
+    const QString machine = modulesOf(m_context)
+                                .get<core::modules::TDM>()
+                                .fftUdrzbyAll[u"EvidCisloStroje"_s]
+                                .asString();
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_shell.screens.open(u"TfrmHlaseniNove"_s, machine); });
+}
+
+void TfrmZapisUdrzby::showReportAuthor()
+{
+    const int report =
+        modulesOf(m_context).get<core::modules::TDM>().fftUdrzbyAll[u"PorHlas"_s].asInt();
+    QString author;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (report > 0)
+            author = followups::NewReportDefaults::authorName(
+                m_context.connection,
+                m_context.connection
+                    .scalar(u"SELECT Kdo FROM Hlaseni WHERE PorHlas = ?"_s, {report})
+                    .toString());
+    });
+    m_reportAuthor->setText(author);
 }
 
 void TfrmZapisUdrzby::pickModule()
@@ -1272,10 +1353,16 @@ void TfrmZapisUdrzby::downtimeLeft()
     core::data::runShowingErrors(&m_context.prompt, [this] { m_times.downtimeLeft(); });
 }
 
+QString TfrmZapisUdrzby::startCaption() const
+{
+    const auto *label = findChild<QLabel *>(u"Label5"_s);
+    return label ? label->text() : tr("Začátek");
+}
+
 void TfrmZapisUdrzby::startDateLeft()
 {
     core::data::runShowingErrors(&m_context.prompt,
-                                 [this] { m_times.startDateLeft(m_state, tr("Začátek")); });
+                                 [this] { m_times.startDateLeft(m_state, startCaption()); });
 }
 
 void TfrmZapisUdrzby::minutesLeft(bool downtime)
@@ -1325,7 +1412,7 @@ void TfrmZapisUdrzby::fillMe(bool fromButton)
 {
     bool filled = false;
     core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { filled = m_patterns.fillMe(m_state, tr("Začátek")); });
+                                 [&] { filled = m_patterns.fillMe(m_state, startCaption()); });
     if (filled && fromButton)
         m_pages->setCurrentIndex(m_allWorkersTab);
 }
@@ -1451,7 +1538,7 @@ namespace maintenance::entry {
 void TfrmZapisUdrzby::fillByDuration(WorkDurationFill::Rows rows)
 {
     core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { m_durationFill.run(rows, tr("Začátek")); });
+                                 [&] { m_durationFill.run(rows, startCaption()); });
 }
 
 void TfrmZapisUdrzby::btnSum1Click(bool ask)
@@ -1477,17 +1564,21 @@ bool TfrmZapisUdrzby::pageGuards(int index)
     const QWidget *shown = m_pages->widget(index);
     bool stay = false;
     bool toMain = false;
+    QString marked;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         checks::PmCardCheck card(modules.get<core::modules::TDMdiag>().nxPMcard, m_context.prompt);
         const checks::PageLeaveGuard::Verdict verdict =
             left ? card.leaving(left->objectName()) : checks::PageLeaveGuard::Verdict{};
         stay = !verdict.allowed;
+        marked = verdict.control;
         toMain = !stay && shown && shown->objectName() == checks::PmCardCheck::page
             && !followups::PmCardCreation(modules, m_context.prompt).tabVisited();
     });
     if (stay) {
         const QSignalBlocker quiet(m_pages);
         m_pages->setCurrentIndex(m_lastTab);
+        if (!marked.isEmpty())
+            m_pmCardPage->mark(marked);
         return false;
     }
     if (toMain) {
@@ -1505,6 +1596,12 @@ void TfrmZapisUdrzby::tabChanged(int index)
     core::data::TableDataset &underProfession = dm2.fftUdrzbyPrac;
     core::data::TableDataset &all = dm2.fftUdrzbyPrac2;
     const int left = std::exchange(m_lastTab, index);
+    if (m_pages->widget(left) == m_ewoPage && left != index)
+        m_ewoPage->hidden();
+    if (m_pages->widget(index) == m_ewoPage)
+        m_ewoPage->shown();
+    if (m_pages->widget(index) == m_pmCardPage)
+        m_pmCardPage->shown();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (index == m_allWorkersTab) {
             if (underProfession.isActive() && underProfession.isEditing())
@@ -1532,6 +1629,36 @@ void TfrmZapisUdrzby::tabChanged(int index)
                 m_sums.sum1(false);
         }
     });
+}
+
+void TfrmZapisUdrzby::showEwoPage()
+{
+    const int tab = m_pages->indexOf(m_ewoPage);
+    m_pages->setTabVisible(tab, true);
+    m_pages->setCurrentIndex(tab);
+}
+
+void TfrmZapisUdrzby::setScanner(followups::ScannerSource &scanner)
+{
+    m_ewoPage->setScanner(scanner);
+}
+
+std::optional<std::pair<QString, QString>> TfrmZapisUdrzby::VyberOdpovednehoEWO()
+{
+    auto &dm = modulesOf(m_context).get<core::modules::TDM>();
+    std::optional<std::pair<QString, QString>> chosen;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        people::TfrmCisPrac list(m_shell, m_context, false, this);
+        if (const auto filter = m_rowEditing.inputFilter(dm.loggedUserCode()))
+            if (people::sharedWorkerFilter(m_shell, m_context)
+                    .showUser(filter->text, filter->options))
+                list.filterLamp()->setLit(true);
+        if (list.exec() != QDialog::Accepted || dm.fftPracovnici.isEmpty())
+            return;
+        chosen.emplace(dm.fftPracovnici[u"Prijmeni"_s].asString(),
+                       dm.fftPracovnici[u"Jmeno"_s].asString());
+    });
+    return chosen;
 }
 
 void TfrmZapisUdrzby::SMDBGrid8EditButtonClick(const QString &field)

@@ -12,6 +12,8 @@
 #include "maintenance/entry/detail/WorkerPatterns.h"
 #include "maintenance/entry/followups/EntryCancel.h"
 #include "maintenance/entry/followups/DiagnosticsReading.h"
+#include "maintenance/entry/followups/ReportResolutionText.h"
+#include "maintenance/entry/followups/SaneScanner.h"
 #include "maintenance/entry/save/AfterCommit.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/PersonHourSums.h"
@@ -53,6 +55,9 @@ class KindTaskPicture;
 }
 
 namespace maintenance::entry {
+
+class EwoPage;
+class PmCardPage;
 
 // "Zápis provedené údržby": the plan row recorded as performed maintenance.
 // The record was set up before the form is made (EntrySetup); showing
@@ -129,6 +134,10 @@ public:
     // The header's pickers: the failure report, the module, the downtime
     // type, the partner; and their Delete keys.
     void pickReport();
+    // "Nové hlášení": a new failure report for the record's machine.
+    void btnNewHlasClick();
+    // The linked report's author, by full name.
+    QLabel *reportAuthor() const { return m_reportAuthor; }
     void pickModule();
     void pickDowntimeType();
     void pickPartner();
@@ -158,6 +167,19 @@ public:
     void showTaskPhoto();
     ui::forms::DatasetGrid *taskGrid() const { return m_taskGrid; }
     QWidget *taskPhoto() const;
+    // The tabs "EWO" (hidden until the save asks for the analysis) and "PM
+    // karta" (repairs of one installation).
+    EwoPage *ewoPage() const { return m_ewoPage; }
+    PmCardPage *pmCardPage() const { return m_pmCardPage; }
+    // Shows "EWO" and brings it to the front.
+    void showEwoPage();
+    // The sketch's scanner (SANE unless replaced).
+    void setScanner(followups::ScannerSource &scanner);
+    // The linked report (or a task's) resolved by the user on the failure
+    // reports' resolve panel, shown modally.
+    void VyriditHlaseniZapisem(const followups::ReportResolutionText::Resolution &resolution);
+    // The owner of a countermeasure picked in the workers list.
+    std::optional<std::pair<QString, QString>> VyberOdpovednehoEWO();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -202,6 +224,9 @@ private:
     // A refused value: its editor takes the focus and shows red.
     void markRefused(const QString &field);
     void FormClose();
+    void showReportAuthor();
+    // The start date's caption as the form shows it (language, overrides).
+    QString startCaption() const;
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
@@ -246,6 +271,10 @@ private:
     // A profession keeps its code while it has workers.
     core::data::Subscription m_codeGuard;
     followups::DiagnosticsReading::Tracking m_stateTracking;
+    followups::SaneScanner m_saneScanner;
+    EwoPage *m_ewoPage = nullptr;
+    PmCardPage *m_pmCardPage = nullptr;
+    QLabel *m_reportAuthor = nullptr;
 };
 
 } // namespace maintenance::entry

@@ -1,5 +1,6 @@
 #include "maintenance/entry/save/SaveChecks.h"
 
+#include "maintenance/entry/checks/StartDateCheck.h"
 #include "admin/users/RequiredFields.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -18,6 +19,7 @@
 #include "maintenance/entry/EntryWorkers.h"
 #include "maintenance/entry/checks/KindRequiredFields.h"
 #include "maintenance/entry/checks/PmCardCheck.h"
+#include "maintenance/entry/followups/ReportEwoCheck.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
 
 #include <QSqlQuery>
@@ -32,11 +34,6 @@ namespace {
 
 // LF CR between the parts of a message, as the program's messages join them.
 const QString lineBreak = u"\n\r"_s;
-
-bool isSet(const QDateTime &day)
-{
-    return day.isValid() && day.date() > QDate(1899, 12, 30);
-}
 
 // The interval from (day, time) to (endDay, endTime) runs forward: the end
 // day not before the start's, and on one day a set end time not before the
@@ -114,7 +111,7 @@ bool SaveChecks::run()
         NotPerformed::run(m_modules);
     if (!notPerformed && !times())
         return false;
-    if (!downtime() || !workAgainstDuration() || !material() || !workTimes())
+    if (!downtime() || !ewoForm() || !workAgainstDuration() || !material() || !workTimes())
         return false;
     recalculateCosts();
     return confirmed();
@@ -150,10 +147,10 @@ void SaveChecks::fillSignedInUser()
 
 bool SaveChecks::startDate()
 {
-    const core::data::Field &date = m_modules.get<core::modules::TDM>().fftUdrzbyAll[u"Datum"_s];
-    if (isSet(date.asDateTime()))
+    if (checks::KontrolaDatumu(m_modules.get<core::modules::TDM>().fftUdrzbyAll[u"Datum"_s],
+                               m_prompt, m_startCaption))
         return true;
-    return refuse(m_startCaption + u" = "_s + date.displayText() + u" !!!"_s);
+    return refuse({});
 }
 
 bool SaveChecks::installation(const QString &label)
@@ -311,6 +308,14 @@ bool SaveChecks::times()
                                 u"KonecP"_s))
         return refuse(impossible, {}, u"Prostoj"_s);
     return true;
+}
+
+bool SaveChecks::ewoForm()
+{
+    followups::ReportEwoCheck check(m_modules, m_prompt);
+    if (check.run())
+        return true;
+    return refuse({}, check.showEwoPage() ? u"TabSheet8"_s : QString());
 }
 
 bool SaveChecks::downtime()

@@ -56,6 +56,8 @@ private:
     bool requiredFields();
     bool times();
     bool downtime();
+    // The analysis a linked report's type asks for (ReportEwoCheck).
+    bool ewoForm();
     bool workAgainstDuration();
     bool material();
     bool workTimes();

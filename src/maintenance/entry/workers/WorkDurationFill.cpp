@@ -1,5 +1,6 @@
 #include "maintenance/entry/workers/WorkDurationFill.h"
 
+#include "maintenance/entry/checks/StartDateCheck.h"
 #include "core/app/Prompt.h"
 #include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
@@ -50,17 +51,6 @@ int WorkDurationFill::daysAfterStart(const QDate &start, const QDate &end, const
     return 0;
 }
 
-bool WorkDurationFill::startGiven(const Dataset &record, core::Prompt &prompt,
-                                  const QString &startCaption)
-{
-    const core::data::Field &start = record[u"Datum"_s];
-    if (!start.isNull() && start.asDateTime().isValid())
-        return true;
-    prompt.message(startCaption + u" = "_s + start.displayText() + u" !!!"_s,
-                   core::Prompt::Icon::Warning);
-    return false;
-}
-
 bool WorkDurationFill::run(Rows which, const QString &startCaption)
 {
     auto &dm = m_modules.get<core::modules::TDM>();
@@ -68,7 +58,7 @@ bool WorkDurationFill::run(Rows which, const QString &startCaption)
     TableDataset &professions = dm2.fftUdrzbyProfs;
     TableDataset &underProfession = dm2.fftUdrzbyPrac;
     TableDataset &all = dm2.fftUdrzbyPrac2;
-    if (!startGiven(dm.fftUdrzbyAll, m_prompt, startCaption))
+    if (!checks::KontrolaDatumu(dm.fftUdrzbyAll[u"Datum"_s], m_prompt, startCaption))
         return false;
     const bool current = which == Rows::CurrentRow;
     if (current && (!all.isActive() || all.isEmpty()))

@@ -39,9 +39,6 @@ public:
     // The days after the start day that get a row of their own; 0 when the
     // work fits one day (an end at midnight of the next day included).
     static int daysAfterStart(const QDate &start, const QDate &end, const QTime &endTime);
-    // The record's start date is given; otherwise the warning "<caption> = …".
-    static bool startGiven(const core::data::Dataset &record, core::Prompt &prompt,
-                           const QString &startCaption);
 
     // The button: the start date, the question, the fill. False when nothing
     // was filled.
