@@ -1237,7 +1237,8 @@ void Dataset::post()
         uncalculate(stored);
         positionOn(std::move(stored));
     } else {
-        ensureCalculated(m_rows.at(m_current));
+        // As written: converted field by field as they are read.
+        ensureCalculated(m_rows.held(m_current));
         notifyRowChanged(m_current);
     }
     notifyState();
