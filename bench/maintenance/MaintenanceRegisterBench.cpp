@@ -257,6 +257,21 @@ void BM_RawSqliteCostUpdates(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteCostUpdates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The recalculation's sizes (listed records), three repetitions each.
+void bothSizes(benchmark::internal::Benchmark *case_)
+{
+    case_->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(costedRecords)->Iterations(3);
+}
+
+// The per-record cost beside the total: wall time a listed record.
+void perRecord(benchmark::State &state)
+{
+    state.counters["records"] = double(state.range(0));
+    state.counters["per_record"] = benchmark::Counter(double(state.range(0)),
+                                                      benchmark::Counter::kIsIterationInvariantRate
+                                                          | benchmark::Counter::kInvert);
+}
+
 // Floor of the recalculation by what it must compute: the same totals over
 // the listed records set-based in one transaction, one grouped statement per
 // kind of row (labour at the worker's own or the register's rate with the
@@ -334,16 +349,9 @@ void BM_SetBasedCostFloor(benchmark::State &state)
             raw.exec(statement);
         raw.exec("COMMIT");
     }
-    state.counters["records"] = double(state.range(0));
-    state.counters["per_record"] = benchmark::Counter(double(state.range(0)),
-                                                      benchmark::Counter::kIsIterationInvariantRate
-                                                          | benchmark::Counter::kInvert);
+    perRecord(state);
 }
-BENCHMARK(BM_SetBasedCostFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->Arg(1000)
-    ->Arg(costedRecords)
-    ->Iterations(3);
+BENCHMARK(BM_SetBasedCostFloor)->Apply(bothSizes);
 
 // "Hromadný přepočet nákladů" over the listed records of the unit U7 (1,000
 // and all 10,000) with their rows, listed by the administrator's filter:
@@ -366,15 +374,9 @@ void BM_MassCostRecalculation(benchmark::State &state)
     }
     state.counters["recalculated"] = done;
     state.counters["locked"] = locked;
-    state.counters["per_record"] = benchmark::Counter(double(state.range(0)),
-                                                      benchmark::Counter::kIsIterationInvariantRate
-                                                          | benchmark::Counter::kInvert);
+    perRecord(state);
 }
-BENCHMARK(BM_MassCostRecalculation)
-    ->Unit(benchmark::kMillisecond)
-    ->Arg(1000)
-    ->Arg(costedRecords)
-    ->Iterations(3);
+BENCHMARK(BM_MassCostRecalculation)->Apply(bothSizes);
 
 } // namespace
 
