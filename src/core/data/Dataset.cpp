@@ -1237,8 +1237,7 @@ void Dataset::post()
         uncalculate(stored);
         positionOn(std::move(stored));
     } else {
-        // As written: converted field by field as they are read.
-        ensureCalculated(m_rows.held(m_current));
+        ensureCalculated(m_rows.at(m_current));
         notifyRowChanged(m_current);
     }
     notifyState();

@@ -632,15 +632,7 @@ Row TableDataset::writeUpdate(const Row &old, Row row)
     }
     if (columns.isEmpty())
         return row;
-    // A walk that saves many records reads few fields of each afterwards.
-    const QVariantList stored = m_writer.update(old.identity.value(0), columns, values);
-    Row written;
-    written.identity = {stored.value(0).toLongLong()};
-    written.stored = true;
-    written.values.resize(size_t(fieldCount()));
-    for (qsizetype i = 1; i < stored.size(); ++i)
-        written.values[size_t(i - 1)] = stored[i];
-    return written;
+    return rowFromStore(m_writer.update(old.identity.value(0), columns, values));
 }
 
 void TableDataset::writeDelete(const Row &row)
