@@ -11,6 +11,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/MassRecalculation.h"
 #include "ui/kit/RegisterFilter.h"
@@ -40,6 +41,35 @@ std::string machineNumber(int i)
     return "M" + std::to_string(100000 + i % machineCount);
 }
 
+std::string kindOf(int record)
+{
+    return record % 3 == 0 ? "Oprava" : "Mazání";
+}
+
+QString recordDay(int record)
+{
+    return QDateTime(QDate(2015, 1, 1), QTime(0, 0))
+        .addSecs(qint64(record) * 300)
+        .toString(Qt::ISODate);
+}
+
+// The records of the unit U7 (every hundredth from the eighth), whose costs
+// are recalculated: the n-th of them.
+constexpr int costedRecords = recordCount / unitCount;
+constexpr int costedRecord(int n)
+{
+    return n * unitCount + 7;
+}
+constexpr int workerCount = 20;
+constexpr int materialCount = 200;
+// The listed records of a size: the unit's first ones by number.
+QString listedCondition(int size, const QString &alias = {})
+{
+    const QString at = alias.isEmpty() ? QString() : alias + u'.';
+    return size >= costedRecords ? u"%1Utvar = 'U7'"_s.arg(at)
+                                 : u"%1Utvar = 'U7' AND %1ProfPC <= %2"_s.arg(at).arg(size / 10);
+}
+
 void seedRecords(const QString &file)
 {
     bench::seedRows(file, "Stroje",
@@ -58,13 +88,10 @@ void seedRecords(const QString &file)
         "Zamek) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         recordCount, [](sqlite3_stmt *insert, int i) {
             const int machine = i % machineCount;
-            const std::string day = QDateTime(QDate(2015, 1, 1), QTime(0, 0))
-                                        .addSecs(qint64(i) * 300)
-                                        .toString(Qt::ISODate)
-                                        .toStdString();
+            const std::string day = recordDay(i).toStdString();
             bench::bindText(insert, 1, machineNumber(machine));
             bench::bindText(insert, 2, "Stroj " + std::to_string(machine));
-            bench::bindText(insert, 3, i % 3 == 0 ? "Oprava" : "Mazání");
+            bench::bindText(insert, 3, kindOf(i));
             sqlite3_bind_int(insert, 4, i / machineCount + 1);
             bench::bindText(insert, 5, i % 3 == 0 ? "Oprava" : "Preventivní");
             bench::bindText(insert, 6, day);
@@ -79,6 +106,65 @@ void seedRecords(const QString &file)
             bench::bindText(insert, 15, day);
             sqlite3_bind_int(insert, 16, i % 50 == 0);
         });
+    // The rows the costs of the unit U7's records are made of: a profession,
+    // two workers (one at the register's rate), two material rows and, on
+    // every fifth record, an invoice row.
+    bench::seedRows(file, "Pracovnici",
+                    "INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno, HodSazba) "
+                    "VALUES (?, ?, ?, ?)",
+                    workerCount, [](sqlite3_stmt *insert, int i) {
+                        sqlite3_bind_int(insert, 1, i + 1);
+                        bench::bindText(insert, 2, "P" + std::to_string(i));
+                        bench::bindText(insert, 3, "J" + std::to_string(i));
+                        sqlite3_bind_int64(insert, 4, 2501234 + i * 10000);
+                    });
+    bench::seedRows(file, "MatCis", "INSERT INTO MatCis (KodMat, NazevMat, Cena) VALUES (?, ?, ?)",
+                    materialCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, bench::materialCode(i));
+                        bench::bindText(insert, 2, "Díl " + std::to_string(i));
+                        sqlite3_bind_int64(insert, 3, 123456 + i * 100);
+                    });
+    const auto bindRecord = [](sqlite3_stmt *insert, int record) {
+        bench::bindText(insert, 1, machineNumber(record));
+        bench::bindText(insert, 2, kindOf(record));
+        sqlite3_bind_int(insert, 3, record / machineCount + 1);
+    };
+    bench::seedRows(file, "UdrzbyProfs",
+                    "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) "
+                    "VALUES (?, ?, ?, 'EL', 0, 0)",
+                    costedRecords,
+                    [&](sqlite3_stmt *insert, int i) { bindRecord(insert, costedRecord(i)); });
+    bench::seedRows(
+        file, "UdrzbyPrac",
+        "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Datum, CasOd, "
+        "CasDo, Hodiny, HodSazba) VALUES (?, ?, ?, 'EL', ?, ?, ?, ?, 1.5, ?)",
+        costedRecords * 2, [&](sqlite3_stmt *insert, int i) {
+            const int record = costedRecord(i / 2);
+            bindRecord(insert, record);
+            sqlite3_bind_int(insert, 4, (record + i % 2 * 7) % workerCount + 1);
+            bench::bindText(insert, 5, recordDay(record).left(10).toStdString() + "T00:00:00");
+            bench::bindText(insert, 6, i % 2 ? "08:30:00.000" : "08:00:00.000");
+            bench::bindText(insert, 7, i % 2 ? "10:00:00.000" : "09:30:00.000");
+            sqlite3_bind_int64(insert, 8, i % 2 ? 3000000 : 0);
+        });
+    bench::seedRows(file, "UdrzbyMat",
+                    "INSERT INTO UdrzbyMat (IDstroje, IDprof, ProfPC, KodMat, KodModul, Mnozstvi, "
+                    "CenaMJ) VALUES (?, ?, ?, ?, '', ?, 0)",
+                    costedRecords * 2, [&](sqlite3_stmt *insert, int i) {
+                        const int record = costedRecord(i / 2);
+                        bindRecord(insert, record);
+                        bench::bindText(insert, 4,
+                                        bench::materialCode((record + i % 2) % materialCount));
+                        sqlite3_bind_double(insert, 5, i % 2 ? 3.0 : 1.25);
+                    });
+    bench::seedRows(file, "FEXTNR",
+                    "INSERT INTO FEXTNR (IDstroje, IDprof, ProfPC, ICF, Por, Castka) "
+                    "VALUES (?, ?, ?, ?, 1, 10005000)",
+                    costedRecords / 5, [&](sqlite3_stmt *insert, int i) {
+                        const int record = costedRecord(i * 5);
+                        bindRecord(insert, record);
+                        bench::bindText(insert, 4, "F" + std::to_string(record));
+                    });
     // A user who sees the machines of two cost centres.
     const bench::RawSqlite raw(file);
     raw.exec(
@@ -171,9 +257,105 @@ void BM_RawSqliteCostUpdates(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteCostUpdates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// "Hromadný přepočet nákladů" over the 10,000 records of one unit, listed by
-// the administrator's filter: each record's costs from its rows and the
-// downtime at its machine's price, saved one by one.
+// The recalculation's sizes (listed records), three repetitions each.
+void bothSizes(benchmark::internal::Benchmark *case_)
+{
+    case_->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(costedRecords)->Iterations(3);
+}
+
+// The per-record cost beside the total: wall time a listed record.
+void perRecord(benchmark::State &state)
+{
+    state.counters["records"] = double(state.range(0));
+    state.counters["per_record"] = benchmark::Counter(double(state.range(0)),
+                                                      benchmark::Counter::kIsIterationInvariantRate
+                                                          | benchmark::Counter::kInvert);
+}
+
+// Floor of the recalculation by what it must compute: the same totals over
+// the listed records set-based in one transaction, one grouped statement per
+// kind of row (labour at the worker's own or the register's rate with the
+// hours, material at the catalogue's price, invoice rows) into a keyed
+// table, each text key in its index's collation; the professions' hours and
+// counts by one statement; then one statement writing every record's
+// figures with its machine's downtime price. The elapsed hours are plain
+// sums, short of the union of the intervals.
+void BM_SetBasedCostFloor(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    using core::schema::keyColumn;
+    const auto rowsOf = [](const std::string &table, const std::string &index,
+                           const std::string &alias, const std::string &record) {
+        const char *fields[] = {"EvidCisloStroje", "DruhUdrzby", "ProfPC"};
+        std::string condition;
+        for (int i = 0; i < 3; ++i)
+            condition += (i ? " AND " : "")
+                + keyColumn(QString::fromStdString(table), QString::fromStdString(index), i,
+                            QString::fromStdString(alias))
+                      .toStdString()
+                + " = " + record + "." + fields[i];
+        return condition;
+    };
+    const auto listed = [&](const char *alias) {
+        return listedCondition(int(state.range(0)), QString::fromLatin1(alias)).toStdString();
+    };
+    // A worker row of the profession row being written, by the workers' index.
+    std::string ofProfession;
+    for (int i = 0; i < 4; ++i)
+        ofProfession += (i ? " AND " : "")
+            + keyColumn(u"UdrzbyPrac"_s, u"byDefault"_s, i, u"w"_s).toStdString()
+            + " = UdrzbyProfs." + (const char *[]){"IDstroje", "IDprof", "ProfPC", "KodProfs"}[i];
+    const auto grouped = [&](const std::string &name, const std::string &sums,
+                             const std::string &table, const std::string &index) {
+        return "CREATE TEMP TABLE " + name + " (id INTEGER PRIMARY KEY, a, b); INSERT INTO " + name
+            + " SELECT u.id, " + sums + " FROM cl u JOIN " + table + " r ON "
+            + rowsOf(table, index, "r", "u") + " GROUP BY u.id";
+    };
+    const std::string statements[] = {
+        // The listed records with their machines' downtime prices, read once.
+        "CREATE TEMP TABLE cl (id INTEGER PRIMARY KEY, EvidCisloStroje, DruhUdrzby, ProfPC, "
+        "Prostoj, price); INSERT INTO cl SELECT row_seq, EvidCisloStroje, DruhUdrzby, ProfPC, "
+        "Prostoj, (SELECT s.CenaProstoje FROM Stroje s WHERE "
+            + keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s, 0, u"s"_s).toStdString()
+            + " = Udrzby.EvidCisloStroje) FROM Udrzby WHERE " + listed(""),
+        grouped("cw",
+                "SUM(CAST(ROUND(r.Hodiny * CASE WHEN r.HodSazba > 0 THEN r.HodSazba ELSE (SELECT "
+                "p.HodSazba FROM Pracovnici p WHERE p.OsobniCislo = r.OsobniCislo) END) AS "
+                "INTEGER)), SUM(r.Hodiny)",
+                "UdrzbyPrac", "byCasOd"),
+        grouped("cm",
+                "SUM(CAST(ROUND(r.Mnozstvi * (SELECT m.Cena FROM MatCis m WHERE "
+                    + keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s).toStdString()
+                    + " = r.KodMat)) AS INTEGER)), NULL",
+                "UdrzbyMat", "byDefault"),
+        grouped("cf", "SUM(r.Castka), NULL", "FEXTNR", "byUdr"),
+        "UPDATE UdrzbyProfs SET Hodiny = (SELECT COALESCE(SUM(w.Hodiny), 0) FROM UdrzbyPrac w "
+        "WHERE "
+            + ofProfession + "), PocPrac = (SELECT COUNT(*) FROM UdrzbyPrac w WHERE " + ofProfession
+            + ") WHERE row_seq IN (SELECT r.row_seq FROM cl u JOIN UdrzbyProfs r ON "
+            + rowsOf("UdrzbyProfs", "byDefault", "r", "u") + ")",
+        "UPDATE Udrzby SET (IntNaklady, SumaClovHod, SumaClovHod2, MatNaklady, ExtNaklady, "
+        "CenaProstoje, ProstojNaklady, KdyEdit, KdoEdit) = (SELECT COALESCE(cw.a, 0), "
+        "COALESCE(cw.b, 0), COALESCE(cw.b, 0), COALESCE(cm.a, 0), COALESCE(cf.a, "
+        "Udrzby.ExtNaklady), cl.price, CAST(ROUND(cl.Prostoj * cl.price) AS INTEGER), "
+        "'2025-01-03T00:00:00', 'MASTER' FROM cl LEFT JOIN cw ON cw.id = cl.id LEFT JOIN cm ON "
+        "cm.id = cl.id LEFT JOIN cf ON cf.id = cl.id WHERE cl.id = Udrzby.row_seq) WHERE row_seq "
+        "IN (SELECT id FROM cl)",
+        "DROP TABLE cl; DROP TABLE cw; DROP TABLE cm; DROP TABLE cf",
+    };
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        for (const std::string &statement : statements)
+            raw.exec(statement);
+        raw.exec("COMMIT");
+    }
+    perRecord(state);
+}
+BENCHMARK(BM_SetBasedCostFloor)->Apply(bothSizes);
+
+// "Hromadný přepočet nákladů" over the listed records of the unit U7 (1,000
+// and all 10,000) with their rows, listed by the administrator's filter:
+// each record's costs from its rows and the downtime at its machine's price.
 void BM_MassCostRecalculation(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
@@ -181,7 +363,7 @@ void BM_MassCostRecalculation(benchmark::State &state)
     auto *window = p.openRegister<maintenance::TfrmUdrzby>(state, u"PrUdrzby"_s);
     if (!window)
         return;
-    window->filter()->applyText(u"Utvar = 'U7'"_s);
+    window->filter()->applyText(listedCondition(int(state.range(0))));
     int done = 0;
     int locked = 0;
     for (auto _ : state) {
@@ -192,8 +374,9 @@ void BM_MassCostRecalculation(benchmark::State &state)
     }
     state.counters["recalculated"] = done;
     state.counters["locked"] = locked;
+    perRecord(state);
 }
-BENCHMARK(BM_MassCostRecalculation)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MassCostRecalculation)->Apply(bothSizes);
 
 } // namespace
 

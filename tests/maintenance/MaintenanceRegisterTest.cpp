@@ -3,6 +3,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
+#include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
@@ -636,6 +637,174 @@ TEST_P(MaintenanceRegisterTest, TheMassCostRecalculationSkipsLockedRecordsAndSay
     EXPECT_EQ(shown(), QStringList{u"L-01/1"_s}) << "only the locked record is left";
     EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 1, u"ProstojNaklady"_s)), Money())
         << "a locked record keeps its costs";
+    r->close();
+}
+
+// Every listed record with workers, professions, material and invoice rows,
+// recalculated by the menu's run, comes out as the record's own rules make it
+// one record at a time: the totals to the last digit, the professions' hours,
+// minutes, worker counts and days, the edit stamps, and a record whose
+// material no amount can hold left to the rules, which refuse it.
+TEST_P(MaintenanceRegisterTest, TheMassCostRecalculationWritesWhatTheRecordsOwnRulesWrite)
+{
+    using core::services::Money;
+    const auto money = [](const char *text) {
+        return Money::fromString(QString::fromLatin1(text)).toSqlValue();
+    };
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"L-01"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"CenaProstoje"_s, money("100.3333")}});
+    insertRow(
+        u"Stroje"_s,
+        {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pec"_s}, {u"CenaProstoje"_s, money("75")}});
+    for (const auto &[number, rate] : {std::pair{10, "200.1234"}, {11, "150"}, {12, "99.99"}})
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, number},
+                   {u"Prijmeni"_s, u"P%1"_s.arg(number)},
+                   {u"Jmeno"_s, u"J%1"_s.arg(number)},
+                   {u"HodSazba"_s, money(rate)}});
+    for (const auto &[code, price] :
+         {std::pair{"S1", "12.3456"}, {"S2", "5"}, {"S3", "0.0001"}, {"ZLATO", "1000000"}})
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, QString::fromLatin1(code)},
+                   {u"NazevMat"_s, QString::fromLatin1(code)},
+                   {u"Cena"_s, money(price)}});
+    const auto row = [](const QString &machine, int number, QVariantMap more) {
+        more.insert(u"IDstroje"_s, machine);
+        more.insert(u"IDprof"_s, u"K"_s);
+        more.insert(u"ProfPC"_s, number);
+        return more;
+    };
+    const QDateTime day(QDate(2024, 12, 1), QTime(0, 0));
+    const auto worker = [&](const QString &machine, int number, const QString &profession, int who,
+                            QTime from, QTime to, double hours, const char *rate,
+                            const QString &surcharge = {}) {
+        insertRow(u"UdrzbyPrac"_s,
+                  row(machine, number,
+                      {{u"KodProfs"_s, profession},
+                       {u"OsobniCislo"_s, who},
+                       {u"Datum"_s, day},
+                       {u"CasOd"_s, from},
+                       {u"CasDo"_s, to},
+                       {u"Hodiny"_s, hours},
+                       {u"HodSazba"_s, money(rate)},
+                       {u"Pripl"_s, surcharge.isEmpty() ? QVariant() : QVariant(surcharge)}}));
+    };
+    const auto profession = [&](const QString &machine, int number, const QString &code) {
+        insertRow(
+            u"UdrzbyProfs"_s,
+            row(machine, number, {{u"KodProfs"_s, code}, {u"Hodiny"_s, 99}, {u"PocPrac"_s, 9}}));
+    };
+    const auto material = [&](const QString &machine, int number, const QString &code,
+                              const QString &module, double quantity) {
+        insertRow(u"UdrzbyMat"_s,
+                  row(machine, number,
+                      {{u"KodMat"_s, code},
+                       {u"KodModul"_s, module},
+                       {u"Mnozstvi"_s, quantity},
+                       {u"CenaMJ"_s, money("11")}}));
+    };
+    const auto invoice = [&](const QString &machine, int number, const QString &icf,
+                             const char *amount) {
+        insertRow(
+            u"FEXTNR"_s,
+            row(machine, number, {{u"ICF"_s, icf}, {u"Por"_s, 1}, {u"Castka"_s, money(amount)}}));
+    };
+    // L-01/1: everything, with ties to even and a profession in other case.
+    for (const QString &code : {u"EL"_s, u"ZAM"_s, u"SVAR"_s})
+        profession(u"L-01"_s, 1, code);
+    worker(u"L-01"_s, 1, u"EL"_s, 10, QTime(7, 0), QTime(11, 0), 4, "0");
+    worker(u"L-01"_s, 1, u"EL"_s, 11, QTime(8, 0), QTime(12, 0), 4, "180.5556");
+    worker(u"L-01"_s, 1, u"EL"_s, 12, QTime(5, 0), QTime(6, 0), 0, "0");
+    worker(u"L-01"_s, 1, u"ZAM"_s, 12, QTime(13, 0), QTime(14, 0), 1.1, "-5");
+    worker(u"L-01"_s, 1, u"zam"_s, 10, QTime(22, 0), QTime(0, 0), 2.2, "0", u"SO"_s);
+    worker(u"L-01"_s, 1, u"XX"_s, 11, QTime(15, 0), QTime(17, 30), 2.5, "0");
+    worker(u"L-01"_s, 1, u"EL"_s, 11, QTime(16, 0), QTime(18, 0), 0.1, "0");
+    material(u"L-01"_s, 1, u"S1"_s, u""_s, 2.5);
+    material(u"L-01"_s, 1, u"S2"_s, u""_s, 0.333);
+    material(u"L-01"_s, 1, u"S3"_s, u"A"_s, 0.5);
+    material(u"L-01"_s, 1, u"s3"_s, u"B"_s, 0.5);
+    invoice(u"L-01"_s, 1, u"F1"_s, "1000.5");
+    invoice(u"L-01"_s, 1, u"F2"_s, "250.25");
+    // L-01/2: workers without professions, no invoice rows (keeps its amount).
+    worker(u"L-01"_s, 2, u"EL"_s, 12, QTime(9, 0), QTime(10, 0), 1, "0");
+    material(u"L-01"_s, 2, u"NIC"_s, u""_s, 3);
+    // L-01/3: material no amount can hold.
+    material(u"L-01"_s, 3, u"ZLATO"_s, u""_s, 1e12);
+    // P-7/1: one profession, one worker; P-7/2 nothing at all.
+    profession(u"P-7"_s, 1, u"EL"_s);
+    worker(u"P-7"_s, 1, u"EL"_s, 10, QTime(6, 0), QTime(6, 20), 0.3333, "0");
+    invoice(u"P-7"_s, 1, u"F3"_s, "0.0001");
+    const double downtime[] = {2.5, 0.333, 1, 1.25, 0};
+    const QStringList keys{u"L-01/1"_s, u"L-01/2"_s, u"L-01/3"_s, u"P-7/1"_s, u"P-7/2"_s};
+    const auto stale = [&] {
+        db().exec(u"UPDATE Udrzby SET IntNaklady = 7, MatNaklady = 7, ExtNaklady = 770000, "
+                  u"CenaProstoje = 1, ProstojNaklady = 7, SumaClovHod = 7, SumaClovHod2 = 7, "
+                  u"KdyEdit = NULL, KdoEdit = NULL"_s);
+        db().exec(u"UPDATE UdrzbyProfs SET Hodiny = 99, Minuty = 1, PocPrac = 9, Datum = NULL"_s);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QStringList key = keys[i].split(u'/');
+            setStored(key[0], key[1].toInt(), u"Prostoj"_s, downtime[i]);
+        }
+    };
+    const auto snapshot = [&] {
+        QStringList lines;
+        for (const auto &[sql, columns] :
+             {std::pair{
+                  u"SELECT EvidCisloStroje, ProfPC, IntNaklady, MatNaklady, ExtNaklady, "
+                  u"CenaProstoje, ProstojNaklady, SumaClovHod, SumaClovHod2, KdyEdit, KdoEdit "
+                  u"FROM Udrzby ORDER BY EvidCisloStroje, ProfPC"_s,
+                  11},
+              {u"SELECT IDstroje, ProfPC, KodProfs, Hodiny, Minuty, PocPrac, Datum FROM "
+               u"UdrzbyProfs ORDER BY IDstroje, ProfPC, KodProfs"_s,
+               7}}) {
+            const auto rows = db().select(sql);
+            while (rows->next()) {
+                QStringList line;
+                for (int c = 0; c < columns; ++c)
+                    line.append(rows->value(c).toString());
+                lines.append(line.join(u" | "_s));
+            }
+        }
+        return lines;
+    };
+
+    stale();
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    // The record's own rules, one record at a time.
+    core::modules::MaintenanceCosts costs(*context->modules);
+    for (list().first(); !list().eof(); list().next()) {
+        const Money price = list()[u"EvidCisloStroje"_s].asString() == u"L-01"_s
+            ? Money::fromString(u"100.3333"_s)
+            : Money::fromWhole(75);
+        if (list()[u"CenaProstoje"_s].asMoney() != price) {
+            list().edit();
+            list()[u"CenaProstoje"_s].setValue(price);
+        }
+        costs.PrepocetNakladuUdrzby();
+        if (list().isEditing())
+            list().post();
+    }
+    const QStringList byRules = snapshot();
+    const QStringList refusals = prompt.texts();
+    ASSERT_EQ(refusals.size(), 2) << refusals.join(u'|').toStdString();
+    // 4 × 200.1234 + 4 × 180.5556 + 0.1 × 150 + 1.1 × 99.99
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 1, u"IntNaklady"_s)),
+              Money::fromString(u"1647.7050"_s));
+    // 2.5 × 12.3456 + 0.333 × 5 + 2 × (0.5 × 0.0001 → 0)
+    EXPECT_EQ(Money::fromSqlValue(stored(u"L-01"_s, 1, u"MatNaklady"_s)),
+              Money::fromString(u"32.5290"_s));
+    EXPECT_DOUBLE_EQ(stored(u"L-01"_s, 1, u"SumaClovHod2"_s).toDouble(), 11);
+
+    stale();
+    list().refresh();
+    prompt.clear();
+    runFromMenu(*r, u"Hromadnpepoetnklad1"_s);
+    EXPECT_EQ(snapshot().join(u'\n').toStdString(), byRules.join(u'\n').toStdString());
+    EXPECT_TRUE(prompt.texts().contains(refusals.front()))
+        << prompt.texts().join(u'|').toStdString();
     r->close();
 }
 

@@ -30,17 +30,6 @@ constexpr int secondsPerDay = 24 * 3600;
 
 } // namespace
 
-struct MaintenanceCosts::WorkerRow
-{
-    qint64 id = 0; // the store's order of the rows within a profession
-    QString profession;
-    double hours = 0;
-    Money ownRate;
-    Money registerRate;
-    bool surcharge = false;
-    WorkInterval interval;
-};
-
 struct MaintenanceCosts::Totals
 {
     Money labour;
@@ -82,7 +71,7 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
         dm2.fftUdrzbyProfs.checkBrowseMode();
         if (dm2.fftUdrzbyPrac.isActive())
             dm2.fftUdrzbyPrac.checkBrowseMode();
-        const std::vector<WorkerRow> workers = readWorkers();
+        const std::vector<Worker> workers = readWorkers();
         Totals totals;
         sumProfessions(workers, totals);
         sumMaterial(totals);
@@ -120,14 +109,14 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
 void MaintenanceCosts::MergeUdrzbyPracTimes()
 {
     data::TableDataset &record = m_modules.get<TDM>().fftUdrzbyAll;
-    const std::vector<WorkerRow> workers = readWorkers();
+    const std::vector<Worker> workers = readWorkers();
     const double elapsed = mergedHours(workers);
     if (workers.empty() && record[u"SumaClovHod2"_s].asFloat() <= 0)
         return;
     core::data::writeFields(record, {{u"SumaClovHod2"_s, elapsed}});
 }
 
-std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()
+std::vector<MaintenanceCosts::Worker> MaintenanceCosts::readWorkers()
 {
     data::TableDataset &rows = m_modules.get<TDM2>().tblUdrzbyPrac2;
     if (rows.isActive())
@@ -143,9 +132,9 @@ std::vector<MaintenanceCosts::WorkerRow> MaintenanceCosts::readWorkers()
     const data::Field &day = rows[u"Datum"_s];
     const data::Field &from = rows[u"CasOd"_s];
     const data::Field &to = rows[u"CasDo"_s];
-    std::vector<WorkerRow> workers;
+    std::vector<Worker> workers;
     for (rows.first(); !rows.eof(); rows.next()) {
-        WorkerRow &worker = workers.emplace_back();
+        Worker &worker = workers.emplace_back();
         worker.id = rows.bookmark().identity.value(0).toLongLong();
         worker.profession = profession.asString();
         worker.hours = hours.asFloat();
@@ -169,39 +158,45 @@ bool MaintenanceCosts::sameProfession(const QString &a, const QString &b)
     return m_professionCodes->compare(a, b) == 0;
 }
 
-void MaintenanceCosts::sumProfessions(const std::vector<WorkerRow> &workers, Totals &totals)
+MaintenanceCosts::ProfessionTotal
+MaintenanceCosts::professionTotal(const std::vector<Worker> &workers, const QString &code)
+{
+    std::vector<const Worker *> ofProfession;
+    for (const Worker &worker : workers)
+        if (sameProfession(worker.profession, code))
+            ofProfession.push_back(&worker);
+    // Added in the order the profession's own cursor reads them, so the
+    // hours come out to the last digit as they always did.
+    std::sort(ofProfession.begin(), ofProfession.end(),
+              [](const Worker *a, const Worker *b) { return a->id < b->id; });
+    ProfessionTotal total;
+    for (const Worker *worker : ofProfession) {
+        // A negative rate is no rate; a surcharge without a rate of its
+        // own adds hours but no cost.
+        if (worker->ownRate > Money())
+            total.labour += Money::product(worker->hours, worker->ownRate);
+        else if (!worker->surcharge)
+            total.labour += Money::product(worker->hours, worker->registerRate);
+        total.hours += worker->hours;
+    }
+    total.workers = std::min(int(ofProfession.size()), 255);
+    return total;
+}
+
+void MaintenanceCosts::sumProfessions(const std::vector<Worker> &workers, Totals &totals)
 {
     data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
     tdm2::ensureOpen(professions);
     data::Field &profession = professions[u"KodProfs"_s];
     data::Field &professionHours = professions[u"Hodiny"_s];
     data::Field &workerCount = professions[u"PocPrac"_s];
-    std::vector<const WorkerRow *> ofProfession;
     for (professions.first(); !professions.eof(); professions.next()) {
-        const QString code = profession.asString();
-        ofProfession.clear();
-        for (const WorkerRow &worker : workers)
-            if (sameProfession(worker.profession, code))
-                ofProfession.push_back(&worker);
-        // Added in the order the profession's own cursor reads them, so the
-        // hours come out to the last digit as they always did.
-        std::sort(ofProfession.begin(), ofProfession.end(),
-                  [](const WorkerRow *a, const WorkerRow *b) { return a->id < b->id; });
-        double hours = 0;
-        for (const WorkerRow *worker : ofProfession) {
-            // A negative rate is no rate; a surcharge without a rate of its
-            // own adds hours but no cost.
-            if (worker->ownRate > Money())
-                totals.labour += Money::product(worker->hours, worker->ownRate);
-            else if (!worker->surcharge)
-                totals.labour += Money::product(worker->hours, worker->registerRate);
-            hours += worker->hours;
-        }
-        const int count = int(ofProfession.size());
-        totals.personHours += hours;
+        const ProfessionTotal total = professionTotal(workers, profession.asString());
+        totals.labour += total.labour;
+        totals.personHours += total.hours;
         professions.edit();
-        professionHours = hours;
-        workerCount = std::min(count, 255);
+        professionHours = total.hours;
+        workerCount = total.workers;
         professions.post();
     }
 }
@@ -230,12 +225,12 @@ void MaintenanceCosts::sumExternal(Totals &totals)
     }
 }
 
-double MaintenanceCosts::mergedHours(const std::vector<WorkerRow> &workers)
+double MaintenanceCosts::mergedHours(const std::vector<Worker> &workers)
 {
     if (workers.empty())
         return 0;
     std::vector<WorkInterval> intervals;
-    for (const WorkerRow &worker : workers)
+    for (const Worker &worker : workers)
         if (worker.hours > 0)
             intervals.push_back(worker.interval);
 
@@ -258,6 +253,25 @@ double MaintenanceCosts::mergedHours(const std::vector<WorkerRow> &workers)
     for (times.first(); !times.eof(); times.next())
         hours += span.asFloat();
     times.close();
+    return hours;
+}
+
+double MaintenanceCosts::spanHours(QTime from, QTime to)
+{
+    const int seconds =
+        !to.isValid() || to == QTime(0, 0) ? from.secsTo(QTime(23, 59, 59)) + 1 : from.secsTo(to);
+    return seconds / 3600.0;
+}
+
+double MaintenanceCosts::elapsedHours(const std::vector<Worker> &workers)
+{
+    std::vector<WorkInterval> intervals;
+    for (const Worker &worker : workers)
+        if (worker.hours > 0)
+            intervals.push_back(worker.interval);
+    double hours = 0;
+    for (const WorkInterval &interval : merged(std::move(intervals)))
+        hours += spanHours(interval.from, interval.to);
     return hours;
 }
 

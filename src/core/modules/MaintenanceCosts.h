@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/Money.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTime>
@@ -47,20 +49,46 @@ public:
     // The union of the intervals, day by day, in time order; an end of 00:00
     // is midnight. Intervals that end before they start count nothing.
     static std::vector<WorkInterval> merged(std::vector<WorkInterval> intervals);
+    // The hours of a span of one day; an end of 00:00 or none is midnight.
+    static double spanHours(QTime from, QTime to);
+
+    // One worker row of a record as the totals read it.
+    struct Worker
+    {
+        qint64 id = 0; // the store's order of the rows within a profession
+        QString profession;
+        double hours = 0;
+        services::Money ownRate;
+        services::Money registerRate;
+        bool surcharge = false;
+        WorkInterval interval;
+    };
+    struct ProfessionTotal
+    {
+        double hours = 0;
+        int workers = 0; // as the row stores it, at most 255
+        services::Money labour;
+    };
+    // The workers of the record's profession row of this code, added in the
+    // store's order of the rows, so the hours come out to the last digit
+    // whichever way the rows were read. Throws services::MoneyError when a
+    // cost is beyond what an amount holds.
+    ProfessionTotal professionTotal(const std::vector<Worker> &workers, const QString &code);
+    // The hours the merged intervals of the workers with hours cover.
+    static double elapsedHours(const std::vector<Worker> &workers);
 
 private:
     struct Totals;
-    struct WorkerRow;
 
     // The record's worker rows, read once from the store: rows just stored
     // through other cursors count.
-    std::vector<WorkerRow> readWorkers();
-    void sumProfessions(const std::vector<WorkerRow> &workers, Totals &totals);
+    std::vector<Worker> readWorkers();
+    void sumProfessions(const std::vector<Worker> &workers, Totals &totals);
     void sumMaterial(Totals &totals);
     void sumExternal(Totals &totals);
     // Fills DM.rxUdrzbyPrac with the merged intervals of the workers and sums
     // their hours there.
-    double mergedHours(const std::vector<WorkerRow> &workers);
+    double mergedHours(const std::vector<Worker> &workers);
     // Whether a worker's profession code is a profession row's, compared as
     // the workers of a profession row are selected.
     bool sameProfession(const QString &a, const QString &b);

@@ -72,6 +72,7 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
             }
             if (listed)
                 numbers = MachineWrite::listedNumbers(m_machines);
+            core::data::Field &target = m_machines.field(field);
             for (int i = 0; i < int(numbers.size()); ++i) {
                 machine = numbers[i];
                 if (progress)
@@ -79,7 +80,6 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
                 if (!m_machines.locate(u"EvidCislo"_s, {machine},
                                        core::data::LocateOptions{true, false}))
                     continue;
-                core::data::Field &target = m_machines.field(field);
                 if (target.value() == value)
                     continue;
                 m_machines.edit();

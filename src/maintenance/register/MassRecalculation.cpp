@@ -2,10 +2,13 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/DatasetError.h"
+#include "core/data/RowLock.h"
 #include "core/data/TableDataset.h"
 #include "core/data/ViewHold.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/MaintenanceCostBatch.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -18,6 +21,14 @@
 using namespace Qt::StringLiterals;
 
 namespace maintenance::performed {
+
+namespace {
+
+// The records read and written at once; the progress and the Esc key are
+// looked at between chunks.
+constexpr qsizetype chunkSize = 500;
+
+} // namespace
 
 MassRecalculation::MassRecalculation(core::data::DataModules &modules)
     : m_modules(modules)
@@ -34,6 +45,10 @@ MassRecalculation::Outcome MassRecalculation::run(const RunPace &pace)
         list.open();
     if (list.isEditing())
         list.post();
+    if (dm2.fftUdrzbyProfs.isActive())
+        dm2.fftUdrzbyProfs.checkBrowseMode();
+    if (dm2.fftUdrzbyPrac.isActive())
+        dm2.fftUdrzbyPrac.checkBrowseMode();
     const std::optional<QList<QVariantList>> listed =
         list.shownRows(u"EvidCisloStroje;DruhUdrzby;ProfPC;Zamek"_s);
     if (!listed)
@@ -55,32 +70,62 @@ MassRecalculation::Outcome MassRecalculation::run(const RunPace &pace)
     const core::data::ViewHold hold(
         {&list, &dm2.fftUdrzbyProfs, &dm2.fftUdrzbyPrac, &dm2.fftUdrzbyPrac2, &dm2.fftUdrzbyMat});
     const core::data::Bookmark at = list.bookmark();
-    // The listed records to do, by key; locked ones are counted and left.
-    const auto keyOf = [](const QVariant &machine, const QVariant &kind,
-                          const QVariant &number) -> QString {
-        return machine.toString() + u'\t' + kind.toString() + u'\t' + number.toString();
-    };
-    QHash<QString, int> pending;
-    for (qsizetype i = 0; i < listed->size(); ++i) {
-        const QVariantList &record = (*listed)[i];
-        if (record[3].toBool())
+    // Locked records are counted and left. The rest are written set-based,
+    // apart from those a rule must see one by one: of a kind the user may
+    // not edit (the record's rules refuse it and say so), held by another
+    // session, or with a total no amount holds; in the read-only mode all.
+    const bool allByRules = list.isReadOnly() || dm2.fftUdrzbyProfs.isReadOnly();
+    QHash<QString, bool> kindAllowed;
+    QList<QVariantList> setBased;
+    QList<QVariantList> byRules;
+    for (const QVariantList &record : *listed) {
+        if (record[3].toBool()) {
             ++outcome.locked;
-        else
-            pending.insert(keyOf(record[0], record[1], record[2]), int(i));
-    }
-    const int count = int(pending.size());
-    const auto currentKey = [&] {
-        return keyOf(list[u"EvidCisloStroje"_s].value(), list[u"DruhUdrzby"_s].value(),
-                     list[u"ProfPC"_s].value());
-    };
-    // The record the list stands on; false when the run is to stop.
-    const auto recalculate = [&] {
-        if (pace.progress)
-            pace.progress(int(std::lround(100.0 * double(outcome.recalculated + 1) / count)));
-        if (pace.stopped && pace.stopped()) {
-            outcome.stopped = true;
-            return false;
+            continue;
         }
+        const QString kind = record[1].toString();
+        auto allowed = kindAllowed.find(kind);
+        if (allowed == kindAllowed.end())
+            allowed = kindAllowed.insert(kind, dm.kindRights.KontrolaDrUdrRights(kind));
+        (allByRules || !*allowed ? byRules : setBased).append(record);
+    }
+    const qsizetype count = setBased.size() + byRules.size();
+    const auto progress = [&] {
+        if (pace.progress)
+            pace.progress(
+                int(std::lround(100.0 * double(outcome.recalculated + 1) / double(count))));
+    };
+    const auto stopped = [&] {
+        outcome.stopped = outcome.stopped || (pace.stopped && pace.stopped());
+        return outcome.stopped;
+    };
+
+    core::modules::MaintenanceCostBatch batch(m_modules, costs);
+    for (qsizetype from = 0; from < setBased.size() && !stopped(); from += chunkSize) {
+        progress();
+        QList<QVariantList> chunk = setBased.mid(from, chunkSize);
+        // Each chunk saved on its own, so a stop keeps the chunks done.
+        core::db::SaveScope write(connection);
+        QVariantList identities;
+        for (const QVariantList &record : std::as_const(chunk))
+            identities.append(record.last());
+        const QList<qsizetype> held =
+            core::data::RowLock::heldElsewhere(connection, list.table().name, identities);
+        for (auto it = held.crbegin(); it != held.crend(); ++it) {
+            byRules.append(chunk.takeAt(*it));
+            identities.removeAt(*it);
+        }
+        const QVariantList left = batch.run(identities, prices);
+        write.commit();
+        outcome.recalculated += int(identities.size() - left.size());
+        for (const QVariantList &record : std::as_const(chunk))
+            if (left.contains(record.last()))
+                byRules.append(record);
+    }
+
+    // The record the list stands on, through the record's own rules.
+    const auto recalculate = [&] {
+        progress();
         const core::services::Money price = prices.value(list[u"EvidCisloStroje"_s].asString());
         if (list[u"CenaProstoje"_s].asMoney() != price) {
             list.edit();
@@ -91,28 +136,12 @@ MassRecalculation::Outcome MassRecalculation::run(const RunPace &pace)
         if (list.isEditing())
             list.post();
         ++outcome.recalculated;
-        return true;
     };
-    // One walk down the list, as it reads on; a record a save moved out of
-    // the list leaves the cursor on the next one already.
-    list.first();
-    while (!list.eof() && !pending.isEmpty()) {
-        const QString key = currentKey();
-        if (!pending.remove(key)) {
-            list.next();
-            continue;
-        }
-        if (!recalculate())
+    for (const QVariantList &record : std::as_const(byRules)) {
+        if (stopped())
             break;
-        if (!list.eof() && currentKey() == key)
-            list.next();
-    }
-    // Whatever the walk did not meet (the list's order moved under it).
-    for (auto it = pending.cbegin(); !outcome.stopped && it != pending.cend(); ++it) {
-        const QVariantList &record = (*listed)[it.value()];
-        if (list.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {record[0], record[1], record[2]})
-            && !recalculate())
-            break;
+        if (list.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, {record[0], record[1], record[2]}))
+            recalculate();
     }
     // The list read again under its filter, on its record when it is still there.
     list.refresh();

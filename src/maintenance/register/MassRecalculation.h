@@ -11,9 +11,12 @@ class DataModules;
 namespace maintenance::performed {
 
 // "Hromadný přepočet nákladů": the costs of every listed record recalculated
-// from its rows (core::modules::MaintenanceCosts) with the downtime priced at
-// its machine's hourly downtime cost, each record saved on its own, so a stop
-// keeps the records done. Locked records keep their costs and are counted.
+// from its rows by the rules of core::modules::MaintenanceCosts with the
+// downtime priced at its machine's hourly downtime cost, written a chunk of
+// records at a time (core::modules::MaintenanceCostBatch), each chunk saved
+// on its own, so a stop keeps the chunks done; a record a rule must see is
+// recalculated through the rules themselves. Locked records keep their
+// costs and are counted.
 class MassRecalculation
 {
 public:

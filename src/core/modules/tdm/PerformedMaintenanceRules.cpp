@@ -2,6 +2,7 @@
 
 #include "core/data/Abort.h"
 #include "core/data/Guards.h"
+#include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm/MtbfRegister.h"
 #include "core/modules/tdm/RangeWalk.h"
@@ -114,10 +115,7 @@ void PerformedMaintenanceRules::setUpWorkTimes()
             return;
         }
         // A shift ending at midnight runs to the end of its day.
-        const QTime to = row[u"CasDo"_s].asTime();
-        const int seconds = !to.isValid() || to == QTime(0, 0) ? from.secsTo(QTime(23, 59, 59)) + 1
-                                                               : from.secsTo(to);
-        row[u"Hodiny"_s] = seconds / 3600.0;
+        row[u"Hodiny"_s] = MaintenanceCosts::spanHours(from, row[u"CasDo"_s].asTime());
     };
 }
 
