@@ -56,11 +56,12 @@ QList<CountedRow> CountEvaluation::read(const QString &table, int porInv, const 
     QVariantList bound{porInv};
     bound += values;
     const auto found = m_connection.select(
-        u"SELECT r.%1, r.UcStav, r.InvStav, r.InvCena, s.Cena, %2, r.Sklad, r.KodMat, %4 "
-        "FROM %3 r "
-        "LEFT JOIN SkladStav s ON "_s.arg(core::schema::sqlnames::rowId,
-                                          table == u"InvRd" ? u"r.InvStavKc"_s : u"NULL"_s, table,
-                                          table == u"InvRd" ? u"''"_s : u"r.Umisteni"_s)
+        u"SELECT r.%1, r.UcStav, r.InvStav, r.InvCena, s.Cena, %2, r.Sklad, r.KodMat, %4, "
+        "r.Manko, r.Prebytek, %5 FROM %3 r "
+        "LEFT JOIN SkladStav s ON "_s.arg(
+            core::schema::sqlnames::rowId, table == u"InvRd" ? u"r.InvStavKc"_s : u"NULL"_s, table,
+            table == u"InvRd" ? u"''"_s : u"r.Umisteni"_s,
+            table == u"InvRd" ? u"r.MankoKc, r.PrebytekKc"_s : u"NULL, NULL"_s)
             + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 0, u"s"_s) + u" = r.KodMat AND "_s
             + keyColumn(u"SkladStav"_s, u"byKodMat"_s, 1, u"s"_s)
             + u" = r.Sklad WHERE r.PorInv = ?"_s
@@ -81,6 +82,20 @@ QList<CountedRow> CountEvaluation::read(const QString &table, int porInv, const 
         row.sklad = found->value(6).toString();
         row.kodMat = found->value(7).toString();
         row.umisteni = found->value(8).toString();
+        row.invStavKcStored = !found->value(5).isNull();
+        const auto quantity = [&](int column) {
+            return found->value(column).isNull() ? std::nullopt
+                                                 : std::optional(found->value(column).toDouble());
+        };
+        const auto amount = [&](int column) {
+            return found->value(column).isNull()
+                ? std::nullopt
+                : std::optional(Money::fromSqlValue(found->value(column)));
+        };
+        row.manko = quantity(9);
+        row.prebytek = quantity(10);
+        row.mankoKc = amount(11);
+        row.prebytekKc = amount(12);
         rows.append(row);
     }
     return rows;
@@ -99,6 +114,15 @@ void CountEvaluation::write(const QList<CountedRow> &rows, const Options &option
         const StockCount count = StockCount::of(row.ucStav, counted, row.invCena, row.price);
         const bool equal = !count.manko && !count.prebytek;
         const Money invStavKc = equal && options.keepEqualValue ? row.invStavKc : count.invStavKc;
+        const auto rounded = [](const std::optional<double> &value) {
+            return value ? std::optional(core::services::roundQuantity(*value)) : std::nullopt;
+        };
+        // A row the rule leaves as it stands is not written again.
+        if (!options.writeCount && !options.stamp && row.invStavKcStored
+            && invStavKc == row.invStavKc && rounded(count.manko) == row.manko
+            && rounded(count.prebytek) == row.prebytek && count.mankoKc == row.mankoKc
+            && count.prebytekKc == row.prebytekKc)
+            continue;
         values.append({row.rowSeq, quantityOrNull(count.manko), moneyOrNull(count.mankoKc),
                        quantityOrNull(count.prebytek), moneyOrNull(count.prebytekKc),
                        invStavKc.toSqlValue(), counted});

@@ -27,6 +27,11 @@ struct CountedRow
     core::services::Money invCena;
     core::services::Money price;     // AktCenaNaSkladu
     core::services::Money invStavKc; // as stored
+    // The differences as stored, so that a row the rule leaves as it is
+    // is not written again.
+    std::optional<double> manko, prebytek;
+    std::optional<core::services::Money> mankoKc, prebytekKc;
+    bool invStavKcStored = false;
 };
 
 // The count rule of the rows, written in batches: a shortage at the store's

@@ -165,55 +165,10 @@ bool StockTakingEnd::finish(int porInv, int kodUis, const QString &loginName, bo
         m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu."));
         return false;
     }
-    m_documents.clear();
     bool closingFailed = false;
     const StartingFlag ending(m_connection);
     try {
-        core::db::SaveScope scope(m_connection);
-        const TakingSettings settings = TakingSettings::read(m_connection);
-        const bool periods = documents && settings.jeUcoSkl && !settings.sledSkladLokace;
-        const CountEvaluation evaluation(m_connection);
-        Money ucStavKc;
-        Money invStavKc;
-        if (settings.sledSkladLokace) {
-            const QList<CountedRow> rows = evaluation.locationRows(porInv);
-            evaluation.writeLocations(rows, std::nullopt);
-            for (const CountedRow &row : rows) {
-                ucStavKc += Money::product(row.ucStav, row.price);
-                invStavKc += core::modules::tdmsklad::StockCount::of(
-                                 row.ucStav, row.invStav.value_or(0), row.invCena, row.price)
-                                 .invStavKc;
-            }
-        } else {
-            if (periods)
-                takePeriodValues(porInv, settings);
-            CountEvaluation::Options options;
-            options.emptyAsZero = true;
-            options.keepEqualValue = periods;
-            evaluation.write(evaluation.rows(porInv), options);
-            takeLocations(porInv);
-        }
-        if (documents)
-            writeDocuments(porInv, kodUis, loginName, settings);
-        if (periods) {
-            closingFailed = !m_hooks.preliminaryClosing || !m_hooks.preliminaryClosing();
-            valueByDocuments(porInv);
-        }
-        if (!settings.sledSkladLokace) {
-            const auto sums = m_connection.select(
-                u"SELECT UcStavKc, InvStavKc FROM InvRd WHERE PorInv = ?"_s, {porInv});
-            while (sums->next()) {
-                ucStavKc += Money::fromSqlValue(sums->value(0));
-                invStavKc += Money::fromSqlValue(sums->value(1));
-            }
-        }
-        m_connection.exec(u"UPDATE Param SET JeInventura = ?"_s, {false});
-        m_connection.exec(
-            u"UPDATE InvHl SET DatumKonce = ?, KdoKon = ?, DoklPredKoncInv = ?, UcStavKc = ?, "
-            "InvStavKc = ? WHERE PorInv = ?"_s,
-            {m_clock.now(), loginName, TakingSettings::read(m_connection).cisSkladDokl - 1,
-             ucStavKc.toSqlValue(), invStavKc.toSqlValue(), porInv});
-        scope.commit();
+        closingFailed = close(porInv, kodUis, loginName, documents);
     } catch (const PostingFailed &failed) {
         m_documents.clear();
         m_prompt.warning(tr("Error!"));
@@ -231,6 +186,58 @@ bool StockTakingEnd::finish(int porInv, int kodUis, const QString &loginName, bo
             tr("Předběžná uzávěrka neproběhla v pořádku.\n\rNelze ukončit inventuru!"));
     m_prompt.message(tr("Inventura ukončena!"));
     return true;
+}
+
+bool StockTakingEnd::close(int porInv, int kodUis, const QString &loginName, bool documents)
+{
+    m_documents.clear();
+    bool closingFailed = false;
+    core::db::SaveScope scope(m_connection);
+    const TakingSettings settings = TakingSettings::read(m_connection);
+    const bool periods = documents && settings.jeUcoSkl && !settings.sledSkladLokace;
+    const CountEvaluation evaluation(m_connection);
+    Money ucStavKc;
+    Money invStavKc;
+    if (settings.sledSkladLokace) {
+        const QList<CountedRow> rows = evaluation.locationRows(porInv);
+        evaluation.writeLocations(rows, std::nullopt);
+        for (const CountedRow &row : rows) {
+            ucStavKc += Money::product(row.ucStav, row.price);
+            invStavKc += core::modules::tdmsklad::StockCount::of(
+                             row.ucStav, row.invStav.value_or(0), row.invCena, row.price)
+                             .invStavKc;
+        }
+    } else {
+        if (periods)
+            takePeriodValues(porInv, settings);
+        CountEvaluation::Options options;
+        options.emptyAsZero = true;
+        options.keepEqualValue = periods;
+        evaluation.write(evaluation.rows(porInv), options);
+        takeLocations(porInv);
+    }
+    if (documents)
+        writeDocuments(porInv, kodUis, loginName, settings);
+    if (periods) {
+        closingFailed = !m_hooks.preliminaryClosing || !m_hooks.preliminaryClosing();
+        valueByDocuments(porInv);
+    }
+    if (!settings.sledSkladLokace) {
+        const auto sums = m_connection.select(
+            u"SELECT UcStavKc, InvStavKc FROM InvRd WHERE PorInv = ?"_s, {porInv});
+        while (sums->next()) {
+            ucStavKc += Money::fromSqlValue(sums->value(0));
+            invStavKc += Money::fromSqlValue(sums->value(1));
+        }
+    }
+    m_connection.exec(u"UPDATE Param SET JeInventura = ?"_s, {false});
+    m_connection.exec(
+        u"UPDATE InvHl SET DatumKonce = ?, KdoKon = ?, DoklPredKoncInv = ?, UcStavKc = ?, "
+        "InvStavKc = ? WHERE PorInv = ?"_s,
+        {m_clock.now(), loginName, TakingSettings::read(m_connection).cisSkladDokl - 1,
+         ucStavKc.toSqlValue(), invStavKc.toSqlValue(), porInv});
+    scope.commit();
+    return closingFailed;
 }
 
 void StockTakingEnd::takePeriodValues(int porInv, const TakingSettings &settings)

@@ -63,6 +63,11 @@ public:
     // "ukončení inventury bez vystavení dokladů"
     bool withoutDocuments(const QString &loginName);
 
+    // The work of an end after its checks and questions, inside the caller's
+    // transaction (a savepoint of its own); throws. Answers whether the
+    // preliminary closing after the documents failed.
+    bool close(int porInv, int kodUis, const QString &loginName, bool documents);
+
     // The row the zero-price refusal named.
     const RowKey &refusedRow() const { return m_refused; }
     // The numbers of the documents written, in their order.
