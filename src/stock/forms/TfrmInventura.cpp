@@ -4,6 +4,7 @@
 #include "stock/taking/CountImport.h"
 #include "stock/taking/CountingProcedures.h"
 #include "stock/taking/ResultHeading.h"
+#include "stock/taking/StayAwake.h"
 #include "stock/taking/StockTakingEnd.h"
 #include "stock/taking/StockTakingRevaluation.h"
 #include "stock/taking/StockTakingStart.h"
@@ -201,6 +202,7 @@ TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices serv
                              QWidget *owner)
     : RegisterWindow(declaration(stockModule(context)), context, owner)
     , m_services(std::move(services))
+    , m_awake(std::make_unique<taking::StayAwake>())
 {
     setObjectName(u"TfrmInventura"_s);
     setWindowTitle(tr("Inventura"));

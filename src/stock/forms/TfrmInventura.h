@@ -3,6 +3,7 @@
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QToolButton;
@@ -12,6 +13,10 @@ class TableDataset;
 }
 namespace ui::forms {
 class DatasetGrid;
+}
+
+namespace stock::taking {
+class StayAwake;
 }
 
 namespace stock {
@@ -78,6 +83,7 @@ private:
     void run(const std::function<void()> &work);
 
     StockTakingServices m_services;
+    std::unique_ptr<taking::StayAwake> m_awake;
     bool m_locations = false;
     bool m_initRight = false;
     bool m_rowsEnded = false;
