@@ -94,56 +94,52 @@ Columns headerColumns()
 
 Columns rowColumns(bool locations)
 {
+    Columns c = {{u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Sklad"), 6}};
     if (locations)
-        return {{u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Sklad"), 6},
-                {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Umístění"), 10},
-                {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Kód materiálu"), 14},
-                {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Název"), 30},
-                {u"UcStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav"), 10},
-                {u"InvStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav"), 10},
-                {u"UcStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav Kč"), 12},
-                {u"InvCena"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.cena"), 10},
-                {u"AktCenaNaSkladu"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Akt.cena"), 10},
-                {u"InvStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav Kč"), 12},
-                {u"Prebytek"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek"), 10},
-                {u"PrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek Kč"), 12},
-                {u"Manko"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko"), 10},
-                {u"MankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko Kč"), 12},
-                {u"Pozn"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pozn"), 20},
-                {u"ZmenaKdy"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdy"), 16},
-                {u"ZmenaKdo"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdo"), 10},
-                {u"PorInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Č.inv."), 6}};
-    return {
-        {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Sklad"), 6},
-        {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Kód materiálu"), 14},
-        {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Název"), 30},
-        {u"UcStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav"), 10},
-        {u"InvStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav"), 10},
-        {u"UcStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav Kč"), 12},
-        {u"InvCena"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.cena"), 10},
-        {u"AktCenaNaSkladu"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Akt.cena"), 10},
-        {u"InvStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav Kč"), 12},
-        {u"Prebytek"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek"), 10},
-        {u"PrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek Kč"), 12},
-        {u"Manko"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko"), 10},
-        {u"MankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko Kč"), 12},
-        {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Umístění"), 10},
-        {u"JinyKodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Jiný kód"), 14},
-        {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Skl.účet"), 8},
-        {u"Specifikace"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Specifikace"), 20},
-        {u"Pozn"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pozn"), 20},
-        {u"ZmenaKdy"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdy"), 16},
-        {u"ZmenaKdo"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdo"), 10},
-        {u"PorInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Č.inv."), 6},
-        {u"JeNeskl"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Neskl."), 4},
-        {u"UmisteniPuv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pův.umístění"), 10},
-        {u"UcStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "UcStavKcUcUz"), 12},
-        {u"MankoKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "MankoKcUcUz"), 12},
-        {u"PrebytekKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "PrebytekKcUcUz"), 12},
-        {u"RozdilMankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilMankoKc"), 12},
-        {u"RozdilPrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilPrebytekKc"), 12},
-        {u"InvStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvStavKcUcUz"), 12},
-        {u"InvCenaUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvCenaUcUz"), 12}};
+        c.push_back({u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Umístění"), 10});
+    for (const ui::kit::ListColumn &column :
+         Columns{{u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Kód materiálu"), 14},
+                 {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Název"), 30},
+                 {u"UcStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav"), 10},
+                 {u"InvStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav"), 10},
+                 {u"UcStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav Kč"), 12},
+                 {u"InvCena"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.cena"), 10},
+                 {u"AktCenaNaSkladu"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Akt.cena"), 10},
+                 {u"InvStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav Kč"), 12},
+                 {u"Prebytek"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek"), 10},
+                 {u"PrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek Kč"), 12},
+                 {u"Manko"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko"), 10},
+                 {u"MankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko Kč"), 12}})
+        c.push_back(column);
+    if (!locations) {
+        for (const ui::kit::ListColumn &column : Columns{
+                 {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Umístění"), 10},
+                 {u"JinyKodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Jiný kód"), 14},
+                 {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Skl.účet"), 8},
+                 {u"Specifikace"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Specifikace"), 20}})
+            c.push_back(column);
+    }
+    for (const ui::kit::ListColumn &column :
+         Columns{{u"Pozn"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pozn"), 20},
+                 {u"ZmenaKdy"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdy"), 16},
+                 {u"ZmenaKdo"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdo"), 10},
+                 {u"PorInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Č.inv."), 6}})
+        c.push_back(column);
+    if (locations)
+        return c;
+    for (const ui::kit::ListColumn &column : Columns{
+             {u"JeNeskl"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Neskl."), 4},
+             {u"UmisteniPuv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pův.umístění"), 10},
+             {u"UcStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "UcStavKcUcUz"), 12},
+             {u"MankoKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "MankoKcUcUz"), 12},
+             {u"PrebytekKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "PrebytekKcUcUz"), 12},
+             {u"RozdilMankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilMankoKc"), 12},
+             {u"RozdilPrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilPrebytekKc"),
+              12},
+             {u"InvStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvStavKcUcUz"), 12},
+             {u"InvCenaUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvCenaUcUz"), 12}})
+        c.push_back(column);
+    return c;
 }
 
 // Amounts as the prints show them, "#0.00".

@@ -6,6 +6,7 @@
 #include "stock/closing/BatchWrite.h"
 #include "stock/taking/ConnectedClients.h"
 #include "stock/taking/CountEvaluation.h"
+#include "stock/taking/DocumentValues.h"
 #include "stock/taking/PeriodStates.h"
 #include "stock/taking/StoreAccountSummary.h"
 #include "stock/taking/TakingSettings.h"
@@ -35,11 +36,6 @@ const QString lineBreak = u"\n\r"_s;
 QVariant textOrNull(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-QString rowKey(const QString &sklad, const QString &kodMat)
-{
-    return sklad.toCaseFolded() + u'\x1f' + kodMat.toCaseFolded();
 }
 
 // A row of the stock-taking as the valuation by the documents changes it.
@@ -398,49 +394,19 @@ void StockTakingEnd::valueByDocuments(int porInv)
                          found->value(6), false});
         }
     }
-    QList<std::tuple<qint64, qint64, qint64>> documents;
-    {
-        const auto found = m_connection.select(
-            u"SELECT %1, CDoklPrebytek, CDoklManko FROM InvDokl WHERE PorInv = ?"_s.arg(rowId),
-            {porInv});
-        while (found->next())
-            documents.append({found->value(0).toLongLong(), found->value(1).toLongLong(),
-                              found->value(2).toLongLong()});
-    }
-    for (const auto &[seq, receipt, issue] : documents) {
-        Money surplus;
-        Money shortage;
-        for (const bool isReceipt : {true, false}) {
-            const qint64 number = isReceipt ? receipt : issue;
-            if (number == 0)
-                continue;
-            const auto lines = m_connection.select(
-                isReceipt ? u"SELECT Sklad, KodPol, Prijem, FakCena FROM SklDokR WHERE CDokl = ?"_s
-                          : u"SELECT Sklad, KodPol, Vydej, CenaMJ FROM SklDokR WHERE CDokl = ?"_s,
-                {number});
-            while (lines->next()) {
-                const auto row =
-                    rows.find(rowKey(lines->value(0).toString(), lines->value(1).toString()));
-                if (row == rows.end())
-                    continue;
-                const Money price = Money::fromSqlValue(lines->value(3));
-                const Money value = Money::product(lines->value(2).toDouble(), price);
-                if (isReceipt) {
-                    row->prebytekKc = value;
-                    row->invCenaUcUz = price.toSqlValue();
-                    surplus += value;
-                } else {
-                    row->mankoKc = value;
-                    shortage += value;
-                }
-                row->changed = true;
-            }
+    valueDocuments(m_connection, porInv, true, [&rows](const DocumentLine &line) {
+        const auto row = rows.find(rowKey(line.sklad, line.kodPol));
+        if (row == rows.end())
+            return false;
+        if (line.receipt) {
+            row->prebytekKc = line.value;
+            row->invCenaUcUz = line.price.toSqlValue();
+        } else {
+            row->mankoKc = line.value;
         }
-        m_connection.exec(u"UPDATE InvDokl SET MankoKcInv = ?, MankoKcUcUz = ?, PrebytekKcInv = ?, "
-                          "PrebytekKcUcUz = ? WHERE %1 = ?"_s.arg(rowId),
-                          {shortage.toSqlValue(), shortage.toSqlValue(), surplus.toSqlValue(),
-                           surplus.toSqlValue(), seq});
-    }
+        row->changed = true;
+        return true;
+    });
     QList<QVariantList> changed;
     for (const ValuedRow &row : std::as_const(rows)) {
         if (row.changed)

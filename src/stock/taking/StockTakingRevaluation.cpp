@@ -2,6 +2,7 @@
 
 #include "stock/TemporaryNumber.h"
 #include "stock/closing/BatchWrite.h"
+#include "stock/taking/DocumentValues.h"
 #include "stock/taking/PeriodStates.h"
 #include "stock/taking/StoreAccountSummary.h"
 #include "stock/taking/TakingSettings.h"
@@ -21,15 +22,6 @@ using core::services::Money;
 using stock::closing::BatchType;
 
 namespace stock::taking {
-
-namespace {
-
-QString keyOf(const QString &sklad, const QString &kodMat)
-{
-    return sklad.toCaseFolded() + u'\x1f' + kodMat.toCaseFolded();
-}
-
-} // namespace
 
 StockTakingRevaluation::StockTakingRevaluation(core::db::Connection &connection)
     : m_connection(connection)
@@ -88,55 +80,26 @@ void StockTakingRevaluation::revalueDocuments(int porInv)
                 rowId),
             {porInv});
         while (found->next()) {
-            rows.insert(keyOf(found->value(1).toString(), found->value(2).toString()),
+            rows.insert(rowKey(found->value(1).toString(), found->value(2).toString()),
                         {found->value(0).toLongLong(), found->value(3), found->value(4),
                          found->value(5), Money::fromSqlValue(found->value(6)),
                          Money::fromSqlValue(found->value(7)), Money::fromSqlValue(found->value(8)),
                          false});
         }
     }
-    QList<std::tuple<qint64, qint64, qint64>> documents;
-    {
-        const auto found = m_connection.select(
-            u"SELECT %1, CDoklPrebytek, CDoklManko FROM InvDokl WHERE PorInv = ?"_s.arg(rowId),
-            {porInv});
-        while (found->next())
-            documents.append({found->value(0).toLongLong(), found->value(1).toLongLong(),
-                              found->value(2).toLongLong()});
-    }
-    for (const auto &[seq, receipt, issue] : documents) {
-        Money surplus;
-        Money shortage;
-        for (const bool isReceipt : {true, false}) {
-            const qint64 number = isReceipt ? receipt : issue;
-            if (number == 0)
-                continue;
-            const auto lines = m_connection.select(
-                isReceipt ? u"SELECT Sklad, KodPol, Prijem, FakCena FROM SklDokR WHERE CDokl = ?"_s
-                          : u"SELECT Sklad, KodPol, Vydej, CenaMJ FROM SklDokR WHERE CDokl = ?"_s,
-                {number});
-            while (lines->next()) {
-                const auto row =
-                    rows.find(keyOf(lines->value(0).toString(), lines->value(1).toString()));
-                if (row == rows.end())
-                    continue;
-                const Money price = Money::fromSqlValue(lines->value(3));
-                const Money value = Money::product(lines->value(2).toDouble(), price);
-                if (isReceipt) {
-                    row->prebytekKcUcUz = value.toSqlValue();
-                    row->invCenaUcUz = price.toSqlValue();
-                    surplus += value;
-                } else {
-                    row->mankoKcUcUz = value.toSqlValue();
-                    shortage += value;
-                }
-                row->changed = true;
-            }
+    valueDocuments(m_connection, porInv, false, [&rows](const DocumentLine &line) {
+        const auto row = rows.find(rowKey(line.sklad, line.kodPol));
+        if (row == rows.end())
+            return false;
+        if (line.receipt) {
+            row->prebytekKcUcUz = line.value.toSqlValue();
+            row->invCenaUcUz = line.price.toSqlValue();
+        } else {
+            row->mankoKcUcUz = line.value.toSqlValue();
         }
-        m_connection.exec(
-            u"UPDATE InvDokl SET MankoKcUcUz = ?, PrebytekKcUcUz = ? WHERE %1 = ?"_s.arg(rowId),
-            {shortage.toSqlValue(), surplus.toSqlValue(), seq});
-    }
+        row->changed = true;
+        return true;
+    });
     QList<QVariantList> changed;
     for (const Row &row : std::as_const(rows)) {
         if (row.changed)
@@ -171,15 +134,15 @@ void StockTakingRevaluation::revalueBook(int porInv, const QString &uco, qint64 
             const QString kodPol = lines->value(3).toString();
             const Money cenaMJ = Money::fromSqlValue(lines->value(7));
             if (zn == u"P") {
-                moved[keyOf(sklad, kodPol)] -= Money::product(lines->value(4).toDouble(),
-                                                              Money::fromSqlValue(lines->value(5)));
+                moved[rowKey(sklad, kodPol)] -= Money::product(
+                    lines->value(4).toDouble(), Money::fromSqlValue(lines->value(5)));
             } else if (zn == u"V") {
-                moved[keyOf(sklad, kodPol)] += Money::product(lines->value(6).toDouble(), cenaMJ);
+                moved[rowKey(sklad, kodPol)] += Money::product(lines->value(6).toDouble(), cenaMJ);
             } else if (zn == u"M" && lines->value(8).toDouble() != 0) {
                 const Money value = Money::product(lines->value(8).toDouble(), cenaMJ);
-                moved[keyOf(sklKam, kodPol)] -= value;
+                moved[rowKey(sklKam, kodPol)] -= value;
                 if (sklKam.compare(sklad, Qt::CaseInsensitive) != 0)
-                    moved[keyOf(sklad, kodPol)] += value;
+                    moved[rowKey(sklad, kodPol)] += value;
             }
         }
     }
@@ -194,7 +157,7 @@ void StockTakingRevaluation::revalueBook(int porInv, const QString &uco, qint64 
         const QString kodMat = rows->value(2).toString();
         Money value;
         if (const auto closing = states.closingValue(kodMat, sklad))
-            value = *closing + moved.value(keyOf(sklad, kodMat));
+            value = *closing + moved.value(rowKey(sklad, kodMat));
         values.append({rows->value(0), value.toSqlValue()});
         book += value;
         surplus += Money::fromSqlValue(rows->value(3));
