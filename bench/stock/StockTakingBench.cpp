@@ -60,7 +60,7 @@ struct BenchDatabase
                               {u"Param"_s, u"CisSklad"_s, u"CisSklUmist"_s, u"MatCis"_s,
                                u"SkladStav"_s, u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
                                u"DruhyPoh"_s, u"InvHl"_s, u"InvRd"_s, u"InvDokl"_s, u"InvSklUcet"_s,
-                               u"MatDod"_s});
+                               u"MatDod"_s, u"DokumentySklDok"_s});
         const core::db::ConnectionParams params = connection.params();
         connection.close();
         fill();
