@@ -18,6 +18,7 @@
 #include "stock/taking/StockTakingEnd.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,9 +31,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int materials = 200000;
+// BENCH_TAKING_MATERIALS sets a smaller store for a quick look at how the
+// cost grows.
+const int materials = qEnvironmentVariableIntValue("BENCH_TAKING_MATERIALS") > 0
+    ? qEnvironmentVariableIntValue("BENCH_TAKING_MATERIALS")
+    : 200000;
 constexpr int stores = 5;
-constexpr int cards = materials * stores;
+const int cards = materials * stores;
 constexpr int differenceEvery = 10; // 100,000 differences
 constexpr qint64 unitsPerWhole = 10000;
 
@@ -70,6 +75,19 @@ struct BenchDatabase
         connection.open(params);
     }
     BenchDatabase(const BenchDatabase &) = delete;
+
+    // A copy of the database to end the stock-taking in: the end runs in a
+    // transaction of its own, as it does for the user, and commits.
+    QString freshCopy()
+    {
+        raw->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        const QString work = dir.filePath(u"work.sqlite"_s);
+        for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(work + suffix);
+        if (!QFile::copy(file, work))
+            throw std::runtime_error("cannot copy the database");
+        return work;
+    }
     BenchDatabase &operator=(const BenchDatabase &) = delete;
 
     void fill()
@@ -91,8 +109,9 @@ struct BenchDatabase
                             sqlite3_bind_int64(insert, 3, priceOf(m));
                             sqlite3_bind_int64(insert, 4, 10 * priceOf(m));
                         });
-        // The open stock-taking: every tenth row counted one off the book,
-        // a surplus at the card's price or a shortage by turns.
+        // The open stock-taking: every tenth material counted one off the
+        // book in every store, a surplus at the card's price or a shortage by
+        // turns, so each store gets a receipt and an issue.
         bench::seedRows(
             file, "InvRd",
             "INSERT INTO \"InvRd\" (\"PorInv\", \"Sklad\", \"KodMat\", \"NazevMat\", \"SklUcet\", "
@@ -100,8 +119,8 @@ struct BenchDatabase
             "VALUES (1, ?, ?, 'Díl', '112', 10, ?, ?, ?, ?, 0)",
             cards, [](sqlite3_stmt *insert, int i) {
                 const int m = i / stores;
-                const bool differs = i % differenceEvery == 0;
-                const double counted = !differs ? 10 : (i / differenceEvery) % 2 ? 11 : 9;
+                const bool differs = m % differenceEvery == 0;
+                const double counted = !differs ? 10 : (m / differenceEvery) % 2 ? 11 : 9;
                 bench::bindText(insert, 1, storeOf(i));
                 bench::bindText(insert, 2, bench::materialCode(m));
                 sqlite3_bind_int64(insert, 3, 10 * priceOf(m));
@@ -201,13 +220,27 @@ void BM_Start_SetBased(benchmark::State &state)
 
 void BM_End(benchmark::State &state)
 {
-    inRolledBackTransaction(state, [&state](BenchDatabase &bench) {
-        core::ScriptedPrompt prompt;
-        stock::taking::StockTakingEnd end(bench.connection, prompt, bench.clock, {});
-        end.close(1, 5, u"NOVAK"_s, true);
-        if (end.documents().size() != 2 * stores)
-            state.SkipWithError("not every document was written");
-    });
+    BenchDatabase &bench = database();
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString work = bench.freshCopy();
+        {
+            core::db::Connection connection(u"end%1"_s.arg(++run));
+            bench::openFile(connection, work);
+            core::ScriptedPrompt prompt;
+            stock::taking::StockTakingEnd end(connection, prompt, bench.clock, {});
+            state.ResumeTiming();
+            end.close(1, 5, u"NOVAK"_s, true);
+            if (end.documents().size() != 2 * stores) {
+                state.SkipWithError("not every document was written");
+                break;
+            }
+            state.PauseTiming();
+            connection.close();
+        }
+        state.ResumeTiming();
+    }
 }
 
 // The differences of the counted rows, the heads and lines of one receipt
@@ -215,54 +248,70 @@ void BM_End(benchmark::State &state)
 // header ended.
 void BM_End_SetBased(benchmark::State &state)
 {
-    rawInRolledBackTransaction(
-        state,
-        {"UPDATE \"InvRd\" SET "
-         "\"Manko\" = CASE WHEN \"UcStav\" > \"InvStav\" THEN \"UcStav\" - \"InvStav\" END, "
-         "\"MankoKc\" = CASE WHEN \"UcStav\" > \"InvStav\" THEN "
-         "CAST(ROUND((\"UcStav\" - \"InvStav\") * \"UcStavKc\" / \"UcStav\") AS INTEGER) END, "
-         "\"Prebytek\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN \"InvStav\" - \"UcStav\" END, "
-         "\"PrebytekKc\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN "
-         "CAST(ROUND((\"InvStav\" - \"UcStav\") * \"InvCena\") AS INTEGER) END, "
-         "\"InvStavKc\" = \"UcStavKc\" + CAST(ROUND((\"InvStav\" - \"UcStav\") * "
-         "CASE WHEN \"InvStav\" > \"UcStav\" THEN \"InvCena\" ELSE \"UcStavKc\" / \"UcStav\" END) "
-         "AS INTEGER) WHERE \"PorInv\" = 1 AND \"InvStav\" <> \"UcStav\"",
-         "CREATE TEMP TABLE docs AS SELECT \"Sklad\", z.zn, 499 + ROW_NUMBER() OVER "
-         "(ORDER BY \"Sklad\", z.zn) AS cdokl FROM (SELECT DISTINCT \"Sklad\" FROM \"InvRd\" "
-         "WHERE \"PorInv\" = 1 AND (\"Prebytek\" > 0 OR \"Manko\" > 0)) "
-         "CROSS JOIN (SELECT 'P' AS zn UNION ALL SELECT 'V') z",
-         "INSERT INTO \"SklDokH\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
-         "\"Zapsal\", \"DatCasFixace\") SELECT zn, CASE zn WHEN 'P' THEN 'P9' ELSE 'V9' END, "
-         "cdokl, \"Sklad\", '2024-03-26T09:00:00', 'NOVAK', '2024-03-26T09:00:00' FROM docs",
-         "INSERT INTO \"SklDokR\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
-         "\"KodPol\", \"SklUcet\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", \"CenaMJ\", "
-         "\"StavPred\", \"StavPo\", \"Por\") SELECT d.zn, 'X', d.cdokl, r.\"Sklad\", "
-         "'2024-03-26T09:00:00', r.\"KodMat\", r.\"SklUcet\", COALESCE(r.\"Prebytek\", 0), "
-         "COALESCE(r.\"Manko\", 0), 0, r.\"InvCena\", r.\"UcStavKc\" / r.\"UcStav\", r.\"UcStav\", "
-         "r.\"InvStav\", ROW_NUMBER() OVER (PARTITION BY d.cdokl ORDER BY r.\"KodMat\") "
-         "FROM \"InvRd\" r JOIN docs d ON d.\"Sklad\" = r.\"Sklad\" AND "
-         "d.zn = CASE WHEN r.\"Prebytek\" > 0 THEN 'P' ELSE 'V' END WHERE r.\"PorInv\" = 1 "
-         "AND (r.\"Prebytek\" > 0 OR r.\"Manko\" > 0)",
-         "UPDATE \"SkladStav\" AS s SET \"Mnozstvi\" = s.\"Mnozstvi\" + l.\"Prijem\" - "
-         "l.\"Vydej\" FROM (SELECT \"Sklad\", \"KodPol\", \"Prijem\", \"Vydej\" FROM \"SklDokR\" "
-         "WHERE \"CDokl\" >= 500) l WHERE s.\"CisSklad\" = l.\"Sklad\" AND "
-             + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s)
-             + " = l.\"KodPol\"",
-         "UPDATE \"MatCis\" AS m SET \"Mnozstvi\" = m.\"Mnozstvi\" + l.d FROM (SELECT "
-         "\"KodPol\", SUM(\"Prijem\" - \"Vydej\") AS d FROM \"SklDokR\" WHERE \"CDokl\" >= 500 "
-         "GROUP BY \"KodPol\") l WHERE "
-             + bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = l.\"KodPol\"",
-         "UPDATE \"InvHl\" SET \"DatumKonce\" = '2024-03-26T09:00:00', \"KdoKon\" = 'NOVAK', "
-         "\"DoklPredKoncInv\" = 509, \"UcStavKc\" = (SELECT SUM(\"UcStavKc\") FROM \"InvRd\" "
-         "WHERE \"PorInv\" = 1), \"InvStavKc\" = (SELECT SUM(\"InvStavKc\") FROM \"InvRd\" "
-         "WHERE \"PorInv\" = 1) WHERE \"PorInv\" = 1",
-         "UPDATE \"Param\" SET \"CisSkladDokl\" = 510, \"JeInventura\" = 0", "DROP TABLE docs"});
+    BenchDatabase &bench = database();
+    const std::vector<std::string> sql{
+        "UPDATE \"InvRd\" SET "
+        "\"Manko\" = CASE WHEN \"UcStav\" > \"InvStav\" THEN \"UcStav\" - \"InvStav\" END, "
+        "\"MankoKc\" = CASE WHEN \"UcStav\" > \"InvStav\" THEN "
+        "CAST(ROUND((\"UcStav\" - \"InvStav\") * \"UcStavKc\" / \"UcStav\") AS INTEGER) END, "
+        "\"Prebytek\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN \"InvStav\" - \"UcStav\" END, "
+        "\"PrebytekKc\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN "
+        "CAST(ROUND((\"InvStav\" - \"UcStav\") * \"InvCena\") AS INTEGER) END, "
+        "\"InvStavKc\" = \"UcStavKc\" + CAST(ROUND((\"InvStav\" - \"UcStav\") * "
+        "CASE WHEN \"InvStav\" > \"UcStav\" THEN \"InvCena\" ELSE \"UcStavKc\" / \"UcStav\" END) "
+        "AS INTEGER) WHERE \"PorInv\" = 1 AND \"InvStav\" <> \"UcStav\"",
+        "CREATE TEMP TABLE docs AS SELECT \"Sklad\", z.zn, 499 + ROW_NUMBER() OVER "
+        "(ORDER BY \"Sklad\", z.zn) AS cdokl FROM (SELECT DISTINCT \"Sklad\" FROM \"InvRd\" "
+        "WHERE \"PorInv\" = 1 AND (\"Prebytek\" > 0 OR \"Manko\" > 0)) "
+        "CROSS JOIN (SELECT 'P' AS zn UNION ALL SELECT 'V') z",
+        "INSERT INTO \"SklDokH\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
+        "\"Zapsal\", \"DatCasFixace\") SELECT zn, CASE zn WHEN 'P' THEN 'P9' ELSE 'V9' END, "
+        "cdokl, \"Sklad\", '2024-03-26T09:00:00', 'NOVAK', '2024-03-26T09:00:00' FROM docs",
+        "INSERT INTO \"SklDokR\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
+        "\"KodPol\", \"SklUcet\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", \"CenaMJ\", "
+        "\"StavPred\", \"StavPo\", \"Por\") SELECT d.zn, 'X', d.cdokl, r.\"Sklad\", "
+        "'2024-03-26T09:00:00', r.\"KodMat\", r.\"SklUcet\", COALESCE(r.\"Prebytek\", 0), "
+        "COALESCE(r.\"Manko\", 0), 0, r.\"InvCena\", r.\"UcStavKc\" / r.\"UcStav\", r.\"UcStav\", "
+        "r.\"InvStav\", ROW_NUMBER() OVER (PARTITION BY d.cdokl ORDER BY r.\"KodMat\") "
+        "FROM \"InvRd\" r JOIN docs d ON d.\"Sklad\" = r.\"Sklad\" AND "
+        "d.zn = CASE WHEN r.\"Prebytek\" > 0 THEN 'P' ELSE 'V' END WHERE r.\"PorInv\" = 1 "
+        "AND (r.\"Prebytek\" > 0 OR r.\"Manko\" > 0)",
+        "UPDATE \"SkladStav\" AS s SET \"Mnozstvi\" = s.\"Mnozstvi\" + l.\"Prijem\" - "
+        "l.\"Vydej\" FROM (SELECT \"Sklad\", \"KodPol\", \"Prijem\", \"Vydej\" FROM \"SklDokR\" "
+        "WHERE \"CDokl\" >= 500) l WHERE s.\"CisSklad\" = l.\"Sklad\" AND "
+            + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s) + " = l.\"KodPol\"",
+        "UPDATE \"MatCis\" AS m SET \"Mnozstvi\" = m.\"Mnozstvi\" + l.d FROM (SELECT "
+        "\"KodPol\", SUM(\"Prijem\" - \"Vydej\") AS d FROM \"SklDokR\" WHERE \"CDokl\" >= 500 "
+        "GROUP BY \"KodPol\") l WHERE "
+            + bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = l.\"KodPol\"",
+        "UPDATE \"InvHl\" SET \"DatumKonce\" = '2024-03-26T09:00:00', \"KdoKon\" = 'NOVAK', "
+        "\"DoklPredKoncInv\" = 509, \"UcStavKc\" = (SELECT SUM(\"UcStavKc\") FROM \"InvRd\" "
+        "WHERE \"PorInv\" = 1), \"InvStavKc\" = (SELECT SUM(\"InvStavKc\") FROM \"InvRd\" "
+        "WHERE \"PorInv\" = 1) WHERE \"PorInv\" = 1",
+        "UPDATE \"Param\" SET \"CisSkladDokl\" = 510, \"JeInventura\" = 0",
+        "DROP TABLE docs"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<bench::RawSqlite> raw(std::in_place, bench.freshCopy());
+        state.ResumeTiming();
+        raw->exec("BEGIN IMMEDIATE");
+        for (const std::string &text : sql) {
+            sqlite3_stmt *statement = raw->prepare(text.c_str());
+            if (sqlite3_step(statement) != SQLITE_DONE)
+                state.SkipWithError(sqlite3_errmsg(sqlite3_db_handle(statement)));
+            sqlite3_finalize(statement);
+        }
+        raw->exec("COMMIT");
+        state.PauseTiming();
+        raw.reset();
+        state.ResumeTiming();
+    }
 }
 
 BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Start_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_End)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_End_SetBased)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_End)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_End_SetBased)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
