@@ -13,7 +13,8 @@ int connectedClients(const core::db::Connection &connection)
     return connection
         .scalar(u"SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
                 "AND backend_type = 'client backend' "
-                "AND COALESCE(application_name, '') NOT LIKE 'QvxAppServ%'"_s)
+                "AND COALESCE(application_name, '') NOT LIKE 'QvxAppServ%' "
+                "AND COALESCE(application_name, '') <> 'velmaris-server'"_s)
         .toInt();
 }
 

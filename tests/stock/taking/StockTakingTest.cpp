@@ -6,6 +6,7 @@
 #include "core/modules/TDMsklad.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/taking/AutomaticSnapshot.h"
+#include "stock/taking/ConnectedClients.h"
 #include "stock/taking/CountImport.h"
 #include "stock/taking/CountingProcedures.h"
 #include "stock/taking/StockTakingEnd.h"
@@ -230,6 +231,25 @@ TEST_P(StockTakingTest, EndRefusalsInOrder)
         EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvRd WHERE Prebytek IS NOT NULL"_s), 0);
         step.mend();
     }
+}
+
+// Another workstation on the shared server keeps the end from issuing
+// documents; the embedded file knows only its own connection.
+TEST_P(StockTakingTest, AnotherConnectionRefusesTheEnd)
+{
+    lock();
+    start(true);
+    EXPECT_EQ(stock::taking::connectedClients(db()), 1);
+    if (GetParam() == core::db::Backend::Sqlite)
+        return;
+    const auto other = openSecond();
+    EXPECT_EQ(stock::taking::connectedClients(db()), 2);
+    prompt.clear();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    EXPECT_FALSE(ender().withDocuments(5, u"NOVAK"_s));
+    EXPECT_TRUE(prompt.texts().value(0).startsWith(u"Nelze ukončit inventuru!"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(value(u"SELECT DatumKonce FROM InvHl"_s).isNull());
 }
 
 TEST_P(StockTakingTest, EndWritesOneReceiptAndOneIssuePerStore)
