@@ -15,6 +15,7 @@
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/FollowUpScreens.h"
 #include "shell/Shell.h"
+#include "stock/forms/StockTakingScreens.h"
 #include "core/session/WorkstationAddress.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmSplash.h"
@@ -79,6 +80,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
         return m_jobs.generalMail().ZaslatMailSMTPobecny(to, subject, body);
     };
     m_jobs.owners.autoPlanning = maintenance::automaticPlanning(frmMain.shell(), context);
+    stock::attachStockTaking(m_jobs.owners, context);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &m_jobs,

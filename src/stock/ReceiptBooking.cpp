@@ -23,11 +23,16 @@ const QString &materialKey()
 // The document line of the posted line, by its final number.
 QString lineOf(const PostedLine &line, QVariantList &values)
 {
+    using core::schema::keyEquals;
     values << line.number << line.zn << line.sklad << line.kodPol;
+    // In the collation of the document's index, so only the line is read.
+    const QString keys = u"CDokl = ? AND "_s + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 1) + u" AND "_s
+        + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 2) + u" AND "_s
+        + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 4);
     if (line.por.isNull())
-        return u"CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND Por IS NULL"_s;
+        return keys + u" AND Por IS NULL"_s;
     values << line.por;
-    return u"CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND Por = ?"_s;
+    return keys + u" AND Por = ?"_s;
 }
 
 } // namespace

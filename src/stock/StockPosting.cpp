@@ -11,6 +11,7 @@
 #include "core/services/StockDocumentCounter.h"
 #include "core/services/StockQuantity.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +156,7 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
 
     const StockUpdate update(m_connection, withLocations);
     QStringList materials;
+    QSet<QString> materialSeen;
     for (const Line &line : std::as_const(lines)) {
         // 5-6: the line's movement kind, date, stock before and after.
         enter(step, 5);
@@ -168,6 +170,9 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             byPor = u"Por = ?"_s;
             values.append(line.por);
         }
+        // The line by its document's index, whose keys compare in their
+        // collation: a plain comparison would read every line of the document.
+        using core::schema::keyEquals;
         QString transferColumns;
         if (zn == u"P") {
             // A receipt values its line at the invoice price and keeps the
@@ -187,11 +192,12 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
             transferColumns = u"StavPredKam = ?, StavPoKam = ?, "_s;
         }
         enter(step, 6);
-        m_connection.exec(
-            u"UPDATE SklDokR SET %1DrP = ?, DatumPoh = ?, StavPred = ?, StavPo = ?, "
-            "CDokl = ? WHERE CDokl = ? AND Zn = ? AND Sklad = ? AND KodPol = ? AND %2"_s.arg(
-                transferColumns, byPor),
-            values);
+        m_connection.exec(u"UPDATE SklDokR SET %1DrP = ?, DatumPoh = ?, StavPred = ?, StavPo = ?, "
+                          "CDokl = ? WHERE CDokl = ? AND "_s.arg(transferColumns)
+                              + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 1) + u" AND "_s
+                              + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 2) + u" AND "_s
+                              + keyEquals(u"SklDokR"_s, u"byCDokl"_s, 4) + u" AND "_s + byPor,
+                          values);
         // 7-12: the stock per store and location, and the catalogue.
         const StockMovement movement{
             zn,      line.kodPol,      sklad,         line.umisteni,
@@ -206,8 +212,10 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
         enter(step, 11);
         enter(step, 12);
         enter(step, 13);
-        if (!materials.contains(line.kodPol, Qt::CaseInsensitive))
+        if (!materialSeen.contains(line.kodPol.toCaseFolded())) {
+            materialSeen.insert(line.kodPol.toCaseFolded());
             materials.append(line.kodPol);
+        }
         enter(step, 14);
         enter(step, 15);
     }

@@ -10,6 +10,7 @@
 #include "core/db/SqliteStatements.h"
 #include "core/db/SqliteWriteLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,7 +124,14 @@ void Connection::configure(QSqlDatabase &db, const ConnectionParams &params)
         db.setPort(params.port);
     db.setUserName(params.user);
     db.setPassword(params.password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(params.connectTimeoutSeconds));
+    // The program's name tells the server's session list who is connected
+    // (the stock-taking's end leaves the server program's sessions out).
+    QString program = QCoreApplication::applicationName();
+    program.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != u'-' && c != u'_'; });
+    QString options = QStringLiteral("connect_timeout=%1").arg(params.connectTimeoutSeconds);
+    if (!program.isEmpty())
+        options += QStringLiteral(";application_name=") + program;
+    db.setConnectOptions(options);
 }
 
 void Connection::open(const ConnectionParams &params)

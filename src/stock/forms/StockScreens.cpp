@@ -6,6 +6,7 @@
 #include "stock/PersonalReceipt.h"
 #include "stock/ReaderImport.h"
 #include "stock/forms/RequisitionWindow.h"
+#include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/StornoForm.h"
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
@@ -841,6 +842,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return list;
                  },
                  {}});
+
+    registerStockTakingScreens(shell, context);
 
     // The document entries follow the role's stock right at every login.
     shell.menuRules.push_back([&context](shell::MainMenu &menu, int kodUis, int typUis) {

@@ -1,0 +1,603 @@
+#include "stock/forms/TfrmInventura.h"
+
+#include "stock/ReaderImport.h"
+#include "stock/taking/CountImport.h"
+#include "stock/taking/CountingProcedures.h"
+#include "stock/taking/ResultHeading.h"
+#include "stock/taking/StayAwake.h"
+#include "stock/taking/StockTakingEnd.h"
+#include "stock/taking/StockTakingRevaluation.h"
+#include "stock/taking/StockTakingStart.h"
+#include "stock/taking/TakingSettings.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/MemDataset.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMsklad.h"
+#include "core/services/Money.h"
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace stock {
+
+namespace {
+
+constexpr const char *translationContext = "stock::TfrmInventura";
+
+core::modules::TDMsklad &stockModule(core::AppContext &app)
+{
+    return ui::forms::dataModules(app).get<core::modules::TDMsklad>();
+}
+
+core::modules::TDM &mainModule(core::AppContext &app)
+{
+    return ui::forms::dataModules(app).get<core::modules::TDM>();
+}
+
+ui::kit::RegisterDeclaration declaration(core::modules::TDMsklad &dm)
+{
+    using ui::kit::RegisterTab;
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"TfrmInventura"_s;
+    d.master = &dm.nxInvHl;
+    d.keyField = u"PorInv"_s;
+    d.context = translationContext;
+    d.tabs = {
+        RegisterTab{.name = u"tsInventura"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inventura")},
+        RegisterTab{.name = u"tsInvDokl"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvDokl"),
+                    .whileShown = {&dm.nxInvDokl}},
+        RegisterTab{.name = u"tsInvSklUcet"_s,
+                    .caption = QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvSklUcet"),
+                    .whileShown = {&dm.nxInvSklUcet}},
+    };
+    return d;
+}
+
+using Columns = std::vector<ui::kit::ListColumn>;
+
+Columns headerColumns()
+{
+    return {{u"PorInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Č.inv."), 6},
+            {u"DatumInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Start"), 16},
+            {u"KdoInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Kdo start"), 10},
+            {u"DatumKonce"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Konec"), 16},
+            {u"KdoKon"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Kdo konec"), 10},
+            {u"UcStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav Kč"), 12},
+            {u"InvStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav Kč"), 12},
+            {u"Uco"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Uco"), 7},
+            {u"MankoKcInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko Kč"), 12},
+            {u"PrebytekKcInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek Kč"), 12},
+            {u"Pozn"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pozn"), 30}};
+}
+
+Columns rowColumns(bool locations)
+{
+    Columns c = {{u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Sklad"), 6}};
+    if (locations)
+        c.push_back({u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Umístění"), 10});
+    for (const ui::kit::ListColumn &column :
+         Columns{{u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Kód materiálu"), 14},
+                 {u"NazevMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Název"), 30},
+                 {u"UcStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav"), 10},
+                 {u"InvStav"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav"), 10},
+                 {u"UcStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Účet.stav Kč"), 12},
+                 {u"InvCena"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.cena"), 10},
+                 {u"AktCenaNaSkladu"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Akt.cena"), 10},
+                 {u"InvStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Inv.stav Kč"), 12},
+                 {u"Prebytek"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek"), 10},
+                 {u"PrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Přebytek Kč"), 12},
+                 {u"Manko"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko"), 10},
+                 {u"MankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Manko Kč"), 12}})
+        c.push_back(column);
+    if (!locations) {
+        for (const ui::kit::ListColumn &column : Columns{
+                 {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Umístění"), 10},
+                 {u"JinyKodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Jiný kód"), 14},
+                 {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Skl.účet"), 8},
+                 {u"Specifikace"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Specifikace"), 20}})
+            c.push_back(column);
+    }
+    for (const ui::kit::ListColumn &column :
+         Columns{{u"Pozn"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pozn"), 20},
+                 {u"ZmenaKdy"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdy"), 16},
+                 {u"ZmenaKdo"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Změna kdo"), 10},
+                 {u"PorInv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Č.inv."), 6}})
+        c.push_back(column);
+    if (locations)
+        return c;
+    for (const ui::kit::ListColumn &column : Columns{
+             {u"JeNeskl"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Neskl."), 4},
+             {u"UmisteniPuv"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "Pův.umístění"), 10},
+             {u"UcStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "UcStavKcUcUz"), 12},
+             {u"MankoKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "MankoKcUcUz"), 12},
+             {u"PrebytekKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "PrebytekKcUcUz"), 12},
+             {u"RozdilMankoKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilMankoKc"), 12},
+             {u"RozdilPrebytekKc"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "RozdilPrebytekKc"),
+              12},
+             {u"InvStavKcUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvStavKcUcUz"), 12},
+             {u"InvCenaUcUz"_s, QT_TRANSLATE_NOOP("stock::TfrmInventura", "InvCenaUcUz"), 12}})
+        c.push_back(column);
+    return c;
+}
+
+// Amounts as the prints show them, "#0.00".
+QString amount(Money value)
+{
+    return QString::number(value.toDouble(), 'f', 2);
+}
+
+reporting::ListColumn money(const QString &field, const QString &heading, double width = 22)
+{
+    return {field, heading, width, u"#0.00"_s, Qt::AlignRight | Qt::AlignVCenter};
+}
+
+reporting::ListColumn number(const QString &field, const QString &heading)
+{
+    return {field, heading, 18, {}, Qt::AlignRight | Qt::AlignVCenter};
+}
+
+// Prints the rows under the report's own layout of the key (a stored layout
+// of the user's still wins).
+void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
+               const QString &reportName, const QString &key, const QString &title,
+               const std::vector<reporting::ListColumn> &columns, bool landscape,
+               const QStringList &lines = {}, std::function<void()> setIndex = {})
+{
+    reporting::ListLayout::Options options;
+    options.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    options.filter = true;
+    reporting::ReportLayout layout = reporting::ListLayout::build(key, title, columns, options);
+    // The stock-taking's own lines under the title, each wrapped to two lines.
+    reporting::ReportBand &band = layout.title;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        reporting::ReportElement line;
+        line.kind = reporting::ElementKind::Memo;
+        line.name = u"memRadek%1"_s.arg(i + 1);
+        line.text = lines[i];
+        line.rect = QRectF(0, band.height, layout.page.printableWidth(), 10);
+        line.alignment = Qt::AlignLeft | Qt::AlignTop;
+        band.elements.push_back(line);
+        band.height += 10;
+    }
+    reporting::Report &report = prints.frmTisky().registerReport(reportName, std::move(layout));
+    reporting::DatasetReportData data(rows);
+    report.setData(&data);
+    reporting::PrintJob job;
+    job.report = &report;
+    job.lists = {&rows};
+    job.setIndex = std::move(setIndex);
+    prints.print(job);
+    report.setData(nullptr);
+}
+
+} // namespace
+
+TfrmInventura::TfrmInventura(core::AppContext &context, StockTakingServices services,
+                             QWidget *owner)
+    : RegisterWindow(declaration(stockModule(context)), context, owner)
+    , m_services(std::move(services))
+    , m_awake(std::make_unique<taking::StayAwake>())
+{
+    setObjectName(u"TfrmInventura"_s);
+    setWindowTitle(tr("Inventura"));
+    core::modules::TDMsklad &dm = stockModule(context);
+    m_locations = context.connection.scalar(u"SELECT SledSkladLokace FROM Param"_s).toBool();
+    m_initRight =
+        context.connection
+            .scalar(u"SELECT InventuraIni FROM Rights WHERE TYPUIS = ?"_s,
+                    {context.connection.scalar(u"SELECT TypUIS FROM Uis WHERE KODUIS = ?"_s,
+                                               {mainModule(context).loggedUserCode()})})
+            .toBool();
+    QWidget *main = page(u"tsInventura"_s);
+    auto *layout = static_cast<QBoxLayout *>(main->layout());
+    buildButtons(main);
+    m_headerGrid = addMasterGrid(main, u"gridInvHl"_s, headerColumns(), translationContext);
+    core::data::TableDataset &list = rows();
+    m_rowsGrid = new ui::forms::DatasetGrid(list, context.prompt, main);
+    m_rowsGrid->setObjectName(m_locations ? u"gridInvRdLokace"_s : u"gridInvRd"_s);
+    m_rowsGrid->setColumns(rowColumns(m_locations), translationContext);
+    layout->addWidget(m_rowsGrid, 3);
+    auto *navigator = new ui::forms::DatasetNavigator(list, context.prompt, main);
+    navigator->setObjectName(u"navInvRd"_s);
+    using B = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons(
+        {B::First, B::Prior, B::Next, B::Last, B::Insert, B::Post, B::Cancel, B::Refresh});
+    layout->addWidget(navigator);
+    for (const auto &[tab, rowsOf, name] :
+         {std::tuple{u"tsInvDokl"_s, &dm.nxInvDokl, u"gridInvDokl"_s},
+          std::tuple{u"tsInvSklUcet"_s, &dm.nxInvSklUcet, u"gridInvSklUcet"_s}}) {
+        auto *grid = new ui::forms::DatasetGrid(*rowsOf, context.prompt, page(tab));
+        grid->setObjectName(name);
+        static_cast<QBoxLayout *>(page(tab)->layout())->addWidget(grid);
+    }
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!dm.nxInvHl.isActive())
+            dm.nxInvHl.open();
+        dm.nxInvHl.last();
+        headerMoved();
+    });
+    connect(&dm.nxInvHl, &core::data::Dataset::currentChanged, this, [this] { headerMoved(); });
+    setButtons();
+    resize(1100, 720);
+}
+
+TfrmInventura::~TfrmInventura()
+{
+    delete m_rowsGrid;
+    core::modules::TDMsklad &dm = stockModule(context());
+    for (core::data::TableDataset *table : {&dm.nxInvRd, &dm.nxInvRdUmist}) {
+        table->setFiltered(false);
+        table->close();
+        table->setReadOnly(false);
+    }
+}
+
+core::data::TableDataset &TfrmInventura::rows() const
+{
+    core::modules::TDMsklad &dm = stockModule(context());
+    return m_locations ? dm.nxInvRdUmist : dm.nxInvRd;
+}
+
+void TfrmInventura::buildButtons(QWidget *page)
+{
+    auto *bar = new QHBoxLayout;
+    const auto add = [&](const QString &name, const QString &caption) {
+        auto *button = new QPushButton(caption, page);
+        button->setObjectName(name);
+        bar->addWidget(button);
+        return button;
+    };
+    connect(add(u"btnStart"_s, tr("START")), &QPushButton::clicked, this,
+            &TfrmInventura::btnStartClick);
+    auto *end = new QMenu(this);
+    end->addAction(tr("ukončení inventury s vystavením dokladů (přebytky a manka)"), this,
+                   &TfrmInventura::endWithDocuments);
+    end->addAction(tr("ukončení inventury bez vystavení dokladů"), this,
+                   &TfrmInventura::endWithoutDocuments);
+    add(u"btnKonec"_s, tr("KONEC"))->setMenu(end);
+    QPushButton *reader = add(u"btnCtecka"_s, tr("Čtečka"));
+    reader->setToolTip(tr("Načtení z čtečky"));
+    connect(reader, &QPushButton::clicked, this, &TfrmInventura::btnCteckaClick);
+    auto *procedures = new QMenu(this);
+    procedures->addAction(tr("Vynulovat pořízené inv.stavy"), this, &TfrmInventura::clearCounts);
+    procedures->addAction(tr("Naplnit do inv.stavů účetní stavy"), this, &TfrmInventura::copyBook);
+    if (m_locations)
+        procedures->addAction(tr("Přepočet"), this, &TfrmInventura::rollUp);
+    procedures->addAction(tr("Procedure"), this, &TfrmInventura::checkCodes);
+    add(u"btnProc"_s, tr("Procedury"))->setMenu(procedures);
+    auto *prints = new QMenu(this);
+    const bool periods = context().connection.scalar(u"SELECT JeUcoSkl FROM Param"_s).toBool();
+    prints->addAction(tr("Inventurní seznam"), this, &TfrmInventura::printList);
+    prints->addAction(tr("Inventurní štítky"), this, &TfrmInventura::printLabels);
+    if (periods) {
+        prints->addAction(tr("Výsledek inventury po přepočtu v úč.uzávěrce"), this,
+                          [this] { printResult(false); });
+        prints->addAction(tr("Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu"), this,
+                          [this] { printResult(true); });
+    }
+    add(u"btnTisk"_s, tr("Tisk"))->setMenu(prints);
+    // The closing's re-valuation and its repairs, for administrators until
+    // the accounting closing calls it.
+    if (isAdministrator()) {
+        auto *service = new QMenu(this);
+        service->addAction(tr("Přepočet inventury při uzávěrce"), this, &TfrmInventura::revalue);
+        service->addAction(tr("Naplnit Uco"), this, &TfrmInventura::fillPeriod);
+        service->addAction(tr("Naplnit InvDokl"), this, &TfrmInventura::fillDocuments);
+        service->addAction(tr("Vymazat vybrané"), this, &TfrmInventura::deleteRows);
+        add(u"btnServis"_s, tr("Servis"))->setMenu(service);
+    }
+    bar->addStretch();
+    static_cast<QBoxLayout *>(page->layout())->insertLayout(0, bar);
+}
+
+QPushButton *TfrmInventura::button(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
+
+void TfrmInventura::setButtons()
+{
+    QSqlQuery newest = context().connection.exec(
+        u"SELECT DatumKonce FROM InvHl WHERE PorInv = (SELECT MAX(PorInv) FROM InvHl)"_s);
+    const bool open = newest.next() && newest.value(0).isNull();
+    button(u"btnStart"_s)->setVisible(!open);
+    for (const QString &name : {u"btnKonec"_s, u"btnCtecka"_s, u"btnProc"_s})
+        button(name)->setVisible(open);
+    button(u"btnStart"_s)->setEnabled(m_initRight);
+    button(u"btnKonec"_s)->setEnabled(m_initRight);
+}
+
+void TfrmInventura::headerMoved()
+{
+    core::modules::TDMsklad &dm = stockModule(context());
+    const bool ended = !dm.nxInvHl.isEmpty() && !dm.nxInvHl[u"DatumKonce"_s].isNull();
+    core::data::TableDataset &list = rows();
+    if (list.isActive() && ended == m_rowsEnded)
+        return;
+    m_rowsEnded = ended;
+    list.close();
+    list.setReadOnly(ended);
+    list.open();
+}
+
+int TfrmInventura::currentHeader() const
+{
+    core::modules::TDMsklad &dm = stockModule(context());
+    return dm.nxInvHl.isEmpty() ? 0 : dm.nxInvHl[u"PorInv"_s].asInt();
+}
+
+void TfrmInventura::reread()
+{
+    core::modules::TDMsklad &dm = stockModule(context());
+    dm.nxInvHl.refresh();
+    dm.nxInvHl.last();
+    m_rowsEnded = !m_rowsEnded;
+    headerMoved();
+    setButtons();
+}
+
+void TfrmInventura::run(const std::function<void()> &work)
+{
+    core::data::TableDataset &list = rows();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (list.isEditing())
+            list.post();
+        work();
+    });
+    core::data::runShowingErrors(&context().prompt, [this] { reread(); });
+}
+
+void TfrmInventura::btnStartClick()
+{
+    run([this] {
+        taking::StockTakingStart start(context().connection, context().prompt, context().clock,
+                                       {.preliminaryClosing = m_services.preliminaryClosing});
+        start.btnStartClick(mainModule(context()).loggedUserName());
+    });
+}
+
+void TfrmInventura::endWithDocuments()
+{
+    run([this] {
+        core::modules::TDM &main = mainModule(context());
+        taking::StockTakingEnd::Hooks hooks;
+        hooks.preliminaryClosing = m_services.preliminaryClosing;
+        hooks.connectedClients = m_services.connectedClients;
+        hooks.zeroPricesAllowed =
+            context()
+                .connection
+                .scalar(u"SELECT LzeNulCenyPrij FROM UisParam WHERE KodUIS = ?"_s,
+                        {main.loggedUserCode()})
+                .toBool();
+        taking::StockTakingEnd end(context().connection, context().prompt, context().clock, hooks);
+        if (!end.withDocuments(main.loggedUserCode(), main.loggedUserName())
+            && !end.refusedRow().kodMat.isEmpty())
+            rows().locate(u"Sklad;KodMat"_s, {end.refusedRow().sklad, end.refusedRow().kodMat});
+    });
+}
+
+void TfrmInventura::endWithoutDocuments()
+{
+    run([this] {
+        taking::StockTakingEnd end(context().connection, context().prompt, context().clock, {});
+        end.withoutDocuments(mainModule(context()).loggedUserName());
+    });
+}
+
+void TfrmInventura::btnCteckaClick()
+{
+    run([this] {
+        core::modules::TDM &main = mainModule(context());
+        QSqlQuery user = context().connection.exec(
+            u"SELECT CteckaPath, CteckaDelete FROM UisParam WHERE KodUIS = ?"_s,
+            {main.loggedUserCode()});
+        taking::CountImport::Settings settings;
+        if (user.next()) {
+            settings.path = user.value(0).toString();
+            settings.deleteAtOnce = user.value(1).toBool();
+        }
+        settings.locations = m_locations;
+        settings.porInv = currentHeader();
+        settings.login = main.loggedUserName();
+        settings.now = context().clock.now();
+        taking::CountImport(context().connection, context().prompt,
+                            stockModule(context()).context().listing)
+            .btnCteckaClick(settings, m_services.chooseStore);
+    });
+}
+
+void TfrmInventura::clearCounts()
+{
+    run([this] {
+        taking::CountingProcedures(stockModule(context()), context().prompt).clearCounts(rows());
+    });
+}
+
+void TfrmInventura::copyBook()
+{
+    run([this] {
+        taking::CountingProcedures(stockModule(context()), context().prompt).copyBook(rows());
+    });
+}
+
+void TfrmInventura::rollUp()
+{
+    run([this] {
+        taking::CountingProcedures(stockModule(context()), context().prompt)
+            .rollUp(currentHeader());
+    });
+}
+
+void TfrmInventura::checkCodes()
+{
+    run([this] {
+        taking::CountingProcedures(stockModule(context()), context().prompt)
+            .checkCodes(rows(), stockModule(context()).context().listing);
+    });
+}
+
+void TfrmInventura::deleteRows()
+{
+    run([this] {
+        taking::CountingProcedures(stockModule(context()), context().prompt)
+            .deleteRows({currentHeader()});
+    });
+}
+
+void TfrmInventura::revalue()
+{
+    QStringList notes;
+    run([&] {
+        const QString uco = stockModule(context()).nxInvHl[u"Uco"_s].asString();
+        if (uco.isEmpty())
+            return;
+        taking::StockTakingRevaluation revaluation(context().connection);
+        revaluation.PrepocetInventury(uco);
+        notes = revaluation.notes();
+    });
+    for (const QString &note : std::as_const(notes))
+        context().prompt.message(note);
+}
+
+void TfrmInventura::fillPeriod()
+{
+    run([this] {
+        taking::StockTakingRevaluation(context().connection).fillPeriod(currentHeader());
+    });
+}
+
+void TfrmInventura::fillDocuments()
+{
+    run([this] {
+        taking::StockTakingRevaluation(context().connection).fillDocuments(currentHeader());
+    });
+}
+
+void TfrmInventura::printList()
+{
+    reporting::ReportingServices *prints = context().prints;
+    if (!prints)
+        return;
+    core::modules::TDMsklad &dm = stockModule(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QString line = tr("Inventura č. :") + u" "_s + dm.nxInvHl[u"PorInv"_s].asString()
+            + u"  "_s + dm.nxInvHl[u"DatumInv"_s].asString() + u" - "_s
+            + dm.nxInvHl[u"DatumKonce"_s].asString() + u"  "_s + dm.nxInvHl[u"KdoInv"_s].asString()
+            + u"   "_s + tr("Účet.stav Kč :") + u" "_s + amount(dm.nxInvHl[u"UcStavKc"_s].asMoney())
+            + u"   "_s + tr("Inv..stav Kč :") + u" "_s
+            + amount(dm.nxInvHl[u"InvStavKc"_s].asMoney());
+        printRows(*prints, rows(), u"rInventura"_s, u"Inventura"_s, tr("Inventurní seznam"),
+                  {{u"Sklad"_s, tr("Sklad"), 14},
+                   {u"Umisteni"_s, tr("Umístění"), 20},
+                   {u"KodMat"_s, tr("Kód materiálu"), 30},
+                   {u"NazevMat"_s, tr("Název"), 60},
+                   money(u"InvCena"_s, tr("Inv.cena")),
+                   number(u"Prebytek"_s, tr("Přebytek")),
+                   money(u"PrebytekKc"_s, tr("Přebytek Kč")),
+                   number(u"Manko"_s, tr("Manko")),
+                   money(u"MankoKc"_s, tr("Manko Kč"))},
+                  true, {line});
+    });
+}
+
+void TfrmInventura::printLabels()
+{
+    reporting::ReportingServices *prints = context().prints;
+    core::data::TableDataset &list = rows();
+    if (!prints || list.isEmpty())
+        return;
+    const std::optional<QString> answer =
+        context().prompt.input(tr("Zadejte"), tr("počet štítků"), u"1"_s);
+    bool ok = true;
+    const int copies = answer ? answer->trimmed().toInt(&ok) : 1;
+    if (!ok || copies < 1) {
+        context().prompt.error(tr("'%1' není platné celé číslo.").arg(answer.value_or(QString())));
+        return;
+    }
+    core::data::MemDataset labels(u"rEtikety"_s);
+    for (const QString &field : {u"KodMat"_s, u"NazevMat"_s, u"Umisteni"_s})
+        labels.declareField(field, core::data::FieldType::String, 100);
+    labels.open();
+    for (int i = 0; i < copies; ++i) {
+        labels.append();
+        for (const QString &field : {u"KodMat"_s, u"NazevMat"_s, u"Umisteni"_s})
+            labels[field] = list[field].asString();
+        labels.post();
+    }
+    core::data::runShowingErrors(&context().prompt, [&] {
+        printRows(*prints, labels, u"rEtikety"_s, u"EtiketyInv"_s, tr("Inventurní štítky"),
+                  {{u"KodMat"_s, tr("Kód materiálu"), 40},
+                   {u"NazevMat"_s, tr("Název"), 80},
+                   {u"Umisteni"_s, tr("Umístění"), 40}},
+                  false);
+    });
+}
+
+void TfrmInventura::printResult(bool byAccount)
+{
+    reporting::ReportingServices *prints = context().prints;
+    if (!prints)
+        return;
+    core::modules::TDMsklad &dm = stockModule(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        core::data::TableDataset &head = dm.nxInvHl;
+        const Money surplus = head[u"PrebytekKcUcUz"_s].asMoney();
+        const Money shortage = head[u"MankoKcUcUz"_s].asMoney();
+        const QString title = byAccount
+            ? tr("Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu")
+            : tr("Výsledek INVENTURY po přepočtu cen v účetní uzávěrce");
+        const QString subheading =
+            taking::ResultHeading::subheading(context().connection, head[u"Uco"_s].asString());
+        const QString values = tr("Účet.stav Kč :") + u" "_s
+            + amount(head[u"UcStavKcUcUz"_s].asMoney()) + u"  "_s + tr("Inv..stav Kč :") + u" "_s
+            + amount(head[u"InvStavKcUcUz"_s].asMoney()) + u"  "_s + tr("Přebytek :") + u" "_s
+            + amount(surplus) + u"  "_s + tr("Manko :") + u" "_s + amount(shortage) + u"  "_s
+            + tr("Rozdíl :") + u" "_s + taking::ResultHeading::difference(surplus, shortage);
+        std::vector<reporting::ListColumn> columns{{u"Sklad"_s, tr("Sklad"), 14}};
+        if (byAccount)
+            columns.push_back({u"SklUcet"_s, tr("Skl.účet"), 18});
+        for (const reporting::ListColumn &column :
+             {reporting::ListColumn{u"KodMat"_s, tr("Kód materiálu"), 28},
+              reporting::ListColumn{u"NazevMat"_s, tr("Název"), 50},
+              number(u"UcStav"_s, tr("Účet.stav")), number(u"InvStav"_s, tr("Inv.stav")),
+              money(u"UcStavKcUcUz"_s, tr("Účet.stav Kč")),
+              money(u"InvStavKcUcUz"_s, tr("Inv.stav Kč")), money(u"InvCenaUcUz"_s, tr("Inv.cena")),
+              number(u"Prebytek"_s, tr("Přebytek")), number(u"Manko"_s, tr("Manko")),
+              money(u"PrebytekKcUcUz"_s, tr("Přebytek Kč")),
+              money(u"MankoKcUcUz"_s, tr("Manko Kč"))})
+            columns.push_back(column);
+        core::data::TableDataset &list = rows();
+        const QString index = list.indexName();
+        printRows(*prints, list, byAccount ? u"rInvSklUcet"_s : u"rInventuraUcUz"_s,
+                  byAccount ? u"InvSklUcet"_s : u"InvUcUz"_s, title, columns, true,
+                  {subheading, values}, [&list, byAccount] {
+                      if (byAccount)
+                          list.setIndexName(u"bySklUcet"_s);
+                  });
+        list.setIndexName(index);
+    });
+}
+
+} // namespace stock

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ui/forms/RegisterWindow.h"
+
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QToolButton;
+
+namespace core::data {
+class TableDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace stock::taking {
+class StayAwake;
+}
+
+namespace stock {
+
+// What the stock-taking form needs from the running program.
+struct StockTakingServices
+{
+    // The preliminary closing of the current period, silent; false when it
+    // did not complete.
+    std::function<bool()> preliminaryClosing;
+    // The store picker of the reader import; empty when none was chosen.
+    std::function<QString()> chooseStore;
+    // Connections to the database now (the application server left out).
+    std::function<int()> connectedClients;
+};
+
+// "Inventura": the stock-takings (headers) with the rows of the one the user
+// stands on, per stock card or, where stock is kept per location, per
+// location; START, KONEC, the reader import, the procedures, the prints and,
+// for administrators, the re-valuation and its repairs. Rows of an ended
+// stock-taking are read-only.
+class TfrmInventura : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmInventura(core::AppContext &context, StockTakingServices services,
+                  QWidget *owner = nullptr);
+    ~TfrmInventura() override;
+
+    void btnStartClick();
+    void endWithDocuments();
+    void endWithoutDocuments();
+    void btnCteckaClick();
+    void clearCounts();
+    void copyBook();
+    void rollUp();
+    void checkCodes();
+    void deleteRows();
+    // The re-valuation of the current stock-taking's period, as the
+    // accounting closing runs it.
+    void revalue();
+    void fillPeriod();
+    void fillDocuments();
+
+    // The prints of the print menu.
+    void printList();
+    void printLabels();
+    void printResult(bool byAccount);
+
+    QPushButton *button(const QString &name) const;
+    ui::forms::DatasetGrid *rowsGrid() const { return m_rowsGrid; }
+    core::data::TableDataset &rows() const;
+
+private:
+    void buildButtons(QWidget *page);
+    // START / KONEC / the reader / "Procedury" as the newest header stands.
+    void setButtons();
+    // Rows of an ended stock-taking are read-only.
+    void headerMoved();
+    void reread();
+    int currentHeader() const;
+    bool locations() const { return m_locations; }
+    void run(const std::function<void()> &work);
+
+    StockTakingServices m_services;
+    std::unique_ptr<taking::StayAwake> m_awake;
+    bool m_locations = false;
+    bool m_initRight = false;
+    bool m_rowsEnded = false;
+    ui::forms::DatasetGrid *m_headerGrid = nullptr;
+    ui::forms::DatasetGrid *m_rowsGrid = nullptr;
+};
+
+} // namespace stock

@@ -1,0 +1,168 @@
+#include "PdfText.h"
+#include "ScreenFixture.h"
+
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/services/Money.h"
+#include "shell/jobs/JobOwners.h"
+#include "stock/forms/StockTakingScreens.h"
+#include "stock/forms/TfrmInventura.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::Prompt;
+using core::services::Money;
+
+namespace {
+
+// The stock menu's "Start inventury" with store 01 holding 30 of LOZ at 12
+// and 5 of KLN at 4, the surplus and shortage kinds set, the program locked.
+class StockTakingScreenTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        db().exec(u"INSERT INTO Param (Nazev, CisSkladDokl, DrPprebytek, DrPmanko) "
+                  "VALUES ('Závod', 100, 'P9', 'V9')"_s);
+        db().exec(u"UPDATE Rights SET Inventura = ?, InventuraIni = ?"_s, {true, true});
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+        for (const auto &[code, name, quantity, price] :
+             {std::tuple{u"LOZ"_s, u"Ložisko"_s, 30.0, 12},
+              std::tuple{u"KLN"_s, u"Klín"_s, 5.0, 4}}) {
+            insertRow(u"MatCis"_s,
+                      {{u"KodMat"_s, code},
+                       {u"NazevMat"_s, name},
+                       {u"Mnozstvi"_s, quantity},
+                       {u"Cena"_s, Money::fromWhole(price).toSqlValue()}});
+            insertRow(u"SkladStav"_s,
+                      {{u"KodMat"_s, code},
+                       {u"CisSklad"_s, u"01"_s},
+                       {u"Mnozstvi"_s, quantity},
+                       {u"Cena"_s, Money::fromWhole(price).toSqlValue()}});
+        }
+        insertRow(u"DruhyPoh"_s,
+                  {{u"Zn"_s, u"P"_s}, {u"DrP"_s, u"P9"_s}, {u"NazevDrP"_s, u"Přebytek"_s}});
+        insertRow(u"DruhyPoh"_s,
+                  {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V9"_s}, {u"NazevDrP"_s, u"Manko"_s}});
+        insertRow(u"ZamekG"_s, {{u"KdoZamkKod"_s, 1}});
+    }
+
+    static void trigger(stock::TfrmInventura &form, const QString &button, const QString &item)
+    {
+        QMenu *menu = form.button(button)->menu();
+        ASSERT_TRUE(menu) << button.toStdString();
+        for (QAction *action : menu->actions()) {
+            if (action->text() == item) {
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << "no item " << item.toStdString();
+    }
+};
+
+TEST_P(StockTakingScreenTest, AUserStartsCountsAndEndsAStockTaking)
+{
+    openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+        EXPECT_EQ(form.windowTitle(), u"Inventura"_s);
+        EXPECT_FALSE(form.button(u"btnStart"_s)->isHidden());
+        EXPECT_TRUE(form.button(u"btnKonec"_s)->isHidden());
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form.button(u"btnStart"_s)->click();
+        EXPECT_TRUE(prompt.texts().contains(u"Inventura odstartována!"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(form.button(u"btnStart"_s)->isHidden());
+        EXPECT_FALSE(form.button(u"btnKonec"_s)->isHidden());
+        EXPECT_EQ(form.rowsGrid()->model()->rowCount(), 2);
+
+        // The user counts 27 of LOZ in the grid's row: a shortage of 3.
+        core::data::TableDataset &rows = form.rows();
+        ASSERT_TRUE(rows.locate(u"KodMat"_s, {u"LOZ"_s}));
+        rows.edit();
+        rows[u"InvStav"_s].setValue(27.0);
+        rows.post();
+
+        prompt.clear();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        trigger(form, u"btnKonec"_s,
+                u"ukončení inventury s vystavením dokladů (přebytky a manka)"_s);
+        EXPECT_TRUE(prompt.texts().contains(u"Inventura ukončena!"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_FALSE(form.button(u"btnStart"_s)->isHidden());
+        // The ended stock-taking's rows are read-only.
+        EXPECT_TRUE(form.rows().isReadOnly());
+    });
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokH WHERE Zn = 'V' AND DrP = 'V9'"_s).toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT Vydej FROM SklDokR WHERE KodPol = 'LOZ'"_s).toDouble(), 3);
+    EXPECT_EQ(db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ'"_s).toDouble(), 27);
+    EXPECT_EQ(db().scalar(u"SELECT ZmenaKdo FROM InvRd WHERE KodMat = 'LOZ'"_s).toString(),
+              u"MASTER"_s);
+    EXPECT_EQ(Money::fromSqlValue(db().scalar(u"SELECT InvStavKc FROM InvHl"_s)),
+              Money::fromWhole(344));
+}
+
+TEST_P(StockTakingScreenTest, WithoutTheRightTheFormStaysShut)
+{
+    db().exec(u"UPDATE Rights SET Inventura = ?"_s, {false});
+    QAction *action = window->menuAction(u"Startinventury1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Nemáte přiděleno právo : Inventura\n\rPožádejte správce programu o přidělení práva."_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+}
+
+// The result print of an ended stock-taking says whether its period's
+// valuation is final.
+TEST_P(StockTakingScreenTest, TheResultPrintTellsTheClosingState)
+{
+    db().exec(u"UPDATE Param SET JeUcoSkl = ?, AktUcoSkl = '202412'"_s, {true});
+    insertRow(u"SkladStavUcoH"_s, {{u"UcO"_s, u"202412"_s}});
+    insertRow(u"InvHl"_s,
+              {{u"DatumInv"_s, QDateTime(QDate(2024, 12, 20), QTime(8, 0))},
+               {u"DatumKonce"_s, QDateTime(QDate(2024, 12, 21), QTime(8, 0))},
+               {u"Uco"_s, u"202412"_s},
+               {u"PrebytekKcUcUz"_s, Money::fromWhole(50).toSqlValue()},
+               {u"MankoKcUcUz"_s, Money::fromWhole(20).toSqlValue()}});
+    for (const auto &[current, state] :
+         {std::pair{u"202412"_s, u"[otevřeno]"_s}, std::pair{u"202501"_s, u"[uzavřeno]"_s}}) {
+        SCOPED_TRACE(state.toStdString());
+        db().exec(u"UPDATE Param SET AktUcoSkl = ?"_s, {current});
+        openRegisterFromMenu(u"Startinventury1"_s, [&](QWidget &shown) {
+            auto &form = dynamic_cast<stock::TfrmInventura &>(shown);
+            trigger(form, u"btnTisk"_s, u"Výsledek inventury po přepočtu v úč.uzávěrce"_s);
+        });
+        const reportingtest::PdfText pdf(printFile);
+        EXPECT_TRUE(pdf.words().contains(state)) << pdf.words().toStdString();
+        EXPECT_TRUE(pdf.words().contains(u"Rozdíl : 30"_s)) << pdf.words().toStdString();
+    }
+}
+
+TEST_P(StockTakingScreenTest, TheTimerTakesTheAutomaticSnapshot)
+{
+    shell::jobs::JobOwners owners;
+    stock::attachStockTaking(owners, *context);
+    ASSERT_TRUE(owners.PustInv);
+    owners.PustInv();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM InvRd"_s).toInt(), 2);
+    EXPECT_FALSE(db().scalar(u"SELECT DatumKonce FROM InvHl"_s).isNull());
+    EXPECT_EQ(Money::fromSqlValue(db().scalar(u"SELECT UcStavKc FROM InvHl"_s)),
+              Money::fromWhole(380));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(StockTakingScreenTest);
+
+} // namespace
