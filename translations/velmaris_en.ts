@@ -2587,7 +2587,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Není vyplněno evidenční číslo stroje</source>
-        <translation>The machine's registration number is not filled in</translation>
+        <translation>The machine&apos;s registration number is not filled in</translation>
     </message>
     <message>
         <source>Nejprve nastavte v provedených údržbách požadovaný filtr!</source>
@@ -4324,6 +4324,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Roční plán</source>
         <translation>Annual plan</translation>
+    </message>
+    <message>
+        <source>Číselník skupina - umístění</source>
+        <translation>Code list group - location</translation>
     </message>
 </context>
 <context>
@@ -8277,17 +8281,6 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
-    <name>admin::users::TickMarks</name>
-    <message>
-        <source>Označit vše</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Odznačit vše</source>
-        <translation>Deselect all</translation>
-    </message>
-</context>
-<context>
     <name>admin::users::UserParamTabs</name>
     <message>
         <source>Upozornění</source>
@@ -9134,7 +9127,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>(vlastní kód firmy : Text 12)</source>
-        <translation>(company's own code : Text 12)</translation>
+        <translation>(company&apos;s own code : Text 12)</translation>
     </message>
     <message>
         <source>(název firmy : Text 80)</source>
@@ -9186,7 +9179,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Neimportovat, jen vypsat faktury z dávky, které v Velmarisu už jsou a zkontrolovat další chyby</source>
-        <translation>Do not import, only list the batch's invoices already in Velmaris and check other errors</translation>
+        <translation>Do not import, only list the batch&apos;s invoices already in Velmaris and check other errors</translation>
     </message>
     <message>
         <source>Importovat nové faktury + přepisovat faktury s ICF, které už v Velmarisu existuje, novým importem</source>
@@ -10776,6 +10769,10 @@ Do you really want to open it?</translation>
         <source>Toto Hlášení už je napojeno na Zakázku č. </source>
         <comment>IDS_437</comment>
         <translation>This report is already linked to job no. </translation>
+    </message>
+    <message>
+        <source>Hlášení č. %1 nenalezeno</source>
+        <translation>Report no. %1 not found</translation>
     </message>
 </context>
 <context>
@@ -14666,10 +14663,6 @@ Do you really want to open it?</translation>
 <context>
     <name>machines::PlanMaterialTab</name>
     <message>
-        <source>Materiál</source>
-        <translation>Material</translation>
-    </message>
-    <message>
         <source>Kód materiálu</source>
         <translation>Material code</translation>
     </message>
@@ -15046,10 +15039,6 @@ Do you really want to open it?</translation>
     <message>
         <source>Náhradní díly - skupina :</source>
         <translation>Spare parts - group :</translation>
-    </message>
-    <message>
-        <source>Číselník materiálu</source>
-        <translation>Material catalogue</translation>
     </message>
     <message>
         <source>Množství na skladu</source>
@@ -18639,12 +18628,202 @@ Machine: </translation>
 <context>
     <name>maintenance::entry::EntryWorkers</name>
     <message>
-        <source>Začátek</source>
-        <translation>Start</translation>
-    </message>
-    <message>
         <source>Chcete naplnit délku práce akt.pracovníka podle délky trvání údržby?</source>
         <translation>Do you want to fill the current worker&apos;s work time from the duration of the maintenance?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::EwoPage</name>
+    <message>
+        <source>Popis poruchy a zásahu</source>
+        <translation>Description of the failure and the intervention</translation>
+    </message>
+    <message>
+        <source>Opatření</source>
+        <translation>Countermeasures</translation>
+    </message>
+    <message>
+        <source>Náčrtek</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>Časová osa</source>
+        <translation>Time line</translation>
+    </message>
+    <message>
+        <source>naplnit</source>
+        <translation>fill</translation>
+    </message>
+    <message>
+        <source>Typ poruchy a fáze opravy</source>
+        <translation>Failure type and repair phases</translation>
+    </message>
+    <message>
+        <source>Příčiny</source>
+        <translation>Causes</translation>
+    </message>
+    <message>
+        <source>je příčinou</source>
+        <translation>is the cause</translation>
+    </message>
+    <message>
+        <source>není příčinou</source>
+        <translation>is not the cause</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Popis poruchy</source>
+        <translation>Failure description</translation>
+    </message>
+    <message>
+        <source>Popis zásahu</source>
+        <translation>Intervention description</translation>
+    </message>
+    <message>
+        <source>Opatření proti příčině poruchy</source>
+        <translation>Countermeasures against the cause of the failure</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Systémové opatření (změna specifikace, MP Info, BP, atd.)</source>
+        <translation>System countermeasures (specification change, MP Info, BP, etc.)</translation>
+    </message>
+    <message>
+        <source>VYTVOŘIT HLÁŠENÍ</source>
+        <translation>CREATE REPORTS</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>skenovat</source>
+        <translation>scan</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::PmCardPage</name>
+    <message>
+        <source>Datum poruchy</source>
+        <translation>Failure date</translation>
+    </message>
+    <message>
+        <source>Začátek poruchy</source>
+        <translation>Failure start</translation>
+    </message>
+    <message>
+        <source>Konec poruchy</source>
+        <translation>Failure end</translation>
+    </message>
+    <message>
+        <source>Začátek opravy</source>
+        <translation>Repair start</translation>
+    </message>
+    <message>
+        <source>Konec opravy</source>
+        <translation>Repair end</translation>
+    </message>
+    <message>
+        <source>Název poruchy</source>
+        <translation>Failure name</translation>
+    </message>
+    <message>
+        <source>Komponent</source>
+        <translation>Component</translation>
+    </message>
+    <message>
+        <source>Jaká kontrola</source>
+        <translation>What check</translation>
+    </message>
+    <message>
+        <source>Náhradní díly</source>
+        <translation>Spare parts</translation>
+    </message>
+    <message>
+        <source>Popis poruchy</source>
+        <translation>Failure description</translation>
+    </message>
+    <message>
+        <source>Popis opravy</source>
+        <translation>Repair description</translation>
+    </message>
+    <message>
+        <source>Šlo poruše předejít?</source>
+        <translation>Could the failure have been prevented?</translation>
+    </message>
+    <message>
+        <source>Zjistila se příčina?</source>
+        <translation>Was the cause found?</translation>
+    </message>
+    <message>
+        <source>Je nutná kontrola?</source>
+        <translation>Is a check needed?</translation>
+    </message>
+    <message>
+        <source>Díly ze skladu?</source>
+        <translation>Parts from the store?</translation>
+    </message>
+    <message>
+        <source>Analýza</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Číslo PM karty</source>
+        <translation>PM card number</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Načíst</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Obrázky JPEG (*.jpg *.jpeg)</source>
+        <translation>JPEG pictures (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Odstranit PM kartu</source>
+        <translation>Remove the PM card</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>PM karta</source>
+        <translation>PM card</translation>
     </message>
 </context>
 <context>
@@ -19601,7 +19780,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Soubor %1 již ve složce hlášení je; náčrtek nebyl přidán.</source>
-        <translation>The file %1 is already in the report's folder; the sketch was not added.</translation>
+        <translation>The file %1 is already in the report&apos;s folder; the sketch was not added.</translation>
     </message>
     <message>
         <source>Náčrtek se nepodařilo zkopírovat do %1.</source>
@@ -19679,7 +19858,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Přebrat stav skladu</source>
-        <translation>Take over the store's stock</translation>
+        <translation>Take over the store&apos;s stock</translation>
     </message>
     <message>
         <source>vše</source>
@@ -19820,6 +19999,120 @@ Machine: </translation>
     <message>
         <source>založení hlášení osobní opravy</source>
         <translation>creating the personal repair report</translation>
+    </message>
+    <message>
+        <source>Naplnit </source>
+        <translation>Fill </translation>
+    </message>
+    <message>
+        <source>Chcete odstranit PM kartu?</source>
+        <translation>Do you want to remove the PM card?</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit?</source>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Není vyplněn EWO formulář v hlášení!</source>
+        <translation>The EWO form in the report is not filled in!</translation>
+    </message>
+    <message>
+        <source>Hlášení a EWO formulář jsou k jinému stroji!</source>
+        <translation>The report and the EWO form belong to different machines!</translation>
+    </message>
+    <message>
+        <source>Vyplňte prosím EWO formulář!</source>
+        <translation>Please fill in the EWO form!</translation>
+    </message>
+    <message>
+        <source>Na toto hlášení č.</source>
+        <translation>For this report no.</translation>
+    </message>
+    <message>
+        <source> je již vyplněn EWO formulář!</source>
+        <translation> the EWO form is already filled in!</translation>
+    </message>
+    <message>
+        <source>Evid.č. : </source>
+        <translation>Reg.no. : </translation>
+    </message>
+    <message>
+        <source>Druh údržby : </source>
+        <translation>Maintenance kind : </translation>
+    </message>
+    <message>
+        <source>Datum : </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Chcete tento EWO formulář vymazat a zadat nyní nový?</source>
+        <translation>Do you want to delete this EWO form and enter a new one now?</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Not possible!</translation>
+    </message>
+    <message>
+        <source>Nemáte právo EWO formulář vymazat!</source>
+        <translation>You have no right to delete the EWO form!</translation>
+    </message>
+    <message>
+        <source>Byl automaticky vložen náčrtek EWO listu.</source>
+        <translation>The EWO sheet's sketch was inserted automatically.</translation>
+    </message>
+    <message>
+        <source>Chcete vyřídit připojené hlášení k právě zapsané údržbě?</source>
+        <comment>IDS_39</comment>
+        <translation>Do you want to resolve the report linked to the maintenance just recorded?</translation>
+    </message>
+    <message>
+        <source>Chcete vyřídit připojené hlášení k úkonu </source>
+        <comment>IDS_114</comment>
+        <translation>Do you want to resolve the report linked to the task </translation>
+    </message>
+    <message>
+        <source>Začátek poruchy</source>
+        <translation>Failure start</translation>
+    </message>
+    <message>
+        <source>Převzetí poruchy</source>
+        <translation>Failure taken over</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Demontáž</source>
+        <translation>Dismantling</translation>
+    </message>
+    <message>
+        <source>Vyskladnění</source>
+        <translation>Taken from stock</translation>
+    </message>
+    <message>
+        <source>Montáž</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Ukončení opravy</source>
+        <translation>End of repair</translation>
+    </message>
+    <message>
+        <source>Start výroby</source>
+        <translation>Production start</translation>
+    </message>
+    <message>
+        <source>EWO</source>
+        <translation>EWO</translation>
+    </message>
+    <message>
+        <source>PM karta</source>
+        <translation>PM card</translation>
+    </message>
+    <message>
+        <source>Nové hlášení</source>
+        <translation>New failure report</translation>
     </message>
 </context>
 <context>
@@ -20740,11 +21033,11 @@ Machine: </translation>
     </message>
     <message>
         <source>Nepodařilo se změnit plán pracovníka!</source>
-        <translation>The worker's plan could not be changed!</translation>
+        <translation>The worker&apos;s plan could not be changed!</translation>
     </message>
     <message>
         <source>Nepodařilo se změnit nedokončenou údržbu pracovníka!</source>
-        <translation>The worker's unfinished maintenance could not be changed!</translation>
+        <translation>The worker&apos;s unfinished maintenance could not be changed!</translation>
     </message>
     <message>
         <source>Opravdu změnit a přesunout na jiného pracovníka?</source>
@@ -21896,25 +22189,6 @@ Machine: </translation>
     <message>
         <source>Faktury bez objednávky</source>
         <translation>Invoices without an order</translation>
-    </message>
-</context>
-<context>
-    <name>purchasing::MaterialPicker</name>
-    <message>
-        <source>Číselník materiálu</source>
-        <translation>Material catalogue</translation>
-    </message>
-    <message>
-        <source>Kód materiálu</source>
-        <translation>Material code</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>MJ</source>
-        <translation>Unit</translation>
     </message>
 </context>
 <context>
@@ -24631,6 +24905,94 @@ Machine: </translation>
         <source>Seznam</source>
         <translation>List</translation>
     </message>
+    <message>
+        <source>Kde</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Specifikace</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Obj.doba</source>
+        <translation>Lead time</translation>
+    </message>
+    <message>
+        <source>Plán.cena</source>
+        <translation>Planned price</translation>
+    </message>
+    <message>
+        <source>Kategorie1</source>
+        <translation>Category1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Č.dokladu</source>
+        <translation>Document no.</translation>
+    </message>
+    <message>
+        <source>DruhPohybu</source>
+        <translation>DruhPohybu</translation>
+    </message>
+    <message>
+        <source>Příjem</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Výdej</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Převod</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>StavPřed</source>
+        <translation>StockBefore</translation>
+    </message>
+    <message>
+        <source>SkladKam</source>
+        <translation>SkladKam</translation>
+    </message>
+    <message>
+        <source>Nakl.střed.</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Č.stroje</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Foto je zbytečně veliké pro náhled.</source>
+        <translation>The photo is needlessly large for a preview.</translation>
+    </message>
+    <message>
+        <source>tam nemá vliv na rychlost databázových akcí.</source>
+        <translation>there it does not affect the speed of database actions.</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Je pořizován skladový doklad. Nelze!</source>
+        <translation>A stock document is being entered. Not possible!</translation>
+    </message>
+    <message>
+        <source>Dvojklik = odskok na skl.doklad</source>
+        <translation>Double click = jump to the stock document</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -25244,6 +25606,491 @@ Machine: </translation>
     <message>
         <source>Storno</source>
         <translation>Cancellation</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmInventura</name>
+    <message>
+        <source>Inventura</source>
+        <translation>Stock-taking</translation>
+    </message>
+    <message>
+        <source>InvDokl</source>
+        <translation>InvDokl</translation>
+    </message>
+    <message>
+        <source>InvSklUcet</source>
+        <translation>InvSklUcet</translation>
+    </message>
+    <message>
+        <source>Č.inv.</source>
+        <translation>Inv.no.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Kdo start</source>
+        <translation>Started by</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Kdo konec</source>
+        <translation>Ended by</translation>
+    </message>
+    <message>
+        <source>Účet.stav Kč</source>
+        <translation>Book state CZK</translation>
+    </message>
+    <message>
+        <source>Inv.stav Kč</source>
+        <translation>Inv. state CZK</translation>
+    </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Manko Kč</source>
+        <translation>Shortage CZK</translation>
+    </message>
+    <message>
+        <source>Přebytek Kč</source>
+        <translation>Surplus CZK</translation>
+    </message>
+    <message>
+        <source>Pozn</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Účet.stav</source>
+        <translation>Book state</translation>
+    </message>
+    <message>
+        <source>Inv.stav</source>
+        <translation>Counted</translation>
+    </message>
+    <message>
+        <source>Inv.cena</source>
+        <translation>Inv. price</translation>
+    </message>
+    <message>
+        <source>Akt.cena</source>
+        <translation>Curr. price</translation>
+    </message>
+    <message>
+        <source>Přebytek</source>
+        <translation>Surplus</translation>
+    </message>
+    <message>
+        <source>Manko</source>
+        <translation>Shortage</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Specifikace</source>
+        <translation>Specification</translation>
+    </message>
+    <message>
+        <source>Změna kdy</source>
+        <translation>Changed on</translation>
+    </message>
+    <message>
+        <source>Změna kdo</source>
+        <translation>Changed by</translation>
+    </message>
+    <message>
+        <source>Neskl.</source>
+        <translation>Non-stock</translation>
+    </message>
+    <message>
+        <source>Pův.umístění</source>
+        <translation>Orig. location</translation>
+    </message>
+    <message>
+        <source>UcStavKcUcUz</source>
+        <translation>UcStavKcUcUz</translation>
+    </message>
+    <message>
+        <source>MankoKcUcUz</source>
+        <translation>MankoKcUcUz</translation>
+    </message>
+    <message>
+        <source>PrebytekKcUcUz</source>
+        <translation>PrebytekKcUcUz</translation>
+    </message>
+    <message>
+        <source>RozdilMankoKc</source>
+        <translation>RozdilMankoKc</translation>
+    </message>
+    <message>
+        <source>RozdilPrebytekKc</source>
+        <translation>RozdilPrebytekKc</translation>
+    </message>
+    <message>
+        <source>InvStavKcUcUz</source>
+        <translation>InvStavKcUcUz</translation>
+    </message>
+    <message>
+        <source>InvCenaUcUz</source>
+        <translation>InvCenaUcUz</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>ukončení inventury s vystavením dokladů (přebytky a manka)</source>
+        <translation>end the stock-taking with documents issued (surpluses and shortages)</translation>
+    </message>
+    <message>
+        <source>ukončení inventury bez vystavení dokladů</source>
+        <translation>end the stock-taking without documents</translation>
+    </message>
+    <message>
+        <source>KONEC</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>Čtečka</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Načtení z čtečky</source>
+        <translation>Load from the reader</translation>
+    </message>
+    <message>
+        <source>Vynulovat pořízené inv.stavy</source>
+        <translation>Zero the entered inv. states</translation>
+    </message>
+    <message>
+        <source>Naplnit do inv.stavů účetní stavy</source>
+        <translation>Fill the book states into the inv. states</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>Procedury</source>
+        <translation>Procedures</translation>
+    </message>
+    <message>
+        <source>Inventurní seznam</source>
+        <translation>Stock-taking list</translation>
+    </message>
+    <message>
+        <source>Inventurní štítky</source>
+        <translation>Stock-taking labels</translation>
+    </message>
+    <message>
+        <source>Výsledek inventury po přepočtu v úč.uzávěrce</source>
+        <translation>Stock-taking result after the recalculation in the accounting closing</translation>
+    </message>
+    <message>
+        <source>Výsledek inventury po přepočtu v úč.uzávěrce - dle skl.účtu</source>
+        <translation>Stock-taking result after the recalculation in the accounting closing - by stock account</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Přepočet inventury při uzávěrce</source>
+        <translation>Stock-taking recalculation at the closing</translation>
+    </message>
+    <message>
+        <source>Naplnit Uco</source>
+        <translation>Fill Uco</translation>
+    </message>
+    <message>
+        <source>Naplnit InvDokl</source>
+        <translation>Fill InvDokl</translation>
+    </message>
+    <message>
+        <source>Vymazat vybrané</source>
+        <translation>Delete the chosen ones</translation>
+    </message>
+    <message>
+        <source>Servis</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Inventura č. :</source>
+        <translation>Stock-taking no. :</translation>
+    </message>
+    <message>
+        <source>Účet.stav Kč :</source>
+        <translation>Book state CZK :</translation>
+    </message>
+    <message>
+        <source>Inv..stav Kč :</source>
+        <translation>Inv. state CZK :</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>počet štítků</source>
+        <translation>number of labels</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné celé číslo.</source>
+        <translation>&apos;%1&apos; is not a valid integer value.</translation>
+    </message>
+    <message>
+        <source>Výsledek INVENTURY po přepočtu cen v účetní uzávěrce</source>
+        <translation>STOCK-TAKING result after the price recalculation in the accounting closing</translation>
+    </message>
+    <message>
+        <source>Přebytek :</source>
+        <translation>Surplus :</translation>
+    </message>
+    <message>
+        <source>Manko :</source>
+        <translation>Shortage :</translation>
+    </message>
+    <message>
+        <source>Rozdíl :</source>
+        <translation>Difference :</translation>
+    </message>
+    <message>
+        <source>Automatické spuštění inv.stavu</source>
+        <translation>Automatic start of the inv. state</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Nemáte vyplněnu cestu k souboru csv!</source>
+        <translation>The path to the csv file is not filled in!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> nenalezen!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Soubor csv je otevřen.</source>
+        <translation>The csv file is open.</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <translation>The import did not go right!</translation>
+    </message>
+    <message>
+        <source>Vyberte sklad, na který se má z čtečky importovat inv.stav.</source>
+        <translation>Choose the store into which the inv. state is to be imported from the reader.</translation>
+    </message>
+    <message>
+        <source>Sklad musí být vybrán!</source>
+        <translation>A store must be chosen!</translation>
+    </message>
+    <message>
+        <source>NENAIMPORTOVÁNO! - Kód materiálu : </source>
+        <translation>NOT IMPORTED! - Material code : </translation>
+    </message>
+    <message>
+        <source> nenalezen na skladu : </source>
+        <translation> not found in the store : </translation>
+    </message>
+    <message>
+        <source> Umístění : </source>
+        <translation> Location : </translation>
+    </message>
+    <message>
+        <source>NENAIMPORTOVÁNO! - Umístění : </source>
+        <translation>NOT IMPORTED! - Location : </translation>
+    </message>
+    <message>
+        <source> nenalezeno!</source>
+        <translation> not found!</translation>
+    </message>
+    <message>
+        <source>Import z čtečky proběhl v pořádku.</source>
+        <translation>The import from the reader finished correctly.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vynulovat inv.stavy?</source>
+        <translation>Do you really want to zero the inv. states?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu naplnit do inv.stavů účetní stavy?</source>
+        <translation>Do you really want to fill the book states into the inv. states?</translation>
+    </message>
+    <message>
+        <source>Pozor, můžete si zrušit dlouhou práci na zápisu ruční inventury!</source>
+        <translation>Beware, you may undo long work on entering a manual stock-taking!</translation>
+    </message>
+    <message>
+        <source>Opravdu provést?</source>
+        <translation>Really do it?</translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku. - </source>
+        <translation>The material code is not in the code list. - </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu nevratně vymazat vybrané inventury?</source>
+        <translation>Do you really want to delete the chosen stock-takings irreversibly?</translation>
+    </message>
+    <message>
+        <source>(Hlavička inventury zůstane zachována, vymažou se pouze řádky)</source>
+        <translation>(The stock-taking's header stays, only its rows are deleted)</translation>
+    </message>
+    <message>
+        <source>Ocenění inventury je konečné až s účetní uzávěrkou měsíce, protože během měsíce se mohou ještě měnit ceny na příjemkách. Stav účetní uzávěrky (</source>
+        <translation>The valuation of the stock-taking is final only with the month's accounting closing, because prices on receipts may still change during the month. State of the accounting closing (</translation>
+    </message>
+    <message>
+        <source>): [uzavřeno] , takže ocenění už je konečné. Poslední přepočet: </source>
+        <translation>): [closed] , so the valuation is final. Last recalculation: </translation>
+    </message>
+    <message>
+        <source>): [otevřeno] , takže ocenění se ještě může změnit. Poslední přepočet: </source>
+        <translation>): [open] , so the valuation may still change. Last recalculation: </translation>
+    </message>
+    <message>
+        <source>Nelze ukončit inventuru!
+<byte value="xd"/>Před ukončením inventury zamkněte velmaris a odhlašte ostatní uživatele.</source>
+        <translation>The stock-taking cannot be ended!
+<byte value="xd"/>Before ending the stock-taking lock velmaris and sign the other users off.</translation>
+    </message>
+    <message>
+        <source>Ocenění inventury bude stabilní, jen když už se nebudou měnit ceny příjemek s číslem dokladu menším než </source>
+        <translation>The valuation of the stock-taking will be stable only when the prices of receipts with a document number lower than </translation>
+    </message>
+    <message>
+        <source>Předběžná uzávěrka neproběhla v pořádku.
+<byte value="xd"/>Nelze ukončit inventuru!</source>
+        <translation>The preliminary closing did not finish correctly.
+<byte value="xd"/>The stock-taking cannot be ended!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu ukončit inventuru?</source>
+        <translation>Do you really want to end the stock-taking?</translation>
+    </message>
+    <message>
+        <source>V PARAM není zadán Druh pohybu manko a přebytek! Zadejte.</source>
+        <translation>The movement kind for shortage and surplus is not set in PARAM! Set it.</translation>
+    </message>
+    <message>
+        <source>Nulová inv.cena. Nelze!</source>
+        <translation>Zero inv. price. Not possible!</translation>
+    </message>
+    <message>
+        <source>Nelze! Není všude vyplněn inventurní stav.</source>
+        <translation>Not possible! The stock-taking state is not filled in everywhere.</translation>
+    </message>
+    <message>
+        <source> inv.stav </source>
+        <translation> inv. state </translation>
+    </message>
+    <message>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Inventura ukončena!</source>
+        <translation>Stock-taking ended!</translation>
+    </message>
+    <message>
+        <source>Přepočet uzávěrkových položek inventury č.</source>
+        <translation>Recalculation of the closing items of stock-taking no.</translation>
+    </message>
+    <message>
+        <source>Probíhá inventura. Nelze!</source>
+        <translation>Stock-taking in progress. Not possible!</translation>
+    </message>
+    <message>
+        <source>Obratová uzávěrka (</source>
+        <translation>Turnover closing (</translation>
+    </message>
+    <message>
+        <source>je jiná než účetní</source>
+        <translation>differs from the accounting one</translation>
+    </message>
+    <message>
+        <source>Nelze odstartovat inventuru!</source>
+        <translation>The stock-taking cannot be started!</translation>
+    </message>
+    <message>
+        <source>Předběžná uzávěrka neproběhla v pořádku.
+<byte value="xd"/>Nelze odstartovat inventuru!</source>
+        <translation>The preliminary closing did not finish correctly.
+<byte value="xd"/>The stock-taking cannot be started!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odstartovat inventuru?</source>
+        <translation>Do you really want to start the stock-taking?</translation>
+    </message>
+    <message>
+        <source>Chcete nastavit automaticky inventurní stavy stejné jako účetní stavy?</source>
+        <translation>Do you want to set the stock-taking states automatically equal to the book states?</translation>
+    </message>
+    <message>
+        <source>Inventura odstartována!</source>
+        <translation>Stock-taking started!</translation>
+    </message>
+    <message>
+        <source>Nelze spustit, uživatel (</source>
+        <translation>Cannot start, the user (</translation>
+    </message>
+    <message>
+        <source>) právě pořizuje skl.doklad!</source>
+        <translation>) is entering a stock document!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Inventura</source>
+        <translation>You have no right assigned : Inventura</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Nelze vstoupit! Někdo právě startuje či ukončuje inventuru.</source>
+        <translation>Cannot enter! Someone is starting or ending a stock-taking.</translation>
     </message>
 </context>
 <context>
@@ -26013,6 +26860,33 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmSkupUmist</name>
+    <message>
+        <source>Číselník skupina - umístění</source>
+        <translation>Code list group - location</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Název skupiny</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Vzorec</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Název umístění</source>
+        <translation>Location name</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmStavNaSkladech</name>
     <message>
         <source>Stavy na místních skladech</source>
@@ -26025,6 +26899,10 @@ Machine: </translation>
     <message>
         <source>Možné přesuny mezi sklady s min.limity (Brennick)</source>
         <translation>Possible moves between stores with min. limits (Brennick)</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
     </message>
 </context>
 <context>
@@ -26446,6 +27324,25 @@ Machine: </translation>
     <message>
         <source>TolerMez</source>
         <translation>TolerMez</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmVyberArtGrp</name>
+    <message>
+        <source>Výběr skupiny materiálu</source>
+        <translation>Choice of material group</translation>
+    </message>
+    <message>
+        <source>Skupina materiálu</source>
+        <translation>Material group</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Skupina neexistuje!</source>
+        <translation>The group does not exist!</translation>
     </message>
 </context>
 <context>
@@ -26886,6 +27783,10 @@ Machine: </translation>
     <message>
         <source>Přebývá</source>
         <translation>Surplus</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
     </message>
 </context>
 <context>
@@ -28038,6 +28939,17 @@ Machine: </translation>
     <message>
         <source>Nové rozlišení</source>
         <translation>New resolution</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::TickMarks</name>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
     </message>
 </context>
 <context>

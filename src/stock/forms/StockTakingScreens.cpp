@@ -30,7 +30,8 @@ namespace stock {
 
 namespace {
 
-QString tr(const char *text)
+// The texts are the form's.
+QString formText(const char *text)
 {
     return QCoreApplication::translate("stock::TfrmInventura", text);
 }
@@ -42,12 +43,18 @@ bool mayOpen(core::AppContext &context)
     const core::login::RoleRights rights =
         core::login::RoleRights::load(context.connection, main.loggedUserRole());
     if (!rights.right(u"Inventura"_s)) {
-        context.prompt.warning(tr("Nemáte přiděleno právo : Inventura") + u"\n\r"_s
-                               + tr("Požádejte správce programu o přidělení práva."));
+        context.prompt.warning(
+            formText(
+                QT_TRANSLATE_NOOP("stock::TfrmInventura", "Nemáte přiděleno právo : Inventura"))
+            + u"\n\r"_s
+            + formText(QT_TRANSLATE_NOOP("stock::TfrmInventura",
+                                         "Požádejte správce programu o přidělení práva.")));
         return false;
     }
     if (taking::TakingSettings::read(context.connection).jeInventuraSK) {
-        context.prompt.warning(tr("Nelze vstoupit! Někdo právě startuje či ukončuje inventuru."));
+        context.prompt.warning(formText(
+            QT_TRANSLATE_NOOP("stock::TfrmInventura",
+                              "Nelze vstoupit! Někdo právě startuje či ukončuje inventuru.")));
         return false;
     }
     return true;
