@@ -1,0 +1,22 @@
+#include "statistics/forms/StatisticsScreens.h"
+
+#include "core/app/ScreenRegistry.h"
+#include "shell/Shell.h"
+#include "statistics/forms/TfrmMTBF.h"
+
+using namespace Qt::StringLiterals;
+
+namespace statistics {
+
+void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
+{
+    shell.screens.add({u"TfrmMTBF"_s,
+                       core::ScreenKind::Dialog,
+                       u"MTBF1"_s,
+                       [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmMTBF(context, shell, call.owner);
+                       },
+                       {}});
+}
+
+} // namespace statistics

@@ -1,0 +1,384 @@
+#include "statistics/forms/TfrmMTBF.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/MachineRegisterDeclaration.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace statistics {
+
+namespace {
+
+QString number(const std::optional<double> &value, int decimals)
+{
+    return value ? QLocale().toString(*value, 'f', decimals) : QString();
+}
+
+QTableWidgetItem *cell(const QString &text, bool right = true)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (right)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QDateEdit *dateEdit(QWidget *parent)
+{
+    auto *edit = new QDateEdit(QDate::currentDate(), parent);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(u"dd.MM.yyyy"_s);
+    return edit;
+}
+
+} // namespace
+
+TfrmMTBF::TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+    , m_shell(shell)
+{
+    setObjectName(u"frmMTBF"_s);
+    setWindowTitle(tr("MTBF"));
+    setMinimumSize(1010, 674);
+    auto *tabs = new QTabWidget(this);
+    tabs->addTab(buildMachineTab(), tr("MTBF"));
+    tabs->addTab(buildPeriodTab(), tr("MTBF II"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+}
+
+QWidget *TfrmMTBF::buildMachineTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    auto *left = new QVBoxLayout;
+    DBGrid1 = new QTableWidget(0, 11, page);
+    DBGrid1->setToolTip(tr("Dvojklik - odskok na kartu stroje"));
+    DBGrid1->setHorizontalHeaderLabels({tr("Poř."), tr("Evid.č."), tr("Název"),
+                                        tr("Nákl.středisko"), tr("Počet poruch"), tr("Disp.čas"),
+                                        tr("Doba poruch"), tr("Intenzita poruch"), tr("MTBF"),
+                                        tr("MTTR"), tr("% doby oprav")});
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { DBGrid1DblClick(row); });
+    left->addWidget(DBGrid1);
+    summary = new QLabel(page);
+    left->addWidget(summary);
+    layout->addLayout(left, 1);
+
+    auto *right = new QVBoxLayout;
+    auto *range = new QGroupBox(tr("Přepočet"), page);
+    auto *grid = new QGridLayout(range);
+    PrepOD = dateEdit(range);
+    PrepDO = dateEdit(range);
+    PrepOD->setDate(QDate::currentDate().addMonths(-1));
+    grid->addWidget(new QLabel(tr("od"), range), 0, 0);
+    grid->addWidget(PrepOD, 0, 1);
+    grid->addWidget(new QLabel(tr("do"), range), 1, 0);
+    grid->addWidget(PrepDO, 1, 1);
+    auto *recompute = new QPushButton(tr("Přepočet"), range);
+    connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocetClick);
+    grid->addWidget(recompute, 2, 0, 1, 2);
+    right->addWidget(range);
+    cbSumMTBF = new QCheckBox(tr("MTBF za linku"), page);
+    cxComboBox1 = new QComboBox(page);
+    cxComboBox1->addItems({tr("Typ3"), tr("Bod odstávky")});
+    right->addWidget(cbSumMTBF);
+    right->addWidget(cxComboBox1);
+    auto *figures = new QGroupBox(page);
+    auto *figureLayout = new QVBoxLayout(figures);
+    RadioGroup1 = new QButtonGroup(this);
+    const QStringList names = {tr("MTBF"),         tr("Intenzita poruch"),
+                               tr("Doba poruch"),  tr("Disponibilní čas"),
+                               tr("Počet poruch"), tr("MTTR"),
+                               tr("% doby oprav")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto *button = new QRadioButton(names[i], figures);
+        RadioGroup1->addButton(button, i);
+        figureLayout->addWidget(button);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    right->addWidget(figures);
+    cbPrumMTBF = new QCheckBox(tr("MTBFsum=průměr"), page);
+    cbMTBFmin = new QCheckBox(tr("MTBF minuty"), page);
+    cbMTBFbezPoruch = new QCheckBox(tr("MTBF i bez poruch"), page);
+    for (QCheckBox *box : {cbPrumMTBF, cbMTBFmin, cbMTBFbezPoruch}) {
+        connect(box, &QCheckBox::toggled, this, [this] { RadioGroup1Click(); });
+        right->addWidget(box);
+    }
+    right->addStretch();
+    layout->addLayout(right);
+    return page;
+}
+
+QWidget *TfrmMTBF::buildPeriodTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    auto *pickerBox = new QGroupBox(tr(" Stroje [0]"), page);
+    auto *pickerLayout = new QVBoxLayout(pickerBox);
+    gridStrojeAll = new QListWidget(pickerBox);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        for (const mtbf::MachineRef &machine : mtbf::machinesOf(m_context.connection)) {
+            auto *item =
+                new QListWidgetItem(machine.number + u"  "_s + machine.name, gridStrojeAll);
+            item->setData(Qt::UserRole, machine.number);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    });
+    connect(gridStrojeAll, &QListWidget::itemChanged, this, [this, pickerBox] {
+        pickerChanged();
+        pickerBox->setTitle(tr(" Stroje [%1]").arg(m_picked.size()));
+    });
+    pickerLayout->addWidget(gridStrojeAll);
+    auto *clear = new QPushButton(tr("Odznačit vše"), pickerBox);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < gridStrojeAll->count(); ++i)
+            gridStrojeAll->item(i)->setCheckState(Qt::Unchecked);
+    });
+    pickerLayout->addWidget(clear);
+    layout->addWidget(pickerBox);
+
+    gridMTBF = new QTableWidget(0, 5, page);
+    layout->addWidget(gridMTBF, 1);
+
+    auto *right = new QVBoxLayout;
+    auto *range = new QGroupBox(tr("Přepočet"), page);
+    auto *grid = new QGridLayout(range);
+    PrepOD2 = dateEdit(range);
+    PrepDO2 = dateEdit(range);
+    PrepOD2->setDate(QDate::currentDate().addMonths(-3));
+    grid->addWidget(new QLabel(tr("od"), range), 0, 0);
+    grid->addWidget(PrepOD2, 0, 1);
+    grid->addWidget(new QLabel(tr("do"), range), 1, 0);
+    grid->addWidget(PrepDO2, 1, 1);
+    grid->addWidget(new QLabel(tr("Období"), range), 2, 0);
+    rgObdobi = new QComboBox(range);
+    rgObdobi->addItems({tr("týden"), tr("měsíc")});
+    rgObdobi->setCurrentIndex(1);
+    grid->addWidget(rgObdobi, 2, 1);
+    auto *recompute = new QPushButton(tr("Přepočet"), range);
+    connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocet2Click);
+    grid->addWidget(recompute, 3, 0, 1, 2);
+    right->addWidget(range);
+    cbMTBFbezPoruch2 = new QCheckBox(tr("MTBF i bez poruch"), page);
+    cbPrumMTBF2 = new QCheckBox(tr("MTBFsum=průměr"), page);
+    cbPrumMTBF2->setChecked(true);
+    connect(cbPrumMTBF2, &QCheckBox::toggled, this, [this] { showPeriods(); });
+    right->addWidget(cbMTBFbezPoruch2);
+    right->addWidget(cbPrumMTBF2);
+    right->addStretch();
+    layout->addLayout(right);
+    return page;
+}
+
+bool TfrmMTBF::confirmPeriod(QDate from, QDate to)
+{
+    const QString format = u"dd.MM.yyyy"_s;
+    return m_context.prompt.confirm(tr("Opravdu přepočítat dobu poruch za období") + u"\n\r"_s
+                                    + tr("od ") + from.toString(format) + tr(" do ")
+                                    + to.toString(format) + u" ?"_s);
+}
+
+void TfrmMTBF::btnPrepocetClick()
+{
+    const QDate from = PrepOD->date();
+    const QDate to = PrepDO->date();
+    if (!from.isValid() || !to.isValid() || from > to || !confirmPeriod(from, to))
+        return;
+    const auto lines = !cbSumMTBF->isChecked() ? mtbf::LineKind::None
+        : cxComboBox1->currentIndex() == 0     ? mtbf::LineKind::Typ3
+                                               : mtbf::LineKind::ShutdownPoint;
+    m_rows.clear();
+    m_pooled = {};
+    m_lines = lines != mtbf::LineKind::None;
+    DBGrid1->setRowCount(0);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        auto result = mtbf::MtbfByMachine(m_context.connection)
+                          .compute(mtbf::machinesOf(m_context.connection), from, to, lines);
+        if (result) {
+            m_rows = std::move(result->rows);
+            m_pooled = result->pooled;
+        }
+    });
+    DBGrid1->horizontalHeaderItem(1)->setText(
+        m_lines ? tr("Linka(") + cxComboBox1->currentText() + u')' : tr("Evid.č."));
+    if (m_rows.empty()) {
+        m_context.prompt.message(tr("No record!"));
+        return;
+    }
+    RadioGroup1Click();
+}
+
+void TfrmMTBF::RadioGroup1Click()
+{
+    if (m_rows.empty())
+        return;
+    mtbf::ChartOptions options;
+    options.figure = mtbf::Figure(RadioGroup1->checkedId());
+    options.withoutFailures = cbMTBFbezPoruch->isChecked();
+    options.minutes = cbMTBFmin->isChecked();
+    options.meanSummary = cbPrumMTBF->isChecked();
+    mtbf::sortRows(m_rows, options.figure);
+    m_chart = mtbf::chartOf(m_rows, m_pooled, options);
+    DBGrid1->setRowCount(int(m_chart.rows.size()));
+    for (int i = 0; i < int(m_chart.rows.size()); ++i) {
+        const mtbf::ChartRow &r = m_chart.rows[std::size_t(i)];
+        DBGrid1->setItem(i, 0, cell(r.rank));
+        DBGrid1->setItem(i, 1, cell(r.row.key, false));
+        DBGrid1->setItem(i, 2, cell(r.row.name, false));
+        DBGrid1->setItem(i, 3, cell(r.row.costCentre, false));
+        DBGrid1->setItem(i, 4, cell(QString::number(r.row.failures)));
+        DBGrid1->setItem(i, 5, cell(number(r.row.availableHours, 2)));
+        DBGrid1->setItem(i, 6, cell(number(r.row.failureHours, 2)));
+        DBGrid1->setItem(i, 7, cell(number(r.row.intensity, 4)));
+        DBGrid1->setItem(i, 8, cell(number(r.row.mtbf.value_or(0), 4)));
+        DBGrid1->setItem(i, 9, cell(number(r.row.mttr.value_or(0), 4)));
+        DBGrid1->setItem(i, 10, cell(number(r.row.share.value_or(0), 2) + u" %"_s));
+    }
+    summary->setText(tr("Sumární: MTBF %1  MTTR %2  %3 %")
+                         .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4),
+                              number(m_chart.shareSummary, 2)));
+}
+
+void TfrmMTBF::DBGrid1DblClick(int row)
+{
+    if (row < 0 || row >= int(m_chart.rows.size()) || !m_shell.itemEnabled(u"mniStroje"_s))
+        return;
+    const QString machine = m_chart.rows[std::size_t(row)].row.key;
+    if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))
+        return;
+    auto *card = parentWidget() ? parentWidget()->findChild<machines::TfrmStroje *>() : nullptr;
+    if (!card)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+        if (dm.fftStroje.locate(u"EvidCislo"_s, {machine}, core::data::LocateOptions{true, false})
+            && card->tblStrojeHier().isActive())
+            card->LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
+    });
+    card->showTab(machines::MachineTabs::Mtbf);
+    accept();
+}
+
+QStringList TfrmMTBF::pickedMachines() const
+{
+    QStringList picked;
+    for (int i = 0; i < gridStrojeAll->count(); ++i)
+        if (gridStrojeAll->item(i)->checkState() == Qt::Checked)
+            picked << gridStrojeAll->item(i)->data(Qt::UserRole).toString();
+    return picked;
+}
+
+void TfrmMTBF::pickerChanged()
+{
+    if (m_picking)
+        return;
+    const QStringList picked = pickedMachines();
+    if (picked.size() > mtbf::MtbfByPeriod::maxPicked) {
+        m_context.prompt.message(tr("Vyberte max 10 strojů!"), core::Prompt::Icon::Warning);
+        m_picking = true;
+        for (int i = 0; i < gridStrojeAll->count(); ++i) {
+            QListWidgetItem *item = gridStrojeAll->item(i);
+            const QString number = item->data(Qt::UserRole).toString();
+            if (item->checkState() == Qt::Checked && !m_picked.contains(number))
+                item->setCheckState(Qt::Unchecked);
+        }
+        m_picking = false;
+        return;
+    }
+    m_picked = picked;
+}
+
+void TfrmMTBF::btnPrepocet2Click()
+{
+    const QDate from = PrepOD2->date();
+    const QDate to = PrepDO2->date();
+    if (!from.isValid() || !to.isValid() || from > to)
+        return;
+    if (!m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?"))
+        || !confirmPeriod(from, to))
+        return;
+    const QStringList picked = pickedMachines();
+    const QString refusal = mtbf::MtbfByPeriod::pickedRefusal(int(picked.size()));
+    if (!refusal.isEmpty()) {
+        m_context.prompt.message(refusal, core::Prompt::Icon::Warning);
+        return;
+    }
+    m_picked = picked;
+    m_periods.reset();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        m_periods = mtbf::MtbfByPeriod(m_context.connection)
+                        .compute(mtbf::machinesOf(m_context.connection), from, to,
+                                 rgObdobi->currentIndex() == 0 ? mtbf::PeriodKind::Week
+                                                               : mtbf::PeriodKind::Month,
+                                 picked, cbMTBFbezPoruch2->isChecked());
+    });
+    showPeriods();
+    if (!m_periods || m_periods->periods.empty())
+        m_context.prompt.message(tr("No record!"));
+}
+
+void TfrmMTBF::showPeriods()
+{
+    if (!m_periods)
+        return;
+    QStringList heads = {tr("Období"), tr("Od"), tr("Do"), tr("MTBF"), tr("MTTR")};
+    for (const QString &machine : m_picked)
+        heads << tr("MTBF [%1] ").arg(machine);
+    for (const QString &machine : m_picked)
+        heads << tr("MTTR [%1] ").arg(machine);
+    gridMTBF->setColumnCount(int(heads.size()));
+    gridMTBF->setHorizontalHeaderLabels(heads);
+    const auto &periods = m_periods->periods;
+    gridMTBF->setRowCount(int(periods.size()));
+    const QString format = u"dd.MM.yyyy"_s;
+    const int picked = int(m_picked.size());
+    for (int i = 0; i < int(periods.size()); ++i) {
+        const mtbf::PeriodRow &p = periods[std::size_t(i)];
+        gridMTBF->setItem(i, 0, cell(p.period.key, false));
+        gridMTBF->setItem(i, 1, cell(p.period.from.toString(format)));
+        gridMTBF->setItem(i, 2, cell(p.period.to.toString(format)));
+        gridMTBF->setItem(i, 3, cell(number(p.mtbfSummary(cbPrumMTBF2->isChecked()), 2)));
+        gridMTBF->setItem(i, 4, cell(number(p.mttrSummary(), 2)));
+        for (int k = 0; k < picked; ++k) {
+            gridMTBF->setItem(i, 5 + k, cell(number(p.pickedMtbf[std::size_t(k)], 2)));
+            gridMTBF->setItem(i, 5 + picked + k, cell(number(p.pickedMttr[std::size_t(k)], 2)));
+        }
+    }
+}
+
+} // namespace statistics

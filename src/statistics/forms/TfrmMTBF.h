@@ -1,0 +1,81 @@
+#pragma once
+
+#include "statistics/mtbf/MtbfByMachine.h"
+#include "statistics/mtbf/MtbfByPeriod.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QTabWidget;
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+
+namespace statistics {
+
+// The screen "MTBF": tab "MTBF" ranks machines or lines by the chosen figure
+// over a date range, tab "MTBF II" follows MTBF and MTTR week by week or
+// month by month, with up to ten picked machines. A double click on a machine
+// opens its card on the "MTBF" tab.
+class TfrmMTBF : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owner);
+
+    // "Přepočet" of each tab, the figure choice and the jump to the card.
+    void btnPrepocetClick();
+    void btnPrepocet2Click();
+    void RadioGroup1Click();
+    void DBGrid1DblClick(int row);
+
+    QDateEdit *PrepOD = nullptr;
+    QDateEdit *PrepDO = nullptr;
+    QCheckBox *cbSumMTBF = nullptr;
+    QComboBox *cxComboBox1 = nullptr;
+    QButtonGroup *RadioGroup1 = nullptr;
+    QCheckBox *cbPrumMTBF = nullptr;
+    QCheckBox *cbMTBFmin = nullptr;
+    QCheckBox *cbMTBFbezPoruch = nullptr;
+    QTableWidget *DBGrid1 = nullptr;
+    QLabel *summary = nullptr;
+
+    QDateEdit *PrepOD2 = nullptr;
+    QDateEdit *PrepDO2 = nullptr;
+    QComboBox *rgObdobi = nullptr;
+    QListWidget *gridStrojeAll = nullptr;
+    QCheckBox *cbMTBFbezPoruch2 = nullptr;
+    QCheckBox *cbPrumMTBF2 = nullptr;
+    QTableWidget *gridMTBF = nullptr;
+
+private:
+    QWidget *buildMachineTab();
+    QWidget *buildPeriodTab();
+    bool confirmPeriod(QDate from, QDate to);
+    QStringList pickedMachines() const;
+    void pickerChanged();
+    void showPeriods();
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    std::vector<mtbf::MtbfRow> m_rows;
+    mtbf::Pooled m_pooled;
+    bool m_lines = false;
+    mtbf::Chart m_chart;
+    std::optional<mtbf::PeriodResult> m_periods;
+    QStringList m_picked;
+    bool m_picking = false;
+};
+
+} // namespace statistics

@@ -1,0 +1,113 @@
+#include "MtbfScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/forms/WindowHost.h"
+#include "statistics/forms/TfrmMTBF.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+
+namespace {
+
+const QDate d1(2025, 3, 3);
+const QDate d2(2025, 3, 4);
+
+class MtbfScreenTest : public mtbftest::MtbfScreenTest
+{
+protected:
+    // Opens "MTBF" from the main menu and runs check on it.
+    void withScreen(const std::function<void(statistics::TfrmMTBF &)> &check)
+    {
+        openFromMenu(u"MTBF1"_s, [&](QWidget &w) {
+            auto *screen = qobject_cast<statistics::TfrmMTBF *>(&w);
+            ASSERT_TRUE(screen);
+            check(*screen);
+        });
+    }
+};
+
+TEST_P(MtbfScreenTest, RanksTheMachinesAndOpensTheCardOnItsMtbfTab)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M1"_s, d2, QTime(8, 0));
+    stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d2);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M1"_s);
+        EXPECT_EQ(screen.DBGrid1->item(0, 4)->text(), u"1"_s);
+        EXPECT_EQ(screen.DBGrid1->item(0, 8)->text(), QLocale().toString(14.0, 'f', 4));
+        EXPECT_EQ(db().scalar(u"SELECT PocPoruch FROM StrDispCas WHERE EvidCisStroje = 'M1' "
+                              u"AND VyrDat = ?"_s,
+                              {d1})
+                      .toInt(),
+                  1);
+
+        screen.DBGrid1DblClick(0);
+    });
+    stroje =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(stroje);
+    EXPECT_EQ(stroje->tabs()->currentWidget(), stroje->page(u"TabSheet11"_s));
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje.field(u"EvidCislo"_s).asString(), u"M1"_s);
+}
+
+TEST_P(MtbfScreenTest, SaysNoRecordAndRefusesAnEleventhMachine)
+{
+    for (int i = 3; i <= 11; ++i)
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M%1"_s.arg(i, 2, 10, QChar(u'0'))},
+                   {u"Nazev"_s, u"Stroj"_s},
+                   {u"JeNastroj"_s, false}});
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d2);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        EXPECT_EQ(prompt.lastText(), u"No record!"_s);
+
+        ASSERT_EQ(screen.gridStrojeAll->count(), 11);
+        for (int i = 0; i < 11; ++i)
+            screen.gridStrojeAll->item(i)->setCheckState(Qt::Checked);
+        EXPECT_EQ(prompt.lastText(), u"Vyberte max 10 strojů!"_s);
+        EXPECT_EQ(screen.gridStrojeAll->item(10)->checkState(), Qt::Unchecked);
+    });
+}
+
+TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
+{
+    const QDate sunday(2025, 1, 5), monday(2025, 1, 6);
+    day(u"M1"_s, sunday, QTime(8, 0));
+    day(u"M1"_s, monday, QTime(8, 0));
+    stop(u"M1"_s, monday, QTime(8, 0), QTime(9, 0), true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD2->setDate(sunday);
+        screen.PrepDO2->setDate(monday);
+        screen.rgObdobi->setCurrentIndex(0);
+        screen.gridStrojeAll->item(0)->setCheckState(Qt::Checked);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocet2Click();
+        ASSERT_EQ(screen.gridMTBF->rowCount(), 2);
+        EXPECT_EQ(screen.gridMTBF->item(0, 0)->text(), u"2025_1"_s);
+        EXPECT_EQ(screen.gridMTBF->item(1, 0)->text(), u"2025_2"_s);
+        EXPECT_EQ(screen.gridMTBF->horizontalHeaderItem(5)->text(), u"MTBF [M1] "_s);
+        EXPECT_EQ(screen.gridMTBF->item(1, 5)->text(), QLocale().toString(7.0, 'f', 2));
+        EXPECT_TRUE(screen.gridMTBF->item(0, 5)->text().isEmpty()) << "no failure in week 1";
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MtbfScreenTest);
+
+} // namespace
