@@ -80,23 +80,27 @@ void BM_MtbfByMachine(benchmark::State &state)
     state.counters["machines"] = double(rows);
 }
 
-// Floor: the day totals of every failure row's day in one statement (the
-// continuation rule left out), the other days reset, the sums per machine
-// read grouped.
+// Floor: the failure rows summed per machine and day by one grouped query,
+// every day of the range reset and the sums written by one UPDATE … FROM (the
+// continuation rule left out), the sums per machine read grouped.
 void BM_MtbfByMachine_SetFloor(benchmark::State &state)
 {
     BenchDatabase &db = database();
     std::size_t rows = 0;
     for (auto _ : state) {
         core::db::Transaction t(db.connection);
+        db.connection.exec(u"DROP TABLE IF EXISTS temp.daysums"_s);
         db.connection.exec(
-            u"UPDATE StrDispCas SET CasPoruch = (SELECT TIME(COALESCE(SUM(JULIANDAY(DelkaProstoje) "
-            u"- JULIANDAY('00:00:00')), 0) + 0.5) FROM StrSledPro p WHERE p.EvidCisStroje = "
-            u"StrDispCas.EvidCisStroje AND p.VyrDat = StrDispCas.VyrDat AND p.JePorucha), "
-            u"PocPoruch = (SELECT COUNT(*) FROM StrSledPro p WHERE p.EvidCisStroje = "
-            u"StrDispCas.EvidCisStroje AND p.VyrDat = StrDispCas.VyrDat AND p.JePorucha) "
-            u"WHERE VyrDat >= ? AND VyrDat <= ?"_s,
+            u"CREATE TEMP TABLE daysums AS SELECT EvidCisStroje AS m, VyrDat AS d, "
+            u"TIME(SUM(JULIANDAY('2000-01-01 ' || DelkaProstoje) - JULIANDAY('2000-01-01')) "
+            u"+ JULIANDAY('2000-01-01')) AS t, COUNT(*) AS c FROM StrSledPro "
+            u"WHERE JePorucha AND VyrDat >= ? AND VyrDat <= ? GROUP BY EvidCisStroje, VyrDat"_s,
             {first, last});
+        db.connection.exec(u"UPDATE StrDispCas SET CasPoruch = '00:00:00', PocPoruch = 0 "
+                           u"WHERE VyrDat >= ? AND VyrDat <= ?"_s,
+                           {first, last});
+        db.connection.exec(u"UPDATE StrDispCas SET CasPoruch = s.t, PocPoruch = s.c FROM daysums s "
+                           u"WHERE s.m = StrDispCas.EvidCisStroje AND s.d = StrDispCas.VyrDat"_s);
         auto sums =
             db.connection.select(u"SELECT EvidCisStroje, COUNT(*), SUM(PocPoruch) FROM StrDispCas "
                                  u"WHERE VyrDat >= ? AND VyrDat <= ? GROUP BY EvidCisStroje"_s,

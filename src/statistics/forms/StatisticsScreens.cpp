@@ -3,6 +3,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "shell/Shell.h"
 #include "statistics/forms/TfrmMTBF.h"
+#include "statistics/forms/TfrmMTBFnapln.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,13 @@ void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
                        u"MTBF1"_s,
                        [&shell, &context](const core::ScreenCall &call) -> QWidget * {
                            return new TfrmMTBF(context, shell, call.owner);
+                       },
+                       {}});
+    shell.screens.add({u"TfrmMTBFnapln"_s,
+                       core::ScreenKind::Dialog,
+                       u"NaplnnidispasuMTBF1"_s,
+                       [&context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmMTBFnapln(context, call.owner);
                        },
                        {}});
 }
