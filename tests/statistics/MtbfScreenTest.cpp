@@ -4,10 +4,18 @@
 #include "core/modules/TDM.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
+#include "shell/jobs/JobLog.h"
+#include "shell/jobs/JobOwners.h"
+#include "statistics/forms/MtbfImportJob.h"
 #include "statistics/forms/TfrmMTBF.h"
+#include "statistics/forms/TfrmMTBFnapln.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -109,5 +117,80 @@ TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MtbfScreenTest);
+
+} // namespace
+
+namespace {
+
+class AvailableTimeScreenTest : public mtbftest::MtbfScreenTest
+{ };
+
+TEST_P(AvailableTimeScreenTest, FillsTheTickedMachinesFromTheMenu)
+{
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->SMDBGrid2->item(0)->setCheckState(Qt::Checked);
+        screen->DispCasMin->setValue(450);
+        EXPECT_EQ(screen->weekdayTimes[0]->time(), QTime(7, 30));
+        screen->DispCasMin->setValue(1500);
+        EXPECT_EQ(prompt.lastText(), u"Disponibilní čas musí být kratší než 24 hodin."_s);
+        EXPECT_EQ(screen->weekdayTimes[0]->time(), QTime(7, 30));
+        screen->DatumOD->setDate(d1);
+        screen->DatumDO->setDate(d2);
+        for (int pass = 0; pass < 2; ++pass) {
+            prompt.queueAnswer(Answer::Yes);
+            screen->LMDButton35Click();
+        }
+        EXPECT_EQ(prompt.lastText(), u"Disponibilní čas stroje úspěšně naplněn."_s);
+    });
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 2);
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 0);
+}
+
+TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)
+{
+    db().exec(u"UPDATE Stroje SET Typ3 = 'L1'"_s);
+    const QString csv = folder.filePath(u"hours.csv"_s);
+    const QString spec = folder.filePath(u"hours.json"_s);
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(spec, R"({"file": ")" + csv.toUtf8() + R"(", "firstRow": 1})");
+    db().exec(u"UPDATE Param SET MTBFpath = ?"_s, {QVariant(u"1;"_s + spec)});
+    const struct
+    {
+        const char *name;
+        QByteArray csv;
+        QStringList lines; // after the date
+    } cases[] = {
+        {"one bad line",
+         "L1;03.03.2025;8\nL1;xx;8\n",
+         {u"Řádek 2: skupina, datum nebo hodiny nelze přečíst"_s, u"Total Errors:1 !!!"_s}},
+        {"nothing imported", "L9;03.03.2025;8\n", {u"Total Imported=0 !!!"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(csv, c.csv);
+        QTemporaryDir logs;
+        shell::jobs::JobLog log(clock, logs.path());
+        shell::jobs::JobOwners owners;
+        statistics::attachMtbfImport(owners, *context, log);
+        ASSERT_TRUE(owners.mtbfImport);
+        owners.mtbfImport();
+        QFile file(logs.filePath(u"Gridy/MTBFerror.log"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line = line.trimmed().section(u' ', 1);
+        EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 1);
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 1);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(AvailableTimeScreenTest);
 
 } // namespace
