@@ -1,6 +1,8 @@
 // Machine-mode MTBF over 1,000 machines with a year of available time each
 // (365,000 day rows) and 100,000 downtime rows, through the program's engine
-// (every day's failure time and count rewritten, the sums per machine read),
+// (every day's failure time and count recomputed and written where it
+// changed, the sums per machine read): as a rerun, and with every day row to
+// write,
 // beside its floor in the same run: the same day totals written by one
 // set-based UPDATE and the same sums read by one grouped SELECT, in one
 // transaction on the program's connection.
@@ -80,6 +82,24 @@ void BM_MtbfByMachine(benchmark::State &state)
     state.counters["machines"] = double(rows);
 }
 
+// The same with every day's stored totals wrong beforehand (untimed), so that
+// every day row is written.
+void BM_MtbfByMachine_AllDaysWritten(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    const auto machines = statistics::mtbf::machinesOf(db.connection);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.connection.exec(u"UPDATE StrDispCas SET PocPoruch = 99"_s);
+        state.ResumeTiming();
+        rows = statistics::mtbf::MtbfByMachine(db.connection)
+                   .compute(machines, first, last)
+                   ->rows.size();
+    }
+    state.counters["machines"] = double(rows);
+}
+
 // Floor: the failure rows summed per machine and day by one grouped query,
 // every day of the range reset and the sums written by one UPDATE … FROM (the
 // continuation rule left out), the sums per machine read grouped.
@@ -114,6 +134,7 @@ void BM_MtbfByMachine_SetFloor(benchmark::State &state)
 }
 
 BENCHMARK(BM_MtbfByMachine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MtbfByMachine_AllDaysWritten)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MtbfByMachine_SetFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QTime>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace machines::mtbf {
@@ -101,16 +103,21 @@ std::vector<FailureFigures::DayTotals> FailureFigures::recomputeDays(const QStri
 {
     const QString days = core::schema::keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
     std::vector<DayTotals> order;
+    // What the day rows hold now: a day already right is not written again.
+    std::vector<std::pair<QTime, int>> stored;
     QHash<QDate, std::size_t> index;
     {
-        auto rows =
-            m_connection.select(u"SELECT VyrDat, DispCas FROM StrDispCas WHERE "_s + days
-                                    + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat"_s,
-                                {machine, from, to});
+        auto rows = m_connection.select(
+            u"SELECT VyrDat, DispCas, CasPoruch, PocPoruch FROM StrDispCas "
+            u"WHERE "_s
+                + days + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat"_s,
+            {machine, from, to});
         while (rows->next()) {
             const QDate day = rows->value(0).toDate();
             index.insert(day, order.size());
             order.push_back(DayTotals{day, fractionOf(rows->value(1))});
+            stored.push_back(
+                {rows->value(2).toTime(), rows->value(3).isNull() ? -1 : rows->value(3).toInt()});
         }
     }
     if (order.empty())
@@ -139,10 +146,15 @@ std::vector<FailureFigures::DayTotals> FailureFigures::recomputeDays(const QStri
         }
         before = stop;
     }
-    for (const DayTotals &d : order)
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const DayTotals &d = order[i];
+        const QTime time = core::services::timeOfFraction(d.failure);
+        if (stored[i] == std::pair{time, d.failures})
+            continue;
         m_connection.exec(u"UPDATE StrDispCas SET CasPoruch = ?, PocPoruch = ? WHERE "_s + days
                               + u" = ? AND VyrDat = ?"_s,
-                          {core::services::timeOfFraction(d.failure), d.failures, machine, d.day});
+                          {time, d.failures, machine, d.day});
+    }
     return order;
 }
 
