@@ -1,5 +1,7 @@
 #include "statistics/forms/TfrmMTBF.h"
 
+#include "statistics/forms/FormParts.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -47,14 +49,6 @@ QTableWidgetItem *cell(const QString &text, bool right = true)
     if (right)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
-}
-
-QDateEdit *dateEdit(QWidget *parent)
-{
-    auto *edit = new QDateEdit(QDate::currentDate(), parent);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(u"dd.MM.yyyy"_s);
-    return edit;
 }
 
 } // namespace
@@ -145,16 +139,7 @@ QWidget *TfrmMTBF::buildPeriodTab()
     auto *layout = new QHBoxLayout(page);
     auto *pickerBox = new QGroupBox(tr(" Stroje [0]"), page);
     auto *pickerLayout = new QVBoxLayout(pickerBox);
-    gridStrojeAll = new QListWidget(pickerBox);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        for (const mtbf::MachineRef &machine : mtbf::machinesOf(m_context.connection)) {
-            auto *item =
-                new QListWidgetItem(machine.number + u"  "_s + machine.name, gridStrojeAll);
-            item->setData(Qt::UserRole, machine.number);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    });
+    gridStrojeAll = machineChecklist(m_context, pickerBox);
     connect(gridStrojeAll, &QListWidget::itemChanged, this, [this, pickerBox] {
         pickerChanged();
         pickerBox->setTitle(tr(" Stroje [%1]").arg(m_picked.size()));
@@ -294,11 +279,7 @@ void TfrmMTBF::DBGrid1DblClick(int row)
 
 QStringList TfrmMTBF::pickedMachines() const
 {
-    QStringList picked;
-    for (int i = 0; i < gridStrojeAll->count(); ++i)
-        if (gridStrojeAll->item(i)->checkState() == Qt::Checked)
-            picked << gridStrojeAll->item(i)->data(Qt::UserRole).toString();
-    return picked;
+    return checkedMachines(*gridStrojeAll);
 }
 
 void TfrmMTBF::pickerChanged()

@@ -1,5 +1,7 @@
 #include "statistics/forms/TfrmMTBFnapln.h"
 
+#include "statistics/forms/FormParts.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
@@ -29,14 +31,6 @@ namespace statistics {
 
 namespace {
 
-QDateEdit *dateEdit(QWidget *parent)
-{
-    auto *edit = new QDateEdit(QDate::currentDate(), parent);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(u"dd.MM.yyyy"_s);
-    return edit;
-}
-
 QString range(QDateEdit *from, QDateEdit *to)
 {
     return TfrmMTBFnapln::tr("od ") + from->text() + TfrmMTBFnapln::tr(" do ") + to->text()
@@ -63,15 +57,7 @@ QWidget *TfrmMTBFnapln::buildMain()
     auto *page = new QWidget;
     auto *layout = new QHBoxLayout(page);
     auto *machines = new QVBoxLayout;
-    SMDBGrid2 = new QListWidget(page);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        for (const mtbf::MachineRef &machine : mtbf::machinesOf(m_context.connection)) {
-            auto *item = new QListWidgetItem(machine.number + u"  "_s + machine.name, SMDBGrid2);
-            item->setData(Qt::UserRole, machine.number);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    });
+    SMDBGrid2 = machineChecklist(m_context, page);
     machines->addWidget(SMDBGrid2);
     for (const auto &[text, state] : {std::pair{tr("Označit vše"), Qt::Checked},
                                       std::pair{tr("Odznačit vše"), Qt::Unchecked}}) {
@@ -171,11 +157,7 @@ QWidget *TfrmMTBFnapln::buildImport()
 
 QStringList TfrmMTBFnapln::selected() const
 {
-    QStringList machines;
-    for (int i = 0; i < SMDBGrid2->count(); ++i)
-        if (SMDBGrid2->item(i)->checkState() == Qt::Checked)
-            machines << SMDBGrid2->item(i)->data(Qt::UserRole).toString();
-    return machines;
+    return checkedMachines(*SMDBGrid2);
 }
 
 void TfrmMTBFnapln::setTicked(const QTime &time)
