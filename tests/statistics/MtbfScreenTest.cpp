@@ -1,4 +1,5 @@
 #include "MtbfScreenFixture.h"
+#include "PdfText.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -69,6 +70,29 @@ TEST_P(MtbfScreenTest, RanksTheMachinesAndOpensTheCardOnItsMtbfTab)
     ASSERT_TRUE(stroje);
     EXPECT_EQ(stroje->tabs()->currentWidget(), stroje->page(u"TabSheet11"_s));
     EXPECT_EQ(module<core::modules::TDM>().fftStroje.field(u"EvidCislo"_s).asString(), u"M1"_s);
+}
+
+TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M2"_s, d1, QTime(8, 0));
+    stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
+    stop(u"M2"_s, d1, QTime(8, 0), QTime(9, 0), true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 2);
+        screen.Seznam1Click();
+        const QString text = reportingtest::PdfText(printFile).words();
+        // M1: 6 operating hours, one failure; M2: 7.
+        for (const QString &figure :
+             {screen.DBGrid1->item(0, 8)->text(), screen.DBGrid1->item(1, 8)->text()})
+            EXPECT_TRUE(text.contains(figure))
+                << figure.toStdString() << " in " << text.toStdString();
+        EXPECT_LT(text.indexOf(u"M1 "_s), text.indexOf(u"M2 "_s)) << "lowest MTBF first";
+    });
 }
 
 TEST_P(MtbfScreenTest, SaysNoRecordAndRefusesAnEleventhMachine)

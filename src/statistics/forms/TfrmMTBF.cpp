@@ -8,9 +8,12 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/data/MemDataset.h"
 #include "core/modules/TDM.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/forms/TfrmStroje.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -23,6 +26,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +133,16 @@ QWidget *TfrmMTBF::buildMachineTab()
         connect(box, &QCheckBox::toggled, this, [this] { RadioGroup1Click(); });
         right->addWidget(box);
     }
+    auto *list = new QToolButton(page);
+    list->setText(tr("seznam"));
+    list->setPopupMode(QToolButton::InstantPopup);
+    auto *listMenu = new QMenu(list);
+    listMenu->addAction(tr("Seznam"), this, &TfrmMTBF::Seznam1Click);
+    listMenu->addAction(tr("Editace vlastní šablony"), this, &TfrmMTBF::Editacevlastnablony1Click);
+    listMenu->addAction(tr("Nastavit zpět původní šablonu"), this,
+                        &TfrmMTBF::Nastavitzptpvodnablonu1Click);
+    list->setMenu(listMenu);
+    right->addWidget(list);
     right->addStretch();
     layout->addLayout(right);
     return page;
@@ -275,6 +290,71 @@ void TfrmMTBF::DBGrid1DblClick(int row)
     });
     card->showTab(machines::MachineTabs::Mtbf);
     accept();
+}
+
+void TfrmMTBF::Seznam1Click()
+{
+    reporting::ReportingServices *prints = m_context.prints;
+    if (!prints || m_chart.rows.empty())
+        return;
+    using core::data::FieldType;
+    core::data::MemDataset rows(u"RxMemoryData2"_s);
+    rows.declareField(u"Por"_s, FieldType::String, 5);
+    rows.declareField(u"EvidCislo"_s, FieldType::String, 15);
+    rows.declareField(u"Nazev"_s, FieldType::String, 50);
+    rows.declareField(u"PocPoruch"_s, FieldType::Integer);
+    for (const QString &name : {u"SumDispCas"_s, u"SumDobaPoruch"_s, u"IntenzitaPoruch"_s,
+                                u"ProcOprav"_s, u"MTTR"_s, u"MTBF"_s})
+        rows.declareField(name, FieldType::Float);
+    rows.open();
+    for (const mtbf::ChartRow &r : m_chart.rows) {
+        rows.append();
+        rows[u"Por"_s] = r.rank;
+        rows[u"EvidCislo"_s] = r.row.key;
+        rows[u"Nazev"_s] = r.row.name;
+        rows[u"PocPoruch"_s] = r.row.failures;
+        rows[u"SumDispCas"_s] = r.row.availableHours;
+        rows[u"SumDobaPoruch"_s] = r.row.failureHours;
+        rows[u"IntenzitaPoruch"_s] = r.row.intensity;
+        rows[u"ProcOprav"_s] = r.row.share.value_or(0);
+        rows[u"MTTR"_s] = r.row.mttr.value_or(0);
+        rows[u"MTBF"_s] = r.row.mtbf.value_or(0);
+        rows.post();
+    }
+    rows.first();
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const QString format = u"dd.MM.yyyy"_s;
+    const QString title = RadioGroup1->checkedButton()->text() + u"   "_s + tr("od : ")
+        + PrepOD->date().toString(format) + tr(" do : ") + PrepDO->date().toString(format)
+        + u"   "_s
+        + tr("Sumární: MTBF %1  MTTR %2")
+              .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4));
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        prints->printList(rows, listKey, title,
+                          {{u"Por"_s, tr("Poř."), 10, {}},
+                           {u"EvidCislo"_s, DBGrid1->horizontalHeaderItem(1)->text(), 25, {}},
+                           {u"Nazev"_s, tr("Název"), 45, {}},
+                           {u"PocPoruch"_s, tr("Počet poruch"), 16, {}, right},
+                           {u"SumDispCas"_s, tr("Disp.čas"), 18, u"0.00"_s, right},
+                           {u"SumDobaPoruch"_s, tr("Doba poruch"), 18, u"0.00"_s, right},
+                           {u"IntenzitaPoruch"_s, tr("Intenzita poruch"), 20, u"0.0000"_s, right},
+                           {u"ProcOprav"_s, tr("% doby oprav"), 18, u"0.00"_s, right},
+                           {u"MTTR"_s, tr("MTTR"), 18, u"0.0000"_s, right},
+                           {u"MTBF"_s, tr("MTBF"), 20, u"0.0000"_s, right}},
+                          {QPageLayout::Landscape, false, false});
+    });
+}
+
+void TfrmMTBF::Editacevlastnablony1Click()
+{
+    if (m_context.prints)
+        m_context.prints->frmTisky().editTemplate(listKey);
+}
+
+void TfrmMTBF::Nastavitzptpvodnablonu1Click()
+{
+    if (m_context.prints)
+        m_context.prints->frmTisky().resetTemplate(listKey);
 }
 
 QStringList TfrmMTBF::pickedMachines() const

@@ -39,6 +39,13 @@ public:
     void btnPrepocet2Click();
     void RadioGroup1Click();
     void DBGrid1DblClick(int row);
+    // "seznam": "Seznam", "Editace vlastní šablony", "Nastavit zpět původní šablonu".
+    void Seznam1Click();
+    void Editacevlastnablony1Click();
+    void Nastavitzptpvodnablonu1Click();
+
+    // The key of the list's layouts in Template.
+    static inline const QString listKey = QStringLiteral("MTBF");
 
     QDateEdit *PrepOD = nullptr;
     QDateEdit *PrepDO = nullptr;
