@@ -63,7 +63,7 @@ TfrmMTBF::TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owne
     , m_context(context)
     , m_shell(shell)
 {
-    setObjectName(u"frmMTBF"_s);
+    setObjectName(u"TfrmMTBF"_s);
     setWindowTitle(tr("MTBF"));
     setMinimumSize(1010, 674);
     auto *tabs = new QTabWidget(this);

@@ -43,7 +43,7 @@ TfrmMTBFnapln::TfrmMTBFnapln(core::AppContext &context, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
 {
-    setObjectName(u"frmMTBFnapln"_s);
+    setObjectName(u"TfrmMTBFnapln"_s);
     setWindowTitle(tr("Naplnění disponibilního času MTBF"));
     auto *tabs = new QTabWidget(this);
     tabs->addTab(buildMain(), tr("Main"));
