@@ -172,6 +172,33 @@ TEST_P(AvailableTimeScreenTest, FillsTheTickedMachinesFromTheMenu)
     EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 0);
 }
 
+TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
+{
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"R1"_s},
+               {u"ProfPC"_s, 1},
+               {u"Datum"_s, QDateTime(d1, QTime(0, 0))},
+               {u"DatZacatekP"_s, QDateTime(d1, QTime(0, 0))},
+               {u"ZacatekP"_s, QTime(22, 0)},
+               {u"DatKonecP"_s, QDateTime(d2, QTime(0, 0))},
+               {u"KonecP"_s, QTime(6, 0)},
+               {u"Prostoj"_s, 8.0},
+               {u"TypProstoje"_s, u"P"_s}});
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->SMDBGrid2->item(0)->setCheckState(Qt::Checked);
+        for (int pass = 0; pass < 2; ++pass) {
+            prompt.queueAnswer(Answer::Yes);
+            screen->downtimeFillClick();
+            EXPECT_EQ(prompt.lastText(), u"Zapsáno prostojů: 2"_s);
+        }
+    });
+    EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
+}
+
 TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)
 {
     db().exec(u"UPDATE Stroje SET Typ3 = 'L1'"_s);

@@ -5,7 +5,9 @@
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/db/SaveScope.h"
 #include "machines/mtbf/AvailableTime.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "statistics/mtbf/AvailableTimeFill.h"
 #include "statistics/mtbf/AvailableTimeImport.h"
 #include "statistics/mtbf/MtbfByMachine.h"
@@ -48,6 +50,7 @@ TfrmMTBFnapln::TfrmMTBFnapln(core::AppContext &context, QWidget *owner)
     auto *tabs = new QTabWidget(this);
     tabs->addTab(buildMain(), tr("Main"));
     tabs->addTab(buildImport(), tr("Import"));
+    tabs->addTab(buildDowntime(), tr("Prostoje"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
 }
@@ -153,6 +156,34 @@ QWidget *TfrmMTBFnapln::buildImport()
     layout->addWidget(import, 1, 0, 1, 3);
     layout->setRowStretch(2, 1);
     return page;
+}
+
+QWidget *TfrmMTBFnapln::buildDowntime()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(tr("Hromadné zápisy údržeb do prostojů k MTBF"), page));
+    auto *fill = new QPushButton(tr("Naplnit"), page);
+    connect(fill, &QPushButton::clicked, this, &TfrmMTBFnapln::downtimeFillClick);
+    layout->addWidget(fill);
+    layout->addStretch();
+    return page;
+}
+
+void TfrmMTBFnapln::downtimeFillClick()
+{
+    const QStringList machines = selected();
+    if (machines.isEmpty() || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
+        return;
+    int written = 0;
+    if (core::data::runShowingErrors(&m_context.prompt, [&] {
+            machines::mtbf::DowntimeFromMaintenance downtime(m_context.connection);
+            core::db::SaveScope scope(m_context.connection);
+            for (const QString &machine : machines)
+                written += downtime.transfer(machine, downtime.records(machine));
+            scope.commit();
+        }))
+        m_context.prompt.message(tr("Zapsáno prostojů: %1").arg(written));
 }
 
 QStringList TfrmMTBFnapln::selected() const

@@ -20,7 +20,8 @@ namespace statistics {
 
 // "Naplnění disponibilního času MTBF": the available time of the ticked
 // machines filled by weekday or removed, and imported from a file of hours
-// per machine group.
+// per machine group; the downtime of performed maintenance written as the
+// machines' downtime rows.
 class TfrmMTBFnapln : public QDialog
 {
     Q_OBJECT
@@ -28,11 +29,14 @@ class TfrmMTBFnapln : public QDialog
 public:
     TfrmMTBFnapln(core::AppContext &context, QWidget *owner);
 
-    // "Naplnit", "Odstranit od-do", "Odstranit vše", "Import".
+    // "Naplnit", "Odstranit od-do", "Odstranit vše", "Import", and "Naplnit"
+    // of tab "Prostoje": the downtime of the ticked machines' performed
+    // maintenance written as downtime rows.
     void LMDButton35Click();
     void LMDButton40Click();
     void LMDButton41Click();
     void btnImportClick();
+    void downtimeFillClick();
 
     QListWidget *SMDBGrid2 = nullptr;
     std::array<QCheckBox *, 7> weekdays{};
@@ -49,6 +53,7 @@ public:
 private:
     QWidget *buildMain();
     QWidget *buildImport();
+    QWidget *buildDowntime();
     QStringList selected() const;
     void setTicked(const QTime &time);
 
