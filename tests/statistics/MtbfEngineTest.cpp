@@ -71,6 +71,20 @@ TEST_P(MtbfEngineTest, NoMachineWithAvailableTimeGivesNoRows)
     EXPECT_FALSE(MtbfByMachine(db()).compute(machinesOf(db()), d2, d1)) << "reversed dates";
 }
 
+TEST_P(MtbfEngineTest, AStoppedRunKeepsWhatItWrote)
+{
+    day(u"M1"_s, d1, eight);
+    day(u"M2"_s, d1, eight);
+    stop(u"M1"_s, d1, QTime(8, 0), QTime(9, 0), true);
+    stop(u"M2"_s, d1, QTime(8, 0), QTime(9, 0), true);
+    const auto result = MtbfByMachine(db()).compute(machinesOf(db()), d1, d1, LineKind::None,
+                                                    [](int done, int) { return done < 1; });
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->stopped);
+    EXPECT_EQ(failureCount(u"M1"_s, d1), 1);
+    EXPECT_EQ(failureCount(u"M2"_s, d1), 0) << "not reached";
+}
+
 TEST_P(MtbfEngineTest, ALineSumsTheAvailableTimeOfAllItsMachines)
 {
     day(u"M1"_s, d1, eight);

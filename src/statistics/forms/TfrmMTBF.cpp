@@ -15,6 +15,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TfrmTisky.h"
 #include "shell/Shell.h"
+#include "ui/forms/EscapeWatch.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QButtonGroup>
@@ -36,6 +37,8 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace statistics {
@@ -54,6 +57,16 @@ QTableWidgetItem *cell(const QString &text, bool right = true)
     if (right)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
+}
+
+// The progress panel moved after each machine; Esc held down stops the run.
+mtbf::MtbfByMachine::Progress progressOf(shell::ProgressPanel &panel,
+                                         ui::forms::EscapeWatch &escape)
+{
+    return [&panel, &escape](int done, int total) {
+        panel.setPosition(int(std::lround(double(done) / total * 100)));
+        return !escape.poll();
+    };
 }
 
 } // namespace
@@ -222,18 +235,27 @@ void TfrmMTBF::btnPrepocetClick()
     m_pooled = {};
     m_lines = lines != mtbf::LineKind::None;
     DBGrid1->setRowCount(0);
+    bool stopped = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        ui::forms::EscapeWatch escape;
+        m_shell.progress.ProgressPanelShow();
+        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
         auto result = mtbf::MtbfByMachine(m_context.connection)
-                          .compute(mtbf::machinesOf(m_context.connection), from, to, lines);
-        if (result) {
+                          .compute(mtbf::machinesOf(m_context.connection), from, to, lines,
+                                   progressOf(m_shell.progress, escape));
+        if (result && result->stopped)
+            stopped = true;
+        else if (result) {
             m_rows = std::move(result->rows);
             m_pooled = result->pooled;
         }
     });
     DBGrid1->horizontalHeaderItem(1)->setText(
         m_lines ? tr("Linka(") + cxComboBox1->currentText() + u')' : tr("Evid.č."));
+    if (stopped)
+        return;
     if (m_rows.empty()) {
         m_context.prompt.message(tr("No record!"));
         return;
@@ -402,11 +424,15 @@ void TfrmMTBF::btnPrepocet2Click()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        ui::forms::EscapeWatch escape;
+        m_shell.progress.ProgressPanelShow();
+        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
         m_periods = mtbf::MtbfByPeriod(m_context.connection)
                         .compute(mtbf::machinesOf(m_context.connection), from, to,
                                  rgObdobi->currentIndex() == 0 ? mtbf::PeriodKind::Week
                                                                : mtbf::PeriodKind::Month,
-                                 picked, cbMTBFbezPoruch2->isChecked());
+                                 picked, cbMTBFbezPoruch2->isChecked(),
+                                 progressOf(m_shell.progress, escape));
     });
     showPeriods();
     if (!m_periods || m_periods->periods.empty())

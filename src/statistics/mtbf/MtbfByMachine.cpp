@@ -103,8 +103,10 @@ std::optional<MachineResult> MtbfByMachine::compute(const std::vector<MachineRef
                 }
             }
         }
-        if (progress && !progress(done, int(order.size())))
+        if (progress && !progress(done, int(order.size()))) {
+            result.stopped = true;
             break;
+        }
     }
     scope.commit();
     for (MtbfRow &row : result.rows)

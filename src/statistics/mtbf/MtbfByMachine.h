@@ -45,6 +45,7 @@ struct MachineResult
 {
     std::vector<MtbfRow> rows; // in machine order, or line order
     Pooled pooled;             // machine mode only
+    bool stopped = false;      // the progress asked to stop: the rows are partial
 };
 
 // MTBF and MTTR per machine, or per line, over a date range: every machine's
