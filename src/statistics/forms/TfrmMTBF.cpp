@@ -59,6 +59,23 @@ QTableWidgetItem *cell(const QString &text, bool right = true)
     return item;
 }
 
+// The group "Přepočet" with its "od" and "do" (months back from today and
+// today) in the first two rows of its grid.
+std::pair<QGroupBox *, QGridLayout *> rangeBox(QWidget *page, QDateEdit *&from, QDateEdit *&to,
+                                               int monthsBack)
+{
+    auto *range = new QGroupBox(TfrmMTBF::tr("Přepočet"), page);
+    auto *grid = new QGridLayout(range);
+    from = dateEdit(range);
+    to = dateEdit(range);
+    from->setDate(QDate::currentDate().addMonths(-monthsBack));
+    grid->addWidget(new QLabel(TfrmMTBF::tr("od"), range), 0, 0);
+    grid->addWidget(from, 0, 1);
+    grid->addWidget(new QLabel(TfrmMTBF::tr("do"), range), 1, 0);
+    grid->addWidget(to, 1, 1);
+    return {range, grid};
+}
+
 // The progress panel moved after each machine; Esc held down stops the run.
 mtbf::MtbfByMachine::Progress progressOf(shell::ProgressPanel &panel,
                                          ui::forms::EscapeWatch &escape)
@@ -106,15 +123,7 @@ QWidget *TfrmMTBF::buildMachineTab()
     layout->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;
-    auto *range = new QGroupBox(tr("Přepočet"), page);
-    auto *grid = new QGridLayout(range);
-    PrepOD = dateEdit(range);
-    PrepDO = dateEdit(range);
-    PrepOD->setDate(QDate::currentDate().addMonths(-1));
-    grid->addWidget(new QLabel(tr("od"), range), 0, 0);
-    grid->addWidget(PrepOD, 0, 1);
-    grid->addWidget(new QLabel(tr("do"), range), 1, 0);
-    grid->addWidget(PrepDO, 1, 1);
+    auto [range, grid] = rangeBox(page, PrepOD, PrepDO, 1);
     auto *recompute = new QPushButton(tr("Přepočet"), range);
     connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocetClick);
     grid->addWidget(recompute, 2, 0, 1, 2);
@@ -185,15 +194,7 @@ QWidget *TfrmMTBF::buildPeriodTab()
     layout->addWidget(gridMTBF, 1);
 
     auto *right = new QVBoxLayout;
-    auto *range = new QGroupBox(tr("Přepočet"), page);
-    auto *grid = new QGridLayout(range);
-    PrepOD2 = dateEdit(range);
-    PrepDO2 = dateEdit(range);
-    PrepOD2->setDate(QDate::currentDate().addMonths(-3));
-    grid->addWidget(new QLabel(tr("od"), range), 0, 0);
-    grid->addWidget(PrepOD2, 0, 1);
-    grid->addWidget(new QLabel(tr("do"), range), 1, 0);
-    grid->addWidget(PrepDO2, 1, 1);
+    auto [range, grid] = rangeBox(page, PrepOD2, PrepDO2, 3);
     grid->addWidget(new QLabel(tr("Období"), range), 2, 0);
     rgObdobi = new QComboBox(range);
     rgObdobi->addItems({tr("týden"), tr("měsíc")});
