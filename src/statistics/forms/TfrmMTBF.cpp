@@ -34,7 +34,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -76,15 +75,37 @@ std::pair<QGroupBox *, QGridLayout *> rangeBox(QWidget *page, QDateEdit *&from, 
     return {range, grid};
 }
 
-// The progress panel moved after each machine; Esc held down stops the run.
-mtbf::MtbfByMachine::Progress progressOf(shell::ProgressPanel &panel,
-                                         ui::forms::EscapeWatch &escape)
+// A run of the screen: the wait cursor and the progress panel while it lasts,
+// the panel moved after each machine; Esc held down stops it.
+class Run
 {
-    return [&panel, &escape](int done, int total) {
-        panel.setPosition(int(std::lround(double(done) / total * 100)));
-        return !escape.poll();
-    };
-}
+public:
+    explicit Run(shell::ProgressPanel &panel)
+        : m_panel(panel)
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_panel.ProgressPanelShow();
+    }
+    ~Run()
+    {
+        m_panel.ProgressPanelHide();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
+
+    mtbf::MtbfByMachine::Progress progress()
+    {
+        return [this](int done, int total) {
+            m_panel.setPosition(int(std::lround(double(done) / total * 100)));
+            return !m_escape.poll();
+        };
+    }
+
+private:
+    shell::ProgressPanel &m_panel;
+    ui::forms::EscapeWatch m_escape;
+};
 
 } // namespace
 
@@ -238,14 +259,10 @@ void TfrmMTBF::btnPrepocetClick()
     DBGrid1->setRowCount(0);
     bool stopped = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        ui::forms::EscapeWatch escape;
-        m_shell.progress.ProgressPanelShow();
-        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
-        auto result = mtbf::MtbfByMachine(m_context.connection)
-                          .compute(mtbf::machinesOf(m_context.connection), from, to, lines,
-                                   progressOf(m_shell.progress, escape));
+        Run run(m_shell.progress);
+        auto result =
+            mtbf::MtbfByMachine(m_context.connection)
+                .compute(mtbf::machinesOf(m_context.connection), from, to, lines, run.progress());
         if (result && result->stopped)
             stopped = true;
         else if (result) {
@@ -423,17 +440,12 @@ void TfrmMTBF::btnPrepocet2Click()
     m_picked = picked;
     m_periods.reset();
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        ui::forms::EscapeWatch escape;
-        m_shell.progress.ProgressPanelShow();
-        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
+        Run run(m_shell.progress);
         m_periods = mtbf::MtbfByPeriod(m_context.connection)
                         .compute(mtbf::machinesOf(m_context.connection), from, to,
                                  rgObdobi->currentIndex() == 0 ? mtbf::PeriodKind::Week
                                                                : mtbf::PeriodKind::Month,
-                                 picked, cbMTBFbezPoruch2->isChecked(),
-                                 progressOf(m_shell.progress, escape));
+                                 picked, cbMTBFbezPoruch2->isChecked(), run.progress());
     });
     showPeriods();
     if (!m_periods || m_periods->periods.empty())
