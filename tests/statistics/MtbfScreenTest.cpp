@@ -11,7 +11,9 @@
 #include "statistics/forms/TfrmMTBF.h"
 #include "statistics/forms/TfrmMTBFnapln.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QFile>
 #include <QSpinBox>
@@ -70,6 +72,28 @@ TEST_P(MtbfScreenTest, RanksTheMachinesAndOpensTheCardOnItsMtbfTab)
     ASSERT_TRUE(stroje);
     EXPECT_EQ(stroje->tabs()->currentWidget(), stroje->page(u"TabSheet11"_s));
     EXPECT_EQ(module<core::modules::TDM>().fftStroje.field(u"EvidCislo"_s).asString(), u"M1"_s);
+}
+
+TEST_P(MtbfScreenTest, TheMachineRegistersFilterIsTheMachineList)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M2"_s, d1, QTime(8, 0));
+    ASSERT_TRUE(openRegister());
+    core::data::Dataset &machines = module<core::modules::TDM>().fftStroje;
+    machines.setFilterText(u"EvidCislo = 'M2'"_s);
+    machines.setFiltered(true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        EXPECT_EQ(screen.gridStrojeAll->count(), 1);
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        screen.cbMTBFbezPoruch->setChecked(true);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M2"_s);
+        EXPECT_TRUE(screen.summary->text().contains(u"Filtr : EvidCislo = 'M2'"_s));
+    });
+    machines.setFiltered(false);
 }
 
 TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)

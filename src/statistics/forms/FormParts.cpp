@@ -19,11 +19,14 @@ QDateEdit *dateEdit(QWidget *parent)
     return edit;
 }
 
-QListWidget *machineChecklist(core::AppContext &context, QWidget *parent)
+QListWidget *machineChecklist(core::AppContext &context, QWidget *parent,
+                              const std::optional<QSet<QString>> &only)
 {
     auto *list = new QListWidget(parent);
     core::data::runShowingErrors(&context.prompt, [&] {
         for (const mtbf::MachineRef &machine : mtbf::machinesOf(context.connection)) {
+            if (only && !only->contains(machine.number))
+                continue;
             auto *item = new QListWidgetItem(machine.number + u"  "_s + machine.name, list);
             item->setData(Qt::UserRole, machine.number);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

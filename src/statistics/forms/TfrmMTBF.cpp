@@ -117,6 +117,7 @@ TfrmMTBF::TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owne
     setObjectName(u"TfrmMTBF"_s);
     setWindowTitle(tr("MTBF"));
     setMinimumSize(1010, 674);
+    takeOverRegisterFilter();
     auto *tabs = new QTabWidget(this);
     tabs->addTab(buildMachineTab(), tr("MTBF"));
     tabs->addTab(buildPeriodTab(), tr("MTBF II"));
@@ -197,7 +198,7 @@ QWidget *TfrmMTBF::buildPeriodTab()
     auto *layout = new QHBoxLayout(page);
     auto *pickerBox = new QGroupBox(tr(" Stroje [0]"), page);
     auto *pickerLayout = new QVBoxLayout(pickerBox);
-    gridStrojeAll = machineChecklist(m_context, pickerBox);
+    gridStrojeAll = machineChecklist(m_context, pickerBox, m_filtered);
     connect(gridStrojeAll, &QListWidget::itemChanged, this, [this, pickerBox] {
         pickerChanged();
         pickerBox->setTitle(tr(" Stroje [%1]").arg(m_picked.size()));
@@ -260,9 +261,8 @@ void TfrmMTBF::btnPrepocetClick()
     bool stopped = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         Run run(m_shell.progress);
-        auto result =
-            mtbf::MtbfByMachine(m_context.connection)
-                .compute(mtbf::machinesOf(m_context.connection), from, to, lines, run.progress());
+        auto result = mtbf::MtbfByMachine(m_context.connection)
+                          .compute(machines(), from, to, lines, run.progress());
         if (result && result->stopped)
             stopped = true;
         else if (result) {
@@ -307,9 +307,12 @@ void TfrmMTBF::RadioGroup1Click()
         DBGrid1->setItem(i, 9, cell(number(r.row.mttr.value_or(0), 4)));
         DBGrid1->setItem(i, 10, cell(number(r.row.share.value_or(0), 2) + u" %"_s));
     }
-    summary->setText(tr("Sumární: MTBF %1  MTTR %2  %3 %")
-                         .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4),
-                              number(m_chart.shareSummary, 2)));
+    QString text = tr("Sumární: MTBF %1  MTTR %2  %3 %")
+                       .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4),
+                            number(m_chart.shareSummary, 2));
+    if (m_filtered)
+        text += u'\n' + tr("Filtr : ") + m_filterText;
+    summary->setText(text);
 }
 
 void TfrmMTBF::DBGrid1DblClick(int row)
@@ -397,6 +400,33 @@ void TfrmMTBF::Nastavitzptpvodnablonu1Click()
         m_context.prints->frmTisky().resetTemplate(listKey);
 }
 
+void TfrmMTBF::takeOverRegisterFilter()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::Dataset &register_ =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
+        if (!register_.isActive() || !register_.isFiltered()
+            || register_.filterText().trimmed().isEmpty())
+            return;
+        const core::data::Bookmark at = register_.bookmark();
+        QSet<QString> numbers;
+        for (register_.first(); !register_.eof(); register_.next())
+            numbers.insert(register_.field(u"EvidCislo"_s).asString());
+        register_.gotoBookmark(at);
+        m_filtered = std::move(numbers);
+        m_filterText = register_.filterText();
+    });
+}
+
+std::vector<mtbf::MachineRef> TfrmMTBF::machines() const
+{
+    std::vector<mtbf::MachineRef> all = mtbf::machinesOf(m_context.connection);
+    if (m_filtered)
+        std::erase_if(
+            all, [this](const mtbf::MachineRef &m) { return !m_filtered->contains(m.number); });
+    return all;
+}
+
 QStringList TfrmMTBF::pickedMachines() const
 {
     return checkedMachines(*gridStrojeAll);
@@ -428,7 +458,7 @@ void TfrmMTBF::btnPrepocet2Click()
     const QDate to = PrepDO2->date();
     if (!from.isValid() || !to.isValid() || from > to)
         return;
-    if (!m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?"))
+    if ((!m_filtered && !m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?")))
         || !confirmPeriod(from, to))
         return;
     const QStringList picked = pickedMachines();
@@ -442,7 +472,7 @@ void TfrmMTBF::btnPrepocet2Click()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         Run run(m_shell.progress);
         m_periods = mtbf::MtbfByPeriod(m_context.connection)
-                        .compute(mtbf::machinesOf(m_context.connection), from, to,
+                        .compute(machines(), from, to,
                                  rgObdobi->currentIndex() == 0 ? mtbf::PeriodKind::Week
                                                                : mtbf::PeriodKind::Month,
                                  picked, cbMTBFbezPoruch2->isChecked(), run.progress());

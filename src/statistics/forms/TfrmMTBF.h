@@ -4,6 +4,7 @@
 #include "statistics/mtbf/MtbfByPeriod.h"
 
 #include <QDialog>
+#include <QSet>
 
 class QButtonGroup;
 class QCheckBox;
@@ -25,8 +26,9 @@ namespace statistics {
 
 // The screen "MTBF": tab "MTBF" ranks machines or lines by the chosen figure
 // over a date range, tab "MTBF II" follows MTBF and MTTR week by week or
-// month by month, with up to ten picked machines. A double click on a machine
-// opens its card on the "MTBF" tab.
+// month by month, with up to ten picked machines; both over the machines the
+// machine register's filter shows when it has one. A double click on a
+// machine opens its card on the "MTBF" tab.
 class TfrmMTBF : public QDialog
 {
     Q_OBJECT
@@ -71,6 +73,10 @@ private:
     QWidget *buildPeriodTab();
     bool confirmPeriod(QDate from, QDate to);
     QStringList pickedMachines() const;
+    // The machine register's filter, when it has one, is the machine list of
+    // both tabs.
+    void takeOverRegisterFilter();
+    std::vector<mtbf::MachineRef> machines() const;
     void pickerChanged();
     void showPeriods();
 
@@ -83,6 +89,8 @@ private:
     std::optional<mtbf::PeriodResult> m_periods;
     QStringList m_picked;
     bool m_picking = false;
+    std::optional<QSet<QString>> m_filtered;
+    QString m_filterText;
 };
 
 } // namespace statistics
