@@ -18,6 +18,7 @@
 #include "purchasing/forms/PurchasingScreens.h"
 #include "shell/Shell.h"
 #include "shell/forms/MailScreens.h"
+#include "statistics/forms/StatisticsScreens.h"
 #include "stock/forms/StockScreens.h"
 #include "ui/forms/GridScreens.h"
 #include "ui/forms/TfrmAbout.h"
@@ -52,6 +53,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     purchasing::registerPurchasingScreens(shell, context);
     costs::registerCostScreens(screens, context);
     stock::registerStockScreens(shell, context, std::move(stock));
+    statistics::registerStatisticsScreens(shell, context);
     ui::forms::registerGridScreens(screens, context);
     admin::users::registerParameterScreens(screens, context);
     ui::forms::TfrmAbout::registerScreen(screens, context);

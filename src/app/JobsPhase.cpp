@@ -19,6 +19,7 @@
 #include "core/session/WorkstationAddress.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "shell/forms/TfrmSplash.h"
+#include "statistics/forms/MtbfImportJob.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -75,6 +76,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     m_jobs.owners.playSound = [] { QApplication::beep(); };
     purchasing::attachApprovalQueue(m_jobs.owners, frmMain.shell().screens, context, frmMain);
     purchasing::attachOrdersToSend(m_jobs.owners, frmMain.shell().screens, context, frmMain);
+    statistics::attachMtbfImport(m_jobs.owners, context, m_jobs.log());
     frmMain.shell().generalMail = [this](const QString &to, const QString &subject,
                                          const QString &body) {
         return m_jobs.generalMail().ZaslatMailSMTPobecny(to, subject, body);

@@ -251,6 +251,8 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Grafy využití disponibilní doby")},
     {u"ManazerskyPrehled", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Manažerský přehled")},
     {u"MTBF1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "MTBF")},
+    {u"NaplnnidispasuMTBF1", u"mniTisky",
+     QT_TRANSLATE_NOOP("TfrmMain", "Naplnění disponibilního času MTBF")},
     {u"TopTen1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Deset nejčastějších")},
 
     {u"mniParam", u"", QT_TRANSLATE_NOOP("TfrmMain", "Parametry"), Kind::Submenu},

@@ -77,6 +77,7 @@ const QSet<QString> &sameInCzech()
         u"LDAP"_s,
         u"SSL"_s,
         u"MTBF"_s,
+        u"Main"_s, // the first tab of the available-time dialog
         u"SMS"_s,
         u"SMS?"_s,
         u"E-mail"_s,

@@ -18,4 +18,16 @@ int CisloTydneISO(const QDateTime &dateTime)
     return CisloTydneISO(dateTime.date());
 }
 
+int RokTydneISO(QDate date)
+{
+    const int week = CisloTydneISO(date);
+    if (week == 0)
+        return 0;
+    if (date.month() == 1 && week > 50)
+        return date.addDays(-8).year();
+    if (date.month() == 12 && week == 1)
+        return date.year() + 1;
+    return date.year();
+}
+
 } // namespace core::services

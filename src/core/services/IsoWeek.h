@@ -10,5 +10,9 @@ namespace core::services {
 // date. The time of day plays no part.
 int CisloTydneISO(QDate date);
 int CisloTydneISO(const QDateTime &dateTime);
+// The year a week number belongs to, for labels such as "2025_1": the days of
+// early January in the last week of the year before carry that year, the
+// days of late December in week 1 the next year. 0 where CisloTydneISO is 0.
+int RokTydneISO(QDate date);
 
 } // namespace core::services

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QTime>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace machines::mtbf {
@@ -42,12 +44,6 @@ bool continues(const std::optional<Stop> &before, const Stop &stop)
     return before && before->failure && before->end == endOfDaySeconds
         && before->day.addDays(1) == stop.day && stop.start == 0;
 }
-
-struct Day
-{
-    double failure = 0;
-    int failures = 0;
-};
 
 } // namespace
 
@@ -93,24 +89,39 @@ FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, 
                                                         QDate to)
 {
     Totals totals;
+    for (const DayTotals &day : recomputeDays(machine, from, to)) {
+        totals.available += day.available;
+        totals.failure += day.failure;
+        totals.failures += day.failures;
+        totals.anyDay = true;
+    }
+    return totals;
+}
+
+std::vector<FailureFigures::DayTotals> FailureFigures::recomputeDays(const QString &machine,
+                                                                     QDate from, QDate to)
+{
     const QString days = core::schema::keyColumn(u"StrDispCas"_s, u"byVyrDat"_s);
-    QHash<QDate, Day> failures;
-    std::vector<QDate> order;
+    std::vector<DayTotals> order;
+    // What the day rows hold now: a day already right is not written again.
+    std::vector<std::pair<QTime, int>> stored;
+    QHash<QDate, std::size_t> index;
     {
-        auto rows =
-            m_connection.select(u"SELECT VyrDat, DispCas FROM StrDispCas WHERE "_s + days
-                                    + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat"_s,
-                                {machine, from, to});
+        auto rows = m_connection.select(
+            u"SELECT VyrDat, DispCas, CasPoruch, PocPoruch FROM StrDispCas "
+            u"WHERE "_s
+                + days + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat"_s,
+            {machine, from, to});
         while (rows->next()) {
             const QDate day = rows->value(0).toDate();
-            totals.available += fractionOf(rows->value(1));
-            failures.insert(day, Day{});
-            order.push_back(day);
+            index.insert(day, order.size());
+            order.push_back(DayTotals{day, fractionOf(rows->value(1))});
+            stored.push_back(
+                {rows->value(2).toTime(), rows->value(3).isNull() ? -1 : rows->value(3).toInt()});
         }
     }
     if (order.empty())
-        return totals;
-    totals.anyDay = true;
+        return order;
     // The day before the period tells whether its first failure continues one.
     auto rows = m_connection.select(
         u"SELECT VyrDat, CasProstOd, CasProstDo, JePorucha, DelkaProstoje FROM StrSledPro WHERE "_s
@@ -118,28 +129,33 @@ FailureFigures::Totals FailureFigures::recomputeMachine(const QString &machine, 
             + u" = ? AND VyrDat >= ? AND VyrDat <= ? ORDER BY VyrDat, CasProstOd"_s,
         {machine, from.addDays(-1), to});
     std::optional<Stop> before;
+    QDate failureSeen;
     while (rows->next()) {
         const Stop stop{rows->value(0).toDate(), secondsOf(rows->value(1)),
                         secondsOf(rows->value(2)), rows->value(3).toBool()};
-        auto day = failures.find(stop.day);
-        if (day != failures.end() && stop.failure) {
-            const double length = fractionOf(rows->value(4));
-            day->failure += length;
-            totals.failure += length;
-            if (!continues(before, stop)) {
-                ++day->failures;
-                ++totals.failures;
-            }
+        const auto at = index.constFind(stop.day);
+        if (at != index.cend() && stop.failure) {
+            DayTotals &day = order[*at];
+            day.failure += fractionOf(rows->value(4));
+            const bool continued = continues(before, stop);
+            if (failureSeen != stop.day)
+                day.opensWithContinuation = continued;
+            failureSeen = stop.day;
+            if (!continued)
+                ++day.failures;
         }
         before = stop;
     }
-    for (const QDate &day : order) {
-        const Day &d = failures[day];
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const DayTotals &d = order[i];
+        const QTime time = core::services::timeOfFraction(d.failure);
+        if (stored[i] == std::pair{time, d.failures})
+            continue;
         m_connection.exec(u"UPDATE StrDispCas SET CasPoruch = ?, PocPoruch = ? WHERE "_s + days
                               + u" = ? AND VyrDat = ?"_s,
-                          {core::services::timeOfFraction(d.failure), d.failures, machine, day});
+                          {time, d.failures, machine, d.day});
     }
-    return totals;
+    return order;
 }
 
 } // namespace machines::mtbf

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace core::db {
 class Connection;
@@ -37,6 +38,19 @@ struct Figures
 class FailureFigures
 {
 public:
+    // One production day of a machine as the recomputation wrote it, in
+    // fractions of a day.
+    struct DayTotals
+    {
+        QDate day;
+        double available = 0;
+        double failure = 0;
+        int failures = 0;
+        // The day's first failure row continues the failure of the day before
+        // (so a period beginning on this day counts that failure once more).
+        bool opensWithContinuation = false;
+    };
+
     explicit FailureFigures(core::db::Connection &connection);
 
     // The machines' day rows of the period (both days included) in one
@@ -44,6 +58,10 @@ public:
     // has an available-time row in the period or the dates are missing or
     // reversed: nothing is written then.
     std::optional<Figures> recompute(const QStringList &machines, QDate from, QDate to);
+
+    // One machine's day rows of the period rewritten, in day order, inside the
+    // caller's transaction; empty when it has none.
+    std::vector<DayTotals> recomputeDays(const QString &machine, QDate from, QDate to);
 
 private:
     struct Totals

@@ -1,0 +1,145 @@
+// Machine-mode MTBF over 1,000 machines with a year of available time each
+// (365,000 day rows) and 100,000 downtime rows, through the program's engine
+// (every day's failure time and count recomputed and written where it
+// changed, the sums per machine read): as a rerun, and with every day row to
+// write,
+// beside its floor in the same run: the same day totals written by one
+// set-based UPDATE and the same sums read by one grouped SELECT, in one
+// transaction on the program's connection.
+#include "BenchMain.h"
+#include "ProgramDatabase.h"
+
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/db/Transaction.h"
+#include "statistics/mtbf/MtbfByMachine.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int machineCount = 1000;
+constexpr int stopCount = 100'000;
+const QDate first(2024, 1, 1);
+const QDate last(2024, 12, 30);
+
+QString machineNumber(int i)
+{
+    return u"M%1"_s.arg(i, 5, 10, QChar(u'0'));
+}
+
+struct BenchDatabase
+{
+    QTemporaryDir dir;
+    QString file = dir.filePath(u"mtbf.sqlite"_s);
+    core::db::Connection connection{u"bench"_s};
+
+    BenchDatabase()
+    {
+        bench::openWithTables(
+            connection, file,
+            {u"Stroje"_s, u"StrDispCas"_s, u"StrSledPro"_s, u"Typ3"_s, u"BodyOdstavky"_s});
+        core::db::Transaction seed(connection);
+        for (int m = 0; m < machineCount; ++m) {
+            connection.exec(u"INSERT INTO Stroje (EvidCislo, Nazev) VALUES (?, ?)"_s,
+                            {machineNumber(m), u"Stroj %1"_s.arg(m)});
+            for (QDate day = first; day <= last; day = day.addDays(1))
+                connection.exec(
+                    u"INSERT INTO StrDispCas (EvidCisStroje, VyrDat, DispCas) VALUES (?, ?, ?)"_s,
+                    {machineNumber(m), day, QTime(16, 0)});
+        }
+        for (int i = 0; i < stopCount; ++i) {
+            const QTime start = QTime(6, 0).addSecs((i % 7) * 3600);
+            connection.exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, "
+                            u"CasProstDo, TypProstoje, JePorucha, DelkaProstoje) "
+                            u"VALUES (?, ?, ?, ?, 'P', ?, ?)"_s,
+                            {machineNumber(i % machineCount), first.addDays(i / machineCount * 3),
+                             start, start.addSecs(1800), i % 5 != 0, QTime(0, 30)});
+        }
+        seed.commit();
+    }
+};
+
+BenchDatabase &database()
+{
+    static BenchDatabase db;
+    return db;
+}
+
+void BM_MtbfByMachine(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    const auto machines = statistics::mtbf::machinesOf(db.connection);
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = statistics::mtbf::MtbfByMachine(db.connection)
+                   .compute(machines, first, last)
+                   ->rows.size();
+    state.counters["machines"] = double(rows);
+}
+
+// The same with every day's stored totals wrong beforehand (untimed), so that
+// every day row is written.
+void BM_MtbfByMachine_AllDaysWritten(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    const auto machines = statistics::mtbf::machinesOf(db.connection);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.connection.exec(u"UPDATE StrDispCas SET PocPoruch = 99"_s);
+        state.ResumeTiming();
+        rows = statistics::mtbf::MtbfByMachine(db.connection)
+                   .compute(machines, first, last)
+                   ->rows.size();
+    }
+    state.counters["machines"] = double(rows);
+}
+
+// Floor: the failure rows summed per machine and day by one grouped query,
+// every day of the range reset and the sums written by one UPDATE … FROM (the
+// continuation rule left out), the sums per machine read grouped.
+void BM_MtbfByMachine_SetFloor(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        core::db::Transaction t(db.connection);
+        db.connection.exec(u"DROP TABLE IF EXISTS temp.daysums"_s);
+        db.connection.exec(
+            u"CREATE TEMP TABLE daysums AS SELECT EvidCisStroje AS m, VyrDat AS d, "
+            u"TIME(SUM(JULIANDAY('2000-01-01 ' || DelkaProstoje) - JULIANDAY('2000-01-01')) "
+            u"+ JULIANDAY('2000-01-01')) AS t, COUNT(*) AS c FROM StrSledPro "
+            u"WHERE JePorucha AND VyrDat >= ? AND VyrDat <= ? GROUP BY EvidCisStroje, VyrDat"_s,
+            {first, last});
+        db.connection.exec(u"UPDATE StrDispCas SET CasPoruch = '00:00:00', PocPoruch = 0 "
+                           u"WHERE VyrDat >= ? AND VyrDat <= ?"_s,
+                           {first, last});
+        db.connection.exec(u"UPDATE StrDispCas SET CasPoruch = s.t, PocPoruch = s.c FROM daysums s "
+                           u"WHERE s.m = StrDispCas.EvidCisStroje AND s.d = StrDispCas.VyrDat"_s);
+        auto sums =
+            db.connection.select(u"SELECT EvidCisStroje, COUNT(*), SUM(PocPoruch) FROM StrDispCas "
+                                 u"WHERE VyrDat >= ? AND VyrDat <= ? GROUP BY EvidCisStroje"_s,
+                                 {first, last});
+        rows = 0;
+        while (sums->next())
+            ++rows;
+        t.commit();
+    }
+    state.counters["machines"] = double(rows);
+}
+
+BENCHMARK(BM_MtbfByMachine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MtbfByMachine_AllDaysWritten)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MtbfByMachine_SetFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runBenchmarks(argc, argv);
+}

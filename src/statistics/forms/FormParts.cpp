@@ -1,0 +1,48 @@
+#include "statistics/forms/FormParts.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/ErrorDisplay.h"
+#include "statistics/mtbf/MtbfByMachine.h"
+
+#include <QDateEdit>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace statistics {
+
+QDateEdit *dateEdit(QWidget *parent)
+{
+    auto *edit = new QDateEdit(QDate::currentDate(), parent);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(u"dd.MM.yyyy"_s);
+    return edit;
+}
+
+QListWidget *machineChecklist(core::AppContext &context, QWidget *parent,
+                              const std::optional<QSet<QString>> &only)
+{
+    auto *list = new QListWidget(parent);
+    core::data::runShowingErrors(&context.prompt, [&] {
+        for (const mtbf::MachineRef &machine : mtbf::machinesOf(context.connection)) {
+            if (only && !only->contains(machine.number))
+                continue;
+            auto *item = new QListWidgetItem(machine.number + u"  "_s + machine.name, list);
+            item->setData(Qt::UserRole, machine.number);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    });
+    return list;
+}
+
+QStringList checkedMachines(const QListWidget &list)
+{
+    QStringList machines;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->checkState() == Qt::Checked)
+            machines << list.item(i)->data(Qt::UserRole).toString();
+    return machines;
+}
+
+} // namespace statistics

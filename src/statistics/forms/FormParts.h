@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+class QDateEdit;
+class QListWidget;
+class QWidget;
+
+namespace core {
+struct AppContext;
+}
+
+namespace statistics {
+
+// The pieces both statistics dialogs are built of.
+
+// A date edit with a calendar, showing "dd.MM.yyyy", on today.
+QDateEdit *dateEdit(QWidget *parent);
+// A list of the machines ("number  name"; every machine, or those of only)
+// with a check box each, unticked; a read that fails is shown to the user
+// and leaves the list empty.
+QListWidget *machineChecklist(core::AppContext &context, QWidget *parent,
+                              const std::optional<QSet<QString>> &only = std::nullopt);
+// The registration numbers of the ticked machines, in list order.
+QStringList checkedMachines(const QListWidget &list);
+
+} // namespace statistics

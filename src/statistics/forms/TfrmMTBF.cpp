@@ -1,0 +1,514 @@
+#include "statistics/forms/TfrmMTBF.h"
+
+#include "statistics/forms/FormParts.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/data/MemDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/MachineRegisterDeclaration.h"
+#include "machines/forms/TfrmStroje.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/TfrmTisky.h"
+#include "shell/Shell.h"
+#include "ui/forms/EscapeWatch.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace statistics {
+
+namespace {
+
+QString number(const std::optional<double> &value, int decimals)
+{
+    return value ? QLocale().toString(*value, 'f', decimals) : QString();
+}
+
+QTableWidgetItem *cell(const QString &text, bool right = true)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (right)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// The group "Přepočet" with its "od" and "do" (months back from today and
+// today) in the first two rows of its grid.
+std::pair<QGroupBox *, QGridLayout *> rangeBox(QWidget *page, QDateEdit *&from, QDateEdit *&to,
+                                               int monthsBack)
+{
+    auto *range = new QGroupBox(TfrmMTBF::tr("Přepočet"), page);
+    auto *grid = new QGridLayout(range);
+    from = dateEdit(range);
+    to = dateEdit(range);
+    from->setDate(QDate::currentDate().addMonths(-monthsBack));
+    grid->addWidget(new QLabel(TfrmMTBF::tr("od"), range), 0, 0);
+    grid->addWidget(from, 0, 1);
+    grid->addWidget(new QLabel(TfrmMTBF::tr("do"), range), 1, 0);
+    grid->addWidget(to, 1, 1);
+    return {range, grid};
+}
+
+// A run of the screen: the wait cursor and the progress panel while it lasts,
+// the panel moved after each machine; Esc held down stops it.
+class Run
+{
+public:
+    explicit Run(shell::ProgressPanel &panel)
+        : m_panel(panel)
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_panel.ProgressPanelShow();
+    }
+    ~Run()
+    {
+        m_panel.ProgressPanelHide();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
+
+    mtbf::MtbfByMachine::Progress progress()
+    {
+        return [this](int done, int total) {
+            m_panel.setPosition(int(std::lround(double(done) / total * 100)));
+            return !m_escape.poll();
+        };
+    }
+
+private:
+    shell::ProgressPanel &m_panel;
+    ui::forms::EscapeWatch m_escape;
+};
+
+} // namespace
+
+TfrmMTBF::TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+    , m_shell(shell)
+{
+    setObjectName(u"TfrmMTBF"_s);
+    setWindowTitle(tr("MTBF"));
+    setMinimumSize(1010, 674);
+    takeOverRegisterFilter();
+    auto *tabs = new QTabWidget(this);
+    tabs->addTab(buildMachineTab(), tr("MTBF"));
+    tabs->addTab(buildPeriodTab(), tr("MTBF II"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+}
+
+QWidget *TfrmMTBF::buildMachineTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    auto *left = new QVBoxLayout;
+    DBGrid1 = new QTableWidget(0, 11, page);
+    DBGrid1->setToolTip(tr("Dvojklik - odskok na kartu stroje"));
+    DBGrid1->setHorizontalHeaderLabels({tr("Poř."), tr("Evid.č."), tr("Název"),
+                                        tr("Nákl.středisko"), tr("Počet poruch"), tr("Disp.čas"),
+                                        tr("Doba poruch"), tr("Intenzita poruch"), tr("MTBF"),
+                                        tr("MTTR"), tr("% doby oprav")});
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { DBGrid1DblClick(row); });
+    left->addWidget(DBGrid1);
+    summary = new QLabel(page);
+    left->addWidget(summary);
+    layout->addLayout(left, 1);
+
+    auto *right = new QVBoxLayout;
+    auto [range, grid] = rangeBox(page, PrepOD, PrepDO, 1);
+    auto *recompute = new QPushButton(tr("Přepočet"), range);
+    connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocetClick);
+    grid->addWidget(recompute, 2, 0, 1, 2);
+    right->addWidget(range);
+    cbSumMTBF = new QCheckBox(tr("MTBF za linku"), page);
+    cxComboBox1 = new QComboBox(page);
+    cxComboBox1->addItems({tr("Typ3"), tr("Bod odstávky")});
+    right->addWidget(cbSumMTBF);
+    right->addWidget(cxComboBox1);
+    auto *figures = new QGroupBox(page);
+    auto *figureLayout = new QVBoxLayout(figures);
+    RadioGroup1 = new QButtonGroup(this);
+    const QStringList names = {tr("MTBF"),         tr("Intenzita poruch"),
+                               tr("Doba poruch"),  tr("Disponibilní čas"),
+                               tr("Počet poruch"), tr("MTTR"),
+                               tr("% doby oprav")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto *button = new QRadioButton(names[i], figures);
+        RadioGroup1->addButton(button, i);
+        figureLayout->addWidget(button);
+    }
+    RadioGroup1->button(0)->setChecked(true);
+    connect(RadioGroup1, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    right->addWidget(figures);
+    cbPrumMTBF = new QCheckBox(tr("MTBFsum=průměr"), page);
+    cbMTBFmin = new QCheckBox(tr("MTBF minuty"), page);
+    cbMTBFbezPoruch = new QCheckBox(tr("MTBF i bez poruch"), page);
+    for (QCheckBox *box : {cbPrumMTBF, cbMTBFmin, cbMTBFbezPoruch}) {
+        connect(box, &QCheckBox::toggled, this, [this] { RadioGroup1Click(); });
+        right->addWidget(box);
+    }
+    auto *list = new QToolButton(page);
+    list->setText(tr("seznam"));
+    list->setPopupMode(QToolButton::InstantPopup);
+    auto *listMenu = new QMenu(list);
+    listMenu->addAction(tr("Seznam"), this, &TfrmMTBF::Seznam1Click);
+    listMenu->addAction(tr("Editace vlastní šablony"), this, &TfrmMTBF::Editacevlastnablony1Click);
+    listMenu->addAction(tr("Nastavit zpět původní šablonu"), this,
+                        &TfrmMTBF::Nastavitzptpvodnablonu1Click);
+    list->setMenu(listMenu);
+    right->addWidget(list);
+    right->addStretch();
+    layout->addLayout(right);
+    return page;
+}
+
+QWidget *TfrmMTBF::buildPeriodTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    auto *pickerBox = new QGroupBox(tr(" Stroje [0]"), page);
+    auto *pickerLayout = new QVBoxLayout(pickerBox);
+    gridStrojeAll = machineChecklist(m_context, pickerBox, m_filtered);
+    connect(gridStrojeAll, &QListWidget::itemChanged, this, [this, pickerBox] {
+        pickerChanged();
+        pickerBox->setTitle(tr(" Stroje [%1]").arg(m_picked.size()));
+    });
+    pickerLayout->addWidget(gridStrojeAll);
+    auto *clear = new QPushButton(tr("Odznačit vše"), pickerBox);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        for (int i = 0; i < gridStrojeAll->count(); ++i)
+            gridStrojeAll->item(i)->setCheckState(Qt::Unchecked);
+    });
+    pickerLayout->addWidget(clear);
+    layout->addWidget(pickerBox);
+
+    gridMTBF = new QTableWidget(0, 5, page);
+    layout->addWidget(gridMTBF, 1);
+
+    auto *right = new QVBoxLayout;
+    auto [range, grid] = rangeBox(page, PrepOD2, PrepDO2, 3);
+    grid->addWidget(new QLabel(tr("Období"), range), 2, 0);
+    rgObdobi = new QComboBox(range);
+    rgObdobi->addItems({tr("týden"), tr("měsíc")});
+    rgObdobi->setCurrentIndex(1);
+    grid->addWidget(rgObdobi, 2, 1);
+    auto *recompute = new QPushButton(tr("Přepočet"), range);
+    connect(recompute, &QPushButton::clicked, this, &TfrmMTBF::btnPrepocet2Click);
+    grid->addWidget(recompute, 3, 0, 1, 2);
+    right->addWidget(range);
+    cbMTBFbezPoruch2 = new QCheckBox(tr("MTBF i bez poruch"), page);
+    cbPrumMTBF2 = new QCheckBox(tr("MTBFsum=průměr"), page);
+    cbPrumMTBF2->setChecked(true);
+    connect(cbPrumMTBF2, &QCheckBox::toggled, this, [this] { showPeriods(); });
+    right->addWidget(cbMTBFbezPoruch2);
+    right->addWidget(cbPrumMTBF2);
+    right->addStretch();
+    layout->addLayout(right);
+    return page;
+}
+
+bool TfrmMTBF::confirmPeriod(QDate from, QDate to)
+{
+    const QString format = u"dd.MM.yyyy"_s;
+    return m_context.prompt.confirm(tr("Opravdu přepočítat dobu poruch za období") + u"\n\r"_s
+                                    + tr("od ") + from.toString(format) + tr(" do ")
+                                    + to.toString(format) + u" ?"_s);
+}
+
+void TfrmMTBF::btnPrepocetClick()
+{
+    const QDate from = PrepOD->date();
+    const QDate to = PrepDO->date();
+    if (!from.isValid() || !to.isValid() || from > to || !confirmPeriod(from, to))
+        return;
+    const auto lines = !cbSumMTBF->isChecked() ? mtbf::LineKind::None
+        : cxComboBox1->currentIndex() == 0     ? mtbf::LineKind::Typ3
+                                               : mtbf::LineKind::ShutdownPoint;
+    m_rows.clear();
+    m_pooled = {};
+    m_lines = lines != mtbf::LineKind::None;
+    DBGrid1->setRowCount(0);
+    bool stopped = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        Run run(m_shell.progress);
+        auto result = mtbf::MtbfByMachine(m_context.connection)
+                          .compute(machines(), from, to, lines, run.progress());
+        if (result && result->stopped)
+            stopped = true;
+        else if (result) {
+            m_rows = std::move(result->rows);
+            m_pooled = result->pooled;
+        }
+    });
+    DBGrid1->horizontalHeaderItem(1)->setText(
+        m_lines ? tr("Linka(") + cxComboBox1->currentText() + u')' : tr("Evid.č."));
+    if (stopped)
+        return;
+    if (m_rows.empty()) {
+        m_context.prompt.message(tr("No record!"));
+        return;
+    }
+    RadioGroup1Click();
+}
+
+void TfrmMTBF::RadioGroup1Click()
+{
+    if (m_rows.empty())
+        return;
+    mtbf::ChartOptions options;
+    options.figure = mtbf::Figure(RadioGroup1->checkedId());
+    options.withoutFailures = cbMTBFbezPoruch->isChecked();
+    options.minutes = cbMTBFmin->isChecked();
+    options.meanSummary = cbPrumMTBF->isChecked();
+    mtbf::sortRows(m_rows, options.figure);
+    m_chart = mtbf::chartOf(m_rows, m_pooled, options);
+    DBGrid1->setRowCount(int(m_chart.rows.size()));
+    for (int i = 0; i < int(m_chart.rows.size()); ++i) {
+        const mtbf::ChartRow &r = m_chart.rows[std::size_t(i)];
+        DBGrid1->setItem(i, 0, cell(r.rank));
+        DBGrid1->setItem(i, 1, cell(r.row.key, false));
+        DBGrid1->setItem(i, 2, cell(r.row.name, false));
+        DBGrid1->setItem(i, 3, cell(r.row.costCentre, false));
+        DBGrid1->setItem(i, 4, cell(QString::number(r.row.failures)));
+        DBGrid1->setItem(i, 5, cell(number(r.row.availableHours, 2)));
+        DBGrid1->setItem(i, 6, cell(number(r.row.failureHours, 2)));
+        DBGrid1->setItem(i, 7, cell(number(r.row.intensity, 4)));
+        DBGrid1->setItem(i, 8, cell(number(r.row.mtbf.value_or(0), 4)));
+        DBGrid1->setItem(i, 9, cell(number(r.row.mttr.value_or(0), 4)));
+        DBGrid1->setItem(i, 10, cell(number(r.row.share.value_or(0), 2) + u" %"_s));
+    }
+    QString text = tr("Sumární: MTBF %1  MTTR %2  %3 %")
+                       .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4),
+                            number(m_chart.shareSummary, 2));
+    if (m_filtered)
+        text += u'\n' + tr("Filtr : ") + m_filterText;
+    summary->setText(text);
+}
+
+void TfrmMTBF::DBGrid1DblClick(int row)
+{
+    if (row < 0 || row >= int(m_chart.rows.size()) || !m_shell.itemEnabled(u"mniStroje"_s))
+        return;
+    const QString machine = m_chart.rows[std::size_t(row)].row.key;
+    if (!m_shell.screens.openMenuItem(u"Kartastroje1"_s))
+        return;
+    auto *card = parentWidget() ? parentWidget()->findChild<machines::TfrmStroje *>() : nullptr;
+    if (!card)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+        if (dm.fftStroje.locate(u"EvidCislo"_s, {machine}, core::data::LocateOptions{true, false})
+            && card->tblStrojeHier().isActive())
+            card->LocateHier(dm.fftStroje.field(u"ID"_s).value().toLongLong());
+    });
+    card->showTab(machines::MachineTabs::Mtbf);
+    accept();
+}
+
+void TfrmMTBF::Seznam1Click()
+{
+    reporting::ReportingServices *prints = m_context.prints;
+    if (!prints || m_chart.rows.empty())
+        return;
+    using core::data::FieldType;
+    core::data::MemDataset rows(u"RxMemoryData2"_s);
+    rows.declareField(u"Por"_s, FieldType::String, 5);
+    rows.declareField(u"EvidCislo"_s, FieldType::String, 15);
+    rows.declareField(u"Nazev"_s, FieldType::String, 50);
+    rows.declareField(u"PocPoruch"_s, FieldType::Integer);
+    for (const QString &name : {u"SumDispCas"_s, u"SumDobaPoruch"_s, u"IntenzitaPoruch"_s,
+                                u"ProcOprav"_s, u"MTTR"_s, u"MTBF"_s})
+        rows.declareField(name, FieldType::Float);
+    rows.open();
+    for (const mtbf::ChartRow &r : m_chart.rows) {
+        rows.append();
+        rows[u"Por"_s] = r.rank;
+        rows[u"EvidCislo"_s] = r.row.key;
+        rows[u"Nazev"_s] = r.row.name;
+        rows[u"PocPoruch"_s] = r.row.failures;
+        rows[u"SumDispCas"_s] = r.row.availableHours;
+        rows[u"SumDobaPoruch"_s] = r.row.failureHours;
+        rows[u"IntenzitaPoruch"_s] = r.row.intensity;
+        rows[u"ProcOprav"_s] = r.row.share.value_or(0);
+        rows[u"MTTR"_s] = r.row.mttr.value_or(0);
+        rows[u"MTBF"_s] = r.row.mtbf.value_or(0);
+        rows.post();
+    }
+    rows.first();
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const QString format = u"dd.MM.yyyy"_s;
+    const QString title = RadioGroup1->checkedButton()->text() + u"   "_s + tr("od : ")
+        + PrepOD->date().toString(format) + tr(" do : ") + PrepDO->date().toString(format)
+        + u"   "_s
+        + tr("Sumární: MTBF %1  MTTR %2")
+              .arg(number(m_chart.mtbfSummary, 4), number(m_chart.mttrSummary, 4));
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        prints->printList(rows, listKey, title,
+                          {{u"Por"_s, tr("Poř."), 10, {}},
+                           {u"EvidCislo"_s, DBGrid1->horizontalHeaderItem(1)->text(), 25, {}},
+                           {u"Nazev"_s, tr("Název"), 45, {}},
+                           {u"PocPoruch"_s, tr("Počet poruch"), 16, {}, right},
+                           {u"SumDispCas"_s, tr("Disp.čas"), 18, u"0.00"_s, right},
+                           {u"SumDobaPoruch"_s, tr("Doba poruch"), 18, u"0.00"_s, right},
+                           {u"IntenzitaPoruch"_s, tr("Intenzita poruch"), 20, u"0.0000"_s, right},
+                           {u"ProcOprav"_s, tr("% doby oprav"), 18, u"0.00"_s, right},
+                           {u"MTTR"_s, tr("MTTR"), 18, u"0.0000"_s, right},
+                           {u"MTBF"_s, tr("MTBF"), 20, u"0.0000"_s, right}},
+                          {QPageLayout::Landscape, false, false});
+    });
+}
+
+void TfrmMTBF::Editacevlastnablony1Click()
+{
+    if (m_context.prints)
+        m_context.prints->frmTisky().editTemplate(listKey);
+}
+
+void TfrmMTBF::Nastavitzptpvodnablonu1Click()
+{
+    if (m_context.prints)
+        m_context.prints->frmTisky().resetTemplate(listKey);
+}
+
+void TfrmMTBF::takeOverRegisterFilter()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::Dataset &register_ =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStroje;
+        if (!register_.isActive() || !register_.isFiltered()
+            || register_.filterText().trimmed().isEmpty())
+            return;
+        const core::data::Bookmark at = register_.bookmark();
+        QSet<QString> numbers;
+        for (register_.first(); !register_.eof(); register_.next())
+            numbers.insert(register_.field(u"EvidCislo"_s).asString());
+        register_.gotoBookmark(at);
+        m_filtered = std::move(numbers);
+        m_filterText = register_.filterText();
+    });
+}
+
+std::vector<mtbf::MachineRef> TfrmMTBF::machines() const
+{
+    std::vector<mtbf::MachineRef> all = mtbf::machinesOf(m_context.connection);
+    if (m_filtered)
+        std::erase_if(
+            all, [this](const mtbf::MachineRef &m) { return !m_filtered->contains(m.number); });
+    return all;
+}
+
+QStringList TfrmMTBF::pickedMachines() const
+{
+    return checkedMachines(*gridStrojeAll);
+}
+
+void TfrmMTBF::pickerChanged()
+{
+    if (m_picking)
+        return;
+    const QStringList picked = pickedMachines();
+    if (picked.size() > mtbf::MtbfByPeriod::maxPicked) {
+        m_context.prompt.message(tr("Vyberte max 10 strojů!"), core::Prompt::Icon::Warning);
+        m_picking = true;
+        for (int i = 0; i < gridStrojeAll->count(); ++i) {
+            QListWidgetItem *item = gridStrojeAll->item(i);
+            const QString number = item->data(Qt::UserRole).toString();
+            if (item->checkState() == Qt::Checked && !m_picked.contains(number))
+                item->setCheckState(Qt::Unchecked);
+        }
+        m_picking = false;
+        return;
+    }
+    m_picked = picked;
+}
+
+void TfrmMTBF::btnPrepocet2Click()
+{
+    const QDate from = PrepOD2->date();
+    const QDate to = PrepDO2->date();
+    if (!from.isValid() || !to.isValid() || from > to)
+        return;
+    if ((!m_filtered && !m_context.prompt.confirm(tr("Opravdu přepočítat pro všechny stroje?")))
+        || !confirmPeriod(from, to))
+        return;
+    const QStringList picked = pickedMachines();
+    const QString refusal = mtbf::MtbfByPeriod::pickedRefusal(int(picked.size()));
+    if (!refusal.isEmpty()) {
+        m_context.prompt.message(refusal, core::Prompt::Icon::Warning);
+        return;
+    }
+    m_picked = picked;
+    m_periods.reset();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        Run run(m_shell.progress);
+        m_periods = mtbf::MtbfByPeriod(m_context.connection)
+                        .compute(machines(), from, to,
+                                 rgObdobi->currentIndex() == 0 ? mtbf::PeriodKind::Week
+                                                               : mtbf::PeriodKind::Month,
+                                 picked, cbMTBFbezPoruch2->isChecked(), run.progress());
+    });
+    showPeriods();
+    if (!m_periods || m_periods->periods.empty())
+        m_context.prompt.message(tr("No record!"));
+}
+
+void TfrmMTBF::showPeriods()
+{
+    if (!m_periods)
+        return;
+    QStringList heads = {tr("Období"), tr("Od"), tr("Do"), tr("MTBF"), tr("MTTR")};
+    for (const QString &machine : m_picked)
+        heads << tr("MTBF [%1] ").arg(machine);
+    for (const QString &machine : m_picked)
+        heads << tr("MTTR [%1] ").arg(machine);
+    gridMTBF->setColumnCount(int(heads.size()));
+    gridMTBF->setHorizontalHeaderLabels(heads);
+    const auto &periods = m_periods->periods;
+    gridMTBF->setRowCount(int(periods.size()));
+    const QString format = u"dd.MM.yyyy"_s;
+    const int picked = int(m_picked.size());
+    for (int i = 0; i < int(periods.size()); ++i) {
+        const mtbf::PeriodRow &p = periods[std::size_t(i)];
+        gridMTBF->setItem(i, 0, cell(p.period.key, false));
+        gridMTBF->setItem(i, 1, cell(p.period.from.toString(format)));
+        gridMTBF->setItem(i, 2, cell(p.period.to.toString(format)));
+        gridMTBF->setItem(i, 3, cell(number(p.mtbfSummary(cbPrumMTBF2->isChecked()), 2)));
+        gridMTBF->setItem(i, 4, cell(number(p.mttrSummary(), 2)));
+        for (int k = 0; k < picked; ++k) {
+            gridMTBF->setItem(i, 5 + k, cell(number(p.pickedMtbf[std::size_t(k)], 2)));
+            gridMTBF->setItem(i, 5 + picked + k, cell(number(p.pickedMttr[std::size_t(k)], 2)));
+        }
+    }
+}
+
+} // namespace statistics

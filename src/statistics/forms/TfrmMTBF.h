@@ -1,0 +1,96 @@
+#pragma once
+
+#include "statistics/mtbf/MtbfByMachine.h"
+#include "statistics/mtbf/MtbfByPeriod.h"
+
+#include <QDialog>
+#include <QSet>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QListWidget;
+class QTableWidget;
+class QTabWidget;
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+
+namespace statistics {
+
+// The screen "MTBF": tab "MTBF" ranks machines or lines by the chosen figure
+// over a date range, tab "MTBF II" follows MTBF and MTTR week by week or
+// month by month, with up to ten picked machines; both over the machines the
+// machine register's filter shows when it has one. A double click on a
+// machine opens its card on the "MTBF" tab.
+class TfrmMTBF : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmMTBF(core::AppContext &context, shell::Shell &shell, QWidget *owner);
+
+    // "Přepočet" of each tab, the figure choice and the jump to the card.
+    void btnPrepocetClick();
+    void btnPrepocet2Click();
+    void RadioGroup1Click();
+    void DBGrid1DblClick(int row);
+    // "seznam": "Seznam", "Editace vlastní šablony", "Nastavit zpět původní šablonu".
+    void Seznam1Click();
+    void Editacevlastnablony1Click();
+    void Nastavitzptpvodnablonu1Click();
+
+    // The key of the list's layouts in Template.
+    static inline const QString listKey = QStringLiteral("MTBF");
+
+    QDateEdit *PrepOD = nullptr;
+    QDateEdit *PrepDO = nullptr;
+    QCheckBox *cbSumMTBF = nullptr;
+    QComboBox *cxComboBox1 = nullptr;
+    QButtonGroup *RadioGroup1 = nullptr;
+    QCheckBox *cbPrumMTBF = nullptr;
+    QCheckBox *cbMTBFmin = nullptr;
+    QCheckBox *cbMTBFbezPoruch = nullptr;
+    QTableWidget *DBGrid1 = nullptr;
+    QLabel *summary = nullptr;
+
+    QDateEdit *PrepOD2 = nullptr;
+    QDateEdit *PrepDO2 = nullptr;
+    QComboBox *rgObdobi = nullptr;
+    QListWidget *gridStrojeAll = nullptr;
+    QCheckBox *cbMTBFbezPoruch2 = nullptr;
+    QCheckBox *cbPrumMTBF2 = nullptr;
+    QTableWidget *gridMTBF = nullptr;
+
+private:
+    QWidget *buildMachineTab();
+    QWidget *buildPeriodTab();
+    bool confirmPeriod(QDate from, QDate to);
+    QStringList pickedMachines() const;
+    // The machine register's filter, when it has one, is the machine list of
+    // both tabs.
+    void takeOverRegisterFilter();
+    std::vector<mtbf::MachineRef> machines() const;
+    void pickerChanged();
+    void showPeriods();
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    std::vector<mtbf::MtbfRow> m_rows;
+    mtbf::Pooled m_pooled;
+    bool m_lines = false;
+    mtbf::Chart m_chart;
+    std::optional<mtbf::PeriodResult> m_periods;
+    QStringList m_picked;
+    bool m_picking = false;
+    std::optional<QSet<QString>> m_filtered;
+    QString m_filterText;
+};
+
+} // namespace statistics

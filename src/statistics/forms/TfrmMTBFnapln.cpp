@@ -1,0 +1,268 @@
+#include "statistics/forms/TfrmMTBFnapln.h"
+
+#include "statistics/forms/FormParts.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/db/SaveScope.h"
+#include "machines/mtbf/AvailableTime.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+#include "statistics/mtbf/AvailableTimeFill.h"
+#include "statistics/mtbf/AvailableTimeImport.h"
+#include "statistics/mtbf/MtbfByMachine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace statistics {
+
+namespace {
+
+QString range(QDateEdit *from, QDateEdit *to)
+{
+    return TfrmMTBFnapln::tr("od ") + from->text() + TfrmMTBFnapln::tr(" do ") + to->text()
+        + u" ?"_s;
+}
+
+} // namespace
+
+TfrmMTBFnapln::TfrmMTBFnapln(core::AppContext &context, QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+{
+    setObjectName(u"TfrmMTBFnapln"_s);
+    setWindowTitle(tr("Naplnění disponibilního času MTBF"));
+    auto *tabs = new QTabWidget(this);
+    tabs->addTab(buildMain(), tr("Main"));
+    tabs->addTab(buildImport(), tr("Import"));
+    tabs->addTab(buildDowntime(), tr("Prostoje"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+}
+
+QWidget *TfrmMTBFnapln::buildMain()
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    auto *machines = new QVBoxLayout;
+    SMDBGrid2 = machineChecklist(m_context, page);
+    machines->addWidget(SMDBGrid2);
+    for (const auto &[text, state] : {std::pair{tr("Označit vše"), Qt::Checked},
+                                      std::pair{tr("Odznačit vše"), Qt::Unchecked}}) {
+        auto *button = new QPushButton(text, page);
+        connect(button, &QPushButton::clicked, this, [this, state] {
+            for (int i = 0; i < SMDBGrid2->count(); ++i)
+                SMDBGrid2->item(i)->setCheckState(state);
+        });
+        machines->addWidget(button);
+    }
+    layout->addLayout(machines, 1);
+
+    auto *right = new QVBoxLayout;
+    auto *fill = new QGroupBox(tr("Naplnění"), page);
+    auto *grid = new QGridLayout(fill);
+    const QStringList names = {tr("Po"), tr("Út"), tr("St"), tr("Čt"),
+                               tr("Pá"), tr("So"), tr("Ne")};
+    for (int d = 0; d < 7; ++d) {
+        weekdays[d] = new QCheckBox(names[d], fill);
+        weekdays[d]->setChecked(true);
+        weekdayTimes[d] = new QTimeEdit(QTime(8, 0), fill);
+        weekdayTimes[d]->setDisplayFormat(u"HH:mm:ss"_s);
+        grid->addWidget(weekdays[d], d, 0);
+        grid->addWidget(weekdayTimes[d], d, 1);
+    }
+    DispCas = new QTimeEdit(QTime(8, 0), fill);
+    DispCas->setDisplayFormat(u"HH:mm:ss"_s);
+    connect(DispCas, &QTimeEdit::timeChanged, this, &TfrmMTBFnapln::setTicked);
+    DispCasMin = new QSpinBox(fill);
+    // Beyond a day is allowed in the edit so that it can be refused with a word.
+    DispCasMin->setRange(0, 99999);
+    DispCasMin->setValue(480);
+    connect(DispCasMin, &QSpinBox::valueChanged, this, [this](int minutes) {
+        if (const auto time = mtbf::AvailableTimeFill::ofMinutes(minutes))
+            setTicked(*time);
+        else
+            m_context.prompt.warning(mtbf::AvailableTimeFill::tooLong());
+    });
+    grid->addWidget(new QLabel(tr("disp.čas"), fill), 7, 0);
+    grid->addWidget(DispCas, 7, 1);
+    grid->addWidget(new QLabel(tr("min"), fill), 8, 0);
+    grid->addWidget(DispCasMin, 8, 1);
+    DatumOD = dateEdit(fill);
+    DatumDO = dateEdit(fill);
+    grid->addWidget(new QLabel(tr("od"), fill), 9, 0);
+    grid->addWidget(DatumOD, 9, 1);
+    grid->addWidget(new QLabel(tr("do"), fill), 10, 0);
+    grid->addWidget(DatumDO, 10, 1);
+    auto *fillButton = new QPushButton(tr("Naplnit"), fill);
+    connect(fillButton, &QPushButton::clicked, this, &TfrmMTBFnapln::LMDButton35Click);
+    grid->addWidget(fillButton, 11, 0, 1, 2);
+    right->addWidget(fill);
+
+    auto *removal = new QGroupBox(tr("Odstranění disp.času"), page);
+    auto *removalGrid = new QGridLayout(removal);
+    DatumDelOD = dateEdit(removal);
+    DatumDelDO = dateEdit(removal);
+    removalGrid->addWidget(DatumDelOD, 0, 0);
+    removalGrid->addWidget(DatumDelDO, 0, 1);
+    auto *removeRange = new QPushButton(tr("Odstranit od-do"), removal);
+    auto *removeAll = new QPushButton(tr("Odstranit vše"), removal);
+    connect(removeRange, &QPushButton::clicked, this, &TfrmMTBFnapln::LMDButton40Click);
+    connect(removeAll, &QPushButton::clicked, this, &TfrmMTBFnapln::LMDButton41Click);
+    removalGrid->addWidget(removeRange, 1, 0);
+    removalGrid->addWidget(removeAll, 1, 1);
+    right->addWidget(removal);
+    right->addStretch();
+    layout->addLayout(right);
+    return page;
+}
+
+QWidget *TfrmMTBFnapln::buildImport()
+{
+    auto *page = new QWidget;
+    auto *layout = new QGridLayout(page);
+    ComboBox1 = new QComboBox(page);
+    ComboBox1->addItems({u"SkMod"_s, u"Typ3"_s});
+    LMDFileOpenEdit1 = new QLineEdit(page);
+    auto *browse = new QPushButton(u"…"_s, page);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, {}, LMDFileOpenEdit1->text(),
+                                                          tr("Popis importu (*.json)"));
+        if (!file.isEmpty())
+            LMDFileOpenEdit1->setText(file);
+    });
+    auto *import = new QPushButton(tr("Import dle ") + ComboBox1->currentText(), page);
+    connect(ComboBox1, &QComboBox::currentTextChanged, import,
+            [import](const QString &text) { import->setText(tr("Import dle ") + text); });
+    connect(import, &QPushButton::clicked, this, &TfrmMTBFnapln::btnImportClick);
+    layout->addWidget(ComboBox1, 0, 0);
+    layout->addWidget(LMDFileOpenEdit1, 0, 1);
+    layout->addWidget(browse, 0, 2);
+    layout->addWidget(import, 1, 0, 1, 3);
+    layout->setRowStretch(2, 1);
+    return page;
+}
+
+QWidget *TfrmMTBFnapln::buildDowntime()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(tr("Hromadné zápisy údržeb do prostojů k MTBF"), page));
+    auto *fill = new QPushButton(tr("Naplnit"), page);
+    connect(fill, &QPushButton::clicked, this, &TfrmMTBFnapln::downtimeFillClick);
+    layout->addWidget(fill);
+    layout->addStretch();
+    return page;
+}
+
+void TfrmMTBFnapln::downtimeFillClick()
+{
+    const QStringList machines = selected();
+    if (machines.isEmpty() || !m_context.prompt.confirm(tr("Opravdu naplnit z vybraných údržeb?")))
+        return;
+    int written = 0;
+    if (core::data::runShowingErrors(&m_context.prompt, [&] {
+            machines::mtbf::DowntimeFromMaintenance downtime(m_context.connection);
+            core::db::SaveScope scope(m_context.connection);
+            for (const QString &machine : machines)
+                written += downtime.transfer(machine, downtime.records(machine));
+            scope.commit();
+        }))
+        m_context.prompt.message(tr("Zapsáno prostojů: %1").arg(written));
+}
+
+QStringList TfrmMTBFnapln::selected() const
+{
+    return checkedMachines(*SMDBGrid2);
+}
+
+void TfrmMTBFnapln::setTicked(const QTime &time)
+{
+    for (int d = 0; d < 7; ++d)
+        if (weekdays[d]->isChecked())
+            weekdayTimes[d]->setTime(time);
+}
+
+void TfrmMTBFnapln::LMDButton35Click()
+{
+    const QStringList machines = selected();
+    if (machines.isEmpty() || DatumOD->date() > DatumDO->date())
+        return;
+    if (!m_context.prompt.confirm(tr("Opravdu naplnit disp.čas ") + u"\n\r"_s
+                                  + range(DatumOD, DatumDO)))
+        return;
+    mtbf::AvailableTimeFill::WeekTimes times;
+    for (int d = 0; d < 7; ++d)
+        if (weekdays[d]->isChecked())
+            times[d] = weekdayTimes[d]->time();
+    if (core::data::runShowingErrors(&m_context.prompt, [&] {
+            mtbf::AvailableTimeFill(m_context.connection)
+                .fill(machines, DatumOD->date(), DatumDO->date(), times);
+        }))
+        m_context.prompt.message(tr("Disponibilní čas stroje úspěšně naplněn."));
+}
+
+void TfrmMTBFnapln::LMDButton40Click()
+{
+    const QStringList machines = selected();
+    if (machines.isEmpty() || DatumDelOD->date() > DatumDelDO->date())
+        return;
+    if (!m_context.prompt.confirm(tr("Opravdu odstranit disp.čas ") + u"\n\r"_s
+                                  + range(DatumDelOD, DatumDelDO)))
+        return;
+    if (core::data::runShowingErrors(&m_context.prompt, [&] {
+            machines::mtbf::AvailableTime(m_context.connection)
+                .remove(machines, DatumDelOD->date(), DatumDelDO->date());
+        }))
+        m_context.prompt.message(tr("Disponibilní čas úspěšně odstraněn."));
+}
+
+void TfrmMTBFnapln::LMDButton41Click()
+{
+    const QStringList machines = selected();
+    if (machines.isEmpty() || !m_context.prompt.confirm(tr("Opravdu odstranit všechen disp.čas?")))
+        return;
+    if (core::data::runShowingErrors(&m_context.prompt, [&] {
+            machines::mtbf::AvailableTime(m_context.connection).removeAll(machines);
+        }))
+        m_context.prompt.message(tr("Disponibilní čas úspěšně odstraněn."));
+}
+
+void TfrmMTBFnapln::btnImportClick()
+{
+    const QString specPath = LMDFileOpenEdit1->text().trimmed();
+    if (specPath.isEmpty() || !m_context.prompt.confirm(tr("Chcete opravdu naplnit?")))
+        return;
+    const auto group =
+        ComboBox1->currentIndex() == 1 ? mtbf::ImportGroup::Typ3 : mtbf::ImportGroup::SkMod;
+    mtbf::ImportOutcome outcome;
+    try {
+        const auto spec = mtbf::ImportSpec::load(specPath);
+        outcome = mtbf::AvailableTimeImport(m_context.connection).run(spec.sourceFile, spec, group);
+    } catch (const std::runtime_error &error) {
+        m_context.prompt.error(QString::fromUtf8(error.what()));
+        return;
+    }
+    QString text = tr("OK!") + u'\n'
+        + tr("Importováno: %1, chyb: %2").arg(outcome.imported).arg(outcome.errors.size());
+    if (!outcome.errors.isEmpty())
+        text += u'\n' + outcome.errors.mid(0, 10).join(u'\n');
+    m_context.prompt.message(text);
+}
+
+} // namespace statistics

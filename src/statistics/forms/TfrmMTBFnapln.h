@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+class QTimeEdit;
+
+namespace core {
+struct AppContext;
+}
+
+namespace statistics {
+
+// "Naplnění disponibilního času MTBF": the available time of the ticked
+// machines filled by weekday or removed, and imported from a file of hours
+// per machine group; the downtime of performed maintenance written as the
+// machines' downtime rows.
+class TfrmMTBFnapln : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmMTBFnapln(core::AppContext &context, QWidget *owner);
+
+    // "Naplnit", "Odstranit od-do", "Odstranit vše", "Import", and "Naplnit"
+    // of tab "Prostoje": the downtime of the ticked machines' performed
+    // maintenance written as downtime rows.
+    void LMDButton35Click();
+    void LMDButton40Click();
+    void LMDButton41Click();
+    void btnImportClick();
+    void downtimeFillClick();
+
+    QListWidget *SMDBGrid2 = nullptr;
+    std::array<QCheckBox *, 7> weekdays{};
+    std::array<QTimeEdit *, 7> weekdayTimes{};
+    QTimeEdit *DispCas = nullptr;
+    QSpinBox *DispCasMin = nullptr;
+    QDateEdit *DatumOD = nullptr;
+    QDateEdit *DatumDO = nullptr;
+    QDateEdit *DatumDelOD = nullptr;
+    QDateEdit *DatumDelDO = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QLineEdit *LMDFileOpenEdit1 = nullptr;
+
+private:
+    QWidget *buildMain();
+    QWidget *buildImport();
+    QWidget *buildDowntime();
+    QStringList selected() const;
+    void setTicked(const QTime &time);
+
+    core::AppContext &m_context;
+};
+
+} // namespace statistics

@@ -1,0 +1,271 @@
+#include "MtbfScreenFixture.h"
+#include "PdfText.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/forms/WindowHost.h"
+#include "shell/jobs/JobLog.h"
+#include "shell/jobs/JobOwners.h"
+#include "statistics/forms/MtbfImportJob.h"
+#include "statistics/forms/TfrmMTBF.h"
+#include "statistics/forms/TfrmMTBFnapln.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QDateEdit>
+#include <QFile>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+
+namespace {
+
+const QDate d1(2025, 3, 3);
+const QDate d2(2025, 3, 4);
+
+class MtbfScreenTest : public mtbftest::MtbfScreenTest
+{
+protected:
+    // Opens "MTBF" from the main menu and runs check on it.
+    void withScreen(const std::function<void(statistics::TfrmMTBF &)> &check)
+    {
+        openFromMenu(u"MTBF1"_s, [&](QWidget &w) {
+            auto *screen = qobject_cast<statistics::TfrmMTBF *>(&w);
+            ASSERT_TRUE(screen);
+            check(*screen);
+        });
+    }
+};
+
+TEST_P(MtbfScreenTest, RanksTheMachinesAndOpensTheCardOnItsMtbfTab)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M1"_s, d2, QTime(8, 0));
+    stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d2);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M1"_s);
+        EXPECT_EQ(screen.DBGrid1->item(0, 4)->text(), u"1"_s);
+        EXPECT_EQ(screen.DBGrid1->item(0, 8)->text(), QLocale().toString(14.0, 'f', 4));
+        EXPECT_EQ(db().scalar(u"SELECT PocPoruch FROM StrDispCas WHERE EvidCisStroje = 'M1' "
+                              u"AND VyrDat = ?"_s,
+                              {d1})
+                      .toInt(),
+                  1);
+
+        screen.DBGrid1DblClick(0);
+    });
+    stroje =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(stroje);
+    EXPECT_EQ(stroje->tabs()->currentWidget(), stroje->page(u"TabSheet11"_s));
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje.field(u"EvidCislo"_s).asString(), u"M1"_s);
+}
+
+TEST_P(MtbfScreenTest, TheMachineRegistersFilterIsTheMachineList)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M2"_s, d1, QTime(8, 0));
+    ASSERT_TRUE(openRegister());
+    core::data::Dataset &machines = module<core::modules::TDM>().fftStroje;
+    machines.setFilterText(u"EvidCislo = 'M2'"_s);
+    machines.setFiltered(true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        EXPECT_EQ(screen.gridStrojeAll->count(), 1);
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        screen.cbMTBFbezPoruch->setChecked(true);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 1);
+        EXPECT_EQ(screen.DBGrid1->item(0, 1)->text(), u"M2"_s);
+        EXPECT_TRUE(screen.summary->text().contains(u"Filtr : EvidCislo = 'M2'"_s));
+    });
+    machines.setFiltered(false);
+}
+
+TEST_P(MtbfScreenTest, TheListPrintsTheScreensFigures)
+{
+    day(u"M1"_s, d1, QTime(8, 0));
+    day(u"M2"_s, d1, QTime(8, 0));
+    stop(u"M1"_s, d1, QTime(8, 0), QTime(10, 0), true);
+    stop(u"M2"_s, d1, QTime(8, 0), QTime(9, 0), true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d1);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        ASSERT_EQ(screen.DBGrid1->rowCount(), 2);
+        screen.Seznam1Click();
+        const QString text = reportingtest::PdfText(printFile).words();
+        // M1: 6 operating hours, one failure; M2: 7.
+        for (const QString &figure :
+             {screen.DBGrid1->item(0, 8)->text(), screen.DBGrid1->item(1, 8)->text()})
+            EXPECT_TRUE(text.contains(figure))
+                << figure.toStdString() << " in " << text.toStdString();
+        EXPECT_LT(text.indexOf(u"M1 "_s), text.indexOf(u"M2 "_s)) << "lowest MTBF first";
+    });
+}
+
+TEST_P(MtbfScreenTest, SaysNoRecordAndRefusesAnEleventhMachine)
+{
+    for (int i = 3; i <= 11; ++i)
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M%1"_s.arg(i, 2, 10, QChar(u'0'))},
+                   {u"Nazev"_s, u"Stroj"_s},
+                   {u"JeNastroj"_s, false}});
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD->setDate(d1);
+        screen.PrepDO->setDate(d2);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocetClick();
+        EXPECT_EQ(prompt.lastText(), u"No record!"_s);
+
+        ASSERT_EQ(screen.gridStrojeAll->count(), 11);
+        for (int i = 0; i < 11; ++i)
+            screen.gridStrojeAll->item(i)->setCheckState(Qt::Checked);
+        EXPECT_EQ(prompt.lastText(), u"Vyberte max 10 strojů!"_s);
+        EXPECT_EQ(screen.gridStrojeAll->item(10)->checkState(), Qt::Unchecked);
+    });
+}
+
+TEST_P(MtbfScreenTest, FollowsThePickedMachineWeekByWeek)
+{
+    const QDate sunday(2025, 1, 5), monday(2025, 1, 6);
+    day(u"M1"_s, sunday, QTime(8, 0));
+    day(u"M1"_s, monday, QTime(8, 0));
+    stop(u"M1"_s, monday, QTime(8, 0), QTime(9, 0), true);
+    withScreen([&](statistics::TfrmMTBF &screen) {
+        screen.PrepOD2->setDate(sunday);
+        screen.PrepDO2->setDate(monday);
+        screen.rgObdobi->setCurrentIndex(0);
+        screen.gridStrojeAll->item(0)->setCheckState(Qt::Checked);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        screen.btnPrepocet2Click();
+        ASSERT_EQ(screen.gridMTBF->rowCount(), 2);
+        EXPECT_EQ(screen.gridMTBF->item(0, 0)->text(), u"2025_1"_s);
+        EXPECT_EQ(screen.gridMTBF->item(1, 0)->text(), u"2025_2"_s);
+        EXPECT_EQ(screen.gridMTBF->horizontalHeaderItem(5)->text(), u"MTBF [M1] "_s);
+        EXPECT_EQ(screen.gridMTBF->item(1, 5)->text(), QLocale().toString(7.0, 'f', 2));
+        EXPECT_TRUE(screen.gridMTBF->item(0, 5)->text().isEmpty()) << "no failure in week 1";
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MtbfScreenTest);
+
+} // namespace
+
+namespace {
+
+class AvailableTimeScreenTest : public mtbftest::MtbfScreenTest
+{ };
+
+TEST_P(AvailableTimeScreenTest, FillsTheTickedMachinesFromTheMenu)
+{
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->SMDBGrid2->item(0)->setCheckState(Qt::Checked);
+        screen->DispCasMin->setValue(450);
+        EXPECT_EQ(screen->weekdayTimes[0]->time(), QTime(7, 30));
+        screen->DispCasMin->setValue(1500);
+        EXPECT_EQ(prompt.lastText(), u"Disponibilní čas musí být kratší než 24 hodin."_s);
+        EXPECT_EQ(screen->weekdayTimes[0]->time(), QTime(7, 30));
+        screen->DatumOD->setDate(d1);
+        screen->DatumDO->setDate(d2);
+        for (int pass = 0; pass < 2; ++pass) {
+            prompt.queueAnswer(Answer::Yes);
+            screen->LMDButton35Click();
+        }
+        EXPECT_EQ(prompt.lastText(), u"Disponibilní čas stroje úspěšně naplněn."_s);
+    });
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 2);
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 0);
+}
+
+TEST_P(AvailableTimeScreenTest, DowntimeFromMaintenanceOneRowADayARerunUpdates)
+{
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"R1"_s},
+               {u"ProfPC"_s, 1},
+               {u"Datum"_s, QDateTime(d1, QTime(0, 0))},
+               {u"DatZacatekP"_s, QDateTime(d1, QTime(0, 0))},
+               {u"ZacatekP"_s, QTime(22, 0)},
+               {u"DatKonecP"_s, QDateTime(d2, QTime(0, 0))},
+               {u"KonecP"_s, QTime(6, 0)},
+               {u"Prostoj"_s, 8.0},
+               {u"TypProstoje"_s, u"P"_s}});
+    openFromMenu(u"NaplnnidispasuMTBF1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<statistics::TfrmMTBFnapln *>(&w);
+        ASSERT_TRUE(screen);
+        screen->SMDBGrid2->item(0)->setCheckState(Qt::Checked);
+        for (int pass = 0; pass < 2; ++pass) {
+            prompt.queueAnswer(Answer::Yes);
+            screen->downtimeFillClick();
+            EXPECT_EQ(prompt.lastText(), u"Zapsáno prostojů: 2"_s);
+        }
+    });
+    EXPECT_EQ(rows(u"StrSledPro"_s, u"M1"_s), 2);
+}
+
+TEST_P(AvailableTimeScreenTest, TheNightlyImportLogsBadLinesAndTheCounts)
+{
+    db().exec(u"UPDATE Stroje SET Typ3 = 'L1'"_s);
+    const QString csv = folder.filePath(u"hours.csv"_s);
+    const QString spec = folder.filePath(u"hours.json"_s);
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(spec, R"({"file": ")" + csv.toUtf8() + R"(", "firstRow": 1})");
+    db().exec(u"UPDATE Param SET MTBFpath = ?"_s, {QVariant(u"1;"_s + spec)});
+    const struct
+    {
+        const char *name;
+        QByteArray csv;
+        QStringList lines; // after the date
+    } cases[] = {
+        {"one bad line",
+         "L1;03.03.2025;8\nL1;xx;8\n",
+         {u"Řádek 2: skupina, datum nebo hodiny nelze přečíst"_s, u"Total Errors:1 !!!"_s}},
+        {"nothing imported", "L9;03.03.2025;8\n", {u"Total Imported=0 !!!"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(csv, c.csv);
+        QTemporaryDir logs;
+        shell::jobs::JobLog log(clock, logs.path());
+        shell::jobs::JobOwners owners;
+        statistics::attachMtbfImport(owners, *context, log);
+        ASSERT_TRUE(owners.mtbfImport);
+        owners.mtbfImport();
+        QFile file(logs.filePath(u"Gridy/MTBFerror.log"_s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        for (QString &line : lines)
+            line = line.trimmed().section(u' ', 1);
+        EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M1"_s), 1);
+    EXPECT_EQ(rows(u"StrDispCas"_s, u"M2"_s), 1);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(AvailableTimeScreenTest);
+
+} // namespace
