@@ -4329,6 +4329,10 @@ Save a new number formula in the series.</translation>
         <source>Číselník skupina - umístění</source>
         <translation>Code list group - location</translation>
     </message>
+    <message>
+        <source>Naplnění disponibilního času MTBF</source>
+        <translation>Filling the available time for MTBF</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjednavky</name>
@@ -20058,7 +20062,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Byl automaticky vložen náčrtek EWO listu.</source>
-        <translation>The EWO sheet's sketch was inserted automatically.</translation>
+        <translation>The EWO sheet&apos;s sketch was inserted automatically.</translation>
     </message>
     <message>
         <source>Chcete vyřídit připojené hlášení k právě zapsané údržbě?</source>
@@ -24596,6 +24600,401 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>statistics::AvailableTimeFill</name>
+    <message>
+        <source>Disponibilní čas musí být kratší než 24 hodin.</source>
+        <translation>The available time must be shorter than 24 hours.</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::AvailableTimeImport</name>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je příliš velký.</source>
+        <translation>The file %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Popis importu nelze přečíst: %1</source>
+        <translation>The import description cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Popis importu má neplatné číslo sloupce nebo řádku.</source>
+        <translation>The import description has an invalid column or row number.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: </source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>skupina, datum nebo hodiny nelze přečíst</source>
+        <translation>group, date or hours cannot be read</translation>
+    </message>
+    <message>
+        <source>disponibilní čas musí být kratší než 24 hodin</source>
+        <translation>the available time must be shorter than 24 hours</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::MtbfByPeriod</name>
+    <message>
+        <source>Vyberte max 10 Strojů!</source>
+        <translation>Choose at most 10 Machines!</translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmMTBF</name>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>MTBF</source>
+        <translation>MTBF</translation>
+    </message>
+    <message>
+        <source>MTBF II</source>
+        <translation>MTBF II</translation>
+    </message>
+    <message>
+        <source>Dvojklik - odskok na kartu stroje</source>
+        <translation>Double click - jump to the machine card</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Počet poruch</source>
+        <translation>Failures</translation>
+    </message>
+    <message>
+        <source>Disp.čas</source>
+        <translation>Avail. time</translation>
+    </message>
+    <message>
+        <source>Doba poruch</source>
+        <translation>Failure time</translation>
+    </message>
+    <message>
+        <source>Intenzita poruch</source>
+        <translation>Failure intensity</translation>
+    </message>
+    <message>
+        <source>MTTR</source>
+        <translation>MTTR</translation>
+    </message>
+    <message>
+        <source>% doby oprav</source>
+        <translation>% of repair time</translation>
+    </message>
+    <message>
+        <source>MTBF za linku</source>
+        <translation>MTBF per line</translation>
+    </message>
+    <message>
+        <source>Typ3</source>
+        <translation>Type3</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Disponibilní čas</source>
+        <translation>Available time</translation>
+    </message>
+    <message>
+        <source>MTBFsum=průměr</source>
+        <translation>MTBFsum=average</translation>
+    </message>
+    <message>
+        <source>MTBF minuty</source>
+        <translation>MTBF minutes</translation>
+    </message>
+    <message>
+        <source>MTBF i bez poruch</source>
+        <translation>MTBF also without failures</translation>
+    </message>
+    <message>
+        <source>seznam</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source> Stroje [0]</source>
+        <translation> Machines [0]</translation>
+    </message>
+    <message>
+        <source> Stroje [%1]</source>
+        <translation> Machines [%1]</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>týden</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>měsíc</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>Opravdu přepočítat dobu poruch za období</source>
+        <translation>Really recount fault time for period</translation>
+    </message>
+    <message>
+        <source>od </source>
+        <translation>from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> until </translation>
+    </message>
+    <message>
+        <source>Linka(</source>
+        <translation>Line(</translation>
+    </message>
+    <message>
+        <source>No record!</source>
+        <translation>No record!</translation>
+    </message>
+    <message>
+        <source>Sumární: MTBF %1  MTTR %2  %3 %</source>
+        <translation>Summary: MTBF %1  MTTR %2  %3 %</translation>
+    </message>
+    <message>
+        <source>Filtr : </source>
+        <translation>Filter : </translation>
+    </message>
+    <message>
+        <source>od : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source> do : </source>
+        <translation> to : </translation>
+    </message>
+    <message>
+        <source>Sumární: MTBF %1  MTTR %2</source>
+        <translation>Summary: MTBF %1  MTTR %2</translation>
+    </message>
+    <message>
+        <source>Vyberte max 10 strojů!</source>
+        <translation>Choose at most 10 machines!</translation>
+    </message>
+    <message>
+        <source>Opravdu přepočítat pro všechny stroje?</source>
+        <translation>Really recalculate for all machines?</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>MTBF [%1] </source>
+        <translation>MTBF [%1] </translation>
+    </message>
+    <message>
+        <source>MTTR [%1] </source>
+        <translation>MTTR [%1] </translation>
+    </message>
+</context>
+<context>
+    <name>statistics::TfrmMTBFnapln</name>
+    <message>
+        <source>od </source>
+        <translation>from </translation>
+    </message>
+    <message>
+        <source> do </source>
+        <translation> until </translation>
+    </message>
+    <message>
+        <source>Naplnění disponibilního času MTBF</source>
+        <translation>Filling the available time for MTBF</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Prostoje</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Označit vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznačit vše</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Naplnění</source>
+        <translation>Filling</translation>
+    </message>
+    <message>
+        <source>Po</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Út</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>St</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Čt</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Pá</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>disp.čas</source>
+        <translation>avail. time</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Naplnit</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Odstranění disp.času</source>
+        <translation>Removal of avail. time</translation>
+    </message>
+    <message>
+        <source>Odstranit od-do</source>
+        <translation>Remove from-to</translation>
+    </message>
+    <message>
+        <source>Odstranit vše</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Popis importu (*.json)</source>
+        <translation>Import description (*.json)</translation>
+    </message>
+    <message>
+        <source>Import dle </source>
+        <translation>Import by </translation>
+    </message>
+    <message>
+        <source>Hromadné zápisy údržeb do prostojů k MTBF</source>
+        <translation>Bulk writing of maintenance into downtimes for MTBF</translation>
+    </message>
+    <message>
+        <source>Opravdu naplnit z vybraných údržeb?</source>
+        <translation>Really fill from the chosen maintenance?</translation>
+    </message>
+    <message>
+        <source>Zapsáno prostojů: %1</source>
+        <translation>Downtimes written: %1</translation>
+    </message>
+    <message>
+        <source>Opravdu naplnit disp.čas </source>
+        <translation>Really complete avail.time </translation>
+    </message>
+    <message>
+        <source>Disponibilní čas stroje úspěšně naplněn.</source>
+        <translation>Available time of machine filled successfully. .</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit disp.čas </source>
+        <translation>Really remove avail.time </translation>
+    </message>
+    <message>
+        <source>Disponibilní čas úspěšně odstraněn.</source>
+        <translation>Available time removed successfully.</translation>
+    </message>
+    <message>
+        <source>Opravdu odstranit všechen disp.čas?</source>
+        <translation>Really remove all avail.time?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu naplnit?</source>
+        <translation>Do you really want to fill them?</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Importováno: %1, chyb: %2</source>
+        <translation>Imported: %1, errors: %2</translation>
+    </message>
+</context>
+<context>
     <name>stock::StockLevelList</name>
     <message>
         <source>Seznam</source>
@@ -25972,11 +26371,11 @@ Machine: </translation>
     </message>
     <message>
         <source>(Hlavička inventury zůstane zachována, vymažou se pouze řádky)</source>
-        <translation>(The stock-taking's header stays, only its rows are deleted)</translation>
+        <translation>(The stock-taking&apos;s header stays, only its rows are deleted)</translation>
     </message>
     <message>
         <source>Ocenění inventury je konečné až s účetní uzávěrkou měsíce, protože během měsíce se mohou ještě měnit ceny na příjemkách. Stav účetní uzávěrky (</source>
-        <translation>The valuation of the stock-taking is final only with the month's accounting closing, because prices on receipts may still change during the month. State of the accounting closing (</translation>
+        <translation>The valuation of the stock-taking is final only with the month&apos;s accounting closing, because prices on receipts may still change during the month. State of the accounting closing (</translation>
     </message>
     <message>
         <source>): [uzavřeno] , takže ocenění už je konečné. Poslední přepočet: </source>
