@@ -1,6 +1,7 @@
 #include "costs/forms/CostScreens.h"
 
 #include "core/app/ScreenRegistry.h"
+#include "costs/forms/TfrmExtNakl.h"
 #include "costs/forms/TfrmImportFaktExt.h"
 
 using namespace Qt::StringLiterals;
@@ -14,6 +15,16 @@ void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &contex
                  {},
                  [&context](const core::ScreenCall &call) {
                      return new TfrmImportFaktExt(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmExtNakl"_s,
+                 core::ScreenKind::Dialog,
+                 u"Externnklady1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     auto *form = new TfrmExtNakl(context, screens, call.owner);
+                     // Opened by a screen it is an invoice picker.
+                     form->setPicker(!call.fromMenu, call.fromMenu);
+                     return form;
                  },
                  {}});
 }
