@@ -24,6 +24,9 @@ void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &contex
                      auto *form = new TfrmExtNakl(context, screens, call.owner);
                      // Opened by a screen it is an invoice picker.
                      form->setPicker(!call.fromMenu, call.fromMenu);
+                     // The machine card's and the order's jumps hand the invoice over.
+                     if (!call.argument.isEmpty())
+                         form->standOn(call.argument);
                      return form;
                  },
                  {}});

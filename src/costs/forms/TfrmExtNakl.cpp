@@ -315,6 +315,12 @@ void TfrmExtNakl::reread(const QString &icf)
     });
 }
 
+void TfrmExtNakl::standOn(const QString &icf)
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { m_diag.nxFEXTNH.locate(u"ICF"_s, {icf}); });
+}
+
 QString TfrmExtNakl::pickKind()
 {
     if (!m_screens.contains(u"TfrmStupneUdrzby"_s))

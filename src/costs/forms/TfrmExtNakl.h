@@ -39,6 +39,9 @@ public:
     QPushButton *exportButton() const { return m_export; }
     ui::forms::DocumentsTab *documents() const { return m_documents; }
 
+    // Stands on the invoice; stays put when the list does not hold it.
+    void standOn(const QString &icf);
+
     void Generovatrozpis1Click();
     void Generovatrozpis2Click();
     void LMDButton4Click();

@@ -61,6 +61,23 @@ TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &conte
     return services;
 }
 
+const TfrmCodeTree::Texts costCentreTexts{
+    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákladová střediska"),
+    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákladová střediska"),
+    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Stroje s daným NS"),
+    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákladová střediska - všechny stroje : "),
+    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákl.středisko"),
+};
+
+// The flat cost-centre picker: codes by level, as the accounting lists them.
+const ui::forms::CodeListDialog::Definition TfrmVyberNS{
+    "TfrmVyberNS",
+    QT_TRANSLATE_NOOP("TfrmVyberNS", "Výběr nákladového střediska"),
+    u"Kod"_s,
+    {{u"Kod"_s, QT_TRANSLATE_NOOP("TfrmVyberNS", "Kód"), 10},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmVyberNS", "Název"), 40}},
+};
+
 const QString &rootName()
 {
     static const QString name = QCoreApplication::translate("TfrmMain", "Podnik");
@@ -122,6 +139,23 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
                                        call.owner);
                  },
                  {}});
+    screens.add({u"TfrmNS"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"mniNaklStred"_s,
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     core::data::TableDataset &centres = dm(context).fftNaklStrediska;
+                     codetrees::CodeTree(centres, codetrees::TreeTable::costCentres())
+                         .ensureRoot(rootName());
+                     auto *form = new TfrmCodeTree(centres, codetrees::TreeTable::costCentres(),
+                                                   costCentreTexts, context.prompt,
+                                                   treeServices(shell, context), call.owner);
+                     form->setObjectName(u"frmNS"_s);
+                     return form;
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(
+        TfrmVyberNS, {}, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDM>().fftNaklStrediskaAll; }));
     screens.add(
         {u"TfrmUmisteni"_s,
          core::ScreenKind::EntityRegister,
