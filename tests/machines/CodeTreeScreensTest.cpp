@@ -9,7 +9,7 @@
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/CodeTreePanel.h"
 #include "machines/forms/TfrmBO.h"
-#include "machines/forms/TfrmCodeTree.h"
+#include "machines/forms/TfrmNS.h"
 #include "machines/forms/TfrmModuly.h"
 #include "machines/forms/TfrmSkMod.h"
 #include "machines/forms/TfrmPripojNastroje.h"
@@ -125,7 +125,7 @@ TEST_P(CodeTreeScreensTest, ShutdownPointsStartWithTheRootAndListTheMachinesOfAS
 TEST_P(CodeTreeScreensTest, CostCentresCarryARenamedOrRemovedCodeIntoEveryTableHoldingIt)
 {
     openRegisterFromMenu(u"mniNaklStred"_s, [this](QWidget &shown) {
-        auto *form = qobject_cast<machines::TfrmCodeTree *>(&shown);
+        auto *form = qobject_cast<machines::TfrmNS *>(&shown);
         ASSERT_TRUE(form);
         EXPECT_EQ(value(u"SELECT Nazev FROM NaklStrediska WHERE Kod = 'X' AND BlokParent_ID = 0"_s),
                   u"Podnik"_s);

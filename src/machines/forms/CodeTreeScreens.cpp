@@ -13,6 +13,7 @@
 #include "machines/forms/ModuleCodeLists.h"
 #include "machines/forms/TfrmBO.h"
 #include "machines/forms/TfrmModuly.h"
+#include "machines/forms/TfrmNS.h"
 #include "machines/forms/TfrmSkMod.h"
 #include "machines/forms/TfrmUmisteni.h"
 #include "machines/forms/TfrmVyberDily.h"
@@ -60,14 +61,6 @@ TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &conte
     };
     return services;
 }
-
-const TfrmCodeTree::Texts costCentreTexts{
-    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákladová střediska"),
-    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákladová střediska"),
-    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Stroje s daným NS"),
-    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákladová střediska - všechny stroje : "),
-    QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Nákl.středisko"),
-};
 
 // The flat cost-centre picker: codes by level, as the accounting lists them.
 const ui::forms::CodeListDialog::Definition TfrmVyberNS{
@@ -146,11 +139,8 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
                      core::data::TableDataset &centres = dm(context).fftNaklStrediska;
                      codetrees::CodeTree(centres, codetrees::TreeTable::costCentres())
                          .ensureRoot(rootName());
-                     auto *form = new TfrmCodeTree(centres, codetrees::TreeTable::costCentres(),
-                                                   costCentreTexts, context.prompt,
-                                                   treeServices(shell, context), call.owner);
-                     form->setObjectName(u"frmNS"_s);
-                     return form;
+                     return new TfrmNS(centres, context.prompt, treeServices(shell, context),
+                                       call.owner);
                  },
                  {}});
     screens.add(ui::forms::codeListScreen(
