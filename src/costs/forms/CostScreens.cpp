@@ -3,6 +3,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "costs/forms/TfrmImportFaktExt.h"
+#include "costs/invoices/InvoicePickerRequest.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,9 +25,14 @@ void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &contex
                      auto *form = new TfrmExtNakl(context, screens, call.owner);
                      // Opened by a screen it is an invoice picker.
                      form->setPicker(!call.fromMenu, call.fromMenu);
-                     // The machine card's and the order's jumps hand the invoice over.
-                     if (!call.argument.isEmpty())
-                         form->standOn(call.argument);
+                     // The machine card's and the order's jumps hand the invoice
+                     // over; the order's invoice choice a filter too.
+                     const auto request =
+                         invoices::InvoicePickerRequest::fromArgument(call.argument);
+                     if (!request.filter.isEmpty() && form->filter())
+                         form->filter()->applyText(request.filter);
+                     if (!request.icf.isEmpty())
+                         form->standOn(request.icf);
                      return form;
                  },
                  {}});
