@@ -707,6 +707,38 @@ TEST_P(FollowUpTest, TheOrderFormCancelsThroughItsMenuAndShowsTheInvoicesTab)
     EXPECT_DOUBLE_EQ(onOrder(), 7.0);
 }
 
+TEST_P(FollowUpTest, TheOrdersInvoiceIsPickedOnTheInvoiceScreenAmongInvoicesWithoutAnOrder)
+{
+    for (const auto &[number, linked] :
+         {std::pair{u"F1"_s, QVariant(12345)}, {u"F2"_s, QVariant()}})
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, number},
+                   {u"VS"_s, number},
+                   {u"CisObj"_s, linked},
+                   {u"Castka"_s, Money::fromWhole(100).toSqlValue()},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        auto *button = form.findChild<QToolButton *>(u"JvDBComboEdit6"_s);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isEnabled());
+        QStringList offered;
+        whenModalShows([&](QWidget &shown) {
+            auto *screen = qobject_cast<costs::TfrmExtNakl *>(&shown);
+            ASSERT_TRUE(screen);
+            core::data::Dataset &invoices = screen->masterGrid()->dataset();
+            for (invoices.first(); !invoices.eof(); invoices.next())
+                offered.append(invoices[u"ICF"_s].asString());
+            ASSERT_TRUE(invoices.locate(u"ICF"_s, {u"F2"_s}));
+            screen->okButton()->click();
+        });
+        button->click();
+        EXPECT_EQ(offered, QStringList{u"F2"_s});
+    });
+    EXPECT_EQ(header(order, u"ICF"_s).toString(), u"F2"_s);
+}
+
 TEST_P(FollowUpTest, TheOrderFormsSimpleBreakdownChargesTheInvoiceToANewRepair)
 {
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}});
