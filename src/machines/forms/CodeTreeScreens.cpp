@@ -65,7 +65,7 @@ TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &conte
 // The flat cost-centre picker: codes by level, as the accounting lists them.
 const ui::forms::CodeListDialog::Definition TfrmVyberNS{
     "TfrmVyberNS",
-    QT_TRANSLATE_NOOP("TfrmVyberNS", "Výběr nákladového střediska"),
+    QT_TRANSLATE_NOOP("TfrmVyberNS", "Výběr Nákladového střediska"),
     u"Kod"_s,
     {{u"Kod"_s, QT_TRANSLATE_NOOP("TfrmVyberNS", "Kód"), 10},
      {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmVyberNS", "Název"), 40}},
