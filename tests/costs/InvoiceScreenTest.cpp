@@ -7,6 +7,7 @@
 #include "costs/invoices/InvoiceListRules.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -95,6 +96,26 @@ TEST_P(InvoiceScreenTest, TheControlRecalculationMendsTheInvoiceAndEveryRecordIt
     EXPECT_EQ(lines,
               QStringList{u"U faktury ICF: F1 změna rozepsané částky z: 0.0000 na: "
                           u"500.0000"_s});
+}
+
+TEST_P(InvoiceScreenTest, TheBreakdownAndItsStornoRunOnTheCurrentInvoice)
+{
+    db().exec(u"UPDATE UisParam SET DruhUdrProAutFEXTNR = ?"_s, {kind});
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        ASSERT_EQ(form->masterGrid()->dataset()[u"ICF"_s].asString(), u"F1"_s);
+        auto *generate = form->findChild<QAction *>(u"Generovatrozpis1"_s);
+        ASSERT_TRUE(generate);
+        generate->trigger();
+        EXPECT_EQ(form->rowGrid()->dataset().recordCount(), 1) << "the rows are read again";
+        EXPECT_EQ(stored(invoiceField(u"F1"_s, u"ZbyvaRoz"_s)), Money());
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form->stornoButton()->click();
+        EXPECT_EQ(form->rowGrid()->dataset().recordCount(), 0);
+    });
+    EXPECT_EQ(count(u"FEXTNR"_s), 0);
+    EXPECT_EQ(stored(invoiceField(u"F1"_s, u"ZbyvaRoz"_s)), Money::fromWhole(1000));
 }
 
 TEST_P(InvoiceScreenTest, AnEmptyListHasNothingToExport)

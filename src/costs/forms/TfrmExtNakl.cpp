@@ -352,50 +352,46 @@ QString TfrmExtNakl::pickMachine()
                                                       : QString();
 }
 
-void TfrmExtNakl::Generovatrozpis1Click()
+void TfrmExtNakl::onCurrentInvoice(const std::function<void(const QString &)> &command)
 {
     const QString icf = currentIcf();
     if (icf.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        // The command reads the stored invoice.
         if (m_diag.nxFEXTNH.isEditing())
             m_diag.nxFEXTNH.post();
+        command(icf);
+    });
+    reread(icf);
+}
+
+void TfrmExtNakl::Generovatrozpis1Click()
+{
+    onCurrentInvoice([this](const QString &icf) {
         invoices::SimpleBreakdown(m_context.connection, m_context.prompt, m_user,
                                   m_context.clock.now())
             .Generovatrozpis1Click(icf, false, [this] { return pickKind(); });
     });
-    reread(icf);
 }
 
 void TfrmExtNakl::Generovatrozpis2Click()
 {
-    const QString icf = currentIcf();
-    if (icf.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m_diag.nxFEXTNH.isEditing())
-            m_diag.nxFEXTNH.post();
+    onCurrentInvoice([this](const QString &icf) {
         invoices::EvenSplit(m_context.connection, m_context.prompt, m_user)
             .Generovatrozpis2Click(
                 icf, ui::forms::dataModules(m_context).get<core::modules::TDM>().fftUdrzbyAll);
     });
-    reread(icf);
 }
 
 void TfrmExtNakl::LMDButton4Click()
 {
-    const QString icf = currentIcf();
-    if (icf.isEmpty())
-        return;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m_diag.nxFEXTNH.isEditing())
-            m_diag.nxFEXTNH.post();
+    onCurrentInvoice([this](const QString &icf) {
         invoices::CompleteBreakdown(m_context.connection, m_context.prompt, m_user,
                                     m_context.clock.now())
             .LMDButton4Click(
                 icf, [this] { return pickMachine(); }, [this] { return pickKind(); });
     });
-    reread(icf);
 }
 
 void TfrmExtNakl::stornoClick()

@@ -4,6 +4,8 @@
 #include "costs/invoices/InvoiceData.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <functional>
+
 class QPushButton;
 class QToolButton;
 
@@ -59,6 +61,8 @@ private:
     void buildRows();
     void buildButtons();
     QString currentIcf() const;
+    // Runs a command on the stored current invoice, then reads the lists again.
+    void onCurrentInvoice(const std::function<void(const QString &)> &command);
     // Reads the invoices and rows again and stands on the invoice.
     void reread(const QString &icf);
     QString pickKind();
