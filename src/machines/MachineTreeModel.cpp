@@ -19,11 +19,12 @@ const QColor memberColour(0, 255, 255);
 
 } // namespace
 
-MachineTreeModel::Columns MachineTreeModel::codeList(const QString &code, const QString &name)
+MachineTreeModel::Columns MachineTreeModel::codeList(const QString &code, const QString &name,
+                                                     const QString &id, const QString &parent)
 {
     Columns columns;
-    columns.id = u"Bod_ID"_s;
-    columns.parent = u"BodParent_ID"_s;
+    columns.id = id;
+    columns.parent = parent;
     columns.number = code;
     columns.name = name;
     columns.outOfService.clear();

@@ -37,8 +37,10 @@ public:
         QString withoutRecords = QStringLiteral("JeBezZapisu");
         QStringList titles; // empty: the machine register's
     };
-    // The columns of a hierarchical code list with its code and name fields.
-    static Columns codeList(const QString &code, const QString &name);
+    // The columns of a hierarchical code list with its code, name and tree fields.
+    static Columns codeList(const QString &code, const QString &name,
+                            const QString &id = QStringLiteral("Bod_ID"),
+                            const QString &parent = QStringLiteral("BodParent_ID"));
 
     explicit MachineTreeModel(core::data::Dataset &tree, QObject *parent = nullptr);
     MachineTreeModel(core::data::Dataset &tree, Columns columns, QObject *parent = nullptr);

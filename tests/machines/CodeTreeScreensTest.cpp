@@ -9,6 +9,7 @@
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/CodeTreePanel.h"
 #include "machines/forms/TfrmBO.h"
+#include "machines/forms/TfrmNS.h"
 #include "machines/forms/TfrmModuly.h"
 #include "machines/forms/TfrmSkMod.h"
 #include "machines/forms/TfrmPripojNastroje.h"
@@ -118,6 +119,91 @@ TEST_P(CodeTreeScreensTest, ShutdownPointsStartWithTheRootAndListTheMachinesOfAS
         form->tabs()->setCurrentIndex(0);
         EXPECT_FALSE(periods.isActive()) << "closed when the tab is left";
         EXPECT_EQ(value(u"SELECT BodOdstavky FROM PlanOdstavLin"_s), u"X"_s);
+    });
+}
+
+TEST_P(CodeTreeScreensTest, CostCentresCarryARenamedOrRemovedCodeIntoEveryTableHoldingIt)
+{
+    openRegisterFromMenu(u"mniNaklStred"_s, [this](QWidget &shown) {
+        auto *form = qobject_cast<machines::TfrmNS *>(&shown);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(value(u"SELECT Nazev FROM NaklStrediska WHERE Kod = 'X' AND BlokParent_ID = 0"_s),
+                  u"Podnik"_s);
+        EXPECT_EQ(count(u"NaklStrediska"_s), 1);
+        machines::CodeTreePanel &panel = *form->panel();
+        EXPECT_FALSE(button(shown, u"btnOdstran"_s)->isEnabled()) << "the root stays";
+        EXPECT_FALSE(button(shown, u"btnVlozNad"_s)->isEnabled()) << "no second root";
+        EXPECT_FALSE(button(shown, u"btnPresun"_s)->isEnabled());
+        button(shown, u"btnVlozPod"_s)->click();
+        const qint64 a = panel.currentId();
+        EXPECT_EQ(value(u"SELECT Kod FROM NaklStrediska WHERE Blok_ID = ?"_s, {a}).toString(),
+                  u"New%1"_s.arg(a));
+        button(shown, u"btnVlozPod"_s)->click();
+        const qint64 b = panel.currentId();
+        EXPECT_EQ(
+            value(u"SELECT BlokParent_ID FROM NaklStrediska WHERE Blok_ID = ?"_s, {b}).toLongLong(),
+            a);
+        EXPECT_FALSE(panel.tree().canMove({a}, b)) << "never under its own descendant";
+        const QString codeB =
+            value(u"SELECT Kod FROM NaklStrediska WHERE Blok_ID = ?"_s, {b}).toString();
+        const QString old = u"New%1"_s.arg(a);
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Stroj"_s}, {u"NaklStredisko"_s, old}});
+        insertRow(
+            u"Stroje"_s,
+            {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Stroj"_s}, {u"NaklStredisko"_s, codeB}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Stroj"_s},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 1), QTime())},
+                   {u"DruhUdrzby"_s, u"K"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"NaklStredisko"_s, old}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Stroj"_s},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 1), QTime())},
+                   {u"DruhUdrzby"_s, u"K"_s},
+                   {u"ProfPC"_s, 2},
+                   {u"NaklStredisko"_s, old.toLower()}});
+        insertRow(u"FEXTNR"_s,
+                  {{u"ICF"_s, u"F1"_s},
+                   {u"Por"_s, 1},
+                   {u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Castka"_s, 0},
+                   {u"NaklStred"_s, old}});
+        insertRow(u"ObjUcty"_s, {{u"Ucet"_s, u"518"_s}, {u"Stredisko"_s, old}});
+
+        // Renaming the centre re-points every table holding its code.
+        panel.select(a);
+        core::data::TableDataset &centres = panel.tree().nodes();
+        centres.edit();
+        centres[u"Kod"_s] = u"AB"_s;
+        centres.post();
+        EXPECT_EQ(value(u"SELECT NaklStredisko FROM Stroje WHERE EvidCislo = 'M1'"_s), u"AB"_s);
+        EXPECT_EQ(value(u"SELECT NaklStredisko FROM Udrzby WHERE ProfPC = 1"_s), u"AB"_s);
+        EXPECT_EQ(value(u"SELECT NaklStredisko FROM Udrzby WHERE ProfPC = 2"_s), old.toLower())
+            << "another code by letter case";
+        EXPECT_EQ(value(u"SELECT NaklStred FROM FEXTNR"_s), u"AB"_s);
+        EXPECT_EQ(value(u"SELECT Stredisko FROM ObjUcty"_s), u"AB"_s);
+
+        // Removing it takes its subtree and empties the codes.
+        panel.select(a);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        button(shown, u"btnOdstran"_s)->click();
+        EXPECT_EQ(count(u"NaklStrediska"_s), 1);
+        EXPECT_TRUE(value(u"SELECT NaklStredisko FROM Stroje WHERE EvidCislo = 'M1'"_s)
+                        .toString()
+                        .isEmpty());
+        EXPECT_TRUE(value(u"SELECT NaklStredisko FROM Stroje WHERE EvidCislo = 'M2'"_s)
+                        .toString()
+                        .isEmpty());
+        EXPECT_TRUE(
+            value(u"SELECT NaklStredisko FROM Udrzby WHERE ProfPC = 1"_s).toString().isEmpty());
+        EXPECT_TRUE(value(u"SELECT NaklStred FROM FEXTNR"_s).toString().isEmpty());
     });
 }
 

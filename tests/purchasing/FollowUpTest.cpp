@@ -12,6 +12,8 @@
 #include "purchasing/followup/OrderStorno.h"
 #include "purchasing/forms/FollowUpScreens.h"
 #include "purchasing/forms/InvoiceLinksPanel.h"
+#include "costs/forms/TfrmExtNakl.h"
+#include "ui/kit/RegisterFilter.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
 #include "purchasing/forms/TfrmEvidObjR.h"
 #include "purchasing/forms/TfrmExportObj.h"
@@ -598,13 +600,14 @@ TEST_P(FollowUpTest, ThePickerOffersOnlyInvoicesWithoutAnOrderAndTheGroupUnlinks
         ASSERT_TRUE(form.invoiceGroup()->isVisible());
         QStringList offered;
         whenModalShows([&](QWidget &picker) {
-            auto *list = qobject_cast<ui::forms::CodeListDialog *>(&picker);
-            ASSERT_TRUE(list);
-            core::data::Dataset &invoices = list->dataset();
+            auto *list = qobject_cast<costs::TfrmExtNakl *>(&picker);
+            ASSERT_TRUE(list) << "the invoice screen picks";
+            EXPECT_TRUE(list->filter()->lit());
+            core::data::Dataset &invoices = list->masterGrid()->dataset();
             for (invoices.first(); !invoices.eof(); invoices.next())
                 offered.append(invoices[u"ICF"_s].asString());
             ASSERT_TRUE(invoices.locate(u"ICF"_s, {u"F3"_s}));
-            list->accept();
+            list->okButton()->click();
         });
         form.invoices()->pickInvoice();
         EXPECT_EQ(offered, (QStringList{u"F1"_s, u"F3"_s}));
@@ -704,6 +707,38 @@ TEST_P(FollowUpTest, TheOrderFormCancelsThroughItsMenuAndShowsTheInvoicesTab)
     EXPECT_DOUBLE_EQ(onOrder(), 7.0);
 }
 
+TEST_P(FollowUpTest, TheOrdersInvoiceIsPickedOnTheInvoiceScreenAmongInvoicesWithoutAnOrder)
+{
+    for (const auto &[number, linked] :
+         {std::pair{u"F1"_s, QVariant(12345)}, {u"F2"_s, QVariant()}})
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, number},
+                   {u"VS"_s, number},
+                   {u"CisObj"_s, linked},
+                   {u"Castka"_s, Money::fromWhole(100).toSqlValue()},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    const qint64 order = addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        auto *button = form.findChild<QToolButton *>(u"JvDBComboEdit6"_s);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isEnabled());
+        QStringList offered;
+        whenModalShows([&](QWidget &shown) {
+            auto *screen = qobject_cast<costs::TfrmExtNakl *>(&shown);
+            ASSERT_TRUE(screen);
+            core::data::Dataset &invoices = screen->masterGrid()->dataset();
+            for (invoices.first(); !invoices.eof(); invoices.next())
+                offered.append(invoices[u"ICF"_s].asString());
+            ASSERT_TRUE(invoices.locate(u"ICF"_s, {u"F2"_s}));
+            screen->okButton()->click();
+        });
+        button->click();
+        EXPECT_EQ(offered, QStringList{u"F2"_s});
+    });
+    EXPECT_EQ(header(order, u"ICF"_s).toString(), u"F2"_s);
+}
+
 TEST_P(FollowUpTest, TheOrderFormsSimpleBreakdownChargesTheInvoiceToANewRepair)
 {
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}});
@@ -726,9 +761,16 @@ TEST_P(FollowUpTest, TheOrderFormsSimpleBreakdownChargesTheInvoiceToANewRepair)
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->isEnabled());
         prompt.clear();
+        QString shown;
+        whenModalShows([&](QWidget &invoices) {
+            auto *screen = qobject_cast<costs::TfrmExtNakl *>(&invoices);
+            ASSERT_TRUE(screen) << "the invoice screen follows";
+            shown = screen->masterGrid()->dataset()[u"ICF"_s].asString();
+        });
         button->click();
+        EXPECT_EQ(shown, u"F7"_s);
     });
-    EXPECT_EQ(prompt.lastText(), u"Jednoduchý rozpis byl vygenerován"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Jednoduchý rozpis byl vygenerován"_s));
     QSqlQuery row =
         db().exec(u"SELECT R.Castka, R.CisObj, U.JeAutFEX, U.ExtNaklady FROM FEXTNR "
                   u"R JOIN Udrzby U ON U.EvidCisloStroje = R.IDstroje AND "

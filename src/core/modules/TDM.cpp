@@ -81,9 +81,18 @@ void TDM::setUpCodeLists()
         {&fftBodyOdstavky, u"BodOdstavky"_s},    {&fftBodyOdstavkyAll, u"BodOdstavky"_s},
         {&fftUmisteni, u"Umisteni"_s},
     };
+    // A cost centre's code is also held by records, stock rows, invoice rows
+    // and order accounts.
+    const std::vector<tdm::CodeListRules::Reference> centreReferences{
+        {u"Udrzby"_s, u"NaklStredisko"_s},
+        {u"SklDokR"_s, u"NaklStred"_s},
+        {u"FEXTNR"_s, u"NaklStred"_s},
+        {u"ObjUcty"_s, u"Stredisko"_s}};
     for (const auto &[codes, machineField] : lists)
-        m_codeLists.push_back(
-            std::make_unique<tdm::CodeListRules>(*codes, context(), machineField));
+        m_codeLists.push_back(std::make_unique<tdm::CodeListRules>(
+            *codes, context(), machineField,
+            machineField == u"NaklStredisko"_s ? centreReferences
+                                               : std::vector<tdm::CodeListRules::Reference>{}));
 
     for (TableDataset *costs : {&fftNaklStrediska, &fftNaklStrediskaAll}) {
         costs->addCalculatedField(u"CelkemNakladyCalc"_s, FieldType::Currency);

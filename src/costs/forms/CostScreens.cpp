@@ -1,7 +1,9 @@
 #include "costs/forms/CostScreens.h"
 
 #include "core/app/ScreenRegistry.h"
+#include "costs/forms/TfrmExtNakl.h"
 #include "costs/forms/TfrmImportFaktExt.h"
+#include "costs/invoices/InvoicePickerRequest.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +16,24 @@ void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &contex
                  {},
                  [&context](const core::ScreenCall &call) {
                      return new TfrmImportFaktExt(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmExtNakl"_s,
+                 core::ScreenKind::Dialog,
+                 u"Externnklady1"_s,
+                 [&context, &screens](const core::ScreenCall &call) {
+                     auto *form = new TfrmExtNakl(context, screens, call.owner);
+                     // Opened by a screen it is an invoice picker.
+                     form->setPicker(!call.fromMenu, call.fromMenu);
+                     // The machine card's and the order's jumps hand the invoice
+                     // over; the order's invoice choice a filter too.
+                     const auto request =
+                         invoices::InvoicePickerRequest::fromArgument(call.argument);
+                     if (!request.filter.isEmpty() && form->filter())
+                         form->filter()->applyText(request.filter);
+                     if (!request.icf.isEmpty())
+                         form->standOn(request.icf);
+                     return form;
                  },
                  {}});
 }

@@ -14,9 +14,6 @@ namespace machines::codetrees {
 
 namespace {
 
-const QString idField = u"Bod_ID"_s;
-const QString parentField = u"BodParent_ID"_s;
-
 } // namespace
 
 CodeTree::CodeTree(core::data::TableDataset &nodes, TreeTable table)
@@ -36,7 +33,7 @@ bool CodeTree::ensureRoot(const QString &name)
     m_nodes.append();
     m_nodes[m_table.code] = u"X"_s;
     m_nodes[m_table.name] = name;
-    m_nodes[parentField] = QVariant(0);
+    m_nodes[m_table.parent] = QVariant(0);
     m_nodes[u"Level"_s] = QVariant(0);
     m_nodes.post();
     return true;
@@ -45,21 +42,21 @@ bool CodeTree::ensureRoot(const QString &name)
 bool CodeTree::isRoot(qint64 id) const
 {
     const QVariant parent = m_nodes.connection().scalar(
-        u"SELECT BodParent_ID FROM %1 WHERE Bod_ID = ?"_s.arg(m_table.table), {id});
+        u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(m_table.parent, m_table.table, m_table.id), {id});
     return parent.isValid() && !parent.isNull() && parent.toLongLong() == 0;
 }
 
 qint64 CodeTree::parentOf(qint64 id) const
 {
     const QVariant parent = m_nodes.connection().scalar(
-        u"SELECT BodParent_ID FROM %1 WHERE Bod_ID = ?"_s.arg(m_table.table), {id});
+        u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(m_table.parent, m_table.table, m_table.id), {id});
     return parent.isNull() ? 0 : parent.toLongLong();
 }
 
 qint64 CodeTree::nextNumber() const
 {
     return m_nodes.connection()
-               .scalar(u"SELECT MAX(Bod_ID) FROM %1"_s.arg(m_table.table))
+               .scalar(u"SELECT MAX(%1) FROM %2"_s.arg(m_table.id, m_table.table))
                .toLongLong()
         + 1;
 }
@@ -79,13 +76,14 @@ qint64 CodeTree::add(qint64 at, bool child)
         // node (directly under the root) it has none.
         if (child || parent > 1)
             group = m_nodes.connection().scalar(
-                u"SELECT %1 FROM %2 WHERE Bod_ID = ?"_s.arg(m_table.group, m_table.table), {at});
+                u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(m_table.group, m_table.table, m_table.id),
+                {at});
         if (child && isRoot(at))
             group = QVariant();
     }
     const qint64 n = nextNumber();
     m_nodes.append();
-    m_nodes[parentField] = parent;
+    m_nodes[m_table.parent] = parent;
     m_nodes[m_table.code] = u"New%1"_s.arg(n);
     m_nodes[m_table.name] = u"New %1"_s.arg(n);
     if (!m_table.group.isEmpty() && !group.isNull() && !group.toString().isEmpty())
@@ -97,15 +95,14 @@ qint64 CodeTree::add(qint64 at, bool child)
             m_nodes.cancel();
         throw;
     }
-    return m_nodes[idField].value().toLongLong();
+    return m_nodes[m_table.id].value().toLongLong();
 }
 
 CodeTree::Shape CodeTree::read() const
 {
     Shape shape;
-    const auto rows = m_nodes.connection().select(
-        u"SELECT Bod_ID, BodParent_ID, %1 FROM %2 ORDER BY Bod_ID"_s.arg(m_table.code,
-                                                                         m_table.table));
+    const auto rows = m_nodes.connection().select(u"SELECT %1, %2, %3 FROM %4 ORDER BY %1"_s.arg(
+        m_table.id, m_table.parent, m_table.code, m_table.table));
     while (rows->next()) {
         const qint64 id = rows->value(0).toLongLong();
         const qint64 parent = rows->value(1).isNull() ? 0 : rows->value(1).toLongLong();
@@ -154,7 +151,7 @@ bool CodeTree::locate(qint64 id) const
 {
     if (!m_nodes.isActive())
         m_nodes.open();
-    return m_nodes.locate(idField, {id});
+    return m_nodes.locate(m_table.id, {id});
 }
 
 int CodeTree::removeSubtrees(const QList<qint64> &ids)
@@ -175,7 +172,7 @@ int CodeTree::removeSubtrees(const QList<qint64> &ids)
     core::db::SaveScope scope(m_nodes.connection(), core::data::rereadCursors({&m_nodes}));
     // The deepest first: no row is ever left pointing at a deleted parent.
     for (auto it = doomed.crbegin(); it != doomed.crend(); ++it) {
-        if (!m_nodes.locate(idField, {*it}))
+        if (!m_nodes.locate(m_table.id, {*it}))
             throw std::runtime_error("node not found");
         m_nodes.remove();
     }
@@ -208,7 +205,8 @@ bool CodeTree::move(const QList<qint64> &ids, qint64 target)
     core::db::SaveScope scope(m_nodes.connection());
     for (qint64 id : ids)
         m_nodes.connection().exec(
-            u"UPDATE %1 SET BodParent_ID = ? WHERE Bod_ID = ?"_s.arg(m_table.table), {target, id});
+            u"UPDATE %1 SET %2 = ? WHERE %3 = ?"_s.arg(m_table.table, m_table.parent, m_table.id),
+            {target, id});
     scope.commit();
     m_nodes.refresh();
     return true;

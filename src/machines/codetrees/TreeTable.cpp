@@ -19,4 +19,10 @@ TreeTable TreeTable::locations()
     return {u"Umisteni"_s, u"Kod"_s, u"Nazev"_s, {}, u"Umisteni"_s};
 }
 
+TreeTable TreeTable::costCentres()
+{
+    return {u"NaklStrediska"_s, u"Kod"_s,     u"Nazev"_s,        {},
+            u"NaklStredisko"_s, u"Blok_ID"_s, u"BlokParent_ID"_s};
+}
+
 } // namespace machines::codetrees

@@ -22,7 +22,8 @@ CodeTreePanel::CodeTreePanel(core::data::TableDataset &nodes, codetrees::TreeTab
     , m_prompt(prompt)
     , m_tree(nodes, table)
 {
-    m_model = new MachineTreeModel(nodes, MachineTreeModel::codeList(table.code, table.name), this);
+    m_model = new MachineTreeModel(
+        nodes, MachineTreeModel::codeList(table.code, table.name, table.id, table.parent), this);
     m_view = new QTreeView(this);
     m_view->setObjectName(u"cxDBTreeList"_s);
     m_view->setModel(m_model);

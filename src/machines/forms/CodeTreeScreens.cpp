@@ -13,6 +13,7 @@
 #include "machines/forms/ModuleCodeLists.h"
 #include "machines/forms/TfrmBO.h"
 #include "machines/forms/TfrmModuly.h"
+#include "machines/forms/TfrmNS.h"
 #include "machines/forms/TfrmSkMod.h"
 #include "machines/forms/TfrmUmisteni.h"
 #include "machines/forms/TfrmVyberDily.h"
@@ -60,6 +61,15 @@ TfrmCodeTree::Services treeServices(shell::Shell &shell, core::AppContext &conte
     };
     return services;
 }
+
+// The flat cost-centre picker: codes by level, as the accounting lists them.
+const ui::forms::CodeListDialog::Definition TfrmVyberNS{
+    "TfrmVyberNS",
+    QT_TRANSLATE_NOOP("TfrmVyberNS", "Výběr Nákladového střediska"),
+    u"Kod"_s,
+    {{u"Kod"_s, QT_TRANSLATE_NOOP("TfrmVyberNS", "Kód"), 10},
+     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmVyberNS", "Název"), 40}},
+};
 
 const QString &rootName()
 {
@@ -122,6 +132,20 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
                                        call.owner);
                  },
                  {}});
+    screens.add({u"TfrmNS"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"mniNaklStred"_s,
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     core::data::TableDataset &centres = dm(context).fftNaklStrediska;
+                     codetrees::CodeTree(centres, codetrees::TreeTable::costCentres())
+                         .ensureRoot(rootName());
+                     return new TfrmNS(centres, context.prompt, treeServices(shell, context),
+                                       call.owner);
+                 },
+                 {}});
+    screens.add(ui::forms::codeListScreen(
+        TfrmVyberNS, {}, context,
+        [](DataModules & m) -> auto & { return m.get<core::modules::TDM>().fftNaklStrediskaAll; }));
     screens.add(
         {u"TfrmUmisteni"_s,
          core::ScreenKind::EntityRegister,

@@ -67,7 +67,8 @@ TfrmCodeTree::TfrmCodeTree(core::data::TableDataset &nodes, codetrees::TreeTable
     m_subtree->setObjectName(u"rbStruktura"_s);
     m_machines = new QTableWidget(0, 3, machinesTab);
     m_machines->setObjectName(u"gridStroje"_s);
-    m_machines->setHorizontalHeaderLabels({tr("Evid.č."), tr("Název"), tr("Bod odstávky")});
+    m_machines->setHorizontalHeaderLabels(
+        {tr("Evid.č."), tr("Název"), translated(texts.machineColumn)});
     m_machines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_machines->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_machines->setToolTip(tr("Dvojklikem lze odskočit na kartu stroje"));

@@ -42,6 +42,7 @@ public:
         const char *treeTab;
         const char *machinesChoice; // the machines tab and its first choice
         const char *allMachines;    // the header of all machines
+        const char *machineColumn = QT_TRANSLATE_NOOP("machines::TfrmCodeTree", "Bod odstávky");
     };
     struct Services
     {

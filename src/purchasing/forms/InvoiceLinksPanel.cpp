@@ -2,16 +2,18 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDMdiag.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "costs/invoices/InvoicePickerRequest.h"
 #include "purchasing/followup/InvoiceLinks.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
-#include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QVBoxLayout>
@@ -130,31 +132,24 @@ void InvoiceLinksPanel::leave()
     core::data::runShowingErrors(&m_context.prompt, [this] { m_invoices->close(); });
 }
 
+void InvoiceLinksPanel::useInvoiceScreen(const core::ScreenRegistry &screens)
+{
+    static const QString invoiceForm = u"TfrmExtNakl"_s;
+    if (!screens.contains(invoiceForm))
+        return;
+    m_choose = [this, &screens]() -> QString {
+        const costs::invoices::InvoicePickerRequest request{{}, u"CisObj IS NULL"_s};
+        if (!screens.open(invoiceForm, request.toArgument()))
+            return {};
+        const core::data::TableDataset &heads =
+            ui::forms::dataModules(m_context).get<core::modules::TDMdiag>().nxFEXTNH;
+        return heads.isActive() && !heads.isEmpty() ? heads[u"ICF"_s].asString() : QString();
+    };
+}
+
 QString InvoiceLinksPanel::chooseInvoice()
 {
-    if (m_choose)
-        return m_choose();
-    core::data::TableDataset unlinked(m_context.connection, *core::schema::findTable(u"FEXTNH"_s),
-                                      u"nxFEXTNHfree"_s);
-    unlinked.setReadOnly(true);
-    unlinked.setFilterCompiler(ui::forms::dataModules(m_context).context().filterCompiler);
-    unlinked.setFilterText(u"CisObj IS NULL"_s);
-    unlinked.setFiltered(true);
-    unlinked.open();
-    static const ui::forms::CodeListDialog::Definition definition{
-        "purchasing::InvoiceLinksPanel",
-        QT_TRANSLATE_NOOP("purchasing::InvoiceLinksPanel", "Faktury bez objednávky"),
-        u"ICF"_s,
-        {{u"ICF"_s, nullptr, 15},
-         {u"VS"_s, nullptr, 15},
-         {u"Datum"_s, nullptr, 12},
-         {u"Dodavatel"_s, nullptr, 8},
-         {u"Castka"_s, nullptr, 12},
-         {u"Popis"_s, nullptr, 30}}};
-    ui::forms::LookupPicker picker(unlinked, definition, m_context.prompt, this);
-    if (picker.exec() != QDialog::Accepted)
-        return {};
-    return picker.chosenKey().toString();
+    return m_choose ? m_choose() : QString();
 }
 
 void InvoiceLinksPanel::pickInvoice()

@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace core {
+class ScreenRegistry;
 struct AppContext;
-}
+} // namespace core
 namespace core::data {
 class TableDataset;
 }
@@ -50,6 +51,8 @@ public:
     // The picker asks for the invoice to link; a test or the invoice screen
     // may answer instead (an empty answer links nothing).
     void setInvoiceChooser(std::function<QString()> choose) { m_choose = std::move(choose); }
+    // The invoice screen "TfrmExtNakl" picks, over the invoices without an order.
+    void useInvoiceScreen(const core::ScreenRegistry &screens);
 
 Q_SIGNALS:
     void summaryChanged();

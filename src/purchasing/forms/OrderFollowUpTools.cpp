@@ -83,6 +83,7 @@ OrderFollowUpTools::OrderFollowUpTools(ui::forms::RegisterWindow &owner,
     m_breakdown->setToolTip(QCoreApplication::translate("TfrmObjednavky", "Jednoduchý rozpis"));
     connect(m_breakdown, &QPushButton::clicked, this, &OrderFollowUpTools::btnRozpisClick);
     m_invoices = new InvoiceLinksPanel(context, page);
+    m_invoices->useInvoiceScreen(screens);
     if (layout) {
         layout->addWidget(m_breakdown, 0, Qt::AlignLeft);
         layout->addWidget(m_invoices);

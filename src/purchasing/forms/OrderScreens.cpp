@@ -118,6 +118,17 @@ void registerCodeLists(core::ScreenRegistry &screens, core::AppContext &context)
     screens.add(ui::forms::codeListScreen(
         decisionTypeList(), u"selnktyprozhodnutoobjednvce1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDMobj>().fftCisTypRozh; }));
+    // The accounts orders are booked to, each of a cost centre.
+    static const ui::forms::CodeListDialog::Definition accounts{
+        "TfrmObjUcty",
+        QT_TRANSLATE_NOOP("TfrmObjUcty", "Číselník účtů"),
+        u"Ucet"_s,
+        {{u"Ucet"_s, QT_TRANSLATE_NOOP("TfrmObjUcty", "Účet"), 10},
+         {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmObjUcty", "Název"), 40},
+         {u"Stredisko"_s, QT_TRANSLATE_NOOP("TfrmObjUcty", "Středisko"), 10}}};
+    screens.add(ui::forms::codeListScreen(
+        accounts, u"selnkt1"_s, context,
+        [](DataModules & m) -> auto & { return m.get<TDMobj>().nxObjUcty; }));
     const auto described = [&context](const ui::forms::CodeListDialog::Definition &definition,
                                       core::data::TableDataset &(*list)(DataModules &)) {
         return core::Screen{QString::fromLatin1(definition.formName),

@@ -230,6 +230,7 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     auto *group = new QVBoxLayout(m_invoiceGroup);
     group->addWidget(new QLabel(tr("Faktury"), m_invoiceGroup));
     m_invoices = new InvoiceLinksPanel(context, m_invoiceGroup);
+    m_invoices->useInvoiceScreen(screens);
     group->addWidget(m_invoices, 1);
     auto *groupButtons = new QHBoxLayout;
     groupButtons->addStretch();

@@ -22,6 +22,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "costs/invoices/InvoicePickerRequest.h"
 #include "purchasing/orders/Installation.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
@@ -346,9 +347,10 @@ void TfrmObjednavky::buildDetail()
     pickerButton(terms, u"Doprava"_s, u"JvDBComboEdit2"_s, &TfrmObjednavky::pickTransport);
     pickerButton(terms, u"TypOperace"_s, u"JvDBComboEdit3"_s, &TfrmObjednavky::pickOperationType);
     pickerButton(terms, u"FazeReseniObj"_s, u"JvDBComboEdit4"_s, &TfrmObjednavky::pickPhase);
-    pickerButton(terms, u"NaklStred"_s, u"JvDBComboEdit5"_s, nullptr,
-                 screens.contains(u"TfrmNS"_s));
-    pickerButton(terms, u"ICF"_s, u"JvDBComboEdit6"_s, nullptr, screens.contains(u"TfrmExtNakl"_s));
+    pickerButton(terms, u"NaklStred"_s, u"JvDBComboEdit5"_s, &TfrmObjednavky::pickCostCentre,
+                 screens.contains(u"TfrmVyberNS"_s));
+    pickerButton(terms, u"ICF"_s, u"JvDBComboEdit6"_s, &TfrmObjednavky::pickInvoice,
+                 screens.contains(u"TfrmExtNakl"_s));
     pickerButton(terms, u"Priorita"_s, u"JvDBComboEdit7"_s, &TfrmObjednavky::pickPriority);
     pickerButton(terms, u"Skupina"_s, u"JvDBComboEdit8"_s, &TfrmObjednavky::pickGroup);
     pickerButton(terms, u"Projekt"_s, u"JvDBComboEdit9"_s, &TfrmObjednavky::pickProject);
@@ -835,6 +837,45 @@ bool TfrmObjednavky::pickCode(core::data::TableDataset &list,
             std::make_unique<ui::forms::CodeListDialog>(list, definition, context().prompt, this);
     picker->positionOn(order.isEmpty() ? QVariant() : order[headerField].value());
     return picker->exec() == QDialog::Accepted && !list.isEmpty();
+}
+
+void TfrmObjednavky::pickCostCentre()
+{
+    core::data::TableDataset &order = dm().fftObjH;
+    if (order.isEmpty() || order.isReadOnly() || !m_shell.screens.open(u"TfrmVyberNS"_s))
+        return;
+    const core::data::TableDataset &centres =
+        ui::forms::dataModules(context()).get<core::modules::TDM>().fftNaklStrediskaAll;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!centres.isActive() || centres.isEmpty())
+            return;
+        if (!order.isEditing())
+            order.edit();
+        order[u"NaklStred"_s] = centres[u"Kod"_s].value();
+        order.post();
+    });
+}
+
+void TfrmObjednavky::pickInvoice()
+{
+    core::data::TableDataset &order = dm().fftObjH;
+    if (order.isEmpty() || order.isReadOnly())
+        return;
+    // The invoices not yet tied to an order, standing on the order's own.
+    const costs::invoices::InvoicePickerRequest request{order[u"ICF"_s].asString(),
+                                                        u"CisObj IS NULL"_s};
+    if (!m_shell.screens.open(u"TfrmExtNakl"_s, request.toArgument()))
+        return;
+    const core::data::TableDataset &heads =
+        ui::forms::dataModules(context()).get<core::modules::TDMdiag>().nxFEXTNH;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!heads.isActive() || heads.isEmpty())
+            return;
+        if (!order.isEditing())
+            order.edit();
+        order[u"ICF"_s] = heads[u"ICF"_s].value();
+        order.post();
+    });
 }
 
 void TfrmObjednavky::pickEnquiry()

@@ -105,6 +105,9 @@ public:
     void pickEnquiry();
     void pickOrderType();
     void pickMachine();
+    // The cost centre from the cost-centre picker, the invoice from the invoice screen.
+    void pickCostCentre();
+    void pickInvoice();
     void pickTransport();
     void pickOperationType();
     void pickPhase();

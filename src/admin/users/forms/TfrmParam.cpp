@@ -467,8 +467,8 @@ void TfrmParam::buildSap()
     page.check(tr("Vystavovat automatickou SAP výdejku při zápisu údržby"), u"JeVydejSAP"_s);
     page.combo(tr("Implicitní druh pohybu"), u"ImplDrPohSAP"_s, {u"201"_s, u"261"_s});
     page.picker(tr("Implicitní nákl.středisko"),
-                {u"ImplNSSAP"_s, u"TfrmNaklStrediska"_s,
-                 [this] { return moduleDataset(m_modules, u"fftNaklStrediska"_s); }, u"Kod"_s,
+                {u"ImplNSSAP"_s, u"TfrmVyberNS"_s,
+                 [this] { return moduleDataset(m_modules, u"fftNaklStrediskaAll"_s); }, u"Kod"_s,
                  u"Kod"_s},
                 m_screens);
     page.picker(tr("Implicitní sklad"),

@@ -12,10 +12,11 @@ using namespace Qt::StringLiterals;
 using data::Dataset;
 
 CodeListRules::CodeListRules(data::TableDataset &codes, const data::DataContext &context,
-                             const QString &machineField)
+                             const QString &machineField, std::vector<Reference> references)
     : m_codes(codes)
     , m_connection(context.connection)
     , m_machineField(machineField)
+    , m_references(std::move(references))
     , m_machines(context.connection, context.table(u"Stroje"_s), codes.name() + u"Stroje"_s)
     , m_deleted(context.connection, codes.table(), codes.name() + u"Smazat"_s)
     , m_save(codes, context.connection)
@@ -65,6 +66,12 @@ void CodeListRules::moveMachines(const QVariant &from, const QVariant &to)
         m_machines[m_machineField] = to;
         m_machines.post();
     }
+    const db::Dialect &dialect = m_connection.dialect();
+    for (const Reference &reference : m_references)
+        m_connection.exec(
+            u"UPDATE %1 SET %2 = ? WHERE %2 = ?"_s.arg(dialect.identifier(reference.table),
+                                                       dialect.identifier(reference.field)),
+            {to, from});
 }
 
 } // namespace core::modules::tdm

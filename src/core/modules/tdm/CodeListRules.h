@@ -3,6 +3,8 @@
 #include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 
+#include <vector>
+
 namespace core::data {
 struct DataContext;
 }
@@ -14,13 +16,21 @@ namespace core::modules::tdm {
 // every machine with it, a deleted code is cleared on every machine. The
 // machines are walked through a cursor of its own (never a screen's filtered
 // one), in the transaction of the code row's post or delete, so either all
-// of them change with the row or none does.
+// of them change with the row or none does. Other tables holding the code
+// (the cost centre of records, stock rows, invoice rows and accounts) follow
+// it in the same transaction, by the exact code.
 class CodeListRules
 {
 public:
+    // A table and its field holding the code.
+    struct Reference
+    {
+        QString table;
+        QString field;
+    };
     // machineField: the field of Stroje holding the code.
     CodeListRules(data::TableDataset &codes, const data::DataContext &context,
-                  const QString &machineField);
+                  const QString &machineField, std::vector<Reference> references = {});
 
 private:
     // Sets machineField from one code to another on every machine.
@@ -29,6 +39,7 @@ private:
     data::TableDataset &m_codes;
     db::Connection &m_connection;
     QString m_machineField;
+    std::vector<Reference> m_references;
     data::TableDataset m_machines;
     data::TableDataset m_deleted;
     data::PostScope m_save;

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "costs/invoices/InvoiceData.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <functional>
+
+class QPushButton;
+class QToolButton;
+
+namespace core::modules {
+class TDMdiag;
+}
+namespace ui::forms {
+class DatasetGrid;
+class DocumentsTab;
+} // namespace ui::forms
+
+namespace costs {
+
+// "Faktury na externí náklady": the invoices of outside firms (DMdiag.nxFEXTNH)
+// with their breakdown rows (nxFEXTNR) and documents, declared on the register
+// piece and always shown modally. The breakdown, import and storno commands
+// run the invoice operations on the current invoice and then read the lists
+// again. Shown by a screen it is a picker: OK leaves the chosen invoice current.
+class TfrmExtNakl : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner = nullptr);
+    ~TfrmExtNakl() override;
+
+    ui::forms::DatasetGrid *rowGrid() const { return m_rowGrid; }
+    QPushButton *recalculationButton() const { return m_recalculate; }
+    QToolButton *generateButton() const { return m_generate; }
+    QPushButton *completeButton() const { return m_complete; }
+    QPushButton *stornoButton() const { return m_storno; }
+    QPushButton *importButton() const { return m_import; }
+    QPushButton *exportButton() const { return m_export; }
+    ui::forms::DocumentsTab *documents() const { return m_documents; }
+
+    // Stands on the invoice; stays put when the list does not hold it.
+    void standOn(const QString &icf);
+
+    void Generovatrozpis1Click();
+    void Generovatrozpis2Click();
+    void LMDButton4Click();
+    void stornoClick();
+    void importClick();
+    void exportClick();
+    void Importsroztovnmnastroje1Click();
+    // "Kontrolní přepočet rozepsaných částek".
+    void recalculationClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildRows();
+    void buildButtons();
+    QString currentIcf() const;
+    // Runs a command on the stored current invoice, then reads the lists again.
+    void onCurrentInvoice(const std::function<void(const QString &)> &command);
+    // Reads the invoices and rows again and stands on the invoice.
+    void reread(const QString &icf);
+    QString pickKind();
+    QString pickMachine();
+    // Whether a key typed into the list's current cell is taken.
+    bool typingAllowed();
+
+    core::AppContext &m_context;
+    core::ScreenRegistry &m_screens;
+    core::modules::TDMdiag &m_diag;
+    invoices::BreakdownUser m_user;
+    core::services::DesktopServicesOpener m_opener;
+    ui::forms::DatasetGrid *m_rowGrid = nullptr;
+    ui::forms::DocumentsTab *m_documents = nullptr;
+    QPushButton *m_recalculate = nullptr;
+    QToolButton *m_generate = nullptr;
+    QPushButton *m_complete = nullptr;
+    QPushButton *m_storno = nullptr;
+    QPushButton *m_import = nullptr;
+    QPushButton *m_export = nullptr;
+};
+
+} // namespace costs

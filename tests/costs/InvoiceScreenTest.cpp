@@ -1,0 +1,155 @@
+#include "InvoiceFixture.h"
+
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/log/VypisLog.h"
+#include "costs/forms/TfrmExtNakl.h"
+#include "costs/invoices/InvoiceListRules.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace {
+
+using costs::invoices::InvoiceShade;
+
+struct ShadeCase
+{
+    qint64 amountUnits, remainingUnits;
+    const char *mark;
+    InvoiceShade shade;
+};
+
+class InvoiceShadeTest : public ::testing::TestWithParam<ShadeCase>
+{ };
+
+TEST_P(InvoiceShadeTest, TheRemainderCountsToTwoDecimalsAndZMarksDone)
+{
+    const ShadeCase &c = GetParam();
+    EXPECT_EQ(costs::invoices::shadeOf(Money::fromUnits(c.amountUnits),
+                                       Money::fromUnits(c.remainingUnits),
+                                       QString::fromLatin1(c.mark)),
+              c.shade);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvoiceShadeTest,
+                         ::testing::Values(ShadeCase{10000, 40, "",
+                                                     InvoiceShade::Done}, // 0.004 is no remainder
+                                           ShadeCase{10000, 50, "", InvoiceShade::Remaining},
+                                           ShadeCase{10000, -50, "", InvoiceShade::Remaining},
+                                           ShadeCase{10000, 10000, "S", InvoiceShade::Remaining},
+                                           ShadeCase{0, 0, "", InvoiceShade::Plain},
+                                           ShadeCase{0, 0, "Z", InvoiceShade::Done},
+                                           ShadeCase{10000, 10000, "Z", InvoiceShade::Done}));
+
+class InvoiceScreenTest : public coststest::InvoiceTest
+{
+protected:
+    void addRow(const QString &icf, int por, int pc, qint64 amount)
+    {
+        insertRow(u"FEXTNR"_s,
+                  {{u"ICF"_s, icf},
+                   {u"Por"_s, por},
+                   {u"IDstroje"_s, u"S1"_s},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, pc},
+                   {u"Castka"_s, money(amount)}});
+    }
+    QVariant recordCosts(int pc)
+    {
+        return db().scalar(u"SELECT ExtNaklady FROM Udrzby WHERE ProfPC = ?"_s, {pc});
+    }
+};
+
+TEST_P(InvoiceScreenTest, TheControlRecalculationMendsTheInvoiceAndEveryRecordItCharges)
+{
+    addRecord(u"S1"_s, kind, 1, {{u"ExtNaklady"_s, money(0)}});
+    addRecord(u"S1"_s, kind, 2, {{u"ExtNaklady"_s, money(0)}});
+    addRow(u"F1"_s, 1, 1, 300);
+    addRow(u"F1"_s, 2, 2, 200);
+    // A correct invoice gives no line.
+    addInvoice(
+        u"F2"_s, 50,
+        {{u"MimoUdrzbuKc"_s, money(50)}, {u"RozCastka"_s, money(50)}, {u"ZbyvaRoz"_s, money(0)}});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    QStringList lines;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested,
+                     [&] { lines = listing.lines(); });
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        form->recalculationButton()->click();
+    });
+    context->modules->context().listing = nullptr;
+    EXPECT_TRUE(prompt.texts().contains(u"Kontrola proběhla OK"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(stored(invoiceField(u"F1"_s, u"RozCastka"_s)), Money::fromWhole(500));
+    EXPECT_EQ(stored(invoiceField(u"F1"_s, u"ZbyvaRoz"_s)), Money::fromWhole(500));
+    EXPECT_EQ(stored(recordCosts(1)), Money::fromWhole(300)) << "the first row's record too";
+    EXPECT_EQ(stored(recordCosts(2)), Money::fromWhole(200));
+    EXPECT_EQ(lines,
+              QStringList{u"U faktury ICF: F1 změna rozepsané částky z: 0.0000 na: "
+                          u"500.0000"_s});
+}
+
+TEST_P(InvoiceScreenTest, TheBreakdownAndItsStornoRunOnTheCurrentInvoice)
+{
+    db().exec(u"UPDATE UisParam SET DruhUdrProAutFEXTNR = ?"_s, {kind});
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        ASSERT_EQ(form->masterGrid()->dataset()[u"ICF"_s].asString(), u"F1"_s);
+        auto *generate = form->findChild<QAction *>(u"Generovatrozpis1"_s);
+        ASSERT_TRUE(generate);
+        generate->trigger();
+        EXPECT_EQ(form->rowGrid()->dataset().recordCount(), 1) << "the rows are read again";
+        EXPECT_EQ(stored(invoiceField(u"F1"_s, u"ZbyvaRoz"_s)), Money());
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form->stornoButton()->click();
+        EXPECT_EQ(form->rowGrid()->dataset().recordCount(), 0);
+    });
+    EXPECT_EQ(count(u"FEXTNR"_s), 0);
+    EXPECT_EQ(stored(invoiceField(u"F1"_s, u"ZbyvaRoz"_s)), Money::fromWhole(1000));
+}
+
+TEST_P(InvoiceScreenTest, AnEmptyListHasNothingToExport)
+{
+    db().exec(u"DELETE FROM FEXTNH"_s);
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        form->exportButton()->click();
+    });
+    EXPECT_EQ(prompt.lastText(), u"Žádné položky pro export!"_s);
+}
+
+TEST_P(InvoiceScreenTest, OrderColumnsAreNotTypedAndTheNumberOnlyOnInsert)
+{
+    openFromMenu(u"Externnklady1"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<costs::TfrmExtNakl *>(&shown);
+        ASSERT_TRUE(form);
+        ui::forms::DatasetGrid *grid = form->masterGrid();
+        core::data::Dataset &heads = grid->dataset();
+        const auto typeInto = [&](const QString &field) {
+            grid->setCurrentIndex(grid->model()->index(0, heads.field(field).index()));
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
+            return !QCoreApplication::sendEvent(grid, &key) || !key.isAccepted();
+        };
+        prompt.clear();
+        typeInto(u"CisObj"_s);
+        EXPECT_EQ(prompt.lastText(), u"Vyberte z číselníku."_s);
+        typeInto(u"ICF"_s);
+        EXPECT_FALSE(heads.isEditing()) << "an existing invoice's number is not typed";
+        EXPECT_EQ(heads[u"ICF"_s].asString(), u"F1"_s);
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(InvoiceScreenTest);
+
+} // namespace
