@@ -272,6 +272,7 @@ void TMainForm::openForEditing()
         if (!FileOpenExecute())
             return;
     } else {
+        QDir().mkpath(m_services.gridFolder);
         FileNewExecute();
         FileSaveExecute();
         if (!FileOpenExecuteAuto(QDir(m_services.gridFolder).filePath(u"QVX.sgp"_s), false))
