@@ -400,9 +400,7 @@ void TMainForm::FileNewExecute()
     }
     // Declined: the new drawing stays unnamed, so no save overwrites the file
     // without asking again.
-    if (QFileInfo::exists(file)
-        && !m_prompt.confirm(tr("Soubor \"%1\" již existuje.").arg(file) + u'\n' + tr("Přepsat?"),
-                             core::Prompt::Icon::Information)) {
+    if (!mayOverwrite(file)) {
         setFileName(untitled);
         return;
     }
@@ -459,12 +457,16 @@ void TMainForm::FileSaveExecute()
         save(path);
 }
 
+bool TMainForm::mayOverwrite(const QString &file)
+{
+    return !QFileInfo::exists(file)
+        || m_prompt.confirm(tr("Soubor \"%1\" již existuje.").arg(file) + u'\n' + tr("Přepsat?"),
+                            core::Prompt::Icon::Information);
+}
+
 void TMainForm::FileSaveAsExecute()
 {
-    if (QFileInfo::exists(m_fileName)
-        && !m_prompt.confirm(tr("Soubor \"%1\" již existuje.").arg(m_fileName) + u'\n'
-                                 + tr("Přepsat?"),
-                             core::Prompt::Icon::Information))
+    if (!mayOverwrite(m_fileName))
         return;
     const QString path =
         m_services.saveDialog ? m_services.saveDialog(m_services.gridFolder, u"QVX"_s) : QString();

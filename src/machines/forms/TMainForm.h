@@ -101,6 +101,8 @@ protected:
 private:
     void buildActions();
     bool confirmSaveChanges();
+    // True when the file does not exist or the user agrees to overwrite it.
+    bool mayOverwrite(const QString &file);
     bool save(const QString &path);
     void setFileName(const QString &path);
     void setModified(bool modified);
