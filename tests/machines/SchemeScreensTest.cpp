@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "machines/forms/MachineListTools.h"
+#include "machines/forms/SchemeDialogs.h"
 #include "machines/forms/SchemeScene.h"
 #include "machines/forms/TMainForm.h"
 #include "machines/forms/TfrmStroje.h"
@@ -13,7 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeView>
 
 using namespace Qt::StringLiterals;
 using namespace machines::schemes;
@@ -225,6 +230,98 @@ TEST_P(SchemeScreensTest, AddingNodesPerFilteredMachineSkipsDrawnOnesAndExportsR
     const QString pdf = folder.filePath(u"scheme.pdf"_s);
     form->exportPicture(pdf);
     EXPECT_TRUE(bytes(pdf).startsWith("%PDF"));
+    prompt.queueAnswer(Answer::No);
+    form->close();
+}
+
+TEST_P(SchemeScreensTest, PropertyDialogsApplyKeepWhatWasAppliedAndPauseTheBlink)
+{
+    writeScheme(u"QVX.sgp"_s);
+    window->menuAction(u"mniSchemata"_s)->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    const QList<Node> &nodes = form->scene().scheme().nodes;
+
+    // One node: "Použít" applies, "Zrušit" then keeps it.
+    form->scene().selectNodes({1});
+    whenModalShows([form](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeNodeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->shapeBox().setCurrentIndex(int(Shape::Rhombus));
+        dialog->applyButton()->click();
+        const int phase = form->blink().phase();
+        form->blinkTick();
+        EXPECT_EQ(form->blink().phase(), phase) << "no blink while the dialog is open";
+        dialog->reject();
+    });
+    form->findChild<QAction *>(u"EditProperties"_s)->trigger();
+    EXPECT_EQ(nodes[1].shape, Shape::Rhombus);
+    EXPECT_EQ(nodes[1].text, u"M2"_s);
+    form->blinkTick();
+    EXPECT_EQ(form->blink().phase(), 1) << "the blink goes on after the dialog";
+
+    // Several nodes keep their texts and shapes unless a shape is chosen.
+    form->scene().selectNodes({0, 1});
+    whenModalShows([](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeNodeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->accept();
+    });
+    form->findChild<QAction *>(u"EditProperties"_s)->trigger();
+    EXPECT_EQ(nodes[0].text, u"M1"_s);
+    EXPECT_EQ(nodes[0].shape, Shape::Rectangle);
+    EXPECT_EQ(nodes[1].shape, Shape::Rhombus);
+
+    // The drawing's grid refuses sizes outside 4 to 128.
+    form->scene().clearSelection();
+    whenModalShows([form, this](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeDrawingDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        auto *apply = dialog->findChild<QPushButton *>(u"btnApply"_s);
+        for (int wrong : {3, 129}) {
+            prompt.clear();
+            dialog->gridSize().setValue(wrong);
+            apply->click();
+            EXPECT_FALSE(prompt.lastText().isEmpty()) << wrong;
+            EXPECT_EQ(form->scene().scheme().gridSize, 8) << wrong;
+        }
+        dialog->gridSize().setValue(128);
+        apply->click();
+        dialog->reject();
+    });
+    form->findChild<QAction *>(u"EditProperties"_s)->trigger();
+    EXPECT_EQ(form->scene().scheme().gridSize, 128);
+    prompt.queueAnswer(Answer::No);
+    form->close();
+}
+
+TEST_P(SchemeScreensTest, ADeclinedOverwriteLeavesTheLocationsSchemeAndTheNewDrawingUnnamed)
+{
+    insertRow(u"Umisteni"_s,
+              {{u"Kod"_s, u"L1"_s}, {u"Nazev"_s, u"Hala"_s}, {u"BodParent_ID"_s, 0}});
+    writeScheme(u"QVX.sgp"_s);
+    window->menuAction(u"mniSchemata"_s)->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    const QString own = writeScheme(u"QVX_L1.sgp"_s);
+    const QByteArray before = bytes(own);
+    whenModalShows([](QWidget &shown) {
+        auto *tree = shown.findChild<QTreeView *>();
+        ASSERT_TRUE(tree);
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, u"L1"_s, 1,
+                                 Qt::MatchRecursive | Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        tree->setCurrentIndex(found.first());
+        qobject_cast<QDialog *>(&shown)->accept();
+    });
+    prompt.queueAnswer(Answer::No); // "Přepsat?"
+    form->findChild<QAction *>(u"FileNew"_s)->trigger();
+    EXPECT_TRUE(prompt.lastText().contains(own)) << prompt.lastText().toStdString();
+    EXPECT_TRUE(form->scene().scheme().empty());
+    // Unnamed, a later save asks for a name again.
+    EXPECT_EQ(form->fileName(), u"Untitled"_s);
+    EXPECT_EQ(bytes(own), before);
     prompt.queueAnswer(Answer::No);
     form->close();
 }

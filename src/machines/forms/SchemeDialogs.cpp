@@ -1,11 +1,12 @@
 #include "machines/forms/SchemeDialogs.h"
 
+#include "core/app/Prompt.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -122,8 +123,10 @@ bool SchemeNodeDialog::Execute(const std::function<void(const NodeChange &)> &ap
     return true;
 }
 
-SchemeDrawingDialog::SchemeDrawingDialog(const schemes::Scheme &scheme, QWidget *parent)
+SchemeDrawingDialog::SchemeDrawingDialog(const schemes::Scheme &scheme, core::Prompt &prompt,
+                                         QWidget *parent)
     : QDialog(parent)
+    , m_prompt(prompt)
 {
     setWindowTitle(tr("Vlastnosti schématu"));
     auto *layout = new QVBoxLayout(this);
@@ -147,10 +150,9 @@ bool SchemeDrawingDialog::acceptable()
 {
     if (schemes::GridSize::valid(m_grid->value()))
         return true;
-    QMessageBox::warning(this, windowTitle(),
-                         tr("Velikost mřížky musí být v rozsahu %1 až %2.")
-                             .arg(schemes::GridSize::minimum)
-                             .arg(schemes::GridSize::maximum));
+    m_prompt.warning(tr("Velikost mřížky musí být v rozsahu %1 až %2.")
+                         .arg(schemes::GridSize::minimum)
+                         .arg(schemes::GridSize::maximum));
     return false;
 }
 

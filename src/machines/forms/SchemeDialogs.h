@@ -11,6 +11,10 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
+namespace core {
+class Prompt;
+}
+
 namespace machines {
 
 // The node properties: "Použít" applies and stays open, "Zrušit" closes and
@@ -49,7 +53,8 @@ class SchemeDrawingDialog : public QDialog
     Q_OBJECT
 
 public:
-    SchemeDrawingDialog(const schemes::Scheme &scheme, QWidget *parent = nullptr);
+    SchemeDrawingDialog(const schemes::Scheme &scheme, core::Prompt &prompt,
+                        QWidget *parent = nullptr);
     bool Execute(const std::function<void(const SchemeDrawingDialog &)> &apply);
     // False with a message when the grid size is out of its range.
     bool acceptable();
@@ -57,6 +62,7 @@ public:
     QSpinBox &gridSize() { return *m_grid; }
 
 private:
+    core::Prompt &m_prompt;
     QLineEdit *m_background = nullptr;
     QSpinBox *m_grid = nullptr;
     QCheckBox *m_showGrid = nullptr;

@@ -666,7 +666,7 @@ void TMainForm::editProperties()
         return;
     const QList<int> nodes = m_scene->selectedNodes();
     if (nodes.isEmpty()) {
-        SchemeDrawingDialog dialog(m_scene->scheme(), this);
+        SchemeDrawingDialog dialog(m_scene->scheme(), m_prompt, this);
         dialog.Execute([this](const SchemeDrawingDialog &d) {
             d.applyTo(m_scene->scheme());
             m_grid->setChecked(m_scene->scheme().showGrid);
