@@ -63,6 +63,13 @@ public:
     }
 
     const Node &node() const { return m_scene.scheme().nodes.at(m_index); }
+    void restyle()
+    {
+        prepareGeometryChange();
+        // The transparent variant takes the picture away without photos.
+        if (node().background.isEmpty())
+            m_picture = QImage();
+    }
 
     QRectF boundingRect() const override
     {
@@ -267,6 +274,21 @@ void SchemeScene::updateVisibility()
         if (node.isValid())
             item->setVisible(m_scheme.nodes.at(node.toInt()).visible);
     }
+}
+
+void SchemeScene::restyle()
+{
+    for (QGraphicsItem *item : items()) {
+        const QVariant node = item->data(nodeIndexKey);
+        if (node.isValid()) {
+            item->setToolTip(m_scheme.nodes.at(node.toInt()).hint);
+            // The pen's width may have grown past the old bounds.
+            static_cast<NodeItem *>(item)->restyle();
+        }
+    }
+    setEditable(m_editable);
+    updateVisibility();
+    update();
 }
 
 void SchemeScene::setEditable(bool editable)

@@ -24,6 +24,9 @@ public:
     void rebuild();
     // Only visibility changed (the blink): no item is made again.
     void updateVisibility();
+    // Colours, hints and selectability changed (a refresh without photos):
+    // the items stay and are painted again.
+    void restyle();
 
     void setEditable(bool editable);
     bool editable() const { return m_editable; }

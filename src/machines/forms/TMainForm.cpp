@@ -520,7 +520,11 @@ void TMainForm::Refresh(bool foto)
         options.current = m_services.currentMachine();
     const QList<int> selected =
         schemes::SchemeRefresh::apply(m_scene->scheme(), m_services.lookup, options);
-    m_scene->rebuild();
+    // Only photos make items again; colours are painted on the items there are.
+    if (options.photos)
+        m_scene->rebuild();
+    else
+        m_scene->restyle();
     m_scene->selectNodes(selected);
     m_refreshRunning = false;
 }
