@@ -1,4 +1,6 @@
+#include "machines/schemes/SchemeArrange.h"
 #include "machines/schemes/SchemeFile.h"
+#include "machines/schemes/SchemeProperties.h"
 #include "machines/schemes/SchemeRefresh.h"
 
 #include <QBuffer>
@@ -256,6 +258,86 @@ TEST(SchemeFileTest, AFileAboveTheLimitIsNotRead)
     QString error;
     EXPECT_FALSE(SchemeFile::read(path, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SchemeArrangeTest, AlignsAndSizesTheSelectedNodesOnly)
+{
+    using machines::schemes::Align;
+    using machines::schemes::Resize;
+    struct Case
+    {
+        const char *name;
+        Align horizontal;
+        Align vertical;
+        Resize width;
+        Resize height;
+        QList<QRectF> after;
+    };
+    // Three selected nodes and one left out (the last).
+    const QList<QRectF> before{{0, 0, 20, 10}, {50, 40, 40, 30}, {100, 10, 10, 10}, {7, 7, 7, 7}};
+    const QList<Case> cases{
+        {"left sides",
+         Align::Starts,
+         Align::NoChange,
+         Resize::NoChange,
+         Resize::NoChange,
+         {{0, 0, 20, 10}, {0, 40, 40, 30}, {0, 10, 10, 10}}},
+        {"right sides",
+         Align::Ends,
+         Align::NoChange,
+         Resize::NoChange,
+         Resize::NoChange,
+         {{90, 0, 20, 10}, {70, 40, 40, 30}, {100, 10, 10, 10}}},
+        {"centres on the first",
+         Align::Centers,
+         Align::Centers,
+         Resize::NoChange,
+         Resize::NoChange,
+         {{0, 0, 20, 10}, {-10, -10, 40, 30}, {5, 0, 10, 10}}},
+        {"bottoms",
+         Align::NoChange,
+         Align::Ends,
+         Resize::NoChange,
+         Resize::NoChange,
+         {{0, 60, 20, 10}, {50, 40, 40, 30}, {100, 60, 10, 10}}},
+        // Lengths 20 + 40 + 10 over a span of 110: two gaps of 20.
+        {"space equally",
+         Align::SpaceEqually,
+         Align::NoChange,
+         Resize::NoChange,
+         Resize::NoChange,
+         {{0, 0, 20, 10}, {40, 40, 40, 30}, {100, 10, 10, 10}}},
+        {"smallest width, largest height",
+         Align::NoChange,
+         Align::NoChange,
+         Resize::Smallest,
+         Resize::Largest,
+         {{0, 0, 10, 30}, {50, 40, 10, 30}, {100, 10, 10, 30}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Scheme scheme;
+        for (const QRectF &rect : before) {
+            Node node;
+            node.rect = rect;
+            scheme.nodes.append(node);
+        }
+        align(scheme, {0, 1, 2}, c.horizontal, c.vertical);
+        machines::schemes::resize(scheme, {0, 1, 2}, c.width, c.height);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(scheme.nodes[i].rect, c.after[i]) << i;
+        EXPECT_EQ(scheme.nodes[3].rect, before[3]);
+    }
+}
+
+TEST(GridSizeTest, TakesFourTo128)
+{
+    for (const auto &[size, valid] : {std::pair{3, false}, {4, true}, {128, true}, {129, false}})
+        EXPECT_EQ(GridSize::valid(size), valid) << size;
 }
 
 } // namespace
