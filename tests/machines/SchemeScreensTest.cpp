@@ -272,6 +272,27 @@ TEST_P(SchemeScreensTest, PropertyDialogsApplyKeepWhatWasAppliedAndPauseTheBlink
     EXPECT_EQ(nodes[0].shape, Shape::Rectangle);
     EXPECT_EQ(nodes[1].shape, Shape::Rhombus);
 
+    // Two boxes lined up on their left sides and given the larger height.
+    whenModalShows([](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeArrangeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->choose(1, 0);
+        dialog->accept();
+    });
+    form->findChild<QAction *>(u"EditAlign"_s)->trigger();
+    EXPECT_EQ(nodes[1].rect.left(), nodes[0].rect.left());
+    whenModalShows([](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeArrangeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->choose(0, 2);
+        dialog->accept();
+    });
+    form->scene().scheme().nodes[0].rect.setHeight(60);
+    form->findChild<QAction *>(u"EditSize"_s)->trigger();
+    EXPECT_EQ(nodes[1].rect.height(), 60);
+    form->scene().selectNodes({0});
+    EXPECT_FALSE(form->findChild<QAction *>(u"EditAlign"_s)->isEnabled()) << "one box";
+
     // The drawing's grid refuses sizes outside 4 to 128.
     form->scene().clearSelection();
     whenModalShows([form, this](QWidget &shown) {

@@ -2,7 +2,11 @@
 
 #include "core/app/Prompt.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -179,6 +183,55 @@ bool SchemeDrawingDialog::Execute(const std::function<void(const SchemeDrawingDi
         }
     }
     return false;
+}
+
+SchemeArrangeDialog::SchemeArrangeDialog(Kind kind, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(kind == Kind::Align ? tr("Alignment") : tr("Size"));
+    const QStringList horizontal = kind == Kind::Align
+        ? QStringList{tr("No change"), tr("Left sides"), tr("Centers"), tr("Right sides"),
+                      tr("Space equally")}
+        : QStringList{tr("No Change"), tr("Shrink to smallest"), tr("Grow to largest")};
+    const QStringList vertical = kind == Kind::Align
+        ? QStringList{tr("No change"), tr("Tops"), tr("Centers"), tr("Bottoms"),
+                      tr("Space equally")}
+        : horizontal;
+    auto *layout = new QVBoxLayout(this);
+    auto *groups = new QHBoxLayout;
+    layout->addLayout(groups);
+    auto group = [this, groups](const QString &caption, const QStringList &items) {
+        auto *box = new QGroupBox(caption, this);
+        auto *column = new QVBoxLayout(box);
+        auto *buttons = new QButtonGroup(box);
+        for (int i = 0; i < items.size(); ++i) {
+            auto *radio = new QRadioButton(items[i], box);
+            buttons->addButton(radio, i);
+            column->addWidget(radio);
+        }
+        buttons->button(0)->setChecked(true);
+        groups->addWidget(box);
+        return buttons;
+    };
+    m_horizontal = group(tr(" Horizontal "), horizontal);
+    m_vertical = group(tr(" Vertical "), vertical);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void SchemeArrangeDialog::choose(int horizontal, int vertical)
+{
+    m_horizontal->button(horizontal)->setChecked(true);
+    m_vertical->button(vertical)->setChecked(true);
+}
+
+std::optional<std::pair<int, int>> SchemeArrangeDialog::Execute()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair{m_horizontal->checkedId(), m_vertical->checkedId()};
 }
 
 } // namespace machines

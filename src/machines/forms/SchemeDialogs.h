@@ -5,6 +5,9 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+
+class QButtonGroup;
 
 class QCheckBox;
 class QComboBox;
@@ -66,6 +69,28 @@ private:
     QLineEdit *m_background = nullptr;
     QSpinBox *m_grid = nullptr;
     QCheckBox *m_showGrid = nullptr;
+};
+
+} // namespace machines
+
+namespace machines {
+
+// "Alignment" and "Size": two radio groups, horizontal and vertical, both at
+// "no change" first; OK answers the choice.
+class SchemeArrangeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Align, Size };
+    SchemeArrangeDialog(Kind kind, QWidget *parent = nullptr);
+    // The chosen items of the two groups (0: no change), on OK.
+    std::optional<std::pair<int, int>> Execute();
+    void choose(int horizontal, int vertical);
+
+private:
+    QButtonGroup *m_horizontal = nullptr;
+    QButtonGroup *m_vertical = nullptr;
 };
 
 } // namespace machines

@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "machines/forms/SchemeDialogs.h"
 #include "machines/forms/SchemeScene.h"
+#include "machines/schemes/SchemeArrange.h"
 #include "machines/schemes/SchemeFile.h"
 
 #include <QActionGroup>
@@ -134,7 +135,9 @@ void TMainForm::buildActions()
         });
     QAction *properties =
         action(u"EditProperties"_s, tr("Vlastnosti..."), {}, [this] { editProperties(); });
-    m_editMenu->addActions({m_delete, selectAll, properties});
+    m_align = action(u"EditAlign"_s, tr("Zarovnání..."), {}, [this] { arrange(true); });
+    m_size = action(u"EditSize"_s, tr("Velikost..."), {}, [this] { arrange(false); });
+    m_editMenu->addActions({m_delete, selectAll, m_align, m_size, properties});
 
     m_objectsMenu = menuBar()->addMenu(tr("Objekty"));
     const QList<std::pair<Shape, QString>> shapes{
@@ -495,6 +498,8 @@ void TMainForm::updateActions()
     m_saveAs->setEnabled(!m_scene->scheme().empty());
     m_delete->setEnabled(!m_readOnly);
     m_addNodes->setEnabled(!m_readOnly);
+    m_align->setEnabled(!m_readOnly && m_scene->selectedNodes().size() > 1);
+    m_size->setEnabled(m_align->isEnabled());
 }
 
 void TMainForm::setTimers(bool on)
@@ -563,6 +568,7 @@ void TMainForm::selectionChanged()
 {
     const QList<QGraphicsItem *> items = m_scene->selectedItems();
     const QList<int> nodes = m_scene->selectedNodes();
+    updateActions();
     if (items.size() == 1 && nodes.size() == 1) {
         const Node &node = m_scene->scheme().nodes.at(nodes.first());
         m_machineLabel->setText(node.hint);
@@ -602,6 +608,26 @@ void TMainForm::AddNodesQVX()
     m_nodesBeingAdded = false;
     if (added > 0)
         setModified(true);
+}
+
+void TMainForm::arrange(bool alignment)
+{
+    const QList<int> nodes = m_scene->selectedNodes();
+    if (m_readOnly || nodes.size() < 2)
+        return;
+    SchemeArrangeDialog dialog(
+        alignment ? SchemeArrangeDialog::Kind::Align : SchemeArrangeDialog::Kind::Size, this);
+    const std::optional<std::pair<int, int>> choice = dialog.Execute();
+    if (!choice || (choice->first == 0 && choice->second == 0))
+        return;
+    if (alignment)
+        schemes::align(m_scene->scheme(), nodes, schemes::Align(choice->first),
+                       schemes::Align(choice->second));
+    else
+        schemes::resize(m_scene->scheme(), nodes, schemes::Resize(choice->first),
+                        schemes::Resize(choice->second));
+    m_scene->rebuild();
+    setModified(true);
 }
 
 void TMainForm::insertNode(Shape shape, const QPointF &at)

@@ -94,6 +94,8 @@ public:
     void linkSelected();
     void deleteSelection();
     void editProperties();
+    // The align (true) or size dialog, then the selected nodes arranged.
+    void arrange(bool alignment);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -135,6 +137,8 @@ private:
     QAction *m_saveAs = nullptr;
     QAction *m_grid = nullptr;
     QAction *m_delete = nullptr;
+    QAction *m_align = nullptr;
+    QAction *m_size = nullptr;
     QAction *m_addNodes = nullptr;
     QTimer m_refreshTimer;
     QTimer m_blinkTimer;
