@@ -334,6 +334,27 @@ TEST(SchemeArrangeTest, AlignsAndSizesTheSelectedNodesOnly)
     }
 }
 
+TEST(SchemeArrangeTest, RestackingKeepsTheLinksOnTheirNodes)
+{
+    Scheme scheme;
+    for (const QString &text : {u"A"_s, u"B"_s, u"C"_s}) {
+        Node node;
+        node.text = text;
+        scheme.nodes.append(node);
+    }
+    Link link;
+    link.from = 0;
+    link.to = 2;
+    scheme.links = {link};
+    EXPECT_EQ(machines::schemes::restack(scheme, {0}, true), QList<int>{2});
+    EXPECT_EQ(scheme.nodes[2].text, u"A"_s);
+    EXPECT_EQ(scheme.nodes[scheme.links[0].from].text, u"A"_s);
+    EXPECT_EQ(scheme.nodes[scheme.links[0].to].text, u"C"_s);
+    EXPECT_EQ(machines::schemes::restack(scheme, {1}, false), QList<int>{0});
+    EXPECT_EQ(scheme.nodes[0].text, u"C"_s);
+    EXPECT_EQ(scheme.nodes[scheme.links[0].to].text, u"C"_s);
+}
+
 TEST(GridSizeTest, TakesFourTo128)
 {
     for (const auto &[size, valid] : {std::pair{3, false}, {4, true}, {128, true}, {129, false}})

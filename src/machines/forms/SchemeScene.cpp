@@ -385,6 +385,13 @@ void SchemeScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         Q_EMIT objectClicked(m_scheme.links.at(item->data(linkIndexKey).toInt()).text);
 }
 
+void SchemeScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+}
+
 SchemeView::SchemeView(SchemeScene *scene, QWidget *parent)
     : QGraphicsView(scene, parent)
 {

@@ -43,10 +43,13 @@ public:
 Q_SIGNALS:
     void modified();
     void objectClicked(const QString &text);
+    // On the drawing or any object: its properties.
+    void doubleClicked();
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     schemes::Scheme m_scheme;

@@ -72,6 +72,10 @@ TMainForm::TMainForm(Services services, core::Prompt &prompt, QSettings &registr
     connect(&m_blinkTimer, &QTimer::timeout, this, &TMainForm::blinkTick);
     connect(m_scene, &SchemeScene::modified, this, [this] { setModified(true); });
     connect(m_scene, &SchemeScene::objectClicked, this, &TMainForm::objectClicked);
+    connect(m_scene, &SchemeScene::doubleClicked, this, [this] {
+        if (!m_readOnly)
+            editProperties();
+    });
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &TMainForm::selectionChanged);
     connect(m_view, &SchemeView::zoomChanged, this,
             [this](int zoom) { statusBar()->showMessage(u"%1%"_s.arg(zoom)); });
@@ -137,7 +141,11 @@ void TMainForm::buildActions()
         action(u"EditProperties"_s, tr("Vlastnosti..."), {}, [this] { editProperties(); });
     m_align = action(u"EditAlign"_s, tr("Zarovnání..."), {}, [this] { arrange(true); });
     m_size = action(u"EditSize"_s, tr("Velikost..."), {}, [this] { arrange(false); });
-    m_editMenu->addActions({m_delete, selectAll, m_align, m_size, properties});
+    QAction *front = action(u"EditBringToFront"_s, tr("Přenést do popředí"), {},
+                            [this] { restackSelection(true); });
+    QAction *back = action(u"EditSendToBack"_s, tr("Přenést do pozadí"), {},
+                           [this] { restackSelection(false); });
+    m_editMenu->addActions({m_delete, selectAll, front, back, m_align, m_size, properties});
 
     m_objectsMenu = menuBar()->addMenu(tr("Objekty"));
     const QList<std::pair<Shape, QString>> shapes{
@@ -158,6 +166,8 @@ void TMainForm::buildActions()
     }
     m_objectsMenu->addAction(action(u"ObjectsLink"_s, tr("Propojit objekty"),
                                     QKeySequence(u"Ctrl+0"_s), [this] { linkSelected(); }));
+    m_objectsMenu->addAction(
+        action(u"InsertDefault"_s, tr("Vložit defaultní"), {}, [this] { insertDefault(); }));
     m_objectsMenu->addSeparator();
     m_addNodes =
         action(u"AddNodesQVX"_s, tr("Vytvořit kopie aktuální položky dle filtru na strojích"), {},
@@ -627,6 +637,38 @@ void TMainForm::arrange(bool alignment)
         schemes::resize(m_scene->scheme(), nodes, schemes::Resize(choice->first),
                         schemes::Resize(choice->second));
     m_scene->rebuild();
+    setModified(true);
+}
+
+void TMainForm::restackSelection(bool front)
+{
+    const QList<int> nodes = m_scene->selectedNodes();
+    if (m_readOnly || nodes.isEmpty())
+        return;
+    const QList<int> moved = schemes::restack(m_scene->scheme(), nodes, front);
+    m_scene->rebuild();
+    m_scene->selectNodes(moved);
+    setModified(true);
+}
+
+void TMainForm::insertDefault()
+{
+    if (m_readOnly)
+        return;
+    Node node;
+    node.rect = QRectF(QPointF(10, 10), QPointF(150, 130));
+    node.text = u"Default"_s;
+    node.pen = {palette().color(QPalette::Highlight), 3};
+    node.brush = QColor();
+    node.alignment = Qt::AlignLeft | Qt::AlignTop;
+    node.margin = 1;
+    node.font.size = 10;
+    node.font.bold = true;
+    node.font.color = Qt::black;
+    node.backgroundMargins = {0, 20, 0, 0};
+    m_scene->scheme().nodes.append(node);
+    m_scene->rebuild();
+    m_scene->selectNodes({int(m_scene->scheme().nodes.size()) - 1});
     setModified(true);
 }
 

@@ -96,6 +96,8 @@ public:
     void editProperties();
     // The align (true) or size dialog, then the selected nodes arranged.
     void arrange(bool alignment);
+    void restackSelection(bool front);
+    void insertDefault();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

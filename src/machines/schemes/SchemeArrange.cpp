@@ -95,4 +95,30 @@ void resize(Scheme &scheme, const QList<int> &nodes, Resize horizontal, Resize v
     resizeOn(verticalAxis, scheme, nodes, vertical);
 }
 
+QList<int> restack(Scheme &scheme, const QList<int> &nodes, bool front)
+{
+    QList<int> moved;
+    QList<int> others;
+    for (int i = 0; i < scheme.nodes.size(); ++i)
+        (nodes.contains(i) ? moved : others).append(i);
+    const QList<int> order = front ? others + moved : moved + others;
+    QList<int> newIndex(scheme.nodes.size());
+    QList<Node> restacked;
+    for (int old : order) {
+        newIndex[old] = int(restacked.size());
+        restacked.append(scheme.nodes[old]);
+    }
+    scheme.nodes = restacked;
+    for (Link &link : scheme.links) {
+        if (link.from >= 0)
+            link.from = newIndex[link.from];
+        if (link.to >= 0)
+            link.to = newIndex[link.to];
+    }
+    QList<int> positions;
+    for (int old : moved)
+        positions.append(newIndex[old]);
+    return positions;
+}
+
 } // namespace machines::schemes

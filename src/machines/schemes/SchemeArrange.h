@@ -17,4 +17,9 @@ void align(Scheme &scheme, const QList<int> &nodes, Align horizontal, Align vert
 // node keeps its top left corner.
 void resize(Scheme &scheme, const QList<int> &nodes, Resize horizontal, Resize vertical);
 
+// Moves the nodes to the top of the stacking order (front) or its bottom,
+// keeping their order among themselves; links keep their ends. Answers the
+// nodes' new positions.
+QList<int> restack(Scheme &scheme, const QList<int> &nodes, bool front);
+
 } // namespace machines::schemes
