@@ -148,27 +148,28 @@ TMainForm::Services services(core::AppContext &context, QPointer<QWidget> *windo
 
 void registerSchemeScreen(shell::Shell &shell, core::AppContext &context)
 {
-    shell.screens.add(
-        {u"TMainForm"_s,
-         core::ScreenKind::EntityRegister,
-         u"mniSchemata"_s,
-         [&context](const core::ScreenCall &call) -> QWidget * {
-             auto *window = new QPointer<QWidget>;
-             auto *form = new TMainForm(services(context, window), context.prompt, context.registry,
-                                        call.owner);
-             *window = form;
-             QObject::connect(form, &QObject::destroyed, [window] { delete window; });
-             // The register's current machine is selected in the scheme.
-             QObject::connect(
-                 &dm(context).fftStroje, &core::data::Dataset::currentChanged, form,
-                 [form, &context] {
-                     core::data::TableDataset &machines = dm(context).fftStroje;
-                     if (machineRegister() && machines.isActive() && !machines.isEmpty())
-                         form->selectMachine(machines.field(u"EvidCislo"_s).asString());
-                 });
-             return form;
-         },
-         {}});
+    shell.screens.add({u"TMainForm"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"mniSchemata"_s,
+                       [&context](const core::ScreenCall &call) -> QWidget * {
+                           auto *window = new QPointer<QWidget>;
+                           auto *form = new TMainForm(services(context, window), context.prompt,
+                                                      context.registry, call.owner);
+                           *window = form;
+                           QObject::connect(form, &QObject::destroyed, [window] { delete window; });
+                           // The register's current machine is selected in the scheme.
+                           QObject::connect(
+                               &dm(context).fftStroje, &core::data::Dataset::currentChanged, form,
+                               [form, &context] {
+                                   core::data::TableDataset &machines = dm(context).fftStroje;
+                                   if (form->isVisible() && machineRegister() && machines.isActive()
+                                       && !machines.isEmpty())
+                                       form->selectMachine(
+                                           machines.field(u"EvidCislo"_s).asString());
+                               });
+                           return form;
+                       },
+                       {}});
 }
 
 } // namespace machines
