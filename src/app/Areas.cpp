@@ -9,6 +9,7 @@
 #include "costs/forms/CostScreens.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/forms/CodeTreeScreens.h"
+#include "machines/forms/SchemeScreens.h"
 #include "machines/forms/MachineRegisterScreen.h"
 #include "failures/forms/FailureScreens.h"
 #include "jobs/forms/JobScreens.h"
@@ -43,6 +44,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     clients.showCount = [&shell](int count) { shell.setLoggedUserCount(count); };
     admin::users::registerUserScreens(screens, context, clients);
     machines::registerCodeTreeScreens(shell, context);
+    machines::registerSchemeScreen(shell, context);
     jobs::registerJobScreens(screens, context, shell.progress);
     machines::registerMachineScreens(screens, context);
     machines::registerMachineRegister(shell, context);

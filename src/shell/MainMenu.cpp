@@ -278,6 +278,7 @@ const Entry entries[] = {
     {u"Kontrolazlohovn1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Kontrola zálohování")},
     {u"Uivatelskparametry1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Uživatelské parametry")},
     {u"Pehledpuhlen1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Přehled přihlášení")},
+    {u"mniSchemata", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Schémata")},
     {u"N4", u"mniServis", "-", Kind::Separator},
     {u"PeslovnEvidennhoslastroje1", u"mniServis",
      QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Evidenčního čísla stroje ")},

@@ -514,6 +514,21 @@ void TfrmStroje::LocateHier(qint64 id)
     m_treeView->scrollTo(node, QAbstractItemView::PositionAtTop);
 }
 
+bool TfrmStroje::showMachine(const QString &number)
+{
+    core::data::Dataset &machines = behaviour().master();
+    if (machines.isEditing())
+        return false;
+    if (machines.field(u"EvidCislo"_s).asString().compare(number, Qt::CaseInsensitive) != 0
+        && !machines.locate(u"EvidCislo"_s, {number}, core::data::LocateOptions{true, false}))
+        return false;
+    if (treeShown()
+        && m_treeModel->numberAt(m_treeView->currentIndex()).compare(number, Qt::CaseInsensitive)
+               != 0)
+        LocateHier(machines.field(u"ID"_s).value().toLongLong());
+    return true;
+}
+
 void TfrmStroje::moveMachines(const QList<qint64> &ids, qint64 target)
 {
     DetailyUzluZrus(SubtreeView::endAlways);

@@ -63,6 +63,9 @@ public:
     core::data::TableDataset &tblStrojeHier() const { return *m_treeTable; }
     // Selects the machine of that ID in the tree and scrolls it to the top.
     void LocateHier(qint64 id);
+    // Moves the list, and the tree when it shows, to that machine; false when
+    // the machine is not in the list or the record is being edited.
+    bool showMachine(const QString &number);
     // "Přenést do 1.levelu hierarchie": the tree's machine to the top level.
     void moveToTopLevel();
     // The per-user layout file of the tree.

@@ -1,0 +1,175 @@
+#include "machines/forms/SchemeScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/MachineTreeModel.h"
+#include "machines/forms/TMainForm.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/grid/GridContext.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace machines {
+
+namespace {
+
+core::modules::TDM &dm(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDM>();
+}
+
+// The machine register when it is open.
+TfrmStroje *machineRegister()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<TfrmStroje *>(widget))
+            return found;
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *found = qobject_cast<TfrmStroje *>(widget))
+            return found;
+    return nullptr;
+}
+
+std::optional<schemes::MachineState> lookUp(core::modules::TDM &dm, const QString &text)
+{
+    core::data::TableDataset &machines = dm.tblStrojeSchema;
+    if (!machines.isActive())
+        machines.open();
+    // A bound value looked up in the collation of the machine number's index.
+    if (text.isEmpty() || !machines.findKey({text}))
+        return std::nullopt;
+    const QString number = machines.field(u"EvidCislo"_s).asString();
+    // The key finds the first number from the text on; only that number is the node's.
+    if (number.compare(text, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return schemes::MachineState{number, machines.field(u"Nazev"_s).asString(),
+                                 machines.field(u"JeStop"_s).value().toBool(),
+                                 machines.field(u"Foto"_s).value().toByteArray()};
+}
+
+// The locations tree's choice of a location code for a new scheme.
+std::optional<QString> chooseLocation(core::modules::TDM &dm, QWidget *parent)
+{
+    core::data::TableDataset &locations = dm.fftUmisteni;
+    if (!locations.isActive())
+        locations.open();
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("machines::TMainForm", "Umístění"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *tree = new QTreeView(&dialog);
+    MachineTreeModel model(locations, MachineTreeModel::codeList(u"Kod"_s, u"Nazev"_s));
+    model.reload();
+    tree->setModel(&model);
+    tree->expandAll();
+    layout->addWidget(tree);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QString code = model.numberAt(tree->currentIndex());
+    return code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+}
+
+TMainForm::Services services(core::AppContext &context, QPointer<QWidget> *window)
+{
+    TMainForm::Services services;
+    services.gridFolder = ui::forms::gridContext(context).baseFolder + u"Gridy"_s;
+    services.title = QCoreApplication::applicationName();
+    services.lookup = [&context](const QString &text) { return lookUp(dm(context), text); };
+    services.currentMachine = [&context]() -> QString {
+        core::data::TableDataset &machines = dm(context).fftStroje;
+        if (!machineRegister() || !machines.isActive() || machines.isEmpty())
+            return {};
+        return machines.field(u"EvidCislo"_s).asString();
+    };
+    services.moveRegister = [](const QString &number) {
+        TfrmStroje *machineList = machineRegister();
+        if (!machineList || !machineList->isVisible())
+            return false;
+        return machineList->showMachine(number);
+    };
+    services.filteredMachines = [&context]() -> std::optional<QStringList> {
+        TfrmStroje *machineList = machineRegister();
+        core::data::TableDataset &machines = dm(context).fftStroje;
+        if (!machineList || !machines.isActive() || !machines.isFiltered() || !machineList->filter()
+            || !machineList->filter()->lit())
+            return std::nullopt;
+        QStringList numbers;
+        const core::data::Bookmark here = machines.bookmark();
+        for (machines.first(); !machines.eof(); machines.next())
+            numbers << machines.field(u"EvidCislo"_s).asString();
+        machines.gotoBookmark(here);
+        return numbers;
+    };
+    services.chooseLocation = [&context, window] {
+        return chooseLocation(dm(context), window->data());
+    };
+    services.openDialog = [window](const QString &folder) -> std::pair<QString, bool> {
+        QFileDialog dialog(window->data(),
+                           QCoreApplication::translate("machines::TMainForm", "Open Graph"), folder,
+                           u"Simple Graph Files (QVX*.sgp)"_s);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto *readOnly = new QCheckBox(
+            QCoreApplication::translate("machines::TMainForm", "Pouze pro čtení"), &dialog);
+        if (auto *grid = dialog.layout())
+            grid->addWidget(readOnly);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return {dialog.selectedFiles().first(), readOnly->isChecked()};
+    };
+    services.saveDialog = [window](const QString &folder, const QString &proposed) {
+        return QFileDialog::getSaveFileName(
+            window->data(), QCoreApplication::translate("machines::TMainForm", "Save Graph As"),
+            QDir(folder).filePath(proposed));
+    };
+    return services;
+}
+
+} // namespace
+
+void registerSchemeScreen(shell::Shell &shell, core::AppContext &context)
+{
+    shell.screens.add({u"TMainForm"_s,
+                       core::ScreenKind::EntityRegister,
+                       u"mniSchemata"_s,
+                       [&context](const core::ScreenCall &call) -> QWidget * {
+                           auto *window = new QPointer<QWidget>;
+                           auto *form = new TMainForm(services(context, window), context.prompt,
+                                                      context.registry, call.owner);
+                           *window = form;
+                           QObject::connect(form, &QObject::destroyed, [window] { delete window; });
+                           // The register's current machine is selected in the scheme.
+                           QObject::connect(
+                               &dm(context).fftStroje, &core::data::Dataset::currentChanged, form,
+                               [form, &context] {
+                                   core::data::TableDataset &machines = dm(context).fftStroje;
+                                   if (form->isVisible() && machineRegister() && machines.isActive()
+                                       && !machines.isEmpty())
+                                       form->selectMachine(
+                                           machines.field(u"EvidCislo"_s).asString());
+                               });
+                           return form;
+                       },
+                       {}});
+}
+
+} // namespace machines

@@ -1,0 +1,352 @@
+#include "MachineCardFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "machines/forms/MachineListTools.h"
+#include "machines/forms/SchemeDialogs.h"
+#include "machines/forms/SchemeScene.h"
+#include "machines/forms/TMainForm.h"
+#include "machines/forms/TfrmStroje.h"
+#include "machines/schemes/SchemeFile.h"
+#include "machines/schemes/SchemeRefresh.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+using namespace machines::schemes;
+using Answer = core::Prompt::Answer;
+
+namespace {
+
+class SchemeScreensTest : public cardtest::MachineCardTest
+{
+protected:
+    QString gridFolder() const { return folder.filePath(u"Gridy"_s); }
+
+    // A scheme of boxes for M1 and M2 (M1 written with a trailing blank
+    // when asked), a red box that names no machine and a blue decoration.
+    QString writeScheme(const QString &name, const QString &m1 = u"M1"_s)
+    {
+        QDir().mkpath(gridFolder());
+        Scheme scheme;
+        auto box = [](const QString &text, const QColor &pen, qreal x) {
+            Node node;
+            node.text = text;
+            node.rect = {x, 10, 80, 40};
+            node.pen = {pen, 1};
+            return node;
+        };
+        scheme.nodes = {box(m1, Qt::black, 10), box(u"M2"_s, Qt::black, 110),
+                        box(u"X9"_s, SchemeRefresh::red, 210), box(u"Hala"_s, Qt::blue, 310)};
+        scheme.nodes[0].hint = u"[M1] Lis"_s; // bound when the file was last refreshed
+        Link link;
+        link.from = 0;
+        link.to = 1;
+        scheme.links = {link};
+        const QString path = QDir(gridFolder()).filePath(name);
+        EXPECT_TRUE(SchemeFile::write(scheme, path));
+        return path;
+    }
+
+    QByteArray bytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    machines::TMainForm *editor()
+    {
+        return qobject_cast<machines::TMainForm *>(
+            window->windowHost().openRegister(u"TMainForm"_s));
+    }
+
+    // "Schémata" of the machine list's tools on the register's current machine.
+    machines::TMainForm *viewFromRegister(machines::TfrmStroje &r)
+    {
+        machines::MachineListTools *listTools = tools(r);
+        EXPECT_TRUE(listTools);
+        if (!listTools)
+            return nullptr;
+        listTools->prepare();
+        auto *item = listTools->findChild<QAction *>(u"Schmata1"_s);
+        EXPECT_TRUE(item && item->isEnabled());
+        if (!item)
+            return nullptr;
+        item->trigger();
+        return editor();
+    }
+};
+
+TEST_P(SchemeScreensTest, TheRegistersViewPaintsLiveStatesAndNeverWritesTheFile)
+{
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'M1'"_s, {true});
+    const QString path = writeScheme(u"QVX.sgp"_s);
+    const QByteArray before = bytes(path);
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(locate(u"M2"_s));
+    machines::TMainForm *form = viewFromRegister(*r);
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isReadonly());
+    EXPECT_TRUE(form->refreshTimer().isActive());
+    EXPECT_EQ(form->refreshTimer().interval(), 60000);
+    EXPECT_FALSE(form->findChild<QAction *>(u"FileSave"_s)->isVisible());
+
+    const Scheme &scheme = form->scene().scheme();
+    EXPECT_EQ(scheme.nodes[0].pen, (Pen{SchemeRefresh::red, 3}));
+    EXPECT_EQ(scheme.nodes[0].font.color, QColor(Qt::white));
+    EXPECT_EQ(scheme.nodes[1].pen, (Pen{SchemeRefresh::lime, 3}));
+    EXPECT_EQ(scheme.nodes[1].hint, u"[M2] Fréza"_s);
+    EXPECT_EQ(scheme.nodes[2].pen.color, SchemeRefresh::grey);
+    EXPECT_EQ(scheme.nodes[3].pen.color, QColor(Qt::blue));
+    // Only what carried a hint is offered; the register's machine is selected.
+    EXPECT_TRUE(scheme.nodes[0].selectable);
+    EXPECT_FALSE(scheme.nodes[3].selectable);
+    EXPECT_EQ(form->scene().selectedNodes(), QList<int>{1});
+
+    // The register moving selects its machine's box.
+    ASSERT_TRUE(locate(u"M1"_s));
+    EXPECT_EQ(form->scene().selectedNodes(), QList<int>{0});
+
+    // A click on a box moves the register, its text trimmed.
+    Q_EMIT form->scene().objectClicked(u" M2 "_s);
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M2"_s);
+
+    // Blinking pauses while a property dialog is open.
+    form->setDialogOpen(true);
+    for (int i = 0; i < 10; ++i)
+        form->blinkTick();
+    EXPECT_EQ(form->blink().phase(), 0);
+    form->setDialogOpen(false);
+    for (int i = 0; i < SchemeBlink::ticks; ++i)
+        form->blinkTick();
+    EXPECT_FALSE(scheme.nodes[0].visible);
+
+    form->findChild<QAction *>(u"mRefresh"_s)->trigger();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(bytes(path), before) << "a view leaves its file as it was";
+    EXPECT_EQ(editor(), form) << "closing only hides the one editor";
+    EXPECT_TRUE(form->scene().scheme().empty()) << "and clears the drawing";
+}
+
+TEST_P(SchemeScreensTest, ALocationsOwnSchemeComesBeforeThePlantsAndZoomIsKeptPerFile)
+{
+    db().exec(u"UPDATE Stroje SET Umisteni = 'L1' WHERE EvidCislo = 'M1'"_s);
+    writeScheme(u"QVX.sgp"_s);
+    const QString own = writeScheme(u"QVX_L1.sgp"_s, u"M1 "_s);
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(locate(u"M1"_s));
+    machines::TMainForm *form = viewFromRegister(*r);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->fileName(), own);
+    // The key is taken unchanged: the box with a blank is not refreshed.
+    EXPECT_EQ(form->scene().scheme().nodes[0].pen, (Pen{Qt::black, 1}));
+    Q_EMIT form->scene().objectClicked(u"M1 "_s);
+    EXPECT_EQ(machines().field(u"EvidCislo"_s).asString(), u"M1"_s);
+
+    form->view().setZoom(1);
+    EXPECT_EQ(form->view().zoom(), zoom::minimum);
+    form->view().setZoom(250);
+    form->close();
+    viewFromRegister(*r);
+    EXPECT_EQ(form->view().zoom(), 250);
+    form->close();
+}
+
+TEST_P(SchemeScreensTest, TheServiceMenuWithoutSchemesCreatesAndEditsAnEmptyPlantScheme)
+{
+    QAction *item = window->menuAction(u"mniSchemata"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    const QString plant = QDir(gridFolder()).filePath(u"QVX.sgp"_s);
+    EXPECT_TRUE(QFile::exists(plant));
+    EXPECT_EQ(form->fileName(), plant);
+    EXPECT_FALSE(form->isReadonly());
+    EXPECT_FALSE(form->autoRefresh().isVisible());
+    EXPECT_FALSE(form->refreshTimer().isActive());
+
+    form->insertNode(Shape::Hexagon, {20, 20});
+    form->scene().scheme().nodes[0].text = u"M1"_s;
+    EXPECT_TRUE(form->isModified());
+    // Cancel keeps the window and the changes, No drops them.
+    prompt.queueAnswer(Answer::Cancel);
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isModified());
+    prompt.queueAnswer(Answer::Yes);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    const std::optional<Scheme> saved = SchemeFile::read(plant);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->nodes.size(), 1);
+    EXPECT_EQ(saved->nodes[0].shape, Shape::Hexagon);
+
+    // One file now: opened for editing at once.
+    item->trigger();
+    ASSERT_EQ(form->scene().scheme().nodes.size(), 1);
+    form->scene().scheme().nodes.clear();
+    form->insertNode(Shape::Ellipse, {0, 0});
+    prompt.queueAnswer(Answer::No);
+    form->close();
+    EXPECT_EQ(SchemeFile::read(plant)->nodes[0].shape, Shape::Hexagon) << "No discards";
+}
+
+TEST_P(SchemeScreensTest, AddingNodesPerFilteredMachineSkipsDrawnOnesAndExportsReadBack)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    writeScheme(u"QVX.sgp"_s);
+    window->menuAction(u"mniSchemata"_s)->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    ASSERT_FALSE(form->isReadonly());
+    form->Refresh(false);
+    ASSERT_FALSE(form->scene().scheme().nodes[0].hint.isEmpty());
+    r->filter()->applyText(u"EvidCislo <> 'M2'"_s);
+    form->scene().selectNodes({0});
+    prompt.queueAnswer(Answer::Yes);
+    form->AddNodesQVX();
+    const QList<Node> &nodes = form->scene().scheme().nodes;
+    ASSERT_EQ(nodes.size(), 5) << "only N1 is new";
+    EXPECT_EQ(nodes[4].text, u"N1"_s);
+    EXPECT_EQ(nodes[4].rect.topLeft(), nodes[0].rect.topLeft() + QPointF(15, 15));
+
+    const QString png = folder.filePath(u"scheme.png"_s);
+    form->exportPicture(png);
+    EXPECT_FALSE(QImage(png).isNull());
+    const QString pdf = folder.filePath(u"scheme.pdf"_s);
+    form->exportPicture(pdf);
+    EXPECT_TRUE(bytes(pdf).startsWith("%PDF"));
+    prompt.queueAnswer(Answer::No);
+    form->close();
+}
+
+TEST_P(SchemeScreensTest, PropertyDialogsApplyKeepWhatWasAppliedAndPauseTheBlink)
+{
+    writeScheme(u"QVX.sgp"_s);
+    window->menuAction(u"mniSchemata"_s)->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    const QList<Node> &nodes = form->scene().scheme().nodes;
+
+    // One node: "Použít" applies, "Zrušit" then keeps it.
+    form->scene().selectNodes({1});
+    whenModalShows([form](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeNodeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->shapeBox().setCurrentIndex(int(Shape::Rhombus));
+        dialog->applyButton()->click();
+        const int phase = form->blink().phase();
+        form->blinkTick();
+        EXPECT_EQ(form->blink().phase(), phase) << "no blink while the dialog is open";
+        dialog->reject();
+    });
+    form->findChild<QAction *>(u"EditProperties"_s)->trigger();
+    EXPECT_EQ(nodes[1].shape, Shape::Rhombus);
+    EXPECT_EQ(nodes[1].text, u"M2"_s);
+    form->blinkTick();
+    EXPECT_EQ(form->blink().phase(), 1) << "the blink goes on after the dialog";
+
+    // Several nodes keep their texts and shapes unless a shape is chosen.
+    form->scene().selectNodes({0, 1});
+    whenModalShows([](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeNodeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->accept();
+    });
+    form->findChild<QAction *>(u"EditProperties"_s)->trigger();
+    EXPECT_EQ(nodes[0].text, u"M1"_s);
+    EXPECT_EQ(nodes[0].shape, Shape::Rectangle);
+    EXPECT_EQ(nodes[1].shape, Shape::Rhombus);
+
+    // Two boxes lined up on their left sides and given the larger height.
+    whenModalShows([](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeArrangeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->choose(1, 0);
+        dialog->accept();
+    });
+    form->findChild<QAction *>(u"EditAlign"_s)->trigger();
+    EXPECT_EQ(nodes[1].rect.left(), nodes[0].rect.left());
+    whenModalShows([](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeArrangeDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        dialog->choose(0, 2);
+        dialog->accept();
+    });
+    form->scene().scheme().nodes[0].rect.setHeight(60);
+    form->findChild<QAction *>(u"EditSize"_s)->trigger();
+    EXPECT_EQ(nodes[1].rect.height(), 60);
+    form->scene().selectNodes({0});
+    EXPECT_FALSE(form->findChild<QAction *>(u"EditAlign"_s)->isEnabled()) << "one box";
+
+    // The drawing's grid refuses sizes outside 4 to 128.
+    form->scene().clearSelection();
+    whenModalShows([form, this](QWidget &shown) {
+        auto *dialog = qobject_cast<machines::SchemeDrawingDialog *>(&shown);
+        ASSERT_TRUE(dialog);
+        auto *apply = dialog->findChild<QPushButton *>(u"btnApply"_s);
+        for (int wrong : {3, 129}) {
+            prompt.clear();
+            dialog->gridSize().setValue(wrong);
+            apply->click();
+            EXPECT_FALSE(prompt.lastText().isEmpty()) << wrong;
+            EXPECT_EQ(form->scene().scheme().gridSize, 8) << wrong;
+        }
+        dialog->gridSize().setValue(128);
+        apply->click();
+        dialog->reject();
+    });
+    form->findChild<QAction *>(u"EditProperties"_s)->trigger();
+    EXPECT_EQ(form->scene().scheme().gridSize, 128);
+    prompt.queueAnswer(Answer::No);
+    form->close();
+}
+
+TEST_P(SchemeScreensTest, ADeclinedOverwriteLeavesTheLocationsSchemeAndTheNewDrawingUnnamed)
+{
+    insertRow(u"Umisteni"_s,
+              {{u"Kod"_s, u"L1"_s}, {u"Nazev"_s, u"Hala"_s}, {u"BodParent_ID"_s, 0}});
+    writeScheme(u"QVX.sgp"_s);
+    window->menuAction(u"mniSchemata"_s)->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    const QString own = writeScheme(u"QVX_L1.sgp"_s);
+    const QByteArray before = bytes(own);
+    whenModalShows([](QWidget &shown) {
+        auto *tree = shown.findChild<QTreeView *>();
+        ASSERT_TRUE(tree);
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, u"L1"_s, 1,
+                                 Qt::MatchRecursive | Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        tree->setCurrentIndex(found.first());
+        qobject_cast<QDialog *>(&shown)->accept();
+    });
+    prompt.queueAnswer(Answer::No); // "Přepsat?"
+    form->findChild<QAction *>(u"FileNew"_s)->trigger();
+    EXPECT_TRUE(prompt.lastText().contains(own)) << prompt.lastText().toStdString();
+    EXPECT_TRUE(form->scene().scheme().empty());
+    // Unnamed, a later save asks for a name again.
+    EXPECT_EQ(form->fileName(), u"Untitled"_s);
+    EXPECT_EQ(bytes(own), before);
+    prompt.queueAnswer(Answer::No);
+    form->close();
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(SchemeScreensTest);
+
+} // namespace
