@@ -8,6 +8,7 @@
 #include "failures/forms/TfrmCisTypRes.h"
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmPovolenky.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
@@ -92,6 +93,31 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
     };
 }
 
+void registerPermitRegister(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    // Modal; the argument is a permit to stand on.
+    screens.add({u"TfrmPovolenky"_s,
+                 core::ScreenKind::Dialog,
+                 u"Hromadnpovolenkyhlen1"_s,
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmPovolenky(context, shell, call.owner);
+                     window->standOn(call.argument);
+                     return window;
+                 },
+                 {}});
+    // "Založit opravu": the register with "Nový příkaz" started on it.
+    screens.add({u"TfrmPovolenkyNovyPrikaz"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmPovolenky(context, shell, call.owner);
+                     window->startWithNewPermit();
+                     return window;
+                 },
+                 {}});
+}
+
 } // namespace
 
 void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
@@ -99,6 +125,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     using core::modules::TDMdiag;
     core::ScreenRegistry &screens = shell.screens;
     registerReportRegister(shell, context);
+    registerPermitRegister(shell, context);
 
     // Editors from the main menu, read-only pickers for every other caller.
     screens.add({u"TfrmTypHlas"_s,

@@ -1,0 +1,416 @@
+#include "failures/forms/TfrmPovolenky.h"
+
+#include "failures/permits/NewPermit.h"
+#include "failures/permits/PermitAttachments.h"
+#include "failures/permits/PermitRegisterDeclaration.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "maintenance/repairtypes/RepairTypePicker.h"
+#include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+namespace {
+
+const char *const permitContext = "failures::TfrmPovolenky";
+
+core::modules::TDMdiag &diag(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMdiag>();
+}
+
+std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context)
+{
+    auto reports = std::make_unique<core::data::TableDataset>(
+        context.connection, *core::schema::findTable(u"Hlaseni"_s), u"nxHlaseniPovolenky"_s);
+    reports->setIndexName(u"byCisPovolenky"_s);
+    reports->setMaster(&diag(context).nxPovolenkyHlas, u"CisPovolenky"_s);
+    reports->setReadOnly(true);
+    return reports;
+}
+
+} // namespace
+
+TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+    : RegisterWindow(permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {}), context,
+                     owner)
+    , m_context(context)
+    , m_shell(shell)
+    , m_permits(diag(context).nxPovolenkyHlas)
+    , m_reports(own(reportCursor(context)))
+    , m_workers(diag(context).nxPovolenkyHlasPrac)
+    , m_partners(diag(context).nxPovolenkyHlasPartneri)
+{
+    setObjectName(u"TfrmPovolenky"_s);
+    setWindowTitle(tr("Hromadné povolenky hlášení"));
+    // Only the remark is typed in the list.
+    for (auto &column : masterGrid()->columns())
+        column.designReadOnly = column.fieldName != u"Poznamka";
+    splitBelowTabs(buildDetails());
+
+    m_newPermit = addButton(listBar(), u"btnNovaPovolenka"_s, tr("Nový příkaz"));
+    listBarRow()->addWidget(m_newPermit);
+    connect(m_newPermit, &QPushButton::clicked, this, [this] { btnNovaPovolenkaClick(); });
+    auto *fixing = new QToolButton(listBar());
+    fixing->setObjectName(u"btnFixace"_s);
+    fixing->setText(tr("Fixace"));
+    fixing->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(fixing);
+    menu->setObjectName(u"pmFixace"_s);
+    m_unfix = menu->addAction(tr("Odfixace"));
+    m_unfix->setObjectName(u"Odfixace"_s);
+    connect(m_unfix, &QAction::triggered, this, &TfrmPovolenky::OdfixaceClick);
+    fixing->setMenu(menu);
+    listBarRow()->addWidget(fixing);
+
+    connect(&m_permits, &core::data::Dataset::currentChanged, this, &TfrmPovolenky::permitMoved);
+    core::data::runShowingErrors(&context.prompt, [this] {
+        for (core::data::TableDataset *set : {&m_permits, &m_reports, &m_workers, &m_partners})
+            if (!set->isActive())
+                set->open();
+        m_permits.last();
+    });
+    permitMoved();
+}
+
+TfrmPovolenky::~TfrmPovolenky()
+{
+    m_reports.close();
+    for (core::data::TableDataset *set : {&m_workers, &m_partners, &m_permits})
+        set->close();
+}
+
+QPushButton *TfrmPovolenky::addButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget *TfrmPovolenky::buildDetails()
+{
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(u"PageControl2"_s);
+    struct Page
+    {
+        const char *caption;
+        core::data::TableDataset &rows;
+        QString grid, add, remove;
+        std::vector<ui::kit::ListColumn> columns;
+        void (TfrmPovolenky::*adding)();
+        void (TfrmPovolenky::*removing)();
+    };
+    const Page list[] = {
+        {QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Hlášení"),
+         m_reports,
+         u"SMDBGrid2"_s,
+         u"btnPridatHlas"_s,
+         u"btnOdstranitHlas"_s,
+         {{u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Hlášení"), 7},
+          {u"Kdy"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdy"), 16},
+          {u"Kdo"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdo"), 12},
+          {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Stroj"), 12},
+          {u"Nazev"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Název"), 25},
+          {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Zkratka"), 30},
+          {u"Odsunuto"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Odsunuto"), 5},
+          {u"Vyrizeno"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Vyřízeno"), 5},
+          {u"Prevzato"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Převzato"), 5},
+          {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Typ"), 8}},
+         &TfrmPovolenky::btnPridatHlasClick,
+         &TfrmPovolenky::btnOdstranitHlasClick},
+        {QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Pracovníci"),
+         m_workers,
+         u"SMDBGrid3"_s,
+         u"btnPridatPrac"_s,
+         u"btnOdstranitPrac"_s,
+         {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Osobní č."), 8},
+          {u"CeleJmenoCalc"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Jméno"), 30},
+          {u"KodProfsCalc"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Profese"), 8}},
+         &TfrmPovolenky::btnPridatPracClick,
+         &TfrmPovolenky::btnOdstranitPracClick},
+        {QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Partneři"),
+         m_partners,
+         u"SMDBGrid4"_s,
+         u"btnPridatPartnera"_s,
+         u"btnOdstranitPartnera"_s,
+         {{u"Dodavatel"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Dodavatel"), 8},
+          {u"NazevCalc"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Název"), 40},
+          {u"PocPrac"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Počet pracovníků"), 8}},
+         &TfrmPovolenky::btnPridatPartneraClick,
+         &TfrmPovolenky::btnOdstranitPartneraClick},
+    };
+    for (const Page &page : list) {
+        auto *widget = new QWidget(pages);
+        auto *layout = new QVBoxLayout(widget);
+        auto *grid = new ui::forms::DatasetGrid(page.rows, m_context.prompt, widget);
+        grid->setObjectName(page.grid);
+        grid->setColumns(page.columns, permitContext);
+        for (auto &column : grid->columns())
+            column.designReadOnly = column.fieldName != u"PocPrac";
+        layout->addWidget(grid, 1);
+        auto *row = new QHBoxLayout;
+        QPushButton *add = addButton(widget, page.add, tr("Přidat"));
+        QPushButton *remove = addButton(widget, page.remove, tr("Odebrat"));
+        connect(add, &QPushButton::clicked, this, page.adding);
+        connect(remove, &QPushButton::clicked, this, page.removing);
+        m_changeButtons.push_back(add);
+        m_changeButtons.push_back(remove);
+        row->addWidget(add);
+        row->addWidget(remove);
+        row->addStretch();
+        layout->addLayout(row);
+        pages->addTab(widget, QCoreApplication::translate(permitContext, page.caption));
+    }
+    return pages;
+}
+
+void TfrmPovolenky::standOn(const QString &permit)
+{
+    bool isNumber = false;
+    const qint64 number = permit.toLongLong(&isNumber);
+    if (isNumber && number >= 1)
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (!m_permits.locate(u"CisPovolenky"_s, {number}))
+                m_permits.last();
+        });
+}
+
+void TfrmPovolenky::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    if (!m_startWithNew)
+        return;
+    m_startWithNew = false;
+    // Once the window is on screen, so the pickers open above it.
+    QTimer::singleShot(0, this, [this] { btnNovaPovolenkaClick(); });
+}
+
+qint64 TfrmPovolenky::currentPermit() const
+{
+    if (!m_permits.isActive() || m_permits.isEmpty())
+        return 0;
+    return m_permits[u"CisPovolenky"_s].value().toLongLong();
+}
+
+permits::PermitAttachments TfrmPovolenky::attachments() const
+{
+    return permits::PermitAttachments(
+        m_context.connection, m_context.clock,
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName());
+}
+
+void TfrmPovolenky::write(const std::function<void()> &change, qint64 standOn)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const qint64 permit = standOn ? standOn : currentPermit();
+        if (m_permits.isEditing())
+            m_permits.post();
+        change();
+        m_permits.refresh();
+        if (permit)
+            m_permits.locate(u"CisPovolenky"_s, {permit});
+        for (core::data::TableDataset *set : {&m_reports, &m_workers, &m_partners})
+            set->refresh();
+    });
+    permitMoved();
+}
+
+void TfrmPovolenky::permitMoved()
+{
+    const bool any = currentPermit() > 0;
+    const bool fixed = any && m_permits[u"JeFix"_s].asBool();
+    for (QPushButton *button : m_changeButtons)
+        button->setEnabled(any && !fixed);
+    m_unfix->setEnabled(fixed);
+}
+
+std::optional<qint64> TfrmPovolenky::pickReport()
+{
+    if (!m_shell.screens.open(u"TfrmHlaseniVyber"_s))
+        return std::nullopt;
+    core::data::TableDataset &list = diag(m_context).fftHlaseniAll;
+    if (!list.isActive() || list.isEmpty())
+        return std::nullopt;
+    return list[u"PorHlas"_s].value().toLongLong();
+}
+
+std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above)
+{
+    maintenance::repairtypes::RepairTypeRequest request;
+    request.level = level;
+    if (!above.isEmpty())
+        request.codes[size_t(level - 2)] = above;
+    if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()))
+        return std::nullopt;
+    core::data::TableDataset &list = maintenance::repairtypes::RepairTypePicker::levelList(
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>(), level);
+    if (!list.isActive() || list.isEmpty())
+        return std::nullopt;
+    return list[maintenance::repairtypes::RepairTypePicker::codeField(level)].asString();
+}
+
+std::optional<qint64> TfrmPovolenky::pickWorker()
+{
+    core::data::TableDataset &workers =
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    if (!workers.isActive())
+        workers.open();
+    workers.first();
+    if (!m_shell.screens.open(u"TfrmCisPrac"_s) || workers.isEmpty())
+        return std::nullopt;
+    return workers[u"OsobniCislo"_s].value().toLongLong();
+}
+
+std::optional<qint64> TfrmPovolenky::pickPartner()
+{
+    core::data::TableDataset &partners =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
+    if (!m_shell.screens.open(u"TfrmPartneri"_s) || !partners.isActive() || partners.isEmpty())
+        return std::nullopt;
+    return partners[u"Kod"_s].value().toLongLong();
+}
+
+bool TfrmPovolenky::btnNovaPovolenkaClick()
+{
+    const QString login =
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
+    const permits::NewPermit creation(m_context.connection, m_context.clock, login);
+    permits::NewPermit::Choices choices;
+    bool complete = false;
+    // Every picker first; the permit is written only once all were left with OK.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_permits.isEditing())
+            m_permits.post();
+        const std::optional<qint64> report = pickReport();
+        if (!report)
+            return;
+        choices.reports = {*report};
+        const std::optional<QString> type1 = pickRepairType(1);
+        if (!type1)
+            return;
+        choices.type1 = *type1;
+        if (creation.needsPartners(*type1)) {
+            const std::optional<qint64> partner = pickPartner();
+            if (!partner)
+                return;
+            choices.partners = {*partner};
+        } else {
+            const std::optional<qint64> worker = pickWorker();
+            if (!worker)
+                return;
+            choices.workers = {*worker};
+        }
+        const std::optional<QString> type2 = pickRepairType(2, choices.type1);
+        if (!type2)
+            return;
+        choices.type2 = *type2;
+        const std::optional<QString> type3 = pickRepairType(3, choices.type2);
+        if (!type3)
+            return;
+        choices.type3 = *type3;
+        complete = true;
+    });
+    if (!complete)
+        return false;
+    qint64 permit = 0;
+    write([&] { permit = creation.save(choices); }, 0);
+    if (permit)
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { m_permits.locate(u"CisPovolenky"_s, {permit}); });
+    permitMoved();
+    return permit > 0;
+}
+
+void TfrmPovolenky::btnPridatHlasClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const std::optional<qint64> report = pickReport();
+    if (!report)
+        return;
+    write([&] {
+        if (attachments().attachReports(permit, {*report}) == 0)
+            m_context.prompt.warning(
+                tr("Hlášení č. %1 je již na povolence nebo je vyřízené.").arg(*report));
+    });
+}
+
+void TfrmPovolenky::btnOdstranitHlasClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_reports.isActive() || m_reports.isEmpty())
+        return;
+    const qint64 report = m_reports[u"PorHlas"_s].value().toLongLong();
+    write([&] { attachments().detachReport(permit, report); });
+}
+
+void TfrmPovolenky::btnPridatPracClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const std::optional<qint64> worker = pickWorker();
+    if (worker)
+        write([&] { attachments().addWorkers(permit, {*worker}); });
+}
+
+void TfrmPovolenky::btnOdstranitPracClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_workers.isActive() || m_workers.isEmpty())
+        return;
+    const qint64 worker = m_workers[u"OsobniCislo"_s].value().toLongLong();
+    write([&] { attachments().removeWorker(permit, worker); });
+}
+
+void TfrmPovolenky::btnPridatPartneraClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const std::optional<qint64> partner = pickPartner();
+    if (partner)
+        write([&] { attachments().addPartners(permit, {*partner}); });
+}
+
+void TfrmPovolenky::btnOdstranitPartneraClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_partners.isActive() || m_partners.isEmpty())
+        return;
+    const qint64 partner = m_partners[u"Dodavatel"_s].value().toLongLong();
+    write([&] { attachments().removePartner(permit, partner); });
+}
+
+void TfrmPovolenky::OdfixaceClick()
+{
+    const qint64 permit = currentPermit();
+    if (permit)
+        write([&] { attachments().unfix(permit); });
+}
+
+} // namespace failures

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ui/forms/RegisterWindow.h"
+
+#include <QPointer>
+
+class QMenu;
+class QPushButton;
+
+namespace core::data {
+class TableDataset;
+}
+namespace shell {
+class Shell;
+}
+
+namespace failures {
+
+namespace permits {
+class PermitAttachments;
+}
+
+// "Hromadné povolenky hlášení": the work permits with their failure reports,
+// workers and partners. Attaching, adding, removing and unfixing go through
+// permits::PermitAttachments; "Nový příkaz" walks the pickers first and then
+// writes the permit whole (permits::NewPermit). Shown modally.
+class TfrmPovolenky : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmPovolenky(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
+    ~TfrmPovolenky() override;
+
+    // The permit to stand on (an opener's argument); the last without it.
+    void standOn(const QString &permit);
+    // "Nový příkaz" runs as soon as the register is on screen.
+    void startWithNewPermit() { m_startWithNew = true; }
+
+    // "Nový příkaz": reports, repair type 1, the crew, repair types 2 and 3;
+    // false when a picker was left without OK (nothing is written then).
+    bool btnNovaPovolenkaClick();
+    void btnPridatHlasClick();
+    void btnOdstranitHlasClick();
+    void btnPridatPracClick();
+    void btnOdstranitPracClick();
+    void btnPridatPartneraClick();
+    void btnOdstranitPartneraClick();
+    void OdfixaceClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildDetails();
+    QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption);
+    qint64 currentPermit() const;
+    permits::PermitAttachments attachments() const;
+    // Runs a write, then reads the permit and its rows again standing on it.
+    void write(const std::function<void()> &change, qint64 standOn = 0);
+    void permitMoved();
+
+    // The pickers: the chosen key, or nothing when left without OK.
+    std::optional<qint64> pickReport();
+    std::optional<QString> pickRepairType(int level, const QString &above = {});
+    std::optional<qint64> pickWorker();
+    std::optional<qint64> pickPartner();
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    core::data::TableDataset &m_permits;
+    core::data::TableDataset &m_reports;
+    core::data::TableDataset &m_workers;
+    core::data::TableDataset &m_partners;
+    std::vector<QPushButton *> m_changeButtons;
+    QPushButton *m_newPermit = nullptr;
+    QAction *m_fix = nullptr;
+    QAction *m_unfix = nullptr;
+    bool m_startWithNew = false;
+};
+
+} // namespace failures

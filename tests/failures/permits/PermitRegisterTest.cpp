@@ -1,0 +1,130 @@
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "Hromadné povolenky hlášení" opened from its menu item: permit 1, unfixed
+// once, with report 10; reports 11 and 12 on no permit.
+class PermitRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(u"PovolenkyHlas"_s,
+                  {{u"KdoZalozil"_s, u"MASTER"_s},
+                   {u"KdyZalozil"_s, clock.now()},
+                   {u"JeFix"_s, false},
+                   {u"JeOdfix"_s, true},
+                   {u"PocHlas"_s, 1}});
+        for (int number : {10, 11, 12}) {
+            QVariantMap row{{u"PorHlas"_s, number},
+                            {u"EvidCislo"_s, u"L-01"_s},
+                            {u"Kdy"_s, clock.now()},
+                            {u"Kdo"_s, u"MASTER"_s},
+                            {u"Vyrizeno"_s, false}};
+            if (number == 10)
+                row[u"CisPovolenky"_s] = 1;
+            insertRow(u"Hlaseni"_s, row);
+        }
+    }
+
+    QVariant value(const QString &sql) { return db().scalar(sql); }
+
+    // Runs each step on the next modal window that is not the one before.
+    void steps(std::vector<std::function<void(QWidget &)>> list)
+    {
+        auto shared =
+            std::make_shared<std::vector<std::function<void(QWidget &)>>>(std::move(list));
+        auto next = std::make_shared<size_t>(0);
+        auto answered = std::make_shared<QPointer<QWidget>>();
+        auto answer = std::make_shared<std::function<void()>>();
+        *answer = [shared, next, answered, answer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == *answered) {
+                QTimer::singleShot(0, *answer);
+                return;
+            }
+            *answered = modal;
+            (*shared)[(*next)++](*modal);
+            if (*next < shared->size())
+                QTimer::singleShot(0, *answer);
+        };
+        QTimer::singleShot(0, *answer);
+    }
+
+    core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
+    // The report picker left on a report with OK, or without OK.
+    std::function<void(QWidget &)> pickReport(int number)
+    {
+        return [this, number](QWidget &picker) {
+            ASSERT_TRUE(reports().locate(u"PorHlas"_s, {number}));
+            qobject_cast<QDialog *>(&picker)->accept();
+        };
+    }
+    static void leave(QWidget &picker) { qobject_cast<QDialog *>(&picker)->reject(); }
+};
+
+TEST_P(PermitRegisterTest, AReportPickedIsAttachedJournalledAndCounted)
+{
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        EXPECT_EQ(form.objectName(), u"TfrmPovolenky"_s);
+        auto *add = form.findChild<QPushButton *>(u"btnPridatHlas"_s);
+        ASSERT_TRUE(add && add->isEnabled());
+        steps({pickReport(11)});
+        add->click();
+        EXPECT_EQ(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).toInt(), 1);
+        EXPECT_EQ(value(u"SELECT PocHlas FROM PovolenkyHlas WHERE CisPovolenky = 1"_s).toInt(), 2);
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(),
+                  u"Přidáno hlášení č.11"_s);
+        // The list shows the report, and detaching the current one counts again.
+        form.findChild<QPushButton *>(u"btnOdstranitHlas"_s)->click();
+        EXPECT_EQ(value(u"SELECT PocHlas FROM PovolenkyHlas WHERE CisPovolenky = 1"_s).toInt(), 1);
+    });
+}
+
+TEST_P(PermitRegisterTest, ANewPermitLeftAtItsFirstPickerWritesNothing)
+{
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        steps({&PermitRegisterTest::leave});
+        form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+        EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+        EXPECT_TRUE(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).isNull());
+    });
+}
+
+TEST_P(PermitRegisterTest, UnfixingAFixedPermitEnablesItsChanges)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?, JeOdfix = ?"_s, {true, false});
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto *add = form.findChild<QPushButton *>(u"btnPridatHlas"_s);
+        EXPECT_FALSE(add->isEnabled());
+        form.findChild<QAction *>(u"Odfixace"_s)->trigger();
+        EXPECT_TRUE(add->isEnabled());
+        EXPECT_TRUE(value(u"SELECT JeOdfix FROM PovolenkyHlas"_s).toBool());
+        EXPECT_EQ(value(u"SELECT KdoOdfix FROM PovolenkyHlasJou"_s).toString(), u"MASTER"_s);
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PermitRegisterTest);
+
+} // namespace
