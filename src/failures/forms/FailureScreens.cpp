@@ -36,7 +36,7 @@ TfrmHlaseni *kept(const Instance &instance, const core::ScreenRegistry &screens)
     return instance->data();
 }
 
-void registerReportRegister(shell::Shell &shell, core::AppContext &context)
+Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
 {
     auto instance = std::make_shared<QPointer<TfrmHlaseni>>();
     core::ScreenRegistry &screens = shell.screens;
@@ -91,17 +91,27 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
         (*instance)->refreshFromTimer();
         (*instance)->btnNoveHlaseniClick();
     };
+    return instance;
 }
 
-void registerPermitRegister(shell::Shell &shell, core::AppContext &context)
+void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
+                            const Instance &reportRegister)
 {
     core::ScreenRegistry &screens = shell.screens;
+    // The failure-report register as the permits' report picker.
+    const TfrmPovolenky::ReportPicker pickReports =
+        [&screens, reportRegister]() -> std::optional<QList<qint64>> {
+        TfrmHlaseni *window = kept(reportRegister, screens);
+        if (!window)
+            return std::nullopt;
+        return window->pickSeveral();
+    };
     // Modal; the argument is a permit to stand on.
     screens.add({u"TfrmPovolenky"_s,
                  core::ScreenKind::Dialog,
                  u"Hromadnpovolenkyhlen1"_s,
-                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmPovolenky(context, shell, call.owner);
+                 [&shell, &context, pickReports](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmPovolenky(context, shell, pickReports, call.owner);
                      window->standOn(call.argument);
                      return window;
                  },
@@ -110,8 +120,8 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmPovolenkyNovyPrikaz"_s,
                  core::ScreenKind::Dialog,
                  {},
-                 [&shell, &context](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmPovolenky(context, shell, call.owner);
+                 [&shell, &context, pickReports](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmPovolenky(context, shell, pickReports, call.owner);
                      window->startWithNewPermit();
                      return window;
                  },
@@ -124,8 +134,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
 {
     using core::modules::TDMdiag;
     core::ScreenRegistry &screens = shell.screens;
-    registerReportRegister(shell, context);
-    registerPermitRegister(shell, context);
+    registerPermitRegister(shell, context, registerReportRegister(shell, context));
 
     // Editors from the main menu, read-only pickers for every other caller.
     screens.add({u"TfrmTypHlas"_s,

@@ -54,11 +54,13 @@ std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context
 
 } // namespace
 
-TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell, QWidget *owner)
+TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
+                             ReportPicker pickReports, QWidget *owner)
     : RegisterWindow(permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {}), context,
                      owner)
     , m_context(context)
     , m_shell(shell)
+    , m_pickReports(std::move(pickReports))
     , m_permits(diag(context).nxPovolenkyHlas)
     , m_reports(own(reportCursor(context)))
     , m_workers(diag(context).nxPovolenkyHlasPrac)
@@ -247,16 +249,6 @@ void TfrmPovolenky::permitMoved()
     m_unfix->setEnabled(fixed);
 }
 
-std::optional<qint64> TfrmPovolenky::pickReport()
-{
-    if (!m_shell.screens.open(u"TfrmHlaseniVyber"_s))
-        return std::nullopt;
-    core::data::TableDataset &list = diag(m_context).fftHlaseniAll;
-    if (!list.isActive() || list.isEmpty())
-        return std::nullopt;
-    return list[u"PorHlas"_s].value().toLongLong();
-}
-
 std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above)
 {
     maintenance::repairtypes::RepairTypeRequest request;
@@ -304,10 +296,10 @@ bool TfrmPovolenky::btnNovaPovolenkaClick()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m_permits.isEditing())
             m_permits.post();
-        const std::optional<qint64> report = pickReport();
-        if (!report)
+        const std::optional<QList<qint64>> reports = m_pickReports();
+        if (!reports)
             return;
-        choices.reports = {*report};
+        choices.reports = *reports;
         const std::optional<QString> type1 = pickRepairType(1);
         if (!type1)
             return;
@@ -349,13 +341,12 @@ void TfrmPovolenky::btnPridatHlasClick()
     const qint64 permit = currentPermit();
     if (!permit)
         return;
-    const std::optional<qint64> report = pickReport();
-    if (!report)
+    const std::optional<QList<qint64>> reports = m_pickReports();
+    if (!reports)
         return;
     write([&] {
-        if (attachments().attachReports(permit, {*report}) == 0)
-            m_context.prompt.warning(
-                tr("Hlášení č. %1 je již na povolence nebo je vyřízené.").arg(*report));
+        if (attachments().attachReports(permit, *reports) == 0)
+            m_context.prompt.warning(tr("Vybraná hlášení jsou již na povolence nebo vyřízená."));
     });
 }
 

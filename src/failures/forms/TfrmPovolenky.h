@@ -2,7 +2,11 @@
 
 #include "ui/forms/RegisterWindow.h"
 
+#include <QList>
 #include <QPointer>
+
+#include <functional>
+#include <optional>
 
 class QMenu;
 class QPushButton;
@@ -29,7 +33,12 @@ class TfrmPovolenky : public ui::forms::RegisterWindow
     Q_OBJECT
 
 public:
-    TfrmPovolenky(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
+    // The failure-report register as a picker: the reports chosen, or
+    // nothing without OK.
+    using ReportPicker = std::function<std::optional<QList<qint64>>()>;
+
+    TfrmPovolenky(core::AppContext &context, shell::Shell &shell, ReportPicker pickReports,
+                  QWidget *owner = nullptr);
     ~TfrmPovolenky() override;
 
     // The permit to stand on (an opener's argument); the last without it.
@@ -61,13 +70,13 @@ private:
     void permitMoved();
 
     // The pickers: the chosen key, or nothing when left without OK.
-    std::optional<qint64> pickReport();
     std::optional<QString> pickRepairType(int level, const QString &above = {});
     std::optional<qint64> pickWorker();
     std::optional<qint64> pickPartner();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
+    ReportPicker m_pickReports;
     core::data::TableDataset &m_permits;
     core::data::TableDataset &m_reports;
     core::data::TableDataset &m_workers;

@@ -2,6 +2,8 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
+#include "failures/forms/TfrmHlaseni.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // "Hromadné povolenky hlášení" opened from its menu item: permit 1, unfixed
-// once, with report 10; reports 11 and 12 on no permit.
+// once, with report 10; reports 11 to 13 on no permit.
 class PermitRegisterTest : public apptest::ScreenTest
 {
 protected:
@@ -36,7 +38,7 @@ protected:
                    {u"JeFix"_s, false},
                    {u"JeOdfix"_s, true},
                    {u"PocHlas"_s, 1}});
-        for (int number : {10, 11, 12}) {
+        for (int number : {10, 11, 12, 13}) {
             QVariantMap row{{u"PorHlas"_s, number},
                             {u"EvidCislo"_s, u"L-01"_s},
                             {u"Kdy"_s, clock.now()},
@@ -81,6 +83,20 @@ protected:
             qobject_cast<QDialog *>(&picker)->accept();
         };
     }
+    // The picker left with OK after ticking these reports.
+    std::function<void(QWidget &)> tickReports(QList<int> numbers)
+    {
+        return [this, numbers](QWidget &picker) {
+            auto *window = qobject_cast<failures::TfrmHlaseni *>(&picker);
+            ASSERT_NE(window, nullptr);
+            ui::forms::DatasetGrid *grid = window->masterGrid();
+            for (const int number : numbers) {
+                ASSERT_TRUE(reports().locate(u"PorHlas"_s, {number}));
+                grid->SelectedRows().select(reports().bookmark());
+            }
+            window->accept();
+        };
+    }
     static void leave(QWidget &picker) { qobject_cast<QDialog *>(&picker)->reject(); }
 };
 
@@ -99,6 +115,18 @@ TEST_P(PermitRegisterTest, AReportPickedIsAttachedJournalledAndCounted)
         // The list shows the report, and detaching the current one counts again.
         form.findChild<QPushButton *>(u"btnOdstranitHlas"_s)->click();
         EXPECT_EQ(value(u"SELECT PocHlas FROM PovolenkyHlas WHERE CisPovolenky = 1"_s).toInt(), 1);
+    });
+}
+
+TEST_P(PermitRegisterTest, ThreeTickedReportsMakeOneJournalRowOfThreeLines)
+{
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        steps({tickReports({11, 12, 13})});
+        form.findChild<QPushButton *>(u"btnPridatHlas"_s)->click();
+        EXPECT_EQ(value(u"SELECT PocHlas FROM PovolenkyHlas WHERE CisPovolenky = 1"_s).toInt(), 4);
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(),
+                  u"Přidáno hlášení č.11\nPřidáno hlášení č.12\nPřidáno hlášení č.13\n"_s);
+        EXPECT_EQ(count(u"PovolenkyHlasJou"_s), 1);
     });
 }
 
