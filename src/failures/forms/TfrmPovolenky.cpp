@@ -2,6 +2,7 @@
 
 #include "failures/permits/NewPermit.h"
 #include "failures/permits/PermitAttachments.h"
+#include "failures/permits/PermitFixing.h"
 #include "failures/permits/PermitRegisterDeclaration.h"
 
 #include "core/app/AppContext.h"
@@ -11,6 +12,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -82,6 +84,9 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     fixing->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(fixing);
     menu->setObjectName(u"pmFixace"_s);
+    m_fix = menu->addAction(tr("Fixace"));
+    m_fix->setObjectName(u"Fixace1"_s);
+    connect(m_fix, &QAction::triggered, this, &TfrmPovolenky::Fixace1Click);
     m_unfix = menu->addAction(tr("Odfixace"));
     m_unfix->setObjectName(u"Odfixace"_s);
     connect(m_unfix, &QAction::triggered, this, &TfrmPovolenky::OdfixaceClick);
@@ -246,6 +251,7 @@ void TfrmPovolenky::permitMoved()
     const bool fixed = any && m_permits[u"JeFix"_s].asBool();
     for (QPushButton *button : m_changeButtons)
         button->setEnabled(any && !fixed);
+    m_fix->setEnabled(any && !fixed);
     m_unfix->setEnabled(fixed);
 }
 
@@ -395,6 +401,20 @@ void TfrmPovolenky::btnOdstranitPartneraClick()
         return;
     const qint64 partner = m_partners[u"Dodavatel"_s].value().toLongLong();
     write([&] { attachments().removePartner(permit, partner); });
+}
+
+void TfrmPovolenky::Fixace1Click()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    const permits::PermitFixing::User user{
+        dm.loggedUserCode(), dm.loggedUserName(),
+        m_context.connection
+            .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
+            .toString()};
+    write([&] { permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit); });
 }
 
 void TfrmPovolenky::OdfixaceClick()

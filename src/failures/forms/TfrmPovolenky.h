@@ -55,6 +55,8 @@ public:
     void btnOdstranitPracClick();
     void btnPridatPartneraClick();
     void btnOdstranitPartneraClick();
+    // "Fixace": the permit issued with its placeholder repair records.
+    void Fixace1Click();
     void OdfixaceClick();
 
 protected:

@@ -153,6 +153,19 @@ TEST_P(PermitRegisterTest, UnfixingAFixedPermitEnablesItsChanges)
     });
 }
 
+TEST_P(PermitRegisterTest, FixingWithoutTheSecondRepairTypeIsRefused)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET TypOpr1 = 'EL'"_s);
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto *fix = form.findChild<QAction *>(u"Fixace1"_s);
+        ASSERT_TRUE(fix && fix->isEnabled());
+        fix->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Vyplňte TypOpr2"_s);
+        EXPECT_FALSE(value(u"SELECT JeFix FROM PovolenkyHlas"_s).toBool());
+        EXPECT_TRUE(fix->isEnabled());
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(PermitRegisterTest);
 
 } // namespace
