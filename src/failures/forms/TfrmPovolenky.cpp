@@ -23,7 +23,9 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -67,6 +69,7 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     , m_reports(own(reportCursor(context)))
     , m_workers(diag(context).nxPovolenkyHlasPrac)
     , m_partners(diag(context).nxPovolenkyHlasPartneri)
+    , m_journal(diag(context).nxPovolenkyHlasJou)
 {
     setObjectName(u"TfrmPovolenky"_s);
     setWindowTitle(tr("Hromadné povolenky hlášení"));
@@ -93,6 +96,23 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     fixing->setMenu(menu);
     listBarRow()->addWidget(fixing);
 
+    auto *journal = new QToolButton(listBar());
+    journal->setObjectName(u"btnZurnal"_s);
+    journal->setText(tr("Žurnál"));
+    journal->setPopupMode(QToolButton::InstantPopup);
+    auto *journalMenu = new QMenu(journal);
+    journalMenu->setObjectName(u"pmZurnal"_s);
+    QMenu *ofOrder = journalMenu->addMenu(tr("Žurnál příkazu"));
+    QAction *toPermit = ofOrder->addAction(tr("k příkazu"));
+    toPermit->setObjectName(u"kpkazu1"_s);
+    connect(toPermit, &QAction::triggered, this, [this] { showJournal(true); });
+    QAction *all = ofOrder->addAction(tr("vše"));
+    all->setObjectName(u"ve1"_s);
+    connect(all, &QAction::triggered, this, [this] { showJournal(false); });
+    journal->setMenu(journalMenu);
+    listBarRow()->addWidget(journal);
+    m_journalPanel = buildJournal();
+
     connect(&m_permits, &core::data::Dataset::currentChanged, this, &TfrmPovolenky::permitMoved);
     core::data::runShowingErrors(&context.prompt, [this] {
         for (core::data::TableDataset *set : {&m_permits, &m_reports, &m_workers, &m_partners})
@@ -106,7 +126,7 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
 TfrmPovolenky::~TfrmPovolenky()
 {
     m_reports.close();
-    for (core::data::TableDataset *set : {&m_workers, &m_partners, &m_permits})
+    for (core::data::TableDataset *set : {&m_journal, &m_workers, &m_partners, &m_permits})
         set->close();
 }
 
@@ -194,6 +214,62 @@ QWidget *TfrmPovolenky::buildDetails()
     return pages;
 }
 
+QWidget *TfrmPovolenky::buildJournal()
+{
+    auto *panel = new QGroupBox(tr("žurnál"), page(u"TabSheet1"_s));
+    panel->setObjectName(u"gpZurnal"_s);
+    auto *layout = new QHBoxLayout(panel);
+    auto *grid = new ui::forms::DatasetGrid(m_journal, m_context.prompt, panel);
+    grid->setObjectName(u"SMDBGrid5"_s);
+    grid->setColumns(
+        {{u"KdoOdfix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Odfixoval"), 12},
+         {u"KdyOdfix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdy odfixoval"), 16},
+         {u"KdoFix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Fixoval"), 12},
+         {u"KdyFix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdy fixoval"), 16}},
+        permitContext);
+    for (auto &column : grid->columns())
+        column.designReadOnly = true;
+    layout->addWidget(grid, 1);
+    auto *changes = new QPlainTextEdit(panel);
+    changes->setObjectName(u"DBMemo1"_s);
+    changes->setReadOnly(true);
+    layout->addWidget(changes, 1);
+    const auto showChanges = [this, changes] {
+        changes->setPlainText(m_journal.isActive() && !m_journal.isEmpty()
+                                  ? m_journal[u"Zmeny"_s].asString()
+                                  : QString());
+    };
+    connect(&m_journal, &core::data::Dataset::currentChanged, changes, showChanges);
+    auto *close = addButton(panel, u"btnZavritZurnal"_s, tr("Zavřít"));
+    connect(close, &QPushButton::clicked, this, [this, panel] {
+        m_journal.close();
+        panel->hide();
+    });
+    layout->addWidget(close, 0, Qt::AlignTop);
+    if (auto *box = qobject_cast<QBoxLayout *>(page(u"TabSheet1"_s)->layout()))
+        box->addWidget(panel);
+    panel->hide();
+    return panel;
+}
+
+void TfrmPovolenky::showJournal(bool ofPermit)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_journalOfPermit = ofPermit;
+        m_journal.setFilterText(ofPermit ? u"[CisPovolenky] = "_s + QString::number(currentPermit())
+                                         : QString());
+        m_journal.setFiltered(ofPermit);
+        if (!m_journal.isActive())
+            m_journal.open();
+        else
+            m_journal.refresh();
+        if (m_journal.isEmpty())
+            return;
+        m_journal.last();
+        m_journalPanel->show();
+    });
+}
+
 void TfrmPovolenky::standOn(const QString &permit)
 {
     bool isNumber = false;
@@ -247,6 +323,8 @@ void TfrmPovolenky::write(const std::function<void()> &change, qint64 standOn)
 
 void TfrmPovolenky::permitMoved()
 {
+    if (m_journalPanel && m_journalPanel->isVisible() && m_journalOfPermit && currentPermit())
+        showJournal(true);
     const bool any = currentPermit() > 0;
     const bool fixed = any && m_permits[u"JeFix"_s].asBool();
     for (QPushButton *button : m_changeButtons)

@@ -58,12 +58,15 @@ public:
     // "Fixace": the permit issued with its placeholder repair records.
     void Fixace1Click();
     void OdfixaceClick();
+    // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".
+    void showJournal(bool ofPermit);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildDetails();
+    QWidget *buildJournal();
     QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption);
     qint64 currentPermit() const;
     permits::PermitAttachments attachments() const;
@@ -83,6 +86,9 @@ private:
     core::data::TableDataset &m_reports;
     core::data::TableDataset &m_workers;
     core::data::TableDataset &m_partners;
+    core::data::TableDataset &m_journal;
+    QWidget *m_journalPanel = nullptr;
+    bool m_journalOfPermit = false;
     std::vector<QPushButton *> m_changeButtons;
     QPushButton *m_newPermit = nullptr;
     QAction *m_fix = nullptr;

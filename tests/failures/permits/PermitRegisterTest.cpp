@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTimer>
@@ -127,6 +128,13 @@ TEST_P(PermitRegisterTest, ThreeTickedReportsMakeOneJournalRowOfThreeLines)
         EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(),
                   u"Přidáno hlášení č.11\nPřidáno hlášení č.12\nPřidáno hlášení č.13\n"_s);
         EXPECT_EQ(count(u"PovolenkyHlasJou"_s), 1);
+        // "Žurnál příkazu", "k příkazu": the panel on the permit's last row.
+        form.findChild<QAction *>(u"kpkazu1"_s)->trigger();
+        EXPECT_TRUE(form.findChild<QWidget *>(u"gpZurnal"_s)->isVisible());
+        EXPECT_EQ(form.findChild<QPlainTextEdit *>(u"DBMemo1"_s)->toPlainText(),
+                  u"Přidáno hlášení č.11\nPřidáno hlášení č.12\nPřidáno hlášení č.13\n"_s);
+        form.findChild<QPushButton *>(u"btnZavritZurnal"_s)->click();
+        EXPECT_FALSE(form.findChild<QWidget *>(u"gpZurnal"_s)->isVisible());
     });
 }
 
