@@ -1,5 +1,6 @@
 #include "failures/forms/TfrmPovolenky.h"
 
+#include "failures/forms/PermitPrint.h"
 #include "failures/permits/NewPermit.h"
 #include "failures/permits/PermitAttachments.h"
 #include "failures/permits/PermitFixing.h"
@@ -95,6 +96,18 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     connect(m_unfix, &QAction::triggered, this, &TfrmPovolenky::OdfixaceClick);
     fixing->setMenu(menu);
     listBarRow()->addWidget(fixing);
+
+    auto *printing = new QToolButton(listBar());
+    printing->setObjectName(u"btnTisk"_s);
+    printing->setText(tr("Tisk"));
+    printing->setPopupMode(QToolButton::InstantPopup);
+    auto *printMenu = new QMenu(printing);
+    printMenu->setObjectName(u"pmTisk"_s);
+    QAction *permitPrint = printMenu->addAction(tr("Povolenka"));
+    permitPrint->setObjectName(u"Povolenka1"_s);
+    connect(permitPrint, &QAction::triggered, this, &TfrmPovolenky::printPermit);
+    printing->setMenu(printMenu);
+    listBarRow()->addWidget(printing);
 
     auto *journal = new QToolButton(listBar());
     journal->setObjectName(u"btnZurnal"_s);
@@ -492,7 +505,27 @@ void TfrmPovolenky::Fixace1Click()
         m_context.connection
             .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
             .toString()};
-    write([&] { permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit); });
+    bool fixed = false;
+    write([&] {
+        permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit);
+        fixed = true;
+    });
+    // The print follows the commit.
+    if (fixed)
+        printPermit();
+}
+
+void TfrmPovolenky::printPermit()
+{
+    const qint64 permit = currentPermit();
+    reporting::ReportingServices *prints = m_context.prints;
+    if (!permit || !prints)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_permits.isEditing())
+            m_permits.post();
+        PermitPrint(*prints, m_context.connection).print(permit);
+    });
 }
 
 void TfrmPovolenky::OdfixaceClick()

@@ -58,6 +58,8 @@ public:
     // "Fixace": the permit issued with its placeholder repair records.
     void Fixace1Click();
     void OdfixaceClick();
+    // "Tisk", "Povolenka".
+    void printPermit();
     // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".
     void showJournal(bool ofPermit);
 

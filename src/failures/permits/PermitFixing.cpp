@@ -139,6 +139,15 @@ void PermitFixing::writeRecord(qint64 permit, qint64 report, const QString &kind
         u"SELECT MIN(Dodavatel) FROM PovolenkyHlasPartneri WHERE CisPovolenky = ?"_s, {permit});
 
     const QString machine = r.value(1).toString();
+    // A report without a name takes its machine's, so the record can be written.
+    QString machineName = r.value(2).toString().trimmed();
+    if (machineName.isEmpty())
+        machineName =
+            m_connection.scalar(u"SELECT Nazev FROM Stroje WHERE EvidCislo = ?"_s, {machine})
+                .toString()
+                .trimmed();
+    if (machineName.isEmpty())
+        machineName = machine;
     const int sequence = nextSequence(machine, kind);
     const QDateTime when = r.value(0).toDateTime();
     const QDate date = when.date();
@@ -166,7 +175,7 @@ void PermitFixing::writeRecord(qint64 permit, qint64 report, const QString &kind
                      k.value(3),
                      sequence,
                      machine,
-                     r.value(2),
+                     machineName,
                      k.value(4),
                      k.value(5),
                      k.value(6),

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -171,6 +173,34 @@ TEST_P(PermitRegisterTest, FixingWithoutTheSecondRepairTypeIsRefused)
         EXPECT_EQ(prompt.lastText(), u"Vyplňte TypOpr2"_s);
         EXPECT_FALSE(value(u"SELECT JeFix FROM PovolenkyHlas"_s).toBool());
         EXPECT_TRUE(fix->isEnabled());
+    });
+}
+
+TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET TypOpr1 = 'EL', TypOpr2 = 'A7'"_s);
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = 'OPR'"_s);
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"OPR"_s}, {u"Interval"_s, 0}, {u"RidU"_s, u"O"_s}});
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        form.findChild<QAction *>(u"Povolenka1"_s)->trigger();
+        // The PDF sets "fi" as one glyph.
+        const auto text = [this] {
+            return reportingtest::PdfText(printFile).text().replace(QChar(0xFB01), u"fi"_s);
+        };
+        const QString before = text();
+        EXPECT_TRUE(before.contains(u"Povolenka č. 1"_s)) << before.toStdString();
+        EXPECT_TRUE(before.contains(u"nefixováno!"_s)) << before.toStdString();
+        QFile::remove(printFile);
+        // Fixing prints once it is committed.
+        form.findChild<QAction *>(u"Fixace1"_s)->trigger();
+        ASSERT_TRUE(value(u"SELECT JeFix FROM PovolenkyHlas"_s).toBool())
+            << prompt.texts().join(u'|').toStdString();
+        const QString after = text();
+        EXPECT_TRUE(after.contains(u"Povolenka č. 1"_s)) << after.toStdString();
+        EXPECT_FALSE(after.contains(u"nefixováno!"_s));
+        EXPECT_TRUE(after.contains(u"L-01"_s));
+        EXPECT_EQ(count(u"Udrzby"_s), 1);
+        EXPECT_FALSE(form.findChild<QPushButton *>(u"btnPridatHlas"_s)->isEnabled());
     });
 }
 
