@@ -55,8 +55,9 @@ protected:
 
     QVariant value(const QString &sql) { return db().scalar(sql); }
 
-    // Runs each step on the next modal window that is not the one before.
-    void steps(std::vector<std::function<void(QWidget &)>> list)
+    // Runs each step on the next modal window that is not the one before;
+    // answers how many have run.
+    std::shared_ptr<size_t> steps(std::vector<std::function<void(QWidget &)>> list)
     {
         auto shared =
             std::make_shared<std::vector<std::function<void(QWidget &)>>>(std::move(list));
@@ -75,6 +76,7 @@ protected:
                 QTimer::singleShot(0, *answer);
         };
         QTimer::singleShot(0, *answer);
+        return next;
     }
 
     core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
@@ -140,13 +142,56 @@ TEST_P(PermitRegisterTest, ThreeTickedReportsMakeOneJournalRowOfThreeLines)
     });
 }
 
-TEST_P(PermitRegisterTest, ANewPermitLeftAtItsFirstPickerWritesNothing)
+TEST_P(PermitRegisterTest, ANewPermitLeftAtAnyPickerWritesNothing)
 {
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
+    struct Case
+    {
+        const char *leftAt;
+        std::vector<std::function<void(QWidget &)>> pickers;
+    } cases[] = {
+        {"reports", {&PermitRegisterTest::leave}},
+        {"repair type 1", {pickReport(11), &PermitRegisterTest::leave}},
+        {"workers", {pickReport(11), accept, &PermitRegisterTest::leave}},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.leftAt);
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps(c.pickers);
+            form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+            EXPECT_EQ(*ran, c.pickers.size());
+            EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+            EXPECT_EQ(count(u"PovolenkyHlasPrac"_s), 0);
+            EXPECT_TRUE(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).isNull());
+        });
+    }
+}
+
+TEST_P(PermitRegisterTest, ANewPermitThroughEveryPickerIsWrittenWhole)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+    insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"S1A7"_s}, {u"TypOpr2"_s, u"A7"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
     openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
-        steps({&PermitRegisterTest::leave});
+        const auto ran = steps({tickReports({11, 12}), accept, accept, accept, accept});
         form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
-        EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
-        EXPECT_TRUE(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).isNull());
+        EXPECT_EQ(*ran, 5u);
+        QSqlQuery permit = db().exec(u"SELECT PocHlas, TypOpr1, TypOpr2, TypOpr3, Poznamka, JeFix "
+                                     "FROM PovolenkyHlas WHERE CisPovolenky = 2"_s);
+        ASSERT_TRUE(permit.next()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(permit.value(0).toInt(), 2);
+        EXPECT_EQ(permit.value(1).toString(), u"EL"_s);
+        EXPECT_EQ(permit.value(2).toString(), u"A7"_s);
+        EXPECT_EQ(permit.value(3).toString(), u"S1A7"_s);
+        EXPECT_EQ(permit.value(4).toString(), u"Dvořák Petr"_s);
+        EXPECT_FALSE(permit.value(5).toBool());
+        EXPECT_EQ(count(u"PovolenkyHlasJou"_s), 0);
     });
 }
 
