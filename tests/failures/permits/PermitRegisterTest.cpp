@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -193,6 +194,25 @@ TEST_P(PermitRegisterTest, ANewPermitThroughEveryPickerIsWrittenWhole)
         EXPECT_FALSE(permit.value(5).toBool());
         EXPECT_EQ(count(u"PovolenkyHlasJou"_s), 0);
     });
+}
+
+TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderStartsOnTheShownRegister)
+{
+    // "Založit opravu" opens the register by this name with the report: the
+    // register shows, then "Nový příkaz" opens the report picker on it.
+    QPointer<QWidget> shown;
+    const auto ran = steps({[&](QWidget &register_) { shown = &register_; },
+                            [](QWidget &picker) {
+                                EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
+                                leave(picker);
+                            },
+                            [](QWidget &register_) {
+                                EXPECT_EQ(register_.objectName(), u"TfrmPovolenky"_s);
+                                register_.close();
+                            }});
+    window->shell().screens.open(u"TfrmPovolenkyNovyPrikaz"_s, u"11"_s);
+    EXPECT_EQ(*ran, 3u);
+    EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
 }
 
 TEST_P(PermitRegisterTest, UnfixingAFixedPermitEnablesItsChanges)
