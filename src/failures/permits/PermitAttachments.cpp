@@ -121,104 +121,86 @@ bool PermitAttachments::detachReport(qint64 permit, qint64 report) const
     return true;
 }
 
-int PermitAttachments::addWorkers(qint64 permit, const QList<qint64> &workers) const
+PermitAttachments::Crew PermitAttachments::workers() const
+{
+    return {u"PovolenkyHlasPrac"_s, u"OsobniCislo"_s, tr("Přidán pracovník č."),
+            tr("Odebrán pracovník č."), [this](qint64 worker) { return workerName(worker); }};
+}
+
+PermitAttachments::Crew PermitAttachments::partners() const
+{
+    return {u"PovolenkyHlasPartneri"_s, u"Dodavatel"_s, tr("Přidán partner č."),
+            tr("Odebrán partner č."), [this](qint64 partner) { return partnerName(partner); }};
+}
+
+int PermitAttachments::addCrew(const Crew &crew, qint64 permit, const QList<qint64> &members) const
 {
     core::db::SaveScope scope(m_connection);
     refuseFixed(permit);
     QString text = remark(permit);
     QStringList lines;
-    for (const qint64 worker : workers) {
+    for (const qint64 member : members) {
         const bool present =
             m_connection
-                .scalar(u"SELECT COUNT(*) FROM PovolenkyHlasPrac WHERE CisPovolenky = ? AND "
-                        "OsobniCislo = ?"_s,
-                        {permit, worker})
+                .scalar(u"SELECT COUNT(*) FROM "_s + crew.table + u" WHERE CisPovolenky = ? AND "_s
+                            + crew.key + u" = ?"_s,
+                        {permit, member})
                 .toInt()
             > 0;
         if (present)
             continue;
-        const QString name = workerName(worker);
-        m_connection.exec(
-            u"INSERT INTO PovolenkyHlasPrac (CisPovolenky, OsobniCislo) VALUES (?, ?)"_s,
-            {permit, worker});
+        const QString name = crew.name(member);
+        m_connection.exec(u"INSERT INTO "_s + crew.table + u" (CisPovolenky, "_s + crew.key
+                              + u") VALUES (?, ?)"_s,
+                          {permit, member});
         text = withName(text, name);
-        lines << tr("Přidán pracovník č.") + QString::number(worker) + u' ' + name;
+        lines << crew.added + QString::number(member) + u' ' + name;
     }
     if (!lines.isEmpty())
         setRemark(permit, text);
     PermitJournal(m_connection, m_clock).change(permit, lines);
     scope.commit();
     return int(lines.size());
+}
+
+bool PermitAttachments::removeCrew(const Crew &crew, qint64 permit, qint64 member) const
+{
+    core::db::SaveScope scope(m_connection);
+    refuseFixed(permit);
+    QSqlQuery removed = m_connection.exec(
+        u"DELETE FROM "_s + crew.table + u" WHERE CisPovolenky = ? AND "_s + crew.key + u" = ?"_s,
+        {permit, member});
+    if (removed.numRowsAffected() <= 0)
+        return false;
+    const QString name = crew.name(member);
+    PermitJournal(m_connection, m_clock)
+        .change(permit, {crew.removed + QString::number(member) + u' ' + name});
+    const QString before = remark(permit);
+    const QString after = withoutName(before, name);
+    if (after != before)
+        setRemark(permit, after);
+    scope.commit();
+    return true;
+}
+
+int PermitAttachments::addWorkers(qint64 permit, const QList<qint64> &members) const
+{
+    return addCrew(workers(), permit, members);
 }
 
 bool PermitAttachments::removeWorker(qint64 permit, qint64 worker) const
 {
-    core::db::SaveScope scope(m_connection);
-    refuseFixed(permit);
-    QSqlQuery removed = m_connection.exec(
-        u"DELETE FROM PovolenkyHlasPrac WHERE CisPovolenky = ? AND OsobniCislo = ?"_s,
-        {permit, worker});
-    if (removed.numRowsAffected() <= 0)
-        return false;
-    const QString name = workerName(worker);
-    PermitJournal(m_connection, m_clock)
-        .change(permit, {tr("Odebrán pracovník č.") + QString::number(worker) + u' ' + name});
-    const QString before = remark(permit);
-    const QString after = withoutName(before, name);
-    if (after != before)
-        setRemark(permit, after);
-    scope.commit();
-    return true;
+    return removeCrew(workers(), permit, worker);
 }
 
-int PermitAttachments::addPartners(qint64 permit, const QList<qint64> &partners) const
+int PermitAttachments::addPartners(qint64 permit, const QList<qint64> &members) const
 {
-    core::db::SaveScope scope(m_connection);
-    refuseFixed(permit);
-    QString text = remark(permit);
-    QStringList lines;
-    for (const qint64 partner : partners) {
-        const bool present =
-            m_connection
-                .scalar(u"SELECT COUNT(*) FROM PovolenkyHlasPartneri WHERE CisPovolenky = ? "
-                        "AND Dodavatel = ?"_s,
-                        {permit, partner})
-                .toInt()
-            > 0;
-        if (present)
-            continue;
-        const QString name = partnerName(partner);
-        m_connection.exec(
-            u"INSERT INTO PovolenkyHlasPartneri (CisPovolenky, Dodavatel) VALUES (?, ?)"_s,
-            {permit, partner});
-        text = withName(text, name);
-        lines << tr("Přidán partner č.") + QString::number(partner) + u' ' + name;
-    }
-    if (!lines.isEmpty())
-        setRemark(permit, text);
-    PermitJournal(m_connection, m_clock).change(permit, lines);
-    scope.commit();
-    return int(lines.size());
+    return addCrew(partners(), permit, members);
 }
 
 bool PermitAttachments::removePartner(qint64 permit, qint64 partner) const
 {
-    core::db::SaveScope scope(m_connection);
-    refuseFixed(permit);
-    QSqlQuery removed = m_connection.exec(
-        u"DELETE FROM PovolenkyHlasPartneri WHERE CisPovolenky = ? AND Dodavatel = ?"_s,
-        {permit, partner});
-    if (removed.numRowsAffected() <= 0)
-        return false;
-    const QString name = partnerName(partner);
-    PermitJournal(m_connection, m_clock)
-        .change(permit, {tr("Odebrán partner č.") + QString::number(partner) + u' ' + name});
-    const QString before = remark(permit);
-    const QString after = withoutName(before, name);
-    if (after != before)
-        setRemark(permit, after);
-    scope.commit();
-    return true;
+    return removeCrew(partners(), permit, partner);
 }
 
 void PermitAttachments::unfix(qint64 permit) const

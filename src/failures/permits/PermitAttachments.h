@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace core {
 class Clock;
 }
@@ -45,6 +47,21 @@ public:
     static QString withoutName(const QString &remark, const QString &name);
 
 private:
+    // Workers or partners of a permit: their table and key (names from the
+    // schema only), the journal texts and how a member is named.
+    struct Crew
+    {
+        QString table;
+        QString key;
+        QString added;
+        QString removed;
+        std::function<QString(qint64)> name;
+    };
+    Crew workers() const;
+    Crew partners() const;
+    int addCrew(const Crew &crew, qint64 permit, const QList<qint64> &members) const;
+    bool removeCrew(const Crew &crew, qint64 permit, qint64 member) const;
+
     void refuseFixed(qint64 permit) const;
     void recount(qint64 permit) const;
     QString remark(qint64 permit) const;

@@ -1,4 +1,5 @@
 #include "DatabaseTest.h"
+#include "PermitTables.h"
 
 #include "core/app/Clock.h"
 #include "core/data/DatasetError.h"
@@ -28,13 +29,10 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        core::log::VypisLog log;
-        for (const QString &name :
-             {u"Hlaseni"_s, u"PovolenkyHlas"_s, u"PovolenkyHlasJou"_s, u"PovolenkyHlasPrac"_s,
-              u"PovolenkyHlasPartneri"_s, u"Pracovnici"_s, u"Partneri"_s, u"TypOpr1"_s})
-            core::schema::TableDesigner(db(), *core::schema::findTable(name),
-                                        core::schema::allTables(), log)
-                .makeTable();
+        permittest::makeTables(db(),
+                               {u"Hlaseni"_s, u"PovolenkyHlas"_s, u"PovolenkyHlasJou"_s,
+                                u"PovolenkyHlasPrac"_s, u"PovolenkyHlasPartneri"_s, u"Pracovnici"_s,
+                                u"Partneri"_s, u"TypOpr1"_s});
         permit(false);
         permit(true);
         for (int number = 11; number <= 16; ++number) {
