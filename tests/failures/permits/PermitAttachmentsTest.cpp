@@ -1,5 +1,5 @@
 #include "DatabaseTest.h"
-#include "PermitTables.h"
+#include "MakeTables.h"
 
 #include "core/app/Clock.h"
 #include "core/data/DatasetError.h"
@@ -29,10 +29,10 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        permittest::makeTables(db(),
-                               {u"Hlaseni"_s, u"PovolenkyHlas"_s, u"PovolenkyHlasJou"_s,
-                                u"PovolenkyHlasPrac"_s, u"PovolenkyHlasPartneri"_s, u"Pracovnici"_s,
-                                u"Partneri"_s, u"TypOpr1"_s});
+        testsupport::makeTables(db(),
+                                {u"Hlaseni"_s, u"PovolenkyHlas"_s, u"PovolenkyHlasJou"_s,
+                                 u"PovolenkyHlasPrac"_s, u"PovolenkyHlasPartneri"_s,
+                                 u"Pracovnici"_s, u"Partneri"_s, u"TypOpr1"_s});
         permit(false);
         permit(true);
         for (int number = 11; number <= 16; ++number) {

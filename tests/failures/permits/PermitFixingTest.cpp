@@ -1,5 +1,5 @@
 #include "DatabaseTest.h"
-#include "PermitTables.h"
+#include "MakeTables.h"
 
 #include "core/app/Clock.h"
 #include "core/data/DatasetError.h"
@@ -27,12 +27,12 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        permittest::makeTables(db(),
-                               {u"Hlaseni"_s, u"PovolenkyHlas"_s, u"PovolenkyHlasJou"_s,
-                                u"PovolenkyHlasPrac"_s, u"PovolenkyHlasPartneri"_s, u"Pracovnici"_s,
-                                u"UisParam"_s, u"StupneUdrzby"_s, u"StupneUdrzbyProfs"_s, u"Plan"_s,
-                                u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"FEXTNH"_s,
-                                u"FEXTNR"_s});
+        testsupport::makeTables(db(),
+                                {u"Hlaseni"_s, u"PovolenkyHlas"_s, u"PovolenkyHlasJou"_s,
+                                 u"PovolenkyHlasPrac"_s, u"PovolenkyHlasPartneri"_s,
+                                 u"Pracovnici"_s, u"UisParam"_s, u"StupneUdrzby"_s,
+                                 u"StupneUdrzbyProfs"_s, u"Plan"_s, u"Udrzby"_s, u"UdrzbyProfs"_s,
+                                 u"UdrzbyPrac"_s, u"FEXTNH"_s, u"FEXTNR"_s});
         insertRow(u"PovolenkyHlas"_s,
                   {{u"KdoZalozil"_s, u"NOVAK"_s},
                    {u"KdyZalozil"_s, clock.now()},

@@ -7,9 +7,9 @@
 
 #include <QStringList>
 
-namespace permittest {
+namespace testsupport {
 
-// The schema's tables of these names, made empty.
+// Creates the named tables of the schema in the test's database, empty.
 inline void makeTables(core::db::Connection &db, const QStringList &names)
 {
     core::log::VypisLog log;
@@ -19,4 +19,4 @@ inline void makeTables(core::db::Connection &db, const QStringList &names)
             .makeTable();
 }
 
-} // namespace permittest
+} // namespace testsupport
