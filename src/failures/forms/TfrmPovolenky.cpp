@@ -22,6 +22,7 @@
 #include "maintenance/repairtypes/RepairTypeRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QGroupBox>
@@ -75,8 +76,15 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     setObjectName(u"TfrmPovolenky"_s);
     setWindowTitle(tr("Hromadné povolenky hlášení"));
     // Only the remark is typed in the list.
-    for (auto &column : masterGrid()->columns())
+    ui::forms::DatasetGrid *grid = masterGrid();
+    for (auto &column : grid->columns()) {
         column.designReadOnly = column.fieldName != u"Poznamka";
+        column.ellipsisButton = column.fieldName.startsWith(u"TypOpr"_s);
+    }
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
+        if (const ui::grid::GridColumn *column = grid->columnAt(position))
+            repairTypeButton(column->fieldName);
+    });
     splitBelowTabs(buildDetails());
 
     m_newPermit = addButton(listBar(), u"btnNovaPovolenka"_s, tr("Nový příkaz"));
@@ -513,6 +521,23 @@ void TfrmPovolenky::Fixace1Click()
     // The print follows the commit.
     if (fixed)
         printPermit();
+}
+
+void TfrmPovolenky::repairTypeButton(const QString &field)
+{
+    const int level = field.right(1).toInt();
+    if (level < 1 || level > 3 || !currentPermit() || m_permits[u"JeFix"_s].asBool())
+        return;
+    const QString above =
+        level > 1 ? m_permits[u"TypOpr%1"_s.arg(level - 1)].asString() : QString();
+    const std::optional<QString> chosen = pickRepairType(level, above);
+    if (!chosen)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_permits.edit();
+        m_permits[field] = *chosen;
+        m_permits.post();
+    });
 }
 
 void TfrmPovolenky::printPermit()

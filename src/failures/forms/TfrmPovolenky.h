@@ -58,6 +58,9 @@ public:
     // "Fixace": the permit issued with its placeholder repair records.
     void Fixace1Click();
     void OdfixaceClick();
+    // The ellipsis of TypOpr1-3 on an unfixed permit: the repair-type picker
+    // of that level, the choice posted.
+    void repairTypeButton(const QString &field);
     // "Tisk", "Povolenka".
     void printPermit();
     // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".

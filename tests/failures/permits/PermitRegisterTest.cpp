@@ -215,6 +215,20 @@ TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderStartsOnTheShownRegister)
     EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
 }
 
+TEST_P(PermitRegisterTest, TheRepairTypeEllipsisPostsTheChoice)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_NE(grid, nullptr);
+        const auto ran =
+            steps({[](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); }});
+        Q_EMIT grid->editButtonClicked(grid->columnOf(u"TypOpr1"_s));
+        EXPECT_EQ(*ran, 1u);
+        EXPECT_EQ(value(u"SELECT TypOpr1 FROM PovolenkyHlas"_s).toString(), u"EL"_s);
+    });
+}
+
 TEST_P(PermitRegisterTest, UnfixingAFixedPermitEnablesItsChanges)
 {
     db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?, JeOdfix = ?"_s, {true, false});
