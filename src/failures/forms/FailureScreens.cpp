@@ -14,6 +14,7 @@
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QApplication>
 #include <QPointer>
 
 #include <memory>
@@ -116,16 +117,17 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
                      return window;
                  },
                  {}});
-    // "Založit opravu": the register with "Nový příkaz" started on it.
+    // "Založit opravu": "Nový příkaz" first, then the register shown modally.
     screens.add({u"TfrmPovolenkyNovyPrikaz"_s,
-                 core::ScreenKind::Dialog,
+                 core::ScreenKind::Command,
                  {},
-                 [&shell, &context, pickReports](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmPovolenky(context, shell, pickReports, call.owner);
-                     window->startWithNewPermit();
-                     return window;
-                 },
-                 {}});
+                 {},
+                 [&shell, &context, pickReports](const QString &) {
+                     TfrmPovolenky window(context, shell, pickReports,
+                                          QApplication::activeWindow());
+                     window.btnNovaPovolenkaClick();
+                     return window.exec() == QDialog::Accepted;
+                 }});
 }
 
 } // namespace

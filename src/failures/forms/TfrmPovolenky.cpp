@@ -31,7 +31,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -300,16 +299,6 @@ void TfrmPovolenky::standOn(const QString &permit)
             if (!m_permits.locate(u"CisPovolenky"_s, {number}))
                 m_permits.last();
         });
-}
-
-void TfrmPovolenky::showEvent(QShowEvent *event)
-{
-    RegisterWindow::showEvent(event);
-    if (!m_startWithNew)
-        return;
-    m_startWithNew = false;
-    // Once the window is on screen, so the pickers open above it.
-    QTimer::singleShot(0, this, [this] { btnNovaPovolenkaClick(); });
 }
 
 qint64 TfrmPovolenky::currentPermit() const

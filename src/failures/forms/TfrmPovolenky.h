@@ -43,8 +43,6 @@ public:
 
     // The permit to stand on (an opener's argument); the last without it.
     void standOn(const QString &permit);
-    // "Nový příkaz" runs as soon as the register is on screen.
-    void startWithNewPermit() { m_startWithNew = true; }
 
     // "Nový příkaz": reports, repair type 1, the crew, repair types 2 and 3;
     // false when a picker was left without OK (nothing is written then).
@@ -65,9 +63,6 @@ public:
     void printPermit();
     // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".
     void showJournal(bool ofPermit);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildDetails();
@@ -98,7 +93,6 @@ private:
     QPushButton *m_newPermit = nullptr;
     QAction *m_fix = nullptr;
     QAction *m_unfix = nullptr;
-    bool m_startWithNew = false;
 };
 
 } // namespace failures

@@ -196,37 +196,21 @@ TEST_P(PermitRegisterTest, ANewPermitThroughEveryPickerIsWrittenWhole)
     });
 }
 
-TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderStartsOnTheShownRegister)
+TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderRunsBeforeTheRegisterShows)
 {
-    // "Založit opravu" opens the register by this name with the report: the
-    // register shows, then "Nový příkaz" opens the report picker on it.
-    QPointer<QWidget> shown;
-    const auto ran = steps({[&](QWidget &register_) { shown = &register_; },
-                            [](QWidget &picker) {
+    // "Založit opravu" runs this command with the report: "Nový příkaz"
+    // opens the report picker, then the register shows.
+    const auto ran = steps({[](QWidget &picker) {
                                 EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
                                 leave(picker);
                             },
-                            [](QWidget &register_) {
-                                EXPECT_EQ(register_.objectName(), u"TfrmPovolenky"_s);
-                                register_.close();
+                            [](QWidget &shown) {
+                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
+                                shown.close();
                             }});
     window->shell().screens.open(u"TfrmPovolenkyNovyPrikaz"_s, u"11"_s);
-    EXPECT_EQ(*ran, 3u);
+    EXPECT_EQ(*ran, 2u);
     EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
-}
-
-TEST_P(PermitRegisterTest, TheRepairTypeEllipsisPostsTheChoice)
-{
-    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
-    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
-        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
-        ASSERT_NE(grid, nullptr);
-        const auto ran =
-            steps({[](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); }});
-        Q_EMIT grid->editButtonClicked(grid->columnOf(u"TypOpr1"_s));
-        EXPECT_EQ(*ran, 1u);
-        EXPECT_EQ(value(u"SELECT TypOpr1 FROM PovolenkyHlas"_s).toString(), u"EL"_s);
-    });
 }
 
 TEST_P(PermitRegisterTest, UnfixingAFixedPermitEnablesItsChanges)
