@@ -11,6 +11,7 @@
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmPovolenky.h"
 #include "failures/forms/TfrmTypHlas.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
@@ -43,7 +44,7 @@ TfrmHlaseni *kept(const Instance &instance, const core::ScreenRegistry &screens)
     return instance->data();
 }
 
-void registerReportRegister(shell::Shell &shell, core::AppContext &context)
+Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
 {
     auto instance = std::make_shared<QPointer<TfrmHlaseni>>();
     core::ScreenRegistry &screens = shell.screens;
@@ -174,6 +175,42 @@ void registerReportRegister(shell::Shell &shell, core::AppContext &context)
         (*instance)->refreshFromTimer();
         (*instance)->btnNoveHlaseniClick();
     };
+    return instance;
+}
+
+void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
+                            const Instance &reportRegister)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    // The failure-report register as the permits' report picker.
+    const TfrmPovolenky::ReportPicker pickReports =
+        [&screens, reportRegister]() -> std::optional<QList<qint64>> {
+        TfrmHlaseni *window = kept(reportRegister, screens);
+        if (!window)
+            return std::nullopt;
+        return window->pickSeveral();
+    };
+    // Modal; the argument is a permit to stand on.
+    screens.add({u"TfrmPovolenky"_s,
+                 core::ScreenKind::Dialog,
+                 u"Hromadnpovolenkyhlen1"_s,
+                 [&shell, &context, pickReports](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmPovolenky(context, shell, pickReports, call.owner);
+                     window->standOn(call.argument);
+                     return window;
+                 },
+                 {}});
+    // "Založit opravu": "Nový příkaz" first, then the register shown modally.
+    screens.add({u"TfrmPovolenkyNovyPrikaz"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&shell, &context, pickReports](const QString &) {
+                     TfrmPovolenky window(context, shell, pickReports,
+                                          QApplication::activeWindow());
+                     window.btnNovaPovolenkaClick();
+                     return window.exec() == QDialog::Accepted;
+                 }});
 }
 
 } // namespace
@@ -182,7 +219,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
 {
     using core::modules::TDMdiag;
     core::ScreenRegistry &screens = shell.screens;
-    registerReportRegister(shell, context);
+    registerPermitRegister(shell, context, registerReportRegister(shell, context));
 
     // Editors from the main menu, read-only pickers for every other caller.
     screens.add({u"TfrmTypHlas"_s,

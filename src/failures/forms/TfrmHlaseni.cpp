@@ -890,6 +890,23 @@ bool TfrmHlaseni::pick()
     return chosen;
 }
 
+std::optional<QList<qint64>> TfrmHlaseni::pickSeveral()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    grid->setTickable(true);
+    const bool chosen = pick();
+    const QStringList ticked = grid->tickedValues(u"PorHlas"_s);
+    grid->setTickable(false);
+    if (!chosen || reports().isEmpty())
+        return std::nullopt;
+    QList<qint64> numbers;
+    for (const QString &number : ticked)
+        numbers << number.toLongLong();
+    if (numbers.isEmpty())
+        numbers << reports()[u"PorHlas"_s].value().toLongLong();
+    return numbers;
+}
+
 void TfrmHlaseni::ZapniFiltrSeznamu()
 {
     reports().setFiltered(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "core/modules/tdmdiag/MachineStopFlags.h"
 #include "failures/list/ReportRowColours.h"
@@ -57,6 +59,9 @@ public:
     // Shows the register modally as a picker; true on OK, the list's
     // dataset then standing on the chosen report (PorHlas).
     bool pick();
+    // The same with check boxes on the list: the ticked reports' numbers, or
+    // the chosen one when none was ticked; nothing without OK.
+    std::optional<QList<qint64>> pickSeveral();
     bool isPicking() const { return m_picking; }
 
     // The list's filtering on again after an entry (save or cancel).

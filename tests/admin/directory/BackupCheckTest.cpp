@@ -57,7 +57,7 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        admintest::makeTables(db(), {u"Param"_s, u"Uis"_s, u"UisParam"_s});
+        testsupport::makeTables(db(), {u"Param"_s, u"Uis"_s, u"UisParam"_s});
         db().exec(u"INSERT INTO Param (CestaZal, ZalPa) VALUES (?, ?)"_s, {folder.path(), true});
         db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (1, 'MASTER', 1)"_s);
         db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (2, 'ADAM', 2)"_s);

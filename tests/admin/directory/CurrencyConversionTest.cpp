@@ -109,7 +109,7 @@ protected:
         QStringList names{u"Param"_s};
         for (const auto &table : moneyTables())
             names << table.name;
-        admintest::makeTables(db(), names);
+        testsupport::makeTables(db(), names);
         db().exec(u"INSERT INTO Param (Currency) VALUES ('Sk')"_s);
         // The first and the last table, one row each with an empty value.
         db().exec(u"INSERT INTO ExUctSkl (CastkaMD, CastkaDAL) VALUES (?, ?)"_s,

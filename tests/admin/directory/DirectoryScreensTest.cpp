@@ -128,7 +128,7 @@ TEST_P(DirectoryScreensTest, CurrencyConversionFromTheMenuConvertsOnce)
     QStringList tables;
     for (const auto &table : moneyTables())
         tables << table.name;
-    admintest::makeTables(db(), tables);
+    testsupport::makeTables(db(), tables);
     db().exec(u"INSERT INTO ExUctSkl (CastkaMD) VALUES (?)"_s, {3012600LL});
     for (int i = 0; i < 3; ++i)
         prompt.queueAnswer(core::Prompt::Answer::Yes);
@@ -151,7 +151,7 @@ TEST_P(DirectoryScreensTest, DirectoryTestUsesTheSettingsOfTheOpeningAndEditsCou
     const auto directory = admintest::TestDirectory::fromEnvironment();
     if (!directory)
         GTEST_SKIP() << "VELMARIS_TEST_LDAP is not set (scripts/test.sh starts the server)";
-    admintest::makeTables(db(), {u"LDAPauth"_s});
+    testsupport::makeTables(db(), {u"LDAPauth"_s});
     LdapSettingsStore(db(), InstallationSettings(installation)).save(directory->settings());
 
     openFromMenu(u"LDAP1"_s, [&](QWidget &screen) {
@@ -192,7 +192,7 @@ TEST_P(DirectoryScreensTest, DomainUsersFromTheMenuShowTheUsersAndAddTheChosenAc
     const auto directory = admintest::TestDirectory::fromEnvironment();
     if (!directory)
         GTEST_SKIP() << "VELMARIS_TEST_LDAP is not set (scripts/test.sh starts the server)";
-    admintest::makeTables(db(), {u"LDAPauth"_s});
+    testsupport::makeTables(db(), {u"LDAPauth"_s});
     LdapSettingsStore(db(), InstallationSettings(installation)).save(directory->settings());
     db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, Domena) VALUES (5, 'jnovak', "
               u"'Jan Novák', 'velmaris.test')"_s);

@@ -45,7 +45,7 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        admintest::makeTables(db(),
+        testsupport::makeTables(db(),
                               {u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s,
                                u"StrojeRights"_s, u"UISFiltr"_s});
         domainUsers = std::make_unique<DomainUsers>(db(), prompt, clock, hasher);

@@ -76,7 +76,7 @@ protected:
         DatabaseTest::SetUp();
         if (IsSkipped())
             return;
-        admintest::makeTables(db(), {u"Param"_s, u"LDAPauth"_s});
+        testsupport::makeTables(db(), {u"Param"_s, u"LDAPauth"_s});
         db().exec(u"INSERT INTO Param (Currency) VALUES ('Kč')"_s);
     }
 

@@ -57,7 +57,7 @@ protected:
         ScreenTest::SetUp();
         if (IsSkipped())
             return;
-        admintest::makeTables(db(), {u"Login"_s, u"LoginA"_s});
+        testsupport::makeTables(db(), {u"Login"_s, u"LoginA"_s});
         db().exec(u"INSERT INTO Param (Currency, ZapisLogin) VALUES ('Kč', ?)"_s, {true});
         db().exec(
             u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'ADAM', 'Adam Dvořák', 2)"_s);

@@ -7,9 +7,9 @@
 
 #include <QStringList>
 
-namespace admintest {
+namespace testsupport {
 
-// Creates the named tables of the schema in the test's database.
+// Creates the named tables of the schema in the test's database, empty.
 inline void makeTables(core::db::Connection &db, const QStringList &names)
 {
     core::log::VypisLog log;
@@ -19,4 +19,4 @@ inline void makeTables(core::db::Connection &db, const QStringList &names)
             .makeTable();
 }
 
-} // namespace admintest
+} // namespace testsupport

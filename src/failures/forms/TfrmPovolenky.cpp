@@ -1,0 +1,552 @@
+#include "failures/forms/TfrmPovolenky.h"
+
+#include "failures/forms/PermitPrint.h"
+#include "failures/permits/NewPermit.h"
+#include "failures/permits/PermitAttachments.h"
+#include "failures/permits/PermitFixing.h"
+#include "failures/permits/PermitRegisterDeclaration.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMdiag.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "maintenance/repairtypes/RepairTypePicker.h"
+#include "maintenance/repairtypes/RepairTypeRequest.h"
+#include "shell/Shell.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+namespace {
+
+const char *const permitContext = "failures::TfrmPovolenky";
+
+core::modules::TDMdiag &diag(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMdiag>();
+}
+
+std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context)
+{
+    auto reports = std::make_unique<core::data::TableDataset>(
+        context.connection, *core::schema::findTable(u"Hlaseni"_s), u"nxHlaseniPovolenky"_s);
+    reports->setIndexName(u"byCisPovolenky"_s);
+    reports->setMaster(&diag(context).nxPovolenkyHlas, u"CisPovolenky"_s);
+    reports->setReadOnly(true);
+    return reports;
+}
+
+} // namespace
+
+TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
+                             ReportPicker pickReports, QWidget *owner)
+    : RegisterWindow(permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {}), context,
+                     owner)
+    , m_context(context)
+    , m_shell(shell)
+    , m_pickReports(std::move(pickReports))
+    , m_permits(diag(context).nxPovolenkyHlas)
+    , m_reports(own(reportCursor(context)))
+    , m_workers(diag(context).nxPovolenkyHlasPrac)
+    , m_partners(diag(context).nxPovolenkyHlasPartneri)
+    , m_journal(diag(context).nxPovolenkyHlasJou)
+{
+    setObjectName(u"TfrmPovolenky"_s);
+    setWindowTitle(tr("Hromadné povolenky hlášení"));
+    // Only the remark is typed in the list.
+    ui::forms::DatasetGrid *grid = masterGrid();
+    for (auto &column : grid->columns()) {
+        column.designReadOnly = column.fieldName != u"Poznamka";
+        column.ellipsisButton = column.fieldName.startsWith(u"TypOpr"_s);
+    }
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
+        if (const ui::grid::GridColumn *column = grid->columnAt(position))
+            repairTypeButton(column->fieldName);
+    });
+    splitBelowTabs(buildDetails());
+
+    m_newPermit = addButton(listBar(), u"btnNovaPovolenka"_s, tr("Nový příkaz"));
+    listBarRow()->addWidget(m_newPermit);
+    connect(m_newPermit, &QPushButton::clicked, this, [this] { btnNovaPovolenkaClick(); });
+    auto *fixing = new QToolButton(listBar());
+    fixing->setObjectName(u"btnFixace"_s);
+    fixing->setText(tr("Fixace"));
+    fixing->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(fixing);
+    menu->setObjectName(u"pmFixace"_s);
+    m_fix = menu->addAction(tr("Fixace"));
+    m_fix->setObjectName(u"Fixace1"_s);
+    connect(m_fix, &QAction::triggered, this, &TfrmPovolenky::Fixace1Click);
+    m_unfix = menu->addAction(tr("Odfixace"));
+    m_unfix->setObjectName(u"Odfixace"_s);
+    connect(m_unfix, &QAction::triggered, this, &TfrmPovolenky::OdfixaceClick);
+    fixing->setMenu(menu);
+    listBarRow()->addWidget(fixing);
+
+    auto *printing = new QToolButton(listBar());
+    printing->setObjectName(u"btnTisk"_s);
+    printing->setText(tr("Tisk"));
+    printing->setPopupMode(QToolButton::InstantPopup);
+    auto *printMenu = new QMenu(printing);
+    printMenu->setObjectName(u"pmTisk"_s);
+    QAction *permitPrint = printMenu->addAction(tr("Povolenka"));
+    permitPrint->setObjectName(u"Povolenka1"_s);
+    connect(permitPrint, &QAction::triggered, this, &TfrmPovolenky::printPermit);
+    printing->setMenu(printMenu);
+    listBarRow()->addWidget(printing);
+
+    auto *journal = new QToolButton(listBar());
+    journal->setObjectName(u"btnZurnal"_s);
+    journal->setText(tr("Žurnál"));
+    journal->setPopupMode(QToolButton::InstantPopup);
+    auto *journalMenu = new QMenu(journal);
+    journalMenu->setObjectName(u"pmZurnal"_s);
+    QMenu *ofOrder = journalMenu->addMenu(tr("Žurnál příkazu"));
+    QAction *toPermit = ofOrder->addAction(tr("k příkazu"));
+    toPermit->setObjectName(u"kpkazu1"_s);
+    connect(toPermit, &QAction::triggered, this, [this] { showJournal(true); });
+    QAction *all = ofOrder->addAction(tr("vše"));
+    all->setObjectName(u"ve1"_s);
+    connect(all, &QAction::triggered, this, [this] { showJournal(false); });
+    journal->setMenu(journalMenu);
+    listBarRow()->addWidget(journal);
+    m_journalPanel = buildJournal();
+
+    connect(&m_permits, &core::data::Dataset::currentChanged, this, &TfrmPovolenky::permitMoved);
+    core::data::runShowingErrors(&context.prompt, [this] {
+        for (core::data::TableDataset *set : {&m_permits, &m_reports, &m_workers, &m_partners})
+            if (!set->isActive())
+                set->open();
+        m_permits.last();
+    });
+    permitMoved();
+}
+
+TfrmPovolenky::~TfrmPovolenky()
+{
+    m_reports.close();
+    for (core::data::TableDataset *set : {&m_journal, &m_workers, &m_partners, &m_permits})
+        set->close();
+}
+
+QPushButton *TfrmPovolenky::addButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget *TfrmPovolenky::buildDetails()
+{
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(u"PageControl2"_s);
+    struct Page
+    {
+        const char *caption;
+        core::data::TableDataset &rows;
+        QString grid, add, remove;
+        std::vector<ui::kit::ListColumn> columns;
+        void (TfrmPovolenky::*adding)();
+        void (TfrmPovolenky::*removing)();
+    };
+    const Page list[] = {
+        {QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Hlášení"),
+         m_reports,
+         u"SMDBGrid2"_s,
+         u"btnPridatHlas"_s,
+         u"btnOdstranitHlas"_s,
+         {{u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Hlášení"), 7},
+          {u"Kdy"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdy"), 16},
+          {u"Kdo"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdo"), 12},
+          {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Stroj"), 12},
+          {u"Nazev"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Název"), 25},
+          {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Zkratka"), 30},
+          {u"Odsunuto"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Odsunuto"), 5},
+          {u"Vyrizeno"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Vyřízeno"), 5},
+          {u"Prevzato"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Převzato"), 5},
+          {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Typ"), 8}},
+         &TfrmPovolenky::btnPridatHlasClick,
+         &TfrmPovolenky::btnOdstranitHlasClick},
+        {QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Pracovníci"),
+         m_workers,
+         u"SMDBGrid3"_s,
+         u"btnPridatPrac"_s,
+         u"btnOdstranitPrac"_s,
+         {{u"OsobniCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Osobní č."), 8},
+          {u"CeleJmenoCalc"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Jméno"), 30},
+          {u"KodProfsCalc"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Profese"), 8}},
+         &TfrmPovolenky::btnPridatPracClick,
+         &TfrmPovolenky::btnOdstranitPracClick},
+        {QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Partneři"),
+         m_partners,
+         u"SMDBGrid4"_s,
+         u"btnPridatPartnera"_s,
+         u"btnOdstranitPartnera"_s,
+         {{u"Dodavatel"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Dodavatel"), 8},
+          {u"NazevCalc"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Název"), 40},
+          {u"PocPrac"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Počet pracovníků"), 8}},
+         &TfrmPovolenky::btnPridatPartneraClick,
+         &TfrmPovolenky::btnOdstranitPartneraClick},
+    };
+    for (const Page &page : list) {
+        auto *widget = new QWidget(pages);
+        auto *layout = new QVBoxLayout(widget);
+        auto *grid = new ui::forms::DatasetGrid(page.rows, m_context.prompt, widget);
+        grid->setObjectName(page.grid);
+        grid->setColumns(page.columns, permitContext);
+        for (auto &column : grid->columns())
+            column.designReadOnly = column.fieldName != u"PocPrac";
+        layout->addWidget(grid, 1);
+        auto *row = new QHBoxLayout;
+        QPushButton *add = addButton(widget, page.add, tr("Přidat"));
+        QPushButton *remove = addButton(widget, page.remove, tr("Odebrat"));
+        connect(add, &QPushButton::clicked, this, page.adding);
+        connect(remove, &QPushButton::clicked, this, page.removing);
+        m_changeButtons.push_back(add);
+        m_changeButtons.push_back(remove);
+        row->addWidget(add);
+        row->addWidget(remove);
+        row->addStretch();
+        layout->addLayout(row);
+        pages->addTab(widget, QCoreApplication::translate(permitContext, page.caption));
+    }
+    return pages;
+}
+
+QWidget *TfrmPovolenky::buildJournal()
+{
+    auto *panel = new QGroupBox(tr("žurnál"), page(u"TabSheet1"_s));
+    panel->setObjectName(u"gpZurnal"_s);
+    auto *layout = new QHBoxLayout(panel);
+    auto *grid = new ui::forms::DatasetGrid(m_journal, m_context.prompt, panel);
+    grid->setObjectName(u"SMDBGrid5"_s);
+    grid->setColumns(
+        {{u"KdoOdfix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Odfixoval"), 12},
+         {u"KdyOdfix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdy odfixoval"), 16},
+         {u"KdoFix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Fixoval"), 12},
+         {u"KdyFix"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Kdy fixoval"), 16}},
+        permitContext);
+    for (auto &column : grid->columns())
+        column.designReadOnly = true;
+    layout->addWidget(grid, 1);
+    auto *changes = new QPlainTextEdit(panel);
+    changes->setObjectName(u"DBMemo1"_s);
+    changes->setReadOnly(true);
+    layout->addWidget(changes, 1);
+    const auto showChanges = [this, changes] {
+        changes->setPlainText(m_journal.isActive() && !m_journal.isEmpty()
+                                  ? m_journal[u"Zmeny"_s].asString()
+                                  : QString());
+    };
+    connect(&m_journal, &core::data::Dataset::currentChanged, changes, showChanges);
+    auto *close = addButton(panel, u"btnZavritZurnal"_s, tr("Zavřít"));
+    connect(close, &QPushButton::clicked, this, [this, panel] {
+        m_journal.close();
+        panel->hide();
+    });
+    layout->addWidget(close, 0, Qt::AlignTop);
+    if (auto *box = qobject_cast<QBoxLayout *>(page(u"TabSheet1"_s)->layout()))
+        box->addWidget(panel);
+    panel->hide();
+    return panel;
+}
+
+void TfrmPovolenky::showJournal(bool ofPermit)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_journalOfPermit = ofPermit;
+        m_journal.setFilterText(ofPermit ? u"[CisPovolenky] = "_s + QString::number(currentPermit())
+                                         : QString());
+        m_journal.setFiltered(ofPermit);
+        if (!m_journal.isActive())
+            m_journal.open();
+        else
+            m_journal.refresh();
+        if (m_journal.isEmpty())
+            return;
+        m_journal.last();
+        m_journalPanel->show();
+    });
+}
+
+void TfrmPovolenky::standOn(const QString &permit)
+{
+    bool isNumber = false;
+    const qint64 number = permit.toLongLong(&isNumber);
+    if (isNumber && number >= 1)
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (!m_permits.locate(u"CisPovolenky"_s, {number}))
+                m_permits.last();
+        });
+}
+
+qint64 TfrmPovolenky::currentPermit() const
+{
+    if (!m_permits.isActive() || m_permits.isEmpty())
+        return 0;
+    return m_permits[u"CisPovolenky"_s].value().toLongLong();
+}
+
+permits::PermitAttachments TfrmPovolenky::attachments() const
+{
+    return permits::PermitAttachments(
+        m_context.connection, m_context.clock,
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName());
+}
+
+void TfrmPovolenky::write(const std::function<void()> &change, qint64 standOn)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const qint64 permit = standOn ? standOn : currentPermit();
+        if (m_permits.isEditing())
+            m_permits.post();
+        change();
+        m_permits.refresh();
+        if (permit)
+            m_permits.locate(u"CisPovolenky"_s, {permit});
+        for (core::data::TableDataset *set : {&m_reports, &m_workers, &m_partners})
+            set->refresh();
+    });
+    permitMoved();
+}
+
+void TfrmPovolenky::permitMoved()
+{
+    if (m_journalPanel && m_journalPanel->isVisible() && m_journalOfPermit && currentPermit())
+        showJournal(true);
+    const bool any = currentPermit() > 0;
+    const bool fixed = any && m_permits[u"JeFix"_s].asBool();
+    for (QPushButton *button : m_changeButtons)
+        button->setEnabled(any && !fixed);
+    m_fix->setEnabled(any && !fixed);
+    m_unfix->setEnabled(fixed);
+}
+
+std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above)
+{
+    maintenance::repairtypes::RepairTypeRequest request;
+    request.level = level;
+    if (!above.isEmpty())
+        request.codes[size_t(level - 2)] = above;
+    if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()))
+        return std::nullopt;
+    core::data::TableDataset &list = maintenance::repairtypes::RepairTypePicker::levelList(
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>(), level);
+    if (!list.isActive() || list.isEmpty())
+        return std::nullopt;
+    return list[maintenance::repairtypes::RepairTypePicker::codeField(level)].asString();
+}
+
+std::optional<qint64> TfrmPovolenky::pickWorker()
+{
+    core::data::TableDataset &workers =
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    if (!workers.isActive())
+        workers.open();
+    workers.first();
+    if (!m_shell.screens.open(u"TfrmCisPrac"_s) || workers.isEmpty())
+        return std::nullopt;
+    return workers[u"OsobniCislo"_s].value().toLongLong();
+}
+
+std::optional<qint64> TfrmPovolenky::pickPartner()
+{
+    core::data::TableDataset &partners =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
+    if (!m_shell.screens.open(u"TfrmPartneri"_s) || !partners.isActive() || partners.isEmpty())
+        return std::nullopt;
+    return partners[u"Kod"_s].value().toLongLong();
+}
+
+bool TfrmPovolenky::btnNovaPovolenkaClick()
+{
+    const QString login =
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
+    const permits::NewPermit creation(m_context.connection, m_context.clock, login);
+    permits::NewPermit::Choices choices;
+    bool complete = false;
+    // Every picker first; the permit is written only once all were left with OK.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_permits.isEditing())
+            m_permits.post();
+        const std::optional<QList<qint64>> reports = m_pickReports();
+        if (!reports)
+            return;
+        choices.reports = *reports;
+        const std::optional<QString> type1 = pickRepairType(1);
+        if (!type1)
+            return;
+        choices.type1 = *type1;
+        if (creation.needsPartners(*type1)) {
+            const std::optional<qint64> partner = pickPartner();
+            if (!partner)
+                return;
+            choices.partners = {*partner};
+        } else {
+            const std::optional<qint64> worker = pickWorker();
+            if (!worker)
+                return;
+            choices.workers = {*worker};
+        }
+        const std::optional<QString> type2 = pickRepairType(2, choices.type1);
+        if (!type2)
+            return;
+        choices.type2 = *type2;
+        const std::optional<QString> type3 = pickRepairType(3, choices.type2);
+        if (!type3)
+            return;
+        choices.type3 = *type3;
+        complete = true;
+    });
+    if (!complete)
+        return false;
+    qint64 permit = 0;
+    write([&] { permit = creation.save(choices); }, 0);
+    if (permit)
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { m_permits.locate(u"CisPovolenky"_s, {permit}); });
+    permitMoved();
+    return permit > 0;
+}
+
+void TfrmPovolenky::btnPridatHlasClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const std::optional<QList<qint64>> reports = m_pickReports();
+    if (!reports)
+        return;
+    write([&] {
+        if (attachments().attachReports(permit, *reports) == 0)
+            m_context.prompt.warning(tr("Vybraná hlášení jsou již na povolence nebo vyřízená."));
+    });
+}
+
+void TfrmPovolenky::btnOdstranitHlasClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_reports.isActive() || m_reports.isEmpty())
+        return;
+    const qint64 report = m_reports[u"PorHlas"_s].value().toLongLong();
+    write([&] { attachments().detachReport(permit, report); });
+}
+
+void TfrmPovolenky::btnPridatPracClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const std::optional<qint64> worker = pickWorker();
+    if (worker)
+        write([&] { attachments().addWorkers(permit, {*worker}); });
+}
+
+void TfrmPovolenky::btnOdstranitPracClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_workers.isActive() || m_workers.isEmpty())
+        return;
+    const qint64 worker = m_workers[u"OsobniCislo"_s].value().toLongLong();
+    write([&] { attachments().removeWorker(permit, worker); });
+}
+
+void TfrmPovolenky::btnPridatPartneraClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const std::optional<qint64> partner = pickPartner();
+    if (partner)
+        write([&] { attachments().addPartners(permit, {*partner}); });
+}
+
+void TfrmPovolenky::btnOdstranitPartneraClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_partners.isActive() || m_partners.isEmpty())
+        return;
+    const qint64 partner = m_partners[u"Dodavatel"_s].value().toLongLong();
+    write([&] { attachments().removePartner(permit, partner); });
+}
+
+void TfrmPovolenky::Fixace1Click()
+{
+    const qint64 permit = currentPermit();
+    if (!permit)
+        return;
+    const core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    const permits::PermitFixing::User user{
+        dm.loggedUserCode(), dm.loggedUserName(),
+        m_context.connection
+            .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
+            .toString()};
+    bool fixed = false;
+    write([&] {
+        permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit);
+        fixed = true;
+    });
+    // The print follows the commit.
+    if (fixed)
+        printPermit();
+}
+
+void TfrmPovolenky::repairTypeButton(const QString &field)
+{
+    const int level = field.right(1).toInt();
+    if (level < 1 || level > 3 || !currentPermit() || m_permits[u"JeFix"_s].asBool())
+        return;
+    const QString above =
+        level > 1 ? m_permits[u"TypOpr%1"_s.arg(level - 1)].asString() : QString();
+    const std::optional<QString> chosen = pickRepairType(level, above);
+    if (!chosen)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_permits.edit();
+        m_permits[field] = *chosen;
+        m_permits.post();
+    });
+}
+
+void TfrmPovolenky::printPermit()
+{
+    const qint64 permit = currentPermit();
+    reporting::ReportingServices *prints = m_context.prints;
+    if (!permit || !prints)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_permits.isEditing())
+            m_permits.post();
+        PermitPrint(*prints, m_context.connection).print(permit);
+    });
+}
+
+void TfrmPovolenky::OdfixaceClick()
+{
+    const qint64 permit = currentPermit();
+    if (permit)
+        write([&] { attachments().unfix(permit); });
+}
+
+} // namespace failures

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/forms/RegisterWindow.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QPushButton;
+
+namespace core::data {
+class TableDataset;
+}
+namespace shell {
+class Shell;
+}
+
+namespace failures {
+
+namespace permits {
+class PermitAttachments;
+}
+
+// "Hromadné povolenky hlášení": the work permits with their failure reports,
+// workers and partners. Attaching, adding, removing and unfixing go through
+// permits::PermitAttachments; "Nový příkaz" walks the pickers first and then
+// writes the permit whole (permits::NewPermit). Shown modally.
+class TfrmPovolenky : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    // The failure-report register as a picker: the reports chosen, or
+    // nothing without OK.
+    using ReportPicker = std::function<std::optional<QList<qint64>>()>;
+
+    TfrmPovolenky(core::AppContext &context, shell::Shell &shell, ReportPicker pickReports,
+                  QWidget *owner = nullptr);
+    ~TfrmPovolenky() override;
+
+    // The permit to stand on (an opener's argument); the last without it.
+    void standOn(const QString &permit);
+
+    // "Nový příkaz": reports, repair type 1, the crew, repair types 2 and 3;
+    // false when a picker was left without OK (nothing is written then).
+    bool btnNovaPovolenkaClick();
+    void btnPridatHlasClick();
+    void btnOdstranitHlasClick();
+    void btnPridatPracClick();
+    void btnOdstranitPracClick();
+    void btnPridatPartneraClick();
+    void btnOdstranitPartneraClick();
+    // "Fixace": the permit issued with its placeholder repair records.
+    void Fixace1Click();
+    void OdfixaceClick();
+    // The ellipsis of TypOpr1-3 on an unfixed permit: the repair-type picker
+    // of that level, the choice posted.
+    void repairTypeButton(const QString &field);
+    // "Tisk", "Povolenka".
+    void printPermit();
+    // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".
+    void showJournal(bool ofPermit);
+
+private:
+    QWidget *buildDetails();
+    QWidget *buildJournal();
+    QPushButton *addButton(QWidget *parent, const QString &name, const QString &caption);
+    qint64 currentPermit() const;
+    permits::PermitAttachments attachments() const;
+    // Runs a write, then reads the permit and its rows again standing on it.
+    void write(const std::function<void()> &change, qint64 standOn = 0);
+    void permitMoved();
+
+    // The pickers: the chosen key, or nothing when left without OK.
+    std::optional<QString> pickRepairType(int level, const QString &above = {});
+    std::optional<qint64> pickWorker();
+    std::optional<qint64> pickPartner();
+
+    core::AppContext &m_context;
+    shell::Shell &m_shell;
+    ReportPicker m_pickReports;
+    core::data::TableDataset &m_permits;
+    core::data::TableDataset &m_reports;
+    core::data::TableDataset &m_workers;
+    core::data::TableDataset &m_partners;
+    core::data::TableDataset &m_journal;
+    QWidget *m_journalPanel = nullptr;
+    bool m_journalOfPermit = false;
+    std::vector<QPushButton *> m_changeButtons;
+    QPushButton *m_newPermit = nullptr;
+    QAction *m_fix = nullptr;
+    QAction *m_unfix = nullptr;
+};
+
+} // namespace failures

@@ -1,0 +1,65 @@
+#include "failures/permits/NewPermit.h"
+
+#include "failures/permits/PermitAttachments.h"
+
+#include "core/app/Clock.h"
+#include "core/data/DatasetError.h"
+#include "core/data/TableWriter.h"
+#include "core/schema/tables/SchemaTables.h"
+#include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace failures::permits {
+
+NewPermit::NewPermit(core::db::Connection &connection, const core::Clock &clock, QString login)
+    : m_connection(connection)
+    , m_clock(clock)
+    , m_login(std::move(login))
+{
+}
+
+bool NewPermit::needsPartners(const QString &type1) const
+{
+    return m_connection.scalar(u"SELECT Druh FROM TypOpr1 WHERE Typ1 = ?"_s, {type1})
+               .toString()
+               .trimmed()
+        == u"EX";
+}
+
+qint64 NewPermit::save(const Choices &choices) const
+{
+    core::db::SaveScope scope(m_connection);
+    const QDateTime now = m_clock.now();
+    const core::data::TableWriter writer(m_connection,
+                                         *core::schema::findTable(u"PovolenkyHlas"_s));
+    const QStringList columns = {u"KdoZalozil"_s, u"KdyZalozil"_s, u"PocHlas"_s, u"JeFix"_s,
+                                 u"JeOdfix"_s,    u"TypOpr1"_s,    u"TypOpr2"_s, u"TypOpr3"_s};
+    const QVariantList row =
+        writer.insert(columns,
+                      {m_login, m_clock.now(), 0, false, false, choices.type1, choices.type2,
+                       choices.type3.isEmpty() ? QVariant() : QVariant(choices.type3)});
+    // The stored row: the identity, then the columns in the table's order.
+    const auto &fields = writer.table().fields;
+    const auto number = std::find_if(fields.begin(), fields.end(), [](const auto &field) {
+        return field.name.compare(u"CisPovolenky"_s, Qt::CaseInsensitive) == 0;
+    });
+    const qint64 permit = row.value(int(number - fields.begin()) + 1).toLongLong();
+    if (permit <= 0)
+        throw core::data::DatasetError(tr("Povolenku se nepodařilo založit."));
+    const PermitAttachments attachments(m_connection, m_clock, m_login);
+    if (attachments.attachReports(permit, choices.reports) == 0)
+        throw core::data::DatasetError(
+            tr("Vybraná hlášení jsou již na povolence nebo vyřízená; povolenka nebyla založena."));
+    attachments.addWorkers(permit, choices.workers);
+    attachments.addPartners(permit, choices.partners);
+    scope.commit();
+    return permit;
+}
+
+} // namespace failures::permits

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+namespace core {
+class Clock;
+}
+namespace core::db {
+class Connection;
+}
+
+namespace failures::permits {
+
+// "Nový příkaz": a permit for existing failure reports. The pickers collect
+// the choices first; only a complete set is written, in one transaction, so
+// a picker left without OK leaves no permit, no attached report and no
+// dialog waits on an open transaction.
+class NewPermit
+{
+    Q_DECLARE_TR_FUNCTIONS(failures::TfrmPovolenky)
+
+public:
+    struct Choices
+    {
+        QList<qint64> reports;
+        QString type1, type2, type3;
+        QList<qint64> workers;  // own workers (personal numbers)
+        QList<qint64> partners; // outside partners (codes), for a type of kind "EX"
+    };
+
+    NewPermit(core::db::Connection &connection, const core::Clock &clock, QString login);
+
+    // A level-1 repair type of kind "EX" sends partners, any other own workers.
+    bool needsPartners(const QString &type1) const;
+    // Writes the permit with its reports (those on no permit and unresolved),
+    // crew and repair types; answers its number.
+    qint64 save(const Choices &choices) const;
+
+private:
+    core::db::Connection &m_connection;
+    const core::Clock &m_clock;
+    QString m_login;
+};
+
+} // namespace failures::permits

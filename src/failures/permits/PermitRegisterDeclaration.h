@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/kit/RegisterDeclaration.h"
+
+namespace core::data {
+class Dataset;
+}
+
+namespace failures::permits {
+
+// "Hromadné povolenky hlášení" as the register piece sees it: the permits
+// (DMdiag.nxPovolenkyHlas) on one page, their reports, workers and partners
+// below. Only Poznamka is typed; a permit is never inserted or deleted here.
+ui::kit::RegisterDeclaration permitRegisterDeclaration(core::data::Dataset &permits,
+                                                       std::vector<core::data::Dataset *> details);
+
+} // namespace failures::permits

@@ -1,0 +1,272 @@
+#include "PdfText.h"
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+#include "failures/forms/TfrmHlaseni.h"
+#include "ui/forms/DatasetGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "Hromadné povolenky hlášení" opened from its menu item: permit 1, unfixed
+// once, with report 10; reports 11 to 13 on no permit.
+class PermitRegisterTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L-01"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(u"PovolenkyHlas"_s,
+                  {{u"KdoZalozil"_s, u"MASTER"_s},
+                   {u"KdyZalozil"_s, clock.now()},
+                   {u"JeFix"_s, false},
+                   {u"JeOdfix"_s, true},
+                   {u"PocHlas"_s, 1}});
+        for (int number : {10, 11, 12, 13}) {
+            QVariantMap row{{u"PorHlas"_s, number},
+                            {u"EvidCislo"_s, u"L-01"_s},
+                            {u"Kdy"_s, clock.now()},
+                            {u"Kdo"_s, u"MASTER"_s},
+                            {u"Vyrizeno"_s, false}};
+            if (number == 10)
+                row[u"CisPovolenky"_s] = 1;
+            insertRow(u"Hlaseni"_s, row);
+        }
+    }
+
+    QVariant value(const QString &sql) { return db().scalar(sql); }
+
+    // Runs each step on the next modal window that is not the one before;
+    // answers how many have run.
+    std::shared_ptr<size_t> steps(std::vector<std::function<void(QWidget &)>> list)
+    {
+        auto shared =
+            std::make_shared<std::vector<std::function<void(QWidget &)>>>(std::move(list));
+        auto next = std::make_shared<size_t>(0);
+        auto answered = std::make_shared<QPointer<QWidget>>();
+        auto answer = std::make_shared<std::function<void()>>();
+        *answer = [shared, next, answered, answer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == *answered) {
+                QTimer::singleShot(0, *answer);
+                return;
+            }
+            *answered = modal;
+            (*shared)[(*next)++](*modal);
+            if (*next < shared->size())
+                QTimer::singleShot(0, *answer);
+        };
+        QTimer::singleShot(0, *answer);
+        return next;
+    }
+
+    core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
+    // The report picker left on a report with OK, or without OK.
+    std::function<void(QWidget &)> pickReport(int number)
+    {
+        return [this, number](QWidget &picker) {
+            ASSERT_TRUE(reports().locate(u"PorHlas"_s, {number}));
+            qobject_cast<QDialog *>(&picker)->accept();
+        };
+    }
+    // The picker left with OK after ticking these reports.
+    std::function<void(QWidget &)> tickReports(QList<int> numbers)
+    {
+        return [this, numbers](QWidget &picker) {
+            auto *window = qobject_cast<failures::TfrmHlaseni *>(&picker);
+            ASSERT_NE(window, nullptr);
+            ui::forms::DatasetGrid *grid = window->masterGrid();
+            for (const int number : numbers) {
+                ASSERT_TRUE(reports().locate(u"PorHlas"_s, {number}));
+                grid->SelectedRows().select(reports().bookmark());
+            }
+            window->accept();
+        };
+    }
+    static void leave(QWidget &picker) { qobject_cast<QDialog *>(&picker)->reject(); }
+};
+
+TEST_P(PermitRegisterTest, AReportPickedIsAttachedJournalledAndCounted)
+{
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        EXPECT_EQ(form.objectName(), u"TfrmPovolenky"_s);
+        auto *add = form.findChild<QPushButton *>(u"btnPridatHlas"_s);
+        ASSERT_TRUE(add && add->isEnabled());
+        steps({pickReport(11)});
+        add->click();
+        EXPECT_EQ(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).toInt(), 1);
+        EXPECT_EQ(value(u"SELECT PocHlas FROM PovolenkyHlas WHERE CisPovolenky = 1"_s).toInt(), 2);
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(),
+                  u"Přidáno hlášení č.11"_s);
+        // The list shows the report, and detaching the current one counts again.
+        form.findChild<QPushButton *>(u"btnOdstranitHlas"_s)->click();
+        EXPECT_EQ(value(u"SELECT PocHlas FROM PovolenkyHlas WHERE CisPovolenky = 1"_s).toInt(), 1);
+    });
+}
+
+TEST_P(PermitRegisterTest, ThreeTickedReportsMakeOneJournalRowOfThreeLines)
+{
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        steps({tickReports({11, 12, 13})});
+        form.findChild<QPushButton *>(u"btnPridatHlas"_s)->click();
+        EXPECT_EQ(value(u"SELECT PocHlas FROM PovolenkyHlas WHERE CisPovolenky = 1"_s).toInt(), 4);
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(),
+                  u"Přidáno hlášení č.11\nPřidáno hlášení č.12\nPřidáno hlášení č.13\n"_s);
+        EXPECT_EQ(count(u"PovolenkyHlasJou"_s), 1);
+        // "Žurnál příkazu", "k příkazu": the panel on the permit's last row.
+        form.findChild<QAction *>(u"kpkazu1"_s)->trigger();
+        EXPECT_TRUE(form.findChild<QWidget *>(u"gpZurnal"_s)->isVisible());
+        EXPECT_EQ(form.findChild<QPlainTextEdit *>(u"DBMemo1"_s)->toPlainText(),
+                  u"Přidáno hlášení č.11\nPřidáno hlášení č.12\nPřidáno hlášení č.13\n"_s);
+        form.findChild<QPushButton *>(u"btnZavritZurnal"_s)->click();
+        EXPECT_FALSE(form.findChild<QWidget *>(u"gpZurnal"_s)->isVisible());
+    });
+}
+
+TEST_P(PermitRegisterTest, ANewPermitLeftAtAnyPickerWritesNothing)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
+    struct Case
+    {
+        const char *leftAt;
+        std::vector<std::function<void(QWidget &)>> pickers;
+    } cases[] = {
+        {"reports", {&PermitRegisterTest::leave}},
+        {"repair type 1", {pickReport(11), &PermitRegisterTest::leave}},
+        {"workers", {pickReport(11), accept, &PermitRegisterTest::leave}},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.leftAt);
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps(c.pickers);
+            form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+            EXPECT_EQ(*ran, c.pickers.size());
+            EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+            EXPECT_EQ(count(u"PovolenkyHlasPrac"_s), 0);
+            EXPECT_TRUE(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).isNull());
+        });
+    }
+}
+
+TEST_P(PermitRegisterTest, ANewPermitThroughEveryPickerIsWrittenWhole)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+    insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"S1A7"_s}, {u"TypOpr2"_s, u"A7"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        const auto ran = steps({tickReports({11, 12}), accept, accept, accept, accept});
+        form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+        EXPECT_EQ(*ran, 5u);
+        QSqlQuery permit = db().exec(u"SELECT PocHlas, TypOpr1, TypOpr2, TypOpr3, Poznamka, JeFix "
+                                     "FROM PovolenkyHlas WHERE CisPovolenky = 2"_s);
+        ASSERT_TRUE(permit.next()) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(permit.value(0).toInt(), 2);
+        EXPECT_EQ(permit.value(1).toString(), u"EL"_s);
+        EXPECT_EQ(permit.value(2).toString(), u"A7"_s);
+        EXPECT_EQ(permit.value(3).toString(), u"S1A7"_s);
+        EXPECT_EQ(permit.value(4).toString(), u"Dvořák Petr"_s);
+        EXPECT_FALSE(permit.value(5).toBool());
+        EXPECT_EQ(count(u"PovolenkyHlasJou"_s), 0);
+    });
+}
+
+TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderRunsBeforeTheRegisterShows)
+{
+    // "Založit opravu" runs this command with the report: "Nový příkaz"
+    // opens the report picker, then the register shows.
+    const auto ran = steps({[](QWidget &picker) {
+                                EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
+                                leave(picker);
+                            },
+                            [](QWidget &shown) {
+                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
+                                shown.close();
+                            }});
+    window->shell().screens.open(u"TfrmPovolenkyNovyPrikaz"_s, u"11"_s);
+    EXPECT_EQ(*ran, 2u);
+    EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+}
+
+TEST_P(PermitRegisterTest, UnfixingAFixedPermitEnablesItsChanges)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?, JeOdfix = ?"_s, {true, false});
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto *add = form.findChild<QPushButton *>(u"btnPridatHlas"_s);
+        EXPECT_FALSE(add->isEnabled());
+        form.findChild<QAction *>(u"Odfixace"_s)->trigger();
+        EXPECT_TRUE(add->isEnabled());
+        EXPECT_TRUE(value(u"SELECT JeOdfix FROM PovolenkyHlas"_s).toBool());
+        EXPECT_EQ(value(u"SELECT KdoOdfix FROM PovolenkyHlasJou"_s).toString(), u"MASTER"_s);
+    });
+}
+
+TEST_P(PermitRegisterTest, FixingWithoutTheSecondRepairTypeIsRefused)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET TypOpr1 = 'EL'"_s);
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto *fix = form.findChild<QAction *>(u"Fixace1"_s);
+        ASSERT_TRUE(fix && fix->isEnabled());
+        fix->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Vyplňte TypOpr2"_s);
+        EXPECT_FALSE(value(u"SELECT JeFix FROM PovolenkyHlas"_s).toBool());
+        EXPECT_TRUE(fix->isEnabled());
+    });
+}
+
+TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET TypOpr1 = 'EL', TypOpr2 = 'A7'"_s);
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = 'OPR'"_s);
+    insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, u"OPR"_s}, {u"Interval"_s, 0}, {u"RidU"_s, u"O"_s}});
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        form.findChild<QAction *>(u"Povolenka1"_s)->trigger();
+        // The PDF sets "fi" as one glyph.
+        const auto text = [this] {
+            return reportingtest::PdfText(printFile).text().replace(QChar(0xFB01), u"fi"_s);
+        };
+        const QString before = text();
+        EXPECT_TRUE(before.contains(u"Povolenka č. 1"_s)) << before.toStdString();
+        EXPECT_TRUE(before.contains(u"nefixováno!"_s)) << before.toStdString();
+        QFile::remove(printFile);
+        // Fixing prints once it is committed.
+        form.findChild<QAction *>(u"Fixace1"_s)->trigger();
+        ASSERT_TRUE(value(u"SELECT JeFix FROM PovolenkyHlas"_s).toBool())
+            << prompt.texts().join(u'|').toStdString();
+        const QString after = text();
+        EXPECT_TRUE(after.contains(u"Povolenka č. 1"_s)) << after.toStdString();
+        EXPECT_FALSE(after.contains(u"nefixováno!"_s));
+        EXPECT_TRUE(after.contains(u"L-01"_s));
+        EXPECT_EQ(count(u"Udrzby"_s), 1);
+        EXPECT_FALSE(form.findChild<QPushButton *>(u"btnPridatHlas"_s)->isEnabled());
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PermitRegisterTest);
+
+} // namespace
