@@ -516,6 +516,45 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Obdélník</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Zaoblený obdélník</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Elipsa</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Trojúhelník</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Kosočtverec</source>
+        <translation>Rhombus</translation>
+    </message>
+    <message>
+        <source>Pětiúhelník</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>Šestiúhelník</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>Použít</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>RecordWriter</name>
     <message>
         <source>Neplatné číslo: %1</source>
@@ -2699,6 +2738,66 @@ Save a new number formula in the series.</translation>
         <source>Středisko neexistuje!</source>
         <translation>The cost centre does not exist!</translation>
     </message>
+    <message>
+        <source>Faktury</source>
+        <translation>Invoices</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Název dodavatele</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>MimoÚdržbuKč</source>
+        <translation>OutsideMaintenanceCZK</translation>
+    </message>
+    <message>
+        <source>Celk.částka s DPH</source>
+        <translation>Total amount incl. VAT</translation>
+    </message>
+    <message>
+        <source>Referent</source>
+        <translation>Person responsible</translation>
+    </message>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int.invoice no.</translation>
+    </message>
+    <message>
+        <source>pouze zcela rozepsané faktury (Zbývá rozepsat = 0)</source>
+        <translation>only fully broken-down invoices (Left to break down = 0)</translation>
+    </message>
+    <message>
+        <source>pouze nerozepsané faktury (Zbývá rozepsat &lt;&gt; 0)</source>
+        <translation>only invoices not broken down (Left to break down &lt;&gt; 0)</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Č.objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>U faktury ICF: </source>
+        <translation>For invoice ICF: </translation>
+    </message>
+    <message>
+        <source> změna rozepsané částky z: </source>
+        <translation> change of the broken-down amount from: </translation>
+    </message>
+    <message>
+        <source> na: </source>
+        <translation> to: </translation>
+    </message>
 </context>
 <context>
     <name>TfrmFazeReseniObj</name>
@@ -4333,6 +4432,29 @@ Save a new number formula in the series.</translation>
         <source>Naplnění disponibilního času MTBF</source>
         <translation>Filling the available time for MTBF</translation>
     </message>
+    <message>
+        <source>Schémata</source>
+        <translation>Schemes</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmObjUcty</name>
+    <message>
+        <source>Číselník účtů</source>
+        <translation>Account list</translation>
+    </message>
+    <message>
+        <source>Účet</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Středisko</source>
+        <translation>Cost centre</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjednavky</name>
@@ -5388,6 +5510,21 @@ Save a new number formula in the series.</translation>
     <message>
         <source>právo na vracení hlášení</source>
         <translation>may return failure reports</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmVyberNS</name>
+    <message>
+        <source>Výběr Nákladového střediska</source>
+        <translation>Choice of cost centre</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -9120,6 +9257,85 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>costs::TfrmExtNakl</name>
+    <message>
+        <source>Faktury na externí náklady</source>
+        <translation>Invoices of external costs</translation>
+    </message>
+    <message>
+        <source>Import s rozúčtováním na stroje</source>
+        <translation>Import with allocation to machines</translation>
+    </message>
+    <message>
+        <source>  Hlavička faktury</source>
+        <translation>  Invoice header</translation>
+    </message>
+    <message>
+        <source>Int.č.faktury:</source>
+        <translation>Int. invoice no.:</translation>
+    </message>
+    <message>
+        <source>  Řádky faktury (rozpis faktury mezi jednotlivé údržbářské akce)</source>
+        <translation>  Invoice rows (breakdown of the invoice among the maintenance actions)</translation>
+    </message>
+    <message>
+        <source>Kontrolní přepočet rozepsaných částek</source>
+        <translation>Control recalculation of broken-down amounts</translation>
+    </message>
+    <message>
+        <source>kontrolní přepočet rozepsaných částek do Hlavičky faktury</source>
+        <translation>control recalculation of broken-down amounts into the invoice header</translation>
+    </message>
+    <message>
+        <source>Generovat rozpis</source>
+        <translation>Generate breakdown</translation>
+    </message>
+    <message>
+        <source>Generovat rozpis rovnoměrně na více údržeb</source>
+        <translation>Generate breakdown evenly over several maintenance records</translation>
+    </message>
+    <message>
+        <source>Doplnit rozpis</source>
+        <translation>Complete breakdown</translation>
+    </message>
+    <message>
+        <source>Storno rozpisu</source>
+        <translation>Cancel breakdown</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import faktur z CSV souboru</source>
+        <translation>Import invoices from a CSV file</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Žádné položky pro export!</source>
+        <translation>No items to export!</translation>
+    </message>
+    <message>
+        <source>Kontrola proběhla OK</source>
+        <translation>The check finished OK</translation>
+    </message>
+    <message>
+        <source>Vyberte z číselníku.</source>
+        <translation>Choose from the code list.</translation>
+    </message>
+</context>
+<context>
     <name>costs::TfrmImportFaktExt</name>
     <message>
         <source>Import Faktur na externí náklady</source>
@@ -10844,6 +11060,265 @@ Do you really want to open it?</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmPovolenky</name>
+    <message>
+        <source>Povolenka</source>
+        <translation>Work permit</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zkratka</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Povolenka č. %1</source>
+        <translation>Work permit no. %1</translation>
+    </message>
+    <message>
+        <source>nefixováno!</source>
+        <translation>not fixed!</translation>
+    </message>
+    <message>
+        <source>Hromadné povolenky hlášení</source>
+        <translation>Bulk work permits of reports</translation>
+    </message>
+    <message>
+        <source>Nový příkaz</source>
+        <translation>New order</translation>
+    </message>
+    <message>
+        <source>Fixace</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Odfixace</source>
+        <translation>Unfix</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Žurnál</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Žurnál příkazu</source>
+        <translation>Order journal</translation>
+    </message>
+    <message>
+        <source>k příkazu</source>
+        <translation>of the order</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Odsunuto</source>
+        <translation>Postponed</translation>
+    </message>
+    <message>
+        <source>Vyřízeno</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <source>Převzato</source>
+        <translation>Taken over</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Partneři</source>
+        <translation>Partners</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Počet pracovníků</source>
+        <translation>Number of workers</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Odebrat</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>žurnál</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>Odfixoval</source>
+        <translation>Unfixed by</translation>
+    </message>
+    <message>
+        <source>Kdy odfixoval</source>
+        <translation>Unfixed on</translation>
+    </message>
+    <message>
+        <source>Fixoval</source>
+        <translation>Fixed by</translation>
+    </message>
+    <message>
+        <source>Kdy fixoval</source>
+        <translation>Fixed on</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Vybraná hlášení jsou již na povolence nebo vyřízená.</source>
+        <translation>The chosen reports are already on a work permit or resolved.</translation>
+    </message>
+    <message>
+        <source>Povolenku se nepodařilo založit.</source>
+        <translation>The work permit could not be created.</translation>
+    </message>
+    <message>
+        <source>Vybraná hlášení jsou již na povolence nebo vyřízená; povolenka nebyla založena.</source>
+        <translation>The chosen reports are already on a work permit or resolved; the work permit was not created.</translation>
+    </message>
+    <message>
+        <source>Povolenka č. %1 neexistuje.</source>
+        <translation>Work permit no. %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Povolenka č. %1 je fixována.</source>
+        <translation>Work permit no. %1 is fixed.</translation>
+    </message>
+    <message>
+        <source>Přidáno hlášení č.</source>
+        <translation>Added report no.</translation>
+    </message>
+    <message>
+        <source>Odebráno hlášení č.</source>
+        <translation>Removed report no.</translation>
+    </message>
+    <message>
+        <source>Přidán pracovník č.</source>
+        <translation>Added worker no.</translation>
+    </message>
+    <message>
+        <source>Odebrán pracovník č.</source>
+        <translation>Removed worker no.</translation>
+    </message>
+    <message>
+        <source>Přidán partner č.</source>
+        <translation>Added partner no.</translation>
+    </message>
+    <message>
+        <source>Odebrán partner č.</source>
+        <translation>Removed partner no.</translation>
+    </message>
+    <message>
+        <source>Povolenka č. %1 není fixována.</source>
+        <translation>Work permit no. %1 is not fixed.</translation>
+    </message>
+    <message>
+        <source>Vyplňte TypOpr1</source>
+        <translation>Fill in TypOpr1</translation>
+    </message>
+    <message>
+        <source>Vyplňte TypOpr2</source>
+        <translation>Fill in TypOpr2</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy není v uživ.parametrech zadán!!!</source>
+        <translation>The personal repair code is not set in the user parameters!!!</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy %1 není mezi druhy údržby.</source>
+        <translation>The personal repair code %1 is not among the maintenance kinds.</translation>
+    </message>
+    <message>
+        <source>Povolenka č. %1 je již fixována.</source>
+        <translation>Work permit no. %1 is already fixed.</translation>
+    </message>
+    <message>
+        <source>Povolenky</source>
+        <translation>Work permits</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Založil</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Kdy založil</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>Fix.</source>
+        <translation>Fix.</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Odfix.</source>
+        <translation>Unfix.</translation>
+    </message>
+    <message>
+        <source>Typ 1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>Typ 2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>Typ 3</source>
+        <translation>Type 3</translation>
     </message>
 </context>
 <context>
@@ -15007,6 +15482,123 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::SchemeArrangeDialog</name>
+    <message>
+        <source>Alignment</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>No change</translation>
+    </message>
+    <message>
+        <source>Left sides</source>
+        <translation>Left sides</translation>
+    </message>
+    <message>
+        <source>Centers</source>
+        <translation>Centers</translation>
+    </message>
+    <message>
+        <source>Right sides</source>
+        <translation>Right sides</translation>
+    </message>
+    <message>
+        <source>Space equally</source>
+        <translation>Space equally</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>No Change</translation>
+    </message>
+    <message>
+        <source>Shrink to smallest</source>
+        <translation>Shrink to smallest</translation>
+    </message>
+    <message>
+        <source>Grow to largest</source>
+        <translation>Grow to largest</translation>
+    </message>
+    <message>
+        <source>Tops</source>
+        <translation>Tops</translation>
+    </message>
+    <message>
+        <source>Bottoms</source>
+        <translation>Bottoms</translation>
+    </message>
+    <message>
+        <source> Horizontal </source>
+        <translation> Horizontal </translation>
+    </message>
+    <message>
+        <source> Vertical </source>
+        <translation> Vertical </translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemeDrawingDialog</name>
+    <message>
+        <source>Vlastnosti schématu</source>
+        <translation>Scheme properties</translation>
+    </message>
+    <message>
+        <source>Barva pozadí</source>
+        <translation>Back Color</translation>
+    </message>
+    <message>
+        <source>Velikost mřížky</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <source>Zobrazit mřížku</source>
+        <translation>Show grid</translation>
+    </message>
+    <message>
+        <source>Velikost mřížky musí být v rozsahu %1 až %2.</source>
+        <translation>The grid size must be between %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::SchemeNodeDialog</name>
+    <message>
+        <source>Vlastnosti položky</source>
+        <translation>Item properties</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Tvar</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Barva čáry</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>Šířka čáry</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Barva výplně</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>Velikost písma</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Tučné</source>
+        <translation>Bold</translation>
+    </message>
+</context>
+<context>
     <name>machines::SparePartsTab</name>
     <message>
         <source>Evidenční číslo</source>
@@ -15168,6 +15760,225 @@ Do you really want to open it?</translation>
         <source> / uzlů </source>
         <comment>IDS_65</comment>
         <translation> / nodes </translation>
+    </message>
+</context>
+<context>
+    <name>machines::TMainForm</name>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Open Graph</source>
+        <translation>Open Graph</translation>
+    </message>
+    <message>
+        <source>Pouze pro čtení</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>Save Graph As</source>
+        <translation>Save Graph As</translation>
+    </message>
+    <message>
+        <source>Schémata</source>
+        <translation>Schemes</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nový</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Otevřít...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Uložit jako...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Tisk...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Bitmap...</source>
+        <translation>Bitmap...</translation>
+    </message>
+    <message>
+        <source>PDF...</source>
+        <translation>PDF...</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Úpravy</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Vybrat vše</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Vlastnosti...</source>
+        <translation>Properties...</translation>
+    </message>
+    <message>
+        <source>Zarovnání...</source>
+        <translation>Alignment...</translation>
+    </message>
+    <message>
+        <source>Velikost...</source>
+        <translation>Size...</translation>
+    </message>
+    <message>
+        <source>Přenést do popředí</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>Přenést do pozadí</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <source>Objekty</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Vložit obdelník</source>
+        <translation>Insert rectangle</translation>
+    </message>
+    <message>
+        <source>Vložit zaoblený obdelník</source>
+        <translation>Insert rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Vložit elipsu</source>
+        <translation>Insert ellipse</translation>
+    </message>
+    <message>
+        <source>Vložit trojúhelník</source>
+        <translation>Insert triangle</translation>
+    </message>
+    <message>
+        <source>Vložit kosočtverec</source>
+        <translation>Insert rhombus</translation>
+    </message>
+    <message>
+        <source>Vložit pětiúhelník</source>
+        <translation>Insert pentagon</translation>
+    </message>
+    <message>
+        <source>Vložit šestiúhelník</source>
+        <translation>Insert hexagon</translation>
+    </message>
+    <message>
+        <source>Propojit objekty</source>
+        <translation>Link objects</translation>
+    </message>
+    <message>
+        <source>Vložit defaultní</source>
+        <translation>Insert default</translation>
+    </message>
+    <message>
+        <source>Vytvořit kopie aktuální položky dle filtru na strojích</source>
+        <translation>Create copies of the current item by the machine filter</translation>
+    </message>
+    <message>
+        <source>Zobrazit</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Zvětšit</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zmenšit</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Skutečná velikost</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Celé schéma</source>
+        <translation>Whole scheme</translation>
+    </message>
+    <message>
+        <source>Zobrazit mřížku</source>
+        <translation>Show grid</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Hlavní</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>Auto Refresh</translation>
+    </message>
+    <message>
+        <source>Schéma bylo změněno, chcete uložit změny?</source>
+        <translation>The scheme was changed, do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Kód umístění &quot;%1&quot; nelze použít jako název souboru.</source>
+        <translation>The location code &quot;%1&quot; cannot be used as a file name.</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; již existuje.</source>
+        <translation>The file &quot;%1&quot; already exists.</translation>
+    </message>
+    <message>
+        <source>Přepsat?</source>
+        <translation>Overwrite?</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 objects selected</translation>
+    </message>
+    <message>
+        <source>Vytvořit kopie aktuální položky dle filtru na strojích?</source>
+        <translation>Create copies of the current item by the machine filter?</translation>
+    </message>
+    <message>
+        <source>Počet strojů: </source>
+        <translation>Number of machines: </translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; nelze uložit.</source>
+        <translation>The file &quot;%1&quot; cannot be saved.</translation>
     </message>
 </context>
 <context>
@@ -15336,6 +16147,22 @@ Do you really want to open it?</translation>
     <message>
         <source>Umístění - všechny stroje :  </source>
         <translation>Locations - all machines :  </translation>
+    </message>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Stroje s daným NS</source>
+        <translation>Machines with the given cost centre</translation>
+    </message>
+    <message>
+        <source>Nákladová střediska - všechny stroje : </source>
+        <translation>Cost centres - all machines : </translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
     </message>
 </context>
 <context>
@@ -16950,6 +17777,25 @@ Machine: </translation>
     <message>
         <source>V plánu je dřívější dosud nezapsaná údržba nižšího stupně!</source>
         <translation>There is an earlier maintenance of a lower level not yet recorded in the plan!</translation>
+    </message>
+</context>
+<context>
+    <name>machines::schemes::SchemeFile</name>
+    <message>
+        <source>Soubor není schéma.</source>
+        <translation>The file is not a scheme.</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; nelze otevřít.</source>
+        <translation>The file &quot;%1&quot; cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; je příliš velký.</source>
+        <translation>The file &quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; nelze uložit.</source>
+        <translation>The file &quot;%1&quot; cannot be saved.</translation>
     </message>
 </context>
 <context>
@@ -22189,10 +23035,6 @@ Machine: </translation>
     <message>
         <source>Celk.částka s DPH</source>
         <translation>Total amount incl. VAT</translation>
-    </message>
-    <message>
-        <source>Faktury bez objednávky</source>
-        <translation>Invoices without an order</translation>
     </message>
 </context>
 <context>
