@@ -4,6 +4,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDM2.h"
 #include "machines/card/MachinePartners.h"
 #include "machines/forms/MachineCardAttachments.h"
@@ -66,15 +67,15 @@ protected:
                    {u"DruhUdrzby"_s, u"R1"_s},
                    {u"ProfPC"_s, 1},
                    {u"Datum"_s, QDate(2025, 1, 2)}});
-        // The invoice form, as it will be.
-        window->shell().screens.add(
-            {u"TfrmExtNakl"_s, core::ScreenKind::Command, {}, {}, [this](const QString &argument) {
-                 opened << u"TfrmExtNakl:"_s + argument;
-                 return true;
-             }});
     }
     void addLine(const QString &invoice, int supplier, const QString &kind, int number)
     {
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, invoice},
+                   {u"VS"_s, invoice},
+                   {u"Castka"_s, 100},
+                   {u"Dodavatel"_s, supplier},
+                   {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
         insertRow(u"FEXTNR"_s,
                   {{u"ICF"_s, invoice},
                    {u"IDstroje"_s, u"M/1"_s},
@@ -120,6 +121,11 @@ TEST_P(MachinePartnersTest, TheInvoiceLinesFollowTheMachineAndThePartnerAndTheJu
 
     core::data::TableDataset &lines = tab().machineLines();
     lines.first();
+    // The invoice screen stands on the line's invoice.
+    whenModalShows([this](QWidget &modal) {
+        opened << QString::fromLatin1(modal.metaObject()->className()).section(u"::"_s, -1) + u':'
+                + module<core::modules::TDMdiag>().nxFEXTNH[u"ICF"_s].asString();
+    });
     tab().findChild<QPushButton *>(u"LMDButton69"_s)->click();
     tab().findChild<QPushButton *>(u"LMDButton70"_s)->click();
     EXPECT_EQ(opened, (QStringList{u"TfrmExtNakl:F1"_s}));

@@ -33,7 +33,8 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Uis"_s, u"Stroje"_s, u"NaklStrediska"_s, u"BodyOdstavky"_s, u"Umisteni"_s});
+        createTables({u"Uis"_s, u"Stroje"_s, u"NaklStrediska"_s, u"BodyOdstavky"_s, u"Umisteni"_s,
+                      u"Udrzby"_s, u"SklDokR"_s, u"FEXTNR"_s, u"ObjUcty"_s});
         dm = &modules->create<TDM>();
     }
 
