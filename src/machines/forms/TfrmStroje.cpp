@@ -524,7 +524,7 @@ bool TfrmStroje::showMachine(const QString &number)
         return false;
     if (treeShown()
         && m_treeModel->numberAt(m_treeView->currentIndex()).compare(number, Qt::CaseInsensitive)
-               != 0)
+            != 0)
         LocateHier(machines.field(u"ID"_s).value().toLongLong());
     return true;
 }

@@ -46,8 +46,8 @@ protected:
         if (IsSkipped())
             return;
         testsupport::makeTables(db(),
-                              {u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s,
-                               u"StrojeRights"_s, u"UISFiltr"_s});
+                                {u"Param"_s, u"Uis"_s, u"UisParam"_s, u"UiStRightFiltry"_s,
+                                 u"StrojeRights"_s, u"UISFiltr"_s});
         domainUsers = std::make_unique<DomainUsers>(db(), prompt, clock, hasher);
         domainUsers->firstPassword = [] { return u"Prvni-heslo-1"_s; };
     }
