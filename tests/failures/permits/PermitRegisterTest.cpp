@@ -75,6 +75,8 @@ protected:
             (*shared)[(*next)++](*modal);
             if (*next < shared->size())
                 QTimer::singleShot(0, *answer);
+            else // the last step ran: the step runner lets go of itself
+                QTimer::singleShot(0, [answer] { *answer = nullptr; });
         };
         QTimer::singleShot(0, *answer);
         return next;
