@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 using core::services::Money;
 
@@ -25,27 +27,26 @@ struct ShadeCase
     InvoiceShade shade;
 };
 
-class InvoiceShadeTest : public ::testing::TestWithParam<ShadeCase>
-{ };
-
-TEST_P(InvoiceShadeTest, TheRemainderCountsToTwoDecimalsAndZMarksDone)
+TEST(InvoiceShade, TheRemainderCountsToTwoDecimalsAndZMarksDone)
 {
-    const ShadeCase &c = GetParam();
-    EXPECT_EQ(costs::invoices::shadeOf(Money::fromUnits(c.amountUnits),
-                                       Money::fromUnits(c.remainingUnits),
-                                       QString::fromLatin1(c.mark)),
-              c.shade);
+    const ShadeCase cases[] = {
+        {10000, 40, "", InvoiceShade::Done}, // 0.004 is no remainder
+        {10000, 50, "", InvoiceShade::Remaining},
+        {10000, -50, "", InvoiceShade::Remaining},
+        {10000, 10000, "S", InvoiceShade::Remaining},
+        {0, 0, "", InvoiceShade::Plain},
+        {0, 0, "Z", InvoiceShade::Done},
+        {10000, 10000, "Z", InvoiceShade::Done},
+    };
+    for (const ShadeCase &c : cases) {
+        SCOPED_TRACE(std::to_string(c.amountUnits) + " " + std::to_string(c.remainingUnits) + " "
+                     + c.mark);
+        EXPECT_EQ(costs::invoices::shadeOf(Money::fromUnits(c.amountUnits),
+                                           Money::fromUnits(c.remainingUnits),
+                                           QString::fromLatin1(c.mark)),
+                  c.shade);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, InvoiceShadeTest,
-                         ::testing::Values(ShadeCase{10000, 40, "",
-                                                     InvoiceShade::Done}, // 0.004 is no remainder
-                                           ShadeCase{10000, 50, "", InvoiceShade::Remaining},
-                                           ShadeCase{10000, -50, "", InvoiceShade::Remaining},
-                                           ShadeCase{10000, 10000, "S", InvoiceShade::Remaining},
-                                           ShadeCase{0, 0, "", InvoiceShade::Plain},
-                                           ShadeCase{0, 0, "Z", InvoiceShade::Done},
-                                           ShadeCase{10000, 10000, "Z", InvoiceShade::Done}));
 
 class InvoiceScreenTest : public coststest::InvoiceTest
 {
