@@ -19546,7 +19546,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Systémové opatření (změna specifikace, MP Info, BP, atd.)</source>
-        <translation>System countermeasures (specification change, MP Info, BP, etc.)</translation>
+        <translation>System countermeasures (change of requirements, MP Info, BP, etc.)</translation>
     </message>
     <message>
         <source>VYTVOŘIT HLÁŠENÍ</source>

@@ -94,6 +94,9 @@ public:
     // The keys of a text '{k1,k2,...}' bound to the '?' that another session
     // holds by tryKeyLockSql(), each free one taken until the transaction ends.
     virtual QString keysHeldElsewhereSql() const { return {}; }
+    // The count of the desktop programs' sessions on this database (the
+    // server programs left out); empty where one program holds the file.
+    virtual QString programSessionsSql() const { return {}; }
     // Appended to a SELECT to lock the rows it reads until the transaction
     // ends. Empty on SQLite, where the writing transaction holds the file.
     virtual QString lockRowsSql() const { return {}; }

@@ -36,6 +36,13 @@ public:
         return QStringLiteral("SELECT k FROM unnest(CAST(? AS bigint[])) AS k "
                               "WHERE NOT pg_try_advisory_xact_lock(k)");
     }
+    QString programSessionsSql() const override
+    {
+        return QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                              "current_database() AND backend_type = 'client backend' "
+                              "AND COALESCE(application_name, '') NOT LIKE 'QvxAppServ%' "
+                              "AND COALESCE(application_name, '') <> 'velmaris-server'");
+    }
     QString lockTimeoutSql(int ms) const override;
     QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;

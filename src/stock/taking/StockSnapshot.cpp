@@ -83,19 +83,18 @@ void StockSnapshot::cardRows(int porInv, const Options &options) const
                     invCena = Money::fromDouble(closing->toDouble() / ucStav).toSqlValue();
             }
         }
-        QString specification = cards->value(6).toString();
-        if (specification.isEmpty() && !options.automatic)
-            specification = cards->value(7).toString();
+        QString cardText = cards->value(6).toString();
+        if (cardText.isEmpty() && !options.automatic)
+            cardText = cards->value(7).toString();
         QString location = cards->value(10).toString();
         if (location.isEmpty())
             location = cards->value(11).toString();
-        rows.append({porInv, sklad, kodMat, textOrNull(cards->value(2).toString()), cards->value(3),
-                     cards->value(4), !options.automatic && cards->value(5).toBool(),
-                     textOrNull(specification), ucStav, ucStavKc.toSqlValue(),
-                     options.countedAsBook ? QVariant(ucStav) : QVariant(),
-                     options.automatic ? QVariant() : invStavKc,
-                     options.automatic ? QVariant() : invCena, textOrNull(location),
-                     textOrNull(location)});
+        rows.append(
+            {porInv, sklad, kodMat, textOrNull(cards->value(2).toString()), cards->value(3),
+             cards->value(4), !options.automatic && cards->value(5).toBool(), textOrNull(cardText),
+             ucStav, ucStavKc.toSqlValue(), options.countedAsBook ? QVariant(ucStav) : QVariant(),
+             options.automatic ? QVariant() : invStavKc, options.automatic ? QVariant() : invCena,
+             textOrNull(location), textOrNull(location)});
         if (rows.size() == rowsPerWrite) {
             closing::insertRows(m_connection, u"InvRd"_s, columns, rows);
             rows.clear();

@@ -27,7 +27,7 @@ public:
         bool countedAsBook = false; // InvStav := UcStav
         // The book values from the period's closing values (accounting periods).
         const PeriodStates *period = nullptr;
-        // The automatic run: the card's own specification, no non-stock mark,
+        // The automatic run: the card's own text (Specifikace), no non-stock mark,
         // no counted value.
         bool automatic = false;
         QString note;
