@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -56,30 +57,42 @@ protected:
 
     QVariant value(const QString &sql) { return db().scalar(sql); }
 
-    // Runs each step on the next modal window that is not the one before;
-    // answers how many have run.
-    std::shared_ptr<size_t> steps(std::vector<std::function<void(QWidget &)>> list)
+    struct StepRunner
     {
-        auto shared =
-            std::make_shared<std::vector<std::function<void(QWidget &)>>>(std::move(list));
-        auto next = std::make_shared<size_t>(0);
-        auto answered = std::make_shared<QPointer<QWidget>>();
-        auto answer = std::make_shared<std::function<void()>>();
-        *answer = [shared, next, answered, answer] {
+        std::vector<std::function<void(QWidget &)>> list;
+        size_t next = 0;
+        QPointer<QWidget> answered;
+        QTimer timer;
+    };
+    std::unique_ptr<StepRunner> runner;
+
+    void TearDown() override
+    {
+        runner.reset();
+        ScreenTest::TearDown();
+    }
+
+    // Runs each step on the next modal window that is not the one before;
+    // answers how many have run. The fixture owns the runner, so nothing of
+    // it outlives the test whether or not every step ran.
+    const size_t *steps(std::vector<std::function<void(QWidget &)>> list)
+    {
+        runner = std::make_unique<StepRunner>();
+        runner->list = std::move(list);
+        runner->timer.setInterval(0);
+        QObject::connect(&runner->timer, &QTimer::timeout, [r = runner.get()] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == *answered) {
-                QTimer::singleShot(0, *answer);
+            if (!modal || modal == r->answered)
                 return;
-            }
-            *answered = modal;
-            (*shared)[(*next)++](*modal);
-            if (*next < shared->size())
-                QTimer::singleShot(0, *answer);
-            else // the last step ran: the step runner lets go of itself
-                QTimer::singleShot(0, [answer] { *answer = nullptr; });
-        };
-        QTimer::singleShot(0, *answer);
-        return next;
+            r->answered = modal;
+            // A step may open a window of its own: no step starts inside another.
+            r->timer.stop();
+            r->list[r->next++](*modal);
+            if (r->next < r->list.size())
+                r->timer.start();
+        });
+        runner->timer.start();
+        return &runner->next;
     }
 
     core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseniAll; }
