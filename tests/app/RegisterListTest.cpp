@@ -30,6 +30,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         for (const auto &[number, other, name] :
              {std::tuple{u"M1"_s, u"Z3"_s, u"Fréza"_s}, std::tuple{u"M2"_s, u"Z1"_s, u"Lis"_s},
               std::tuple{u"N1"_s, u"Z2"_s, u"Vrták"_s}})

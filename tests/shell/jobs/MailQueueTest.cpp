@@ -33,6 +33,8 @@ protected:
     void SetUp() override
     {
         ShellDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         server = testsupport::smtpServer();
         if (!server)
             GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
