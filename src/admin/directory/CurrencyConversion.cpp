@@ -99,7 +99,7 @@ bool CurrencyConversion::run(const QString &newCurrency, const QString &rateText
     }
     m_started = true;
     if (m_connection.inTransaction()) {
-        m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu."));
+        m_prompt.warning(core::db::transactionRunningText());
         return false;
     }
 

@@ -6,6 +6,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 
 #include <exception>
 
@@ -81,7 +82,7 @@ bool AccountingStockStart::run()
 
     setClosing(true);
     if (m_connection.inTransaction()) {
-        m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu."));
+        m_prompt.warning(core::db::transactionRunningText());
         setClosing(false);
         return false;
     }

@@ -39,12 +39,6 @@ QVariant sqliteParameter(const QVariant &value)
     return value;
 }
 
-const QString transactionRunningText()
-{
-    // Shown in Czech in every language.
-    return QStringLiteral("Transakce je již jednou spuštěna! Zkuste znovu.");
-}
-
 // A new database file is readable by its owner alone: it holds password
 // hashes. SQLite gives its journal files the same permissions.
 void createOwnerOnly(const QString &path)

@@ -2,6 +2,8 @@
 
 #include "core/db/TextChybyDB.h"
 
+#include <QCoreApplication>
+
 namespace core::db {
 
 DbError::DbError(Kind kind, QString serverText, QString nativeCode, QString sql)
@@ -27,6 +29,12 @@ int DbError::code() const
     case Kind::TransactionRunning: break;
     }
     return 0;
+}
+
+QString transactionRunningText()
+{
+    return QCoreApplication::translate("core::db::Connection",
+                                       "Transakce je již jednou spuštěna! Zkuste znovu.");
 }
 
 QString DbError::userText() const

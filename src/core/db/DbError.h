@@ -48,4 +48,8 @@ private:
     QByteArray m_what;
 };
 
+// The refusal of a second transaction while one runs, for the places that
+// refuse before they ask anything.
+QString transactionRunningText();
+
 } // namespace core::db

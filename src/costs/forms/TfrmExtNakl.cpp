@@ -46,6 +46,9 @@ namespace costs {
 namespace {
 
 const char *const trContext = "TfrmExtNakl";
+// The two tabs by the names the declaration gives them.
+const QString listPage = u"TabSheet1"_s;
+const QString documentsPage = u"TabSheet2"_s;
 
 core::modules::TDMdiag &diagOf(core::AppContext &context)
 {
@@ -62,15 +65,15 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &heads)
     d.keyField = u"ICF"_s;
     d.context = trContext;
     d.tabs = {ui::kit::RegisterTab{
-                  .name = u"TabSheet1"_s,
+                  .name = listPage,
                   .caption = QT_TRANSLATE_NOOP("TfrmExtNakl", "Faktury"),
               },
               ui::kit::RegisterTab{
-                  .name = u"TabSheet2"_s,
+                  .name = documentsPage,
                   .caption = QT_TRANSLATE_NOOP("TfrmExtNakl", "Dokumenty"),
               }};
     d.list = {
-        .page = u"TabSheet1"_s,
+        .page = listPage,
         .grid = u"SMDBGrid1"_s,
         .columns = {{u"ICF"_s, nullptr, 12, {}, true, required},
                     {u"VS"_s, nullptr, 12, {}, true, required},
@@ -205,7 +208,7 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     connect(masterGrid(), &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint &at) { menu->popup(masterGrid()->mapToGlobal(at)); });
 
-    QWidget *list = page(u"TabSheet1"_s);
+    QWidget *list = page(listPage);
     if (QLayout *layout = list->layout()) {
         auto *title = new QLabel(tr("  Hlavička faktury"), list);
         static_cast<QVBoxLayout *>(layout)->insertWidget(0, title);
@@ -219,9 +222,9 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
                                                .nameField = u"ICF"_s,
                                                .ownerField = u"ICF"_s,
                                                .area = u"FEXTN"_s},
-                                              page(u"TabSheet2"_s));
-    if (QLayout *documentsPage = page(u"TabSheet2"_s)->layout())
-        documentsPage->addWidget(m_documents);
+                                              page(documentsPage));
+    if (QLayout *layout = page(documentsPage)->layout())
+        layout->addWidget(m_documents);
     setModal(true);
 }
 

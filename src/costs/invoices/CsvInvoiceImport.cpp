@@ -83,7 +83,7 @@ bool CsvInvoiceImport::run(const QByteArray &content, Mode mode)
         return false;
     }
     if (m_connection.inTransaction()) {
-        m_prompt.warning(InvoiceTexts::transactionRunning());
+        m_prompt.warning(core::db::transactionRunningText());
         return false;
     }
     const int last = mode == Mode::Plain ? 9 : 10;

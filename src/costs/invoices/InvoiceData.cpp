@@ -111,7 +111,7 @@ bool inOneTransaction(core::db::Connection &connection, core::Prompt &prompt,
                       const std::function<void()> &writes)
 {
     if (connection.inTransaction()) {
-        prompt.warning(InvoiceTexts::transactionRunning());
+        prompt.warning(core::db::transactionRunningText());
         return false;
     }
     QString failure;

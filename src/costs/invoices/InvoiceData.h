@@ -96,10 +96,6 @@ public:
         return tr("Druh údržby nenalezen! ") + name;
     }
     static QString importFailed() { return tr("Chyba importu! Zkuste znovu."); }
-    static QString transactionRunning()
-    {
-        return tr("Transakce je již jednou spuštěna! Zkuste znovu.");
-    }
 };
 
 // Runs one command's writes in one transaction: a transaction already

@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/log/VypisLog.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "costs/invoices/AutomaticRepairRecord.h"
@@ -151,7 +152,7 @@ bool XlsInvoiceImport::Importsroztovnmnastroje1Click(const QString &baseFolder)
         return false;
     }
     if (m_connection.inTransaction()) {
-        m_prompt.warning(InvoiceTexts::transactionRunning());
+        m_prompt.warning(core::db::transactionRunningText());
         return false;
     }
     const auto byIcf = [](const auto &a, const auto &b) { return a.icf < b.icf; };

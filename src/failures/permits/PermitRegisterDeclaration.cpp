@@ -10,19 +10,20 @@ ui::kit::RegisterDeclaration permitRegisterDeclaration(core::data::Dataset &perm
                                                        std::vector<core::data::Dataset *> details)
 {
     using Button = ui::kit::NavigatorActions::Button;
+    const QString listPage = u"TabSheet1"_s;
     ui::kit::RegisterDeclaration d;
     d.formName = u"TfrmPovolenky"_s;
     d.master = &permits;
     d.keyField = u"CisPovolenky"_s;
     d.context = "failures::TfrmPovolenky";
     d.tabs = {ui::kit::RegisterTab{
-        .name = u"TabSheet1"_s,
+        .name = listPage,
         .caption = QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Povolenky"),
         .datasets = details,
     }};
     d.askedOnClose = {};
     d.list = {
-        .page = u"TabSheet1"_s,
+        .page = listPage,
         .grid = u"SMDBGrid1"_s,
         .columns = {{u"CisPovolenky"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Číslo"), 8},
                     {u"KdoZalozil"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Založil"), 12},

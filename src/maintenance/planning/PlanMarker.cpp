@@ -1,6 +1,7 @@
 #include "maintenance/planning/PlanMarker.h"
 
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -17,7 +18,7 @@ PlanMarker::PlanMarker(core::db::Connection &connection, std::function<bool()> o
 
 QString PlanMarker::heldText()
 {
-    return tr("Transakce je již jednou spuštěna! Zkuste znovu.", "IDS_22");
+    return core::db::transactionRunningText();
 }
 
 bool PlanMarker::setMark(const QString &who, const QDateTime &now)

@@ -1,5 +1,6 @@
 #include "stock/taking/StockTakingEnd.h"
 
+#include "core/db/DbError.h"
 #include "stock/ReceiptBooking.h"
 #include "stock/StockPosting.h"
 #include "stock/TemporaryNumber.h"
@@ -158,7 +159,7 @@ bool StockTakingEnd::refused(const TakingSettings &settings, int porInv)
 bool StockTakingEnd::finish(int porInv, int kodUis, const QString &loginName, bool documents)
 {
     if (m_connection.inTransaction()) {
-        m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu."));
+        m_prompt.warning(core::db::transactionRunningText());
         return false;
     }
     bool closingFailed = false;

@@ -1,5 +1,6 @@
 #include "stock/taking/StockTakingStart.h"
 
+#include "core/db/DbError.h"
 #include "stock/taking/PeriodStates.h"
 #include "stock/taking/StockSnapshot.h"
 #include "stock/taking/TakingSettings.h"
@@ -66,7 +67,7 @@ bool StockTakingStart::btnStartClick(const QString &loginName)
                         core::Prompt::Buttons::YesNo)
             == core::Prompt::Answer::Yes;
     if (m_connection.inTransaction()) {
-        m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu."));
+        m_prompt.warning(core::db::transactionRunningText());
         return false;
     }
 

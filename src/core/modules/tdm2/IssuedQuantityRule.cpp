@@ -6,6 +6,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -84,7 +85,7 @@ void IssuedQuantityRule::issueAtOnce(Dataset &row)
             const QScopedValueRollback<bool> own(VlastniZmenaMnozstvi, true);
             row[u"Mnozstvi"_s].clear();
         }
-        prompt.message(u"Transakce je již jednou spuštěna! Zkuste znovu."_s, Prompt::Icon::Warning);
+        prompt.message(core::db::transactionRunningText(), Prompt::Icon::Warning);
         return;
     }
     db::SaveScope issue(connection);

@@ -9,6 +9,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -42,7 +43,7 @@ bool EntrySave::run(const EntryState &state)
 {
     core::db::Connection &connection = m_modules.context().connection;
     if (connection.inTransaction()) {
-        m_prompt.warning(tr("Transakce je již jednou spuštěna! Zkuste znovu.", "IDS_33"));
+        m_prompt.warning(core::db::transactionRunningText());
         return false;
     }
     // A total recalculation of the plan holds the plan tables.
