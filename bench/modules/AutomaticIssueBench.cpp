@@ -5,6 +5,7 @@
 // summed) in a database of 1,000,000 stock rows (200,000 materials in five
 // stores) on SQLite, one issue per iteration. Beside it, in the same run, its
 // floor: the same reads and writes through the SQLite C API (*_Raw).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -55,12 +56,13 @@ struct BenchDatabase
     {
         bench::openWithTables(
             connection, file,
-            QStringList{u"Uis"_s,       u"Param"_s,       u"UisParam"_s,    u"Stroje"_s,
-                        u"StupneUdrzby"_s, u"NaklStrediska"_s, u"Hlaseni"_s, u"Pracovnici"_s,
-                        u"Moduly"_s,    u"DrUdrRights"_s, u"Udrzby"_s,      u"UdrzbyMat"_s,
-                        u"MatCis"_s,    u"SkladStav"_s,   u"Soucasti"_s,    u"CisSklad"_s,
-                        u"SkladRights"_s, u"SklDokH"_s,   u"SklDokR"_s,     u"CisSklUmist"_s,
-                        u"DrPohUct"_s,  u"Partneri"_s,    u"CisDimenze"_s,  u"DokumentySklDok"_s});
+            QStringList{
+                u"Uis"_s,          u"Param"_s,         u"UisParam"_s,   u"Stroje"_s,
+                u"StupneUdrzby"_s, u"NaklStrediska"_s, u"Hlaseni"_s,    u"Pracovnici"_s,
+                u"Moduly"_s,       u"DrUdrRights"_s,   u"Udrzby"_s,     u"UdrzbyMat"_s,
+                u"MatCis"_s,       u"SkladStav"_s,     u"Soucasti"_s,   u"CisSklad"_s,
+                u"SkladRights"_s,  u"SklDokH"_s,       u"SklDokR"_s,    u"CisSklUmist"_s,
+                u"DrPohUct"_s,     u"Partneri"_s,      u"CisDimenze"_s, u"DokumentySklDok"_s});
         raw.emplace(file);
         raw->exec("PRAGMA journal_mode = WAL");
         raw->exec("PRAGMA synchronous = NORMAL");
@@ -155,8 +157,8 @@ public:
         data::TableDataset &rows = m_stock.fftSklDokR;
         if (!rows.isActive())
             rows.open();
-        const auto material = m_connection.select(
-            u"SELECT KodMat, Mnozstvi FROM UdrzbyMat WHERE CisVyd IS NULL"_s);
+        const auto material =
+            m_connection.select(u"SELECT KodMat, Mnozstvi FROM UdrzbyMat WHERE CisVyd IS NULL"_s);
         while (material->next()) {
             rows.append();
             rows[u"KodPol"_s] = material->value(0);
@@ -217,13 +219,14 @@ void BM_VydejkaPriZapisuUdr_Raw(benchmark::State &state)
         "SELECT \"row_seq\", \"KodMat\", \"Mnozstvi\" FROM \"UdrzbyMat\" WHERE \"IDstroje\" "
         + bench::keyEquals(u"UdrzbyMat"_s, u"byDefault"_s, 0)
         + " AND \"ProfPC\" = 1 AND \"CisVyd\" IS NULL");
-    sqlite3_stmt *price = bench.raw->prepare(
-        "SELECT \"Cena\" FROM \"SkladStav\" WHERE \"KodMat\" "
-        + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 0) + " AND \"CisSklad\" "
-        + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 1));
+    sqlite3_stmt *price = bench.raw->prepare("SELECT \"Cena\" FROM \"SkladStav\" WHERE \"KodMat\" "
+                                             + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 0)
+                                             + " AND \"CisSklad\" "
+                                             + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 1));
     sqlite3_stmt *row = bench.raw->prepare(
         "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", \"KodPol\", \"Vydej\", "
-        "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") VALUES (1, 'V', '01', ?, ?, ?, ?, 0, 0, 0)");
+        "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") VALUES (1, 'V', '01', ?, ?, ?, ?, 0, 0, "
+        "0)");
     sqlite3_stmt *issued = bench.raw->prepare(
         "UPDATE \"UdrzbyMat\" SET \"CenaMJ\" = ?, \"CisVyd\" = 1 WHERE \"row_seq\" = ?");
     sqlite3_stmt *record = bench.raw->prepare(
@@ -237,11 +240,13 @@ void BM_VydejkaPriZapisuUdr_Raw(benchmark::State &state)
         int number = 0;
         sqlite3_bind_text(material, 1, "M1", -1, SQLITE_STATIC);
         while (sqlite3_step(material) == SQLITE_ROW) {
-            const std::string code = reinterpret_cast<const char *>(sqlite3_column_text(material, 1));
+            const std::string code =
+                reinterpret_cast<const char *>(sqlite3_column_text(material, 1));
             const double quantity = sqlite3_column_double(material, 2);
             sqlite3_bind_text(price, 1, code.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(price, 2, "01", -1, SQLITE_STATIC);
-            const qint64 cena = sqlite3_step(price) == SQLITE_ROW ? sqlite3_column_int64(price, 0) : 0;
+            const qint64 cena =
+                sqlite3_step(price) == SQLITE_ROW ? sqlite3_column_int64(price, 0) : 0;
             sqlite3_reset(price);
             sqlite3_bind_int(row, 1, ++number);
             sqlite3_bind_text(row, 2, code.c_str(), -1, SQLITE_TRANSIENT);
@@ -276,9 +281,5 @@ BENCHMARK(BM_VydejkaPriZapisuUdr_Raw)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // hours of one report through TDMzak::fftZakVyk and saves it. Beside it, in
 // the same run, its floor: the same reads and writes through the SQLite C API
 // with prepared statements, in one transaction (*_Raw).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
@@ -162,9 +163,9 @@ void BM_SavedWorkReport_Raw(benchmark::State &state)
     BenchDatabase &bench = database();
     const std::string drawingKey = bench::keyEquals(u"ZakVyk"_s, u"byDefault"_s, 1);
     const std::string row = drawing(savedRow);
-    sqlite3_stmt *find = bench.raw->prepare(
-        "SELECT rowid FROM \"ZakVyk\" WHERE \"CisZak\" = 1 AND \"CisVykres\" " + drawingKey
-        + " AND \"PorOp\" = 1 LIMIT 1");
+    sqlite3_stmt *find =
+        bench.raw->prepare("SELECT rowid FROM \"ZakVyk\" WHERE \"CisZak\" = 1 AND \"CisVykres\" "
+                           + drawingKey + " AND \"PorOp\" = 1 LIMIT 1");
     sqlite3_bind_text(find, 1, row.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(find);
     const qint64 reportId = sqlite3_column_int64(find, 0);
@@ -172,8 +173,8 @@ void BM_SavedWorkReport_Raw(benchmark::State &state)
     sqlite3_stmt *report =
         bench.raw->prepare("UPDATE \"ZakVyk\" SET \"Hodin\" = ? WHERE rowid = ?");
     sqlite3_stmt *operationHours = bench.raw->prepare(
-        "SELECT SUM(\"Hodin\") FROM \"ZakVyk\" WHERE \"CisZak\" = 1 AND \"CisVykres\" "
-        + drawingKey + " AND \"PorOp\" = 1");
+        "SELECT SUM(\"Hodin\") FROM \"ZakVyk\" WHERE \"CisZak\" = 1 AND \"CisVykres\" " + drawingKey
+        + " AND \"PorOp\" = 1");
     sqlite3_stmt *operation = bench.raw->prepare(
         "UPDATE \"ZakOp\" SET \"RealHodin\" = ?, \"JeKon\" = 1 WHERE \"CisZak\" = 1 AND "
         "\"CisVykres\" "
@@ -264,9 +265,8 @@ void BM_SavedWorkReport_Raw(benchmark::State &state)
         sqlite3_reset(header);
         bench.raw->exec("COMMIT");
     }
-    for (sqlite3_stmt *statement :
-         {report, operationHours, operation, rowReports, operations, material, rowWrite, rows,
-          header})
+    for (sqlite3_stmt *statement : {report, operationHours, operation, rowReports, operations,
+                                    material, rowWrite, rows, header})
         sqlite3_finalize(statement);
 }
 
@@ -277,9 +277,5 @@ BENCHMARK(BM_SavedWorkReport_Raw)->Unit(benchmark::kMillisecond)->Iterations(50)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -160,7 +160,8 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
                            + bench::keyEquals(u"FEXTNR"_s, u"byUdr"_s, 0) + " AND \"ProfPC\" = 1");
     sqlite3_stmt *profession = bench.raw->prepare(
         "UPDATE \"UdrzbyProfs\" SET \"Hodiny\" = ?, \"PocPrac\" = ? WHERE \"IDstroje\" "
-        + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0) + " AND \"ProfPC\" = 1 AND \"KodProfs\" "
+        + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 0)
+        + " AND \"ProfPC\" = 1 AND \"KodProfs\" "
         + bench::keyEquals(u"UdrzbyProfs"_s, u"byDefault"_s, 3));
     sqlite3_stmt *record = bench.raw->prepare(
         "UPDATE \"Udrzby\" SET \"IntNaklady\" = ?, \"MatNaklady\" = ?, \"SumaClovHod\" = ?, "

@@ -3,6 +3,7 @@
 // run: the same statement through the SQLite C API (*_Raw). The keys compare
 // by the worker key's collation so the key's index serves the look-ups; the
 // same statement comparing byte by byte finds no index and took minutes.
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
@@ -109,9 +110,5 @@ BENCHMARK(BM_qPocPrac_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

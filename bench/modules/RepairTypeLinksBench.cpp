@@ -4,6 +4,7 @@
 // SQLite. Beside it, in the same run, its floor: the same 10,000 rows
 // inserted through one prepared statement of the SQLite C API in one
 // transaction (*_Raw).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 
@@ -128,9 +129,5 @@ BENCHMARK(BM_RepairTypeLinks_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -10,11 +10,11 @@
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RolledBack.h"
 #include "RowSeeder.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "stock/RecordAutomaticIssue.h"
 
 #include <QTemporaryDir>
@@ -109,19 +109,12 @@ void BM_AutomaticIssue(benchmark::State &state)
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     const stock::RecordAutomaticIssue::Request request{
         {u"M1"_s, u"K3"_s, 7}, u"01"_s, false, {}, 1};
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto save = std::make_unique<core::db::Transaction>(bench.connection);
-        state.ResumeTiming();
+    bench::inRolledBackTransaction(state, bench.connection, [&] {
         const stock::RecordAutomaticIssue issue(bench.connection, clock);
         const stock::RecordAutomaticIssue::Draft draft = issue.build(request);
         if (draft.lines.size() != rows || issue.file(draft, u"ADMIN"_s).number != 500)
             state.SkipWithError("wrong issue");
-        state.PauseTiming();
-        save->rollback();
-        save.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 // The same by hand: the rows read with their store's price, the head and

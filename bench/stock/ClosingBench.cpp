@@ -5,13 +5,14 @@
 // transaction the benchmark rolls back afterwards. Beside each, in the same
 // run, its floor: the same result as a few set-based statements through the
 // SQLite C API (*_SetBased).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RolledBack.h"
 #include "RowSeeder.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "stock/closing/ClosingRun.h"
 #include "stock/closing/ClosingSettings.h"
 #include "stock/closing/FifoValuation.h"
@@ -128,51 +129,17 @@ BenchDatabase &database()
     return instance;
 }
 
-template<typename Work>
-void inRolledBackTransaction(benchmark::State &state, Work work)
-{
-    BenchDatabase &bench = database();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto around = std::make_unique<core::db::Transaction>(bench.connection);
-        state.ResumeTiming();
-        if (!work(bench.connection))
-            state.SkipWithError("the run failed");
-        state.PauseTiming();
-        around->rollback();
-        around.reset();
-        state.ResumeTiming();
-    }
-}
-
-// Each statement prepared when it runs: a later one may read a table an
-// earlier one made.
-void rawInRolledBackTransaction(benchmark::State &state, const std::vector<std::string> &sql)
-{
-    BenchDatabase &bench = database();
-    for (auto _ : state) {
-        bench.raw->exec("BEGIN IMMEDIATE");
-        for (const std::string &text : sql) {
-            sqlite3_stmt *statement = bench.raw->prepare(text.c_str());
-            if (sqlite3_step(statement) != SQLITE_DONE)
-                state.SkipWithError(sqlite3_errmsg(sqlite3_db_handle(statement)));
-            sqlite3_finalize(statement);
-        }
-        state.PauseTiming();
-        bench.raw->exec("ROLLBACK");
-        state.ResumeTiming();
-    }
-}
-
 void BM_FifoValuation(benchmark::State &state)
 {
-    inRolledBackTransaction(state, [](core::db::Connection &connection) {
+    core::db::Connection &connection = database().connection;
+    bench::inRolledBackTransaction(state, connection, [&] {
         core::ScriptedPrompt prompt;
         int steps = 0;
         const stock::closing::ClosingProgress progress;
         stock::closing::ClosingRun run(progress, steps, 13);
-        return stock::closing::FifoValuation(connection, prompt)
-            .run(stock::closing::ClosingSettings::read(connection), run);
+        if (!stock::closing::FifoValuation(connection, prompt)
+                 .run(stock::closing::ClosingSettings::read(connection), run))
+            state.SkipWithError("the run failed");
     });
 }
 
@@ -188,8 +155,8 @@ void BM_FifoValuation_SetBased(benchmark::State &state)
         + " = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = \"SklDokR\".\"CDokl\" AND "
         + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPrumCena"_s, 2)
         + " = \"SklDokR\".\"KodPol\" AND s.\"Por\" = \"SklDokR\".\"Por\"";
-    rawInRolledBackTransaction(
-        state,
+    bench::rawInRolledBackTransaction(
+        state, *database().raw,
         {"DELETE FROM \"SklPrijPol\" WHERE \"Uco\" >= '202403'",
          "DELETE FROM \"SklDokRPP\" WHERE \"Uco\" >= '202403'",
          "INSERT INTO \"SklPrijPol\" (\"Uco\", \"Sklad\", \"KodMat\", \"PrijPC\", \"UcoVznik\", "
@@ -230,13 +197,13 @@ void BM_FifoValuation_SetBased(benchmark::State &state)
 
 void BM_MonthlyTotals(benchmark::State &state)
 {
-    inRolledBackTransaction(state, [](core::db::Connection &connection) {
+    core::db::Connection &connection = database().connection;
+    bench::inRolledBackTransaction(state, connection, [&] {
         int steps = 0;
         const stock::closing::ClosingProgress progress;
         stock::closing::ClosingRun run(progress, steps, 13);
         stock::closing::MonthlyTotals(connection)
             .run(stock::closing::ClosingSettings::read(connection), run);
-        return true;
     });
 }
 
@@ -250,8 +217,8 @@ void BM_MonthlyTotals_SetBased(benchmark::State &state)
             + " = \"SkladSmStavUco\".\"KodMat\" AND "
             + bench::keyCollated("r.\"Uco\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 1) + " = '202403')";
     };
-    rawInRolledBackTransaction(
-        state,
+    bench::rawInRolledBackTransaction(
+        state, *database().raw,
         {"UPDATE \"SkladSmStavUco\" SET \"Prijem\" = " + sum("TOTAL(r.\"Prijem\")")
              + ", \"PrijemKc\" = " + sum("TOTAL(ROUND(r.\"Prijem\" * r.\"FakCena\"))")
              + ", \"Vydej\" = " + sum("TOTAL(r.\"Vydej\")")
@@ -275,9 +242,5 @@ BENCHMARK(BM_MonthlyTotals_SetBased)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -7,13 +7,14 @@
 // fixes inside a transaction the benchmark rolls back afterwards. Beside it,
 // in the same run, its floor: the same writes as a few set-based statements
 // over all lines at once through the SQLite C API (*_SetBased).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RolledBack.h"
 #include "RowSeeder.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "stock/ReceiptBooking.h"
 #include "stock/StockPosting.h"
 
@@ -144,19 +145,12 @@ void BM_FixReceiptFromOrder(benchmark::State &state)
     settings.order = order;
     settings.partner = 40;
     const stock::ReceiptBooking booking(bench.connection, settings);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto around = std::make_unique<core::db::Transaction>(bench.connection);
-        state.ResumeTiming();
+    bench::inRolledBackTransaction(state, bench.connection, [&] {
         stock::StockPosting posting(bench.connection, clock);
         booking.attach(posting);
         if (posting.fix(temporary, u"ADMIN"_s).number != 500)
             state.SkipWithError("wrong number");
-        state.PauseTiming();
-        around->rollback();
-        around.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 // The same writes over all lines at once: the lines stamped, the store's and
@@ -231,9 +225,5 @@ BENCHMARK(BM_FixReceiptFromOrder_SetBased)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

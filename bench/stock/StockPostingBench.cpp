@@ -5,13 +5,14 @@
 // iteration fixes inside a transaction the benchmark rolls back afterwards,
 // so every iteration starts from the same stock. Beside it, in the same run,
 // its floor: the same reads and writes through the SQLite C API (*_Raw).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RolledBack.h"
 #include "RowSeeder.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "stock/StockPosting.h"
 
 #include <QCoreApplication>
@@ -118,18 +119,11 @@ void BM_FixIssue(benchmark::State &state)
 {
     BenchDatabase &bench = database();
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto around = std::make_unique<core::db::Transaction>(bench.connection);
-        state.ResumeTiming();
+    bench::inRolledBackTransaction(state, bench.connection, [&] {
         stock::StockPosting posting(bench.connection, clock);
         if (posting.fix(temporary, u"ADMIN"_s).number != 500)
             state.SkipWithError("wrong number");
-        state.PauseTiming();
-        around->rollback();
-        around.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 // The same by hand: the counter read, per line the stock before read, the
@@ -250,9 +244,5 @@ BENCHMARK(BM_FixIssue_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -6,14 +6,15 @@
 // iteration runs inside a transaction the benchmark rolls back afterwards.
 // Beside each, in the same run, its floor: the same rows written by a few
 // set-based statements through the SQLite C API (*_SetBased).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RolledBack.h"
 #include "RowSeeder.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "stock/taking/StockSnapshot.h"
 #include "stock/taking/StockTakingEnd.h"
 
@@ -152,42 +153,10 @@ BenchDatabase &database()
     return instance;
 }
 
-template<typename Work>
-void inRolledBackTransaction(benchmark::State &state, Work work)
-{
-    BenchDatabase &bench = database();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto around = std::make_unique<core::db::Transaction>(bench.connection);
-        state.ResumeTiming();
-        work(bench);
-        state.PauseTiming();
-        around->rollback();
-        around.reset();
-        state.ResumeTiming();
-    }
-}
-
-void rawInRolledBackTransaction(benchmark::State &state, const std::vector<std::string> &sql)
-{
-    BenchDatabase &bench = database();
-    for (auto _ : state) {
-        bench.raw->exec("BEGIN IMMEDIATE");
-        for (const std::string &text : sql) {
-            sqlite3_stmt *statement = bench.raw->prepare(text.c_str());
-            if (sqlite3_step(statement) != SQLITE_DONE)
-                state.SkipWithError(sqlite3_errmsg(sqlite3_db_handle(statement)));
-            sqlite3_finalize(statement);
-        }
-        state.PauseTiming();
-        bench.raw->exec("ROLLBACK");
-        state.ResumeTiming();
-    }
-}
-
 void BM_Start(benchmark::State &state)
 {
-    inRolledBackTransaction(state, [](BenchDatabase &bench) {
+    BenchDatabase &bench = database();
+    bench::inRolledBackTransaction(state, bench.connection, [&bench] {
         stock::taking::StockSnapshot::Options options;
         options.startDokl = 499;
         stock::taking::StockSnapshot(bench.connection, bench.clock).write(options, u"NOVAK"_s);
@@ -199,8 +168,8 @@ void BM_Start_SetBased(benchmark::State &state)
 {
     const std::string material =
         bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = s.\"KodMat\"";
-    rawInRolledBackTransaction(
-        state,
+    bench::rawInRolledBackTransaction(
+        state, *database().raw,
         {"INSERT INTO \"InvHl\" (\"PorInv\", \"DatumInv\", \"KdoInv\", \"StartDokl\") "
          "VALUES (2, '2024-03-26T09:00:00', 'NOVAK', 499)",
          "INSERT INTO \"InvRd\" (\"PorInv\", \"Sklad\", \"KodMat\", \"JinyKodMat\", \"NazevMat\", "
@@ -295,12 +264,7 @@ void BM_End_SetBased(benchmark::State &state)
         std::optional<bench::RawSqlite> raw(std::in_place, bench.freshCopy());
         state.ResumeTiming();
         raw->exec("BEGIN IMMEDIATE");
-        for (const std::string &text : sql) {
-            sqlite3_stmt *statement = raw->prepare(text.c_str());
-            if (sqlite3_step(statement) != SQLITE_DONE)
-                state.SkipWithError(sqlite3_errmsg(sqlite3_db_handle(statement)));
-            sqlite3_finalize(statement);
-        }
+        bench::runEach(state, *raw, sql);
         raw->exec("COMMIT");
         state.PauseTiming();
         raw.reset();
@@ -317,9 +281,5 @@ BENCHMARK(BM_End_SetBased)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
