@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+
 namespace core {
 struct AppContext;
 }
@@ -38,6 +40,31 @@ public:
     void open();
     // "Najít".
     void find(QString &searched);
+    // Files dropped on the register: each asked about as "Přidat" asks; once
+    // the report's folder could not be made the rest are left.
+    void addDropped(const QStringList &files);
+    // "Printscreen z clipboardu": the picture saved as a JPEG in the user's
+    // screenshot folder (settled and kept in his parameters) and linked,
+    // then copied into the report's folder after the question.
+    void addScreenshot(const QImage &picture);
+    // "Uložit do...": a copy of the current file under the chosen name; false
+    // (told) when it could not be made.
+    bool saveCopy(const QString &target);
+    // What the save dialog starts with: the folder, the name and the filter
+    // of the current file; empty without one.
+    struct CopyTarget
+    {
+        QString folder;
+        QString fileName;
+        QString filter;
+    };
+    CopyTarget copyTarget() const;
+
+    // Where screenshots go for a user's folder, screenshot folder kept as
+    // it is unless it is empty or the local disk while a document store is
+    // set. "C:" stands for the local disk here.
+    static QString screenshotFolder(const QString &ownStore, const QString &systemStore,
+                                    const QString &screenshots);
 
     // Whether a text is an address "Odkaz na web" takes.
     static bool isWebAddress(const QString &text);
@@ -45,6 +72,8 @@ public:
 private:
     QString store() const;
     void markDocuments();
+    // A folder for files: "C:" (the local disk's default) is the home folder.
+    static QString onDisk(const QString &folder);
 
     core::AppContext &m_context;
     core::services::DesktopOpener &m_opener;

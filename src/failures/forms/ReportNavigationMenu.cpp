@@ -122,6 +122,16 @@ int ReportNavigationMenu::report() const
 
 void ReportNavigationMenu::Odskoknakartustrojehlen1Click()
 {
+    toMachine(machines::MachineTabs::Reports);
+}
+
+void ReportNavigationMenu::machineDocuments()
+{
+    toMachine(machines::MachineTabs::Documents);
+}
+
+void ReportNavigationMenu::toMachine(const QString &tab)
+{
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
         const bool there = actions::ReportNavigation(context).go(Jump::MachineReports, [this] {
@@ -135,7 +145,7 @@ void ReportNavigationMenu::Odskoknakartustrojehlen1Click()
         core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
         if (machines->tblStrojeHier().isActive())
             machines->LocateHier(dm.fftStroje[u"ID"_s].value().toLongLong());
-        machines->showTab(machines::MachineTabs::Reports);
+        machines->showTab(tab);
     });
 }
 

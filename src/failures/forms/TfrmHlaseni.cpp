@@ -49,7 +49,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QFont>
@@ -91,6 +95,7 @@ const QString listTab = QStringLiteral("TabSheet2");
 const QString &detailTab = ReportTabs::Detail;
 const QString &maintenanceTab = ReportTabs::Maintenance;
 const QString ewoTab = QStringLiteral("TabSheet8");
+const QString documentsTab = QStringLiteral("TabSheet6");
 // Shown only while their workflow runs.
 const QStringList entryTabs = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"),
                                QStringLiteral("TabSheet5")};
@@ -545,6 +550,9 @@ void TfrmHlaseni::buildDetail()
     };
     m_documents = new ReportDocumentsPanel(context(), this->page(u"TabSheet6"_s));
     this->page(u"TabSheet6"_s)->layout()->addWidget(m_documents);
+    connect(m_documents, &ReportDocumentsPanel::machineDocumentsRequested, this,
+            [this] { m_navigation->machineDocuments(); });
+    setAcceptDrops(true);
     detailGrid(ewoTab, m_details->tblEWOhlas, u"SMDBGrid9"_s);
     detailGrid(u"tabHlaseniMat"_s, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
 }
@@ -682,6 +690,30 @@ bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmHlaseni::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && currentTabName() == documentsTab)
+        event->acceptProposedAction();
+}
+
+void TfrmHlaseni::dropEvent(QDropEvent *event)
+{
+    if (currentTabName() != documentsTab)
+        return;
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    m_documents->dropFiles(paths);
+}
+
+QString TfrmHlaseni::currentTabName()
+{
+    const int index = tabs()->currentIndex();
+    return index < 0 ? QString() : behaviour().tab(index).name;
 }
 
 void TfrmHlaseni::mousePressEvent(QMouseEvent *event)

@@ -191,6 +191,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // A click on the form or a key press arms the repair button's drop-down.
     void mousePressEvent(QMouseEvent *event) override;
+    // Files dropped while "Dokumenty" shows are the report's documents.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -205,6 +208,7 @@ private:
     void multiSelect(bool on);
     void applyDetailRights();
     void tabShown(int index);
+    QString currentTabName();
     void showCount();
     void formClose();
     QString detailCaption() const;
