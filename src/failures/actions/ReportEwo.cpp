@@ -17,6 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace failures::actions {
 
+namespace {
+
+constexpr qsizetype answerLength = 50;
+
+} // namespace
+
 ReportEwo::ReportEwo(core::AppContext &context, core::data::TableDataset &analysis)
     : m_context(context)
     , m_analysis(analysis)
@@ -75,6 +81,56 @@ bool ReportEwo::InsertEWO()
                               bound);
     m_analysis.refresh();
     return true;
+}
+
+QString ReportEwo::machine() const
+{
+    return m_analysis.isEmpty() ? QString() : m_analysis[u"EvidCisloStroje"_s].asString();
+}
+
+QString ReportEwo::toolText(const QString &number, const QString &name)
+{
+    const QString text = number + u" - "_s + name;
+    return text.left(answerLength);
+}
+
+void ReportEwo::setWhen(const QString &kdy)
+{
+    write(u"Ana2"_s, kdy.left(answerLength));
+}
+
+void ReportEwo::setTool(const QString &number, const QString &name)
+{
+    write(u"Ana3"_s, toolText(number, name));
+}
+
+void ReportEwo::write(const QString &field, const QVariant &value)
+{
+    if (!editable())
+        return;
+    // The page's list is read-only, as when the analysis is made.
+    m_context.connection.exec(u"UPDATE EWOhlas SET "_s + field
+                                  + u" = ? WHERE PorHlas = ? AND EvidCisloStroje = ?"_s,
+                              {value, m_analysis[u"PorHlas"_s].value(), machine()});
+    m_analysis.refresh();
+}
+
+bool ReportEwo::hasMaintenanceSheet(core::data::TableDataset &sheets) const
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty())
+        return false;
+    // Another workstation may have written it since the page showed.
+    if (sheets.isActive())
+        sheets.refresh();
+    else
+        sheets.open();
+    if (!sheets.isEmpty())
+        return true;
+    m_context.prompt.message(tr("Žádný vyplněný EWO list prov.údržby na hlášení č.") + u' '
+                                 + report[u"PorHlas"_s].asString(),
+                             core::Prompt::Icon::Information);
+    return false;
 }
 
 } // namespace failures::actions

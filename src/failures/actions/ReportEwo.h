@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QString>
+
+class QVariant;
 
 namespace core {
 struct AppContext;
@@ -25,8 +28,22 @@ public:
     bool InsertEWO();
     // The analysis is edited until it is completed (DatumAna).
     bool editable() const;
+    // The machine the analysis is about.
+    QString machine() const;
+
+    // The pickers' answers, written at once while the analysis is editable:
+    // "when" (Ana2) from the code list, "where" (Ana3) a tool.
+    void setWhen(const QString &kdy);
+    void setTool(const QString &number, const QString &name);
+    static QString toolText(const QString &number, const QString &name);
+
+    // The maintenance EWO sheet of the report among its sheets (the
+    // register's tblEWO): true when there is one, else told.
+    bool hasMaintenanceSheet(core::data::TableDataset &sheets) const;
 
 private:
+    void write(const QString &field, const QVariant &value);
+
     core::AppContext &m_context;
     core::data::TableDataset &m_analysis;
 };

@@ -18,6 +18,7 @@
 #include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
+#include "failures/forms/ReportEwoPage.h"
 #include "failures/forms/ReportNavigationMenu.h"
 #include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportPrints.h"
@@ -553,7 +554,9 @@ void TfrmHlaseni::buildDetail()
     connect(m_documents, &ReportDocumentsPanel::machineDocumentsRequested, this,
             [this] { m_navigation->machineDocuments(); });
     setAcceptDrops(true);
-    detailGrid(ewoTab, m_details->tblEWOhlas, u"SMDBGrid9"_s);
+    m_ewo = new ReportEwoPage(context(), m_shell.screens,
+                              {m_details->tblEWOhlas, m_details->tblEWO}, this->page(ewoTab));
+    this->page(ewoTab)->layout()->addWidget(m_ewo);
     detailGrid(u"tabHlaseniMat"_s, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
 }
 
@@ -1016,8 +1019,7 @@ void TfrmHlaseni::tabShown(int index)
         if (!made)
             QMetaObject::invokeMethod(
                 this, [this] { showTab(listTab); }, Qt::QueuedConnection);
-        if (QWidget *grid = page(ewoTab)->findChild<QWidget *>(u"SMDBGrid9"_s))
-            grid->setEnabled(actions::ReportEwo(context(), m_details->tblEWOhlas).editable());
+        m_ewo->refreshState();
     }
 }
 

@@ -36,6 +36,7 @@ class DesignOverlay;
 namespace failures {
 
 class ReportDocumentsPanel;
+class ReportEwoPage;
 class ReportEntry;
 class ReportNavigationMenu;
 class ResolvePanel;
@@ -129,6 +130,7 @@ public:
     ReportEntry &entry() { return *m_entry; }
     // The tab "Dokumenty".
     ReportDocumentsPanel &documents() { return *m_documents; }
+    ReportEwoPage &ewo() { return *m_ewo; }
     // "Navigace" and the double click on "Prov.údržby".
     ReportNavigationMenu &navigation() { return *m_navigation; }
     void btnNoveHlaseniClick();
@@ -242,6 +244,7 @@ private:
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;
     ReportDocumentsPanel *m_documents = nullptr;
+    ReportEwoPage *m_ewo = nullptr;
     ReportNavigationMenu *m_navigation = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;

@@ -1,9 +1,20 @@
+#include "PdfText.h"
 #include "ReportRegisterFixture.h"
 
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
+#include "failures/forms/ReportEwoPage.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "machines/forms/TfrmPripojNastroje.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/CodeListDialog.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 
@@ -31,6 +42,27 @@ protected:
         QCoreApplication::processEvents();
     }
     int analyses() { return count(u"EWOhlas"_s); }
+    // The register on the page of report 1's analysis.
+    TfrmHlaseni *openAnalysis()
+    {
+        insertRow(u"EWOhlas"_s, {{u"PorHlas"_s, 1}, {u"EvidCisloStroje"_s, u"P-7"_s}});
+        TfrmHlaseni *r = openRegister();
+        if (r)
+            showEwo(*r);
+        return r;
+    }
+    QString answer(const QString &field)
+    {
+        return db().scalar(u"SELECT "_s + field + u" FROM EWOhlas WHERE PorHlas = 1"_s).toString();
+    }
+    void press(TfrmHlaseni &r, const QString &name)
+    {
+        r.ewo().findChild<QPushButton *>(name)->click();
+    }
+    QString printed()
+    {
+        return QFile::exists(printFile) ? reportingtest::PdfText(printFile).words() : QString();
+    }
 };
 
 TEST_P(ReportEwoTest, TheAnalysisIsMadeFromTheReportWhenTheUserWantsIt)
@@ -69,6 +101,81 @@ TEST_P(ReportEwoTest, TheAnalysisIsMadeFromTheReportWhenTheUserWantsIt)
     showEwo(*r);
     EXPECT_TRUE(prompt.texts().isEmpty());
     EXPECT_EQ(analyses(), 1);
+    r->close();
+}
+
+TEST_P(ReportEwoTest, ThePickersWriteWhenAndWhereIntoTheAnalysis)
+{
+    for (const QString &kdy : {u"Při rozjezdu"_s, u"Za provozu"_s})
+        insertRow(u"CisEwoKdy"_s, {{u"Kdy"_s, kdy}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"T-1"_s},
+               {u"Nazev"_s, u"Vrták"_s},
+               {u"JeNastroj"_s, true},
+               {u"PripojenK"_s, u"P-7"_s}});
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"T-2"_s}, {u"Nazev"_s, u"Fréza"_s}, {u"JeNastroj"_s, true}});
+    TfrmHlaseni *r = openAnalysis();
+    ASSERT_TRUE(r);
+
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(qobject_cast<ui::forms::CodeListDialog *>(&modal)) << "the code list";
+        ASSERT_TRUE(
+            module<core::modules::TDMdiag>().nxCisEwoKdy.locate(u"Kdy"_s, {u"Za provozu"_s}));
+        qobject_cast<QDialog *>(&modal)->accept();
+    });
+    press(*r, u"JvDBComboEdit8"_s);
+    EXPECT_EQ(answer(u"Ana2"_s), u"Za provozu"_s);
+
+    // The machine's attached tool first.
+    whenModalShows([&](QWidget &modal) {
+        auto *attached = qobject_cast<machines::TfrmPripojNastroje *>(&modal);
+        ASSERT_TRUE(attached);
+        attached->accept();
+    });
+    press(*r, u"JvDBComboEdit6"_s);
+    EXPECT_EQ(answer(u"Ana3"_s), u"T-1 - Vrták"_s);
+
+    // Without attached tools, any tool.
+    db().exec(u"UPDATE Stroje SET PripojenK = NULL"_s);
+    whenModalShows([&](QWidget &modal) {
+        EXPECT_EQ(modal.objectName(), u"TfrmVyberNastroj"_s);
+        ASSERT_TRUE(
+            module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"T-2"_s}));
+        qobject_cast<QDialog *>(&modal)->accept();
+    });
+    press(*r, u"JvDBComboEdit6"_s);
+    EXPECT_EQ(answer(u"Ana3"_s), u"T-2 - Fréza"_s);
+
+    // A completed analysis is not edited any more.
+    db().exec(u"UPDATE EWOhlas SET DatumAna = ?"_s, {QDateTime(QDate(2025, 3, 12), QTime())});
+    r->showTab(u"TabSheet2"_s);
+    showEwo(*r);
+    EXPECT_FALSE(r->ewo().findChild<QWidget *>(u"TabSheet9"_s)->isEnabled());
+    r->close();
+}
+
+TEST_P(ReportEwoTest, TheAnalysisAndTheMaintenanceSheetPrint)
+{
+    context->prints = prints.get();
+    TfrmHlaseni *r = openAnalysis();
+    ASSERT_TRUE(r);
+    press(*r, u"btnTiskEWO"_s);
+    EXPECT_TRUE(printed().contains(u"P-7"_s)) << printed().toStdString();
+    QFile::remove(printFile);
+
+    press(*r, u"btnTiskEWO2"_s);
+    EXPECT_EQ(prompt.lastText(), u"Žádný vyplněný EWO list prov.údržby na hlášení č. 1"_s);
+    EXPECT_FALSE(QFile::exists(printFile)) << "no empty print";
+
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"DruhUdrzby"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"PorHlas"_s, 1},
+               {u"NazevStroje"_s, u"Pila po opravě"_s}});
+    press(*r, u"btnTiskEWO2"_s);
+    EXPECT_TRUE(printed().contains(u"Pila po opravě"_s)) << printed().toStdString();
     r->close();
 }
 
