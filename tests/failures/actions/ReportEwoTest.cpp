@@ -8,6 +8,8 @@
 #include "failures/forms/ReportEwoPage.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "machines/forms/TfrmPripojNastroje.h"
+#include "reporting/engine/LayoutJson.h"
+#include "reporting/engine/ListLayout.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/CodeListDialog.h"
 
@@ -176,6 +178,29 @@ TEST_P(ReportEwoTest, TheAnalysisAndTheMaintenanceSheetPrint)
                {u"NazevStroje"_s, u"Pila po opravě"_s}});
     press(*r, u"btnTiskEWO2"_s);
     EXPECT_TRUE(printed().contains(u"Pila po opravě"_s)) << printed().toStdString();
+    r->close();
+}
+
+TEST_P(ReportEwoTest, TheWorkPermitPrintsOnlyWithItsStoredLayout)
+{
+    context->prints = prints.get();
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    r->showTab(u"TabSheet3"_s);
+    const auto press = [&] { r->findChild<QPushButton *>(u"btnTiskPovolenky"_s)->click(); };
+    press();
+    EXPECT_FALSE(QFile::exists(printFile)) << "no layout, no print";
+
+    insertRow(u"Template"_s,
+              {{u"Report"_s, u"Hlaseni"_s},
+               {u"Name"_s, u"povolenka"_s},
+               {u"Template"_s,
+                reporting::LayoutJson::write(reporting::ListLayout::build(
+                    u"Hlaseni"_s, u"Povolenka k opravě"_s, {{u"EvidCislo"_s, u"Stroj"_s, 30}}))}});
+    press();
+    const QString text = printed();
+    EXPECT_TRUE(text.contains(u"Povolenka k opravě"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"P-7"_s)) << text.toStdString();
     r->close();
 }
 
