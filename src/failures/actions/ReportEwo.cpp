@@ -4,6 +4,9 @@
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/data/DataModules.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
 #include "failures/takeover/JournalBlock.h"
 
 #include <QDateTime>
@@ -26,7 +29,39 @@ constexpr qsizetype answerLength = 50;
 ReportEwo::ReportEwo(core::AppContext &context, core::data::TableDataset &analysis)
     : m_context(context)
     , m_analysis(analysis)
+    , m_installations(EwoInstallations::read(context.registry))
 {
+}
+
+bool ReportEwo::here(const QStringList &codes) const
+{
+    return EwoInstallations::here(m_context, codes);
+}
+
+bool ReportEwo::startsNewPermit() const
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty() || !here(m_installations.newPermit))
+        return false;
+    const int permit = report[u"CisPovolenky"_s].asInt();
+    return permit < 1
+        || m_context.connection
+               .scalar(u"SELECT COUNT(*) FROM PovolenkyHlas WHERE CisPovolenky = ?"_s, {permit})
+               .toInt()
+        == 0;
+}
+
+const QStringList &ReportEwo::categories()
+{
+    static const QStringList words{u"ELEKTRICKÁ"_s, u"MECHANICKÁ"_s, u"HYDRAULICKÁ"_s,
+                                   u"PNEUMATICKÁ"_s, u"SOFTWAROVÁ"_s};
+    return words;
+}
+
+void ReportEwo::setCategory(const QString &word, bool ticked)
+{
+    if (categories().contains(word))
+        write(u"TypPoruchy"_s, ticked ? QVariant(word) : QVariant(QString()));
 }
 
 bool ReportEwo::editable() const
@@ -39,6 +74,12 @@ bool ReportEwo::InsertEWO()
     const core::data::TableDataset &report = takeover::currentReport(m_context);
     if (report.isEmpty())
         return false;
+    if (here(m_installations.editRight)) {
+        const auto &dm = m_context.modules->get<core::modules::TDM>();
+        if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
+                 .right(u"EditEWO"_s))
+            return true;
+    }
     if (!m_analysis.isActive())
         m_analysis.open();
     if (!m_analysis.isEmpty())
@@ -48,16 +89,19 @@ bool ReportEwo::InsertEWO()
     const auto text = [&](const QString &field) { return report[field].asString(); };
     const QDateTime called = report[u"Kdy"_s].asDateTime();
     const QDateTime down = report[u"ProstojOd"_s].asDateTime();
-    // Who: the report's own entry, else the reporter.
-    const QString who = text(u"KdoAna4"_s);
+    // Who: the report's own entry, else the reporter (not with the boxes).
+    QString who = text(u"KdoAna4"_s);
+    if (who.isEmpty() && !here(m_installations.categories))
+        who = text(u"KdoFullLookUp"_s);
+    const bool costCentre = here(m_installations.costCentre);
     const std::vector<std::pair<QString, QVariant>> values{
         {u"PorHlas"_s, report[u"PorHlas"_s].value()},
         {u"EvidCisloStroje"_s, text(u"EvidCislo"_s)},
         {u"NazevStroje"_s, text(u"NazevLookUp"_s)},
         {u"Datum"_s,
          called.isValid() ? QVariant(QDateTime(called.date(), QTime(0, 0))) : QVariant()},
-        {u"BodOdstavky"_s, text(u"Umisteni"_s)},
-        {u"Operace"_s, text(u"Typ1LookUp"_s)},
+        {u"BodOdstavky"_s, text(costCentre ? u"NaklStredLookUp"_s : u"Umisteni"_s)},
+        {u"Operace"_s, text(costCentre ? u"Typ3"_s : u"Typ1LookUp"_s)},
         {u"Zacatek"_s, down.isValid() ? QVariant(down) : QVariant()},
         {u"ZavolaniCas"_s, report[u"Kdy"_s].value()},
         {u"PopisPoruchy"_s, text(u"Popis"_s)},
@@ -65,7 +109,7 @@ bool ReportEwo::InsertEWO()
         {u"KodModul"_s, text(u"KodModul"_s)},
         {u"NazevModul"_s, text(u"NazevModul"_s)},
         {u"Ana3"_s, text(u"NazevModul"_s)},
-        {u"Ana4"_s, who.isEmpty() ? text(u"KdoFullLookUp"_s) : who},
+        {u"Ana4"_s, who},
     };
     QStringList names;
     QStringList marks;
@@ -73,7 +117,11 @@ bool ReportEwo::InsertEWO()
     for (const auto &[name, value] : values) {
         names << name;
         marks << u"?"_s;
-        bound << value;
+        // A longer name (a cost centre's, say) is cut to the column.
+        const int size = m_analysis.field(name).size();
+        bound << (value.typeId() == QMetaType::QString && size > 0
+                      ? QVariant(value.toString().left(size))
+                      : value);
     }
     // The page's list is read-only; the row is written and the list read again.
     m_context.connection.exec(u"INSERT INTO EWOhlas ("_s + names.join(u", "_s) + u") VALUES ("_s

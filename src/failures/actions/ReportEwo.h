@@ -1,5 +1,7 @@
 #pragma once
 
+#include "failures/actions/EwoInstallations.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -24,7 +26,8 @@ class ReportEwo
 public:
     ReportEwo(core::AppContext &context, core::data::TableDataset &analysis);
 
-    // InsertEWO: false when the report has none and the user did not want one.
+    // InsertEWO: false when the report has none and the user did not want
+    // one. Where it needs the right EditEWO, without it nothing is made.
     bool InsertEWO();
     // The analysis is edited until it is completed (DatumAna).
     bool editable() const;
@@ -37,6 +40,18 @@ public:
     void setTool(const QString &number, const QString &name);
     static QString toolText(const QString &number, const QString &name);
 
+    // The fault categories of the installation of the boxes; the ticked
+    // word is the analysis's type, unticking it empties the type.
+    static const QStringList &categories();
+    void setCategory(const QString &word, bool ticked);
+
+    // "Vystavení povolenky" starts a new permit: the installation's choice for
+    // a report without one (or whose permit is gone).
+    bool startsNewPermit() const;
+
+    const EwoInstallations &installations() const { return m_installations; }
+    bool here(const QStringList &codes) const;
+
     // The maintenance EWO sheet of the report among its sheets (the
     // register's tblEWO): true when there is one, else told.
     bool hasMaintenanceSheet(core::data::TableDataset &sheets) const;
@@ -46,6 +61,7 @@ private:
 
     core::AppContext &m_context;
     core::data::TableDataset &m_analysis;
+    EwoInstallations m_installations;
 };
 
 } // namespace failures::actions

@@ -16,6 +16,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -70,11 +71,28 @@ ReportEwoPage::ReportEwoPage(core::AppContext &context, const core::ScreenRegist
     button(pickers, u"JvDBComboEdit6"_s, tr("Kde - nástroj ..."),
            &ReportEwoPage::JvDBComboEdit6ButtonClick);
     pickers->addStretch();
+    m_categories = new QWidget(m_analysisPage);
+    m_categories->setObjectName(u"PanelSolvanenew"_s);
+    auto *boxes = new QHBoxLayout(m_categories);
+    boxes->setContentsMargins(0, 0, 0, 0);
+    const QStringList names{u"cbELEK"_s, u"cbMECH"_s, u"cbHYDR"_s, u"cbPNEU"_s, u"cbSOFT"_s};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString word = actions::ReportEwo::categories().at(i);
+        auto *box = new QCheckBox(word, m_categories);
+        box->setObjectName(names.at(i));
+        boxes->addWidget(box);
+        connect(box, &QCheckBox::clicked, this,
+                [this, word](bool ticked) { categoryClicked(word, ticked); });
+        m_boxes.push_back(box);
+    }
+    boxes->addStretch();
+    analysis->insertWidget(1, m_categories);
     auto *printsRow = new QHBoxLayout;
     layout->addLayout(printsRow);
-    button(printsRow, u"btnTiskEWO"_s, tr("Tisk EWO"), &ReportEwoPage::btnTiskEWOClick);
-    button(printsRow, u"btnTiskEWO2"_s, tr("Tisk EWO prov.údržby"),
-           &ReportEwoPage::btnTiskEWO2Click);
+    m_printAnalysis =
+        button(printsRow, u"btnTiskEWO"_s, tr("Tisk EWO"), &ReportEwoPage::btnTiskEWOClick);
+    m_printSheet = button(printsRow, u"btnTiskEWO2"_s, tr("Tisk EWO prov.údržby"),
+                          &ReportEwoPage::btnTiskEWO2Click);
     printsRow->addStretch();
 
     m_chooseAttached =
@@ -90,8 +108,27 @@ ReportEwoPage::ReportEwoPage(core::AppContext &context, const core::ScreenRegist
 
 void ReportEwoPage::refreshState()
 {
-    m_analysisPage->setEnabled(actions::ReportEwo(m_context, m_rows.analysis).editable());
+    const actions::ReportEwo analysis(m_context, m_rows.analysis);
+    const actions::EwoInstallations &installations = analysis.installations();
+    const bool boxes = analysis.here(installations.categories);
+    m_analysisPage->setEnabled(analysis.editable());
     m_when->setEnabled(m_screens.contains(whenPicker));
+    m_categories->setVisible(boxes);
+    m_printAnalysis->setVisible(!boxes);
+    m_printSheet->setVisible(analysis.here(installations.maintenanceSheetPrint));
+    const QString type = m_rows.analysis.isActive() && !m_rows.analysis.isEmpty()
+        ? m_rows.analysis[u"TypPoruchy"_s].asString()
+        : QString();
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setChecked(actions::ReportEwo::categories().at(qsizetype(i)) == type);
+}
+
+void ReportEwoPage::categoryClicked(const QString &word, bool ticked)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        actions::ReportEwo(m_context, m_rows.analysis).setCategory(word, ticked);
+    });
+    refreshState();
 }
 
 void ReportEwoPage::JvDBComboEdit8ButtonClick()

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
+class QCheckBox;
 class QPushButton;
 
 namespace core {
@@ -22,7 +24,8 @@ namespace failures {
 // editable until it is completed) with the "when" picker (JvDBComboEdit8,
 // the code list TfrmCisEwoKdy) and the tool picker of "where"
 // (JvDBComboEdit6: the machine's attached tools, else the tool picker
-// TfrmVyberNastroj), and the prints of the analysis (btnTiskEWO) and of the
+// TfrmVyberNastroj), the fault-category boxes of their installation
+// (PanelSolvanenew), and the prints of the analysis (btnTiskEWO) and of the
 // maintenance EWO sheet of the report (btnTiskEWO2).
 class ReportEwoPage : public QWidget
 {
@@ -53,6 +56,8 @@ public:
     void JvDBComboEdit6ButtonClick();
     void btnTiskEWOClick();
     void btnTiskEWO2Click();
+    // cbELEK … cbSOFT: the box's word becomes the type, or none.
+    void categoryClicked(const QString &word, bool ticked);
 
 private:
     void print(core::data::TableDataset &rows);
@@ -62,6 +67,10 @@ private:
     Rows m_rows;
     QWidget *m_analysisPage;
     QPushButton *m_when = nullptr;
+    QWidget *m_categories = nullptr;
+    std::vector<QCheckBox *> m_boxes;
+    QPushButton *m_printAnalysis = nullptr;
+    QPushButton *m_printSheet = nullptr;
     AttachedToolChooser m_chooseAttached;
 };
 

@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMrep.h"
+#include "failures/actions/ReportEwo.h"
 #include "failures/forms/ReportEwoPage.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "machines/forms/TfrmPripojNastroje.h"
@@ -13,8 +14,10 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/CodeListDialog.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QSettings>
 #include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -160,8 +163,10 @@ TEST_P(ReportEwoTest, ThePickersWriteWhenAndWhereIntoTheAnalysis)
 TEST_P(ReportEwoTest, TheAnalysisAndTheMaintenanceSheetPrint)
 {
     context->prints = prints.get();
+    registry->setValue(u"FailureEwo/MaintenanceSheetPrint"_s, u"T1"_s);
     TfrmHlaseni *r = openAnalysis();
     ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ewo().findChild<QPushButton *>(u"btnTiskEWO2"_s)->isVisibleTo(r));
     press(*r, u"btnTiskEWO"_s);
     EXPECT_TRUE(printed().contains(u"P-7"_s)) << printed().toStdString();
     QFile::remove(printFile);
@@ -201,6 +206,74 @@ TEST_P(ReportEwoTest, TheWorkPermitPrintsOnlyWithItsStoredLayout)
     const QString text = printed();
     EXPECT_TRUE(text.contains(u"Povolenka k opravě"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"P-7"_s)) << text.toStdString();
+    r->close();
+}
+
+TEST_P(ReportEwoTest, TheCategoryBoxesOfTheirInstallationSetTheType)
+{
+    registry->setValue(u"FailureEwo/Categories"_s, u"T1"_s);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    showEwo(*r);
+    ASSERT_EQ(analyses(), 1);
+    EXPECT_EQ(answer(u"Ana4"_s), QString()) << "not the reporter here";
+    EXPECT_FALSE(r->ewo().findChild<QPushButton *>(u"btnTiskEWO"_s)->isVisibleTo(r));
+    const auto box = [&](const QString &name) { return r->ewo().findChild<QCheckBox *>(name); };
+    ASSERT_TRUE(r->ewo().findChild<QWidget *>(u"PanelSolvanenew"_s)->isVisibleTo(r));
+    EXPECT_FALSE(box(u"cbMECH"_s)->isChecked()) << "the report's type is no category";
+
+    box(u"cbMECH"_s)->click();
+    EXPECT_EQ(answer(u"TypPoruchy"_s), u"MECHANICKÁ"_s);
+    box(u"cbHYDR"_s)->click();
+    EXPECT_EQ(answer(u"TypPoruchy"_s), u"HYDRAULICKÁ"_s);
+    EXPECT_FALSE(box(u"cbMECH"_s)->isChecked()) << "the tick moves";
+    box(u"cbHYDR"_s)->click();
+    EXPECT_EQ(answer(u"TypPoruchy"_s), QString());
+    r->close();
+}
+
+TEST_P(ReportEwoTest, WhereTheRightIsNeededNoAnalysisIsMadeWithoutIt)
+{
+    registry->setValue(u"FailureEwo/EditRight"_s, u"T1"_s);
+    db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 1"_s, {false});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    showEwo(*r);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << "nothing asked";
+    EXPECT_EQ(analyses(), 0);
+    r->close();
+}
+
+TEST_P(ReportEwoTest, ANewPermitIsStartedOnlyWhereWantedAndWithoutAPermit)
+{
+    struct Case
+    {
+        bool installation;
+        QVariant permit;
+        bool startsNew;
+    };
+    insertRow(u"PovolenkyHlas"_s,
+              {{u"CisPovolenky"_s, 5},
+               {u"KdoZalozil"_s, u"MASTER"_s},
+               {u"KdyZalozil"_s, QDateTime(QDate(2025, 3, 10), QTime(7, 0))}});
+    const Case cases[] = {
+        {false, {}, false},
+        {true, {}, true},
+        {true, 5, false},
+        {true, 9, true}, // its permit is gone
+    };
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.permit.toString().toStdString());
+        registry->setValue(u"FailureEwo/NewPermit"_s, c.installation ? u"T1"_s : QString());
+        db().exec(u"UPDATE Hlaseni SET CisPovolenky = ? WHERE PorHlas = 1"_s, {c.permit});
+        reports().refresh();
+        ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+        EXPECT_EQ(failures::actions::ReportEwo(*context, r->details().tblEWOhlas).startsNewPermit(),
+                  c.startsNew);
+    }
     r->close();
 }
 
