@@ -997,6 +997,21 @@ void TfrmHlaseni::refreshFromTimer()
 void TfrmHlaseni::tabShown(int index)
 {
     const QString name = behaviour().tab(index).name;
+    // The state buttons and the bar stay out of the analysis's way while it
+    // shows, and come back as they were.
+    if (name == ewoTab) {
+        for (const QString &hidden :
+             {u"btnPrevzit"_s, u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
+            if (QWidget *widget = findChild<QWidget *>(hidden); widget && !widget->isHidden()) {
+                widget->hide();
+                m_hiddenForEwo.append(widget);
+            }
+    } else {
+        for (const QPointer<QWidget> &widget : std::as_const(m_hiddenForEwo))
+            if (widget)
+                widget->show();
+        m_hiddenForEwo.clear();
+    }
     if (name == detailTab) {
         applyDetailRights();
         m_detailBox->setTitle(detailCaption());

@@ -12,6 +12,7 @@
 #include "failures/register/ReportDetailData.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <memory>
@@ -245,6 +246,7 @@ private:
     ReportEntry *m_entry = nullptr;
     ReportDocumentsPanel *m_documents = nullptr;
     ReportEwoPage *m_ewo = nullptr;
+    QList<QPointer<QWidget>> m_hiddenForEwo;
     ReportNavigationMenu *m_navigation = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;

@@ -152,9 +152,13 @@ TEST_P(ReportEwoTest, ThePickersWriteWhenAndWhereIntoTheAnalysis)
     press(*r, u"JvDBComboEdit6"_s);
     EXPECT_EQ(answer(u"Ana3"_s), u"T-2 - Fréza"_s);
 
+    // The state buttons are out of the way while the analysis shows.
+    const auto newReport = [&] { return r->findChild<QWidget *>(u"btnNoveHlaseni"_s); };
+    EXPECT_FALSE(newReport()->isVisibleTo(r));
     // A completed analysis is not edited any more.
     db().exec(u"UPDATE EWOhlas SET DatumAna = ?"_s, {QDateTime(QDate(2025, 3, 12), QTime())});
     r->showTab(u"TabSheet2"_s);
+    EXPECT_TRUE(newReport()->isVisibleTo(r)) << "back with the list";
     showEwo(*r);
     EXPECT_FALSE(r->ewo().findChild<QWidget *>(u"TabSheet9"_s)->isEnabled());
     r->close();
