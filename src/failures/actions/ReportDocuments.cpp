@@ -10,6 +10,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/app/Clock.h"
+#include "core/app/Texts.h"
+#include "core/data/ViewHold.h"
 #include "core/services/DocumentStore.h"
 #include "failures/resolve/HandheldPhotos.h"
 #include "failures/takeover/JournalBlock.h"
@@ -296,6 +298,37 @@ bool ReportDocuments::saveCopy(const QString &target)
                                         QDir::toNativeSeparators(target)));
         return false;
     }
+    return true;
+}
+
+bool ReportDocuments::refreshFlags(core::AppContext &context, core::data::TableDataset &list,
+                                   bool onlyListed)
+{
+    if (!list.isActive())
+        return false;
+    if (context.texts.language() == core::Texts::Czech
+        && !context.prompt.confirm(tr("Chcete opravdu spustit pro ")
+                                   + QString::number(list.recordCount()) + u' ' + tr("vět") + u'?'))
+        return false;
+    QVariantList listed;
+    if (onlyListed) {
+        const core::data::ViewHold quiet({&list});
+        const core::data::Bookmark at = list.bookmark();
+        for (list.first(); !list.eof(); list.next())
+            listed << list[u"PorHlas"_s].value();
+        list.gotoBookmark(at);
+    }
+    const QString update = u"UPDATE Hlaseni SET JeDok = EXISTS (SELECT 1 FROM DokumentyHla D "
+                           "WHERE D.PorHlas = Hlaseni.PorHlas)"_s;
+    core::db::SaveScope scope(context.connection);
+    if (onlyListed)
+        for (const QVariant &number : std::as_const(listed))
+            context.connection.exec(update + u" WHERE PorHlas = ?"_s, {number});
+    else
+        context.connection.exec(update);
+    scope.commit();
+    list.refresh();
+    context.prompt.message(u"OK"_s);
     return true;
 }
 

@@ -9,6 +9,9 @@ class QImage;
 namespace core {
 struct AppContext;
 }
+namespace core::data {
+class TableDataset;
+}
 namespace core::services {
 class DesktopOpener;
 }
@@ -59,6 +62,11 @@ public:
         QString filter;
     };
     CopyTarget copyTarget() const;
+    // "Refresh 'JeDok'": every report's flag after its documents, or only the
+    // reports the list shows under its own filter; one transaction. Asked
+    // first in Czech; false when the user declined.
+    static bool refreshFlags(core::AppContext &context, core::data::TableDataset &list,
+                             bool onlyListed);
 
     // Where screenshots go for a user's folder, screenshot folder kept as
     // it is unless it is empty or the local disk while a document store is

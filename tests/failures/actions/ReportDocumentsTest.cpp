@@ -10,11 +10,13 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
@@ -200,6 +202,45 @@ TEST_P(ReportDocumentsTest, AHandheldPhotoOpenedOnceIsSavedIntoTheReportFolder)
         1);
     EXPECT_EQ(desktop.openedFiles.size(), 1);
     EXPECT_EQ(QDir(reportFolder()).entryList(QDir::Files), QStringList{u"foto.jpg"_s});
+    r->close();
+}
+
+TEST_P(ReportDocumentsTest, TheFlagRefreshFollowsTheDocumentsOfTheListedReports)
+{
+    report(2, {{u"JeDok"_s, true}});
+    report(3);
+    for (int number : {1, 3})
+        insertRow(
+            u"DokumentyHla"_s,
+            {{u"PorHlas"_s, number}, {u"FileName"_s, u"a.pdf"_s}, {u"FilePath"_s, u"/x/a.pdf"_s}});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    const auto refresh = [&] {
+        QAction *action = r->findChild<QAction *>(u"RefreshJeDok"_s);
+        ASSERT_TRUE(action);
+        Q_EMIT qobject_cast<QMenu *>(action->parent())->aboutToShow();
+        ASSERT_TRUE(action->isVisible()) << "an administrator's item";
+        action->trigger();
+    };
+    const auto flags = [&] {
+        return QList<bool>{stored(u"JeDok"_s, 1).toBool(), stored(u"JeDok"_s, 2).toBool(),
+                           stored(u"JeDok"_s, 3).toBool()};
+    };
+    r->ManazPrehledFiltr(u"PorHlas < 3"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    refresh();
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete opravdu spustit pro 2 vět?"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_EQ(flags(), (QList<bool>{true, false, false})) << "only the listed reports";
+
+    r->ManazPrehledFiltr(QString());
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    refresh();
+    EXPECT_EQ(flags(), (QList<bool>{true, false, false}));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    refresh();
+    EXPECT_EQ(flags(), (QList<bool>{true, false, true}));
     r->close();
 }
 
