@@ -142,7 +142,8 @@ void ReportDocuments::open()
     const QString marker = documents[u"FilePopis"_s].asString();
     if (handheld.match(marker).hasMatch()) {
         resolve::HandheldPhotos(m_context.connection, m_context.prompt)
-            .save(report[u"PorHlas"_s].asInt(), user(m_context), marker);
+            .save(report[u"PorHlas"_s].asInt(), user(m_context), marker,
+                  resolve::HandheldPhotos::Handheld::Keep);
         const core::data::Bookmark at = documents.bookmark();
         documents.refresh();
         documents.gotoBookmark(at);

@@ -61,7 +61,7 @@ QString HandheldPhotos::folder(int porHlas, int user) const
     return root + u"HLAS/HLAS_"_s + QString::number(porHlas) + u'/';
 }
 
-int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker)
+int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker, Handheld handheld)
 {
     const QString target = folder(porHlas, user);
     if (target.isEmpty())
@@ -116,8 +116,9 @@ int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker)
                                   + rowId + u" = ?"_s,
                               {QString(u"Pocketacopy"_s + photo.number),
                                QDir::toNativeSeparators(file), photo.row});
-            m_connection.exec(u"DELETE FROM Pocketa WHERE PorHlas = ? AND ProfPC = ?"_s,
-                              {porHlas, photo.number.toInt()});
+            if (handheld == Handheld::Delete)
+                m_connection.exec(u"DELETE FROM Pocketa WHERE PorHlas = ? AND ProfPC = ?"_s,
+                                  {porHlas, photo.number.toInt()});
             scope.commit();
             ++saved;
         } catch (...) {

@@ -29,8 +29,11 @@ public:
     // + "/HLAS/HLAS_<n>/"; empty when neither is set.
     QString folder(int porHlas, int user) const;
     // The number of photos saved; with a marker ("2_Pocketa") only the item
-    // of that document row.
-    int save(int porHlas, int user, const QString &onlyMarker = {});
+    // of that document row. An item opened from the documents stays with the
+    // handheld as well (Keep).
+    enum class Handheld { Delete, Keep };
+    int save(int porHlas, int user, const QString &onlyMarker = {},
+             Handheld handheld = Handheld::Delete);
 
     // The file name a stored path ends in, when it is a plain one.
     static QString baseName(const QString &path);

@@ -190,6 +190,8 @@ TEST_P(ReportDocumentsTest, AHandheldPhotoOpenedOnceIsSavedIntoTheReportFolder)
                           "FilePath LIKE '%HLAS_1%'"_s)
                   .toString(),
               u"Pocketacopy2"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa WHERE ProfPC = 2"_s).toInt(), 1)
+        << "the handheld keeps its item";
     ASSERT_EQ(desktop.openedFiles.size(), 1);
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(desktop.openedFiles.first())),
               QDir::cleanPath(saved));
