@@ -10,6 +10,7 @@
 #include "failures/takeover/JournalBlock.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -150,6 +151,22 @@ void ReportEwo::setWhen(const QString &kdy)
 void ReportEwo::setTool(const QString &number, const QString &name)
 {
     write(u"Ana3"_s, toolText(number, name));
+}
+
+void ReportEwo::setWho(const QString &fullName)
+{
+    write(u"Ana4"_s, fullName.left(answerLength));
+}
+
+QStringList ReportEwo::users() const
+{
+    QSqlQuery rows = m_context.connection.exec(
+        u"SELECT CELEJMENO FROM Uis WHERE CELEJMENO IS NOT NULL AND CELEJMENO <> '' "
+        "ORDER BY CELEJMENO"_s);
+    QStringList names;
+    while (rows.next())
+        names << rows.value(0).toString();
+    return names;
 }
 
 void ReportEwo::write(const QString &field, const QVariant &value)

@@ -38,6 +38,10 @@ public:
     // "when" (Ana2) from the code list, "where" (Ana3) a tool.
     void setWhen(const QString &kdy);
     void setTool(const QString &number, const QString &name);
+    // "who" (Ana4): a user by full name.
+    void setWho(const QString &fullName);
+    // The users' full names "who" offers, in order.
+    QStringList users() const;
     static QString toolText(const QString &number, const QString &name);
 
     // The fault categories of the installation of the boxes; the ticked

@@ -17,6 +17,8 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -70,6 +72,11 @@ ReportEwoPage::ReportEwoPage(core::AppContext &context, const core::ScreenRegist
                     &ReportEwoPage::JvDBComboEdit8ButtonClick);
     button(pickers, u"JvDBComboEdit6"_s, tr("Kde - nástroj ..."),
            &ReportEwoPage::JvDBComboEdit6ButtonClick);
+    m_who = new QComboBox(m_analysisPage);
+    m_who->setObjectName(u"JvDBLookupCombo1"_s);
+    m_who->setToolTip(tr("Kdo"));
+    pickers->addWidget(m_who);
+    connect(m_who, &QComboBox::textActivated, this, &ReportEwoPage::whoChosen);
     pickers->addStretch();
     m_categories = new QWidget(m_analysisPage);
     m_categories->setObjectName(u"PanelSolvanenew"_s);
@@ -116,11 +123,25 @@ void ReportEwoPage::refreshState()
     m_categories->setVisible(boxes);
     m_printAnalysis->setVisible(!boxes);
     m_printSheet->setVisible(analysis.here(installations.maintenanceSheetPrint));
-    const QString type = m_rows.analysis.isActive() && !m_rows.analysis.isEmpty()
-        ? m_rows.analysis[u"TypPoruchy"_s].asString()
-        : QString();
+    const bool present = m_rows.analysis.isActive() && !m_rows.analysis.isEmpty();
+    const QString type = present ? m_rows.analysis[u"TypPoruchy"_s].asString() : QString();
+    m_who->setVisible(!boxes);
+    if (!boxes) {
+        const QSignalBlocker quiet(m_who);
+        m_who->clear();
+        core::data::runShowingErrors(&m_context.prompt, [&] { m_who->addItems(analysis.users()); });
+        m_who->setCurrentIndex(present ? m_who->findText(m_rows.analysis[u"Ana4"_s].asString())
+                                       : -1);
+    }
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
         m_boxes[i]->setChecked(actions::ReportEwo::categories().at(qsizetype(i)) == type);
+}
+
+void ReportEwoPage::whoChosen(const QString &fullName)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        actions::ReportEwo(m_context, m_rows.analysis).setWho(fullName);
+    });
 }
 
 void ReportEwoPage::categoryClicked(const QString &word, bool ticked)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 
 namespace core {
@@ -24,7 +25,8 @@ namespace failures {
 // editable until it is completed) with the "when" picker (JvDBComboEdit8,
 // the code list TfrmCisEwoKdy) and the tool picker of "where"
 // (JvDBComboEdit6: the machine's attached tools, else the tool picker
-// TfrmVyberNastroj), the fault-category boxes of their installation
+// TfrmVyberNastroj), the users as "who" (JvDBLookupCombo1; not where the
+// operators answer, whose password check is not here), the fault-category boxes of their installation
 // (PanelSolvanenew), and the prints of the analysis (btnTiskEWO) and of the
 // maintenance EWO sheet of the report (btnTiskEWO2).
 class ReportEwoPage : public QWidget
@@ -56,6 +58,8 @@ public:
     void JvDBComboEdit6ButtonClick();
     void btnTiskEWOClick();
     void btnTiskEWO2Click();
+    // JvDBLookupCombo1: "who" is the chosen user.
+    void whoChosen(const QString &fullName);
     // cbELEK … cbSOFT: the box's word becomes the type, or none.
     void categoryClicked(const QString &word, bool ticked);
 
@@ -67,6 +71,7 @@ private:
     Rows m_rows;
     QWidget *m_analysisPage;
     QPushButton *m_when = nullptr;
+    QComboBox *m_who = nullptr;
     QWidget *m_categories = nullptr;
     std::vector<QCheckBox *> m_boxes;
     QPushButton *m_printAnalysis = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/forms/CodeListDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QSettings>
@@ -151,6 +152,20 @@ TEST_P(ReportEwoTest, ThePickersWriteWhenAndWhereIntoTheAnalysis)
     });
     press(*r, u"JvDBComboEdit6"_s);
     EXPECT_EQ(answer(u"Ana3"_s), u"T-2 - Fréza"_s);
+
+    // "Who" among the users.
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7}, {u"JMENOUIS"_s, u"NOVA"_s}, {u"CELEJMENO"_s, u"Eva Nová"_s}});
+    r->showTab(u"TabSheet2"_s);
+    showEwo(*r);
+    auto *who = r->ewo().findChild<QComboBox *>(u"JvDBLookupCombo1"_s);
+    ASSERT_TRUE(who);
+    EXPECT_EQ(who->currentText(), QString()) << "the analysis has no one yet";
+    const int eva = who->findText(u"Eva Nová"_s);
+    ASSERT_GE(eva, 0);
+    who->setCurrentIndex(eva);
+    Q_EMIT who->textActivated(who->currentText());
+    EXPECT_EQ(answer(u"Ana4"_s), u"Eva Nová"_s);
 
     // The state buttons are out of the way while the analysis shows.
     const auto newReport = [&] { return r->findChild<QWidget *>(u"btnNoveHlaseni"_s); };
