@@ -1025,8 +1025,9 @@ void TfrmHlaseni::tabShown(int index)
             if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
                 value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
                                                                     : QString());
-    } else if (name == ewoTab) {
-        // Made when first shown; without one the list shows again.
+    } else if (name == ewoTab && !(m_designer && m_designer->isActive())) {
+        // Made when first shown (not while the form's texts are designed);
+        // without one the list shows again.
         bool made = true;
         core::data::runShowingErrors(&context().prompt, [&] {
             made = actions::ReportEwo(context(), m_details->tblEWOhlas).InsertEWO();
