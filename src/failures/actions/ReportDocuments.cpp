@@ -137,8 +137,9 @@ void ReportDocuments::open()
     const core::data::TableDataset &report = takeover::currentReport(m_context);
     if (report.isEmpty() || documents.isEmpty())
         return;
-    // "1_Pocketa" … "4_Pocketa": the item is still in the handheld's table.
-    static const QRegularExpression handheld(u"^[1-4]_Pocketa$"_s);
+    // "1_Pocketa" … "4_Pocketa" (the older app's "Pocketa"): the item is
+    // still in the handheld's table.
+    static const QRegularExpression handheld(u"^([1-4]_)?Pocketa$"_s);
     const QString marker = documents[u"FilePopis"_s].asString();
     if (handheld.match(marker).hasMatch()) {
         resolve::HandheldPhotos(m_context.connection, m_context.prompt)

@@ -207,6 +207,31 @@ TEST_P(ReportDocumentsTest, AHandheldPhotoOpenedOnceIsSavedIntoTheReportFolder)
     r->close();
 }
 
+TEST_P(ReportDocumentsTest, TheOlderAppsItemIsTheReportsFirstAndLeavesTheHandheld)
+{
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 1},
+               {u"FileName"_s, u"foto"_s},
+               {u"FilePopis"_s, u"Pocketa"_s},
+               {u"FilePath"_s, u"\\\\tablet\\DCIM\\stary.jpg"_s}});
+    for (int item : {7, 9})
+        insertRow(u"Pocketa"_s,
+                  {{u"PorHlas"_s, 1},
+                   {u"ProfPC"_s, item},
+                   {u"Foto"_s, QVariant(QByteArray("JPEG") + QByteArray::number(item))}});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    press(*r, u"btnFileOpen"_s);
+    QFile saved(reportFolder() + u"stary.jpg"_s);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(saved.readAll(), QByteArray("JPEG7"));
+    EXPECT_EQ(db().scalar(u"SELECT FilePopis FROM DokumentyHla"_s).toString(), u"PocketacopyP"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa WHERE ProfPC = 7"_s).toInt(), 0)
+        << "an item not numbered 1 to 4 leaves the handheld";
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa WHERE ProfPC = 9"_s).toInt(), 1);
+    r->close();
+}
+
 TEST_P(ReportDocumentsTest, TheFlagRefreshFollowsTheDocumentsOfTheListedReports)
 {
     report(2, {{u"JeDok"_s, true}});
