@@ -193,11 +193,8 @@ void ReportDocuments::addDropped(const QStringList &files)
     }
 }
 
-void ReportDocuments::addScreenshot(const QImage &picture)
+std::pair<QString, QString> ReportDocuments::settleScreenshots() const
 {
-    const core::data::TableDataset &report = takeover::currentReport(m_context);
-    if (picture.isNull() || report.isEmpty())
-        return;
     core::db::Connection &db = m_context.connection;
     const int kodUis = user(m_context);
     QSqlQuery own =
@@ -205,14 +202,23 @@ void ReportDocuments::addScreenshot(const QImage &picture)
     const bool hasParams = own.next();
     const QString storedShots = hasParams ? own.value(0).toString() : QString();
     const QString storedPrefix = hasParams ? own.value(1).toString() : QString();
-    const QString shots =
-        screenshotFolder(hasParams ? own.value(2).toString() : QString(),
-                         db.scalar(u"SELECT DocPath FROM Param"_s).toString(), storedShots);
+    const QString ownStore = hasParams ? own.value(2).toString() : QString();
+    own.finish();
+    const QString shots = screenshotFolder(
+        ownStore, db.scalar(u"SELECT DocPath FROM Param"_s).toString(), storedShots);
     const QString prefix = storedPrefix.trimmed().isEmpty() ? u"PrtSc"_s : storedPrefix.trimmed();
     if (hasParams && (shots != storedShots || prefix != storedPrefix))
         db.exec(u"UPDATE UisParam SET PrtScPath = ?, Prefix = ? WHERE KodUIS = ?"_s,
                 {shots, prefix, kodUis});
+    return {shots, prefix};
+}
 
+void ReportDocuments::addScreenshot(const QImage &picture)
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (picture.isNull() || report.isEmpty())
+        return;
+    const auto [shots, prefix] = settleScreenshots();
     const QDateTime now = m_context.clock.now();
     const QString reportFolder = folder();
     const QString number = report[u"PorHlas"_s].asString();

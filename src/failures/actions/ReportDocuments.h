@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QImage;
 
 namespace core {
@@ -80,6 +82,9 @@ public:
 private:
     QString store() const;
     void markDocuments();
+    // The user's screenshot folder and file-name prefix, settled and kept in
+    // his parameters.
+    std::pair<QString, QString> settleScreenshots() const;
     // A folder for files: "C:" (the local disk's default) is the home folder.
     static QString onDisk(const QString &folder);
 
