@@ -193,24 +193,23 @@ void ReportDocuments::addDropped(const QStringList &files)
     }
 }
 
-std::pair<QString, QString> ReportDocuments::settleScreenshots() const
+ReportDocuments::Screenshots ReportDocuments::settleScreenshots() const
 {
     core::db::Connection &db = m_context.connection;
-    const int kodUis = user(m_context);
-    QSqlQuery own =
-        db.exec(u"SELECT PrtScPath, Prefix, DocPath FROM UisParam WHERE KodUIS = ?"_s, {kodUis});
+    QSqlQuery own = db.exec(u"SELECT PrtScPath, Prefix, DocPath FROM UisParam WHERE KodUIS = ?"_s,
+                            {user(m_context)});
     const bool hasParams = own.next();
     const QString storedShots = hasParams ? own.value(0).toString() : QString();
     const QString storedPrefix = hasParams ? own.value(1).toString() : QString();
     const QString ownStore = hasParams ? own.value(2).toString() : QString();
     own.finish();
-    const QString shots = screenshotFolder(
+    Screenshots settled;
+    settled.folder = screenshotFolder(
         ownStore, db.scalar(u"SELECT DocPath FROM Param"_s).toString(), storedShots);
-    const QString prefix = storedPrefix.trimmed().isEmpty() ? u"PrtSc"_s : storedPrefix.trimmed();
-    if (hasParams && (shots != storedShots || prefix != storedPrefix))
-        db.exec(u"UPDATE UisParam SET PrtScPath = ?, Prefix = ? WHERE KodUIS = ?"_s,
-                {shots, prefix, kodUis});
-    return {shots, prefix};
+    settled.prefix = storedPrefix.trimmed().isEmpty() ? u"PrtSc"_s : storedPrefix.trimmed();
+    settled.changed =
+        hasParams && (settled.folder != storedShots || settled.prefix != storedPrefix);
+    return settled;
 }
 
 void ReportDocuments::addScreenshot(const QImage &picture)
@@ -218,7 +217,8 @@ void ReportDocuments::addScreenshot(const QImage &picture)
     const core::data::TableDataset &report = takeover::currentReport(m_context);
     if (picture.isNull() || report.isEmpty())
         return;
-    const auto [shots, prefix] = settleScreenshots();
+    const Screenshots settled = settleScreenshots();
+    const QString &shots = settled.folder;
     const QDateTime now = m_context.clock.now();
     const QString reportFolder = folder();
     const QString number = report[u"PorHlas"_s].asString();
@@ -237,7 +237,7 @@ void ReportDocuments::addScreenshot(const QImage &picture)
     }
     // Two pictures within a second keep both.
     QString name = core::services::DocumentStore::freeName(
-        savedIn, prefix + now.toString(u"yyMMdd_hhmmss"_s) + u".jpg"_s);
+        savedIn, settled.prefix + now.toString(u"yyMMdd_hhmmss"_s) + u".jpg"_s);
     const QString saved = QDir(savedIn).filePath(name);
     if (!picture.save(saved, "JPG")) {
         m_context.prompt.error(
@@ -249,10 +249,19 @@ void ReportDocuments::addScreenshot(const QImage &picture)
         documents[u"FileName"_s] = fileName.left(fileNameLength);
         documents[u"FilePath"_s] = QDir::toNativeSeparators(path);
     };
-    documents.append();
-    link(name, saved);
-    documents[u"FilePopis"_s] = u"Printscreen "_s + now.toString(u"dd.MM.yyyy hh:mm:ss"_s);
-    documents.post();
+    {
+        // The settled folder is kept with the link it made.
+        core::db::SaveScope scope(m_context.connection, core::data::rereadCursors({&documents}));
+        if (settled.changed)
+            m_context.connection.exec(
+                u"UPDATE UisParam SET PrtScPath = ?, Prefix = ? WHERE KodUIS = ?"_s,
+                {settled.folder, settled.prefix, user(m_context)});
+        documents.append();
+        link(name, saved);
+        documents[u"FilePopis"_s] = u"Printscreen "_s + now.toString(u"dd.MM.yyyy hh:mm:ss"_s);
+        documents.post();
+        scope.commit();
+    }
 
     if (reportFolder.isEmpty() || savedIn == reportFolder
         || !m_context.prompt.confirm(

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-
 class QImage;
 
 namespace core {
@@ -82,9 +80,15 @@ public:
 private:
     QString store() const;
     void markDocuments();
-    // The user's screenshot folder and file-name prefix, settled and kept in
-    // his parameters.
-    std::pair<QString, QString> settleScreenshots() const;
+    // The user's screenshot folder and file-name prefix as settled; changed
+    // when his parameters are to keep them.
+    struct Screenshots
+    {
+        QString folder;
+        QString prefix;
+        bool changed = false;
+    };
+    Screenshots settleScreenshots() const;
     // A folder for files: "C:" (the local disk's default) is the home folder.
     static QString onDisk(const QString &folder);
 
