@@ -4,8 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class TableDataset;
 }
 namespace core::services {
 class DesktopOpener;
@@ -38,6 +43,36 @@ public:
     void open();
     // "Najít".
     void find(QString &searched);
+    // Files dropped on the register: each asked about as "Přidat" asks; once
+    // the report's folder could not be made the rest are left.
+    void addDropped(const QStringList &files);
+    // "Printscreen z clipboardu": the picture saved as a JPEG in the user's
+    // screenshot folder (settled and kept in his parameters) and linked,
+    // then copied into the report's folder after the question.
+    void addScreenshot(const QImage &picture);
+    // "Uložit do...": a copy of the current file under the chosen name; false
+    // (told) when it could not be made.
+    bool saveCopy(const QString &target);
+    // What the save dialog starts with: the folder, the name and the filter
+    // of the current file; empty without one.
+    struct CopyTarget
+    {
+        QString folder;
+        QString fileName;
+        QString filter;
+    };
+    CopyTarget copyTarget() const;
+    // "Refresh 'JeDok'": every report's flag after its documents, or only the
+    // reports the list shows under its own filter; one transaction. Asked
+    // first in Czech; false when the user declined.
+    static bool refreshFlags(core::AppContext &context, core::data::TableDataset &list,
+                             bool onlyListed);
+
+    // Where screenshots go for a user's folder, screenshot folder kept as
+    // it is unless it is empty or the local disk while a document store is
+    // set. "C:" stands for the local disk here.
+    static QString screenshotFolder(const QString &ownStore, const QString &systemStore,
+                                    const QString &screenshots);
 
     // Whether a text is an address "Odkaz na web" takes.
     static bool isWebAddress(const QString &text);
@@ -45,6 +80,17 @@ public:
 private:
     QString store() const;
     void markDocuments();
+    // The user's screenshot folder and file-name prefix as settled; changed
+    // when his parameters are to keep them.
+    struct Screenshots
+    {
+        QString folder;
+        QString prefix;
+        bool changed = false;
+    };
+    Screenshots settleScreenshots() const;
+    // A folder for files: "C:" (the local disk's default) is the home folder.
+    static QString onDisk(const QString &folder);
 
     core::AppContext &m_context;
     core::services::DesktopOpener &m_opener;

@@ -4,9 +4,13 @@
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/data/DataModules.h"
+#include "core/login/RoleRights.h"
+#include "core/modules/TDM.h"
 #include "failures/takeover/JournalBlock.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -17,10 +21,48 @@ using namespace Qt::StringLiterals;
 
 namespace failures::actions {
 
+namespace {
+
+constexpr qsizetype answerLength = 50;
+
+} // namespace
+
 ReportEwo::ReportEwo(core::AppContext &context, core::data::TableDataset &analysis)
     : m_context(context)
     , m_analysis(analysis)
+    , m_installations(EwoInstallations::read(context.registry))
 {
+}
+
+bool ReportEwo::here(const QStringList &codes) const
+{
+    return EwoInstallations::here(m_context, codes);
+}
+
+bool ReportEwo::startsNewPermit() const
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty() || !here(m_installations.newPermit))
+        return false;
+    const int permit = report[u"CisPovolenky"_s].asInt();
+    return permit < 1
+        || m_context.connection
+               .scalar(u"SELECT COUNT(*) FROM PovolenkyHlas WHERE CisPovolenky = ?"_s, {permit})
+               .toInt()
+        == 0;
+}
+
+const QStringList &ReportEwo::categories()
+{
+    static const QStringList words{u"ELEKTRICKÁ"_s, u"MECHANICKÁ"_s, u"HYDRAULICKÁ"_s,
+                                   u"PNEUMATICKÁ"_s, u"SOFTWAROVÁ"_s};
+    return words;
+}
+
+void ReportEwo::setCategory(const QString &word, bool ticked)
+{
+    if (categories().contains(word))
+        write(u"TypPoruchy"_s, ticked ? QVariant(word) : QVariant(QString()));
 }
 
 bool ReportEwo::editable() const
@@ -33,6 +75,12 @@ bool ReportEwo::InsertEWO()
     const core::data::TableDataset &report = takeover::currentReport(m_context);
     if (report.isEmpty())
         return false;
+    if (here(m_installations.editRight)) {
+        const auto &dm = m_context.modules->get<core::modules::TDM>();
+        if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
+                 .right(u"EditEWO"_s))
+            return true;
+    }
     if (!m_analysis.isActive())
         m_analysis.open();
     if (!m_analysis.isEmpty())
@@ -42,16 +90,19 @@ bool ReportEwo::InsertEWO()
     const auto text = [&](const QString &field) { return report[field].asString(); };
     const QDateTime called = report[u"Kdy"_s].asDateTime();
     const QDateTime down = report[u"ProstojOd"_s].asDateTime();
-    // Who: the report's own entry, else the reporter.
-    const QString who = text(u"KdoAna4"_s);
+    // Who: the report's own entry, else the reporter (not with the boxes).
+    QString who = text(u"KdoAna4"_s);
+    if (who.isEmpty() && !here(m_installations.categories))
+        who = text(u"KdoFullLookUp"_s);
+    const bool costCentre = here(m_installations.costCentre);
     const std::vector<std::pair<QString, QVariant>> values{
         {u"PorHlas"_s, report[u"PorHlas"_s].value()},
         {u"EvidCisloStroje"_s, text(u"EvidCislo"_s)},
         {u"NazevStroje"_s, text(u"NazevLookUp"_s)},
         {u"Datum"_s,
          called.isValid() ? QVariant(QDateTime(called.date(), QTime(0, 0))) : QVariant()},
-        {u"BodOdstavky"_s, text(u"Umisteni"_s)},
-        {u"Operace"_s, text(u"Typ1LookUp"_s)},
+        {u"BodOdstavky"_s, text(costCentre ? u"NaklStredLookUp"_s : u"Umisteni"_s)},
+        {u"Operace"_s, text(costCentre ? u"Typ3"_s : u"Typ1LookUp"_s)},
         {u"Zacatek"_s, down.isValid() ? QVariant(down) : QVariant()},
         {u"ZavolaniCas"_s, report[u"Kdy"_s].value()},
         {u"PopisPoruchy"_s, text(u"Popis"_s)},
@@ -59,7 +110,7 @@ bool ReportEwo::InsertEWO()
         {u"KodModul"_s, text(u"KodModul"_s)},
         {u"NazevModul"_s, text(u"NazevModul"_s)},
         {u"Ana3"_s, text(u"NazevModul"_s)},
-        {u"Ana4"_s, who.isEmpty() ? text(u"KdoFullLookUp"_s) : who},
+        {u"Ana4"_s, who},
     };
     QStringList names;
     QStringList marks;
@@ -67,7 +118,11 @@ bool ReportEwo::InsertEWO()
     for (const auto &[name, value] : values) {
         names << name;
         marks << u"?"_s;
-        bound << value;
+        // A longer name (a cost centre's, say) is cut to the column.
+        const int size = m_analysis.field(name).size();
+        bound << (value.typeId() == QMetaType::QString && size > 0
+                      ? QVariant(value.toString().left(size))
+                      : value);
     }
     // The page's list is read-only; the row is written and the list read again.
     m_context.connection.exec(u"INSERT INTO EWOhlas ("_s + names.join(u", "_s) + u") VALUES ("_s
@@ -75,6 +130,72 @@ bool ReportEwo::InsertEWO()
                               bound);
     m_analysis.refresh();
     return true;
+}
+
+QString ReportEwo::machine() const
+{
+    return m_analysis.isEmpty() ? QString() : m_analysis[u"EvidCisloStroje"_s].asString();
+}
+
+QString ReportEwo::toolText(const QString &number, const QString &name)
+{
+    const QString text = number + u" - "_s + name;
+    return text.left(answerLength);
+}
+
+void ReportEwo::setWhen(const QString &kdy)
+{
+    write(u"Ana2"_s, kdy.left(answerLength));
+}
+
+void ReportEwo::setTool(const QString &number, const QString &name)
+{
+    write(u"Ana3"_s, toolText(number, name));
+}
+
+void ReportEwo::setWho(const QString &fullName)
+{
+    write(u"Ana4"_s, fullName.left(answerLength));
+}
+
+QStringList ReportEwo::users() const
+{
+    QSqlQuery rows = m_context.connection.exec(
+        u"SELECT CELEJMENO FROM Uis WHERE CELEJMENO IS NOT NULL AND CELEJMENO <> '' "
+        "ORDER BY CELEJMENO"_s);
+    QStringList names;
+    while (rows.next())
+        names << rows.value(0).toString();
+    return names;
+}
+
+void ReportEwo::write(const QString &field, const QVariant &value)
+{
+    if (!editable())
+        return;
+    // The page's list is read-only, as when the analysis is made.
+    m_context.connection.exec(u"UPDATE EWOhlas SET "_s + field
+                                  + u" = ? WHERE PorHlas = ? AND EvidCisloStroje = ?"_s,
+                              {value, m_analysis[u"PorHlas"_s].value(), machine()});
+    m_analysis.refresh();
+}
+
+bool ReportEwo::hasMaintenanceSheet(core::data::TableDataset &sheets) const
+{
+    const core::data::TableDataset &report = takeover::currentReport(m_context);
+    if (report.isEmpty())
+        return false;
+    // Another workstation may have written it since the page showed.
+    if (sheets.isActive())
+        sheets.refresh();
+    else
+        sheets.open();
+    if (!sheets.isEmpty())
+        return true;
+    m_context.prompt.message(tr("Žádný vyplněný EWO list prov.údržby na hlášení č.") + u' '
+                                 + report[u"PorHlas"_s].asString(),
+                             core::Prompt::Icon::Information);
+    return false;
 }
 
 } // namespace failures::actions

@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmCisCin.h"
+#include "failures/forms/TfrmCisEwoKdy.h"
 #include "failures/forms/TfrmCisTypRes.h"
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/ResolvePanel.h"
@@ -252,6 +253,11 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
         TfrmCisCin::definition, u"ZakCinLudrow"_s, context,
         [](core::data::DataModules & modules) -> auto & {
             return modules.get<TDMdiag>().nxCisCin;
+        }));
+    // The analysis's "when" picker; no menu item.
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisEwoKdy::definition, {}, context, [](core::data::DataModules & modules) -> auto & {
+            return modules.get<TDMdiag>().nxCisEwoKdy;
         }));
 }
 

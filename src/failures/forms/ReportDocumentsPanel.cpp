@@ -11,6 +11,8 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QImage>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,6 +48,10 @@ ReportDocumentsPanel::ReportDocumentsPanel(core::AppContext &context, QWidget *p
     button(u"btnFindDok"_s, tr("Najít"), tr("Najít"), &ReportDocumentsPanel::btnFindDokClick);
     button(u"btnWeb"_s, tr("Odkaz na web"), tr("Vloží se odkaz na web z clipboardu"),
            &ReportDocumentsPanel::btnWebClick);
+    button(u"LMDButton11"_s, tr("Printscreen z clipboardu"),
+           tr("Vloží se printscreen z clipboardu"), &ReportDocumentsPanel::LMDButton11Click);
+    button(u"btnSaveFile"_s, tr("Uložit do..."), {}, &ReportDocumentsPanel::btnSaveFileClick);
+    button(u"btnDocStroj"_s, tr("Dokumenty"), {}, &ReportDocumentsPanel::machineDocumentsRequested);
     buttons->addStretch();
     m_grid = new ui::forms::DatasetGrid(
         context.modules->get<core::modules::TDMdiag>().nxDokumentyHla, context.prompt, this);
@@ -56,6 +62,11 @@ ReportDocumentsPanel::ReportDocumentsPanel(core::AppContext &context, QWidget *p
             &ReportDocumentsPanel::btnFileOpenClick);
     m_chooseFiles = [this] { return QFileDialog::getOpenFileNames(this); };
     m_linkText = [] { return QGuiApplication::clipboard()->text(); };
+    m_picture = [] { return QGuiApplication::clipboard()->image(); };
+    m_chooseTarget = [this](const QString &folder, const QString &name, const QString &filter) {
+        return QFileDialog::getSaveFileName(this, tr("Uložit do..."), QDir(folder).filePath(name),
+                                            filter);
+    };
 }
 
 ReportDocumentsPanel::~ReportDocumentsPanel() = default;
@@ -92,6 +103,33 @@ void ReportDocumentsPanel::btnWebClick()
     const QString text = m_linkText();
     core::data::runShowingErrors(
         &m_context.prompt, [&] { actions::ReportDocuments(m_context, *m_opener).addLink(text); });
+}
+
+void ReportDocumentsPanel::LMDButton11Click()
+{
+    const QImage picture = m_picture();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        actions::ReportDocuments(m_context, *m_opener).addScreenshot(picture);
+    });
+}
+
+void ReportDocumentsPanel::btnSaveFileClick()
+{
+    actions::ReportDocuments documents(m_context, *m_opener);
+    actions::ReportDocuments::CopyTarget start;
+    core::data::runShowingErrors(&m_context.prompt, [&] { start = documents.copyTarget(); });
+    if (start.fileName.isEmpty())
+        return;
+    const QString target = m_chooseTarget(start.folder, start.fileName, start.filter);
+    if (!target.isEmpty())
+        core::data::runShowingErrors(&m_context.prompt, [&] { documents.saveCopy(target); });
+}
+
+void ReportDocumentsPanel::dropFiles(const QStringList &files)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        actions::ReportDocuments(m_context, *m_opener).addDropped(files);
+    });
 }
 
 } // namespace failures

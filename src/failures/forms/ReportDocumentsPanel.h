@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QPushButton;
 
 namespace core {
@@ -21,7 +22,8 @@ namespace failures {
 
 // The tab "Dokumenty" of TfrmHlaseni: the current report's documents with
 // "Přidat", "Vymazat", "Otevřít" (and the double-click), "Najít" and
-// "Odkaz na web" over failures::actions::ReportDocuments.
+// "Odkaz na web", "Printscreen z clipboardu", "Uložit do..." and the
+// machine's "Dokumenty" over failures::actions::ReportDocuments.
 class ReportDocumentsPanel : public QWidget
 {
     Q_OBJECT
@@ -36,12 +38,29 @@ public:
     void setFileChooser(std::function<QStringList()> choose) { m_chooseFiles = std::move(choose); }
     // The text a web link is taken from (the clipboard unless replaced).
     void setLinkSource(std::function<QString()> source) { m_linkText = std::move(source); }
+    // The picture a screenshot is taken from (the clipboard unless replaced).
+    void setPictureSource(std::function<QImage()> source) { m_picture = std::move(source); }
+    // The name a copy is saved as, from the folder, the name and the filter
+    // it starts with (a save dialog unless replaced); empty to cancel.
+    void setCopyTargetChooser(
+        std::function<QString(const QString &, const QString &, const QString &)> choose)
+    {
+        m_chooseTarget = std::move(choose);
+    }
 
     void btnAddFilesClick();
     void btnCancelFileClick();
     void btnFileOpenClick();
     void btnFindDokClick();
     void btnWebClick();
+    void LMDButton11Click();
+    void btnSaveFileClick();
+    // Files dropped on the register while the tab shows.
+    void dropFiles(const QStringList &files);
+
+Q_SIGNALS:
+    // "Dokumenty": the machine register on the report machine's documents.
+    void machineDocumentsRequested();
 
 private:
     core::AppContext &m_context;
@@ -50,6 +69,8 @@ private:
     ui::forms::DatasetGrid *m_grid;
     std::function<QStringList()> m_chooseFiles;
     std::function<QString()> m_linkText;
+    std::function<QImage()> m_picture;
+    std::function<QString(const QString &, const QString &, const QString &)> m_chooseTarget;
     QString m_searched;
 };
 

@@ -9,6 +9,7 @@
 #include "core/modules/TDM.h"
 #include "core/data/DataModules.h"
 #include "failures/actions/IssueFromReport.h"
+#include "failures/actions/ReportEwo.h"
 #include "failures/actions/ReportNavigation.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/JournalBlock.h"
@@ -34,6 +35,8 @@ const QString jobScreen = u"TfrmZakazky"_s;
 const QString machineScreen = u"TfrmStroje"_s;
 // The work permits (argument: the report's permit number, empty without one).
 const QString permitScreen = u"TfrmPovolenky"_s;
+// The work permits starting a new permit ("Nový příkaz") at once.
+const QString newPermitScreen = u"TfrmPovolenkyNovyPrikaz"_s;
 
 machines::TfrmStroje *machineRegister()
 {
@@ -110,8 +113,19 @@ void ReportNavigationMenu::Vystavenpovolenky1Click()
     if (r.isEmpty() || !m_form.shell().screens.contains(permitScreen))
         return;
     const int permit = r[u"CisPovolenky"_s].asInt();
+    const QString number = r[u"PorHlas"_s].asString();
+    bool startNew = false;
+    core::data::runShowingErrors(&m_form.appContext().prompt, [&] {
+        startNew =
+            actions::ReportEwo(m_form.appContext(), m_form.details().tblEWOhlas).startsNewPermit()
+            && m_form.shell().screens.contains(newPermitScreen);
+    });
     m_form.close();
-    m_form.shell().screens.open(permitScreen, permit >= 1 ? QString::number(permit) : QString());
+    if (startNew)
+        m_form.shell().screens.open(newPermitScreen, number);
+    else
+        m_form.shell().screens.open(permitScreen,
+                                    permit >= 1 ? QString::number(permit) : QString());
 }
 
 int ReportNavigationMenu::report() const
@@ -121,6 +135,16 @@ int ReportNavigationMenu::report() const
 }
 
 void ReportNavigationMenu::Odskoknakartustrojehlen1Click()
+{
+    toMachine(machines::MachineTabs::Reports);
+}
+
+void ReportNavigationMenu::machineDocuments()
+{
+    toMachine(machines::MachineTabs::Documents);
+}
+
+void ReportNavigationMenu::toMachine(const QString &tab)
 {
     core::AppContext &context = m_form.appContext();
     core::data::runShowingErrors(&context.prompt, [&] {
@@ -135,7 +159,7 @@ void ReportNavigationMenu::Odskoknakartustrojehlen1Click()
         core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
         if (machines->tblStrojeHier().isActive())
             machines->LocateHier(dm.fftStroje[u"ID"_s].value().toLongLong());
-        machines->showTab(machines::MachineTabs::Reports);
+        machines->showTab(tab);
     });
 }
 

@@ -26,6 +26,9 @@ public:
     QMenu *menu() const { return m_menu; }
 
     void Odskoknakartustrojehlen1Click();
+    // The documents' "Dokumenty": the machine register on the report
+    // machine's documents.
+    void machineDocuments();
     void doPlnu1Click();
     void doHotovchdreb1Click();
     void doObjednvek1Click();
@@ -41,6 +44,8 @@ public:
 
 private:
     void menuShown();
+    // The machine register standing on the report's machine, on that tab.
+    void toMachine(const QString &tab);
     int report() const;
 
     TfrmHlaseni &m_form;

@@ -5,6 +5,8 @@
 #include "failures/notify/ReportPdf.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/TemplateKey.h"
+#include "core/db/Connection.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -66,6 +68,34 @@ bool ReportPrints::printOn(const QString &printer, const core::data::Dataset &re
     const auto putBack = qScopeGuard([&report] { report.setData(nullptr); });
     QPrinter device(installed, QPrinter::HighResolution);
     return report.print(device) > 0 && device.printerState() != QPrinter::Error;
+}
+
+void ReportPrints::btnTiskPovolenkyClick(const core::data::Dataset &reports,
+                                         const core::db::Connection &connection)
+{
+    if (!reports.isActive() || reports.isEmpty())
+        return;
+    reporting::Report &report = reportLayout();
+    const QString name =
+        connection
+            .scalar(u"SELECT Name FROM Template WHERE Report = ? AND UPPER(Name) = ?"_s,
+                    {reporting::TemplateKey::stored(report.key()), u"POVOLENKA"_s})
+            .toString();
+    if (name.isEmpty())
+        return;
+    reporting::ReportLayout own = report.layout();
+    const auto putBack = qScopeGuard([&] {
+        report.setData(nullptr);
+        report.setLayout(std::move(own));
+    });
+    if (!m_services.templates().loadNamed(report, name))
+        return;
+    reporting::CurrentReportData data(reports);
+    report.setData(&data);
+    reporting::PrintJob job;
+    job.report = &report;
+    job.storedLayouts = false; // loaded above
+    m_services.print(job);
 }
 
 void ReportPrints::Skladovkarta1Click(core::data::Dataset &reports)

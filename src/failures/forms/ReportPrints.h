@@ -8,6 +8,9 @@ namespace core::data {
 class Dataset;
 struct Bookmark;
 } // namespace core::data
+namespace core::db {
+class Connection;
+}
 namespace reporting {
 class Report;
 class ReportingServices;
@@ -35,6 +38,11 @@ public:
     // report the list stands on, on the named printer without a dialog. False
     // when no printer of that name is installed or the print fails.
     bool printOn(const QString &printer, const core::data::Dataset &reports);
+    // "Tisk povolenky": the report's layout the users stored as "Povolenka"
+    // (case aside), for the current report; nothing without one. The
+    // report's own layout is put back afterwards (the automatic print uses it).
+    void btnTiskPovolenkyClick(const core::data::Dataset &reports,
+                               const core::db::Connection &connection);
 
 private:
     reporting::Report &reportLayout();

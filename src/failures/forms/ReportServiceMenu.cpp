@@ -12,6 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/WaitCursor.h"
+#include "failures/actions/ReportDocuments.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/takeover/ReportConsistency.h"
@@ -84,7 +85,8 @@ void ReportServiceMenu::buildList()
              tr("Odstranit 'WhiteSpaces' ze Zkratky hlášení"),
              &ReportServiceMenu::OdstranitWhiteSpaceszeZkratkyhlen1Click),
         item(u"Zptnnaplnnuloenchdajostroji1"_s, tr("Zpětné naplnění uložených údajů o stroji"),
-             &ReportServiceMenu::Zptnnaplnnuloenchdajostroji1Click)};
+             &ReportServiceMenu::Zptnnaplnnuloenchdajostroji1Click),
+        item(u"RefreshJeDok"_s, tr("Refresh 'JeDok'"), &ReportServiceMenu::RefreshJeDokClick)};
     connect(popup, &QMenu::aboutToShow, this, [this, machine, service] {
         const core::data::TableDataset &r = reports(m_form.appContext());
         const bool idle = r.isActive() && !r.isEditing();
@@ -261,6 +263,17 @@ void ReportServiceMenu::OdstranitWhiteSpaceszeZkratkyhlen1Click()
         return;
     withProgress([&](const std::function<void(int)> &) {
         takeover::ReportCorrections(context.connection).removeLineBreaks();
+    });
+}
+
+void ReportServiceMenu::RefreshJeDokClick()
+{
+    core::AppContext &context = m_form.appContext();
+    core::data::TableDataset &list = reports(context);
+    if (!administrator() || list.isEditing())
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        actions::ReportDocuments::refreshFlags(context, list, m_form.listFiltered());
     });
 }
 

@@ -33,6 +33,8 @@ public:
     void KontrolProcClick();
     void OdstranitWhiteSpaceszeZkratkyhlen1Click();
     void Zptnnaplnnuloenchdajostroji1Click();
+    // "Refresh 'JeDok'": the documents flag of the reports again.
+    void RefreshJeDokClick();
     // The corrections of the description (DBMemo6) and the short text (DBEdit16).
     void Opravatextuhlenpouzetenkdozapsalanavyzenhlen1Click();
     void Opravazkratkyhlenpouzetenkdozapsaludosudnevyzenchhlen1Click();

@@ -159,12 +159,24 @@ void ResolvePanel::build()
     save->setObjectName(u"LMDButton4"_s);
     auto *cancel = new QPushButton(tr("Zrušit zápis"), buttons);
     cancel->setObjectName(u"LMDButton5"_s);
+    auto *permit = new QPushButton(tr("Tisk povolenky"), buttons);
+    permit->setObjectName(u"btnTiskPovolenky"_s);
     line->addWidget(save);
     line->addWidget(cancel);
+    line->addWidget(permit);
     line->addStretch();
     page->layout()->addWidget(buttons);
     connect(save, &QPushButton::clicked, this, &ResolvePanel::LMDButton4Click);
     connect(cancel, &QPushButton::clicked, this, [this] { LMDButton5Click(false); });
+    // The values on the page print as they stand; posting them here would
+    // pass by the save's checks.
+    connect(permit, &QPushButton::clicked, this, [this] {
+        core::AppContext &context = m_form.appContext();
+        if (reporting::ReportingServices *prints = context.prints)
+            core::data::runShowingErrors(&context.prompt, [&] {
+                ReportPrints(*prints).btnTiskPovolenkyClick(reports(context), context.connection);
+            });
+    });
 
     // "Vyřídit" and its right-click menu.
     if (auto *button = m_form.findChild<QPushButton *>(u"btnVyridit"_s)) {

@@ -18,6 +18,7 @@
 #include "failures/forms/DeadlineJournal.h"
 #include "failures/forms/ReportDocumentsPanel.h"
 #include "failures/forms/ReportEntry.h"
+#include "failures/forms/ReportEwoPage.h"
 #include "failures/forms/ReportNavigationMenu.h"
 #include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportPrints.h"
@@ -49,7 +50,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QFont>
@@ -91,6 +96,7 @@ const QString listTab = QStringLiteral("TabSheet2");
 const QString &detailTab = ReportTabs::Detail;
 const QString &maintenanceTab = ReportTabs::Maintenance;
 const QString ewoTab = QStringLiteral("TabSheet8");
+const QString documentsTab = QStringLiteral("TabSheet6");
 // Shown only while their workflow runs.
 const QStringList entryTabs = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"),
                                QStringLiteral("TabSheet5")};
@@ -545,7 +551,12 @@ void TfrmHlaseni::buildDetail()
     };
     m_documents = new ReportDocumentsPanel(context(), this->page(u"TabSheet6"_s));
     this->page(u"TabSheet6"_s)->layout()->addWidget(m_documents);
-    detailGrid(ewoTab, m_details->tblEWOhlas, u"SMDBGrid9"_s);
+    connect(m_documents, &ReportDocumentsPanel::machineDocumentsRequested, this,
+            [this] { m_navigation->machineDocuments(); });
+    setAcceptDrops(true);
+    m_ewo = new ReportEwoPage(context(), m_shell.screens,
+                              {m_details->tblEWOhlas, m_details->tblEWO}, this->page(ewoTab));
+    this->page(ewoTab)->layout()->addWidget(m_ewo);
     detailGrid(u"tabHlaseniMat"_s, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
 }
 
@@ -682,6 +693,30 @@ bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return RegisterWindow::eventFilter(watched, event);
+}
+
+void TfrmHlaseni::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && currentTabName() == documentsTab)
+        event->acceptProposedAction();
+}
+
+void TfrmHlaseni::dropEvent(QDropEvent *event)
+{
+    if (currentTabName() != documentsTab)
+        return;
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    m_documents->dropFiles(paths);
+}
+
+QString TfrmHlaseni::currentTabName()
+{
+    const int index = tabs()->currentIndex();
+    return index < 0 ? QString() : behaviour().tab(index).name;
 }
 
 void TfrmHlaseni::mousePressEvent(QMouseEvent *event)
@@ -962,6 +997,21 @@ void TfrmHlaseni::refreshFromTimer()
 void TfrmHlaseni::tabShown(int index)
 {
     const QString name = behaviour().tab(index).name;
+    // The state buttons and the bar stay out of the analysis's way while it
+    // shows, and come back as they were.
+    if (name == ewoTab) {
+        for (const QString &hidden :
+             {u"btnPrevzit"_s, u"btnNoveHlaseni"_s, u"btnVyridit"_s, u"btnZpet"_s, u"Panel1"_s})
+            if (QWidget *widget = findChild<QWidget *>(hidden); widget && !widget->isHidden()) {
+                widget->hide();
+                m_hiddenForEwo.append(widget);
+            }
+    } else {
+        for (const QPointer<QWidget> &widget : std::as_const(m_hiddenForEwo))
+            if (widget)
+                widget->show();
+        m_hiddenForEwo.clear();
+    }
     if (name == detailTab) {
         applyDetailRights();
         m_detailBox->setTitle(detailCaption());
@@ -975,8 +1025,9 @@ void TfrmHlaseni::tabShown(int index)
             if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
                 value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
                                                                     : QString());
-    } else if (name == ewoTab) {
-        // Made when first shown; without one the list shows again.
+    } else if (name == ewoTab && !(m_designer && m_designer->isActive())) {
+        // Made when first shown (not while the form's texts are designed);
+        // without one the list shows again.
         bool made = true;
         core::data::runShowingErrors(&context().prompt, [&] {
             made = actions::ReportEwo(context(), m_details->tblEWOhlas).InsertEWO();
@@ -984,8 +1035,7 @@ void TfrmHlaseni::tabShown(int index)
         if (!made)
             QMetaObject::invokeMethod(
                 this, [this] { showTab(listTab); }, Qt::QueuedConnection);
-        if (QWidget *grid = page(ewoTab)->findChild<QWidget *>(u"SMDBGrid9"_s))
-            grid->setEnabled(actions::ReportEwo(context(), m_details->tblEWOhlas).editable());
+        m_ewo->refreshState();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "failures/register/ReportDetailData.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <QList>
 #include <QPointer>
 
 #include <memory>
@@ -36,6 +37,7 @@ class DesignOverlay;
 namespace failures {
 
 class ReportDocumentsPanel;
+class ReportEwoPage;
 class ReportEntry;
 class ReportNavigationMenu;
 class ResolvePanel;
@@ -129,6 +131,7 @@ public:
     ReportEntry &entry() { return *m_entry; }
     // The tab "Dokumenty".
     ReportDocumentsPanel &documents() { return *m_documents; }
+    ReportEwoPage &ewo() { return *m_ewo; }
     // "Navigace" and the double click on "Prov.údržby".
     ReportNavigationMenu &navigation() { return *m_navigation; }
     void btnNoveHlaseniClick();
@@ -191,6 +194,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // A click on the form or a key press arms the repair button's drop-down.
     void mousePressEvent(QMouseEvent *event) override;
+    // Files dropped while "Dokumenty" shows are the report's documents.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -205,6 +211,7 @@ private:
     void multiSelect(bool on);
     void applyDetailRights();
     void tabShown(int index);
+    QString currentTabName();
     void showCount();
     void formClose();
     QString detailCaption() const;
@@ -238,6 +245,8 @@ private:
     entry::ResolveChanges m_changes;
     ReportEntry *m_entry = nullptr;
     ReportDocumentsPanel *m_documents = nullptr;
+    ReportEwoPage *m_ewo = nullptr;
+    QList<QPointer<QWidget>> m_hiddenForEwo;
     ReportNavigationMenu *m_navigation = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;

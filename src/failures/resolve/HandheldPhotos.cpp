@@ -61,7 +61,7 @@ QString HandheldPhotos::folder(int porHlas, int user) const
     return root + u"HLAS/HLAS_"_s + QString::number(porHlas) + u'/';
 }
 
-int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker)
+int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker, Handheld handheld)
 {
     const QString target = folder(porHlas, user);
     if (target.isEmpty())
@@ -76,12 +76,17 @@ int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker)
         QVariant row;
         QString number;
         QString name;
+        bool older = false; // its item is the report's first
     };
     std::vector<Photo> photos;
     while (rows.next()) {
         const QString popis = rows.value(1).toString();
-        if (popis.mid(2, 7) == u"Pocketa"_s && (onlyMarker.isEmpty() || popis == onlyMarker))
-            photos.push_back({rows.value(0), popis.left(1), baseName(rows.value(2).toString())});
+        const bool numbered = popis.mid(2, 7) == u"Pocketa"_s;
+        // The older app's marker "Pocketa" only when that item is opened.
+        const bool older = popis == u"Pocketa"_s && onlyMarker == popis;
+        if ((numbered && (onlyMarker.isEmpty() || popis == onlyMarker)) || older)
+            photos.push_back(
+                {rows.value(0), popis.left(1), baseName(rows.value(2).toString()), older});
     }
     rows.finish();
     if (photos.empty())
@@ -95,13 +100,19 @@ int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker)
     for (const Photo &photo : photos) {
         if (photo.name.isEmpty())
             continue;
-        QSqlQuery picture =
-            m_connection.exec(u"SELECT Foto FROM Pocketa WHERE PorHlas = ? AND ProfPC = ?"_s,
-                              {porHlas, photo.number.toInt()});
+        QSqlQuery picture = photo.older
+            ? m_connection.exec(
+                u"SELECT Foto, ProfPC FROM Pocketa WHERE PorHlas = ? ORDER BY ProfPC"_s, {porHlas})
+            : m_connection.exec(
+                u"SELECT Foto, ProfPC FROM Pocketa WHERE PorHlas = ? AND ProfPC = ?"_s,
+                {porHlas, photo.number.toInt()});
         if (!picture.next())
             continue;
         const QByteArray bytes = picture.value(0).toByteArray();
+        const int item = picture.value(1).toInt();
         picture.finish();
+        // Kept with the handheld are its numbered items (1 to 4) when opened.
+        const bool remove = handheld == Handheld::Delete || item < 1 || item > 4;
         const QString file = dir.filePath(freeName(dir, photo.name));
         QFile out(file);
         if (!out.open(QIODevice::NewOnly) || out.write(bytes) != bytes.size()) {
@@ -116,8 +127,9 @@ int HandheldPhotos::save(int porHlas, int user, const QString &onlyMarker)
                                   + rowId + u" = ?"_s,
                               {QString(u"Pocketacopy"_s + photo.number),
                                QDir::toNativeSeparators(file), photo.row});
-            m_connection.exec(u"DELETE FROM Pocketa WHERE PorHlas = ? AND ProfPC = ?"_s,
-                              {porHlas, photo.number.toInt()});
+            if (remove)
+                m_connection.exec(u"DELETE FROM Pocketa WHERE PorHlas = ? AND ProfPC = ?"_s,
+                                  {porHlas, item});
             scope.commit();
             ++saved;
         } catch (...) {

@@ -28,9 +28,13 @@ public:
     // The report folder for the user: UisParam.DocPath, else Param.DocPath,
     // + "/HLAS/HLAS_<n>/"; empty when neither is set.
     QString folder(int porHlas, int user) const;
-    // The number of photos saved; with a marker ("2_Pocketa") only the item
-    // of that document row.
-    int save(int porHlas, int user, const QString &onlyMarker = {});
+    // The number of photos saved; with a marker ("2_Pocketa", or the older
+    // app's "Pocketa" for the report's first item) only the item of that
+    // document row. An item opened from the documents stays with the
+    // handheld as well (Keep), but for one numbered other than 1 to 4.
+    enum class Handheld { Delete, Keep };
+    int save(int porHlas, int user, const QString &onlyMarker = {},
+             Handheld handheld = Handheld::Delete);
 
     // The file name a stored path ends in, when it is a plain one.
     static QString baseName(const QString &path);

@@ -2,13 +2,25 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/ReportDocumentsPanel.h"
+#include "failures/actions/ReportDocuments.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/RegisterWindow.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -178,6 +190,8 @@ TEST_P(ReportDocumentsTest, AHandheldPhotoOpenedOnceIsSavedIntoTheReportFolder)
                           "FilePath LIKE '%HLAS_1%'"_s)
                   .toString(),
               u"Pocketacopy2"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa WHERE ProfPC = 2"_s).toInt(), 1)
+        << "the handheld keeps its item";
     ASSERT_EQ(desktop.openedFiles.size(), 1);
     EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(desktop.openedFiles.first())),
               QDir::cleanPath(saved));
@@ -190,6 +204,206 @@ TEST_P(ReportDocumentsTest, AHandheldPhotoOpenedOnceIsSavedIntoTheReportFolder)
         1);
     EXPECT_EQ(desktop.openedFiles.size(), 1);
     EXPECT_EQ(QDir(reportFolder()).entryList(QDir::Files), QStringList{u"foto.jpg"_s});
+    r->close();
+}
+
+TEST_P(ReportDocumentsTest, TheOlderAppsItemIsTheReportsFirstAndLeavesTheHandheld)
+{
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 1},
+               {u"FileName"_s, u"foto"_s},
+               {u"FilePopis"_s, u"Pocketa"_s},
+               {u"FilePath"_s, u"\\\\tablet\\DCIM\\stary.jpg"_s}});
+    for (int item : {7, 9})
+        insertRow(u"Pocketa"_s,
+                  {{u"PorHlas"_s, 1},
+                   {u"ProfPC"_s, item},
+                   {u"Foto"_s, QVariant(QByteArray("JPEG") + QByteArray::number(item))}});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    press(*r, u"btnFileOpen"_s);
+    QFile saved(reportFolder() + u"stary.jpg"_s);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(saved.readAll(), QByteArray("JPEG7"));
+    EXPECT_EQ(db().scalar(u"SELECT FilePopis FROM DokumentyHla"_s).toString(), u"PocketacopyP"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa WHERE ProfPC = 7"_s).toInt(), 0)
+        << "an item not numbered 1 to 4 leaves the handheld";
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Pocketa WHERE ProfPC = 9"_s).toInt(), 1);
+    r->close();
+}
+
+TEST_P(ReportDocumentsTest, TheFlagRefreshFollowsTheDocumentsOfTheListedReports)
+{
+    report(2, {{u"JeDok"_s, true}});
+    report(3);
+    for (int number : {1, 3})
+        insertRow(
+            u"DokumentyHla"_s,
+            {{u"PorHlas"_s, number}, {u"FileName"_s, u"a.pdf"_s}, {u"FilePath"_s, u"/x/a.pdf"_s}});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    const auto refresh = [&] {
+        QAction *action = r->findChild<QAction *>(u"RefreshJeDok"_s);
+        ASSERT_TRUE(action);
+        Q_EMIT qobject_cast<QMenu *>(action->parent())->aboutToShow();
+        ASSERT_TRUE(action->isVisible()) << "an administrator's item";
+        action->trigger();
+    };
+    const auto flags = [&] {
+        return QList<bool>{stored(u"JeDok"_s, 1).toBool(), stored(u"JeDok"_s, 2).toBool(),
+                           stored(u"JeDok"_s, 3).toBool()};
+    };
+    r->ManazPrehledFiltr(u"PorHlas < 3"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    refresh();
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete opravdu spustit pro 2 vět?"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_EQ(flags(), (QList<bool>{true, false, false})) << "only the listed reports";
+
+    r->ManazPrehledFiltr(QString());
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    refresh();
+    EXPECT_EQ(flags(), (QList<bool>{true, false, false}));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    refresh();
+    EXPECT_EQ(flags(), (QList<bool>{true, false, true}));
+    r->close();
+}
+
+TEST(ReportScreenshotFolder, EmptyOrLocalFallsBackToADocumentStore)
+{
+    struct Case
+    {
+        QString own, system, shots, expected;
+    };
+    const Case cases[] = {
+        {{}, {}, {}, u"C:"_s},          {u"/own"_s, u"/sys"_s, {}, u"/own"_s},
+        {{}, u"/sys"_s, {}, u"/sys"_s}, {{}, u"/sys"_s, u"c:"_s, u"/sys"_s},
+        {{}, {}, u"C:"_s, u"C:"_s},     {u"/own"_s, {}, u"/shots"_s, u"/shots"_s},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(failures::actions::ReportDocuments::screenshotFolder(c.own, c.system, c.shots),
+                  c.expected)
+            << c.own.toStdString() << "|" << c.system.toStdString() << "|" << c.shots.toStdString();
+}
+
+QImage picture()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+TEST_P(ReportDocumentsTest, AScreenshotInTheDocumentStoreGoesStraightIntoTheReportFolder)
+{
+    db().exec(u"UPDATE UisParam SET PrtScPath = ?, Prefix = ? WHERE KodUIS = 1"_s,
+              {root, QString()});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    r->documents().setPictureSource([] { return picture(); });
+    press(*r, u"LMDButton11"_s);
+    ASSERT_EQ(links(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    const QString path =
+        QDir::fromNativeSeparators(db().scalar(u"SELECT FilePath FROM DokumentyHla"_s).toString());
+    EXPECT_TRUE(path.startsWith(reportFolder() + u"PrtSc"_s)) << path.toStdString();
+    EXPECT_FALSE(QImage(path).isNull());
+    EXPECT_TRUE(prompt.texts().isEmpty()) << "nothing to copy, nothing asked";
+    EXPECT_TRUE(db().scalar(u"SELECT FilePopis FROM DokumentyHla"_s)
+                    .toString()
+                    .startsWith(u"Printscreen "_s));
+    EXPECT_EQ(db().scalar(u"SELECT Prefix FROM UisParam WHERE KodUIS = 1"_s).toString(),
+              u"PrtSc"_s);
+    r->close();
+}
+
+TEST_P(ReportDocumentsTest, AScreenshotElsewhereIsCopiedIntoTheReportFolderAfterAYes)
+{
+    const QString shots = folder.filePath(u"shots"_s);
+    db().exec(u"UPDATE UisParam SET PrtScPath = ?, Prefix = ? WHERE KodUIS = 1"_s,
+              {shots, u"Pila"_s});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    r->documents().setPictureSource([] { return picture(); });
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    press(*r, u"LMDButton11"_s);
+    ASSERT_EQ(links(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    const QString path =
+        QDir::fromNativeSeparators(db().scalar(u"SELECT FilePath FROM DokumentyHla"_s).toString());
+    EXPECT_TRUE(path.startsWith(reportFolder() + u"Pila"_s)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QDir(shots).entryList(QDir::Files).size(), 1) << "the first save stays";
+
+    // An empty clipboard links nothing.
+    r->documents().setPictureSource([] { return QImage(); });
+    press(*r, u"LMDButton11"_s);
+    EXPECT_EQ(links(), 1);
+    r->close();
+}
+
+TEST_P(ReportDocumentsTest, SavingACopyNeverLosesTheFileItself)
+{
+    const QString original = source(u"navod.pdf"_s, "PDF");
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 1}, {u"FileName"_s, u"navod.pdf"_s}, {u"FilePath"_s, original}});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    const QString copy = folder.filePath(u"kopie.pdf"_s);
+    QString offeredFilter;
+    for (const QString &target : {copy, original}) {
+        r->documents().setCopyTargetChooser(
+            [&](const QString &, const QString &, const QString &filter) {
+                offeredFilter = filter;
+                return target;
+            });
+        press(*r, u"btnSaveFile"_s);
+        QFile saved(target);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << target.toStdString();
+        EXPECT_EQ(saved.readAll(), QByteArray("PDF"));
+    }
+    EXPECT_EQ(offeredFilter, u"*.pdf"_s);
+    r->close();
+}
+
+TEST_P(ReportDocumentsTest, FilesDroppedWhileTheDocumentsShowAreAttached)
+{
+    const QString file = source(u"foto.jpg"_s, "JPG");
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    const auto drop = [&] {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        // As the desktop delivers it: the drop goes where the entry was taken.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(r, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(r, &event);
+    };
+    r->showTab(u"TabSheet1"_s);
+    drop();
+    EXPECT_EQ(links(), 0) << "another tab takes no files";
+    r->showTab(u"TabSheet6"_s);
+    ASSERT_EQ(r->tabs()->currentWidget()->objectName(), u"TabSheet6"_s);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    drop();
+    EXPECT_EQ(links(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(QFile::exists(reportFolder() + u"foto.jpg"_s));
+    EXPECT_TRUE(stored(u"JeDok"_s).toBool());
+    r->close();
+}
+
+TEST_P(ReportDocumentsTest, TheMachineDocumentsOpenTheMachineRegisterOnItsDocuments)
+{
+    db().exec(u"UPDATE Rights SET mniStroje = ? WHERE TYPUIS = 1"_s, {true});
+    TfrmHlaseni *r = open();
+    ASSERT_TRUE(r);
+    press(*r, u"btnDocStroj"_s);
+    auto *card = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(card->behaviour().tab(card->tabs()->currentIndex()).name, u"TabSheet7"_s);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"P-7"_s);
+    card->close();
     r->close();
 }
 
