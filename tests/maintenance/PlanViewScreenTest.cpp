@@ -26,12 +26,15 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
+#include "ui/kit/GridFind.h"
+#include "ui/kit/ListSort.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -501,6 +504,111 @@ TEST_P(PlanViewScreenTest, TheWorkPermitsChooseTicksAndCloseWithOk)
     window->shell().screens.open(u"TfrmPlan"_s);
     EXPECT_FALSE(view->selectionMode()) << "another opening is the plain view";
     EXPECT_FALSE(view->findChild<QPushButton *>(u"btnZapsat"_s)->isHidden());
+}
+
+// A title click turns the order of the columns with two indexes and sets
+// the one index of the others.
+TEST_P(PlanViewScreenTest, TitleClicksTurnOrSetTheListsIndex)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    const ui::kit::ListSort sort(view->behaviour().declaration().list.sort);
+    const struct
+    {
+        const char *field;
+        bool marked, descending;
+        const char *expected; // nullptr: the column does not sort
+    } cases[] = {
+        {"Nazev", false, false, "byNazevAsc"},    {"Nazev", true, false, "byNazevDes"},
+        {"Nazev", true, true, "byNazevAsc"},      {"Umisteni", false, false, "byUmisteni"},
+        {"Umisteni", true, false, "byUmisteni"},  {"Str01", false, false, "byStr01"},
+        {"DatumPuv", false, false, "byDatumPuv"}, {"Message", false, false, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto choice = sort.afterClick(QString::fromLatin1(c.field), c.marked, c.descending);
+        EXPECT_EQ(choice ? choice->index : QString(), QString::fromLatin1(c.expected))
+            << c.field << ' ' << c.marked << c.descending;
+        if (choice)
+            EXPECT_NO_THROW(plan().setIndexName(choice->index)) << c.field;
+    }
+}
+
+// "SOP/SMP" opens the row's kind on its documents; the kind button of a row
+// without a kind stands on the first kind named after the machine.
+TEST_P(PlanViewScreenTest, SopSmpShowsTheRowsKindsDocumentsAndAnEmptyKindTheMachinesFirstKind)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S1"_s});
+    db().exec(u"UPDATE Stroje SET Zkratka = ? WHERE EvidCislo = 'M1'"_s, {u"LIS"_s});
+    registry->setValue(u"SopSmpInstallations"_s, u"S1"_s);
+    for (const QString &kind : {u"ALFA"_s, u"LIS-B"_s, u"LIS-C"_s, u"Revize1"_s})
+        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, kind}, {u"Interval"_s, 30}});
+    planRow(u"M1"_s, QString(), 9, day(10));
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    auto *sop = view->findChild<QPushButton *>(u"btnSolvanesop"_s);
+    ASSERT_TRUE(sop);
+    EXPECT_FALSE(sop->isHidden());
+    const auto openedOn = [this](QString &kind, QString &tab) {
+        whenModalShows([&](QWidget &modal) {
+            auto *kinds = qobject_cast<ui::forms::RegisterWindow *>(&modal);
+            ASSERT_TRUE(kinds);
+            EXPECT_EQ(kinds->objectName(), u"TfrmStupneUdrzby"_s);
+            kind = module<core::modules::TDM>().fftStupneUdrzby[u"Nazev"_s].asString();
+            tab = kinds->tabs()->currentWidget()->objectName();
+        });
+    };
+    QString kind, tab;
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    openedOn(kind, tab);
+    sop->click();
+    EXPECT_EQ(kind, u"Revize1"_s);
+    EXPECT_EQ(tab, u"tabDokumenty"_s);
+
+    ASSERT_TRUE(plan().locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 9}));
+    kind.clear();
+    tab.clear();
+    openedOn(kind, tab);
+    view->SMDBGrid1EditButtonClick(u"DruhUdrzby"_s);
+    EXPECT_EQ(kind, u"LIS-B"_s) << "the machine's abbreviation starts its name";
+    EXPECT_NE(tab, u"tabDokumenty"_s);
+
+    registry->setValue(u"SopSmpInstallations"_s, u"X"_s);
+    view->close();
+    window->shell().screens.open(u"TfrmPlan"_s);
+    EXPECT_TRUE(sop->isHidden()) << "another installation";
+}
+
+// "Najít" finds the start of a value in the chosen column, from the first
+// row, and says when nothing starts so.
+TEST_P(PlanViewScreenTest, FindMatchesTheStartOfTheValueAndSaysWhenNothingIsFound)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    plan().first();
+    const auto search = [](QWidget &dialog, const QString &text) {
+        auto *fields = dialog.findChild<QComboBox *>(u"cbField"_s);
+        fields->setCurrentIndex(fields->findData(u"EvidCisloStroje"_s));
+        dialog.findChild<QLineEdit *>(u"edtText"_s)->setText(text);
+        dialog.findChild<QPushButton *>(u"btnFind"_s)->click();
+    };
+    QVariant match;
+    QString afterFirst;
+    whenModalShows([&](QWidget &dialog) {
+        match = dialog.findChild<QComboBox *>(u"cbMatch"_s)->currentData();
+        whenModalShows([&](QWidget &next) {
+            afterFirst = plan()[u"EvidCisloStroje"_s].asString();
+            whenModalShows(
+                [](QWidget &last) { last.findChild<QPushButton *>(u"btnZpet"_s)->click(); });
+            search(next, u"m2"_s);
+        });
+        search(dialog, u"2"_s); // inside "M2", not at its start
+    });
+    view->findChild<QPushButton *>(u"btnNajit"_s)->click();
+    EXPECT_EQ(match.toInt(), int(ui::kit::GridFind::Match::Start));
+    EXPECT_EQ(afterFirst, u"M1"_s) << "nothing starts with 2";
+    EXPECT_TRUE(prompt.texts().join(u'|').contains(u"nebyl nalezen"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanViewScreenTest);

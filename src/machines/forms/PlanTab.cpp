@@ -538,8 +538,11 @@ void PlanTab::SMDBGrid1EditButtonClick(const QString &field)
             return;
         maintenance::kinds::KindPickerRequest request;
         request.current = p[u"DruhUdrzby"_s].asString();
-        if (request.current.isEmpty())
+        if (request.current.isEmpty()) {
+            // The first kind named after the machine's abbreviation.
             request.current = m.fftStroje[u"Zkratka"_s].asString();
+            request.currentPrefix = true;
+        }
         request.typeReadOnly = true;
         request.hideCopy = true;
         core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -608,6 +611,7 @@ void PlanTab::btnSolvanesopClick()
     request.current = p[u"DruhUdrzby"_s].asString();
     request.typeReadOnly = true;
     request.hideCopy = true;
+    request.tab = u"tabDokumenty"_s;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_shell.screens.open(u"TfrmStupneUdrzby"_s, request.toArgument());
     });
