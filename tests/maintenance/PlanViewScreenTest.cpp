@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -951,6 +952,16 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
 {
     eva();
     db().exec(u"UPDATE Pracovnici SET KodProfs = 'ZAM'"_s);
+    {
+        // Her photo, a tall one.
+        QImage photo(30, 90, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        db().exec(u"UPDATE Pracovnici SET Foto = ? WHERE OsobniCislo = 7"_s, {png});
+    }
     db().exec(u"UPDATE Plan SET ImplHodin = 2 WHERE EvidCisloStroje = 'M1' AND PC = 6"_s);
     insertRow(u"Pracovnici"_s,
               {{u"OsobniCislo"_s, 8},
@@ -983,8 +994,17 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
             return;
         EXPECT_EQ(scheduler->planLabel()->text(), u"M1/Revize1/6"_s);
         const QDate day(2025, 1, 20);
+        const auto photo = scheduler->findChild<QLabel *>(u"imgFoto"_s);
+        ASSERT_TRUE(photo);
+        EXPECT_FALSE(photo->isVisibleTo(scheduler)) << "nobody chosen yet";
         scheduler->view()->selectTime(7, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
         EXPECT_TRUE(scheduler->planButton()->isVisibleTo(scheduler));
+        EXPECT_TRUE(photo->isVisibleTo(scheduler)) << "the chosen worker's photo";
+        EXPECT_EQ(photo->pixmap().size(), QSize(80, 60));
+        EXPECT_EQ(scheduler->findChild<QLabel *>(u"lPracovnik"_s)->text(), u"Malá Eva"_s);
+        scheduler->view()->selectTime(8, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
+        EXPECT_FALSE(photo->isVisibleTo(scheduler)) << "Jan has none";
+        scheduler->view()->selectTime(7, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         scheduler->naplanovat();
         planned = db().scalar(u"SELECT COUNT(*) FROM PlanPrac WHERE OsobniCislo = 7 AND "
