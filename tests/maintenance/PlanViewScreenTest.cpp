@@ -74,8 +74,10 @@ protected:
                 return false;
             if (event->type() == QEvent::Show) {
                 ++m_test.entries;
-                QTimer::singleShot(0, form, &QDialog::reject);
-            } else if (event->type() == QEvent::Hide) {
+                if (!m_test.entriesSave)
+                    QTimer::singleShot(0, form, &QDialog::reject);
+
+            } else if (event->type() == QEvent::Hide && !m_test.entriesSave) {
                 // Its half-saved record goes, so every write-off starts afresh.
                 for (const QString &table : {u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
                                              u"UdrzbyMat"_s, u"UkonyUdrzby"_s})
@@ -216,6 +218,7 @@ protected:
 
     std::unique_ptr<EntryWatch> entryWatch;
     int entries = 0;
+    bool entriesSave = false; // the entries shown save themselves (the bulk run)
 };
 
 TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
@@ -410,6 +413,29 @@ TEST_P(PlanViewScreenTest, MarksNeedAFilterSkipOtherKindsAndStayTheOwners)
     EXPECT_TRUE(prompt.texts().contains(
         u"Spustit pro vámi označené věty hromadný rychlý zápis údržby?\n\rPočet vět ve výběru : 1"_s));
     EXPECT_EQ(entries, 1);
+}
+
+// "Hromadný zápis" hands each of the user's marks to the entry, which saves
+// the record by itself: performed for "A", not performed for "N".
+TEST_P(PlanViewScreenTest, TheBulkWriteOffsEntriesSaveTheirRecordsByThemselves)
+{
+    db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M1' AND PC = 5"_s);
+    db().exec(u"UPDATE Plan SET RZap = 'N', RZapUIS = 1, Message = 'stroj stál' "
+              "WHERE EvidCisloStroje = 'M1' AND PC = 6"_s);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    entriesSave = true;
+    // The run's question, then each record's own confirmation.
+    for (int answer = 0; answer < 3; ++answer)
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+    view->marksMenu()->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
+    EXPECT_EQ(entries, 2) << prompt.texts().join(u'|').toStdString();
+    const auto rows = db().select(
+        u"SELECT ProfPC, JeNeprov FROM Udrzby WHERE EvidCisloStroje = 'M1' ORDER BY ProfPC"_s);
+    QStringList saved;
+    while (rows->next())
+        saved << rows->value(0).toString() + u'/' + QString::number(rows->value(1).toBool());
+    EXPECT_EQ(saved, (QStringList{u"5/0"_s, u"6/1"_s})) << prompt.texts().join(u'|').toStdString();
 }
 
 TEST_P(PlanViewScreenTest, WriteOffGoesThroughTheMachineRegisterAndItsFilter)

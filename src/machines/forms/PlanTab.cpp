@@ -20,6 +20,7 @@
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/forms/PlanRowRoles.h"
 #include "machines/plan/PlanDateUnfix.h"
+#include "maintenance/EntryFlags.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "maintenance/planning/PlanRunStart.h"
 #include "maintenance/planning/PlanningRun.h"
@@ -87,10 +88,13 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     plan::WriteOffGate::Hooks hooks;
     hooks.replan = [this] { replanMachine(); };
     hooks.subtreeShown = [this] { return m_host.subtreeShown && m_host.subtreeShown(); };
-    hooks.openEntry = [this] {
+    hooks.openEntry = [this](const QString &bulkMarker, bool personalRepair) {
         // The entry takes the plan row current in fftPlanDetail.
         if (registered(u"TfrmZapisUdrzby"_s))
-            m_shell.screens.open(u"TfrmZapisUdrzby"_s);
+            m_shell.screens.open(u"TfrmZapisUdrzby"_s,
+                                 maintenance::entry::EntryFlags{.bulkMarker = bulkMarker,
+                                                                .personalRepair = personalRepair}
+                                     .toArgument());
     };
     hooks.closeFailureReports = [] {
         for (QWidget *window : QApplication::topLevelWidgets())
