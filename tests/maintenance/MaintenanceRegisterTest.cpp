@@ -26,6 +26,7 @@
 #include "ui/kit/ListSort.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -202,6 +203,66 @@ TEST_P(MaintenanceRegisterTest, QuickPeriodsInJanuaryAndTheKindsLightTheLamp)
     r->filterClicked();
     EXPECT_FALSE(r->filter()->lit());
     EXPECT_EQ(shown().size(), 5);
+    r->close();
+}
+
+// An administrator's worker chooser lists the records the worker worked on
+// (a machine number with an apostrophe bound, not spliced); another filter or
+// the lamp replaces it, and the lamp switched off empties the chooser.
+TEST_P(MaintenanceRegisterTest, TheWorkerChooserListsTheWorkersRecordsUntilAnotherFilter)
+{
+    record(u"O'Neil"_s, 1, u"Oprava"_s, QDate(2024, 12, 2));
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Prijmeni"_s, u"Bílý"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    const auto worked = [this](int worker, const QString &machine, int number) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDateTime(QDate(2024, 12, 1), QTime(0, 0))}});
+    };
+    worked(7, u"L-01"_s, 2);
+    worked(7, u"O'Neil"_s, 1);
+    worked(8, u"L-01"_s, 1);
+    worked(8, u"P-7"_s, 2); // another worker on the same numbers of other machines
+    worked(8, u"L-01"_s, 3);
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    QComboBox *chooser = r->workerChooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->isVisible()) << "an administrator's";
+    const int eva = chooser->findData(7u);
+    ASSERT_GE(eva, 0);
+    EXPECT_EQ(chooser->itemText(eva), u"Malá Eva"_s);
+    EXPECT_EQ(chooser->itemText(0), u"Bílý Jan"_s) << "by surname";
+    chooser->setCurrentIndex(eva);
+    Q_EMIT chooser->activated(eva);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/2"_s, u"O'Neil/1"_s}));
+    EXPECT_TRUE(r->filter()->lit());
+    EXPECT_EQ(r->filter()->text(), u"[7] Malá Eva"_s);
+
+    // A quick period replaces the worker's filter.
+    r->applyQuick(Item::Repairs);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s, u"O'Neil/1"_s, u"P-7/1"_s}));
+    const int jan = chooser->findData(8u);
+    chooser->setCurrentIndex(jan);
+    Q_EMIT chooser->activated(jan);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s, u"P-7/2"_s}));
+    r->filterClicked();
+    EXPECT_FALSE(r->filter()->lit());
+    EXPECT_EQ(chooser->currentIndex(), -1);
+    EXPECT_EQ(shown().size(), 6);
+    r->close();
+
+    // Hidden for every other user.
+    logInRestricted();
+    r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->workerChooser()->isVisible());
     r->close();
 }
 

@@ -16,6 +16,7 @@
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "maintenance/register/WorkerRecords.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/Shell.h"
@@ -26,12 +27,14 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridExcelExport.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -250,6 +253,17 @@ void TfrmUdrzby::buildList()
         row->addWidget(button);
     }
     buildOutputs(row, bar);
+    m_workers = new QComboBox(bar);
+    m_workers->setObjectName(u"cbVyberPrac"_s);
+    m_workers->setToolTip(tr("Údržby pracovníka"));
+    m_workers->setVisible(false);
+    connect(m_workers, &QComboBox::activated, this, &TfrmUdrzby::cbVyberPracPropertiesChange);
+    // The filter switched off empties the chooser.
+    connect(filter(), &ui::kit::ListFilter::lampChanged, m_workers, [this](bool lit) {
+        if (!lit)
+            m_workers->setCurrentIndex(-1);
+    });
+    row->addWidget(m_workers);
     row->addStretch();
 
     m_rightsNote = new QLabel(tr("Pouze stroje s právem!"), bar);
@@ -551,6 +565,18 @@ void TfrmUdrzby::showEvent(QShowEvent *event)
     if (auto *card = findChild<QPushButton *>(u"LMDButton9"_s))
         card->setEnabled(m_shell.itemEnabled(u"mniStroje"_s));
     m_rightsNote->setVisible(!isAdministrator());
+    // The worker chooser is the administrator's.
+    m_workers->setVisible(isAdministrator());
+    if (isAdministrator())
+        core::data::runShowingErrors(&context().prompt, [this] {
+            const QVariant chosen = m_workers->currentData();
+            const QSignalBlocker quiet(m_workers);
+            m_workers->clear();
+            for (const performed::WorkerRecords::Worker &worker :
+                 performed::WorkerRecords::workers(context().connection))
+                m_workers->addItem(worker.name, worker.number);
+            m_workers->setCurrentIndex(chosen.isValid() ? m_workers->findData(chosen) : -1);
+        });
     // No layout of the user's brings hidden costs back.
     grid()->restoreUserLayout();
     hideCosts();
@@ -563,6 +589,19 @@ void TfrmUdrzby::applyQuick(QuickItem item)
                                           m_shell.state.shortDateFormat);
     core::data::runShowingErrors(&context().prompt,
                                  [&] { filter()->applyText(periods.filterText(item)); });
+}
+
+void TfrmUdrzby::cbVyberPracPropertiesChange(int index)
+{
+    if (index < 0 || !isAdministrator())
+        return;
+    const quint32 worker = m_workers->itemData(index).toUInt();
+    const performed::WorkerRecords::Worker chosen{worker, m_workers->itemText(index)};
+    core::data::runShowingErrors(&context().prompt, [&] {
+        filter()->applyCondition(
+            std::make_shared<performed::WorkerRecords>(context().connection, worker),
+            chosen.caption());
+    });
 }
 
 void TfrmUdrzby::opened(const core::ScreenCall &call)

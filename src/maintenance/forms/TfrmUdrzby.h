@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QMenu;
 class QTabWidget;
 
@@ -48,6 +49,10 @@ public:
     // the machine register on the record's machine and its maintenance.
     void showKind();
     void showMachineCard();
+    // An administrator's worker chooser: the records on which the chosen
+    // worker has a worker row, within the list's rights.
+    void cbVyberPracPropertiesChange(int index);
+    QComboBox *workerChooser() const { return m_workers; }
     // "Export": "Seznam" the columns the list shows, "Soubor" every field;
     // the costs stay out for a user whose costs are hidden.
     void exportList(bool shownColumns);
@@ -93,6 +98,7 @@ private:
     shell::Shell &m_shell;
     QPointer<QObject> m_shellAlive;
     QMenu *m_quickMenu = nullptr;
+    QComboBox *m_workers = nullptr;
     QMenu *m_printMenu = nullptr;
     QMenu *m_exportMenu = nullptr;
     MaintenanceServiceMenu *m_serviceMenu = nullptr;
