@@ -8,6 +8,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmzak/JobScreens.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/DetailTabRights.h"
@@ -22,10 +23,13 @@
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/overrides/DesignOverlay.h"
 #include "ui/kit/ListSort.h"
 
 #include <QAction>
+#include <QTest>
 #include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
@@ -263,6 +267,61 @@ TEST_P(MaintenanceRegisterTest, TheWorkerChooserListsTheWorkersRecordsUntilAnoth
     r = openRegister();
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->workerChooser()->isVisible());
+    r->close();
+}
+
+// Insert on the list starts the run-time designer for an administrator with
+// the register's switch on: at the smallest size, kept while designing, and
+// its "Visible" item turns the control's override row.
+TEST_P(MaintenanceRegisterTest, InsertOnTheListStartsTheDesignerAtTheSmallestSize)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feUdrzby = ?"_s, {true, true});
+    insertRow(u"FormEditor"_s,
+              {{u"Lang"_s, 1},
+               {u"Form"_s, u"frmUdrzby"_s},
+               {u"Index"_s, 1},
+               {u"Name"_s, u"LMDButton9"_s},
+               {u"Button"_s, u"Karta stroje"_s},
+               {u"Visible"_s, true}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto pressInsert = [r] {
+        r->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(r));
+        r->grid()->setFocus();
+        QTest::keyClick(r->grid(), Qt::Key_Insert);
+    };
+    r->resize(1200, 800);
+    r->showTab(u"TabDetail"_s);
+    r->designer()->start();
+    EXPECT_FALSE(r->designer()->designing()) << "only from the list";
+    r->showTab(u"TabSeznam"_s);
+    pressInsert();
+    ASSERT_TRUE(r->designer()->designing());
+    EXPECT_EQ(r->size(), QSize(916, 627));
+    r->resize(1100, 700);
+    EXPECT_EQ(r->size(), QSize(916, 627)) << "not resized while designing";
+
+    auto *items = r->findChild<machines::MachineDesignerMenu *>();
+    ASSERT_TRUE(items);
+    items->prepare({u"LMDButton9"_s});
+    ASSERT_TRUE(items->visibleItem()->isVisible());
+    items->visibleItem()->trigger();
+    EXPECT_FALSE(db().scalar(u"SELECT Visible FROM FormEditor WHERE Form = 'frmUdrzby' "
+                             "AND Name = 'LMDButton9'"_s)
+                     .toBool());
+    r->findChild<ui::overrides::DesignOverlay *>()->setActive(false);
+    r->resize(1100, 700);
+    EXPECT_EQ(r->size(), QSize(1100, 700));
+    r->close();
+
+    // Not for another user.
+    logInRestricted();
+    r = openRegister();
+    ASSERT_TRUE(r);
+    r->showTab(u"TabSeznam"_s);
+    pressInsert();
+    EXPECT_FALSE(r->designer()->designing());
     r->close();
 }
 

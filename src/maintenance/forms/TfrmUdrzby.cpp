@@ -12,6 +12,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
 #include "core/services/forms/WaitCursor.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
@@ -25,6 +26,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridExcelExport.h"
 #include "ui/kit/RegisterFilter.h"
@@ -145,6 +147,14 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
     buildList();
     buildDetail();
     applyOverrides(u"frmUdrzby"_s, u"feUdrzby"_s);
+    new machines::MachineDesignerMenu(*this, context, u"frmUdrzby"_s);
+    m_designer =
+        new ui::forms::ScreenDesigner(*this, context,
+                                      {.formName = u"frmUdrzby"_s,
+                                       .switchField = u"feUdrzby"_s,
+                                       .listPage = listTab,
+                                       .list = grid(),
+                                       .administrator = [this] { return isAdministrator(); }});
 
     core::data::DataModules &modules = ui::forms::dataModules(context);
     modules.get<core::modules::TDM2>().setMaintenanceScreens(this);

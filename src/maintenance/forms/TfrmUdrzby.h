@@ -14,6 +14,9 @@ class QComboBox;
 class QMenu;
 class QTabWidget;
 
+namespace ui::forms {
+class ScreenDesigner;
+}
 namespace shell {
 class Shell;
 }
@@ -63,6 +66,8 @@ public:
     QMenu *exportMenu() const { return m_exportMenu; }
     MaintenanceServiceMenu *serviceMenu() const { return m_serviceMenu; }
     QTabWidget *detailTabs() const { return m_detailTabs; }
+    // "Editor formuláře" and the Insert key: the run-time designer.
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
     ui::forms::DatasetGrid *grid() const { return masterGrid(); }
 
     // tdm2::MaintenanceScreens: only the register's own part; the worker and
@@ -99,6 +104,7 @@ private:
     QPointer<QObject> m_shellAlive;
     QMenu *m_quickMenu = nullptr;
     QComboBox *m_workers = nullptr;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
     QMenu *m_printMenu = nullptr;
     QMenu *m_exportMenu = nullptr;
     MaintenanceServiceMenu *m_serviceMenu = nullptr;
