@@ -22,6 +22,8 @@
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
@@ -323,6 +325,48 @@ TEST_P(MaintenanceRegisterTest, InsertOnTheListStartsTheDesignerAtTheSmallestSiz
     pressInsert();
     EXPECT_FALSE(r->designer()->designing());
     r->close();
+}
+
+// One installation keeps a record's date and start as written for everybody
+// but an administrator; elsewhere every user may change them.
+TEST_P(MaintenanceRegisterTest, OneInstallationLetsOnlyAnAdministratorChangeTheDateAndStart)
+{
+    registry->setValue(u"MaintenanceRegisterFixedTimesInstallation"_s, u"F1"_s);
+    data->modules.context().registry = registry.get(); // the program's, as the login sets it
+    const auto editable = [this](const QString &field) {
+        TfrmUdrzby *r = openRegister();
+        EXPECT_TRUE(r);
+        if (!r)
+            return false;
+        r->showTab(u"TabDetail"_s);
+        auto *main = r->detailTabs()->widget(0)->findChild<ui::forms::FieldEditor *>(field);
+        if (!main)
+            if (auto *form = qobject_cast<ui::forms::FieldForm *>(r->detailTabs()->widget(0)))
+                main = form->editor(field);
+        EXPECT_TRUE(main) << field.toStdString();
+        const bool enabled = main && main->isEnabled();
+        r->close();
+        return enabled;
+    };
+    const struct
+    {
+        const char *installation;
+        bool restricted;
+        bool editable;
+    } cases[] = {
+        {"F1", false, true}, // an administrator
+        {"F1", true, false}, // another user of that installation
+        {"X9", true, true},  // another installation
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.installation) + (c.restricted ? " user" : " admin"));
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {QString::fromLatin1(c.installation)});
+        if (c.restricted && count(u"Uis"_s) < 2)
+            logInRestricted();
+        for (const QString &field : {u"Datum"_s, u"Zacatek"_s})
+            EXPECT_EQ(editable(field), c.editable) << field.toStdString();
+        EXPECT_TRUE(editable(u"Konec"_s));
+    }
 }
 
 TEST_P(MaintenanceRegisterTest, ARestrictedUserNeverSeesAnotherMachinesRecords)

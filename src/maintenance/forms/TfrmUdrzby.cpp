@@ -11,6 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "machines/forms/MachineDesignerMenu.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
@@ -465,8 +466,9 @@ void TfrmUdrzby::buildDetail()
         const QString name = QString::fromLatin1(tab.name);
         QWidget *sheet = nullptr;
         if (name == u"TabSheet1"_s) {
-            sheet = new ui::forms::FieldForm(record, mainFields, trContext, context().prompt,
-                                             m_detailTabs);
+            m_mainForm = new ui::forms::FieldForm(record, mainFields, trContext, context().prompt,
+                                                  m_detailTabs);
+            sheet = m_mainForm;
         } else if (name == u"TabSheet2"_s) {
             sheet = new QWidget(m_detailTabs);
             auto *column = new QVBoxLayout(sheet);
@@ -575,6 +577,14 @@ void TfrmUdrzby::showEvent(QShowEvent *event)
     if (auto *card = findChild<QPushButton *>(u"LMDButton9"_s))
         card->setEnabled(m_shell.itemEnabled(u"mniStroje"_s));
     m_rightsNote->setVisible(!isAdministrator());
+    // One installation keeps the record's date and start as written for
+    // everybody but an administrator.
+    const bool fixedTimes = !isAdministrator()
+        && core::modules::tdm2::installationRule(tdm(context()),
+                                                 u"MaintenanceRegisterFixedTimesInstallation"_s);
+    for (const QString &field : {u"Datum"_s, u"Zacatek"_s})
+        if (ui::forms::FieldEditor *editor = m_mainForm->editor(field))
+            editor->setEnabled(!fixedTimes);
     // The worker chooser is the administrator's.
     m_workers->setVisible(isAdministrator());
     if (isAdministrator())

@@ -15,6 +15,7 @@ class QMenu;
 class QTabWidget;
 
 namespace ui::forms {
+class FieldForm;
 class ScreenDesigner;
 }
 namespace shell {
@@ -104,6 +105,7 @@ private:
     QPointer<QObject> m_shellAlive;
     QMenu *m_quickMenu = nullptr;
     QComboBox *m_workers = nullptr;
+    ui::forms::FieldForm *m_mainForm = nullptr; // the main tab's fields
     ui::forms::ScreenDesigner *m_designer = nullptr;
     QMenu *m_printMenu = nullptr;
     QMenu *m_exportMenu = nullptr;
