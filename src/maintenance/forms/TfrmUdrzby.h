@@ -17,7 +17,7 @@ class QTabWidget;
 namespace ui::forms {
 class FieldForm;
 class ScreenDesigner;
-}
+} // namespace ui::forms
 namespace shell {
 class Shell;
 }
