@@ -8,6 +8,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmzak/JobScreens.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/DetailTabRights.h"
@@ -21,11 +22,17 @@
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/overrides/DesignOverlay.h"
 #include "ui/kit/ListSort.h"
 
 #include <QAction>
+#include <QTest>
+#include <QComboBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -203,6 +210,163 @@ TEST_P(MaintenanceRegisterTest, QuickPeriodsInJanuaryAndTheKindsLightTheLamp)
     EXPECT_FALSE(r->filter()->lit());
     EXPECT_EQ(shown().size(), 5);
     r->close();
+}
+
+// An administrator's worker chooser lists the records the worker worked on
+// (a machine number with an apostrophe bound, not spliced); another filter or
+// the lamp replaces it, and the lamp switched off empties the chooser.
+TEST_P(MaintenanceRegisterTest, TheWorkerChooserListsTheWorkersRecordsUntilAnotherFilter)
+{
+    record(u"O'Neil"_s, 1, u"Oprava"_s, QDate(2024, 12, 2));
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Prijmeni"_s, u"Bílý"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    const auto worked = [this](int worker, const QString &machine, int number) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, QDateTime(QDate(2024, 12, 1), QTime(0, 0))}});
+    };
+    worked(7, u"L-01"_s, 2);
+    worked(7, u"O'Neil"_s, 1);
+    worked(8, u"L-01"_s, 1);
+    worked(8, u"P-7"_s, 2); // another worker on the same numbers of other machines
+    worked(8, u"L-01"_s, 3);
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    QComboBox *chooser = r->workerChooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->isVisible()) << "an administrator's";
+    const int eva = chooser->findData(7u);
+    ASSERT_GE(eva, 0);
+    EXPECT_EQ(chooser->itemText(eva), u"Malá Eva"_s);
+    EXPECT_EQ(chooser->itemText(0), u"Bílý Jan"_s) << "by surname";
+    chooser->setCurrentIndex(eva);
+    Q_EMIT chooser->activated(eva);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/2"_s, u"O'Neil/1"_s}));
+    EXPECT_TRUE(r->filter()->lit());
+    EXPECT_EQ(r->filter()->text(), u"[7] Malá Eva"_s);
+
+    // A quick period replaces the worker's filter.
+    r->applyQuick(Item::Repairs);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s, u"O'Neil/1"_s, u"P-7/1"_s}));
+    const int jan = chooser->findData(8u);
+    chooser->setCurrentIndex(jan);
+    Q_EMIT chooser->activated(jan);
+    EXPECT_EQ(shown(), (QStringList{u"L-01/1"_s, u"L-01/3"_s, u"P-7/2"_s}));
+    r->filterClicked();
+    EXPECT_FALSE(r->filter()->lit());
+    EXPECT_EQ(chooser->currentIndex(), -1);
+    EXPECT_EQ(shown().size(), 6);
+    r->close();
+
+    // Hidden for every other user.
+    logInRestricted();
+    r = openRegister();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->workerChooser()->isVisible());
+    r->close();
+}
+
+// Insert on the list starts the run-time designer for an administrator with
+// the register's switch on: at the smallest size, kept while designing, and
+// its "Visible" item turns the control's override row.
+TEST_P(MaintenanceRegisterTest, InsertOnTheListStartsTheDesignerAtTheSmallestSize)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feUdrzby = ?"_s, {true, true});
+    insertRow(u"FormEditor"_s,
+              {{u"Lang"_s, 1},
+               {u"Form"_s, u"frmUdrzby"_s},
+               {u"Index"_s, 1},
+               {u"Name"_s, u"LMDButton9"_s},
+               {u"Button"_s, u"Karta stroje"_s},
+               {u"Visible"_s, true}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    const auto pressInsert = [r] {
+        r->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(r));
+        r->grid()->setFocus();
+        QTest::keyClick(r->grid(), Qt::Key_Insert);
+    };
+    r->resize(1200, 800);
+    r->showTab(u"TabDetail"_s);
+    r->designer()->start();
+    EXPECT_FALSE(r->designer()->designing()) << "only from the list";
+    r->showTab(u"TabSeznam"_s);
+    pressInsert();
+    ASSERT_TRUE(r->designer()->designing());
+    EXPECT_EQ(r->size(), QSize(916, 627));
+    r->resize(1100, 700);
+    EXPECT_EQ(r->size(), QSize(916, 627)) << "not resized while designing";
+
+    auto *items = r->findChild<machines::MachineDesignerMenu *>();
+    ASSERT_TRUE(items);
+    items->prepare({u"LMDButton9"_s});
+    ASSERT_TRUE(items->visibleItem()->isVisible());
+    items->visibleItem()->trigger();
+    EXPECT_FALSE(db().scalar(u"SELECT Visible FROM FormEditor WHERE Form = 'frmUdrzby' "
+                             "AND Name = 'LMDButton9'"_s)
+                     .toBool());
+    r->findChild<ui::overrides::DesignOverlay *>()->setActive(false);
+    r->resize(1100, 700);
+    EXPECT_EQ(r->size(), QSize(1100, 700));
+    r->close();
+
+    // Not for another user.
+    logInRestricted();
+    r = openRegister();
+    ASSERT_TRUE(r);
+    r->showTab(u"TabSeznam"_s);
+    pressInsert();
+    EXPECT_FALSE(r->designer()->designing());
+    r->close();
+}
+
+// One installation keeps a record's date and start as written for everybody
+// but an administrator; elsewhere every user may change them.
+TEST_P(MaintenanceRegisterTest, OneInstallationLetsOnlyAnAdministratorChangeTheDateAndStart)
+{
+    registry->setValue(u"MaintenanceRegisterFixedTimesInstallation"_s, u"F1"_s);
+    data->modules.context().registry = registry.get(); // the program's, as the login sets it
+    const auto editable = [this](const QString &field) {
+        TfrmUdrzby *r = openRegister();
+        EXPECT_TRUE(r);
+        if (!r)
+            return false;
+        r->showTab(u"TabDetail"_s);
+        auto *main = r->detailTabs()->widget(0)->findChild<ui::forms::FieldEditor *>(field);
+        if (!main)
+            if (auto *form = qobject_cast<ui::forms::FieldForm *>(r->detailTabs()->widget(0)))
+                main = form->editor(field);
+        EXPECT_TRUE(main) << field.toStdString();
+        const bool enabled = main && main->isEnabled();
+        r->close();
+        return enabled;
+    };
+    const struct
+    {
+        const char *installation;
+        bool restricted;
+        bool editable;
+    } cases[] = {
+        {"F1", false, true}, // an administrator
+        {"F1", true, false}, // another user of that installation
+        {"X9", true, true},  // another installation
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.installation) + (c.restricted ? " user" : " admin"));
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {QString::fromLatin1(c.installation)});
+        if (c.restricted && count(u"Uis"_s) < 2)
+            logInRestricted();
+        for (const QString &field : {u"Datum"_s, u"Zacatek"_s})
+            EXPECT_EQ(editable(field), c.editable) << field.toStdString();
+        EXPECT_TRUE(editable(u"Konec"_s));
+    }
 }
 
 TEST_P(MaintenanceRegisterTest, ARestrictedUserNeverSeesAnotherMachinesRecords)

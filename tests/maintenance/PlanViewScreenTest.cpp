@@ -26,12 +26,16 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
+#include "ui/kit/GridFind.h"
+#include "ui/kit/ListSort.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
@@ -70,8 +74,10 @@ protected:
                 return false;
             if (event->type() == QEvent::Show) {
                 ++m_test.entries;
-                QTimer::singleShot(0, form, &QDialog::reject);
-            } else if (event->type() == QEvent::Hide) {
+                if (!m_test.entriesSave)
+                    QTimer::singleShot(0, form, &QDialog::reject);
+
+            } else if (event->type() == QEvent::Hide && !m_test.entriesSave) {
                 // Its half-saved record goes, so every write-off starts afresh.
                 for (const QString &table : {u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
                                              u"UdrzbyMat"_s, u"UkonyUdrzby"_s})
@@ -212,6 +218,7 @@ protected:
 
     std::unique_ptr<EntryWatch> entryWatch;
     int entries = 0;
+    bool entriesSave = false; // the entries shown save themselves (the bulk run)
 };
 
 TEST_P(PlanViewScreenTest, CelkovyPlanOpensTheOneViewOnTheMachinesRow)
@@ -408,6 +415,29 @@ TEST_P(PlanViewScreenTest, MarksNeedAFilterSkipOtherKindsAndStayTheOwners)
     EXPECT_EQ(entries, 1);
 }
 
+// "Hromadný zápis" hands each of the user's marks to the entry, which saves
+// the record by itself: performed for "A", not performed for "N".
+TEST_P(PlanViewScreenTest, TheBulkWriteOffsEntriesSaveTheirRecordsByThemselves)
+{
+    db().exec(u"UPDATE Plan SET RZap = 'A', RZapUIS = 1 WHERE EvidCisloStroje = 'M1' AND PC = 5"_s);
+    db().exec(u"UPDATE Plan SET RZap = 'N', RZapUIS = 1, Message = 'stroj stál' "
+              "WHERE EvidCisloStroje = 'M1' AND PC = 6"_s);
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    entriesSave = true;
+    // The run's question, then each record's own confirmation.
+    for (int answer = 0; answer < 3; ++answer)
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+    view->marksMenu()->findChild<QAction *>(u"Hromadnzpis1"_s)->trigger();
+    EXPECT_EQ(entries, 2) << prompt.texts().join(u'|').toStdString();
+    const auto rows = db().select(
+        u"SELECT ProfPC, JeNeprov FROM Udrzby WHERE EvidCisloStroje = 'M1' ORDER BY ProfPC"_s);
+    QStringList saved;
+    while (rows->next())
+        saved << rows->value(0).toString() + u'/' + QString::number(rows->value(1).toBool());
+    EXPECT_EQ(saved, (QStringList{u"5/0"_s, u"6/1"_s})) << prompt.texts().join(u'|').toStdString();
+}
+
 TEST_P(PlanViewScreenTest, WriteOffGoesThroughTheMachineRegisterAndItsFilter)
 {
     TfrmPlan *view = openFromMachinePlan();
@@ -501,6 +531,111 @@ TEST_P(PlanViewScreenTest, TheWorkPermitsChooseTicksAndCloseWithOk)
     window->shell().screens.open(u"TfrmPlan"_s);
     EXPECT_FALSE(view->selectionMode()) << "another opening is the plain view";
     EXPECT_FALSE(view->findChild<QPushButton *>(u"btnZapsat"_s)->isHidden());
+}
+
+// A title click turns the order of the columns with two indexes and sets
+// the one index of the others.
+TEST_P(PlanViewScreenTest, TitleClicksTurnOrSetTheListsIndex)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    const ui::kit::ListSort sort(view->behaviour().declaration().list.sort);
+    const struct
+    {
+        const char *field;
+        bool marked, descending;
+        const char *expected; // nullptr: the column does not sort
+    } cases[] = {
+        {"Nazev", false, false, "byNazevAsc"},    {"Nazev", true, false, "byNazevDes"},
+        {"Nazev", true, true, "byNazevAsc"},      {"Umisteni", false, false, "byUmisteni"},
+        {"Umisteni", true, false, "byUmisteni"},  {"Str01", false, false, "byStr01"},
+        {"DatumPuv", false, false, "byDatumPuv"}, {"Message", false, false, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto choice = sort.afterClick(QString::fromLatin1(c.field), c.marked, c.descending);
+        EXPECT_EQ(choice ? choice->index : QString(), QString::fromLatin1(c.expected))
+            << c.field << ' ' << c.marked << c.descending;
+        if (choice)
+            EXPECT_NO_THROW(plan().setIndexName(choice->index)) << c.field;
+    }
+}
+
+// "SOP/SMP" opens the row's kind on its documents; the kind button of a row
+// without a kind stands on the first kind named after the machine.
+TEST_P(PlanViewScreenTest, SopSmpShowsTheRowsKindsDocumentsAndAnEmptyKindTheMachinesFirstKind)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"S1"_s});
+    db().exec(u"UPDATE Stroje SET Zkratka = ? WHERE EvidCislo = 'M1'"_s, {u"LIS"_s});
+    registry->setValue(u"SopSmpInstallations"_s, u"S1"_s);
+    for (const QString &kind : {u"ALFA"_s, u"LIS-B"_s, u"LIS-C"_s, u"Revize1"_s})
+        insertRow(u"StupneUdrzby"_s, {{u"Nazev"_s, kind}, {u"Interval"_s, 30}});
+    planRow(u"M1"_s, QString(), 9, day(10));
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    auto *sop = view->findChild<QPushButton *>(u"btnSolvanesop"_s);
+    ASSERT_TRUE(sop);
+    EXPECT_FALSE(sop->isHidden());
+    const auto openedOn = [this](QString &kind, QString &tab) {
+        whenModalShows([&](QWidget &modal) {
+            auto *kinds = qobject_cast<ui::forms::RegisterWindow *>(&modal);
+            ASSERT_TRUE(kinds);
+            EXPECT_EQ(kinds->objectName(), u"TfrmStupneUdrzby"_s);
+            kind = module<core::modules::TDM>().fftStupneUdrzby[u"Nazev"_s].asString();
+            tab = kinds->tabs()->currentWidget()->objectName();
+        });
+    };
+    QString kind, tab;
+    ASSERT_TRUE(plan().locate(u"PC"_s, {5}));
+    openedOn(kind, tab);
+    sop->click();
+    EXPECT_EQ(kind, u"Revize1"_s);
+    EXPECT_EQ(tab, u"tabDokumenty"_s);
+
+    ASSERT_TRUE(plan().locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 9}));
+    kind.clear();
+    tab.clear();
+    openedOn(kind, tab);
+    view->SMDBGrid1EditButtonClick(u"DruhUdrzby"_s);
+    EXPECT_EQ(kind, u"LIS-B"_s) << "the machine's abbreviation starts its name";
+    EXPECT_NE(tab, u"tabDokumenty"_s);
+
+    registry->setValue(u"SopSmpInstallations"_s, u"X"_s);
+    view->close();
+    window->shell().screens.open(u"TfrmPlan"_s);
+    EXPECT_TRUE(sop->isHidden()) << "another installation";
+}
+
+// "Najít" finds the start of a value in the chosen column, from the first
+// row, and says when nothing starts so.
+TEST_P(PlanViewScreenTest, FindMatchesTheStartOfTheValueAndSaysWhenNothingIsFound)
+{
+    TfrmPlan *view = openFromMachinePlan();
+    ASSERT_TRUE(view);
+    plan().first();
+    const auto search = [](QWidget &dialog, const QString &text) {
+        auto *fields = dialog.findChild<QComboBox *>(u"cbField"_s);
+        fields->setCurrentIndex(fields->findData(u"EvidCisloStroje"_s));
+        dialog.findChild<QLineEdit *>(u"edtText"_s)->setText(text);
+        dialog.findChild<QPushButton *>(u"btnFind"_s)->click();
+    };
+    QVariant match;
+    QString afterFirst;
+    whenModalShows([&](QWidget &dialog) {
+        match = dialog.findChild<QComboBox *>(u"cbMatch"_s)->currentData();
+        whenModalShows([&](QWidget &next) {
+            afterFirst = plan()[u"EvidCisloStroje"_s].asString();
+            whenModalShows(
+                [](QWidget &last) { last.findChild<QPushButton *>(u"btnZpet"_s)->click(); });
+            search(next, u"m2"_s);
+        });
+        search(dialog, u"2"_s); // inside "M2", not at its start
+    });
+    view->findChild<QPushButton *>(u"btnNajit"_s)->click();
+    EXPECT_EQ(match.toInt(), int(ui::kit::GridFind::Match::Start));
+    EXPECT_EQ(afterFirst, u"M1"_s) << "nothing starts with 2";
+    EXPECT_TRUE(prompt.texts().join(u'|').contains(u"nebyl nalezen"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(plan()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanViewScreenTest);
@@ -843,6 +978,16 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
 {
     eva();
     db().exec(u"UPDATE Pracovnici SET KodProfs = 'ZAM'"_s);
+    {
+        // Her photo, a tall one.
+        QImage photo(30, 90, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        db().exec(u"UPDATE Pracovnici SET Foto = ? WHERE OsobniCislo = 7"_s, {png});
+    }
     db().exec(u"UPDATE Plan SET ImplHodin = 2 WHERE EvidCisloStroje = 'M1' AND PC = 6"_s);
     insertRow(u"Pracovnici"_s,
               {{u"OsobniCislo"_s, 8},
@@ -875,8 +1020,17 @@ TEST_P(PlanViewScreenTest, TheRowsWorkerPlanningPlansAndRemovesAWorkerOnTheTimeA
             return;
         EXPECT_EQ(scheduler->planLabel()->text(), u"M1/Revize1/6"_s);
         const QDate day(2025, 1, 20);
+        const auto photo = scheduler->findChild<QLabel *>(u"imgFoto"_s);
+        ASSERT_TRUE(photo);
+        EXPECT_FALSE(photo->isVisibleTo(scheduler)) << "nobody chosen yet";
         scheduler->view()->selectTime(7, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
         EXPECT_TRUE(scheduler->planButton()->isVisibleTo(scheduler));
+        EXPECT_TRUE(photo->isVisibleTo(scheduler)) << "the chosen worker's photo";
+        EXPECT_EQ(photo->pixmap().size(), QSize(80, 60));
+        EXPECT_EQ(scheduler->findChild<QLabel *>(u"lPracovnik"_s)->text(), u"Malá Eva"_s);
+        scheduler->view()->selectTime(8, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
+        EXPECT_FALSE(photo->isVisibleTo(scheduler)) << "Jan has none";
+        scheduler->view()->selectTime(7, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(8, 15)));
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         scheduler->naplanovat();
         planned = db().scalar(u"SELECT COUNT(*) FROM PlanPrac WHERE OsobniCislo = 7 AND "

@@ -8,6 +8,7 @@
 #include "maintenance/planview/PlanQuickFilters.h"
 #include "maintenance/planview/PlanRowActions.h"
 #include "maintenance/planview/QuickMarks.h"
+#include "maintenance/planview/WorkerPhoto.h"
 
 using namespace Qt::StringLiterals;
 using namespace maintenance::planview;
@@ -128,6 +129,39 @@ TEST(PlanQuickFiltersTest, TheRefreshMovesOnlyTheStampedDay)
         << "the 1st is not inside the 11th";
     EXPECT_FALSE(PlanQuickFilters::rolledOver(u"TypUdr = 'Oprava'"_s, QDate(2025, 1, 1),
                                               QDate(2025, 1, 2), format));
+}
+
+// A landscape photo fills the box's width, any other its height, centred on
+// the background.
+TEST(WorkerPhotoTest, FitsTheLongerSideCentredOnTheBackground)
+{
+    const struct
+    {
+        QSize source;
+        QRect picture; // where it lands in the 80 x 60 box
+    } cases[] = {
+        {{160, 40}, {0, 20, 80, 20}},  // landscape: the width
+        {{30, 90}, {30, 0, 20, 60}},   // portrait: the height
+        {{120, 120}, {10, 0, 60, 60}}, // square counts as portrait
+        {{400, 200}, {0, 10, 80, 40}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source.width());
+        QImage source(c.source, QImage::Format_RGB32);
+        source.fill(Qt::red);
+        const QImage fitted = maintenance::planview::fittedPhoto(
+            source, maintenance::planview::workerPhotoBox, Qt::white);
+        ASSERT_EQ(fitted.size(), QSize(80, 60));
+        for (const QPoint at : {c.picture.topLeft(), c.picture.bottomRight(), c.picture.center()})
+            EXPECT_EQ(fitted.pixelColor(at), QColor(Qt::red)) << at.x() << ',' << at.y();
+        for (const QPoint at :
+             {c.picture.topLeft() - QPoint(1, 1), c.picture.bottomRight() + QPoint(1, 1)})
+            if (QRect(0, 0, 80, 60).contains(at))
+                EXPECT_EQ(fitted.pixelColor(at), QColor(Qt::white)) << at.x() << ',' << at.y();
+    }
+    EXPECT_EQ(maintenance::planview::fittedPhoto({}, {80, 60}, Qt::white).pixelColor(40, 30),
+              QColor(Qt::white))
+        << "an unreadable photo leaves the background";
 }
 
 TEST(PlanRowActionsTest, TheJobIsTheNumberInTheFirstBrackets)

@@ -41,12 +41,12 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridFindDialog.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/FormEditorHost.h"
-#include "ui/overrides/DesignOverlay.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -229,16 +229,13 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     new ReportServiceMenu(*this);
     applyOverrides(u"frmHlaseni"_s, u"feHlaseni"_s);
     new machines::MachineDesignerMenu(*this, context, u"frmHlaseni"_s);
-    // The list's "Editor formuláře" starts it under the same conditions.
-    if (QAction *editor = m_grid->popupMenu()
-            ? m_grid->popupMenu()->findChild<QAction *>(u"FormEditor1"_s)
-            : nullptr) {
-        disconnect(editor, &QAction::triggered, this, nullptr);
-        connect(editor, &QAction::triggered, this, &TfrmHlaseni::FormEditor1Click);
-    }
-    auto *designerKey = new QShortcut(Qt::Key_Insert, this);
-    designerKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(designerKey, &QShortcut::activated, this, &TfrmHlaseni::FormEditor1Click);
+    m_designer = new ui::forms::ScreenDesigner(
+        *this, context,
+        {.formName = u"frmHlaseni"_s,
+         .switchField = u"feHlaseni"_s,
+         .listPage = listTab,
+         .list = m_grid,
+         .administrator = [this] { return tdm(this->context()).loggedUserIsAdministrator(); }});
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
     connect(&list, &core::data::Dataset::rowChanged, this, &TfrmHlaseni::DBEdit14Change);
@@ -1224,22 +1221,7 @@ void TfrmHlaseni::findInDescriptions(const QString &text, bool matchCase)
 
 void TfrmHlaseni::FormEditor1Click()
 {
-    const core::schema::ParamRow param(context().connection);
-    if (!tdm(context()).loggedUserIsAdministrator() || !param.value(u"FormEditor"_s).toBool()
-        || !param.value(u"feHlaseni"_s).toBool() || !context().formEditor
-        || tabs()->currentWidget() != page(listTab))
-        return;
-    // The designer works on the form at its smallest size.
-    resize(minimumSize());
-    if (context().formEditor->SetFilterFormCaption(this, u"frmHlaseni"_s))
-        m_designer = findChild<ui::overrides::DesignOverlay *>();
-}
-
-void TfrmHlaseni::resizeEvent(QResizeEvent *event)
-{
-    RegisterWindow::resizeEvent(event);
-    if (m_designer && m_designer->isActive() && size() != minimumSize())
-        resize(minimumSize());
+    m_designer->start();
 }
 
 bool TfrmHlaseni::cancelEntry(const QString &question, bool fromMainWindow)

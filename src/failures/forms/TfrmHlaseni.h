@@ -30,8 +30,8 @@ class TableDataset;
 namespace shell {
 class Shell;
 }
-namespace ui::overrides {
-class DesignOverlay;
+namespace ui::forms {
+class ScreenDesigner;
 }
 
 namespace failures {
@@ -190,8 +190,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // While the designer runs the form keeps its size.
-    void resizeEvent(QResizeEvent *event) override;
     // A click on the form or a key press arms the repair button's drop-down.
     void mousePressEvent(QMouseEvent *event) override;
     // Files dropped while "Dokumenty" shows are the report's documents.
@@ -254,7 +252,7 @@ private:
     bool m_picking = false;
     bool m_locateOnClose = false;
     bool m_guarding = false;
-    QPointer<ui::overrides::DesignOverlay> m_designer;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
 };
 
 } // namespace failures

@@ -20,6 +20,7 @@
 #include "machines/forms/PlanResourcesTab.h"
 #include "machines/forms/PlanRowRoles.h"
 #include "machines/plan/PlanDateUnfix.h"
+#include "maintenance/EntryFlags.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "maintenance/planning/PlanRunStart.h"
 #include "maintenance/planning/PlanningRun.h"
@@ -87,10 +88,13 @@ PlanTab::PlanTab(core::AppContext &context, shell::Shell &shell, Host host, QWid
     plan::WriteOffGate::Hooks hooks;
     hooks.replan = [this] { replanMachine(); };
     hooks.subtreeShown = [this] { return m_host.subtreeShown && m_host.subtreeShown(); };
-    hooks.openEntry = [this] {
+    hooks.openEntry = [this](const QString &bulkMarker, bool personalRepair) {
         // The entry takes the plan row current in fftPlanDetail.
         if (registered(u"TfrmZapisUdrzby"_s))
-            m_shell.screens.open(u"TfrmZapisUdrzby"_s);
+            m_shell.screens.open(u"TfrmZapisUdrzby"_s,
+                                 maintenance::entry::EntryFlags{.bulkMarker = bulkMarker,
+                                                                .personalRepair = personalRepair}
+                                     .toArgument());
     };
     hooks.closeFailureReports = [] {
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -538,8 +542,11 @@ void PlanTab::SMDBGrid1EditButtonClick(const QString &field)
             return;
         maintenance::kinds::KindPickerRequest request;
         request.current = p[u"DruhUdrzby"_s].asString();
-        if (request.current.isEmpty())
+        if (request.current.isEmpty()) {
+            // The first kind named after the machine's abbreviation.
             request.current = m.fftStroje[u"Zkratka"_s].asString();
+            request.currentPrefix = true;
+        }
         request.typeReadOnly = true;
         request.hideCopy = true;
         core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -608,6 +615,7 @@ void PlanTab::btnSolvanesopClick()
     request.current = p[u"DruhUdrzby"_s].asString();
     request.typeReadOnly = true;
     request.hideCopy = true;
+    request.tab = u"tabDokumenty"_s;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_shell.screens.open(u"TfrmStupneUdrzby"_s, request.toArgument());
     });

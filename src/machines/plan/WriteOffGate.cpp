@@ -299,7 +299,7 @@ WriteOffGate::Outcome WriteOffGate::gate(const QString &bulkMarker, bool persona
     if (m_hooks.busy)
         m_hooks.busy(false);
     if (m_hooks.openEntry)
-        m_hooks.openEntry();
+        m_hooks.openEntry(bulkMarker, personalRepair);
     return Outcome::Entered;
 }
 

@@ -59,8 +59,9 @@ public:
         std::function<void()> replan;
         // The whole-subtree view is shown (its rows may be of other machines).
         std::function<bool()> subtreeShown;
-        // Opens the maintenance entry modally and returns when it is closed.
-        std::function<void()> openEntry;
+        // Opens the maintenance entry modally and returns when it is closed;
+        // a bulk write-off's entry saves its record by itself.
+        std::function<void(const QString &bulkMarker, bool personalRepair)> openEntry;
         // Closes the failure report register when it shows.
         std::function<void()> closeFailureReports;
         // The wait cursor.

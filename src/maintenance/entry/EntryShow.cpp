@@ -1,5 +1,7 @@
 #include "maintenance/entry/EntryShow.h"
 
+#include "maintenance/entry/EntrySession.h"
+
 #include "core/app/Clock.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
@@ -10,6 +12,7 @@
 #include "core/modules/TDM2.h"
 #include "maintenance/WorkReportDefects.h"
 #include "maintenance/entry/EntryRows.h"
+#include "maintenance/entry/EntrySession.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/kinds/KindDescription.h"
 
@@ -36,7 +39,6 @@ EntryShow::EntryShow(core::data::DataModules &modules)
 
 void EntryShow::run(const EntryState &state)
 {
-    Q_UNUSED(state);
     auto &dm = m_modules.get<core::modules::TDM>();
     auto &dm2 = m_modules.get<core::modules::TDM2>();
     TableDataset &record = dm.fftUdrzbyAll;
@@ -59,6 +61,9 @@ void EntryShow::run(const EntryState &state)
                 kinds::KindDescription::popis40(record[u"Poznamka"_s].asString().simplified());
         record.post();
         loginNote();
+        // The bulk run's "N": the record is one not performed.
+        if (state.isBulkNotPerformed())
+            NotPerformed::run(m_modules);
         scope.commit();
     } catch (...) {
         reread(record);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "maintenance/EntryFlags.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -27,16 +29,6 @@ struct PlanRow
     int report = 0;           // PorHlas
     int toolMovement = 0;     // PorPoh
     bool hasMaterial = false; // PlanMat rows exist
-};
-
-// How the entry was started. Only the machine register's write-off opens
-// the entry today; the other openers set their flag here once they exist.
-struct EntryFlags
-{
-    QString bulkMarker;          // HromadnyZapis: empty, "A" or "N"
-    bool fromJob = false;        // ZapisZeZakazky
-    bool personalRepair = false; // OsobniOprava
-    bool readOnlyLifted = false; // ZrusenReadOnly (the gate's ReadOnlyLift)
 };
 
 // The entry's form-level state: the plan row, the flags its openers set and

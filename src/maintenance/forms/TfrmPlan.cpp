@@ -29,6 +29,7 @@
 #include "core/data/ReadOnlyMode.h"
 #include "core/filter/CurrentUserMacro.h"
 #include "core/login/UserFlags.h"
+#include "maintenance/kinds/KindPickerRequest.h"
 #include "maintenance/planview/PlanListColours.h"
 #include "maintenance/planview/PlanListTotals.h"
 #include "maintenance/planview/PlanViewDeclaration.h"
@@ -41,6 +42,7 @@
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/PickListDelegate.h"
 #include "ui/forms/ScreenServices.h"
@@ -54,6 +56,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -347,6 +350,22 @@ void TfrmPlan::buildList()
     m_card->setToolTip(tr("Odskok na kartu stroje"));
     connect(m_card, &QPushButton::clicked, this, &TfrmPlan::LMDButton5Click);
     row->addWidget(m_card);
+
+    // "SOP/SMP" of the installations that keep their procedures with the kinds.
+    m_sop = new QPushButton(tr("SOP/SMP"), this);
+    m_sop->setObjectName(u"btnSolvanesop"_s);
+    m_sop->setVisible(false);
+    connect(m_sop, &QPushButton::clicked, this, &TfrmPlan::btnSolvanesopClick);
+    row->addWidget(m_sop);
+
+    auto *find = new QPushButton(tr("Najít"), this);
+    find->setObjectName(u"btnNajit"_s);
+    connect(find, &QPushButton::clicked, this, &TfrmPlan::findInList);
+    auto *findKey = new QShortcut(QKeySequence::Find, grid);
+    findKey->setContext(Qt::WidgetShortcut);
+    connect(findKey, &QShortcut::activated, this, &TfrmPlan::findInList);
+    connect(grid, &ui::forms::TSMDBGrid::searchRequested, this, &TfrmPlan::findInList);
+    row->addWidget(find);
 
     m_printMenus = new PlanPrintMenus(
         context(), m_shell, *grid, [this] { return FiltrPlanPopis(); }, this);
@@ -760,6 +779,8 @@ void TfrmPlan::readSettings()
         buttons->setEnabled(filters);
     m_exceptions->setEnabled(filters);
     m_card->setEnabled(hasRight(u"mniStroje"_s));
+    // The machine plan tab's setting: one list of installations for both.
+    m_sop->setVisible(installationIn(u"SopSmpInstallations"_s));
 }
 
 bool TfrmPlan::installationIn(const QString &settingKey) const
@@ -1065,6 +1086,30 @@ void TfrmPlan::SMDBGrid1EditButtonClick(const QString &field)
         if (m.fftPlanDetail.locate(planKey, row.values()))
             machines->planTab()->SMDBGrid1EditButtonClick(field);
     });
+}
+
+void TfrmPlan::btnSolvanesopClick()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!plan.isActive() || plan.isEmpty() || !m_shell.screens.contains(u"TfrmStupneUdrzby"_s))
+        return;
+    // The row's kind on its documents; a row without a kind stands on none.
+    kinds::KindPickerRequest request;
+    request.current = plan[u"DruhUdrzby"_s].asString();
+    request.typeReadOnly = true;
+    request.hideCopy = true;
+    request.tab = u"tabDokumenty"_s;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_shell.screens.open(u"TfrmStupneUdrzby"_s, request.toArgument());
+    });
+}
+
+void TfrmPlan::findInList()
+{
+    // The start of the value in the column the user stands in, from the
+    // first row.
+    ui::forms::GridFindDialog::run(*masterGrid(), context().prompt, this,
+                                   ui::kit::GridFind::Match::Start);
 }
 
 void TfrmPlan::Dozakzek1Click()

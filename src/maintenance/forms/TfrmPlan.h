@@ -72,6 +72,10 @@ public:
     // The list's buttons and menus.
     void btnZapsatClick();
     void LMDButton5Click();
+    // "SOP/SMP": the row's kind in the kinds register on its documents.
+    void btnSolvanesopClick();
+    // "Najít" (Ctrl+F in the list).
+    void findInList();
     void quickFilter(planview::PlanQuickFilters::Item item);
     void LMDButton3Click();
     void Dozakzek1Click();
@@ -147,6 +151,7 @@ private:
     QTimer *m_timer = nullptr;
     QPushButton *m_writeOff = nullptr;
     QPushButton *m_card = nullptr;
+    QPushButton *m_sop = nullptr;
     QPushButton *m_exceptions = nullptr;
     QPushButton *m_quickButton = nullptr;
     QAction *m_currentMonth = nullptr;

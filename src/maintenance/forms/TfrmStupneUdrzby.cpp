@@ -229,6 +229,8 @@ TfrmStupneUdrzby::TfrmStupneUdrzby(core::AppContext &context, shell::Shell &shel
     applyOverrides(u"frmStupneUdrzby"_s, u"feStupneUdrzby"_s);
     // From the menu the user's input filter of the list applies.
     RegisterWindow::opened(core::ScreenCall{owner, {}, fromMenu});
+    if (!request.tab.isEmpty())
+        showTab(request.tab);
 }
 
 TfrmStupneUdrzby::~TfrmStupneUdrzby()

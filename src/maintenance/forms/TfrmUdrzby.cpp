@@ -11,11 +11,14 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMzak.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "maintenance/forms/MaintenanceServiceMenu.h"
 #include "maintenance/register/DetailTabRights.h"
 #include "maintenance/register/ListRowColour.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "maintenance/register/WorkerRecords.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/Shell.h"
@@ -24,14 +27,17 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridExcelExport.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -142,6 +148,14 @@ TfrmUdrzby::TfrmUdrzby(core::AppContext &context, shell::Shell &shell, QWidget *
     buildList();
     buildDetail();
     applyOverrides(u"frmUdrzby"_s, u"feUdrzby"_s);
+    new machines::MachineDesignerMenu(*this, context, u"frmUdrzby"_s);
+    m_designer =
+        new ui::forms::ScreenDesigner(*this, context,
+                                      {.formName = u"frmUdrzby"_s,
+                                       .switchField = u"feUdrzby"_s,
+                                       .listPage = listTab,
+                                       .list = grid(),
+                                       .administrator = [this] { return isAdministrator(); }});
 
     core::data::DataModules &modules = ui::forms::dataModules(context);
     modules.get<core::modules::TDM2>().setMaintenanceScreens(this);
@@ -250,6 +264,17 @@ void TfrmUdrzby::buildList()
         row->addWidget(button);
     }
     buildOutputs(row, bar);
+    m_workers = new QComboBox(bar);
+    m_workers->setObjectName(u"cbVyberPrac"_s);
+    m_workers->setToolTip(tr("Údržby pracovníka"));
+    m_workers->setVisible(false);
+    connect(m_workers, &QComboBox::activated, this, &TfrmUdrzby::cbVyberPracPropertiesChange);
+    // The filter switched off empties the chooser.
+    connect(filter(), &ui::kit::ListFilter::lampChanged, m_workers, [this](bool lit) {
+        if (!lit)
+            m_workers->setCurrentIndex(-1);
+    });
+    row->addWidget(m_workers);
     row->addStretch();
 
     m_rightsNote = new QLabel(tr("Pouze stroje s právem!"), bar);
@@ -441,8 +466,9 @@ void TfrmUdrzby::buildDetail()
         const QString name = QString::fromLatin1(tab.name);
         QWidget *sheet = nullptr;
         if (name == u"TabSheet1"_s) {
-            sheet = new ui::forms::FieldForm(record, mainFields, trContext, context().prompt,
-                                             m_detailTabs);
+            m_mainForm = new ui::forms::FieldForm(record, mainFields, trContext, context().prompt,
+                                                  m_detailTabs);
+            sheet = m_mainForm;
         } else if (name == u"TabSheet2"_s) {
             sheet = new QWidget(m_detailTabs);
             auto *column = new QVBoxLayout(sheet);
@@ -551,6 +577,26 @@ void TfrmUdrzby::showEvent(QShowEvent *event)
     if (auto *card = findChild<QPushButton *>(u"LMDButton9"_s))
         card->setEnabled(m_shell.itemEnabled(u"mniStroje"_s));
     m_rightsNote->setVisible(!isAdministrator());
+    // One installation keeps the record's date and start as written for
+    // everybody but an administrator.
+    const bool fixedTimes = !isAdministrator()
+        && core::modules::tdm2::installationRule(tdm(context()),
+                                                 u"MaintenanceRegisterFixedTimesInstallation"_s);
+    for (const QString &field : {u"Datum"_s, u"Zacatek"_s})
+        if (ui::forms::FieldEditor *editor = m_mainForm->editor(field))
+            editor->setEnabled(!fixedTimes);
+    // The worker chooser is the administrator's.
+    m_workers->setVisible(isAdministrator());
+    if (isAdministrator())
+        core::data::runShowingErrors(&context().prompt, [this] {
+            const QVariant chosen = m_workers->currentData();
+            const QSignalBlocker quiet(m_workers);
+            m_workers->clear();
+            for (const performed::WorkerRecords::Worker &worker :
+                 performed::WorkerRecords::workers(context().connection))
+                m_workers->addItem(worker.name, worker.number);
+            m_workers->setCurrentIndex(chosen.isValid() ? m_workers->findData(chosen) : -1);
+        });
     // No layout of the user's brings hidden costs back.
     grid()->restoreUserLayout();
     hideCosts();
@@ -563,6 +609,19 @@ void TfrmUdrzby::applyQuick(QuickItem item)
                                           m_shell.state.shortDateFormat);
     core::data::runShowingErrors(&context().prompt,
                                  [&] { filter()->applyText(periods.filterText(item)); });
+}
+
+void TfrmUdrzby::cbVyberPracPropertiesChange(int index)
+{
+    if (index < 0 || !isAdministrator())
+        return;
+    const quint32 worker = m_workers->itemData(index).toUInt();
+    const performed::WorkerRecords::Worker chosen{worker, m_workers->itemText(index)};
+    core::data::runShowingErrors(&context().prompt, [&] {
+        filter()->applyCondition(
+            std::make_shared<performed::WorkerRecords>(context().connection, worker),
+            chosen.caption());
+    });
 }
 
 void TfrmUdrzby::opened(const core::ScreenCall &call)

@@ -10,9 +10,14 @@
 
 #include <functional>
 
+class QComboBox;
 class QMenu;
 class QTabWidget;
 
+namespace ui::forms {
+class FieldForm;
+class ScreenDesigner;
+} // namespace ui::forms
 namespace shell {
 class Shell;
 }
@@ -48,6 +53,10 @@ public:
     // the machine register on the record's machine and its maintenance.
     void showKind();
     void showMachineCard();
+    // An administrator's worker chooser: the records on which the chosen
+    // worker has a worker row, within the list's rights.
+    void cbVyberPracPropertiesChange(int index);
+    QComboBox *workerChooser() const { return m_workers; }
     // "Export": "Seznam" the columns the list shows, "Soubor" every field;
     // the costs stay out for a user whose costs are hidden.
     void exportList(bool shownColumns);
@@ -58,6 +67,8 @@ public:
     QMenu *exportMenu() const { return m_exportMenu; }
     MaintenanceServiceMenu *serviceMenu() const { return m_serviceMenu; }
     QTabWidget *detailTabs() const { return m_detailTabs; }
+    // "Editor formuláře" and the Insert key: the run-time designer.
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
     ui::forms::DatasetGrid *grid() const { return masterGrid(); }
 
     // tdm2::MaintenanceScreens: only the register's own part; the worker and
@@ -93,6 +104,9 @@ private:
     shell::Shell &m_shell;
     QPointer<QObject> m_shellAlive;
     QMenu *m_quickMenu = nullptr;
+    QComboBox *m_workers = nullptr;
+    ui::forms::FieldForm *m_mainForm = nullptr; // the main tab's fields
+    ui::forms::ScreenDesigner *m_designer = nullptr;
     QMenu *m_printMenu = nullptr;
     QMenu *m_exportMenu = nullptr;
     MaintenanceServiceMenu *m_serviceMenu = nullptr;

@@ -23,7 +23,8 @@ KindPickerScope::KindPickerScope(core::modules::TDM &dm, const KindPickerRequest
         kinds.setFiltered(true);
         m_filtered = true;
     }
-    if (request.current.isEmpty() || !kinds.locate(u"Nazev"_s, {request.current}))
+    if (request.current.isEmpty()
+        || !kinds.locate(u"Nazev"_s, {request.current}, {.partialKey = request.currentPrefix}))
         kinds.first();
     dm.NovyTypUdr = request.newType;
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "maintenance/planview/WorkerPhoto.h"
 #include "maintenance/planview/calendar/StoredDay.h"
 
 #include <QHash>
@@ -143,6 +144,16 @@ WorkerSchedule::Day WorkerSchedule::fill(core::db::Connection &connection, const
                                    [worker](const Resource &r) { return r.worker == worker; });
             it->further.push_back(span);
         }
+    }
+    for (Resource &resource : day.resources) {
+        const auto photo = connection.select(
+            u"SELECT Foto FROM Pracovnici WHERE OsobniCislo = ? AND Foto IS NOT NULL"_s,
+            {resource.worker});
+        if (!photo->next())
+            continue;
+        const QImage stored = QImage::fromData(photo->value(0).toByteArray());
+        if (!stored.isNull())
+            resource.photo = fittedPhoto(stored, workerPhotoBox, Qt::white);
     }
     // A worker with restrictions alone has no column, nor his restrictions.
     std::erase_if(day.events, [&columns](const Event &e) { return !columns.contains(e.worker); });

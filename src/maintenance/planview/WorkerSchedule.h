@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -37,6 +38,7 @@ public:
         QDate date;
         Span work;                 // his first available span
         std::vector<Span> further; // his later spans of the day
+        QImage photo;              // fitted to workerPhotoBox; null without one
     };
 
     struct Event

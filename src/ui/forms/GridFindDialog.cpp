@@ -87,9 +87,11 @@ Find::Search GridFindDialog::search() const
     return search;
 }
 
-void GridFindDialog::run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent)
+void GridFindDialog::run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent,
+                         Find::Match match)
 {
     Find::Search search;
+    search.match = match;
     // The column the user stands in, else the first.
     if (const grid::GridColumn *column = grid.columnAt(grid.currentIndex().column()))
         search.field = column->fieldName;

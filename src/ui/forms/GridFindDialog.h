@@ -20,7 +20,8 @@ class DatasetGrid;
 // "Najít" of a grid: the text, the column to search (the grid's shown
 // columns), any part, the start or the whole of the value, and where the
 // search starts. run() asks again after each search, going on from the row
-// found, until the user goes back.
+// found, until the user goes back; a list may start it matching otherwise
+// than any part (its column is always the one the user stands in).
 class GridFindDialog : public QDialog
 {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
 
     kit::GridFind::Search search() const;
 
-    static void run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent);
+    static void run(DatasetGrid &grid, core::Prompt &prompt, QWidget *parent,
+                    kit::GridFind::Match match = kit::GridFind::Match::AnyPart);
 
 private:
     QComboBox *m_field;

@@ -1,6 +1,7 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/FilterExpression.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,7 @@ RegisterFilter::RegisterFilter(std::vector<core::data::Dataset *> tables,
 void RegisterFilter::apply(const filters::FilterResult &result, const QString &storedName)
 {
     m_text = storedName.isEmpty() ? result.Filter : u"("_s + storedName + u") "_s + result.Filter;
+    dropCondition();
     if (!result.SQL)
         Q_EMIT clearFilterBar();
     core::data::FilterOptions options = result.FilterOptions;
@@ -47,6 +49,7 @@ filters::ListFilter::Target RegisterFilter::target()
 void RegisterFilter::applyText(const QString &filter)
 {
     Q_EMIT clearFilterBar();
+    dropCondition();
     m_userFilter = filter;
     m_onFilterRec(filter);
     for (core::data::Dataset *table : m_tables)
@@ -55,10 +58,40 @@ void RegisterFilter::applyText(const QString &filter)
     setLit(true);
 }
 
+void RegisterFilter::applyCondition(std::shared_ptr<const core::data::FilterExpression> condition,
+                                    const QString &caption)
+{
+    Q_EMIT clearFilterBar();
+    dropCondition();
+    for (core::data::Dataset *table : m_tables)
+        table->setFilterOptions({});
+    m_userFilter.clear();
+    m_onFilterRec(QString());
+    m_condition = std::move(condition);
+    for (core::data::Dataset *table : m_tables) {
+        table->setRequiredCondition(m_condition);
+        table->setFiltered(true);
+    }
+    m_text = caption;
+    setLit(true);
+}
+
+void RegisterFilter::dropCondition()
+{
+    if (!m_condition)
+        return;
+    // Only the condition put here; one a data module requires stays.
+    for (core::data::Dataset *table : m_tables)
+        if (table->requiredCondition() == m_condition)
+            table->setRequiredCondition(nullptr);
+    m_condition.reset();
+}
+
 void RegisterFilter::drop(bool administrator)
 {
     const core::data::Bookmark current = master().bookmark();
     Q_EMIT clearFilterBar();
+    dropCondition();
     for (core::data::Dataset *table : m_tables)
         table->setFilterOptions({});
     if (administrator) {
@@ -83,7 +116,7 @@ void RegisterFilter::filterBarChanged(bool barEmpty)
         setLit(true);
         return;
     }
-    if (lit() && master().filterText().isEmpty()) {
+    if (lit() && master().filterText().isEmpty() && !m_condition) {
         setLit(false);
         master().setFiltered(true);
     }

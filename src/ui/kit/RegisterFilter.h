@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace core::data {
 class Dataset;
+class FilterExpression;
 }
 
 namespace ui::kit {
@@ -47,6 +49,12 @@ public:
     // A filter given by code (quick filters, another screen): applied, the lamp
     // on; the text is what the master then carries, rights included.
     void applyText(const QString &filter);
+    // A filter the filter language cannot write, as a compiled condition with
+    // bound values (the list's worker chooser): required beside the rights
+    // filter on every table, the lamp on, caption what reports print. Any
+    // other filter, and the drop, replace it.
+    void applyCondition(std::shared_ptr<const core::data::FilterExpression> condition,
+                        const QString &caption);
     // A click on the lit lamp: the user filter goes. An administrator's tables
     // are unfiltered; other users keep their rights filter. The master stays
     // on its record when it still shows it.
@@ -62,9 +70,11 @@ Q_SIGNALS:
 
 private:
     core::data::Dataset &master() const { return *m_tables.front(); }
+    void dropCondition();
 
     std::vector<core::data::Dataset *> m_tables;
     std::function<void(const QString &)> m_onFilterRec;
+    std::shared_ptr<const core::data::FilterExpression> m_condition; // applyCondition's
     QString m_text;
     QString m_userFilter;
 };

@@ -281,13 +281,14 @@ void TfrmZapisUdrzby::registerScreen(shell::Shell &shell, core::AppContext &cont
                        core::ScreenKind::Command,
                        {},
                        {},
-                       [&shell, &context](const QString &) {
+                       [&shell, &context](const QString &argument) {
                            core::data::DataModules &modules = modulesOf(context);
                            if (!EntryState::planRowCurrent(modules))
                                return false;
                            std::optional<EntryState> state;
                            if (!core::data::runShowingErrors(&context.prompt, [&] {
-                                   state.emplace(EntryState::fromCurrentPlanRow(modules));
+                                   state.emplace(EntryState::fromCurrentPlanRow(
+                                       modules, EntryFlags::fromArgument(argument)));
                                    EntrySetup(modules, context.prompt).run(*state);
                                }))
                                return false;

@@ -11,6 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/forms/calendar/WorkerDayView.h"
+#include "maintenance/planview/WorkerPhoto.h"
 #include "maintenance/planview/WorkerPlanning.h"
 #include "maintenance/planview/WorkerSchedule.h"
 #include "maintenance/planview/calendar/StoredDay.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimeEdit>
@@ -80,6 +82,16 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
     m_clock->setObjectName(u"Clock"_s);
     m_clock->setVisible(false);
     top->addWidget(m_clock);
+    // The chosen worker's photo and name.
+    m_photo = new QLabel(this);
+    m_photo->setObjectName(u"imgFoto"_s);
+    m_photo->setFixedSize(planview::workerPhotoBox);
+    m_photo->setVisible(false);
+    top->addWidget(m_photo);
+    m_workerName = new QLabel(this);
+    m_workerName->setObjectName(u"lPracovnik"_s);
+    m_workerName->setVisible(false);
+    top->addWidget(m_workerName);
     m_plan = new QPushButton(tr("naplánovat"), this);
     m_plan->setObjectName(u"btnNaplanovat"_s);
     m_plan->setVisible(false);
@@ -113,7 +125,6 @@ TfrmSchedulerPlanPrac::TfrmSchedulerPlanPrac(core::AppContext &context, shell::S
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     m_view = new WorkerDayView(scroll);
-    m_view->setMinimumHeight(24 + 40 * 24);
     scroll->setWidget(m_view);
     layout->addWidget(scroll, 1);
     connect(m_view, &WorkerDayView::timeSelected, this, &TfrmSchedulerPlanPrac::selectionChanged);
@@ -191,6 +202,7 @@ void TfrmSchedulerPlanPrac::NaplnScheduler(bool twoDays)
              overview ? WorkerSchedule::shiftTimes(m_context.connection, m_shift) : std::nullopt});
         const bool none = filled.resources.empty();
         m_view->setDay(std::move(filled), day, twoDays ? 2 : 1);
+        selectionChanged(); // nothing is chosen on the new day
         m_view->setVisible(!none);
         if (none && m_mode != Mode::Overview && !m_warned) {
             m_warned = true;
@@ -250,16 +262,32 @@ QString TfrmSchedulerPlanPrac::workerName(quint32 worker) const
     return QString::number(worker);
 }
 
+void TfrmSchedulerPlanPrac::showWorker(std::optional<quint32> worker)
+{
+    const WorkerSchedule::Resource *shown = nullptr;
+    if (worker)
+        for (const WorkerSchedule::Resource &r : m_view->day().resources)
+            if (r.worker == *worker)
+                shown = &r;
+    m_workerName->setText(shown ? shown->name : QString());
+    m_workerName->setVisible(shown);
+    m_photo->setPixmap(shown && !shown->photo.isNull() ? QPixmap::fromImage(shown->photo)
+                                                       : QPixmap());
+    m_photo->setVisible(shown && !shown->photo.isNull());
+}
+
 void TfrmSchedulerPlanPrac::selectionChanged()
 {
     m_plan->setVisible(false);
     m_remove->setVisible(false);
     m_timePanel->setVisible(false);
+    showWorker(std::nullopt);
     if (m_mode == Mode::Overview)
         return;
     const int index = m_view->selectedEvent();
     if (index >= 0) {
         const WorkerSchedule::Event &e = m_view->day().events[size_t(index)];
+        showWorker(e.worker);
         const bool own = m_mode == Mode::PlanItem
             ? e.source == WorkerSchedule::Event::Source::Planned
             : e.unfinished;
@@ -274,6 +302,7 @@ void TfrmSchedulerPlanPrac::selectionChanged()
     const auto chosen = m_view->selection();
     if (!chosen)
         return;
+    showWorker(chosen->worker);
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const planview::WorkerPlanning planning(m_context.connection);
         const bool fits = planning

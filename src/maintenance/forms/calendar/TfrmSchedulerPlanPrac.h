@@ -83,6 +83,8 @@ private:
     WorkerDayView *m_view = nullptr;
     QTimer *m_timer = nullptr;
     void selectionChanged();
+    // The worker panel: his photo and name, none without a worker.
+    void showWorker(std::optional<quint32> worker);
     // The event chosen when it may be changed.
     std::optional<planview::WorkerSchedule::Event> editableSelection() const;
     QString workerName(quint32 worker) const;
@@ -90,6 +92,8 @@ private:
     std::optional<QString> m_team;
     int m_shift = 0;
     planview::PlanKey m_item;
+    QLabel *m_photo = nullptr;
+    QLabel *m_workerName = nullptr;
     QPushButton *m_plan = nullptr;
     QPushButton *m_remove = nullptr;
     QWidget *m_timePanel = nullptr;

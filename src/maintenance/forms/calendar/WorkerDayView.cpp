@@ -1,5 +1,6 @@
 #include "maintenance/forms/calendar/WorkerDayView.h"
 
+#include "maintenance/planview/WorkerPhoto.h"
 #include "ui/forms/GridColours.h"
 
 #include <QMouseEvent>
@@ -14,10 +15,18 @@ namespace maintenance::forms {
 namespace {
 
 constexpr int rulerWidth = 48;
-constexpr int headerHeight = 24;
+constexpr int nameHeight = 24;
 constexpr int hourHeight = 40;
 
 } // namespace
+
+int WorkerDayView::headerHeight() const
+{
+    // The workers' photos above their names, when any has one.
+    const bool photos = std::any_of(m_day.resources.cbegin(), m_day.resources.cend(),
+                                    [](const auto &r) { return !r.photo.isNull(); });
+    return nameHeight + (photos ? planview::workerPhotoBox.height() + 4 : 0);
+}
 
 WorkerDayView::WorkerDayView(QWidget *parent)
     : QWidget(parent)
@@ -33,6 +42,7 @@ void WorkerDayView::setDay(planview::WorkerSchedule::Day day, QDate first, int d
     m_days = std::max(1, days);
     m_selected = -1;
     m_selection.reset();
+    setMinimumHeight(headerHeight() + 24 * m_days * hourHeight);
     update();
 }
 
@@ -46,13 +56,13 @@ QRect WorkerDayView::columnRect(int column) const
 {
     const int count = std::max<int>(1, int(m_day.resources.size()));
     const int width = (this->width() - rulerWidth) / count;
-    return QRect(rulerWidth + column * width, headerHeight, width, height() - headerHeight);
+    return QRect(rulerWidth + column * width, headerHeight(), width, height() - headerHeight());
 }
 
 int WorkerDayView::yOf(const QDateTime &at) const
 {
     const qint64 minutes = QDateTime(m_first, QTime(m_firstHour, 0)).secsTo(at) / 60;
-    return headerHeight + int(minutes * hourHeight / 60);
+    return headerHeight() + int(minutes * hourHeight / 60);
 }
 
 QRect WorkerDayView::eventRect(const planview::WorkerSchedule::Event &event) const
@@ -86,15 +96,18 @@ void WorkerDayView::paintEvent(QPaintEvent *)
             shade(span);
         p.setPen(pal.color(QPalette::Mid));
         p.drawLine(column.topLeft(), column.bottomLeft());
-        p.fillRect(QRect(column.left(), 0, column.width(), headerHeight),
-                   pal.color(QPalette::Button));
+        const int header = headerHeight();
+        p.fillRect(QRect(column.left(), 0, column.width(), header), pal.color(QPalette::Button));
+        if (!r.photo.isNull())
+            p.drawImage(column.left() + (column.width() - r.photo.width()) / 2, 2, r.photo);
         p.setPen(pal.color(QPalette::ButtonText));
-        p.drawText(QRect(column.left() + 4, 0, column.width() - 8, headerHeight), Qt::AlignCenter,
+        p.drawText(QRect(column.left() + 4, header - nameHeight, column.width() - 8, nameHeight),
+                   Qt::AlignCenter,
                    fontMetrics().elidedText(r.name, Qt::ElideRight, column.width() - 8));
     }
     p.setPen(pal.color(QPalette::Mid));
     for (int h = m_firstHour; h <= 24 * m_days; ++h) {
-        const int y = headerHeight + (h - m_firstHour) * hourHeight;
+        const int y = headerHeight() + (h - m_firstHour) * hourHeight;
         if (y > height())
             break;
         p.drawLine(rulerWidth, y, width(), y);
@@ -137,10 +150,10 @@ std::optional<std::pair<quint32, QDateTime>> WorkerDayView::timeAt(const QPoint 
 {
     for (int c = 0; c < int(m_day.resources.size()); ++c) {
         const QRect column = columnRect(c);
-        if (point.x() < column.left() || point.x() > column.right() || point.y() < headerHeight)
+        if (point.x() < column.left() || point.x() > column.right() || point.y() < headerHeight())
             continue;
         // By quarters of an hour.
-        const int quarters = (point.y() - headerHeight) * 4 / hourHeight;
+        const int quarters = (point.y() - headerHeight()) * 4 / hourHeight;
         return std::pair{m_day.resources[size_t(c)].worker,
                          QDateTime(m_first, QTime(m_firstHour, 0)).addSecs(quarters * 900)};
     }

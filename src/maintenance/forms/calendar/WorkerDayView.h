@@ -48,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    int headerHeight() const;
     QRect columnRect(int column) const;
     int yOf(const QDateTime &at) const;
     QRect eventRect(const planview::WorkerSchedule::Event &event) const;
