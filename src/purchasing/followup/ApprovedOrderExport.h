@@ -18,6 +18,9 @@ class Dataset;
 namespace core::db {
 class Connection;
 }
+namespace core::modules {
+class TDMLookUp;
+}
 
 namespace purchasing::followup {
 
@@ -46,7 +49,7 @@ public:
                                       const QList<std::pair<QString, QString>> &columns)>;
 
     ApprovedOrderExport(core::db::Connection &connection, core::data::FilterCompiler compiler,
-                        core::Prompt &prompt);
+                        core::modules::TDMLookUp &lookUp, core::Prompt &prompt);
     // The writer of the grid kit unless replaced.
     void setWriter(Writer writer) { m_writer = std::move(writer); }
 
@@ -70,6 +73,7 @@ public:
 private:
     core::db::Connection &m_connection;
     core::data::FilterCompiler m_compiler;
+    core::modules::TDMLookUp &m_lookUp;
     core::Prompt &m_prompt;
     Writer m_writer;
     QStringList m_written;

@@ -5,7 +5,6 @@
 #include "ui/kit/ListSort.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,6 +20,9 @@ class TableDataset;
 } // namespace core::data
 namespace core::db {
 class Connection;
+}
+namespace core::modules {
+class TDMLookUp;
 }
 
 namespace purchasing::followup {
@@ -41,8 +43,9 @@ class FollowUpList
 
 public:
     FollowUpList(core::db::Connection &connection, const core::data::FilterCompiler &compiler,
-                 const core::Clock &clock, core::Prompt &prompt, FollowUpMail &mail,
-                 FollowUpMode mode, int user, FollowUpInstallations installations = {});
+                 core::modules::TDMLookUp &lookUp, const core::Clock &clock, core::Prompt &prompt,
+                 FollowUpMail &mail, FollowUpMode mode, int user,
+                 FollowUpInstallations installations = {});
     ~FollowUpList();
     FollowUpList(const FollowUpList &) = delete;
     FollowUpList &operator=(const FollowUpList &) = delete;
@@ -98,7 +101,6 @@ public:
 
 private:
     void setFilter(const QString &filter, bool lit);
-    QVariant invoiceDays(const QVariant &partner);
 
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
@@ -111,7 +113,6 @@ private:
     FollowUpInstallations m_installations;
     QString m_filter;
     bool m_lit = false;
-    QHash<qint64, QVariant> m_invoiceDays; // Partneri.DnuFakturaPoDodavce by partner
 };
 
 } // namespace purchasing::followup

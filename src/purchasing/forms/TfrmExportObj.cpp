@@ -6,6 +6,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDMLookUp.h"
 #include "purchasing/followup/ApprovedOrderExport.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -33,7 +34,7 @@ TfrmExportObj::TfrmExportObj(core::AppContext &context, QWidget *owner)
     , m_context(context)
     , m_export(std::make_unique<followup::ApprovedOrderExport>(
           context.connection, ui::forms::dataModules(context).context().filterCompiler,
-          context.prompt))
+          ui::forms::dataModules(context).get<core::modules::TDMLookUp>(), context.prompt))
 {
     setObjectName(u"TfrmExportObj"_s);
     setWindowTitle(tr("Export schválených objednávek"));

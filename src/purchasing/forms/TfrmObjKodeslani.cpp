@@ -8,6 +8,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/followup/FollowUpList.h"
 #include "purchasing/followup/InvoiceLinks.h"
@@ -117,7 +118,8 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_totals = installations.invoicingTotals;
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     m_list = std::make_unique<followup::FollowUpList>(
-        context.connection, ui::forms::dataModules(context).context().filterCompiler, context.clock,
+        context.connection, ui::forms::dataModules(context).context().filterCompiler,
+        ui::forms::dataModules(context).get<core::modules::TDMLookUp>(), context.clock,
         context.prompt, mail, mode, user, installations);
     core::data::runShowingErrors(&context.prompt, [this] { m_list->open(); });
     core::data::TableDataset &orders = m_list->orders();
