@@ -104,17 +104,18 @@ TEST(OrderRowReceiptTest, RowsAreColouredByWhatHasArrived)
 TEST(FollowUpSortTest, EveryIndexATitleClickChoosesIsAnIndexOfTheOrders)
 {
     const core::schema::TableDef &orders = *core::schema::findTable(u"ObjH"_s);
-    for (const ui::kit::SortColumn &column : FollowUpList::sortColumns()) {
-        SCOPED_TRACE(column.field.toStdString());
-        EXPECT_TRUE(orders.field(column.field));
-        for (const QString &index : {column.ascending, column.descending}) {
-            if (index.isEmpty())
-                continue;
-            const bool known = std::any_of(orders.indices.begin(), orders.indices.end(),
-                                           [&index](const auto &i) { return i.name == index; });
-            EXPECT_TRUE(known) << index.toStdString();
+    for (const bool alternateIndex : {false, true})
+        for (const ui::kit::SortColumn &column : FollowUpList::sortColumns(alternateIndex)) {
+            SCOPED_TRACE(column.field.toStdString());
+            EXPECT_TRUE(orders.field(column.field));
+            for (const QString &index : {column.ascending, column.descending}) {
+                if (index.isEmpty())
+                    continue;
+                const bool known = std::any_of(orders.indices.begin(), orders.indices.end(),
+                                               [&index](const auto &i) { return i.name == index; });
+                EXPECT_TRUE(known) << index.toStdString();
+            }
         }
-    }
 }
 
 TEST_P(FollowUpTest, EachModeListsApprovedOrdersOfTheSeriesWhereTheUserHoldsItsRight)

@@ -92,8 +92,9 @@ public:
     bool stepColumn(const QString &field) const;
 
     // What a title click sorts by: the field, its ascending index and, for
-    // the columns that turn, the descending one.
-    static std::vector<ui::kit::SortColumn> sortColumns();
+    // the columns that turn, the descending one. The alternate-index
+    // installation sorts partners and names by their second indices.
+    static std::vector<ui::kit::SortColumn> sortColumns(bool alternateIndex = false);
 
     // "Excel" of the close mode: the list as shown, in the overview's
     // columns. Throws std::runtime_error when the file cannot be written.

@@ -99,7 +99,8 @@ followup::FollowUpInstallations installationsOf(core::AppContext &context)
             .closeMail = orders::isInstallation(main, Installation::CloseMail),
             .multiPartner = orders::isInstallation(main, Installation::MultiPartner),
             .invoicingTotals = orders::isInstallation(main, Installation::InvoicingTotals),
-            .invoiceAmount = orders::isInstallation(main, Installation::InvoiceAmount)};
+            .invoiceAmount = orders::isInstallation(main, Installation::InvoiceAmount),
+            .alternateIndex = orders::isInstallation(main, Installation::AlternateIndex)};
 }
 
 } // namespace
@@ -189,7 +190,9 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmObjKodeslani::cellButton);
     // A title click sorts and points the locate edit at a stored field's column.
     auto *sort = new ui::forms::TitleSort(
-        *m_grid, orders, ui::kit::ListSort(followup::FollowUpList::sortColumns()), context.prompt);
+        *m_grid, orders,
+        ui::kit::ListSort(followup::FollowUpList::sortColumns(installations.alternateIndex)),
+        context.prompt);
     connect(sort, &ui::forms::TitleSort::clicked, this,
             [this, &orders](const QString &field, const QString &title) {
                 const core::data::Field *chosen = orders.findField(field);
