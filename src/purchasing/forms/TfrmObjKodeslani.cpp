@@ -12,6 +12,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/followup/FollowUpList.h"
 #include "purchasing/followup/InvoiceLinks.h"
+#include "purchasing/followup/OrderJump.h"
 #include "purchasing/followup/OrderClosing.h"
 #include "purchasing/forms/InvoiceLinksPanel.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
@@ -106,10 +107,12 @@ followup::FollowUpInstallations installationsOf(core::AppContext &context)
 } // namespace
 
 TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::ScreenRegistry &screens,
-                                   followup::FollowUpMail &mail, FollowUpMode mode, QWidget *owner)
+                                   followup::FollowUpMail &mail, OrderFormLink orderForm,
+                                   FollowUpMode mode, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
     , m_screens(screens)
+    , m_orderForm(std::move(orderForm))
     , m_mode(mode)
 {
     setObjectName(u"TfrmObjKodeslani"_s);
@@ -451,23 +454,26 @@ void TfrmObjKodeslani::jumpToOrder()
     if (m_list->isEmpty())
         return;
     core::data::TableDataset &orders = m_list->orders();
-    core::data::runShowingErrors(&m_context.prompt, [&] { orders.checkBrowseMode(); });
-    const int user = ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
-    const bool member = !m_context.connection
-                             .scalar(u"SELECT 1 FROM UisRadyObj WHERE IDradyObj = ? AND "
-                                     u"Uzivatel = ? LIMIT 1"_s,
-                                     {orders[u"IDradyObj"_s].value(), user})
-                             .isNull();
-    if (!member) {
-        m_context.prompt.message(tr("Uživatel nenalezen!"), core::Prompt::Icon::None);
-        QDialog::reject();
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] { orders.checkBrowseMode(); }))
         return;
-    }
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    const core::modules::TDM &main = modules.get<core::modules::TDM>();
+    followup::OrderJump jump(modules.get<core::modules::TDMobj>(), m_orderForm.orders,
+                             m_context.prompt, main.loggedUserCode(), main.loggedUserReadOnly());
     const qint64 order = orders[u"CisObj"_s].asLargeInt();
-    // The order form keeps its own series rights: an order of a series the
-    // user only browses stays read-only there.
+    followup::OrderJump::Outcome outcome = followup::OrderJump::Outcome::Busy;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            outcome = jump.prepare(order, orders[u"IDradyObj"_s].value(), m_orderForm.isOpen());
+        }))
+        return;
+    switch (outcome) {
+    case followup::OrderJump::Outcome::Busy: return;
+    case followup::OrderJump::Outcome::NoSeriesRow: QDialog::reject(); return;
+    case followup::OrderJump::Outcome::Ready: break;
+    }
     QDialog::accept();
-    m_screens.open(u"TfrmObjednavky"_s, u"[CisObj] = "_s + QString::number(order));
+    if (m_screens.open(u"TfrmObjednavky"_s, u"[CisObj] = "_s + QString::number(order)))
+        jump.shown();
 }
 
 void TfrmObjKodeslani::accept()
