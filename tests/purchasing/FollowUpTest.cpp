@@ -752,8 +752,9 @@ protected:
             return;
         target = folder.filePath(u"export"_s);
         QDir().mkpath(target);
-        db().exec(u"UPDATE Param SET CestaExpObj = ?, OpenExpFile = ?, NewCisDavkyObj = ?"_s,
-                  {target, false, 7});
+        db().exec(u"UPDATE Param SET CestaExpObj = ?, OpenExpFile = ?, NewCisDavkyObj = ?, "
+                  u"ExportWzd = ?"_s,
+                  {target, false, 7, false});
     }
 
     using Export = purchasing::followup::ApprovedOrderExport;
@@ -832,8 +833,8 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
         Money catalogue;
     };
     QList<Seen> seen;
-    exporter.setWriter([&](const QString &path, core::data::Dataset &rows,
-                           const QList<std::pair<QString, QString>> &columns) {
+    exporter.setWriter([&](const QString &path, const QString &, core::data::Dataset &rows,
+                           const Export::Columns &columns) {
         Seen s;
         s.columns = int(columns.size());
         for (rows.first(); !rows.eof(); rows.next())
@@ -850,6 +851,7 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
         if (written.size() == 2)
             throw std::runtime_error("disk full");
         QFile(path).open(QIODevice::WriteOnly);
+        return path;
     });
     prompt.queueAnswer(Answer::Yes);
     EXPECT_FALSE(exporter.run({.month = 1, .year = 2025}));
@@ -873,14 +875,15 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
     const qint64 cancelled = approvedOrder(issuing, {{u"CisDavkyE"_s, 5}, {u"JeStorno"_s, true}});
     seen.clear();
     written.clear();
-    exporter.setWriter([&](const QString &, core::data::Dataset &rows,
-                           const QList<std::pair<QString, QString>> &) {
+    exporter.setWriter([&](const QString &path, const QString &, core::data::Dataset &rows,
+                           const Export::Columns &) {
         Seen s;
         for (rows.first(); !rows.eof(); rows.next())
             ++s.records;
         rows.first();
         s.name = rows[u"CisObj"_s].asString();
         seen.append(s);
+        return path;
     });
     EXPECT_TRUE(exporter.run({.repeated = true, .batch = 5, .onlyCancelled = true}));
     ASSERT_EQ(seen.size(), 2);

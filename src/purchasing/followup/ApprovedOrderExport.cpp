@@ -27,14 +27,14 @@ namespace purchasing::followup {
 
 namespace {
 
-using Columns = QList<std::pair<QString, QString>>;
+using Columns = ApprovedOrderExport::Columns;
 
-void writeWorkbook(const QString &path, core::data::Dataset &rows, const Columns &columns)
+QString writeWorkbook(const QString &path, const QString &, core::data::Dataset &rows,
+                      const Columns &columns)
 {
-    ui::grid::GridColumns grid;
-    for (const auto &[title, field] : columns)
-        grid.append(field).title = title;
-    ui::grid::GridExcelExport({}).exportDataset(path, rows, grid);
+    ui::grid::GridExcelExport({}).exportDataset(path, rows,
+                                                ApprovedOrderExport::gridColumns(columns));
+    return path;
 }
 
 } // namespace
@@ -48,6 +48,14 @@ ApprovedOrderExport::ApprovedOrderExport(core::db::Connection &connection,
     , m_prompt(prompt)
     , m_writer(writeWorkbook)
 {
+}
+
+ui::grid::GridColumns ApprovedOrderExport::gridColumns(const Columns &columns)
+{
+    ui::grid::GridColumns grid;
+    for (const auto &[title, field] : columns)
+        grid.append(field).title = title;
+    return grid;
 }
 
 const Columns &ApprovedOrderExport::headerColumns()
@@ -286,38 +294,41 @@ bool ApprovedOrderExport::run(const Choice &choice)
                              + tr(" již existuje! Nelze přepsat."));
             return false;
         }
-    try {
-        m_writer(headersFile, headers, headerColumns());
-    } catch (const std::runtime_error &) {
-        QFile::remove(headersFile);
-        m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(headersFile)
-                         + tr(" nelze zapsat."));
+    // What was written goes again when a later step fails or is given up.
+    QStringList written;
+    auto removeWritten = qScopeGuard([&written] {
+        for (const QString &file : std::as_const(written))
+            QFile::remove(file);
+    });
+    const auto write = [&](const QString &path, const QString &caption, core::data::Dataset &data,
+                           const Columns &columns) {
+        try {
+            const QString file = m_writer(path, caption, data, columns);
+            if (!file.isEmpty())
+                written.append(file);
+            return !file.isEmpty();
+        } catch (const std::runtime_error &) {
+            QFile::remove(path);
+            m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(path) + tr(" nelze zapsat."));
+            return false;
+        }
+    };
+    if (!write(headersFile, tr("Export objednávek - hlavičky (ObjHl.XLS)"), headers,
+               headerColumns())
+        || !write(rowsFile, tr("Export objednávek - řádky (ObjRd.XLS)"), rows, rowColumns()))
         return false;
-    }
-    try {
-        m_writer(rowsFile, rows, rowColumns());
-    } catch (const std::runtime_error &) {
-        QFile::remove(headersFile);
-        QFile::remove(rowsFile);
-        m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(rowsFile) + tr(" nelze zapsat."));
-        return false;
-    }
 
     if (!choice.repeated) {
         // Files of a batch that was not stamped would block the next export.
-        auto removeFiles = qScopeGuard([&] {
-            QFile::remove(headersFile);
-            QFile::remove(rowsFile);
-        });
         core::db::Transaction transaction(m_connection);
         for (const QVariant &order : exported)
             m_connection.exec(u"UPDATE ObjH SET CisDavkyE = ? WHERE CisObj = ? AND CisDavkyE = 0"_s,
                               {batch, order});
         m_connection.exec(u"UPDATE Param SET NewCisDavkyObj = ?"_s, {batch + 1});
         transaction.commit();
-        removeFiles.dismiss();
     }
-    m_written = {headersFile, rowsFile};
+    removeWritten.dismiss();
+    m_written = written;
     m_prompt.message(tr("Export proběhl OK!"), core::Prompt::Icon::Information);
     return true;
 }

@@ -86,15 +86,16 @@ TEST_P(FollowUpLookUpTest, TheExportLooksUpTheMachinesCostCentreAndTheTransport)
     purchasing::followup::ApprovedOrderExport exporter(db(), data->modules.context().filterCompiler,
                                                        lookUp(), prompt);
     QHash<qint64, QStringList> seen;
-    exporter.setWriter([&](const QString &, core::data::Dataset &rows,
-                           const QList<std::pair<QString, QString>> &) {
+    exporter.setWriter([&](const QString &path, const QString &, core::data::Dataset &rows,
+                           const purchasing::followup::ApprovedOrderExport::Columns &) {
         if (!rows.findField(u"DopravaLookUp"_s))
-            return;
+            return path;
         for (rows.first(); !rows.eof(); rows.next())
             seen.insert(rows[u"CisObj"_s].asLargeInt(),
                         {rows[u"StrojLookUp"_s].asString(), rows[u"StrediskoLokUp"_s].asString(),
                          rows[u"VlKodPartnerLookUp"_s].asString(),
                          rows[u"DopravaLookUp"_s].asString()});
+        return path;
     });
     prompt.queueAnswer(Answer::Yes);
     ASSERT_TRUE(exporter.run({.month = 3, .year = 2025})) << prompt.lastText().toStdString();
