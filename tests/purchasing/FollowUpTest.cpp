@@ -742,24 +742,7 @@ TEST_P(FollowUpTest, TheRowRegisterColoursJumpsByTheSeriesAndRepairsTheCopiedFla
     EXPECT_FALSE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
 }
 
-class ExportTest : public FollowUpTest
-{
-protected:
-    void SetUp() override
-    {
-        FollowUpTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        target = folder.filePath(u"export"_s);
-        QDir().mkpath(target);
-        db().exec(u"UPDATE Param SET CestaExpObj = ?, OpenExpFile = ?, NewCisDavkyObj = ?, "
-                  u"ExportWzd = ?"_s,
-                  {target, false, 7, false});
-    }
-
-    using Export = purchasing::followup::ApprovedOrderExport;
-    QString target;
-};
+using purchasingtest::ExportTest;
 
 TEST_P(ExportTest, ANormalExportTakesTheWholeMonthsLastDayStampsAndCounts)
 {

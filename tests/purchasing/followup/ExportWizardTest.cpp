@@ -19,19 +19,15 @@ using ui::forms::ExportWizard;
 
 namespace {
 
-class ExportWizardTest : public purchasingtest::FollowUpTest
+class ExportWizardTest : public purchasingtest::ExportTest
 {
 protected:
     void SetUp() override
     {
-        FollowUpTest::SetUp();
+        ExportTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        target = folder.filePath(u"export"_s);
-        QDir().mkpath(target);
-        db().exec(u"UPDATE Param SET CestaExpObj = ?, OpenExpFile = ?, NewCisDavkyObj = ?, "
-                  u"ExportWzd = ?, NazevExpObj = ?"_s,
-                  {target, false, 7, true, false});
+        db().exec(u"UPDATE Param SET ExportWzd = ?"_s, {true});
     }
 
     // Acts on the export wizard whose caption holds the text, once it shows
@@ -81,8 +77,6 @@ protected:
         QApplication::processEvents();
         return wizards;
     }
-
-    QString target;
 };
 
 TEST_P(ExportWizardTest, AGivenUpWizardStampsNothingAndAFinishedOneWritesTheChosenFormat)

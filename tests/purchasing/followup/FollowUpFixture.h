@@ -3,11 +3,13 @@
 #include "../OrderFixture.h"
 
 #include "core/modules/TDMLookUp.h"
+#include "purchasing/followup/ApprovedOrderExport.h"
 #include "purchasing/followup/FollowUpList.h"
 #include "purchasing/followup/FollowUpMail.h"
 #include "purchasing/forms/TfrmObjKodeslani.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <algorithm>
 #include <functional>
@@ -125,6 +127,27 @@ protected:
 
     int numbered = 0;
     KeptMail mail;
+};
+
+// The export of approved orders into a folder of the test's own, batch 7
+// next, with the plain writer.
+class ExportTest : public FollowUpTest
+{
+protected:
+    void SetUp() override
+    {
+        FollowUpTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        target = folder.filePath(u"export"_s);
+        QDir().mkpath(target);
+        db().exec(u"UPDATE Param SET CestaExpObj = ?, OpenExpFile = ?, NewCisDavkyObj = ?, "
+                  u"ExportWzd = ?"_s,
+                  {target, false, 7, false});
+    }
+
+    using Export = purchasing::followup::ApprovedOrderExport;
+    QString target;
 };
 
 } // namespace purchasingtest
