@@ -17,6 +17,7 @@
 #include "purchasing/forms/InvoiceLinksPanel.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderContext.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -474,6 +475,8 @@ void TfrmObjKodeslani::jumpToOrder()
     QDialog::accept();
     if (m_screens.open(u"TfrmObjednavky"_s, u"[CisObj] = "_s + QString::number(order)))
         jump.shown();
+    else
+        m_orderForm.orders.editAfterApproval = 0; // no later opening may take it
 }
 
 void TfrmObjKodeslani::accept()
