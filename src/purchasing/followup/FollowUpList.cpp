@@ -120,7 +120,7 @@ bool FollowUpList::editable(const QString &field) const
         return true;
     if (is(u"KcFakt"))
         return m_installations.invoicingTotals || m_installations.invoiceAmount;
-    const bool invoicing = m_mode == FollowUpMode::Invoice;
+    const bool invoicing = m_mode == FollowUpMode::Invoice && !m_layoutEdited;
     if (is(u"JeCastFakt") || is(u"JeDohad") || is(u"KcDohad"))
         return invoicing;
     if (is(u"FazeReseniObj") || is(u"Skupina") || is(u"Priorita"))

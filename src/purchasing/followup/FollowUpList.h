@@ -89,6 +89,10 @@ public:
     // Whether the mode lets the user change a column (the step's own ones
     // are also marked in the list).
     bool editable(const QString &field) const;
+    // The grid editor ran: from now on the invoicing mode edits only its
+    // step, the invoice numbers and (invoicing installations) KcFakt, until
+    // the list is opened again.
+    void layoutEdited() { m_layoutEdited = true; }
     bool stepColumn(const QString &field) const;
 
     // What a title click sorts by: the field, its ascending index and, for
@@ -114,6 +118,7 @@ private:
     FollowUpInstallations m_installations;
     QString m_filter;
     bool m_lit = false;
+    bool m_layoutEdited = false;
 };
 
 } // namespace purchasing::followup

@@ -180,6 +180,11 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_grid->setContext(ui::forms::gridContext(context));
     m_grid->setLayoutName(u"TfrmObjKodeslani"_s, u"SMDBGrid1"_s);
     applyColumnRules();
+    // The columns the grid editor left get the mode's rules again.
+    connect(m_grid, &ui::forms::TSMDBGrid::layoutEdited, this, [this] {
+        m_list->layoutEdited();
+        applyColumnRules();
+    });
     // The step's own columns stand out.
     m_grid->setCellStyle([this](int, int column, int role) -> QVariant {
         if (role != Qt::BackgroundRole)

@@ -159,6 +159,41 @@ TEST_P(FollowUpListTest, TheJumpNeedsARowInTheSeriesAndLeavesAnOrderWindowOfSeve
     closeOrders(shown);
 }
 
+TEST_P(FollowUpListTest, AfterTheGridEditorTheInvoicingListEditsOnlyItsStepAndTheInvoices)
+{
+    grant(issuing, u"JeZapFakt"_s);
+    approvedOrder(issuing);
+    openList(u"Objednvkykzpisufakturace1"_s, [&](purchasing::TfrmObjKodeslani &form) {
+        ui::grid::GridColumns &columns = form.grid()->columns();
+        const auto readOnly = [&](const QString &field) {
+            const int index = columns.indexOfField(field);
+            return index < 0 || columns[index].readOnly;
+        };
+        EXPECT_FALSE(readOnly(u"KcDohad"_s));
+        whenModalShows([](QWidget &) {});
+        form.grid()->DoEditor();
+        struct Case
+        {
+            QString field;
+            bool readOnly;
+        };
+        const Case cases[] = {
+            {u"JeFakt"_s, false},    {u"SeznamICF"_s, false}, {u"JeCastFakt"_s, true},
+            {u"JeDohad"_s, true},    {u"KcDohad"_s, true},    {u"Nazev"_s, true},
+            {u"JeOdeslano"_s, true},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.field.toStdString());
+            EXPECT_EQ(readOnly(c.field), c.readOnly);
+        }
+        // The picker of the estimate still works where typing is refused.
+        const int estimate = columns.indexOfField(u"KcDohad"_s);
+        ASSERT_GE(estimate, 0);
+        EXPECT_TRUE(columns[estimate].ellipsisButton);
+        form.accept();
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(FollowUpListTest);
 
 } // namespace
