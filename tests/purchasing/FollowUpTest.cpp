@@ -1,8 +1,9 @@
-#include "OrderFixture.h"
+#include "followup/FollowUpFixture.h"
 
 #include "TestServers.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/Abort.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/services/Money.h"
 #include "purchasing/followup/ApprovedOrderExport.h"
 #include "purchasing/followup/FollowUpList.h"
@@ -44,6 +45,7 @@ using core::services::Money;
 using purchasing::followup::FollowUpList;
 using purchasing::followup::FollowUpMode;
 using purchasing::followup::InvoiceLinks;
+using purchasingtest::FollowUpTest;
 
 namespace {
 
@@ -102,124 +104,19 @@ TEST(OrderRowReceiptTest, RowsAreColouredByWhatHasArrived)
 TEST(FollowUpSortTest, EveryIndexATitleClickChoosesIsAnIndexOfTheOrders)
 {
     const core::schema::TableDef &orders = *core::schema::findTable(u"ObjH"_s);
-    for (const ui::kit::SortColumn &column : FollowUpList::sortColumns()) {
-        SCOPED_TRACE(column.field.toStdString());
-        EXPECT_TRUE(orders.field(column.field));
-        for (const QString &index : {column.ascending, column.descending}) {
-            if (index.isEmpty())
-                continue;
-            const bool known = std::any_of(orders.indices.begin(), orders.indices.end(),
-                                           [&index](const auto &i) { return i.name == index; });
-            EXPECT_TRUE(known) << index.toStdString();
+    for (const bool alternateIndex : {false, true})
+        for (const ui::kit::SortColumn &column : FollowUpList::sortColumns(alternateIndex)) {
+            SCOPED_TRACE(column.field.toStdString());
+            EXPECT_TRUE(orders.field(column.field));
+            for (const QString &index : {column.ascending, column.descending}) {
+                if (index.isEmpty())
+                    continue;
+                const bool known = std::any_of(orders.indices.begin(), orders.indices.end(),
+                                               [&index](const auto &i) { return i.name == index; });
+                EXPECT_TRUE(known) << index.toStdString();
+            }
         }
-    }
 }
-
-// Mails kept as they would leave.
-class KeptMail : public purchasing::followup::FollowUpMail
-{
-public:
-    void send(const purchasing::followup::FollowUpNotice &notice) override { sent.append(notice); }
-    QList<purchasing::followup::FollowUpNotice> sent;
-};
-
-class FollowUpTest : public purchasingtest::OrderMailTest
-{
-protected:
-    void SetUp() override
-    {
-        OrderMailTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        db().exec(u"UPDATE MatCis SET ObjMnoz = ? WHERE KodMat = 'M1'"_s, {10.0});
-    }
-
-    // The administrator's row of a series holds the right (in force).
-    void grant(int series, const QString &right, int user = 1)
-    {
-        if (db().scalar(u"SELECT 1 FROM UisRadyObj WHERE IDradyObj = ? AND Uzivatel = ?"_s,
-                        {series, user})
-                .isNull())
-            insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, series}, {u"Uzivatel"_s, user}});
-        db().exec(u"UPDATE UisRadyObj SET JePlatny = ?, "_s + right
-                      + u" = ? WHERE IDradyObj = ? AND Uzivatel = ?"_s,
-                  {true, true, series, user});
-    }
-
-    // An approved order of the series with one row of M1: 4 ordered, 1 received.
-    qint64 approvedOrder(const QVariant &series, const QVariantMap &more = {})
-    {
-        QVariantMap values{{u"JeSchvaleno"_s, true},
-                           {u"JeSchvRizeni"_s, true},
-                           {u"ZapsalKodUis"_s, 1},
-                           {u"PCisObj"_s, QString(u"OBJ-"_s + QString::number(++numbered))},
-                           {u"Nazev"_s, u"Dodavatel a.s."_s}};
-        for (auto it = more.begin(); it != more.end(); ++it)
-            values.insert(it.key(), it.value());
-        const qint64 order = addOrder(series, values);
-        insertRow(u"ObjR"_s,
-                  {{u"CisObj"_s, order},
-                   {u"Por"_s, 1},
-                   {u"KodMat"_s, u"M1"_s},
-                   {u"NazevMat"_s, u"Ložisko M1"_s},
-                   {u"Jednotka"_s, u"ks"_s},
-                   {u"Mnozstvi"_s, 4.0},
-                   {u"MnozPrij"_s, 1.0}});
-        return order;
-    }
-
-    QVariant header(qint64 order, const QString &field)
-    {
-        return db().scalar(u"SELECT "_s + field + u" FROM ObjH WHERE CisObj = ?"_s, {order});
-    }
-    double onOrder(const QString &material = u"M1"_s)
-    {
-        return db().scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = ?"_s, {material}).toDouble();
-    }
-    QList<qint64> listed(FollowUpList &list)
-    {
-        QList<qint64> numbers;
-        for (const QVariant &value :
-             list.orders().shownValues(u"CisObj"_s).value_or(QVariantList{}))
-            numbers.append(value.toLongLong());
-        std::sort(numbers.begin(), numbers.end());
-        return numbers;
-    }
-    std::unique_ptr<FollowUpList> list(FollowUpMode mode, int user = 1,
-                                       purchasing::followup::FollowUpInstallations i = {})
-    {
-        auto made = std::make_unique<FollowUpList>(db(), data->modules.context().filterCompiler,
-                                                   clock, prompt, mail, mode, user, i);
-        made->open();
-        return made;
-    }
-
-    // The list of a menu item, checked while it shows.
-    void openList(const QString &item, std::function<void(purchasing::TfrmObjKodeslani &)> check)
-    {
-        openFromMenu(item, [&](QWidget &shown) {
-            auto *form = qobject_cast<purchasing::TfrmObjKodeslani *>(&shown);
-            ASSERT_TRUE(form) << "the list shows";
-            check(*form);
-        });
-        QApplication::processEvents();
-    }
-
-    void addApprover(qint64 order, int user, int level, bool inForce = true)
-    {
-        insertRow(u"SchvalObj"_s,
-                  {{u"IDobj"_s, order},
-                   {u"KdoVyst"_s, 1},
-                   {u"KdyVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
-                   {u"DoKdySchv"_s, QDateTime(QDate(2025, 1, 9), QTime(0, 0))},
-                   {u"SchUis"_s, user},
-                   {u"PoradiRozh"_s, level},
-                   {u"JePlatny"_s, inForce}});
-    }
-
-    int numbered = 0;
-    KeptMail mail;
-};
 
 TEST_P(FollowUpTest, EachModeListsApprovedOrdersOfTheSeriesWhereTheUserHoldsItsRight)
 {
@@ -845,23 +742,7 @@ TEST_P(FollowUpTest, TheRowRegisterColoursJumpsByTheSeriesAndRepairsTheCopiedFla
     EXPECT_FALSE(db().scalar(u"SELECT JeKon FROM ObjR WHERE CisObj = ?"_s, {order}).toBool());
 }
 
-class ExportTest : public FollowUpTest
-{
-protected:
-    void SetUp() override
-    {
-        FollowUpTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        target = folder.filePath(u"export"_s);
-        QDir().mkpath(target);
-        db().exec(u"UPDATE Param SET CestaExpObj = ?, OpenExpFile = ?, NewCisDavkyObj = ?"_s,
-                  {target, false, 7});
-    }
-
-    using Export = purchasing::followup::ApprovedOrderExport;
-    QString target;
-};
+using purchasingtest::ExportTest;
 
 TEST_P(ExportTest, ANormalExportTakesTheWholeMonthsLastDayStampsAndCounts)
 {
@@ -903,7 +784,7 @@ TEST_P(ExportTest, ANormalExportTakesTheWholeMonthsLastDayStampsAndCounts)
     EXPECT_EQ(db().scalar(u"SELECT NewCisDavkyObj FROM Param"_s).toInt(), 8);
 
     // A second export into the same folder overwrites nothing.
-    Export again(db(), data->modules.context().filterCompiler, prompt);
+    Export again(db(), data->modules.context().filterCompiler, lookUp(), prompt);
     const qint64 later =
         approvedOrder(issuing, {{u"DatVyst"_s, QDateTime(QDate(2025, 2, 3), QTime(0, 0))}});
     prompt.queueAnswer(Answer::Yes);
@@ -923,7 +804,7 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
         {QString(60, u'n'), QString(70, u'd'), Money::fromString(u"2.5").toSqlValue(), order});
     db().exec(u"UPDATE MatCis SET Cena = ? WHERE KodMat = 'M1'"_s,
               {Money::fromWhole(3).toSqlValue()});
-    Export exporter(db(), data->modules.context().filterCompiler, prompt);
+    Export exporter(db(), data->modules.context().filterCompiler, lookUp(), prompt);
     QStringList written;
     struct Seen
     {
@@ -935,8 +816,8 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
         Money catalogue;
     };
     QList<Seen> seen;
-    exporter.setWriter([&](const QString &path, core::data::Dataset &rows,
-                           const QList<std::pair<QString, QString>> &columns) {
+    exporter.setWriter([&](const QString &path, const QString &, core::data::Dataset &rows,
+                           const Export::Columns &columns) {
         Seen s;
         s.columns = int(columns.size());
         for (rows.first(); !rows.eof(); rows.next())
@@ -953,6 +834,7 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
         if (written.size() == 2)
             throw std::runtime_error("disk full");
         QFile(path).open(QIODevice::WriteOnly);
+        return path;
     });
     prompt.queueAnswer(Answer::Yes);
     EXPECT_FALSE(exporter.run({.month = 1, .year = 2025}));
@@ -976,14 +858,15 @@ TEST_P(ExportTest, TheFilesHoldThePartsColumnsAndAFailedSecondFileStampsNothing)
     const qint64 cancelled = approvedOrder(issuing, {{u"CisDavkyE"_s, 5}, {u"JeStorno"_s, true}});
     seen.clear();
     written.clear();
-    exporter.setWriter([&](const QString &, core::data::Dataset &rows,
-                           const QList<std::pair<QString, QString>> &) {
+    exporter.setWriter([&](const QString &path, const QString &, core::data::Dataset &rows,
+                           const Export::Columns &) {
         Seen s;
         for (rows.first(); !rows.eof(); rows.next())
             ++s.records;
         rows.first();
         s.name = rows[u"CisObj"_s].asString();
         seen.append(s);
+        return path;
     });
     EXPECT_TRUE(exporter.run({.repeated = true, .batch = 5, .onlyCancelled = true}));
     ASSERT_EQ(seen.size(), 2);

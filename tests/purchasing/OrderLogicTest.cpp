@@ -38,6 +38,11 @@ TEST(OrderStateDisplayTest, LaterStatesWinAndLockTheOrder)
         f.hasPartner = true;
         return f;
     };
+    // Opened for a change after approval by the follow-up lists' jump.
+    const auto changeable = [](F f) {
+        f.editableAfterApproval = true;
+        return f;
+    };
     const Case cases[] = {
         {"issued",
          flags(false, false, false, false, false, false),
@@ -69,6 +74,15 @@ TEST(OrderStateDisplayTest, LaterStatesWinAndLockTheOrder)
          Colour::Red, true, false, false, false},
         {"storno phase", flags(false, false, false, false, false, false, u"Storno dodavatele"_s),
          u"STORNO!!!"_s, Colour::Red, true, false, false, false},
+        {"approved & sent, open for a change",
+         changeable(flags(false, true, false, true, false, false)), u"schváleno & odesláno"_s,
+         Colour::White, false, true, true, true},
+        {"cancelled stays shut for a change",
+         changeable(flags(false, true, false, false, false, true)), u"STORNO!!!"_s, Colour::Red,
+         true, false, false, false},
+        {"in approval stays shut for a change",
+         changeable(flags(true, false, false, false, false, false)), u"ve schvalovacím řízení!"_s,
+         Colour::Blue, true, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

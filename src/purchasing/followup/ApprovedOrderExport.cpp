@@ -7,6 +7,7 @@
 #include "core/db/Transaction.h"
 #include "core/filter/LiteralReader.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "purchasing/followup/OrderLookUps.h"
 #include "ui/grid/GridColumns.h"
 #include "ui/grid/GridExcelExport.h"
 
@@ -15,7 +16,6 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <stdexcept>
 
@@ -27,62 +27,35 @@ namespace purchasing::followup {
 
 namespace {
 
-using Columns = QList<std::pair<QString, QString>>;
+using Columns = ApprovedOrderExport::Columns;
 
-// A text looked up once per key for the headers' look-up columns.
-class Lookup
+QString writeWorkbook(const QString &path, const QString &, core::data::Dataset &rows,
+                      const Columns &columns)
 {
-public:
-    Lookup(const core::db::Connection &connection, QString sql)
-        : m_connection(connection)
-        , m_sql(std::move(sql))
-    {
-    }
-
-    QVariantList operator()(const QVariant &key)
-    {
-        if (key.isNull() || key.toString().isEmpty())
-            return {};
-        const QString text = key.toString();
-        if (const auto found = m_known.constFind(text); found != m_known.cend())
-            return *found;
-        QVariantList values;
-        QSqlQuery row = m_connection.exec(m_sql, {key});
-        if (row.next())
-            for (int i = 0; i < row.record().count(); ++i)
-                values.append(row.value(i));
-        m_known.insert(text, values);
-        return values;
-    }
-
-private:
-    const core::db::Connection &m_connection;
-    QString m_sql;
-    QHash<QString, QVariantList> m_known;
-};
-
-QString valueOr(const QVariantList &values, int index)
-{
-    return index < values.size() ? values.at(index).toString() : QString();
-}
-
-void writeWorkbook(const QString &path, core::data::Dataset &rows, const Columns &columns)
-{
-    ui::grid::GridColumns grid;
-    for (const auto &[title, field] : columns)
-        grid.append(field).title = title;
-    ui::grid::GridExcelExport({}).exportDataset(path, rows, grid);
+    ui::grid::GridExcelExport({}).exportDataset(path, rows,
+                                                ApprovedOrderExport::gridColumns(columns));
+    return path;
 }
 
 } // namespace
 
 ApprovedOrderExport::ApprovedOrderExport(core::db::Connection &connection,
-                                         core::data::FilterCompiler compiler, core::Prompt &prompt)
+                                         core::data::FilterCompiler compiler,
+                                         core::modules::TDMLookUp &lookUp, core::Prompt &prompt)
     : m_connection(connection)
     , m_compiler(std::move(compiler))
+    , m_lookUp(lookUp)
     , m_prompt(prompt)
     , m_writer(writeWorkbook)
 {
+}
+
+ui::grid::GridColumns ApprovedOrderExport::gridColumns(const Columns &columns)
+{
+    ui::grid::GridColumns grid;
+    for (const auto &[title, field] : columns)
+        grid.append(field).title = title;
+    return grid;
 }
 
 const Columns &ApprovedOrderExport::headerColumns()
@@ -225,6 +198,12 @@ bool ApprovedOrderExport::run(const Choice &choice)
     const bool withBatch = settings.value(1).toBool();
     const int batch = choice.repeated ? choice.batch : settings.value(2).toInt();
 
+    // The transport's name, from its code list (it outlives the headers).
+    core::data::TableDataset transports(m_connection, *core::schema::findTable(u"CisDoprava"_s),
+                                        u"tblCisDopravaExp"_s);
+    transports.setIndexName(u"byTyp"_s);
+    transports.setReadOnly(true);
+    transports.open();
     // The orders: by day, so an order issued during the month's last day
     // belongs to that month.
     core::data::TableDataset headers(m_connection, *core::schema::findTable(u"ObjH"_s),
@@ -241,31 +220,9 @@ bool ApprovedOrderExport::run(const Choice &choice)
                               + u"' AND CisDavkyE = 0 AND JeSchvaleno = true"_s);
     }
     headers.setFiltered(true);
-    Lookup partner(m_connection, u"SELECT Fax, Zkratka, KodABRA FROM Partneri WHERE Kod = ?"_s);
-    Lookup report(m_connection,
-                  u"SELECT H.ZkratkaHlas, H.EvidCislo, S.NaklStredisko FROM Hlaseni "
-                  u"H LEFT JOIN Stroje S ON S.EvidCislo = H.EvidCislo "
-                  u"WHERE H.PorHlas = ?"_s);
-    Lookup transport(m_connection, u"SELECT Nazev FROM CisDoprava WHERE Typ = ?"_s);
-    for (const auto &[field, size] : {std::pair{u"FaxLookUp"_s, 30},
-                                      {u"ZkratkaPartnerLookUp"_s, 10},
-                                      {u"ZkratkaHlasLookUp"_s, 30},
-                                      {u"StrojLookUp"_s, 15},
-                                      {u"StrediskoLokUp"_s, 10},
-                                      {u"VlKodPartnerLookUp"_s, 10},
-                                      {u"DopravaLookUp"_s, 50}})
-        headers.addCalculatedField(field, FieldType::String, size);
-    headers.events.onCalcFields += [&](core::data::Dataset &order) {
-        const QVariantList p = partner(order[u"Partner"_s].value());
-        const QVariantList r = report(order[u"PorHlas"_s].value());
-        order[u"FaxLookUp"_s] = valueOr(p, 0);
-        order[u"ZkratkaPartnerLookUp"_s] = valueOr(p, 1);
-        order[u"VlKodPartnerLookUp"_s] = valueOr(p, 2);
-        order[u"ZkratkaHlasLookUp"_s] = valueOr(r, 0);
-        order[u"StrojLookUp"_s] = valueOr(r, 1);
-        order[u"StrediskoLokUp"_s] = valueOr(r, 2);
-        order[u"DopravaLookUp"_s] = valueOr(transport(order[u"Doprava"_s].value()), 0);
-    };
+    addOrderLookUps(headers, m_lookUp);
+    headers.addLookupField(u"DopravaLookUp"_s, FieldType::String, 50, transports, u"Doprava"_s,
+                           u"Nazev"_s);
     headers.open();
     if (headers.isEmpty()) {
         m_prompt.warning(tr("Žádné objednávky pro export!"));
@@ -287,7 +244,16 @@ bool ApprovedOrderExport::run(const Choice &choice)
     core::data::TableDataset source(m_connection, rowTable, u"tblObjRexp"_s);
     source.setIndexName(u"byDefault"_s);
     source.setReadOnly(true);
-    Lookup price(m_connection, u"SELECT Cena FROM MatCis WHERE KodMat = ?"_s);
+    QHash<QString, QVariant> prices; // MatCis.Cena by material
+    const auto price = [&](const QVariant &material) {
+        const QString code = material.toString();
+        if (const auto known = prices.constFind(code); known != prices.cend())
+            return *known;
+        const QVariant cena =
+            m_connection.scalar(u"SELECT Cena FROM MatCis WHERE KodMat = ?"_s, {material});
+        prices.insert(code, cena);
+        return cena;
+    };
     QVariantList exported;
     for (headers.first(); !headers.eof(); headers.next()) {
         const QVariant order = headers[u"CisObj"_s].value();
@@ -306,9 +272,9 @@ bool ApprovedOrderExport::run(const Choice &choice)
             const double quantity = source[u"Mnozstvi"_s].asFloat();
             rows[u"SumCenaKcCalc"_s].setValue(quantity * source[u"NabCenaKc"_s].asMoney());
             rows[u"SumCenaCMCalc"_s].setValue(quantity * source[u"NabCenaCM"_s].asMoney());
-            const QVariantList catalogue = price(source[u"KodMat"_s].value());
-            if (!catalogue.isEmpty() && !catalogue.front().isNull()) {
-                const Money cena = Money::fromSqlValue(catalogue.front());
+            if (const QVariant catalogue = price(source[u"KodMat"_s].value());
+                !catalogue.isNull()) {
+                const Money cena = Money::fromSqlValue(catalogue);
                 rows[u"CenaMatLookUp"_s].setValue(cena);
                 rows[u"SumCenaMatKcCalc"_s].setValue(quantity * cena);
             }
@@ -328,38 +294,41 @@ bool ApprovedOrderExport::run(const Choice &choice)
                              + tr(" již existuje! Nelze přepsat."));
             return false;
         }
-    try {
-        m_writer(headersFile, headers, headerColumns());
-    } catch (const std::runtime_error &) {
-        QFile::remove(headersFile);
-        m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(headersFile)
-                         + tr(" nelze zapsat."));
+    // What was written goes again when a later step fails or is given up.
+    QStringList written;
+    auto removeWritten = qScopeGuard([&written] {
+        for (const QString &file : std::as_const(written))
+            QFile::remove(file);
+    });
+    const auto write = [&](const QString &path, const QString &caption, core::data::Dataset &data,
+                           const Columns &columns) {
+        try {
+            const QString file = m_writer(path, caption, data, columns);
+            if (!file.isEmpty())
+                written.append(file);
+            return !file.isEmpty();
+        } catch (const std::runtime_error &) {
+            QFile::remove(path);
+            m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(path) + tr(" nelze zapsat."));
+            return false;
+        }
+    };
+    if (!write(headersFile, tr("Export objednávek - hlavičky (ObjHl.XLS)"), headers,
+               headerColumns())
+        || !write(rowsFile, tr("Export objednávek - řádky (ObjRd.XLS)"), rows, rowColumns()))
         return false;
-    }
-    try {
-        m_writer(rowsFile, rows, rowColumns());
-    } catch (const std::runtime_error &) {
-        QFile::remove(headersFile);
-        QFile::remove(rowsFile);
-        m_prompt.warning(tr("Soubor ") + QDir::toNativeSeparators(rowsFile) + tr(" nelze zapsat."));
-        return false;
-    }
 
     if (!choice.repeated) {
         // Files of a batch that was not stamped would block the next export.
-        auto removeFiles = qScopeGuard([&] {
-            QFile::remove(headersFile);
-            QFile::remove(rowsFile);
-        });
         core::db::Transaction transaction(m_connection);
         for (const QVariant &order : exported)
             m_connection.exec(u"UPDATE ObjH SET CisDavkyE = ? WHERE CisObj = ? AND CisDavkyE = 0"_s,
                               {batch, order});
         m_connection.exec(u"UPDATE Param SET NewCisDavkyObj = ?"_s, {batch + 1});
         transaction.commit();
-        removeFiles.dismiss();
     }
-    m_written = {headersFile, rowsFile};
+    removeWritten.dismiss();
+    m_written = written;
     m_prompt.message(tr("Export proběhl OK!"), core::Prompt::Icon::Information);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/FilterExpression.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -17,6 +18,9 @@ class Dataset;
 }
 namespace core::db {
 class Connection;
+}
+namespace core::modules {
+class TDMLookUp;
 }
 
 namespace purchasing::followup {
@@ -41,14 +45,19 @@ public:
         bool onlyCancelled = false;
     };
 
-    // Writes one workbook; throws std::runtime_error when it cannot.
-    using Writer = std::function<void(const QString &path, core::data::Dataset &rows,
-                                      const QList<std::pair<QString, QString>> &columns)>;
+    using Columns = QList<std::pair<QString, QString>>; // title, field
+    // Writes one file (the caption names it for the export wizard); answers
+    // the file written, or empty when the user gave it up. Throws
+    // std::runtime_error when it cannot write.
+    using Writer = std::function<QString(const QString &path, const QString &caption,
+                                         core::data::Dataset &rows, const Columns &columns)>;
 
     ApprovedOrderExport(core::db::Connection &connection, core::data::FilterCompiler compiler,
-                        core::Prompt &prompt);
-    // The writer of the grid kit unless replaced.
+                        core::modules::TDMLookUp &lookUp, core::Prompt &prompt);
+    // The plain writer of the grid kit unless replaced (the export wizard).
     void setWriter(Writer writer) { m_writer = std::move(writer); }
+    // The grid columns of a file's columns.
+    static ui::grid::GridColumns gridColumns(const Columns &columns);
 
     // The batch a normal export gets (Param.NewCisDavkyObj).
     int nextBatch() const;
@@ -57,19 +66,21 @@ public:
     static QString fileName(const QString &stem, int batch, bool withBatch);
 
     // "OK": the question of a normal export, then the export. True when both
-    // files were written (and a normal export stamped).
+    // files were written (and a normal export stamped); a file the user gave
+    // up stamps nothing and leaves no file of the batch behind.
     bool run(const Choice &choice);
 
     // The two files of the last successful run.
     const QStringList &writtenFiles() const { return m_written; }
 
     // The column titles and fields of the two files, in order.
-    static const QList<std::pair<QString, QString>> &headerColumns();
-    static const QList<std::pair<QString, QString>> &rowColumns();
+    static const Columns &headerColumns();
+    static const Columns &rowColumns();
 
 private:
     core::db::Connection &m_connection;
     core::data::FilterCompiler m_compiler;
+    core::modules::TDMLookUp &m_lookUp;
     core::Prompt &m_prompt;
     Writer m_writer;
     QStringList m_written;

@@ -8,6 +8,7 @@
 #include "core/db/Dialect.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "purchasing/followup/OrderClosing.h"
+#include "purchasing/followup/OrderLookUps.h"
 #include "purchasing/followup/OrderSending.h"
 #include "purchasing/followup/SeriesCondition.h"
 #include "ui/grid/GridColumns.h"
@@ -35,7 +36,8 @@ QString fullNameOf(const core::db::Connection &connection, int user)
 } // namespace
 
 FollowUpList::FollowUpList(core::db::Connection &connection,
-                           const core::data::FilterCompiler &compiler, const core::Clock &clock,
+                           const core::data::FilterCompiler &compiler,
+                           core::modules::TDMLookUp &lookUp, const core::Clock &clock,
                            core::Prompt &prompt, FollowUpMail &mail, FollowUpMode mode, int user,
                            FollowUpInstallations installations)
     : m_connection(connection)
@@ -49,14 +51,13 @@ FollowUpList::FollowUpList(core::db::Connection &connection,
     core::data::TableDataset &orders = *m_orders;
     orders.setIndexName(u"byDefault"_s);
     orders.setFilterCompiler(compiler);
+    addOrderLookUps(orders, lookUp);
     orders.addCalculatedField(u"ZbyvaFaktCalc"_s, core::schema::FieldType::Currency);
-    orders.addCalculatedField(u"DnuFakturaPoDodavceCalc"_s, core::schema::FieldType::Integer);
     orders.addCalculatedField(u"PlanDatumFaktCalc"_s, core::schema::FieldType::Date);
-    orders.events.onCalcFields += [this](core::data::Dataset &order) {
+    orders.events.onCalcFields += [](core::data::Dataset &order) {
         order[u"ZbyvaFaktCalc"_s].setValue(order[u"SchvalenoKc"_s].asMoney()
                                            - order[u"KcFakt"_s].asMoney());
-        const QVariant days = invoiceDays(order[u"Partner"_s].value());
-        order[u"DnuFakturaPoDodavceCalc"_s] = days;
+        const QVariant days = order[u"DnuFakturaPoDodavceCalc"_s].value();
         QDate from = order[u"DatumPrij"_s].asDate();
         if (!from.isValid())
             from = order[u"PlanDatumDodani"_s].asDate();
@@ -96,19 +97,6 @@ FollowUpList::FollowUpList(core::db::Connection &connection,
 
 FollowUpList::~FollowUpList() = default;
 
-QVariant FollowUpList::invoiceDays(const QVariant &partner)
-{
-    if (partner.isNull())
-        return {};
-    const qint64 key = partner.toLongLong();
-    if (const auto known = m_invoiceDays.constFind(key); known != m_invoiceDays.cend())
-        return *known;
-    const QVariant days =
-        m_connection.scalar(u"SELECT DnuFakturaPoDodavce FROM Partneri WHERE Kod = ?"_s, {partner});
-    m_invoiceDays.insert(key, days);
-    return days;
-}
-
 bool FollowUpList::stepColumn(const QString &field) const
 {
     switch (m_mode) {
@@ -132,7 +120,7 @@ bool FollowUpList::editable(const QString &field) const
         return true;
     if (is(u"KcFakt"))
         return m_installations.invoicingTotals || m_installations.invoiceAmount;
-    const bool invoicing = m_mode == FollowUpMode::Invoice;
+    const bool invoicing = m_mode == FollowUpMode::Invoice && !m_layoutEdited;
     if (is(u"JeCastFakt") || is(u"JeDohad") || is(u"KcDohad"))
         return invoicing;
     if (is(u"FazeReseniObj") || is(u"Skupina") || is(u"Priorita"))
@@ -140,7 +128,7 @@ bool FollowUpList::editable(const QString &field) const
     return false;
 }
 
-std::vector<ui::kit::SortColumn> FollowUpList::sortColumns()
+std::vector<ui::kit::SortColumn> FollowUpList::sortColumns(bool alternateIndex)
 {
     std::vector<ui::kit::SortColumn> columns{{u"CisObj"_s, u"byDefault"_s, u"byCisObjDes"_s}};
     for (const QString &day :
@@ -148,8 +136,11 @@ std::vector<ui::kit::SortColumn> FollowUpList::sortColumns()
           u"DatKon"_s, u"Termin"_s, u"SchvalitDo"_s, u"KdyDleVzoru"_s, u"PlanDatumDodani"_s,
           u"DatumPrij"_s})
         columns.push_back({day, u"by"_s + day, u"by"_s + day + u"Des"_s});
-    for (const QString &field : {u"PCisObj"_s, u"IDradyObj"_s, u"Partner"_s, u"Nazev"_s})
+    for (const QString &field : {u"PCisObj"_s, u"IDradyObj"_s})
         columns.push_back({field, u"by"_s + field});
+    const QString second = alternateIndex ? u"2"_s : QString();
+    for (const QString &field : {u"Partner"_s, u"Nazev"_s})
+        columns.push_back({field, u"by"_s + field + second});
     return columns;
 }
 

@@ -5,7 +5,6 @@
 #include "ui/kit/ListSort.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,6 +20,9 @@ class TableDataset;
 } // namespace core::data
 namespace core::db {
 class Connection;
+}
+namespace core::modules {
+class TDMLookUp;
 }
 
 namespace purchasing::followup {
@@ -41,8 +43,9 @@ class FollowUpList
 
 public:
     FollowUpList(core::db::Connection &connection, const core::data::FilterCompiler &compiler,
-                 const core::Clock &clock, core::Prompt &prompt, FollowUpMail &mail,
-                 FollowUpMode mode, int user, FollowUpInstallations installations = {});
+                 core::modules::TDMLookUp &lookUp, const core::Clock &clock, core::Prompt &prompt,
+                 FollowUpMail &mail, FollowUpMode mode, int user,
+                 FollowUpInstallations installations = {});
     ~FollowUpList();
     FollowUpList(const FollowUpList &) = delete;
     FollowUpList &operator=(const FollowUpList &) = delete;
@@ -86,11 +89,16 @@ public:
     // Whether the mode lets the user change a column (the step's own ones
     // are also marked in the list).
     bool editable(const QString &field) const;
+    // The grid editor ran: from now on the invoicing mode edits only its
+    // step, the invoice numbers and (invoicing installations) KcFakt, until
+    // the list is opened again.
+    void layoutEdited() { m_layoutEdited = true; }
     bool stepColumn(const QString &field) const;
 
     // What a title click sorts by: the field, its ascending index and, for
-    // the columns that turn, the descending one.
-    static std::vector<ui::kit::SortColumn> sortColumns();
+    // the columns that turn, the descending one. The alternate-index
+    // installation sorts partners and names by their second indices.
+    static std::vector<ui::kit::SortColumn> sortColumns(bool alternateIndex = false);
 
     // "Excel" of the close mode: the list as shown, in the overview's
     // columns. Throws std::runtime_error when the file cannot be written.
@@ -98,7 +106,6 @@ public:
 
 private:
     void setFilter(const QString &filter, bool lit);
-    QVariant invoiceDays(const QVariant &partner);
 
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
@@ -111,7 +118,7 @@ private:
     FollowUpInstallations m_installations;
     QString m_filter;
     bool m_lit = false;
-    QHash<qint64, QVariant> m_invoiceDays; // Partneri.DnuFakturaPoDodavce by partner
+    bool m_layoutEdited = false;
 };
 
 } // namespace purchasing::followup

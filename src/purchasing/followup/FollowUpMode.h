@@ -27,7 +27,8 @@ struct FollowUpInstallations
     bool multiPartner = false; // a close may close the order's request too
     bool invoicingTotals =
         false; // the list sums KcNab and KcFakt; it edits phases, groups, priorities
-    bool invoiceAmount = false; // with the invoicing totals: the list edits KcFakt
+    bool invoiceAmount = false;  // with the invoicing totals: the list edits KcFakt
+    bool alternateIndex = false; // partners and names sort by byPartner2, byNazev2
 };
 
 // Texts in context purchasing::TfrmObjKodeslani (the empty messages in TfrmMain).

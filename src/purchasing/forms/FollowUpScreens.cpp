@@ -56,15 +56,16 @@ int loggedUser(core::AppContext &context)
 
 } // namespace
 
-void registerFollowUpScreens(core::ScreenRegistry &screens, core::AppContext &context)
+void registerFollowUpScreens(core::ScreenRegistry &screens, core::AppContext &context,
+                             OrderFormLink orderForm)
 {
     auto mail = std::make_shared<CloseMailer>(context);
     screens.add({listForm,
                  core::ScreenKind::Dialog,
                  {},
-                 [&context, &screens, mail](const core::ScreenCall &call) {
-                     return new TfrmObjKodeslani(context, screens, *mail, modeOf(call.argument),
-                                                 call.owner);
+                 [&context, &screens, mail, orderForm](const core::ScreenCall &call) {
+                     return new TfrmObjKodeslani(context, screens, *mail, orderForm,
+                                                 modeOf(call.argument), call.owner);
                  },
                  {}});
     // The menu opens a list only when it has orders; an empty one says so.

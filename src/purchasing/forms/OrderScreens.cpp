@@ -241,7 +241,8 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     registerCodeLists(screens, context);
     registerApprovalScreens(screens, context, std::move(mail));
-    registerFollowUpScreens(screens, context);
+    registerFollowUpScreens(screens, context,
+                            {*values, [instance] { return !instance->isNull(); }});
     registerRequestScreens(
         screens, context,
         {[&context, &screens, values](std::optional<orders::OrderContext::OfferedRange> range) {

@@ -12,6 +12,7 @@
 #include "purchasing/followup/OrderRowRegister.h"
 #include "purchasing/forms/OrderRowPrint.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
@@ -19,10 +20,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QColor>
-#include <QFileDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -163,11 +165,16 @@ void TfrmEvidObjR::copyHeaderFlags()
 
 void TfrmEvidObjR::exportRows()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, {}, u"ObjR.xlsx"_s, tr("Excel soubory (*.xlsx)"));
-    if (path.isEmpty())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] { masterGrid()->ExportToExcel(path); });
+    core::data::TableDataset &rows = purchasingModule(context()).fftObjRAll;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    core::data::runShowingErrors(&context().prompt, [&] {
+        ui::forms::ExportWizard::run(rows, masterGrid()->columns(),
+                                     {.caption = tr("Export řádků objednávek do excelu"),
+                                      .preset = {.format = ui::grid::GridExport::Format::Text,
+                                                 .path = QDir(folder).filePath(u"ObjR.txt"_s)},
+                                      .openAfter = true},
+                                     context().prompt, this);
+    });
 }
 
 } // namespace purchasing

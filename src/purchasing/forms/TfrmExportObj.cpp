@@ -6,7 +6,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDMLookUp.h"
 #include "purchasing/followup/ApprovedOrderExport.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCheckBox>
@@ -33,7 +35,7 @@ TfrmExportObj::TfrmExportObj(core::AppContext &context, QWidget *owner)
     , m_context(context)
     , m_export(std::make_unique<followup::ApprovedOrderExport>(
           context.connection, ui::forms::dataModules(context).context().filterCompiler,
-          context.prompt))
+          ui::forms::dataModules(context).get<core::modules::TDMLookUp>(), context.prompt))
 {
     setObjectName(u"TfrmExportObj"_s);
     setWindowTitle(tr("Export schválených objednávek"));
@@ -78,9 +80,12 @@ TfrmExportObj::TfrmExportObj(core::AppContext &context, QWidget *owner)
     layout->addLayout(settings);
     QCheckBox *open = new QCheckBox(tr("Po exportu otevřít soubory"), this);
     open->setObjectName(u"cbOpenExpFile"_s);
+    QCheckBox *wizard = new QCheckBox(tr("Export s průvodcem"), this);
+    wizard->setObjectName(u"cbExportWzd"_s);
     QCheckBox *named = new QCheckBox(tr("Název souboru s číslem dávky"), this);
     named->setObjectName(u"cbNazevExpObj"_s);
     layout->addWidget(open);
+    layout->addWidget(wizard);
     layout->addWidget(named);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -94,7 +99,7 @@ TfrmExportObj::TfrmExportObj(core::AppContext &context, QWidget *owner)
 
     core::data::runShowingErrors(&context.prompt, [&] {
         QSqlQuery param = context.connection.exec(
-            u"SELECT NewCisDavkyObj, CestaExpObj, OpenExpFile, NazevExpObj FROM Param"_s);
+            u"SELECT NewCisDavkyObj, CestaExpObj, OpenExpFile, NazevExpObj, ExportWzd FROM Param"_s);
         if (!param.next())
             return;
         const QSignalBlocker blocker(m_batch);
@@ -103,6 +108,7 @@ TfrmExportObj::TfrmExportObj(core::AppContext &context, QWidget *owner)
         m_folder->setText(param.value(1).toString());
         open->setChecked(param.value(2).toBool());
         named->setChecked(param.value(3).toBool());
+        wizard->setChecked(param.value(4).toBool());
     });
     const QDate today = context.clock.today();
     m_month->setCurrentIndex(today.month() - 1);
@@ -111,6 +117,7 @@ TfrmExportObj::TfrmExportObj(core::AppContext &context, QWidget *owner)
             [this](const QString &text) { store(u"CestaExpObj"_s, text); });
     connect(open, &QCheckBox::toggled, this, [this](bool on) { store(u"OpenExpFile"_s, on); });
     connect(named, &QCheckBox::toggled, this, [this](bool on) { store(u"NazevExpObj"_s, on); });
+    connect(wizard, &QCheckBox::toggled, this, [this](bool on) { store(u"ExportWzd"_s, on); });
 }
 
 TfrmExportObj::~TfrmExportObj() = default;
@@ -131,7 +138,21 @@ void TfrmExportObj::accept()
     choice.batch = m_batch->value();
     choice.onlyCancelled = m_onlyCancelled->isChecked();
     bool written = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] { written = m_export->run(choice); });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_context.connection.scalar(u"SELECT ExportWzd FROM Param"_s).toBool())
+            m_export->setWriter([this](const QString &path, const QString &caption,
+                                       core::data::Dataset &rows,
+                                       const followup::ApprovedOrderExport::Columns &columns) {
+                return ui::forms::ExportWizard::run(
+                    rows, followup::ApprovedOrderExport::gridColumns(columns),
+                    {.caption = caption,
+                     .preset = {.path = path},
+                     .mayOverwrite = false,
+                     .offerOpen = false},
+                    m_context.prompt, this);
+            });
+        written = m_export->run(choice);
+    });
     if (written && m_context.connection.scalar(u"SELECT OpenExpFile FROM Param"_s).toBool())
         for (const QString &file : m_export->writtenFiles())
             QDesktopServices::openUrl(QUrl::fromLocalFile(file));

@@ -8,13 +8,16 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/followup/FollowUpList.h"
 #include "purchasing/followup/InvoiceLinks.h"
+#include "purchasing/followup/OrderJump.h"
 #include "purchasing/followup/OrderClosing.h"
 #include "purchasing/forms/InvoiceLinksPanel.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderContext.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -98,16 +101,19 @@ followup::FollowUpInstallations installationsOf(core::AppContext &context)
             .closeMail = orders::isInstallation(main, Installation::CloseMail),
             .multiPartner = orders::isInstallation(main, Installation::MultiPartner),
             .invoicingTotals = orders::isInstallation(main, Installation::InvoicingTotals),
-            .invoiceAmount = orders::isInstallation(main, Installation::InvoiceAmount)};
+            .invoiceAmount = orders::isInstallation(main, Installation::InvoiceAmount),
+            .alternateIndex = orders::isInstallation(main, Installation::AlternateIndex)};
 }
 
 } // namespace
 
 TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::ScreenRegistry &screens,
-                                   followup::FollowUpMail &mail, FollowUpMode mode, QWidget *owner)
+                                   followup::FollowUpMail &mail, OrderFormLink orderForm,
+                                   FollowUpMode mode, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
     , m_screens(screens)
+    , m_orderForm(std::move(orderForm))
     , m_mode(mode)
 {
     setObjectName(u"TfrmObjKodeslani"_s);
@@ -117,7 +123,8 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_totals = installations.invoicingTotals;
     const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     m_list = std::make_unique<followup::FollowUpList>(
-        context.connection, ui::forms::dataModules(context).context().filterCompiler, context.clock,
+        context.connection, ui::forms::dataModules(context).context().filterCompiler,
+        ui::forms::dataModules(context).get<core::modules::TDMLookUp>(), context.clock,
         context.prompt, mail, mode, user, installations);
     core::data::runShowingErrors(&context.prompt, [this] { m_list->open(); });
     core::data::TableDataset &orders = m_list->orders();
@@ -173,6 +180,11 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     m_grid->setContext(ui::forms::gridContext(context));
     m_grid->setLayoutName(u"TfrmObjKodeslani"_s, u"SMDBGrid1"_s);
     applyColumnRules();
+    // The columns the grid editor left get the mode's rules again.
+    connect(m_grid, &ui::forms::TSMDBGrid::layoutEdited, this, [this] {
+        m_list->layoutEdited();
+        applyColumnRules();
+    });
     // The step's own columns stand out.
     m_grid->setCellStyle([this](int, int column, int role) -> QVariant {
         if (role != Qt::BackgroundRole)
@@ -187,7 +199,9 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmObjKodeslani::cellButton);
     // A title click sorts and points the locate edit at a stored field's column.
     auto *sort = new ui::forms::TitleSort(
-        *m_grid, orders, ui::kit::ListSort(followup::FollowUpList::sortColumns()), context.prompt);
+        *m_grid, orders,
+        ui::kit::ListSort(followup::FollowUpList::sortColumns(installations.alternateIndex)),
+        context.prompt);
     connect(sort, &ui::forms::TitleSort::clicked, this,
             [this, &orders](const QString &field, const QString &title) {
                 const core::data::Field *chosen = orders.findField(field);
@@ -446,23 +460,28 @@ void TfrmObjKodeslani::jumpToOrder()
     if (m_list->isEmpty())
         return;
     core::data::TableDataset &orders = m_list->orders();
-    core::data::runShowingErrors(&m_context.prompt, [&] { orders.checkBrowseMode(); });
-    const int user = ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
-    const bool member = !m_context.connection
-                             .scalar(u"SELECT 1 FROM UisRadyObj WHERE IDradyObj = ? AND "
-                                     u"Uzivatel = ? LIMIT 1"_s,
-                                     {orders[u"IDradyObj"_s].value(), user})
-                             .isNull();
-    if (!member) {
-        m_context.prompt.message(tr("Uživatel nenalezen!"), core::Prompt::Icon::None);
-        QDialog::reject();
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] { orders.checkBrowseMode(); }))
         return;
-    }
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    const core::modules::TDM &main = modules.get<core::modules::TDM>();
+    followup::OrderJump jump(modules.get<core::modules::TDMobj>(), m_orderForm.orders,
+                             m_context.prompt, main.loggedUserCode(), main.loggedUserReadOnly());
     const qint64 order = orders[u"CisObj"_s].asLargeInt();
-    // The order form keeps its own series rights: an order of a series the
-    // user only browses stays read-only there.
+    followup::OrderJump::Outcome outcome = followup::OrderJump::Outcome::Busy;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            outcome = jump.prepare(order, orders[u"IDradyObj"_s].value(), m_orderForm.isOpen());
+        }))
+        return;
+    switch (outcome) {
+    case followup::OrderJump::Outcome::Busy: return;
+    case followup::OrderJump::Outcome::NoSeriesRow: QDialog::reject(); return;
+    case followup::OrderJump::Outcome::Ready: break;
+    }
     QDialog::accept();
-    m_screens.open(u"TfrmObjednavky"_s, u"[CisObj] = "_s + QString::number(order));
+    if (m_screens.open(u"TfrmObjednavky"_s, u"[CisObj] = "_s + QString::number(order)))
+        jump.shown();
+    else
+        m_orderForm.orders.editAfterApproval = 0; // no later opening may take it
 }
 
 void TfrmObjKodeslani::accept()

@@ -2,6 +2,7 @@
 
 #include "core/data/EventListeners.h"
 #include "purchasing/followup/FollowUpMode.h"
+#include "purchasing/forms/FollowUpScreens.h"
 
 #include <QDialog>
 
@@ -40,8 +41,8 @@ class TfrmObjKodeslani : public QDialog
 
 public:
     TfrmObjKodeslani(core::AppContext &context, const core::ScreenRegistry &screens,
-                     followup::FollowUpMail &mail, followup::FollowUpMode mode,
-                     QWidget *owner = nullptr);
+                     followup::FollowUpMail &mail, OrderFormLink orderForm,
+                     followup::FollowUpMode mode, QWidget *owner = nullptr);
     ~TfrmObjKodeslani() override;
 
     followup::FollowUpList &list() const { return *m_list; }
@@ -57,7 +58,8 @@ public:
     void showInvoices();
     // "OK"/"Zavřít" of the group: the summary written, the group hidden.
     void hideInvoices();
-    // "Objednávka": the order form on this order.
+    // "Objednávka": the order form on this order; with the series' right to
+    // edit after approval the user may change it there.
     void jumpToOrder();
 
 public Q_SLOTS:
@@ -79,6 +81,7 @@ private:
 
     core::AppContext &m_context;
     const core::ScreenRegistry &m_screens;
+    OrderFormLink m_orderForm;
     followup::FollowUpMode m_mode;
     std::unique_ptr<followup::FollowUpList> m_list;
     ui::forms::DatasetGrid *m_grid = nullptr;

@@ -648,7 +648,11 @@ void TfrmObjednavky::DBEdit12Change()
         return;
     core::modules::TDMobj &obj = dm();
     const bool korvel = installation(Installation::Korvel);
-    m_state = OrderStateDisplay::of(OrderStateDisplay::flagsOf(obj.fftObjH), korvel);
+    OrderStateDisplay::Flags flags = OrderStateDisplay::flagsOf(obj.fftObjH);
+    flags.editableAfterApproval = m_editableAfterApproval != 0 && obj.fftObjH.isActive()
+        && !obj.fftObjH.isEmpty()
+        && obj.fftObjH[u"CisObj"_s].asLargeInt() == m_editableAfterApproval;
+    m_state = OrderStateDisplay::of(flags, korvel);
     const bool locked = m_state.locked;
     tabs()->setTabEnabled(behaviour().indexOfTab(u"TabSheet1"_s), !locked);
     page(u"TabSheet1"_s)->setEnabled(!locked);
@@ -658,6 +662,12 @@ void TfrmObjednavky::DBEdit12Change()
     m_rowsNavigator->setEnabled(m_state.rowsEnabled && !locked);
     m_full->setVisible(!locked);
     m_reduced->setVisible(locked);
+    if (m_state.afterApproval)
+        m_full->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
+                                   Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
+    else
+        m_full->setVisibleButtons({std::begin(ui::kit::NavigatorActions::allButtons),
+                                   std::end(ui::kit::NavigatorActions::allButtons)});
     if (locked) {
         if (userIssuesInSeries())
             m_reduced->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
@@ -735,6 +745,8 @@ void TfrmObjednavky::seriesTaken()
 
 void TfrmObjednavky::opened(const core::ScreenCall &call)
 {
+    // A change after approval holds for the opening that asked for it only.
+    m_editableAfterApproval = std::exchange(m_orders.editAfterApproval, 0);
     if (call.fromMenu) {
         seriesTaken();
         core::modules::TDMobj &obj = dm();
@@ -757,6 +769,7 @@ void TfrmObjednavky::opened(const core::ScreenCall &call)
     if (m_orders.JeVyberObj || (obj.fftObjH.isActive() && obj.fftObjH.recordCount() == 1))
         entry.fromMenu = false;
     RegisterWindow::opened(entry);
+    DBEdit12Change();
 }
 
 void TfrmObjednavky::navigatorInsert()

@@ -196,6 +196,7 @@ private:
     std::vector<ui::widgets::TCustomRichButton *> m_richButtons;
     QSpinBox *m_fontSize = nullptr;
     bool m_closing = false;
+    qint64 m_editableAfterApproval = 0; // CisObj of the order changed after approval
     std::vector<std::pair<const QObject *, QString>> m_clearable;
     std::vector<const QObject *> m_dateExits;
     const QObject *m_issuerLabel = nullptr;

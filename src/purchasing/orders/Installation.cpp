@@ -18,6 +18,7 @@ QString settingOf(Installation installation)
     case Installation::MultiPartner: return u"Purchasing/MultiPartnerInstallation"_s;
     case Installation::AutoFinish: return u"Purchasing/AutoFinishInstallation"_s;
     case Installation::InvoicingTotals: return u"Purchasing/InvoicingTotalsInstallation"_s;
+    case Installation::AlternateIndex: return u"Purchasing/AlternateIndexInstallation"_s;
     }
     return {};
 }

@@ -20,6 +20,7 @@ enum class Installation {
     MultiPartner,    // partner terms become the contract number
     AutoFinish,      // fully received orders finish on recalculation
     InvoicingTotals, // the order list sums its offered prices
+    AlternateIndex,  // the follow-up lists sort partners and names newest order first
 };
 
 // The setting's name ("Purchasing/KorvelInstallation").

@@ -39,6 +39,10 @@ public:
     bool JeObjVytistena = false;
     // The current order's rows may be edited (the state display decides).
     bool LzeEditRadky = true;
+    // The approved order the next opening of the order form lets the user
+    // change (the follow-up lists' jump with JeUprPoSchv); every opening
+    // takes it, so it holds for that one opening only.
+    qint64 editAfterApproval = 0;
     // The series buttons (copy, template, mail, approval): the series choice
     // enables them where the user issues, disables them elsewhere and hides
     // them for the browse of all series.

@@ -28,8 +28,17 @@ OrderStateDisplay::State OrderStateDisplay::of(const Flags &flags, bool korvel)
         lock(tr("schváleno & odesláno"), Colour::White, false, true, false);
     if (flags.JeSchvaleno && flags.JeKon)
         lock(tr("schváleno & ukončeno"), Colour::White, false, true, false);
-    if (flags.JeStorno || flags.phaseName.contains(u"STORNO"_s, Qt::CaseInsensitive))
+    const bool cancelled =
+        flags.JeStorno || flags.phaseName.contains(u"STORNO"_s, Qt::CaseInsensitive);
+    if (cancelled)
         lock(tr("STORNO!!!"), Colour::Red, false, false, false);
+    else if (flags.JeSchvaleno && flags.editableAfterApproval) {
+        s.locked = false;
+        s.sendEnabled = true;
+        s.mailEnabled = !korvel;
+        s.textEnabled = true;
+        s.afterApproval = true;
+    }
     s.rowsEnabled = flags.hasPartner;
     return s;
 }

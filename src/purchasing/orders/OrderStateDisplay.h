@@ -31,6 +31,9 @@ public:
         bool JeStorno = false;
         QString phaseName; // FazeReseniLookUp
         bool hasPartner = false;
+        // The user may change this approved order (the jump of a follow-up
+        // list with the series' JeUprPoSchv).
+        bool editableAfterApproval = false;
     };
 
     struct State
@@ -42,6 +45,9 @@ public:
         bool mailEnabled = true;
         bool textEnabled = true; // "Txt"
         bool rowsEnabled = true; // the row grid and its navigator (rows need a partner)
+        // An approved order open for a change: edited and sent again, but
+        // no order is added or deleted beside it.
+        bool afterApproval = false;
     };
 
     // korvel: the installation whose orders are never mailed from the form.

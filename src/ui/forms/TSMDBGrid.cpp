@@ -239,6 +239,7 @@ void TSMDBGrid::DoEditor()
         fields.append(m_dataset->fieldAt(i).name());
     TColEditForm editor(*m_saver, fields, m_context.prompt, this);
     editor.exec();
+    Q_EMIT layoutEdited();
 }
 
 void TSMDBGrid::rebuildColumnMap()

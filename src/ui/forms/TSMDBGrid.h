@@ -253,6 +253,8 @@ Q_SIGNALS:
     void changeSelection();
     void selectionChange();
     void titleClicked(int position);
+    // The grid editor closed: the columns may be others now.
+    void layoutEdited();
     void cellClicked(int position);
     void colWidthsChanged();
 

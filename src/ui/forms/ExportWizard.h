@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/grid/GridExport.h"
+
+#include <QWizard>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+namespace core {
+class Prompt;
+}
+
+namespace ui::forms {
+
+// The export wizard of the grids: the format (Excel workbook or text), the
+// columns to write (every visible one ticked) and the file. "Dokončit"
+// writes the file; a target that exists is overwritten only where the
+// caller allows it.
+class ExportWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    struct Setup
+    {
+        QString caption;
+        grid::GridExport preset; // format and file proposed
+        bool mayOverwrite = true;
+        bool offerOpen = true;  // "Po exportu otevřít soubor"
+        bool openAfter = false; // its preset
+    };
+
+    ExportWizard(const grid::GridColumns &columns, Setup setup, core::Prompt &prompt,
+                 QWidget *parent = nullptr);
+
+    // What the pages hold now.
+    grid::GridExport choice() const;
+    bool openAfter() const;
+
+    QRadioButton *textFormat() const { return m_text; }
+    QListWidget *columnList() const { return m_columns; }
+    QLineEdit *fileEdit() const { return m_file; }
+    QCheckBox *openBox() const { return m_open; }
+
+    // Shows the wizard and writes what it chose; the file written, or empty
+    // when the user cancelled. Throws std::runtime_error when it cannot be
+    // written.
+    static QString run(core::data::Dataset &dataset, const grid::GridColumns &columns, Setup setup,
+                       core::Prompt &prompt, QWidget *parent = nullptr);
+
+protected:
+    bool validateCurrentPage() override;
+
+private:
+    core::Prompt &m_prompt;
+    Setup m_setup;
+    QRadioButton *m_xlsx = nullptr;
+    QRadioButton *m_text = nullptr;
+    QListWidget *m_columns = nullptr;
+    QLineEdit *m_file = nullptr;
+    QCheckBox *m_open = nullptr;
+};
+
+} // namespace ui::forms
