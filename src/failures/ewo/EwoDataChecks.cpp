@@ -112,11 +112,12 @@ bool EwoDataChecks::confirmed()
 
 int EwoDataChecks::modules(core::log::VypisLog &log)
 {
-    const Rows rows = readAll(m_db, u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, e.PorHlas, "
-                                    "e.KodModul, u.KodModul AS RecordModule, u.NazevModul AS "
-                                    "RecordModuleName, u.NaklStredisko AS RecordCentre, "
-                                    "u.EvidCisloStroje AS RecordMachine FROM EWO e"_s
-                                     + recordJoin + withMachine);
+    const Rows rows = readAll(m_db,
+                              u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, e.PorHlas, "
+                              "e.KodModul, u.KodModul AS RecordModule, u.NazevModul AS "
+                              "RecordModuleName, u.NaklStredisko AS RecordCentre, "
+                              "u.EvidCisloStroje AS RecordMachine FROM EWO e"_s
+                                  + recordJoin + withMachine);
     core::db::SaveScope scope(m_db);
     int corrected = 0;
     const auto count = int(rows.records.size());
@@ -175,13 +176,14 @@ int EwoDataChecks::dates()
         return -1;
     core::db::SaveScope scope(m_db);
     removeWithoutMachine();
-    const Rows rows = readAll(
-        m_db, u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, e.PorHlas, e.ProstojMin, "
-              "e.ZacPoruchy, e.ZavolaniCas, e.Datum, e.ZacZasahu, u.EvidCisloStroje AS "
-              "RecordMachine, u.PorHlas AS RecordReport, u.Datum AS RecordDate, u.ProstojMin AS "
-              "RecordDowntime, u.DatZacatekP, u.ZacatekP, u.TrvaniMin, u.Zacatek AS RecordStart "
-              "FROM EWO e"_s
-            + recordJoin + withMachine);
+    const Rows rows =
+        readAll(m_db,
+                u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, e.PorHlas, e.ProstojMin, "
+                "e.ZacPoruchy, e.ZavolaniCas, e.Datum, e.ZacZasahu, u.EvidCisloStroje AS "
+                "RecordMachine, u.PorHlas AS RecordReport, u.Datum AS RecordDate, u.ProstojMin AS "
+                "RecordDowntime, u.DatZacatekP, u.ZacatekP, u.TrvaniMin, u.Zacatek AS RecordStart "
+                "FROM EWO e"_s
+                    + recordJoin + withMachine);
     int corrected = 0;
     const auto count = int(rows.records.size());
     for (int i = 0; i < count; ++i) {
@@ -254,9 +256,10 @@ int EwoDataChecks::minutes()
 {
     if (!confirmed())
         return -1;
-    const Rows rows = readAll(m_db, u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, "
-                                    "e.PrevPoruchy, e.Demontaz, e.Vyskladnen, e.Montaz, "
-                                    "e.StartStroje FROM EWO e WHERE e.ZacDiagMin IS NULL"_s);
+    const Rows rows = readAll(m_db,
+                              u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, "
+                              "e.PrevPoruchy, e.Demontaz, e.Vyskladnen, e.Montaz, "
+                              "e.StartStroje FROM EWO e WHERE e.ZacDiagMin IS NULL"_s);
     core::db::SaveScope scope(m_db);
     int corrected = 0;
     const auto count = int(rows.records.size());

@@ -19,17 +19,12 @@ const QString letters = u"NOVP"_s;
 int rankOf(EwoStateLetter::State state)
 {
     switch (state) {
-    case EwoStateLetter::State::Open:
-        return 1;
-    case EwoStateLetter::State::Postponed:
-        return 2;
-    case EwoStateLetter::State::Resolved:
-        return 3;
-    case EwoStateLetter::State::Accepted:
-        return 4;
+    case EwoStateLetter::State::Open: return 1;
+    case EwoStateLetter::State::Postponed: return 2;
+    case EwoStateLetter::State::Resolved: return 3;
+    case EwoStateLetter::State::Accepted: return 4;
     case EwoStateLetter::State::None:
-    case EwoStateLetter::State::Missing:
-        break;
+    case EwoStateLetter::State::Missing: break;
     }
     return 5;
 }
@@ -52,9 +47,9 @@ EwoStateLetter::States EwoStateLetter::read(const core::db::Connection &db, cons
             continue;
         QSqlQuery report = db.exec(
             u"SELECT Vyrizeno, Odsunuto, Prevzato FROM Hlaseni WHERE PorHlas = ?"_s, {links[n]});
-        states[n] = report.next() ? stateOf(report.value(0).toBool(), report.value(1).toBool(),
-                                            report.value(2).toBool())
-                                  : State::Missing;
+        states[n] = report.next()
+            ? stateOf(report.value(0).toBool(), report.value(1).toBool(), report.value(2).toBool())
+            : State::Missing;
     }
     return states;
 }
@@ -84,17 +79,12 @@ EwoStateLetter::Look EwoStateLetter::look(State state, const ReportListColours &
                                           int windowText)
 {
     switch (state) {
-    case State::Open:
-        return {colours.unresolved, colours.unresolvedFont};
-    case State::Postponed:
-        return {colours.postponed, colours.postponedFont};
-    case State::Resolved:
-        return {colours.resolved, colours.resolvedFont};
-    case State::Accepted:
-        return {acceptedBackground, 0};
+    case State::Open: return {colours.unresolved, colours.unresolvedFont};
+    case State::Postponed: return {colours.postponed, colours.postponedFont};
+    case State::Resolved: return {colours.resolved, colours.resolvedFont};
+    case State::Accepted: return {acceptedBackground, 0};
     case State::None:
-    case State::Missing:
-        break;
+    case State::Missing: break;
     }
     return {white, windowText};
 }

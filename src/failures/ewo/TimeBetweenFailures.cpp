@@ -28,12 +28,9 @@ double roundedTo(double value, int decimals)
 QString TimeBetweenFailures::unitText(Unit unit)
 {
     switch (unit) {
-    case Unit::Minutes:
-        return u"(min)"_s;
-    case Unit::Days:
-        return u"(dny)"_s;
-    case Unit::Hours:
-        break;
+    case Unit::Minutes: return u"(min)"_s;
+    case Unit::Days: return u"(dny)"_s;
+    case Unit::Hours: break;
     }
     return u"(hod)"_s;
 }
@@ -55,12 +52,9 @@ double TimeBetweenFailures::between(const QDateTime &previous, const QDateTime &
 {
     const double minutes = double(previous.msecsTo(current)) / 60000.0;
     switch (unit) {
-    case Unit::Minutes:
-        return std::nearbyint(minutes);
-    case Unit::Days:
-        return roundedTo(minutes / 1440.0, 2);
-    case Unit::Hours:
-        break;
+    case Unit::Minutes: return std::nearbyint(minutes);
+    case Unit::Days: return roundedTo(minutes / 1440.0, 2);
+    case Unit::Hours: break;
     }
     return roundedTo(minutes / 60.0, 2);
 }
@@ -77,10 +71,11 @@ TimeBetweenFailures::rows(const core::db::Connection &db, const QStringList &sel
         marks.append(u"?"_s);
         values.append(code);
     }
-    QSqlQuery query = db.exec(u"SELECT PorHlas, ZavolaniCas, EvidCisloStroje, KodModul, NazevModul "
-                              "FROM EWO WHERE ZavolaniCas IS NOT NULL AND KodModul IN ("_s
-                                  + marks.join(u", "_s) + u") ORDER BY Datum, EvidCisloStroje, PorHlas"_s,
-                              values);
+    QSqlQuery query =
+        db.exec(u"SELECT PorHlas, ZavolaniCas, EvidCisloStroje, KodModul, NazevModul "
+                "FROM EWO WHERE ZavolaniCas IS NOT NULL AND KodModul IN ("_s
+                    + marks.join(u", "_s) + u") ORDER BY Datum, EvidCisloStroje, PorHlas"_s,
+                values);
     while (query.next()) {
         const QDateTime called = query.value(1).toDateTime();
         if (!called.isValid() || called.date() == zeroDate)

@@ -9,6 +9,7 @@
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisTypRes.h"
 #include "failures/forms/TfrmCisZak.h"
+#include "failures/forms/TfrmEvidUdrEWO.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
@@ -213,6 +214,60 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
                  }});
 }
 
+const QString ewoRegister = QStringLiteral("TfrmEvidUdrEWO");
+
+const ui::forms::CodeListDialog::Definition TfrmCisEwoKdy{
+    "TfrmCisEwoKdy",
+    QT_TRANSLATE_NOOP("TfrmCisEwoKdy", "Ewo - definování problému - kdy"),
+    u"Kdy"_s,
+    {{u"Kdy"_s, QT_TRANSLATE_NOOP("TfrmCisEwoKdy", "Kdy"), 50}},
+};
+
+// The analysis register (frmEvidUdrEWO) and what other screens ask of it by
+// name: a sheet's detail and the recolouring after a report's take-over or
+// resolve. The instance lives while the host keeps it.
+void registerEwoRegister(shell::Shell &shell, core::AppContext &context)
+{
+    auto instance = std::make_shared<QPointer<TfrmEvidUdrEWO>>();
+    core::ScreenRegistry &screens = shell.screens;
+    screens.add({ewoRegister,
+                 core::ScreenKind::EntityRegister,
+                 u"EWOformul1"_s,
+                 [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
+                     auto *window = new TfrmEvidUdrEWO(context, shell, call.owner);
+                     *instance = window;
+                     return window;
+                 },
+                 {}});
+    const auto kept = [&screens, instance]() -> TfrmEvidUdrEWO * {
+        if (!*instance)
+            screens.create(ewoRegister);
+        return instance->data();
+    };
+    // Argument: the report number (PorHlas) of the sheet to show in detail.
+    screens.add({u"TfrmEvidUdrEWODetail"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&screens, kept](const QString &argument) {
+                     TfrmEvidUdrEWO *window = kept();
+                     return window && screens.open(ewoRegister)
+                         && window->openSheet(argument.toInt());
+                 }});
+    // After a report's take-over or resolve has been committed (argument: its
+    // number): the first sheet linking it gets its colours and letter again,
+    // where the installation follows the reports' states.
+    screens.add({u"TfrmEvidUdrEWONastavBarvyHlas"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [kept](const QString &argument) {
+                     TfrmEvidUdrEWO *window = kept();
+                     return window && window->variants().stateFollow
+                         && window->followReport(argument.toInt());
+                 }});
+}
+
 } // namespace
 
 void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
@@ -220,6 +275,12 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     using core::modules::TDMdiag;
     core::ScreenRegistry &screens = shell.screens;
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
+    registerEwoRegister(shell, context);
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisEwoKdy, u"Ewodefinovnproblmukdy1"_s, context,
+        [](core::data::DataModules &modules) -> auto & {
+            return modules.get<TDMdiag>().nxCisEwoKdy;
+        }));
 
     // Editors from the main menu, read-only pickers for every other caller.
     screens.add({u"TfrmTypHlas"_s,

@@ -64,15 +64,20 @@ TEST_P(EwoDataChecksTest, ModulesComeFromTheRecordsAndReachTheReport)
     sheet(1, {{u"KodModul"_s, u"OLD"_s}});
     sheet(2, {{u"KodModul"_s, u"M2"_s}});
     sheet(3);
-    record(1, {{u"KodModul"_s, u"NEW"_s}, {u"NazevModul"_s, u"Nový"_s}, {u"NaklStredisko"_s, u"S1"_s}});
+    record(
+        1,
+        {{u"KodModul"_s, u"NEW"_s}, {u"NazevModul"_s, u"Nový"_s}, {u"NaklStredisko"_s, u"S1"_s}});
     record(2, {{u"KodModul"_s, u"M2"_s}, {u"NaklStredisko"_s, u"S2"_s}});
-    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 1}, {u"EvidCislo"_s, u"L-01"_s}, {u"KodModul"_s, u"OLD"_s}});
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 1}, {u"EvidCislo"_s, u"L-01"_s}, {u"KodModul"_s, u"OLD"_s}});
     core::log::VypisLog log;
     EXPECT_EQ(EwoDataChecks(db(), prompt).modules(log), 1);
     EXPECT_EQ(of(1, u"KodModul"_s).toString(), u"NEW"_s);
     EXPECT_EQ(of(1, u"NazevModul"_s).toString(), u"Nový"_s);
-    EXPECT_EQ(of(2, u"NaklStredisko"_s).toString(), u"S2"_s) << "written even when the module agrees";
-    EXPECT_EQ(db().scalar(u"SELECT KodModul FROM Hlaseni WHERE PorHlas = 1"_s).toString(), u"NEW"_s);
+    EXPECT_EQ(of(2, u"NaklStredisko"_s).toString(), u"S2"_s)
+        << "written even when the module agrees";
+    EXPECT_EQ(db().scalar(u"SELECT KodModul FROM Hlaseni WHERE PorHlas = 1"_s).toString(),
+              u"NEW"_s);
     EXPECT_EQ(log.lines(),
               (QStringList{u"1. PorHlas=1 změna (EWO) KodModul z \"OLD\" na \"NEW\""_s,
                            u"1. PorHlas=1 změna (HLASENI) KodModul z \"OLD\" na \"NEW\""_s}));
@@ -82,20 +87,23 @@ TEST_P(EwoDataChecksTest, ModulesComeFromTheRecordsAndReachTheReport)
 TEST_P(EwoDataChecksTest, PhaseTimesSpreadTheDowntimeInSevenSteps)
 {
     sheet(1, {{u"ProstojMin"_s, 100}, {u"ZavolaniCas"_s, at(15, 8, 0)}});
-    sheet(2); // no source: left alone
+    sheet(2);                                                           // no source: left alone
     sheet(3, {{u"ZacPoruchy"_s, at(15, 6, 0)}, {u"ProstojMin"_s, 50}}); // filled already
     sheet(4, {{u"PorHlas"_s, 0}});
-    record(4, {{u"PorHlas"_s, 77},
-               {u"TrvaniMin"_s, 70},
-               {u"Datum"_s, at(16, 0, 0)},
-               {u"Zacatek"_s, QTime(9, 0)}});
+    record(4,
+           {{u"PorHlas"_s, 77},
+            {u"TrvaniMin"_s, 70},
+            {u"Datum"_s, at(16, 0, 0)},
+            {u"Zacatek"_s, QTime(9, 0)}});
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_EQ(EwoDataChecks(db(), prompt).dates(), 2);
-    const QStringList phases{u"ZacPoruchy"_s, u"PrevPoruchy"_s, u"ZacDiag"_s, u"Demontaz"_s,
+    const QStringList phases{u"ZacPoruchy"_s, u"PrevPoruchy"_s, u"ZacDiag"_s,    u"Demontaz"_s,
                              u"Vyskladnen"_s, u"Montaz"_s,      u"StartStroje"_s};
     for (int n = 0; n < phases.size(); ++n)
-        EXPECT_EQ(of(1, phases.at(n)).toDateTime(), at(15, 8, 0).addSecs(14 * 60 * n)) << phases.at(n).toStdString();
-    EXPECT_EQ(of(1, u"StartVyr"_s).toDateTime(), at(15, 9, 40)) << "the last phase lasts 16 minutes";
+        EXPECT_EQ(of(1, phases.at(n)).toDateTime(), at(15, 8, 0).addSecs(14 * 60 * n))
+            << phases.at(n).toStdString();
+    EXPECT_EQ(of(1, u"StartVyr"_s).toDateTime(), at(15, 9, 40))
+        << "the last phase lasts 16 minutes";
     EXPECT_TRUE(of(2, u"ZacPoruchy"_s).isNull());
     EXPECT_TRUE(of(3, u"StartVyr"_s).isNull());
     EXPECT_EQ(of(4, u"PorHlas"_s).toInt(), 77);
@@ -127,14 +135,15 @@ TEST_P(EwoDataChecksTest, SheetsWithoutAMachineGoOnlyAfterTheQuestion)
 
 TEST_P(EwoDataChecksTest, PhaseMinutesFromThePhaseTimes)
 {
-    sheet(1, {{u"PrevPoruchy"_s, at(15, 8, 0, 40)},
-              {u"Demontaz"_s, at(15, 8, 30)},
-              {u"Vyskladnen"_s, at(15, 9, 0)},
-              {u"Montaz"_s, at(15, 9, 20)},
-              {u"StartStroje"_s, at(15, 10, 0)}});
-    sheet(2);                                                         // no phases: all 0
+    sheet(1,
+          {{u"PrevPoruchy"_s, at(15, 8, 0, 40)},
+           {u"Demontaz"_s, at(15, 8, 30)},
+           {u"Vyskladnen"_s, at(15, 9, 0)},
+           {u"Montaz"_s, at(15, 9, 20)},
+           {u"StartStroje"_s, at(15, 10, 0)}});
+    sheet(2);                                                                    // no phases: all 0
     sheet(3, {{u"Montaz"_s, at(15, 11, 0)}, {u"StartStroje"_s, at(15, 10, 0)}}); // negative
-    sheet(4, {{u"ZacDiagMin"_s, 5}});                                 // filled already
+    sheet(4, {{u"ZacDiagMin"_s, 5}});                                            // filled already
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_EQ(EwoDataChecks(db(), prompt).minutes(), 2);
     EXPECT_EQ(of(1, u"ZacDiagMin"_s).toInt(), 30) << "the takeover's seconds are dropped";

@@ -26,13 +26,14 @@ protected:
 
     void sheet(int number, const QString &module, const QVariant &called)
     {
-        insertRow(u"EWO"_s, {{u"EvidCisloStroje"_s, u"L-01"_s},
-                             {u"DruhUdrzby"_s, u"PORUCHA"_s},
-                             {u"ProfPC"_s, number},
-                             {u"PorHlas"_s, number},
-                             {u"Datum"_s, QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
-                             {u"KodModul"_s, module},
-                             {u"ZavolaniCas"_s, called}});
+        insertRow(u"EWO"_s,
+                  {{u"EvidCisloStroje"_s, u"L-01"_s},
+                   {u"DruhUdrzby"_s, u"PORUCHA"_s},
+                   {u"ProfPC"_s, number},
+                   {u"PorHlas"_s, number},
+                   {u"Datum"_s, QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+                   {u"KodModul"_s, module},
+                   {u"ZavolaniCas"_s, called}});
     }
 };
 
@@ -85,9 +86,9 @@ TEST(EwoTbfTest, PeriodAndRoundingOfHalves)
     EXPECT_TRUE(TimeBetweenFailures::inPeriod(row, day.addDays(1), day))
         << "a period whose start is after its end changes nothing";
     // 0.125 h (7.5 min) rounds to the even 0.12; 30 s to the even 0 minutes.
-    EXPECT_DOUBLE_EQ(
-        TimeBetweenFailures::between(at(0, 0), at(0, 0).addSecs(450), TimeBetweenFailures::Unit::Hours),
-        0.12);
+    EXPECT_DOUBLE_EQ(TimeBetweenFailures::between(at(0, 0), at(0, 0).addSecs(450),
+                                                  TimeBetweenFailures::Unit::Hours),
+                     0.12);
     EXPECT_DOUBLE_EQ(TimeBetweenFailures::between(at(0, 0), at(0, 0).addSecs(30),
                                                   TimeBetweenFailures::Unit::Minutes),
                      0);
@@ -105,7 +106,7 @@ TEST(EwoEditRightsTest, WhoMayChangeASheet)
         {1, false, true, false, false, false}, // strict: only the right counts
         {2, true, false, true, true, true},    // headman, analysis dated
         {3, true, false, false, true, true},
-        {3, true, false, true, true, false},   // role 3, analysis dated
+        {3, true, false, true, true, false}, // role 3, analysis dated
         {3, false, false, false, false, false},
     };
     for (const auto &c : cases) {
@@ -118,12 +119,13 @@ TEST(EwoEditRightsTest, WhoMayChangeASheet)
 
 TEST_P(EwoRulesTest, ALockedRecordIsTold)
 {
-    insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"L-01"_s},
-                            {u"NazevStroje"_s, u"Lis"_s},
-                            {u"DruhUdrzby"_s, u"PORUCHA"_s},
-                            {u"ProfPC"_s, 1},
-                            {u"Datum"_s, at(8, 0)},
-                            {u"Zamek"_s, true}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"PORUCHA"_s},
+               {u"ProfPC"_s, 1},
+               {u"Datum"_s, at(8, 0)},
+               {u"Zamek"_s, true}});
     EXPECT_TRUE(EwoEditRights::recordLocked(db(), u"L-01"_s, u"PORUCHA"_s, 1));
     EXPECT_FALSE(EwoEditRights::recordLocked(db(), u"L-01"_s, u"PORUCHA"_s, 2));
 }
@@ -134,25 +136,26 @@ TEST_P(EwoRulesTest, TheLetterIsTheLowestStateOfTheExistingReports)
     {
         int number;
         bool resolved, postponed, accepted;
-    } reports[] = {{10, false, false, false}, {11, true, true, true}, {12, false, true, false},
+    } reports[] = {{10, false, false, false},
+                   {11, true, true, true},
+                   {12, false, true, false},
                    {13, true, true, false}};
     for (const auto &r : reports)
-        insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, r.number},
-                                 {u"EvidCislo"_s, u"L-01"_s},
-                                 {u"Vyrizeno"_s, r.resolved},
-                                 {u"Odsunuto"_s, r.postponed},
-                                 {u"Prevzato"_s, r.accepted}});
+        insertRow(u"Hlaseni"_s,
+                  {{u"PorHlas"_s, r.number},
+                   {u"EvidCislo"_s, u"L-01"_s},
+                   {u"Vyrizeno"_s, r.resolved},
+                   {u"Odsunuto"_s, r.postponed},
+                   {u"Prevzato"_s, r.accepted}});
     using State = EwoStateLetter::State;
     const struct
     {
         EwoStateLetter::Links links;
         const char16_t *letter;
     } cases[] = {
-        {{10, 0, 0, 11, 0, 0}, u"N"},
-        {{0, 12, 0, 11, 0, 0}, u"O"},
+        {{10, 0, 0, 11, 0, 0}, u"N"}, {{0, 12, 0, 11, 0, 0}, u"O"},
         {{13, 0, 0, 11, 0, 0}, u"V"}, // resolved decides before postponed
-        {{0, 0, 11, 0, 0, 0}, u"P"},
-        {{99, 0, 0, 0, 0, 0}, u""},   // the report no longer exists
+        {{0, 0, 11, 0, 0, 0}, u"P"},  {{99, 0, 0, 0, 0, 0}, u""}, // the report no longer exists
         {{0, 0, 0, 0, 0, 0}, u""},
     };
     for (const auto &c : cases) {
@@ -168,7 +171,8 @@ TEST_P(EwoRulesTest, TheLetterIsTheLowestStateOfTheExistingReports)
     failures::ReportListColours colours;
     colours.unresolved = 0x0000FF;
     colours.unresolvedFont = 0xFFFFFF;
-    EXPECT_EQ(EwoStateLetter::look(states[0], colours, 0), (EwoStateLetter::Look{0x0000FF, 0xFFFFFF}));
+    EXPECT_EQ(EwoStateLetter::look(states[0], colours, 0),
+              (EwoStateLetter::Look{0x0000FF, 0xFFFFFF}));
     EXPECT_EQ(EwoStateLetter::look(states[3], colours, 0), (EwoStateLetter::Look{0xF0CAA6, 0}));
 
     EXPECT_TRUE(EwoStateLetter::changes(u"V"_s, QString())) << "cleared links empty the letter";

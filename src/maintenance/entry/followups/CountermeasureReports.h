@@ -41,7 +41,6 @@ public:
     // The state letter from the linked reports; every box back to white.
     void refreshState(Marks &marks);
 
-
 private:
     bool eligible(int n, Mark mark) const;
     int create(int n);
