@@ -5,7 +5,9 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisTypRes.h"
 #include "failures/forms/TfrmCisZak.h"
@@ -261,10 +263,13 @@ void registerEwoRegister(shell::Shell &shell, core::AppContext &context)
                  core::ScreenKind::Command,
                  {},
                  {},
-                 [kept](const QString &argument) {
+                 [&context, kept](const QString &argument) {
+                     if (!core::modules::tdm2::installationRule(
+                             ui::forms::dataModules(context).get<core::modules::TDM>(),
+                             TfrmEvidUdrEWO::stateFollowSetting))
+                         return false;
                      TfrmEvidUdrEWO *window = kept();
-                     return window && window->variants().stateFollow
-                         && window->followReport(argument.toInt());
+                     return window && window->followReport(argument.toInt());
                  }});
 }
 

@@ -92,8 +92,7 @@ TfrmEvidUdrEWO::Variants variantsOf(core::modules::TDM &dm)
     using core::modules::tdm2::installationRule;
     return {.phases = installationRule(dm, u"Ewo/DowntimeInstallation"_s),
             .strict = installationRule(dm, u"Ewo/StrictEditInstallation"_s),
-            .measureReports = installationRule(dm, u"Ewo/MeasureReportInstallation"_s),
-            .stateFollow = installationRule(dm, u"Ewo/StateFollowInstallation"_s)};
+            .measureReports = installationRule(dm, u"Ewo/MeasureReportInstallation"_s)};
 }
 
 ewo::EwoEditRights rightsOf(core::AppContext &context, core::modules::TDM &dm, bool strict)

@@ -41,8 +41,10 @@ public:
         bool phases = false;         // the phase panel and the computed downtime
         bool strict = false;         // only the right EditEWO lets a user edit
         bool measureReports = false; // countermeasures become failure reports
-        bool stateFollow = false;    // a report's take-over and resolve recolour its sheet
     };
+
+    // The installation whose reports' take-over and resolve recolour their sheet.
+    static inline const QString stateFollowSetting = QStringLiteral("Ewo/StateFollowInstallation");
 
     TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell, QWidget *owner = nullptr);
     ~TfrmEvidUdrEWO() override;
