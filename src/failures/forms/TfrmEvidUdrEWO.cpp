@@ -4,6 +4,7 @@
 #include "failures/ewo/EwoRegisterDeclaration.h"
 #include "failures/ewo/EwoSheetActions.h"
 #include "failures/ewo/EwoStateLetter.h"
+#include "failures/forms/EwoPrints.h"
 #include "failures/forms/EwoTbfTab.h"
 #include "failures/list/ReportRowColours.h"
 
@@ -25,6 +26,7 @@
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/entry/followups/EwoSelections.h"
 #include "maintenance/entry/followups/EwoTimeLine.h"
+#include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
@@ -75,6 +77,7 @@ std::unique_ptr<core::data::TableDataset> sheetCursor(core::AppContext &context)
     auto sheets = std::make_unique<core::data::TableDataset>(
         context.connection, *core::schema::findTable(u"EWO"_s), u"tblEWO"_s);
     sheets->setIndexName(u"byDefault"_s);
+    sheets->setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
     // Read-only for everybody: they come from the record and its report.
     for (const QString &field : {u"EvidCisloStroje"_s, u"NazevStroje"_s, u"BodOdstavky"_s,
                                  u"Operace"_s, u"PorHlas"_s, u"ZodOsoba"_s})
@@ -203,6 +206,7 @@ void TfrmEvidUdrEWO::buildListBar()
     QPushButton *exporting = button(u"BitBtn3"_s, tr("export"));
     exporting->setToolTip(tr("Export řádků objednávek do excelu"));
     connect(exporting, &QPushButton::clicked, this, [this] { masterGrid()->exportToChosenFile(); });
+    row->addWidget(printButton());
     QPushButton *close = button(u"BitBtn2"_s, tr("&Zavřít"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -221,6 +225,57 @@ void TfrmEvidUdrEWO::buildListBar()
         item->setObjectName(QString::fromLatin1(name));
         connect(item, &QAction::triggered, this, run);
     }
+}
+
+QToolButton *TfrmEvidUdrEWO::printButton()
+{
+    using Print = EwoPrints::Print;
+    auto *printing = new QToolButton(listBar());
+    printing->setObjectName(u"btnTisk"_s);
+    printing->setText(tr("Tisk"));
+    printing->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(printing);
+    menu->setObjectName(u"PopupMenuTisk"_s);
+    const auto item = [this](QMenu *in, const QString &name, const QString &caption,
+                             std::function<void(EwoPrints &)> run) {
+        QAction *action = in->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (reporting::ReportingServices *services = m_context.prints) {
+                EwoPrints prints(m_context, *services, m_sheets);
+                run(prints);
+            }
+        });
+    };
+    const Print sheet = m_variants.phases ? Print::SolvaneSheet : Print::Sheet;
+    QMenu *form = menu->addMenu(tr("EWO formulář"));
+    form->setObjectName(u"EWOformul2"_s);
+    item(form, u"aktuln1"_s, tr("aktuální"),
+         [sheet](EwoPrints &p) { p.printSheets(sheet, false); });
+    item(form, u"ve1"_s, tr("vše"), [sheet](EwoPrints &p) { p.printSheets(sheet, true); });
+    if (m_variants.phases) {
+        QMenu *old = form->addMenu(tr("Starý EWO formulář"));
+        old->setObjectName(u"StarEWOformul1"_s);
+        item(old, u"aktuln2"_s, tr("aktuální"),
+             [](EwoPrints &p) { p.printSheets(Print::Sheet, false); });
+        item(old, u"ve2"_s, tr("vše"), [](EwoPrints &p) { p.printSheets(Print::Sheet, true); });
+        item(form, u"Editacevlastnablony4"_s, tr("Editace vlastní šablony"),
+             [](EwoPrints &p) { p.editTemplate(Print::Sheet); });
+        item(form, u"Nastavitzpt4"_s, tr("Nastavit zpět původní šablonu"),
+             [](EwoPrints &p) { p.resetTemplate(Print::SolvaneSheet); });
+    }
+    item(menu, u"Editacevlastnablony1"_s, tr("Editace vlastní šablony"),
+         [sheet](EwoPrints &p) { p.editTemplate(sheet); });
+    item(menu, u"Nastavitzpt1"_s, tr("Nastavit zpět původní šablonu"),
+         [](EwoPrints &p) { p.resetTemplate(Print::Sheet); });
+    menu->addSeparator();
+    item(menu, u"EWOseznam1"_s, tr("EWO seznam"), [](EwoPrints &p) { p.printList(); });
+    item(menu, u"Editacevlastnablony2"_s, tr("Editace vlastní šablony"),
+         [](EwoPrints &p) { p.editTemplate(Print::List); });
+    item(menu, u"Nastavitzpt2"_s, tr("Nastavit zpět původní šablonu"),
+         [](EwoPrints &p) { p.resetTemplate(Print::List); });
+    printing->setMenu(menu);
+    return printing;
 }
 
 QWidget *TfrmEvidUdrEWO::detailPage(QTabWidget *pages, const QString &name, const char *caption)

@@ -9,6 +9,7 @@
 
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace core::data {
 class TableDataset;
@@ -85,6 +86,7 @@ private:
     TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell,
                    std::unique_ptr<core::data::TableDataset> sheets, QWidget *owner);
     void buildListBar();
+    QToolButton *printButton();
     void buildDetail();
     QWidget *detailPage(QTabWidget *pages, const QString &name, const char *caption);
     void addRows(QWidget *page, const std::vector<std::pair<QString, const char *>> &fields);

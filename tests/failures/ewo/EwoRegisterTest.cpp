@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -5,6 +6,7 @@
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/EwoTbfTab.h"
 #include "failures/forms/TfrmEvidUdrEWO.h"
+#include "reporting/forms/TfrmParamTisk.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -12,9 +14,12 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSpinBox>
 
@@ -330,6 +335,54 @@ TEST_P(EwoRegisterTest, TheWhenListRefusesATwinAndADoubleClickFromTheMenuStaysOp
         EXPECT_ANY_THROW(list.post());
         list.cancel();
         EXPECT_EQ(count(u"CisEwoKdy"_s), 1);
+    });
+}
+
+TEST_P(EwoRegisterTest, EachListPrintHasItsOwnPeriodAndTheListKeepsItsFilter)
+{
+    update(1, u"Datum = ?"_s, {at(0, 0)});
+    update(2, u"Datum = ?"_s, {QDateTime(QDate(2025, 1, 20), QTime(0, 0))});
+    openRegisterFromMenu(u"EWOformul1"_s, [&](QWidget &form) {
+        auto *r = qobject_cast<TfrmEvidUdrEWO *>(&form);
+        const auto printFor = [&](const QDate &from, const QDate &to) {
+            QFile::remove(printFile);
+            whenModalShows([from, to](QWidget &shown) {
+                auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+                if (!dialog)
+                    return;
+                dialog->odDo()->setChecked(true);
+                dialog->datumOD()->setDate(from);
+                dialog->datumDO()->setDate(to);
+                dialog->button(u"btnObecnyVyber"_s)->click();
+            });
+            r->findChild<QAction *>(u"EWOseznam1"_s)->trigger();
+            return reportingtest::PdfText(printFile).text();
+        };
+        const QString first = printFor(QDate(2025, 1, 1), QDate(2025, 1, 10));
+        EXPECT_TRUE(first.contains(u"02.01.2025"_s)) << first.toStdString();
+        EXPECT_FALSE(first.contains(u"20.01.2025"_s)) << first.toStdString();
+        EXPECT_FALSE(r->sheets().isFiltered()) << "the list keeps its own filter";
+        const QString second = printFor(QDate(2025, 1, 15), QDate(2025, 1, 31));
+        EXPECT_TRUE(second.contains(u"20.01.2025"_s)) << second.toStdString();
+        EXPECT_FALSE(second.contains(u"02.01.2025"_s)) << second.toStdString();
+        EXPECT_EQ(r->sheets().recordCount(), 2);
+    });
+}
+
+TEST_P(EwoRegisterTest, TheSheetFormPrintsTheCurrentSheetOrEveryListedOne)
+{
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        const auto print = [&](const QString &item) {
+            QFile::remove(printFile);
+            r.findChild<QAction *>(item)->trigger();
+            return reportingtest::PdfText(printFile).text();
+        };
+        const QString current = print(u"aktuln1"_s);
+        EXPECT_TRUE(current.contains(u"101"_s)) << current.toStdString();
+        EXPECT_FALSE(current.contains(u"102"_s)) << current.toStdString();
+        const QString all = print(u"ve1"_s);
+        EXPECT_TRUE(all.contains(u"101"_s) && all.contains(u"102"_s)) << all.toStdString();
+        EXPECT_EQ(r.sheets()[u"ProfPC"_s].asInt(), 1) << "back on its sheet";
     });
 }
 
