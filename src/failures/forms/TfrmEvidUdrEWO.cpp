@@ -45,7 +45,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QFileDialog>
+#include <QPixmap>
 #include <QScopeGuard>
+#include <QSlider>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
@@ -88,6 +91,22 @@ std::unique_ptr<core::data::TableDataset> sheetCursor(core::AppContext &context)
             core::modules::tdm2::BreakdownAnalysisRules::tbfText(sheet[u"TBF"_s].value());
     };
     return sheets;
+}
+
+// The documents of the sheet's report that are its sketch ("<PorHlas>.<ext>").
+std::unique_ptr<core::data::TableDataset> sketchCursor(core::AppContext &context,
+                                                       core::data::TableDataset &sheets)
+{
+    auto rows = std::make_unique<core::data::TableDataset>(
+        context.connection, *core::schema::findTable(u"DokumentyHla"_s), u"tblDokumentyHlaEWO"_s);
+    rows->setIndexName(u"byPorHlas"_s);
+    rows->setMaster(&sheets, u"PorHlas"_s);
+    rows->events.onFilterRecord += [](const core::data::Dataset &document) {
+        return core::modules::tdm2::BreakdownAnalysisRules::documentOfReport(
+            document[u"FileName"_s].asString(), document[u"PorHlas"_s].value());
+    };
+    rows->setFiltered(true);
+    return rows;
 }
 
 TfrmEvidUdrEWO::Variants variantsOf(core::modules::TDM &dm)
@@ -142,6 +161,7 @@ TfrmEvidUdrEWO::TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell,
                         m_variants.strict))
     , m_reports(std::make_unique<maintenance::entry::followups::CountermeasureReports>(
           ui::forms::dataModules(context), context.prompt, m_sheets))
+    , m_sketchRows(own(sketchCursor(context, m_sheets)))
 {
     setObjectName(u"TfrmEvidUdrEWO"_s);
     setWindowTitle(tr("Evidence EWO formulářů"));
@@ -185,6 +205,7 @@ TfrmEvidUdrEWO::TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell,
 
 TfrmEvidUdrEWO::~TfrmEvidUdrEWO()
 {
+    m_sketchRows.close();
     m_sheets.close();
 }
 
@@ -371,6 +392,7 @@ void TfrmEvidUdrEWO::buildDetail()
                            u"TypHlPric5"_s, u"TypHlPric6"_s})
         causeTypes.emplace_back(flag, nullptr);
     addRows(mainCause, causeTypes);
+    sketchPage(m_detailPages);
     QWidget *possible =
         detailPage(m_detailPages, u"TabSheet10"_s,
                    QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Možný výskyt závady"));
@@ -390,9 +412,13 @@ void TfrmEvidUdrEWO::buildDetail()
     layout->addWidget(people);
     detail->layout()->addWidget(m_detail);
     connect(m_detailPages, &QTabWidget::currentChanged, this, [this](int) {
-        if (m_detailPages->currentWidget()->findChild<QWidget *>(measuresPageName)
-            || m_detailPages->currentWidget()->objectName() == measuresPageName)
+        QWidget *shown = m_detailPages->currentWidget();
+        if (shown->findChild<QWidget *>(measuresPageName))
             NastavBarvyHlas();
+        if (shown == m_sketchPage)
+            showSketch();
+        else
+            m_sketchRows.close();
     });
 }
 
@@ -491,6 +517,102 @@ QWidget *TfrmEvidUdrEWO::measuresPage(QTabWidget *pages)
     return page;
 }
 
+QWidget *TfrmEvidUdrEWO::sketchPage(QTabWidget *pages)
+{
+    m_sketchPage = new QWidget(pages);
+    m_sketchPage->setObjectName(u"TabSheet11"_s);
+    pages->addTab(m_sketchPage, tr("Náčrtek"));
+    auto *column = new QVBoxLayout(m_sketchPage);
+    auto *buttons = new QHBoxLayout;
+    const auto button = [this, buttons](const QString &name, const QString &caption) {
+        auto *made = new QPushButton(caption, m_sketchPage);
+        made->setObjectName(name);
+        buttons->addWidget(made);
+        return made;
+    };
+    QPushButton *scan = button(u"btnSkenovat"_s, tr("skenovat"));
+    connect(scan, &QPushButton::clicked, this, &TfrmEvidUdrEWO::scanSketch);
+    QPushButton *add = button(u"btnPridat"_s, tr("Přidat"));
+    connect(add, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(
+            this, tr("Náčrtek"), {}, u"Image Files (*.jpg *.jpeg *.png *.gif *.tif *.bmp)"_s);
+        if (!file.isEmpty())
+            addSketch(file);
+    });
+    QPushButton *remove = button(u"btnVymazat"_s, tr("Vymazat"));
+    connect(remove, &QPushButton::clicked, this, &TfrmEvidUdrEWO::removeSketch);
+    buttons->addStretch(1);
+    m_zoom = new QSlider(Qt::Horizontal, m_sketchPage);
+    m_zoom->setObjectName(u"TrackBarZoom"_s);
+    m_zoom->setRange(10, 400);
+    m_zoom->setValue(100);
+    buttons->addWidget(m_zoom);
+    column->addLayout(buttons);
+    auto *scroll = new QScrollArea(m_sketchPage);
+    m_sketchView = new QLabel(scroll);
+    m_sketchView->setObjectName(u"ImageNacrtek"_s);
+    m_sketchView->setAlignment(Qt::AlignCenter);
+    scroll->setWidget(m_sketchView);
+    scroll->setWidgetResizable(true);
+    column->addWidget(scroll, 1);
+    connect(m_zoom, &QSlider::valueChanged, this, [this] { showSketch(); });
+    m_withSketch = {scroll, m_zoom, remove};
+    m_withoutSketch = {scan, add};
+    return m_sketchPage;
+}
+
+maintenance::entry::followups::EwoSketch TfrmEvidUdrEWO::sketch()
+{
+    return {ui::forms::dataModules(m_context), m_context.prompt, *m_scanner, m_sheets,
+            m_sketchRows};
+}
+
+void TfrmEvidUdrEWO::showSketch()
+{
+    QString file;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_sheets.isActive() && !m_sheets.isEmpty())
+            file = sketch().shown();
+    });
+    QPixmap picture;
+    const bool loaded = !file.isEmpty() && picture.load(file);
+    for (QWidget *each : m_withSketch)
+        each->setVisible(loaded);
+    for (QWidget *each : m_withoutSketch)
+        each->setVisible(file.isEmpty());
+    if (!file.isEmpty() && !loaded) {
+        m_withSketch.last()->setVisible(true); // the row can still be deleted
+        m_context.prompt.warning(tr("Náčrtek nelze načíst!") + u'\n' + file);
+    }
+    m_sketchView->setPixmap(
+        loaded ? picture.scaledToWidth(std::max(1, picture.width() * m_zoom->value() / 100),
+                                       Qt::SmoothTransformation)
+               : QPixmap());
+}
+
+bool TfrmEvidUdrEWO::addSketch(const QString &file)
+{
+    bool added = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] { added = sketch().add(file); });
+    showSketch();
+    return added;
+}
+
+void TfrmEvidUdrEWO::scanSketch()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const core::services::WaitCursor wait;
+        sketch().scan();
+    });
+    showSketch();
+}
+
+void TfrmEvidUdrEWO::removeSketch()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { sketch().remove(); });
+    showSketch();
+}
+
 QWidget *TfrmEvidUdrEWO::phasePanel(QWidget *parent)
 {
     auto *panel = new QGroupBox(parent);
@@ -539,6 +661,8 @@ void TfrmEvidUdrEWO::sheetMoved()
     m_marks.fill(Mark::White);
     paintMarks();
     paintLinks();
+    if (m_sketchPage && m_detailPages->currentWidget() == m_sketchPage && isVisible())
+        showSketch();
 }
 
 void TfrmEvidUdrEWO::tabShown(int)

@@ -2,12 +2,16 @@
 
 #include "failures/ewo/EwoEditRights.h"
 #include "maintenance/entry/followups/CountermeasureReports.h"
+#include "maintenance/entry/followups/EwoSketch.h"
+#include "maintenance/entry/followups/SaneScanner.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <array>
 #include <memory>
 
+class QLabel;
 class QPushButton;
+class QSlider;
 class QTabWidget;
 class QToolButton;
 
@@ -70,6 +74,14 @@ public:
     void checkModules();
     void checkDates();
     void checkMinutes();
+    // "Náčrtek": the sheet's sketch shown, added from a file, scanned, deleted.
+    void showSketch();
+    bool addSketch(const QString &file);
+    void scanSketch();
+    void removeSketch();
+    void setScanner(maintenance::entry::followups::ScannerSource &scanner) { m_scanner = &scanner; }
+    QLabel *sketchView() const { return m_sketchView; }
+
     // A double click on countermeasure n (1-6): its mark red or back.
     void toggleMark(int n);
     const maintenance::entry::followups::CountermeasureReports::Marks &marks() const
@@ -93,6 +105,8 @@ private:
     QWidget *causesPage(QTabWidget *pages);
     QWidget *measuresPage(QTabWidget *pages);
     QWidget *phasePanel(QWidget *parent);
+    QWidget *sketchPage(QTabWidget *pages);
+    maintenance::entry::followups::EwoSketch sketch();
     void sheetMoved();
     void tabShown(int index);
     void applySheetRights();
@@ -116,6 +130,14 @@ private:
     std::array<ui::forms::FieldEditor *, 6> m_links{};
     maintenance::entry::followups::CountermeasureReports::Marks m_marks{};
     std::unique_ptr<maintenance::entry::followups::CountermeasureReports> m_reports;
+    core::data::TableDataset &m_sketchRows;
+    maintenance::entry::followups::SaneScanner m_saneScanner;
+    maintenance::entry::followups::ScannerSource *m_scanner = &m_saneScanner;
+    QWidget *m_sketchPage = nullptr;
+    QLabel *m_sketchView = nullptr;
+    QSlider *m_zoom = nullptr;
+    QList<QWidget *> m_withSketch;
+    QList<QWidget *> m_withoutSketch;
 };
 
 } // namespace failures

@@ -16,7 +16,10 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -383,6 +386,51 @@ TEST_P(EwoRegisterTest, TheSheetFormPrintsTheCurrentSheetOrEveryListedOne)
         const QString all = print(u"ve1"_s);
         EXPECT_TRUE(all.contains(u"101"_s) && all.contains(u"102"_s)) << all.toStdString();
         EXPECT_EQ(r.sheets()[u"ProfPC"_s].asInt(), 1) << "back on its sheet";
+    });
+}
+
+TEST_P(EwoRegisterTest, ASketchIsFiledInTheReportsFolderUnderItsNumber)
+{
+    const QString store = folder.filePath(u"docs"_s);
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {store});
+    update(1, u"PorHlas = ?"_s, {57});
+    // Another document of the report is no sketch.
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 57}, {u"FileName"_s, u"protokol.pdf"_s}, {u"FilePath"_s, u"x"_s}});
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString picked = folder.filePath(u"skica.PNG"_s);
+    ASSERT_TRUE(image.save(picked, "PNG"));
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        r.showSketch();
+        EXPECT_TRUE(r.sketchView()->pixmap().isNull());
+        ASSERT_TRUE(r.addSketch(picked));
+        const QString stored = QDir(store).filePath(u"HLAS/HLAS_57/57.PNG"_s);
+        EXPECT_TRUE(QFileInfo::exists(stored)) << stored.toStdString();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DokumentyHla WHERE PorHlas = 57 AND "
+                              "FileName = '57.PNG'"_s)
+                      .toInt(),
+                  1);
+        EXPECT_FALSE(r.sketchView()->pixmap().isNull());
+
+        // The file gone: the sheet says so and names the path.
+        ASSERT_TRUE(QFile::remove(stored));
+        prompt.clear();
+        r.showSketch();
+        EXPECT_TRUE(r.sketchView()->pixmap().isNull());
+        EXPECT_TRUE(prompt.texts().contains(u"Náčrtek nelze načíst!\n"_s
+                                            + QDir::toNativeSeparators(stored)))
+            << prompt.texts().join(u" | "_s).toStdString();
+
+        // A taken name is replaced only on Yes.
+        r.removeSketch();
+        ASSERT_TRUE(image.save(stored, "PNG"));
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        EXPECT_FALSE(r.addSketch(picked));
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM DokumentyHla WHERE PorHlas = 57"_s).toInt(),
+                  1);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        EXPECT_TRUE(r.addSketch(picked));
     });
 }
 
