@@ -24,6 +24,7 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/forms/WaitCursor.h"
+#include "maintenance/entry/checks/EwoPhaseGuard.h"
 #include "maintenance/entry/followups/EwoSelections.h"
 #include "maintenance/entry/followups/EwoTimeLine.h"
 #include "reporting/forms/ReportingServices.h"
@@ -357,6 +358,9 @@ void TfrmEvidUdrEWO::buildDetail()
              {u"Filtr"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Filtr")},
              {u"TBFcalc"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "TBF")},
              {u"TypPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmEvidUdrEWO", "Typ poruchy")}});
+    // The failure type is one of the five, never typed.
+    findChild<ui::forms::FieldEditor *>(u"edtTypPoruchy"_s)
+        ->setPickList(maintenance::entry::checks::EwoPhaseGuard::faultTypes());
     if (m_variants.phases)
         description->layout()->addWidget(phasePanel(description));
 

@@ -14,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
@@ -130,6 +131,10 @@ TEST_P(EwoRegisterTest, ADatedSheetIsClosedToRole3AndOpenToTheAdministrator)
         EXPECT_EQ(r.windowTitle(), u"Evidence EWO formulářů"_s);
         EXPECT_FALSE(r.sheets().isReadOnly()) << "the administrator changes a dated sheet";
         EXPECT_TRUE(editor(r, u"EvidCisloStroje"_s)->spec().readOnly) << "read-only for everybody";
+        auto *type = qobject_cast<QComboBox *>(editor(r, u"TypPoruchy"_s)->editor());
+        ASSERT_TRUE(type) << "the failure type is picked, not typed";
+        EXPECT_FALSE(type->isEditable());
+        EXPECT_GE(type->findText(u"HYDRAULICKÁ"_s), 0);
     });
     logInAsRole3();
     onSheet(1, [&](TfrmEvidUdrEWO &r) {
