@@ -42,17 +42,12 @@ QDateTime phase(const QVariant &value)
     return time.isValid() ? time : QDateTime(zeroDate, QTime(0, 0));
 }
 
-struct Rows
+QList<QSqlRecord> readAll(const core::db::Connection &db, const QString &sql)
 {
-    QList<QSqlRecord> records;
-};
-
-Rows readAll(const core::db::Connection &db, const QString &sql)
-{
-    Rows rows;
+    QList<QSqlRecord> rows;
     QSqlQuery query = db.exec(sql);
     while (query.next())
-        rows.records.append(query.record());
+        rows.append(query.record());
     return rows;
 }
 
@@ -98,11 +93,18 @@ QDateTime EwoDataChecks::toMinute(const QDateTime &value)
     return QDateTime(value.date(), QTime(time.hour(), time.minute()));
 }
 
-bool EwoDataChecks::step(int row, int rows)
+int EwoDataChecks::walk(const QList<QSqlRecord> &rows,
+                        const std::function<bool(const QSqlRecord &)> &fix)
 {
-    if (m_progress && !m_progress(int(std::lround(100.0 * (row + 1) / rows))))
-        m_stopped = true;
-    return !m_stopped;
+    int corrected = 0;
+    const auto count = int(rows.size());
+    for (int i = 0; i < count; ++i) {
+        if (m_progress && !m_progress(int(std::lround(100.0 * (i + 1) / count))))
+            return -1;
+        if (fix(rows.at(i)))
+            ++corrected;
+    }
+    return corrected;
 }
 
 bool EwoDataChecks::confirmed()
@@ -112,29 +114,26 @@ bool EwoDataChecks::confirmed()
 
 int EwoDataChecks::modules(core::log::VypisLog &log)
 {
-    const Rows rows = readAll(m_db,
-                              u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, e.PorHlas, "
-                              "e.KodModul, u.KodModul AS RecordModule, u.NazevModul AS "
-                              "RecordModuleName, u.NaklStredisko AS RecordCentre, "
-                              "u.EvidCisloStroje AS RecordMachine FROM EWO e"_s
-                                  + recordJoin + withMachine);
+    const QList<QSqlRecord> rows =
+        readAll(m_db,
+                u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, e.PorHlas, "
+                "e.KodModul, u.KodModul AS RecordModule, u.NazevModul AS "
+                "RecordModuleName, u.NaklStredisko AS RecordCentre, "
+                "u.EvidCisloStroje AS RecordMachine FROM EWO e"_s
+                    + recordJoin + withMachine);
     core::db::SaveScope scope(m_db);
-    int corrected = 0;
-    const auto count = int(rows.records.size());
-    for (int i = 0; i < count; ++i) {
-        if (!step(i, count))
-            break;
-        const QSqlRecord &row = rows.records.at(i);
+    int changed = 0; // the log's numbering
+    const int corrected = walk(rows, [&](const QSqlRecord &row) {
         if (row.value(u"RecordMachine"_s).isNull())
-            continue;
+            return false;
         const QString from = row.value(u"KodModul"_s).toString();
         const QString to = row.value(u"RecordModule"_s).toString();
         const QVariant name = row.value(u"RecordModuleName"_s);
         const QVariant report = row.value(u"PorHlas"_s);
         if (from != to) {
             updateSheet(m_db, u"KodModul = ?, NazevModul = ?"_s, {to, name}, row);
-            ++corrected;
-            log.append(QString::number(corrected) + u". PorHlas="_s + report.toString()
+            ++changed;
+            log.append(QString::number(changed) + u". PorHlas="_s + report.toString()
                        + u" změna (EWO) KodModul z "_s + quoted(from) + u" na "_s + quoted(to));
             QSqlQuery reported =
                 m_db.exec(u"SELECT KodModul FROM Hlaseni WHERE PorHlas = ?"_s, {report});
@@ -142,15 +141,16 @@ int EwoDataChecks::modules(core::log::VypisLog &log)
                 const QString old = reported.value(0).toString();
                 m_db.exec(u"UPDATE Hlaseni SET KodModul = ?, NazevModul = ? WHERE PorHlas = ?"_s,
                           {to, name, report});
-                log.append(QString::number(corrected) + u". PorHlas="_s + report.toString()
+                log.append(QString::number(changed) + u". PorHlas="_s + report.toString()
                            + u" změna (HLASENI) KodModul z "_s + quoted(old) + u" na "_s
                            + quoted(to));
             }
         }
         updateSheet(m_db, u"NaklStredisko = ?"_s, {row.value(u"RecordCentre"_s)}, row);
-    }
+        return from != to;
+    });
     scope.commit();
-    return m_stopped ? -1 : corrected;
+    return corrected;
 }
 
 void EwoDataChecks::removeWithoutMachine()
@@ -176,7 +176,7 @@ int EwoDataChecks::dates()
         return -1;
     core::db::SaveScope scope(m_db);
     removeWithoutMachine();
-    const Rows rows =
+    const QList<QSqlRecord> rows =
         readAll(m_db,
                 u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, e.PorHlas, e.ProstojMin, "
                 "e.ZacPoruchy, e.ZavolaniCas, e.Datum, e.ZacZasahu, u.EvidCisloStroje AS "
@@ -184,108 +184,103 @@ int EwoDataChecks::dates()
                 "RecordDowntime, u.DatZacatekP, u.ZacatekP, u.TrvaniMin, u.Zacatek AS RecordStart "
                 "FROM EWO e"_s
                     + recordJoin + withMachine);
-    int corrected = 0;
-    const auto count = int(rows.records.size());
-    for (int i = 0; i < count; ++i) {
-        if (!step(i, count))
-            break;
-        const QSqlRecord &row = rows.records.at(i);
-        const bool recorded = !row.value(u"RecordMachine"_s).isNull();
-        const int report = row.value(u"PorHlas"_s).toInt();
-        if (report == 0 && recorded && row.value(u"RecordReport"_s).toInt() != 0)
-            updateSheet(m_db, u"PorHlas = ?"_s, {row.value(u"RecordReport"_s)}, row);
-        if (filled(row.value(u"ZacPoruchy"_s).toDateTime()))
-            continue;
-
-        const QDateTime called = row.value(u"ZavolaniCas"_s).toDateTime();
-        const QDateTime day = row.value(u"Datum"_s).toDateTime();
-        const QDateTime recordDay = row.value(u"RecordDate"_s).toDateTime();
-        const QVariant interventionAt = row.value(u"ZacZasahu"_s);
-        qint64 duration = 0;
-        QDateTime start;
-        QVariant newDay;
-        if (const qint64 own = row.value(u"ProstojMin"_s).toLongLong(); own != 0) {
-            duration = own;
-            if (filled(called)) {
-                start = called;
-            } else if (filled(day)) {
-                start = dayAndTime(day, interventionAt);
-            } else if (recorded) {
-                start = dayAndTime(recordDay, interventionAt);
-                newDay = recordDay;
-            } else {
-                start = QDateTime(zeroDate, QTime(0, 0));
-            }
-        } else if (const qint64 downtime = row.value(u"RecordDowntime"_s).toLongLong();
-                   recorded && downtime != 0) {
-            duration = downtime;
-            const QDateTime downFrom = row.value(u"DatZacatekP"_s).toDateTime();
-            start = filled(called) ? called : dayAndTime(downFrom, row.value(u"ZacatekP"_s));
-            if (!filled(day))
-                newDay = downFrom;
-        } else if (const qint64 length = row.value(u"TrvaniMin"_s).toLongLong();
-                   recorded && length != 0) {
-            duration = length;
-            if (!filled(day))
-                newDay = recordDay;
-            start = dayAndTime(recordDay, row.value(u"RecordStart"_s));
-        } else {
-            continue;
-        }
-        const qint64 stepSecs = (duration / 7) * 60;
-        QVariantList times{start};
-        for (int n = 1; n <= 6; ++n)
-            times.append(start.addSecs(stepSecs * n));
-        times.append(start.addSecs(duration * 60));
-        QString assignments = u"ZacPoruchy = ?, PrevPoruchy = ?, ZacDiag = ?, Demontaz = ?, "
-                              "Vyskladnen = ?, Montaz = ?, StartStroje = ?, StartVyr = ?, "
-                              "ProstojMin = ?"_s;
-        times.append(duration);
-        if (newDay.isValid()) {
-            assignments += u", Datum = ?"_s;
-            times.append(newDay);
-        }
-        updateSheet(m_db, assignments, times, row);
-        ++corrected;
-    }
+    const int corrected = walk(rows, [this](const QSqlRecord &row) { return fillTimes(row); });
     scope.commit();
-    return m_stopped ? -1 : corrected;
+    return corrected;
+}
+
+bool EwoDataChecks::fillTimes(const QSqlRecord &row)
+{
+    const bool recorded = !row.value(u"RecordMachine"_s).isNull();
+    const int report = row.value(u"PorHlas"_s).toInt();
+    if (report == 0 && recorded && row.value(u"RecordReport"_s).toInt() != 0)
+        updateSheet(m_db, u"PorHlas = ?"_s, {row.value(u"RecordReport"_s)}, row);
+    if (filled(row.value(u"ZacPoruchy"_s).toDateTime()))
+        return false;
+
+    const QDateTime called = row.value(u"ZavolaniCas"_s).toDateTime();
+    const QDateTime day = row.value(u"Datum"_s).toDateTime();
+    const QDateTime recordDay = row.value(u"RecordDate"_s).toDateTime();
+    const QVariant interventionAt = row.value(u"ZacZasahu"_s);
+    qint64 duration = 0;
+    QDateTime start;
+    QVariant newDay;
+    if (const qint64 own = row.value(u"ProstojMin"_s).toLongLong(); own != 0) {
+        duration = own;
+        if (filled(called)) {
+            start = called;
+        } else if (filled(day)) {
+            start = dayAndTime(day, interventionAt);
+        } else if (recorded) {
+            start = dayAndTime(recordDay, interventionAt);
+            newDay = recordDay;
+        } else {
+            start = QDateTime(zeroDate, QTime(0, 0));
+        }
+    } else if (const qint64 downtime = row.value(u"RecordDowntime"_s).toLongLong();
+               recorded && downtime != 0) {
+        duration = downtime;
+        const QDateTime downFrom = row.value(u"DatZacatekP"_s).toDateTime();
+        start = filled(called) ? called : dayAndTime(downFrom, row.value(u"ZacatekP"_s));
+        if (!filled(day))
+            newDay = downFrom;
+    } else if (const qint64 length = row.value(u"TrvaniMin"_s).toLongLong();
+               recorded && length != 0) {
+        duration = length;
+        if (!filled(day))
+            newDay = recordDay;
+        start = dayAndTime(recordDay, row.value(u"RecordStart"_s));
+    } else {
+        return false;
+    }
+    const qint64 stepSecs = (duration / 7) * 60;
+    QVariantList times{start};
+    for (int n = 1; n <= 6; ++n)
+        times.append(start.addSecs(stepSecs * n));
+    times.append(start.addSecs(duration * 60));
+    QString assignments = u"ZacPoruchy = ?, PrevPoruchy = ?, ZacDiag = ?, Demontaz = ?, "
+                          "Vyskladnen = ?, Montaz = ?, StartStroje = ?, StartVyr = ?, "
+                          "ProstojMin = ?"_s;
+    times.append(duration);
+    if (newDay.isValid()) {
+        assignments += u", Datum = ?"_s;
+        times.append(newDay);
+    }
+    updateSheet(m_db, assignments, times, row);
+    return true;
 }
 
 int EwoDataChecks::minutes()
 {
     if (!confirmed())
         return -1;
-    const Rows rows = readAll(m_db,
-                              u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, "
-                              "e.PrevPoruchy, e.Demontaz, e.Vyskladnen, e.Montaz, "
-                              "e.StartStroje FROM EWO e WHERE e.ZacDiagMin IS NULL"_s);
+    const QList<QSqlRecord> rows = readAll(m_db,
+                                           u"SELECT e.EvidCisloStroje, e.DruhUdrzby, e.ProfPC, "
+                                           "e.PrevPoruchy, e.Demontaz, e.Vyskladnen, e.Montaz, "
+                                           "e.StartStroje FROM EWO e WHERE e.ZacDiagMin IS NULL"_s);
     core::db::SaveScope scope(m_db);
-    int corrected = 0;
-    const auto count = int(rows.records.size());
-    for (int i = 0; i < count; ++i) {
-        if (!step(i, count))
-            break;
-        const QSqlRecord &row = rows.records.at(i);
-        const QDateTime times[] = {toMinute(phase(row.value(u"PrevPoruchy"_s))),
-                                   phase(row.value(u"Demontaz"_s)),
-                                   phase(row.value(u"Vyskladnen"_s)), phase(row.value(u"Montaz"_s)),
-                                   phase(row.value(u"StartStroje"_s))};
-        QVariantList minutes;
-        for (int n = 0; n < 4; ++n) {
-            const qint64 value = minutesBetween(times[n], times[n + 1]);
-            if (value < 0 || value > std::numeric_limits<quint16>::max())
-                break;
-            minutes.append(value);
-        }
-        if (minutes.size() < 4)
-            continue;
-        updateSheet(m_db, u"ZacDiagMin = ?, DemontazMin = ?, VyskladnenMin = ?, MontazMin = ?"_s,
-                    minutes, row);
-        ++corrected;
-    }
+    const int corrected = walk(rows, [this](const QSqlRecord &row) { return fillMinutes(row); });
     scope.commit();
-    return m_stopped ? -1 : corrected;
+    return corrected;
+}
+
+bool EwoDataChecks::fillMinutes(const QSqlRecord &row)
+{
+    const QDateTime times[] = {toMinute(phase(row.value(u"PrevPoruchy"_s))),
+                               phase(row.value(u"Demontaz"_s)), phase(row.value(u"Vyskladnen"_s)),
+                               phase(row.value(u"Montaz"_s)), phase(row.value(u"StartStroje"_s))};
+    QVariantList minutes;
+    for (int n = 0; n < 4; ++n) {
+        const qint64 value = minutesBetween(times[n], times[n + 1]);
+        if (value < 0 || value > std::numeric_limits<quint16>::max())
+            break;
+        minutes.append(value);
+    }
+    if (minutes.size() < 4)
+        return false;
+    updateSheet(m_db, u"ZacDiagMin = ?, DemontazMin = ?, VyskladnenMin = ?, MontazMin = ?"_s,
+                minutes, row);
+    return true;
 }
 
 } // namespace failures::ewo

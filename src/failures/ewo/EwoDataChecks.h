@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <functional>
+
+class QSqlRecord;
 
 namespace core {
 class Prompt;
@@ -48,7 +51,11 @@ public:
     static QDateTime toMinute(const QDateTime &value);
 
 private:
-    bool step(int row, int rows);
+    // Runs fix on every row (true: corrected), the progress asked before
+    // each; -1 when the user stopped the run.
+    int walk(const QList<QSqlRecord> &rows, const std::function<bool(const QSqlRecord &)> &fix);
+    bool fillTimes(const QSqlRecord &sheet);
+    bool fillMinutes(const QSqlRecord &sheet);
     // Asks "Chcete opravdu spustit?".
     bool confirmed();
     // The sheets without a machine: removed after a question naming their
@@ -58,7 +65,6 @@ private:
     core::db::Connection &m_db;
     core::Prompt &m_prompt;
     Progress m_progress;
-    bool m_stopped = false;
 };
 
 } // namespace failures::ewo
