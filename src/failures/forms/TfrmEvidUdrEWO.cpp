@@ -488,6 +488,8 @@ QWidget *TfrmEvidUdrEWO::measuresPage(QTabWidget *pages)
             m_measures[size_t(n - 1)] = measure;
             grid->addWidget(measure, row, 1);
             ui::forms::FieldEditor *owner = addEditor(box, numbered(u"OpaProKdo", n));
+            owner->editor()->installEventFilter(this);
+            m_owners[size_t(n - 1)] = owner;
             grid->addWidget(owner, row, 2);
             grid->addWidget(addEditor(box, numbered(u"OpaProKdy", n)), row, 3);
             if (!m_variants.measureReports)
@@ -765,6 +767,27 @@ void TfrmEvidUdrEWO::toggleMark(int n)
     paintMarks();
 }
 
+void TfrmEvidUdrEWO::pickOwner(int n)
+{
+    const QString workersList = u"TfrmCisPrac"_s;
+    if (!m_rights.mayEdit() || m_sheets.isReadOnly() || m_sheets.isEmpty()
+        || !m_shell.screens.contains(workersList))
+        return;
+    core::data::TableDataset &workers =
+        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (!workers.isActive())
+                workers.open();
+        }))
+        return;
+    if (!m_shell.screens.open(workersList) || workers.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        maintenance::entry::followups::EwoTimeLine::setOwner(
+            m_sheets, n, workers[u"Prijmeni"_s].asString(), workers[u"Jmeno"_s].asString());
+    });
+}
+
 void TfrmEvidUdrEWO::btnVytvorHlasClick()
 {
     core::data::runShowingErrors(&m_context.prompt,
@@ -810,6 +833,11 @@ bool TfrmEvidUdrEWO::eventFilter(QObject *watched, QEvent *event)
         if (measure && watched == measure->editor()
             && event->type() == QEvent::MouseButtonDblClick) {
             toggleMark(n);
+            return true;
+        }
+        ui::forms::FieldEditor *owner = m_owners[size_t(n - 1)];
+        if (owner && watched == owner->editor() && event->type() == QEvent::MouseButtonDblClick) {
+            pickOwner(n);
             return true;
         }
         ui::forms::FieldEditor *link = m_links[size_t(n - 1)];

@@ -82,6 +82,9 @@ public:
     void setScanner(maintenance::entry::followups::ScannerSource &scanner) { m_scanner = &scanner; }
     QLabel *sketchView() const { return m_sketchView; }
 
+    // A double click on the owner of countermeasure n (1-6): a worker picked
+    // from the workers list becomes its owner.
+    void pickOwner(int n);
     // A double click on countermeasure n (1-6): its mark red or back.
     void toggleMark(int n);
     const maintenance::entry::followups::CountermeasureReports::Marks &marks() const
@@ -128,6 +131,7 @@ private:
     EwoTbfTab *m_tbf = nullptr;
     std::array<ui::forms::FieldEditor *, 6> m_measures{};
     std::array<ui::forms::FieldEditor *, 6> m_links{};
+    std::array<ui::forms::FieldEditor *, 6> m_owners{};
     maintenance::entry::followups::CountermeasureReports::Marks m_marks{};
     std::unique_ptr<maintenance::entry::followups::CountermeasureReports> m_reports;
     core::data::TableDataset &m_sketchRows;

@@ -256,6 +256,20 @@ TEST_P(EwoRegisterTest, ARedCountermeasureIsLeftOut)
     });
 }
 
+TEST_P(EwoRegisterTest, ACountermeasureTakesItsOwnerFromTheWorkersList)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        whenModalShows([this](QWidget &list) {
+            ASSERT_TRUE(module<core::modules::TDM>().fftPracovnici.locate(u"OsobniCislo"_s, {7}));
+            qobject_cast<QDialog *>(&list)->accept();
+        });
+        r.pickOwner(4);
+        EXPECT_EQ(of(1, u"OpaProKdo4"_s).toString(), u"Dvořák Petr"_s);
+    });
+}
+
 TEST_P(EwoRegisterTest, AReportsTakeOverRecoloursItsSheetByName)
 {
     installation(u"Ewo/StateFollowInstallation"_s);
