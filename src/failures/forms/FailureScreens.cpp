@@ -283,7 +283,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     registerEwoRegister(shell, context);
     screens.add(ui::forms::codeListScreen(
         TfrmCisEwoKdy, u"Ewodefinovnproblmukdy1"_s, context,
-        [](core::data::DataModules &modules) -> auto & {
+        [](core::data::DataModules & modules) -> auto & {
             return modules.get<TDMdiag>().nxCisEwoKdy;
         }));
 

@@ -43,7 +43,6 @@ public:
     reporting::Report &report(Print print);
 
 private:
-
     core::AppContext &m_context;
     reporting::ReportingServices &m_prints;
 };
