@@ -236,12 +236,13 @@ TEST_P(TakeOverTest, ATakeOverRecoloursTheAnalysisSheetThatRaisedTheReport)
     context->modules->context().registry = registry.get();
     registry->setValue(u"Ewo/StateFollowInstallation"_s, u"T1"_s);
     report(1);
-    insertRow(u"EWO"_s, {{u"PorHlas"_s, 9},
-                         {u"EvidCisloStroje"_s, u"P-7"_s},
-                         {u"DruhUdrzby"_s, u"Oprava"_s},
-                         {u"ProfPC"_s, 4},
-                         {u"PorHlas2"_s, 1},
-                         {u"StavHlas"_s, u"V"_s}});
+    insertRow(u"EWO"_s,
+              {{u"PorHlas"_s, 9},
+               {u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"DruhUdrzby"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 4},
+               {u"PorHlas2"_s, 1},
+               {u"StavHlas"_s, u"V"_s}});
     TfrmHlaseni *r = openRegister();
     ASSERT_TRUE(r);
     takeOver(*r);
