@@ -8,8 +8,11 @@
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +84,18 @@ bool EwoSheetActions::jumpToRecord(const std::function<bool()> &open)
     }
     // The register may read its list again when it shows.
     return open() && records.locate(recordFields, key, anyCase);
+}
+
+QString EwoSheetActions::exportProposal(const core::db::Connection &db, int userCode,
+                                        const QDate &today)
+{
+    const QString folder =
+        db.scalar(u"SELECT PrintToFilePath FROM UisParam WHERE KodUIS = ?"_s, {userCode})
+            .toString()
+            .trimmed();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(today.toString(u"yyyyMMdd"_s) + u"_export"_s);
 }
 
 } // namespace failures::ewo

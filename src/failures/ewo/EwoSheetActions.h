@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QVariantList>
 
 #include <functional>
@@ -10,6 +11,9 @@ struct AppContext;
 }
 namespace core::data {
 class TableDataset;
+}
+namespace core::db {
+class Connection;
 }
 
 namespace failures::ewo {
@@ -31,6 +35,10 @@ public:
     bool remove();
     // open shows the maintenance register; true when it stands on the record.
     bool jumpToRecord(const std::function<bool()> &open);
+
+    // The file an export proposes: the user's print folder
+    // (UisParam.PrintToFilePath) with the day and "_export"; empty without one.
+    static QString exportProposal(const core::db::Connection &db, int userCode, const QDate &today);
 
 private:
     QVariantList recordKey() const;

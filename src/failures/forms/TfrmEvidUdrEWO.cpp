@@ -9,6 +9,7 @@
 #include "failures/list/ReportRowColours.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -177,6 +178,17 @@ TfrmEvidUdrEWO::TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell,
     m_tbf = new EwoTbfTab(context, page(Tabs::tbf));
     page(Tabs::tbf)->layout()->addWidget(m_tbf);
     connect(m_tbf, &EwoTbfTab::sheetChosen, this, [this](int porHlas) { openSheet(porHlas); });
+    // "Advanced data export" of both lists proposes the user's print folder.
+    const auto chooseExport = [this] {
+        const QString proposal = ewo::EwoSheetActions::exportProposal(
+            m_context.connection,
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode(),
+            m_context.clock.now().date());
+        return QFileDialog::getSaveFileName(this, tr("Advanced data export"), proposal,
+                                            u"Excel (*.xlsx)"_s);
+    };
+    masterGrid()->setExportFileChooser(chooseExport);
+    m_tbf->grid()->setExportFileChooser(chooseExport);
 
     if (m_variants.measureReports) {
         const ReportListColours colours = ReportListColours::read(

@@ -2,12 +2,14 @@
 #include "MakeTables.h"
 
 #include "failures/ewo/EwoEditRights.h"
+#include "failures/ewo/EwoSheetActions.h"
 #include "failures/ewo/EwoStateLetter.h"
 #include "failures/ewo/TimeBetweenFailures.h"
 #include "failures/list/ReportRowColours.h"
 
 using namespace Qt::StringLiterals;
 using failures::ewo::EwoEditRights;
+using failures::ewo::EwoSheetActions;
 using failures::ewo::EwoStateLetter;
 using failures::ewo::TimeBetweenFailures;
 
@@ -178,6 +180,16 @@ TEST_P(EwoRulesTest, TheLetterIsTheLowestStateOfTheExistingReports)
     EXPECT_TRUE(EwoStateLetter::changes(u"V"_s, QString())) << "cleared links empty the letter";
     EXPECT_FALSE(EwoStateLetter::changes(u"N"_s, u"N"_s));
     EXPECT_TRUE(EwoStateLetter::changes(u"X"_s, QString()));
+}
+
+TEST_P(EwoRulesTest, AnExportProposesTheUsersPrintFolderAndTheDay)
+{
+    testsupport::makeTables(db(), {u"UisParam"_s});
+    insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}, {u"PrintToFilePath"_s, u"/srv/tisk"_s}});
+    insertRow(u"UisParam"_s, {{u"KodUIS"_s, 2}});
+    const QDate day(2024, 3, 15);
+    EXPECT_EQ(EwoSheetActions::exportProposal(db(), 1, day), u"/srv/tisk/20240315_export"_s);
+    EXPECT_TRUE(EwoSheetActions::exportProposal(db(), 2, day).isEmpty());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EwoRulesTest);
