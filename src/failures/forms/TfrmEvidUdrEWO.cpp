@@ -707,11 +707,14 @@ void TfrmEvidUdrEWO::applySheetRights()
     const bool dated =
         m_sheets.isActive() && !m_sheets.isEmpty() && !m_sheets[u"DatumAna"_s].isNull();
     const bool writable = m_rights.sheetWritable(dated);
-    m_detail->setEnabled(m_rights.mayEdit());
     m_delete->setEnabled(m_rights.mayEdit());
-    for (const QString &field : {u"NOK"_s, u"Filtr"_s})
-        if (ui::forms::FieldEditor *editor = findChild<ui::forms::FieldEditor *>(u"edt"_s + field))
-            editor->setEnabled(m_rights.mayTickChecks());
+    // The inner tabs stay browsable; what changes the sheet follows its state.
+    const QStringList checks{u"NOK"_s, u"Filtr"_s};
+    for (ui::forms::FieldEditor *editor : m_detail->findChildren<ui::forms::FieldEditor *>())
+        editor->setEnabled(
+            writable && (m_rights.mayTickChecks() || !checks.contains(editor->field().name())));
+    for (QPushButton *button : m_detail->findChildren<QPushButton *>())
+        button->setEnabled(writable);
     if (m_sheets.isActive() && !m_sheets.isEditing() && m_sheets.isReadOnly() == writable)
         m_sheets.setReadOnly(!writable);
 }

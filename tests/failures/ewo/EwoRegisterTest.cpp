@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +131,7 @@ TEST_P(EwoRegisterTest, ADatedSheetIsClosedToRole3AndOpenToTheAdministrator)
     onSheet(1, [&](TfrmEvidUdrEWO &r) {
         EXPECT_EQ(r.windowTitle(), u"Evidence EWO formulářů"_s);
         EXPECT_FALSE(r.sheets().isReadOnly()) << "the administrator changes a dated sheet";
+        EXPECT_TRUE(editor(r, u"Ana1"_s)->isEnabled());
         EXPECT_TRUE(editor(r, u"EvidCisloStroje"_s)->spec().readOnly) << "read-only for everybody";
         auto *type = qobject_cast<QComboBox *>(editor(r, u"TypPoruchy"_s)->editor());
         ASSERT_TRUE(type) << "the failure type is picked, not typed";
@@ -140,8 +142,12 @@ TEST_P(EwoRegisterTest, ADatedSheetIsClosedToRole3AndOpenToTheAdministrator)
     onSheet(1, [&](TfrmEvidUdrEWO &r) {
         EXPECT_TRUE(r.sheets().isReadOnly());
         EXPECT_ANY_THROW(r.sheets().edit());
+        EXPECT_FALSE(editor(r, u"Ana1"_s)->isEnabled());
+        EXPECT_TRUE(r.findChild<QTabWidget *>(u"PageControl2"_s)->isEnabled())
+            << "the sheet can still be read";
         ASSERT_TRUE(r.sheets().locate(u"ProfPC"_s, {2}));
         EXPECT_FALSE(r.sheets().isReadOnly()) << "an undated sheet stays open";
+        EXPECT_TRUE(editor(r, u"Ana1"_s)->isEnabled());
     });
 }
 
