@@ -37,29 +37,52 @@ namespace {
 
 const QString reportRegister = QStringLiteral("TfrmHlaseni");
 
-// The one register instance (frmHlaseni) while the host keeps it.
-using Instance = std::shared_ptr<QPointer<TfrmHlaseni>>;
+// The one instance of a register while the host keeps it (frmHlaseni,
+// frmEvidUdrEWO), made hidden when another screen asks for it first.
+template<typename Window>
+struct KeptRegister
+{
+    QString formName;
+    std::shared_ptr<QPointer<Window>> window = std::make_shared<QPointer<Window>>();
+
+    Window *get(const core::ScreenRegistry &screens) const
+    {
+        if (!*window)
+            screens.create(formName);
+        return window->data();
+    }
+};
+
+template<typename Window>
+KeptRegister<Window> addKeptRegister(shell::Shell &shell, core::AppContext &context,
+                                     const QString &formName, const QString &menuItem)
+{
+    KeptRegister<Window> kept{formName};
+    shell.screens.add(
+        {formName,
+         core::ScreenKind::EntityRegister,
+         menuItem,
+         [&shell, &context, window = kept.window](const core::ScreenCall &call) -> QWidget * {
+             auto *made = new Window(context, shell, call.owner);
+             *window = made;
+             return made;
+         },
+         {}});
+    return kept;
+}
+
+using Instance = KeptRegister<TfrmHlaseni>;
 
 TfrmHlaseni *kept(const Instance &instance, const core::ScreenRegistry &screens)
 {
-    if (!*instance)
-        screens.create(reportRegister);
-    return instance->data();
+    return instance.get(screens);
 }
 
 Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
 {
-    auto instance = std::make_shared<QPointer<TfrmHlaseni>>();
+    const Instance instance =
+        addKeptRegister<TfrmHlaseni>(shell, context, reportRegister, u"Hlen1"_s);
     core::ScreenRegistry &screens = shell.screens;
-    screens.add({reportRegister,
-                 core::ScreenKind::EntityRegister,
-                 u"Hlen1"_s,
-                 [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmHlaseni(context, shell, call.owner);
-                     *instance = window;
-                     return window;
-                 },
-                 {}});
     // The start-up with "show the reports at start": the user's input filter.
     screens.add({u"TfrmHlaseniStart"_s,
                  core::ScreenKind::Command,
@@ -173,10 +196,11 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
     // read again, and a new report started on it.
     shell.tray.openNewReports = [&screens, instance] {
         screens.openMenuItem(u"Hlen1"_s);
-        if (!*instance)
+        TfrmHlaseni *window = instance.window->data();
+        if (!window)
             return;
-        (*instance)->refreshFromTimer();
-        (*instance)->btnNoveHlaseniClick();
+        window->refreshFromTimer();
+        window->btnNoveHlaseniClick();
     };
     return instance;
 }
@@ -230,22 +254,10 @@ const ui::forms::CodeListDialog::Definition TfrmCisEwoKdy{
 // resolve. The instance lives while the host keeps it.
 void registerEwoRegister(shell::Shell &shell, core::AppContext &context)
 {
-    auto instance = std::make_shared<QPointer<TfrmEvidUdrEWO>>();
+    const auto instance =
+        addKeptRegister<TfrmEvidUdrEWO>(shell, context, ewoRegister, u"EWOformul1"_s);
     core::ScreenRegistry &screens = shell.screens;
-    screens.add({ewoRegister,
-                 core::ScreenKind::EntityRegister,
-                 u"EWOformul1"_s,
-                 [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmEvidUdrEWO(context, shell, call.owner);
-                     *instance = window;
-                     return window;
-                 },
-                 {}});
-    const auto kept = [&screens, instance]() -> TfrmEvidUdrEWO * {
-        if (!*instance)
-            screens.create(ewoRegister);
-        return instance->data();
-    };
+    const auto kept = [&screens, instance] { return instance.get(screens); };
     // Argument: the report number (PorHlas) of the sheet to show in detail.
     screens.add({u"TfrmEvidUdrEWODetail"_s,
                  core::ScreenKind::Command,
