@@ -673,6 +673,14 @@ void TfrmEvidUdrEWO::showEvent(QShowEvent *event)
     applySheetRights();
 }
 
+void TfrmEvidUdrEWO::changeEvent(QEvent *event)
+{
+    RegisterWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_sheets.isActive()
+        && !m_sheets.isEditing())
+        core::data::runShowingErrors(&m_context.prompt, [this] { m_sheets.refresh(); });
+}
+
 void TfrmEvidUdrEWO::sheetMoved()
 {
     applySheetRights();

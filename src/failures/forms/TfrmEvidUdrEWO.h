@@ -96,6 +96,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The rights are the logged user's of the moment.
     void showEvent(QShowEvent *event) override;
+    // Back in the register: the list read again (other workstations write).
+    void changeEvent(QEvent *event) override;
 
 private:
     TfrmEvidUdrEWO(core::AppContext &context, shell::Shell &shell,
