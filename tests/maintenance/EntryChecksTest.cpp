@@ -786,6 +786,15 @@ TEST_P(EntryChecksTest, CountermeasuresBecomeReportsOfTheirOwn)
     prompt.clear();
     reports.refreshState(marks);
     EXPECT_EQ(db().scalar(u"SELECT StavHlas FROM EWO"_s).toString(), u"V"_s);
+
+    // Every link cleared: the letter goes too, and the message says so.
+    ewo->edit();
+    (*ewo)[u"PorHlas1"_s].clear();
+    ewo->post();
+    prompt.clear();
+    reports.refreshState(marks);
+    EXPECT_TRUE(db().scalar(u"SELECT StavHlas FROM EWO"_s).toString().isEmpty());
+    EXPECT_EQ(prompt.texts(), QStringList{u"EWO formulář - změna Stavu hlášení na \"\""_s});
 }
 
 // The card on the first visit: No makes nothing and asks again; Yes takes the

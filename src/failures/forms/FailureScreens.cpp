@@ -5,11 +5,14 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisEwoKdy.h"
 #include "failures/forms/TfrmCisTypRes.h"
 #include "failures/forms/TfrmCisZak.h"
+#include "failures/forms/TfrmEvidUdrEWO.h"
 #include "failures/forms/ResolvePanel.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
@@ -35,29 +38,52 @@ namespace {
 
 const QString reportRegister = QStringLiteral("TfrmHlaseni");
 
-// The one register instance (frmHlaseni) while the host keeps it.
-using Instance = std::shared_ptr<QPointer<TfrmHlaseni>>;
+// The one instance of a register while the host keeps it (frmHlaseni,
+// frmEvidUdrEWO), made hidden when another screen asks for it first.
+template<typename Window>
+struct KeptRegister
+{
+    QString formName;
+    std::shared_ptr<QPointer<Window>> window = std::make_shared<QPointer<Window>>();
+
+    Window *get(const core::ScreenRegistry &screens) const
+    {
+        if (!*window)
+            screens.create(formName);
+        return window->data();
+    }
+};
+
+template<typename Window>
+KeptRegister<Window> addKeptRegister(shell::Shell &shell, core::AppContext &context,
+                                     const QString &formName, const QString &menuItem)
+{
+    KeptRegister<Window> kept{formName};
+    shell.screens.add(
+        {formName,
+         core::ScreenKind::EntityRegister,
+         menuItem,
+         [&shell, &context, window = kept.window](const core::ScreenCall &call) -> QWidget * {
+             auto *made = new Window(context, shell, call.owner);
+             *window = made;
+             return made;
+         },
+         {}});
+    return kept;
+}
+
+using Instance = KeptRegister<TfrmHlaseni>;
 
 TfrmHlaseni *kept(const Instance &instance, const core::ScreenRegistry &screens)
 {
-    if (!*instance)
-        screens.create(reportRegister);
-    return instance->data();
+    return instance.get(screens);
 }
 
 Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
 {
-    auto instance = std::make_shared<QPointer<TfrmHlaseni>>();
+    const Instance instance =
+        addKeptRegister<TfrmHlaseni>(shell, context, reportRegister, u"Hlen1"_s);
     core::ScreenRegistry &screens = shell.screens;
-    screens.add({reportRegister,
-                 core::ScreenKind::EntityRegister,
-                 u"Hlen1"_s,
-                 [&shell, &context, instance](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmHlaseni(context, shell, call.owner);
-                     *instance = window;
-                     return window;
-                 },
-                 {}});
     // The start-up with "show the reports at start": the user's input filter.
     screens.add({u"TfrmHlaseniStart"_s,
                  core::ScreenKind::Command,
@@ -171,10 +197,11 @@ Instance registerReportRegister(shell::Shell &shell, core::AppContext &context)
     // read again, and a new report started on it.
     shell.tray.openNewReports = [&screens, instance] {
         screens.openMenuItem(u"Hlen1"_s);
-        if (!*instance)
+        TfrmHlaseni *window = instance.window->data();
+        if (!window)
             return;
-        (*instance)->refreshFromTimer();
-        (*instance)->btnNoveHlaseniClick();
+        window->refreshFromTimer();
+        window->btnNoveHlaseniClick();
     };
     return instance;
 }
@@ -214,6 +241,51 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
                  }});
 }
 
+const QString ewoRegister = QStringLiteral("TfrmEvidUdrEWO");
+
+const ui::forms::CodeListDialog::Definition TfrmCisEwoKdy{
+    "TfrmCisEwoKdy",
+    QT_TRANSLATE_NOOP("TfrmCisEwoKdy", "Ewo - definování problému - kdy"),
+    u"Kdy"_s,
+    {{u"Kdy"_s, QT_TRANSLATE_NOOP("TfrmCisEwoKdy", "Kdy"), 50}},
+};
+
+// The analysis register (frmEvidUdrEWO) and what other screens ask of it by
+// name: a sheet's detail and the recolouring after a report's take-over or
+// resolve. The instance lives while the host keeps it.
+void registerEwoRegister(shell::Shell &shell, core::AppContext &context)
+{
+    const auto instance =
+        addKeptRegister<TfrmEvidUdrEWO>(shell, context, ewoRegister, u"EWOformul1"_s);
+    core::ScreenRegistry &screens = shell.screens;
+    const auto kept = [&screens, instance] { return instance.get(screens); };
+    // Argument: the report number (PorHlas) of the sheet to show in detail.
+    screens.add({u"TfrmEvidUdrEWODetail"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&screens, kept](const QString &argument) {
+                     TfrmEvidUdrEWO *window = kept();
+                     return window && screens.open(ewoRegister)
+                         && window->openSheet(argument.toInt());
+                 }});
+    // After a report's take-over or resolve has been committed (argument: its
+    // number): the first sheet linking it gets its colours and letter again,
+    // where the installation follows the reports' states.
+    screens.add({u"TfrmEvidUdrEWONastavBarvyHlas"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&context, kept](const QString &argument) {
+                     if (!core::modules::tdm2::installationRule(
+                             ui::forms::dataModules(context).get<core::modules::TDM>(),
+                             TfrmEvidUdrEWO::stateFollowSetting))
+                         return false;
+                     TfrmEvidUdrEWO *window = kept();
+                     return window && window->followReport(argument.toInt());
+                 }});
+}
+
 } // namespace
 
 void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
@@ -221,6 +293,12 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     using core::modules::TDMdiag;
     core::ScreenRegistry &screens = shell.screens;
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
+    registerEwoRegister(shell, context);
+    screens.add(ui::forms::codeListScreen(
+        TfrmCisEwoKdy, u"Ewodefinovnproblmukdy1"_s, context,
+        [](core::data::DataModules & modules) -> auto & {
+            return modules.get<TDMdiag>().nxCisEwoKdy;
+        }));
 
     // Editors from the main menu, read-only pickers for every other caller.
     screens.add({u"TfrmTypHlas"_s,

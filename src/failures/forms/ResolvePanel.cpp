@@ -335,6 +335,7 @@ void ResolvePanel::LMDButton4Click()
     m_form.showSaved(save.reportNumber());
     if (save.notify())
         save.followUps(m_printer);
+    m_form.followAnalysisSheet(save.reportNumber());
     m_form.DBEdit14Change();
     if (ZavritPoVyrizeni) {
         ZavritPoVyrizeni = false;

@@ -325,6 +325,7 @@ void TakeOverPanel::LMDButton8Click()
     listMode();
     m_form.showSaved(takeOver.reportNumber());
     takeOver.notify();
+    m_form.followAnalysisSheet(takeOver.reportNumber());
     m_form.DBEdit14Change();
     if (startedFromMachineCard(takeOver.reportNumber()))
         m_form.close();

@@ -1237,6 +1237,13 @@ bool TfrmHlaseni::cancelEntry(const QString &question, bool fromMainWindow)
     return true;
 }
 
+void TfrmHlaseni::followAnalysisSheet(int porHlas)
+{
+    const QString follow = u"TfrmEvidUdrEWONastavBarvyHlas"_s;
+    if (m_shell.screens.contains(follow))
+        m_shell.screens.open(follow, QString::number(porHlas));
+}
+
 void TfrmHlaseni::showSaved(int porHlas)
 {
     ZapniFiltrSeznamu();

@@ -153,6 +153,10 @@ public:
     // After an entry tab's save: the list filtered again and standing on the
     // report, the filter giving way when it hides it.
     void showSaved(int porHlas);
+    // After a take-over or resolve was committed: the analysis sheet that
+    // raised the report shows its new state, where the installation follows
+    // it (the analysis register answers by name).
+    void followAnalysisSheet(int porHlas);
     // Whether the list's filter switch is on.
     bool listFiltered() const;
     // Rows ticked by check boxes for the bulk actions.

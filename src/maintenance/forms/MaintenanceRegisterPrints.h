@@ -38,9 +38,11 @@ public:
     void editTemplate(Print print);
     void resetTemplate(Print print);
 
-private:
+    // The print's report, made on its first use (the analysis register
+    // prints its sheets on the same "EWO" form).
     reporting::Report &report(Print print);
 
+private:
     core::AppContext &m_context;
     reporting::ReportingServices &m_prints;
 };

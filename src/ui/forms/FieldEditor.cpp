@@ -5,6 +5,7 @@
 #include "core/data/Field.h"
 #include "ui/forms/FieldDelegate.h"
 #include "ui/forms/LookupDelegate.h"
+#include "ui/forms/PickListDelegate.h"
 #include "ui/forms/TSMDBGrid.h"
 
 #include <QApplication>
@@ -124,6 +125,12 @@ void FieldEditor::setLookup(core::data::Dataset &list, const QString &keyField,
                             const QString &nameField)
 {
     setDelegate(new LookupDelegate(m_spec, list, keyField, nameField, this));
+    refresh();
+}
+
+void FieldEditor::setPickList(QStringList items)
+{
+    setDelegate(new PickListDelegate(m_field, std::move(items), this));
     refresh();
 }
 

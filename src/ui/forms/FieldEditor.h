@@ -2,6 +2,7 @@
 
 #include "ui/kit/FieldEditorSpec.h"
 
+#include <QStringList>
 #include <QWidget>
 
 namespace core {
@@ -41,6 +42,8 @@ public:
     // Turns the editor into a drop-down of a code list's keys (with their
     // names), the look-up of the field's value.
     void setLookup(core::data::Dataset &list, const QString &keyField, const QString &nameField);
+    // Turns the editor into a drop-down of fixed values, nothing typed.
+    void setPickList(QStringList items);
 
     // Shows the field's value of the current record.
     void refresh();

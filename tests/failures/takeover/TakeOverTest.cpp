@@ -229,6 +229,30 @@ TEST_P(TakeOverTest, TheStartUpDowntimeFollowsTheRecordsLastRowPerDayAndIsReplac
     r->close();
 }
 
+// Where the analyses follow their reports, the sheet that raised the report
+// shows its new state once the take-over is committed.
+TEST_P(TakeOverTest, ATakeOverRecoloursTheAnalysisSheetThatRaisedTheReport)
+{
+    context->modules->context().registry = registry.get();
+    registry->setValue(u"Ewo/StateFollowInstallation"_s, u"T1"_s);
+    report(1);
+    insertRow(u"EWO"_s,
+              {{u"PorHlas"_s, 9},
+               {u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"DruhUdrzby"_s, u"Oprava"_s},
+               {u"ProfPC"_s, 4},
+               {u"PorHlas2"_s, 1},
+               {u"StavHlas"_s, u"V"_s}});
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    takeOver(*r);
+    EXPECT_TRUE(stored(u"Prevzato"_s).toBool());
+    EXPECT_EQ(db().scalar(u"SELECT StavHlas FROM EWO WHERE ProfPC = 4"_s).toString(), u"P"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"EWO formulář - změna Stavu hlášení na \"P\""_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    r->close();
+}
+
 TEST_P(TakeOverTest, AFailingDowntimeRowLeavesNothingOfTheTakeOver)
 {
     startUpSetting();

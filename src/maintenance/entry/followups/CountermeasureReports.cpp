@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "failures/ewo/EwoStateLetter.h"
 #include "maintenance/entry/followups/PlainReport.h"
 
 using namespace Qt::StringLiterals;
@@ -14,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace maintenance::entry::followups {
 
 namespace {
-
-const QString letters = u"NOVP"_s;
 
 QString field(const char16_t *name, int n)
 {
@@ -30,14 +29,6 @@ CountermeasureReports::CountermeasureReports(core::data::DataModules &modules, c
     , m_prompt(prompt)
     , m_analysis(analysis)
 {
-}
-
-int CountermeasureReports::rankOfLetter(const QString &letter)
-{
-    if (letter.isEmpty())
-        return 5;
-    const qsizetype at = letter.size() == 1 ? letters.indexOf(letter) : -1;
-    return at < 0 ? 0 : int(at) + 1;
 }
 
 bool CountermeasureReports::eligible(int n, Mark mark) const
@@ -63,12 +54,21 @@ void CountermeasureReports::btnVytvorHlasClick(Marks &marks)
         return;
     if (m_analysis.isEditing())
         m_analysis.post();
+    // The reports and their links are one transaction: a report that cannot
+    // be written leaves none of them, and the numbers are told after the commit.
     QString summary;
-    for (int n = 1; n <= 6; ++n) {
-        if (!eligible(n, marks[n - 1]))
-            continue;
-        if (const int number = create(n); number > 0)
+    {
+        core::db::SaveScope scope(m_modules.context().connection,
+                                  core::data::rereadCursors({&m_analysis}));
+        for (int n = 1; n <= 6; ++n) {
+            if (!eligible(n, marks[n - 1]))
+                continue;
+            const int number = create(n);
+            if (number <= 0)
+                return;
             summary += u'\n' + tr("Vytvořeno nové hlášení č.") + QString::number(number);
+        }
+        scope.commit();
     }
     if (!summary.trimmed().isEmpty())
         m_prompt.message(summary.trimmed(), core::Prompt::Icon::Information);
@@ -77,8 +77,6 @@ void CountermeasureReports::btnVytvorHlasClick(Marks &marks)
 
 int CountermeasureReports::create(int n)
 {
-    core::db::SaveScope scope(m_modules.context().connection,
-                              core::data::rereadCursors({&m_analysis}));
     QVariantMap values{{u"Nazev"_s, m_analysis[u"NazevStroje"_s].value()},
                        {u"TypHlas"_s, u"EWO"_s}};
     const QDateTime deadline = m_analysis[field(u"OpaProKdy", n)].asDateTime();
@@ -92,36 +90,26 @@ int CountermeasureReports::create(int n)
     m_analysis.edit();
     m_analysis[field(u"PorHlas", n)] = number;
     m_analysis.post();
-    scope.commit();
     return number;
 }
 
 void CountermeasureReports::refreshState(Marks &marks)
 {
     marks.fill(Mark::White);
-    core::db::Connection &db = m_modules.context().connection;
-    int lowest = 5;
-    for (int n = 1; n <= 6; ++n) {
-        const int number = m_analysis[field(u"PorHlas", n)].asInt();
-        if (number <= 0)
-            continue;
-        auto report = db.select(
-            u"SELECT Vyrizeno, Odsunuto, Prevzato FROM Hlaseni WHERE PorHlas = ?"_s, {number});
-        if (!report->next())
-            continue;
-        const bool resolved = report->value(0).toBool();
-        const int rank =
-            resolved ? (report->value(2).toBool() ? 4 : 3) : (report->value(1).toBool() ? 2 : 1);
-        lowest = std::min(lowest, rank);
-    }
-    if (lowest == rankOfLetter(m_analysis[u"StavHlas"_s].asString()))
+    failures::ewo::EwoStateLetter::Links links;
+    for (int n = 1; n <= 6; ++n)
+        links[n - 1] = m_analysis[field(u"PorHlas", n)].asInt();
+    const QString letter = failures::ewo::EwoStateLetter::summary(
+        failures::ewo::EwoStateLetter::read(m_modules.context().connection, links));
+    if (!failures::ewo::EwoStateLetter::changes(m_analysis[u"StavHlas"_s].asString(), letter))
         return;
     m_analysis.edit();
-    if (lowest < 5)
-        m_analysis[u"StavHlas"_s] = letters.mid(lowest - 1, 1);
+    if (letter.isEmpty())
+        m_analysis[u"StavHlas"_s].clear();
+    else
+        m_analysis[u"StavHlas"_s] = letter;
     m_analysis.post();
-    m_prompt.message(tr("EWO formulář - změna Stavu hlášení na ") + u'"'
-                         + m_analysis[u"StavHlas"_s].asString() + u'"',
+    m_prompt.message(tr("EWO formulář - změna Stavu hlášení na ") + u'"' + letter + u'"',
                      core::Prompt::Icon::Information);
 }
 

@@ -41,9 +41,6 @@ public:
     // The state letter from the linked reports; every box back to white.
     void refreshState(Marks &marks);
 
-    // 1 "N", 2 "O", 3 "V", 4 "P", 5 none; any other letter 0.
-    static int rankOfLetter(const QString &letter);
-
 private:
     bool eligible(int n, Mark mark) const;
     int create(int n);

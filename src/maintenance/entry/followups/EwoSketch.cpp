@@ -20,15 +20,24 @@ using namespace Qt::StringLiterals;
 namespace maintenance::entry::followups {
 
 EwoSketch::EwoSketch(core::data::DataModules &modules, core::Prompt &prompt, ScannerSource &scanner)
+    : EwoSketch(modules, prompt, scanner, modules.get<core::modules::TDM2>().nxEWO,
+                modules.get<core::modules::TDM2>().tblDokumentyHla)
+{
+}
+
+EwoSketch::EwoSketch(core::data::DataModules &modules, core::Prompt &prompt, ScannerSource &scanner,
+                     core::data::TableDataset &analysis, core::data::TableDataset &documents)
     : m_modules(modules)
     , m_prompt(prompt)
     , m_scanner(scanner)
+    , m_analysis(analysis)
+    , m_documents(documents)
 {
 }
 
 int EwoSketch::report() const
 {
-    return m_modules.get<core::modules::TDM2>().nxEWO[u"PorHlas"_s].asInt();
+    return m_analysis[u"PorHlas"_s].asInt();
 }
 
 QString EwoSketch::folder() const
@@ -40,22 +49,21 @@ QString EwoSketch::folder() const
 
 bool EwoSketch::hasSketch()
 {
-    core::data::TableDataset &documents = m_modules.get<core::modules::TDM2>().tblDokumentyHla;
-    if (!documents.isActive())
-        documents.open();
-    return !documents.isEmpty();
+    if (!m_documents.isActive())
+        m_documents.open();
+    return !m_documents.isEmpty();
 }
 
 QString EwoSketch::shown()
 {
     if (!hasSketch())
         return {};
-    return m_modules.get<core::modules::TDM2>().tblDokumentyHla[u"FilePath"_s].asString();
+    return m_documents[u"FilePath"_s].asString();
 }
 
 void EwoSketch::hidden()
 {
-    m_modules.get<core::modules::TDM2>().tblDokumentyHla.close();
+    m_documents.close();
 }
 
 bool EwoSketch::makeFolder(const QString &path)
@@ -68,13 +76,12 @@ bool EwoSketch::makeFolder(const QString &path)
 
 void EwoSketch::addRow(const QString &name, const QString &path, const QString &description)
 {
-    core::data::TableDataset &documents = m_modules.get<core::modules::TDM2>().tblDokumentyHla;
-    documents.append();
-    documents[u"FileName"_s] = name;
-    documents[u"FilePath"_s] = QDir::toNativeSeparators(path);
+    m_documents.append();
+    m_documents[u"FileName"_s] = name;
+    m_documents[u"FilePath"_s] = QDir::toNativeSeparators(path);
     if (!description.isEmpty())
-        documents[u"FilePopis"_s] = description;
-    documents.post();
+        m_documents[u"FilePopis"_s] = description;
+    m_documents.post();
 }
 
 bool EwoSketch::add(const QString &file)
@@ -99,7 +106,12 @@ bool EwoSketch::place(const QString &file, const QString &name, const QString &d
     if (hasSketch() || !makeFolder(target))
         return false;
     const QString path = QDir(target).filePath(name);
-    if (QFileInfo::exists(path)) {
+    // The sketch is known by its name: a file of that name is replaced only
+    // when the user says so.
+    if (QFileInfo::exists(path)
+        && (!m_prompt.confirm(
+                tr("Soubor %1 již ve složce hlášení je. Chcete jej nahradit?").arg(name))
+            || !QFile::remove(path))) {
         m_prompt.warning(tr("Soubor %1 již ve složce hlášení je; náčrtek nebyl přidán.").arg(name));
         return false;
     }
@@ -115,13 +127,12 @@ void EwoSketch::remove()
 {
     if (!hasSketch())
         return;
-    core::data::TableDataset &documents = m_modules.get<core::modules::TDM2>().tblDokumentyHla;
-    const QFileInfo file(documents[u"FilePath"_s].asString());
+    const QFileInfo file(m_documents[u"FilePath"_s].asString());
     // A row may point anywhere: only the report's own folder loses a file.
     const QString own = QDir(folder()).canonicalPath();
     if (!own.isEmpty() && file.exists() && file.canonicalPath() == own)
         QFile::remove(file.filePath());
-    documents.remove();
+    m_documents.remove();
 }
 
 bool EwoSketch::scan()

@@ -8,7 +8,8 @@ class Prompt;
 }
 namespace core::data {
 class DataModules;
-}
+class TableDataset;
+} // namespace core::data
 
 namespace maintenance::entry::followups {
 
@@ -17,14 +18,20 @@ class ScannerSource;
 // The sketch of a breakdown analysis ("Náčrtek"): one picture in the folder
 // of the analysis' failure report, named by the report's number, with its
 // row among the report's documents (DM2.tblDokumentyHla, which shows only
-// the sketch). Added from a file or scanned; a name already taken is never
-// overwritten, and a file that could not be placed adds no row.
+// the sketch). Added from a file or scanned; a name already taken is
+// overwritten only when the user says so, and a file that could not be
+// placed adds no row.
 class EwoSketch
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
 
 public:
+    // The maintenance entry's sheet (DM2.nxEWO) and its report's documents.
     EwoSketch(core::data::DataModules &modules, core::Prompt &prompt, ScannerSource &scanner);
+    // Another screen's sheet, with the documents of its report that show
+    // only the sketch.
+    EwoSketch(core::data::DataModules &modules, core::Prompt &prompt, ScannerSource &scanner,
+              core::data::TableDataset &analysis, core::data::TableDataset &documents);
 
     // TabSheet18Show: the sketch's file, empty when the analysis has none.
     QString shown();
@@ -52,6 +59,8 @@ private:
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     ScannerSource &m_scanner;
+    core::data::TableDataset &m_analysis;
+    core::data::TableDataset &m_documents;
 };
 
 } // namespace maintenance::entry::followups
