@@ -243,13 +243,6 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
 
 const QString ewoRegister = QStringLiteral("TfrmEvidUdrEWO");
 
-const ui::forms::CodeListDialog::Definition TfrmCisEwoKdy{
-    "TfrmCisEwoKdy",
-    QT_TRANSLATE_NOOP("TfrmCisEwoKdy", "Ewo - definování problému - kdy"),
-    u"Kdy"_s,
-    {{u"Kdy"_s, QT_TRANSLATE_NOOP("TfrmCisEwoKdy", "Kdy"), 50}},
-};
-
 // The analysis register (frmEvidUdrEWO) and what other screens ask of it by
 // name: a sheet's detail and the recolouring after a report's take-over or
 // resolve. The instance lives while the host keeps it.
@@ -294,8 +287,10 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     core::ScreenRegistry &screens = shell.screens;
     registerPermitRegister(shell, context, registerReportRegister(shell, context));
     registerEwoRegister(shell, context);
+    // The analysis's "when" answers: an editor from its menu item, a picker
+    // from the analysis pages.
     screens.add(ui::forms::codeListScreen(
-        TfrmCisEwoKdy, u"Ewodefinovnproblmukdy1"_s, context,
+        TfrmCisEwoKdy::definition, u"Ewodefinovnproblmukdy1"_s, context,
         [](core::data::DataModules & modules) -> auto & {
             return modules.get<TDMdiag>().nxCisEwoKdy;
         }));
@@ -331,11 +326,6 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
         TfrmCisCin::definition, u"ZakCinLudrow"_s, context,
         [](core::data::DataModules & modules) -> auto & {
             return modules.get<TDMdiag>().nxCisCin;
-        }));
-    // The analysis's "when" picker; no menu item.
-    screens.add(ui::forms::codeListScreen(
-        TfrmCisEwoKdy::definition, {}, context, [](core::data::DataModules & modules) -> auto & {
-            return modules.get<TDMdiag>().nxCisEwoKdy;
         }));
 }
 

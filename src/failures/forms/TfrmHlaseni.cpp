@@ -1022,7 +1022,7 @@ void TfrmHlaseni::tabShown(int index)
             if (auto *value = m_costs->findChild<QLabel *>(u"lbl"_s + field))
                 value->setText(costs.isActive() && !costs.isEmpty() ? costs[field].asString()
                                                                     : QString());
-    } else if (name == ewoTab && !(m_designer && m_designer->isActive())) {
+    } else if (name == ewoTab && !(m_designer && m_designer->designing())) {
         // Made when first shown (not while the form's texts are designed);
         // without one the list shows again.
         bool made = true;
