@@ -14,6 +14,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
+#include "machines/nonstepped/forms/RepairsTab.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
@@ -46,6 +47,8 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -154,6 +157,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     page(MachineTabs::Plan)->layout()->addWidget(m_planTab);
     buildDiagnostics();
     buildSubtreeView();
+    buildRepairs();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
     new MachineCardAttachments(*this, context, m_shell);
     buildReportTakeOver();
@@ -762,6 +766,32 @@ void TfrmStroje::buildDetail()
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
     new MachineDesignerMenu(*this, context());
+}
+
+void TfrmStroje::buildRepairs()
+{
+    nonstepped::RepairRows::Hooks hooks;
+    hooks.subtreeShown = [this] { return showsSubtree(); };
+    hooks.showPlan = [this] { tabs()->setCurrentIndex(behaviour().indexOfTab(MachineTabs::Plan)); };
+    hooks.writeOff = [this] { m_planTab->gate().SMDBGrid1DblClick(); };
+    hooks.closePlanView = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"TfrmPlan"_s && window->isVisible())
+                window->close();
+    };
+    hooks.postponeReport = [this](int report, const QString &memo) {
+        if (m_shell.screens.contains(u"TfrmHlaseniVyridit"_s))
+            m_shell.screens.open(
+                u"TfrmHlaseniVyridit"_s,
+                QString::fromUtf8(QJsonDocument(QJsonObject{{u"report"_s, report},
+                                                            {u"postpone"_s, true},
+                                                            {u"memo"_s, memo}})
+                                      .toJson(QJsonDocument::Compact)));
+    };
+    hooks.mayPlan = [this] { return mayPlanRepairs(context()); };
+    m_repairsTab = new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail,
+                                              std::move(hooks), page(MachineTabs::Repairs));
+    page(MachineTabs::Repairs)->layout()->addWidget(m_repairsTab);
 }
 
 void TfrmStroje::buildReportTakeOver()

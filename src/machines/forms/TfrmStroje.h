@@ -29,6 +29,10 @@ class Shell;
 
 namespace machines {
 
+namespace nonstepped {
+class RepairsTab;
+}
+
 // The machine register: the current machine of the whole program
 // (TDM.fftStroje) with its list and the sixteen tabs of what hangs on it,
 // declared on the register piece of the screen kit. It numbers new machines
@@ -87,6 +91,8 @@ public:
 
     // "Plán údržeb": the plan and the write-off gate.
     class PlanTab *planTab() const { return m_planTab; }
+    // "Opravy": the repair rows, put into the plan or written.
+    nonstepped::RepairsTab *repairsTab() const { return m_repairsTab; }
 
     // The register's own detail cursors: the consumed parts of the machine
     // and the maintenance kind of the current repair or non-stepped kind.
@@ -109,6 +115,7 @@ private:
     void buildTree(QWidget *page);
     void buildDetail();
     void buildDiagnostics();
+    void buildRepairs();
     // The machines the list shows.
     QStringList listedMachines() const;
     void buildReportTakeOver();
@@ -151,6 +158,7 @@ private:
     std::unique_ptr<core::data::TableDataset> m_consumedParts;
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
     class PlanTab *m_planTab = nullptr;
+    nonstepped::RepairsTab *m_repairsTab = nullptr;
     // Goes before the cursors it switches.
     std::unique_ptr<SubtreeView> m_subtree;
 };
