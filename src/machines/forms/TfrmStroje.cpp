@@ -781,12 +781,11 @@ void TfrmStroje::buildRepairs()
     };
     hooks.postponeReport = [this](int report, const QString &memo) {
         if (m_shell.screens.contains(u"TfrmHlaseniVyridit"_s))
-            m_shell.screens.open(
-                u"TfrmHlaseniVyridit"_s,
-                QString::fromUtf8(QJsonDocument(QJsonObject{{u"report"_s, report},
-                                                            {u"postpone"_s, true},
-                                                            {u"memo"_s, memo}})
-                                      .toJson(QJsonDocument::Compact)));
+            m_shell.screens.open(u"TfrmHlaseniVyridit"_s,
+                                 QString::fromUtf8(QJsonDocument(QJsonObject{{u"report"_s, report},
+                                                                             {u"postpone"_s, true},
+                                                                             {u"memo"_s, memo}})
+                                                       .toJson(QJsonDocument::Compact)));
     };
     hooks.mayPlan = [this] { return mayPlanRepairs(context()); };
     m_repairsTab = new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail,
