@@ -14,6 +14,8 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
+#include "machines/forms/MachinePickerScreen.h"
+#include "machines/nonstepped/forms/NonSteppedTab.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
@@ -23,6 +25,7 @@
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
 #include "core/schema/TableDef.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineListColumns.h"
@@ -158,6 +161,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildDiagnostics();
     buildSubtreeView();
     buildRepairs();
+    buildNonStepped();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
     new MachineCardAttachments(*this, context, m_shell);
     buildReportTakeOver();
@@ -791,6 +795,29 @@ void TfrmStroje::buildRepairs()
     m_repairsTab = new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail,
                                               std::move(hooks), page(MachineTabs::Repairs));
     page(MachineTabs::Repairs)->layout()->addWidget(m_repairsTab);
+}
+
+void TfrmStroje::buildNonStepped()
+{
+    nonstepped::NonSteppedTab::Hooks hooks;
+    hooks.subtreeShown = [this] { return showsSubtree(); };
+    hooks.subtreeRoot = [this] { return m_subtree->rootNumber(); };
+    if (m_shell.screens.contains(u"TfrmVyberNastroj"_s))
+        hooks.pickMachine = [this]() -> std::optional<QString> {
+            MachinePickerRequest request;
+            request.caption = tr("Výběr stroje");
+            if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+                return std::nullopt;
+            core::data::TableDataset &all =
+                ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;
+            if (all.isEmpty())
+                return std::nullopt;
+            return all[u"EvidCislo"_s].asString();
+        };
+    hooks.showMachine = [this](const QString &number) { showMachine(number); };
+    m_nonStepped = new nonstepped::NonSteppedTab(context(), m_shell.screens, *m_kindDetail,
+                                                 std::move(hooks), page(MachineTabs::Unstaged));
+    page(MachineTabs::Unstaged)->layout()->addWidget(m_nonStepped);
 }
 
 void TfrmStroje::buildReportTakeOver()

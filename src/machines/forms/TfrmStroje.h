@@ -30,8 +30,9 @@ class Shell;
 namespace machines {
 
 namespace nonstepped {
+class NonSteppedTab;
 class RepairsTab;
-}
+} // namespace nonstepped
 
 // The machine register: the current machine of the whole program
 // (TDM.fftStroje) with its list and the sixteen tabs of what hangs on it,
@@ -93,6 +94,8 @@ public:
     class PlanTab *planTab() const { return m_planTab; }
     // "Opravy": the repair rows, put into the plan or written.
     nonstepped::RepairsTab *repairsTab() const { return m_repairsTab; }
+    // "Nestupň. údržby": the machine's non-stepped kinds.
+    nonstepped::NonSteppedTab *nonSteppedTab() const { return m_nonStepped; }
 
     // The register's own detail cursors: the consumed parts of the machine
     // and the maintenance kind of the current repair or non-stepped kind.
@@ -116,6 +119,7 @@ private:
     void buildDetail();
     void buildDiagnostics();
     void buildRepairs();
+    void buildNonStepped();
     // The machines the list shows.
     QStringList listedMachines() const;
     void buildReportTakeOver();
@@ -159,6 +163,7 @@ private:
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
     class PlanTab *m_planTab = nullptr;
     nonstepped::RepairsTab *m_repairsTab = nullptr;
+    nonstepped::NonSteppedTab *m_nonStepped = nullptr;
     // Goes before the cursors it switches.
     std::unique_ptr<SubtreeView> m_subtree;
 };
