@@ -17,6 +17,8 @@
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/nonstepped/forms/NonSteppedTab.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
+#include "maintenance/forms/ReportPicker.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
@@ -61,6 +63,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -792,8 +795,18 @@ void TfrmStroje::buildRepairs()
                                                        .toJson(QJsonDocument::Compact)));
     };
     hooks.mayPlan = [this] { return mayPlanRepairs(context()); };
+    // The product's help page on the personal repair, a workstation setting.
+    hooks.openPersonalRepairHelp = [this] {
+        const QString address = context().registry.value(u"PersonalRepairHelp"_s).toString();
+        if (!address.isEmpty())
+            core::services::DesktopServicesOpener().openUrl(QUrl(address));
+    };
+    const auto pickReport = [this](const QString &machine, const QVariant &current) {
+        return maintenance::pickMachineReport(context(), m_shell, machine, current);
+    };
     m_repairsTab = new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail,
-                                              std::move(hooks), page(MachineTabs::Repairs));
+                                              std::move(hooks), pickReport,
+                                              page(MachineTabs::Repairs));
     page(MachineTabs::Repairs)->layout()->addWidget(m_repairsTab);
 }
 

@@ -1,12 +1,14 @@
 #include "machines/nonstepped/RepairRows.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/schema/tables/IndexKeys.h"
@@ -200,20 +202,30 @@ void RepairRows::kindChosen(bool accepted, const QString &chosen)
                          + tr("\" do dalšího řádku oprav stroje."));
         return;
     }
+    const std::optional<QString> control = fillFromKind(chosen);
+    if (!control)
+        return;
+    const bool byCalendar = *control == calendarControl;
+    if (byCalendar && !mayPlan())
+        btnOpravaZapisClick();
+}
+
+std::optional<QString> RepairRows::fillFromKind(const QString &chosen)
+{
+    core::data::TableDataset &repairs = m_modules.get<core::modules::TDM2>().fftStrojeProf;
+    core::db::Connection &db = repairs.connection();
     const auto kind = db.select(
         u"SELECT Nazev, TypUdr, RidU, PeriodaDg, TolerDg, DnuNaPerDg, PrDenNapoc, Interval, Te,"
-        " "_s
-            + db.dialect().identifier(u"To"_s) + u" FROM StupneUdrzby WHERE "_s
+        " "_s + db.dialect().identifier(u"To"_s) + u" FROM StupneUdrzby WHERE "_s
             + core::schema::keyEquals(u"StupneUdrzby"_s, u"byNazevAsc"_s, 0),
         {chosen});
     if (!kind->next())
-        return;
-    const bool byCalendar = kind->value(2).toString() == calendarControl;
+        return std::nullopt;
     if (!repairs.isEditing())
         repairs.edit();
     repairs[u"IDstupneU"_s] = kind->value(0);
     repairs[u"TypUdr"_s] = kind->value(1);
-    if (byCalendar) {
+    if (kind->value(2).toString() == calendarControl) {
         repairs[u"Interval"_s] = kind->value(7);
         repairs[u"Te"_s] = kind->value(8);
         repairs[u"To"_s] = kind->value(9);
@@ -224,8 +236,136 @@ void RepairRows::kindChosen(bool accepted, const QString &chosen)
         repairs[u"DnuPerDg"_s] = kind->value(5);
         repairs[u"PrDenNapoc"_s] = kind->value(6);
     }
-    if (byCalendar && !mayPlan())
+    return kind->value(2).toString();
+}
+
+void RepairRows::reportChosen(int report)
+{
+    core::data::TableDataset &repairs = m_modules.get<core::modules::TDM2>().fftStrojeProf;
+    auto &dm = m_modules.get<core::modules::TDM>();
+    if (report == 0 || (repairs.isEmpty() && !repairs.isEditing()))
+        return;
+    core::db::Connection &db = repairs.connection();
+    const QString machine = repairs[u"EvidCislostroje"_s].asString();
+    const QString kind = repairs[u"IDstupneU"_s].asString();
+    const int next = repairs[u"PoslPC"_s].asInt() + 1;
+    const QString index = u"byEC&DruhUdrzby&Datum"_s;
+    const QString planRow = core::schema::keyEquals(u"Plan"_s, index, 0) + u" AND "_s
+        + core::schema::keyEquals(u"Plan"_s, index, 1)
+        + u" AND (JeVynech IS NULL OR JeVynech = ?) AND PC = ?"_s;
+    const auto planned =
+        db.select(u"SELECT PorHlas FROM Plan WHERE "_s + planRow, {machine, kind, false, next});
+    const bool inPlan = planned->next();
+    const int planReport = inPlan ? planned->value(0).toInt() : 0;
+    const int rowReport = repairs[u"PorHlas"_s].asInt();
+    const auto question = [&](const QString &first, int from) -> QString {
+        return first + u"\n\r"_s + tr("z : ") + QString::number(from) + u"\n\r"_s + tr("na : ")
+            + QString::number(report) + u"\n\r"_s + tr("Změnit?");
+    };
+    if (inPlan) {
+        if (planReport == report
+            || !m_prompt.confirm(question(tr("Opraví se pořadí hlášení v plánu"), planReport)))
+            return;
+    } else if (rowReport != 0
+               && !m_prompt.confirm(question(tr("Opraví se pořadí hlášení"), rowReport))) {
+        return;
+    }
+    core::db::SaveScope scope(db, core::data::rereadCursors({&repairs, &dm.fftPlanDetail}));
+    if (!repairs.isEditing())
+        repairs.edit();
+    repairs[u"PorHlas"_s] = report;
+    repairs.post();
+    if (inPlan)
+        db.exec(u"UPDATE Plan SET PorHlas = ? WHERE "_s + planRow,
+                {report, machine, kind, false, next});
+    scope.commit();
+    if (inPlan && dm.fftPlanDetail.isActive())
+        dm.fftPlanDetail.refresh();
+}
+
+QString RepairRows::machinePrefix() const
+{
+    const auto &machines = m_modules.get<core::modules::TDM>().fftStroje;
+    return machines[u"EvidCislo"_s].asString() + u" - "_s + machines[u"Nazev"_s].asString()
+        + u"\n\r"_s;
+}
+
+bool RepairRows::addPersonalRepair(bool write)
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &repairs = m_modules.get<core::modules::TDM2>().fftStrojeProf;
+    const bool subtree = m_hooks.subtreeShown && m_hooks.subtreeShown();
+    if (write && subtree
+        && !m_prompt.confirm(
+            machinePrefix()
+            + tr("Opravdu přidat novou opravu na základě Osobní opravy v uživ.parametrech?")))
+        return false;
+    core::db::Connection &db = repairs.connection();
+    const QString kind =
+        db.scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
+            .toString();
+    const auto help = [this] {
+        if (m_hooks.openPersonalRepairHelp)
+            m_hooks.openPersonalRepairHelp();
+    };
+    if (kind.isEmpty()) {
+        m_prompt.message(tr("Osobní kód opravy není v uživ.parametrech zadán."),
+                         core::Prompt::Icon::Information);
+        help();
+        return false;
+    }
+    if (!dm.kindRights.KontrolaDrUdrRights(kind)) {
+        m_prompt.warning(tr("Nemáte přiděleno právo na tento druh údržby!"));
+        return false;
+    }
+    if (repairs.isEditing())
+        repairs.post();
+    repairs.append();
+    if (subtree)
+        repairs[u"EvidCislostroje"_s] = dm.fftStroje[u"EvidCislo"_s].value();
+    if (!fillFromKind(kind)) {
+        repairs.cancel();
+        m_prompt.message(tr("Osobní kód opravy \"") + kind + tr("\" není v druzích údržby. Opravte!"),
+                         core::Prompt::Icon::Information);
+        help();
+        return false;
+    }
+    repairs.post();
+    return true;
+}
+
+void RepairRows::zpis1Click()
+{
+    if (addPersonalRepair(true))
         btnOpravaZapisClick();
+}
+
+void RepairRows::doplnu1Click()
+{
+    if (!addPersonalRepair(false))
+        return;
+    const bool subtree = m_hooks.subtreeShown && m_hooks.subtreeShown();
+    if (m_prompt.confirm((subtree ? machinePrefix() : QString())
+                         + tr("Chcete zařadit novou opravu do plánu?")))
+        btnOpravaPlanClick();
+}
+
+void RepairRows::assignedKindChosen(bool accepted, const QString &chosen)
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &assigned = dm.nxStrojeOpr;
+    const QString present =
+        assigned.isEmpty() && !assigned.isEditing() ? QString() : assigned[u"IDstupneU"_s].asString();
+    if (!dm.kindRights.KontrolaDrUdrRights(chosen) || !dm.kindRights.KontrolaDrUdrRights(present)) {
+        m_prompt.warning(tr("Nemáte přiděleno právo na tento druh údržby!"));
+        return;
+    }
+    if (!accepted || chosen.isEmpty())
+        return;
+    if (!assigned.isEditing())
+        assigned.isEmpty() ? assigned.append() : assigned.edit();
+    assigned[u"IDstupneU"_s] = chosen;
+    assigned.post();
 }
 
 void RepairRows::offerPostponing(const PlannedRepair &planned)

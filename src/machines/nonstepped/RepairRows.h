@@ -43,6 +43,8 @@ public:
         std::function<void(int report, const QString &memo)> postponeReport;
         // The role may plan repairs (Rights.OpravaDoPlan).
         std::function<bool()> mayPlan;
+        // The product's help page on the personal repair.
+        std::function<void()> openPersonalRepairHelp;
     };
 
     RepairRows(core::data::DataModules &modules, core::Prompt &prompt,
@@ -78,6 +80,21 @@ public:
     // plan repairs.
     void kindChosen(bool accepted, const QString &chosen);
 
+    // The failure report chosen for the current row (PorHlas): with the
+    // questions when it replaces the row's or its planned repair's report;
+    // both take it in one transaction.
+    void reportChosen(int report);
+
+    // "Přidat Osobní opravu": a row of the user's personal repair kind
+    // (UisParam.ImplOsOpr), then written ("se zápisem opravy", zpis1Click)
+    // or, after a question, planned ("pouze do plánu", doplnu1Click).
+    void zpis1Click();
+    void doplnu1Click();
+
+    // The kind picked for the current assigned kind ("Přiřazené druhy
+    // oprav", SMDBGrid15EditButtonClick), after the rights to both kinds.
+    void assignedKindChosen(bool accepted, const QString &chosen);
+
 private:
     enum class Ask { Plan, Write };
     // The checks before planning; false when refused or declined.
@@ -86,6 +103,11 @@ private:
     std::optional<PlannedRepair> planCurrent();
     void offerPostponing(const PlannedRepair &planned);
     void cancelInsert();
+    // The row filled from a repair kind by its control (answered); nothing
+    // when the kind is not found.
+    std::optional<QString> fillFromKind(const QString &kind);
+    bool addPersonalRepair(bool write);
+    QString machinePrefix() const;
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;

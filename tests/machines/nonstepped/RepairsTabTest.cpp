@@ -6,6 +6,7 @@
 #include "machines/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/RepairPlanning.h"
+#include "machines/nonstepped/RepairRows.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -452,6 +453,72 @@ TEST_P(RepairsTabTest, TheKindPickerOfANewRowOffersTheAssignedKinds)
     EXPECT_EQ(offered.size(), 3);
     EXPECT_TRUE(prompt.lastText().startsWith(u"Druh opravy \"Čištění\" je již v plánu."_s));
     EXPECT_EQ(scalar(u"SELECT IDstupneU FROM StrojeProf"_s).toString(), u"Čištění"_s);
+}
+
+TEST_P(RepairsTabTest, APersonalRepairIsAddedFromTheUsersKindAndPlanned)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    machines::nonstepped::RepairRows &rows = r->repairsTab()->rows();
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    if (db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
+
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {QString(), user});
+    rows.doplnu1Click();
+    EXPECT_EQ(prompt.lastText(), u"Osobní kód opravy není v uživ.parametrech zadán."_s);
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Neznámá"_s, user});
+    rows.doplnu1Click();
+    EXPECT_EQ(prompt.lastText(), u"Osobní kód opravy \"Neznámá\" není v druzích údržby. Opravte!"_s);
+    EXPECT_EQ(count(u"StrojeProf"_s), 0) << "nothing appended";
+
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    rows.doplnu1Click();
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete zařadit novou opravu do plánu?"_s));
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+    const auto row = db().select(u"SELECT Te, PoslUdrzba, PocPlan FROM StrojeProf"
+                                 " WHERE IDstupneU = ? AND TypUdr = 'Oprava'"_s,
+                                 {u"Výměna"_s});
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toInt(), 2) << "the kind's values";
+    EXPECT_EQ(row->value(1).toDateTime().date(), QDate(2025, 1, 3)) << "today";
+    EXPECT_EQ(row->value(2).toInt(), 1);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+}
+
+// A report picked for a repair whose plan row carries another one changes
+// both after the question.
+TEST_P(RepairsTabTest, APickedReportReplacesThePlannedRepairsReportAfterTheQuestion)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(march(10), {{u"PorHlas"_s, 5}});
+    planRow(1, {{u"PorHlas"_s, 5}});
+    machines::nonstepped::RepairRows &rows = r->repairsTab()->rows();
+    rows.reportChosen(5);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "the same report changes nothing";
+
+    prompt.queueAnswer(Prompt::Answer::No);
+    rows.reportChosen(8);
+    EXPECT_EQ(prompt.lastText(),
+              u"Opraví se pořadí hlášení v plánu\n\rz : 5\n\rna : 8\n\rZměnit?"_s);
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM StrojeProf"_s).toInt(), 5);
+
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    rows.reportChosen(8);
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM StrojeProf"_s).toInt(), 8);
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM Plan"_s).toInt(), 8);
+
+    // Without a plan row: a row without a report takes it without a question.
+    db().exec(u"DELETE FROM Plan"_s);
+    db().exec(u"UPDATE StrojeProf SET PorHlas = 0"_s);
+    repairs().refresh();
+    prompt.clear();
+    rows.reportChosen(9);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM StrojeProf"_s).toInt(), 9);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);

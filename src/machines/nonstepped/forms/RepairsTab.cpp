@@ -82,12 +82,14 @@ private:
 } // namespace
 
 RepairsTab::RepairsTab(core::AppContext &context, const core::ScreenRegistry &screens,
-                       core::data::Dataset &kindDetail, RepairRows::Hooks hooks, QWidget *parent)
+                       core::data::Dataset &kindDetail, RepairRows::Hooks hooks,
+                       ReportPicker pickReport, QWidget *parent)
     : QTabWidget(parent)
     , m_context(context)
     , m_screens(screens)
     , m_kindDetail(kindDetail)
     , m_rows(ui::forms::dataModules(context), context.prompt, context.readOnly, std::move(hooks))
+    , m_pickReport(std::move(pickReport))
 {
     setObjectName(u"PageControl10"_s);
     auto *repairs = new QWidget(this);
@@ -161,15 +163,15 @@ void RepairsTab::buildRepairsPage(QWidget *page)
     m_personal->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_personal);
     menu->setObjectName(u"PopupMenuOsOprava"_s);
-    // The personal repair comes with the main window's repair tools; the
-    // short entry once its screen is registered.
-    for (const auto &[name, text] : {std::pair{u"zpis1"_s, tr("se zápisem opravy")},
-                                     std::pair{u"doplnu1"_s, tr("pouze do plánu")}}) {
-        QAction *item = menu->addAction(text);
-        item->setObjectName(name);
-        item->setEnabled(false);
-    }
+    QAction *withEntry = menu->addAction(tr("se zápisem opravy"));
+    withEntry->setObjectName(u"zpis1"_s);
+    connect(withEntry, &QAction::triggered, this, [this] { run([this] { m_rows.zpis1Click(); }); });
+    m_planOnly = menu->addAction(tr("pouze do plánu"));
+    m_planOnly->setObjectName(u"doplnu1"_s);
+    connect(m_planOnly, &QAction::triggered, this,
+            [this] { run([this] { m_rows.doplnu1Click(); }); });
     menu->addSeparator();
+    // The short entry once its screen is registered.
     QAction *shortEntry = menu->addAction(tr("Zkrácený zápis opravy"));
     shortEntry->setObjectName(u"Zkrcenzpisopravy1"_s);
     shortEntry->setEnabled(false);
@@ -203,6 +205,14 @@ void RepairsTab::buildAssignedPage(QWidget *page)
                             {u"DatumPoslLookUp"_s, QT_TR_NOOP("Poslední použití"), 14},
                             {u"Popis40LookUp"_s, QT_TR_NOOP("Popis40"), 40}},
                            "machines::TfrmStroje");
+    if (const int index = m_assigned->columns().indexOfField(kindField); index >= 0) {
+        m_assigned->columns()[index].readOnly = true;
+        m_assigned->columns()[index].ellipsisButton = true;
+    }
+    connect(m_assigned, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        if (const ui::grid::GridColumn *c = m_assigned->columnAt(position))
+            SMDBGrid15EditButtonClick(c->fieldName);
+    });
     column->addWidget(m_assigned, 1);
     column->addWidget(new ui::forms::DatasetNavigator(assigned, m_context.prompt, page));
 }
@@ -226,6 +236,7 @@ void RepairsTab::updateButtons()
     m_personal->setVisible(writable);
     m_write->setVisible(writable);
     m_plan->setVisible(writable && m_rows.mayPlan());
+    m_planOnly->setVisible(m_rows.mayPlan());
 }
 
 void RepairsTab::showDescription()
@@ -255,11 +266,53 @@ void RepairsTab::grdOpravyEditButtonClick(const QString &field)
 {
     if (field == kindField)
         pickKind();
+    else if (field == reportField)
+        pickReport();
+}
+
+void RepairsTab::run(const std::function<void()> &operation)
+{
+    core::data::runShowingErrors(&m_context.prompt, operation);
+    showDescription();
+}
+
+void RepairsTab::pickReport()
+{
+    core::data::TableDataset &rows = repairRows(m_context);
+    if (!m_pickReport || (rows.isEmpty() && !rows.isEditing()))
+        return;
+    run([&] {
+        const QVariant chosen =
+            m_pickReport(tdm(m_context).fftStroje[u"EvidCislo"_s].asString(), rows[reportField].value());
+        if (!chosen.isNull())
+            m_rows.reportChosen(chosen.toInt());
+    });
+}
+
+void RepairsTab::SMDBGrid15EditButtonClick(const QString &field)
+{
+    if (field != kindField)
+        return;
+    run([this] {
+        core::data::TableDataset &assigned = tdm(m_context).nxStrojeOpr;
+        maintenance::kinds::KindPickerRequest request;
+        request.type = u"Oprava"_s;
+        request.current =
+            assigned.isEmpty() && !assigned.isEditing() ? QString() : assigned[kindField].asString();
+        request.newType = u"Oprava"_s;
+        request.typeReadOnly = true;
+        request.hideCopy = true;
+        const bool accepted = m_screens.open(kindsPicker, request.toArgument());
+        core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
+        m_rows.assignedKindChosen(accepted, kinds.isActive() && !kinds.isEmpty()
+                                                ? kinds[u"Nazev"_s].asString()
+                                                : QString());
+    });
 }
 
 void RepairsTab::pickKind()
 {
-    core::data::runShowingErrors(&m_context.prompt, [this] {
+    run([this] {
         const std::optional<RepairRows::KindOffer> offer = m_rows.kindOffer();
         if (!offer)
             return;
@@ -280,17 +333,16 @@ void RepairsTab::pickKind()
         }
         m_rows.kindChosen(accepted, chosen);
     });
-    showDescription();
 }
 
 void RepairsTab::btnOpravaPlanClick()
 {
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_rows.btnOpravaPlanClick(); });
+    run([this] { m_rows.btnOpravaPlanClick(); });
 }
 
 void RepairsTab::btnOpravaZapisClick()
 {
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_rows.btnOpravaZapisClick(); });
+    run([this] { m_rows.btnOpravaZapisClick(); });
 }
 
 } // namespace machines::nonstepped
