@@ -10,6 +10,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "machines/forms/TfrmStroje.h"
+#include "machines/nonstepped/RepairPlanning.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
 
 #include <QApplication>
@@ -99,16 +100,19 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seed);
 }
 
-// The planned repair taken back: its plan row, its resources and the counter.
+// The planned repair taken back: its plan row, its resources and the counter,
+// found by their indexes.
 void takeBack(const bench::RawSqlite &raw)
 {
-    const std::string item = std::string("'") + benchMachine + "' AND IDprof = '" + repairKind
-        + "'";
+    const std::string machine = std::string(" = '") + benchMachine + "'";
+    const std::string kind = std::string(" = '") + repairKind + "'";
+    const QString planIndex = u"byEC&DruhUdrzby&Datum"_s;
     raw.exec("BEGIN");
-    raw.exec(std::string("DELETE FROM Plan WHERE EvidCisloStroje = '") + benchMachine
-             + "' AND DruhUdrzby = '" + repairKind + "'");
+    raw.exec("DELETE FROM Plan WHERE " + bench::keyCollated("EvidCisloStroje", u"Plan"_s, planIndex)
+             + machine + " AND " + bench::keyCollated("DruhUdrzby", u"Plan"_s, planIndex, 1)
+             + kind);
     for (const char *table : {"PlanProfs", "PlanPrac", "PlanMat"})
-        raw.exec(std::string("DELETE FROM ") + table + " WHERE IDstroje = " + item);
+        raw.exec(std::string("DELETE FROM ") + table + " WHERE IDprof = '" + repairKind + "'");
     raw.exec("UPDATE StrojeProf SET PoslPC = 0, PocPlan = 0");
     raw.exec("COMMIT");
 }
@@ -133,17 +137,18 @@ void BM_RawSqliteRepairIntoPlan(benchmark::State &state)
         + " AND JeVynech = 0");
     sqlite3_stmt *plan = raw.prepare(
         "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, Datum, DatumP, TypUdr, "
-        "Stupen) VALUES (" + m + ", 'Stroj', " + k
+        "Stupen) VALUES ("
+        + m + ", 'Stroj', " + k
         + ", ?, '2025-01-02T00:00:00.000', '2025-01-02T00:00:00.000', 'Oprava', 0)");
     sqlite3_stmt *prof = raw.prepare(
-        "INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES ("
-        + m + ", " + k + ", ?, ?, 1, 1)");
+        "INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES (" + m
+        + ", " + k + ", ?, ?, 1, 1)");
     sqlite3_stmt *worker = raw.prepare(
         "INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny) VALUES ("
         + m + ", " + k + ", ?, ?, ?, 1)");
-    sqlite3_stmt *material = raw.prepare(
-        "INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) VALUES (" + m + ", " + k
-        + ", ?, ?, 1)");
+    sqlite3_stmt *material =
+        raw.prepare("INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) VALUES (" + m
+                    + ", " + k + ", ?, ?, 1)");
     const auto run = [](sqlite3_stmt *statement) {
         sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -208,6 +213,33 @@ void BM_RepairIntoPlan(benchmark::State &state)
     perRepair(state);
 }
 BENCHMARK(BM_RepairIntoPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The save scope alone (RepairPlanning::OpravaDoPlanu on the tab's row),
+// without the plan tab the button shows afterwards.
+void BM_RepairPlanningScope(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
+    if (!r)
+        return;
+    p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
+                                                    {QString::fromLatin1(benchMachine)});
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    core::data::TableDataset &rows = p.module<core::modules::TDM2>().fftStrojeProf;
+    machines::nonstepped::RepairPlanning planning(*p.context().modules, p.prompt());
+    for (auto _ : state) {
+        state.PauseTiming();
+        takeBack(bench::RawSqlite(p.file()));
+        rows.refresh();
+        state.ResumeTiming();
+        if (!planning.OpravaDoPlanu(rows)) {
+            state.SkipWithError("the repair was not planned");
+            return;
+        }
+    }
+    perRepair(state);
+}
+BENCHMARK(BM_RepairPlanningScope)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/nonstepped/forms/NonSteppedTab.h"
 #include "machines/nonstepped/forms/RepairsTab.h"
+#include "machines/nonstepped/forms/SupplementsTab.h"
 #include "maintenance/forms/ReportPicker.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
@@ -165,6 +166,7 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildSubtreeView();
     buildRepairs();
     buildNonStepped();
+    buildSupplements();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
     new MachineCardAttachments(*this, context, m_shell);
     buildReportTakeOver();
@@ -831,6 +833,16 @@ void TfrmStroje::buildNonStepped()
     m_nonStepped = new nonstepped::NonSteppedTab(context(), m_shell.screens, *m_kindDetail,
                                                  std::move(hooks), page(MachineTabs::Unstaged));
     page(MachineTabs::Unstaged)->layout()->addWidget(m_nonStepped);
+}
+
+void TfrmStroje::buildSupplements()
+{
+    nonstepped::SupplementsTab::Hooks hooks;
+    hooks.pickMachinePerson = [this] { m_detail->JvDBComboEdit6ButtonClick(); };
+    hooks.addBulkMenu = [this](ui::forms::FieldEditor *editor) { m_detail->addBulkMenu(editor); };
+    m_supplements = new nonstepped::SupplementsTab(*this, context(), m_shell.screens,
+                                                   std::move(hooks), page(MachineTabs::Extras));
+    page(MachineTabs::Extras)->layout()->addWidget(m_supplements);
 }
 
 void TfrmStroje::buildReportTakeOver()

@@ -32,6 +32,7 @@ namespace machines {
 namespace nonstepped {
 class NonSteppedTab;
 class RepairsTab;
+class SupplementsTab;
 } // namespace nonstepped
 
 // The machine register: the current machine of the whole program
@@ -96,6 +97,8 @@ public:
     nonstepped::RepairsTab *repairsTab() const { return m_repairsTab; }
     // "Nestupň. údržby": the machine's non-stepped kinds.
     nonstepped::NonSteppedTab *nonSteppedTab() const { return m_nonStepped; }
+    // "Doplňky": further fields of the machine.
+    nonstepped::SupplementsTab *supplementsTab() const { return m_supplements; }
 
     // The register's own detail cursors: the consumed parts of the machine
     // and the maintenance kind of the current repair or non-stepped kind.
@@ -120,6 +123,7 @@ private:
     void buildDiagnostics();
     void buildRepairs();
     void buildNonStepped();
+    void buildSupplements();
     // The machines the list shows.
     QStringList listedMachines() const;
     void buildReportTakeOver();
@@ -164,6 +168,7 @@ private:
     class PlanTab *m_planTab = nullptr;
     nonstepped::RepairsTab *m_repairsTab = nullptr;
     nonstepped::NonSteppedTab *m_nonStepped = nullptr;
+    nonstepped::SupplementsTab *m_supplements = nullptr;
     // Goes before the cursors it switches.
     std::unique_ptr<SubtreeView> m_subtree;
 };

@@ -216,7 +216,8 @@ std::optional<QString> RepairRows::fillFromKind(const QString &chosen)
     core::db::Connection &db = repairs.connection();
     const auto kind = db.select(
         u"SELECT Nazev, TypUdr, RidU, PeriodaDg, TolerDg, DnuNaPerDg, PrDenNapoc, Interval, Te,"
-        " "_s + db.dialect().identifier(u"To"_s) + u" FROM StupneUdrzby WHERE "_s
+        " "_s
+            + db.dialect().identifier(u"To"_s) + u" FROM StupneUdrzby WHERE "_s
             + core::schema::keyEquals(u"StupneUdrzby"_s, u"byNazevAsc"_s, 0),
         {chosen});
     if (!kind->next())
@@ -325,7 +326,8 @@ bool RepairRows::addPersonalRepair(bool write)
         repairs[u"EvidCislostroje"_s] = dm.fftStroje[u"EvidCislo"_s].value();
     if (!fillFromKind(kind)) {
         repairs.cancel();
-        m_prompt.message(tr("Osobní kód opravy \"") + kind + tr("\" není v druzích údržby. Opravte!"),
+        m_prompt.message(tr("Osobní kód opravy \"") + kind
+                             + tr("\" není v druzích údržby. Opravte!"),
                          core::Prompt::Icon::Information);
         help();
         return false;
@@ -354,8 +356,9 @@ void RepairRows::assignedKindChosen(bool accepted, const QString &chosen)
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     core::data::TableDataset &assigned = dm.nxStrojeOpr;
-    const QString present =
-        assigned.isEmpty() && !assigned.isEditing() ? QString() : assigned[u"IDstupneU"_s].asString();
+    const QString present = assigned.isEmpty() && !assigned.isEditing()
+        ? QString()
+        : assigned[u"IDstupneU"_s].asString();
     if (!dm.kindRights.KontrolaDrUdrRights(chosen) || !dm.kindRights.KontrolaDrUdrRights(present)) {
         m_prompt.warning(tr("Nemáte přiděleno právo na tento druh údržby!"));
         return;

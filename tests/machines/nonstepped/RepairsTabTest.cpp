@@ -469,7 +469,8 @@ TEST_P(RepairsTabTest, APersonalRepairIsAddedFromTheUsersKindAndPlanned)
     EXPECT_EQ(prompt.lastText(), u"Osobní kód opravy není v uživ.parametrech zadán."_s);
     db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Neznámá"_s, user});
     rows.doplnu1Click();
-    EXPECT_EQ(prompt.lastText(), u"Osobní kód opravy \"Neznámá\" není v druzích údržby. Opravte!"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Osobní kód opravy \"Neznámá\" není v druzích údržby. Opravte!"_s);
     EXPECT_EQ(count(u"StrojeProf"_s), 0) << "nothing appended";
 
     db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});

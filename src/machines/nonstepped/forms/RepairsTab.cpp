@@ -282,8 +282,8 @@ void RepairsTab::pickReport()
     if (!m_pickReport || (rows.isEmpty() && !rows.isEditing()))
         return;
     run([&] {
-        const QVariant chosen =
-            m_pickReport(tdm(m_context).fftStroje[u"EvidCislo"_s].asString(), rows[reportField].value());
+        const QVariant chosen = m_pickReport(tdm(m_context).fftStroje[u"EvidCislo"_s].asString(),
+                                             rows[reportField].value());
         if (!chosen.isNull())
             m_rows.reportChosen(chosen.toInt());
     });
@@ -297,16 +297,17 @@ void RepairsTab::SMDBGrid15EditButtonClick(const QString &field)
         core::data::TableDataset &assigned = tdm(m_context).nxStrojeOpr;
         maintenance::kinds::KindPickerRequest request;
         request.type = u"Oprava"_s;
-        request.current =
-            assigned.isEmpty() && !assigned.isEditing() ? QString() : assigned[kindField].asString();
+        request.current = assigned.isEmpty() && !assigned.isEditing()
+            ? QString()
+            : assigned[kindField].asString();
         request.newType = u"Oprava"_s;
         request.typeReadOnly = true;
         request.hideCopy = true;
         const bool accepted = m_screens.open(kindsPicker, request.toArgument());
         core::data::TableDataset &kinds = tdm(m_context).fftStupneUdrzby;
-        m_rows.assignedKindChosen(accepted, kinds.isActive() && !kinds.isEmpty()
-                                                ? kinds[u"Nazev"_s].asString()
-                                                : QString());
+        m_rows.assignedKindChosen(
+            accepted,
+            kinds.isActive() && !kinds.isEmpty() ? kinds[u"Nazev"_s].asString() : QString());
     });
 }
 
