@@ -806,9 +806,9 @@ void TfrmStroje::buildRepairs()
     const auto pickReport = [this](const QString &machine, const QVariant &current) {
         return maintenance::pickMachineReport(context(), m_shell, machine, current);
     };
-    m_repairsTab = new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail,
-                                              std::move(hooks), pickReport,
-                                              page(MachineTabs::Repairs));
+    m_repairsTab =
+        new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail, std::move(hooks),
+                                   pickReport, page(MachineTabs::Repairs));
     page(MachineTabs::Repairs)->layout()->addWidget(m_repairsTab);
 }
 
