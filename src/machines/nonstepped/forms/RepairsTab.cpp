@@ -13,6 +13,7 @@
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
@@ -214,7 +215,18 @@ void RepairsTab::buildAssignedPage(QWidget *page)
             SMDBGrid15EditButtonClick(c->fieldName);
     });
     column->addWidget(m_assigned, 1);
-    column->addWidget(new ui::forms::DatasetNavigator(assigned, m_context.prompt, page));
+    column->addWidget(new QLabel(tr("Popis použití"), page));
+    column->addWidget(new ui::forms::FieldEditor(assigned[u"Poznamka"_s], m_context.prompt, page));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(new ui::forms::DatasetNavigator(assigned, m_context.prompt, page));
+    // The jump to the performed maintenance comes with that register.
+    auto *performed = new QPushButton(tr("Údržby"), page);
+    performed->setObjectName(u"BitBtn2"_s);
+    performed->setToolTip(tr("Odskok na provedené údržby (filtr dle Evidč.a Druhu údržby)"));
+    performed->setEnabled(false);
+    buttons->addWidget(performed);
+    buttons->addStretch();
+    column->addLayout(buttons);
 }
 
 void RepairsTab::showEvent(QShowEvent *event)
