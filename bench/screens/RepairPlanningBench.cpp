@@ -186,16 +186,28 @@ void BM_RawSqliteRepairIntoPlan(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteRepairIntoPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The register from its menu item on the benchmarks' machine and its
+// repairs; null, and the case skipped, when it did not open.
+machines::TfrmStroje *openOnRepairs(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
+    if (!r)
+        return nullptr;
+    p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
+                                                    {QString::fromLatin1(benchMachine)});
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    return r;
+}
+
 // "do plánu ->" on the repairs tab of the register: the repair planned with
 // its resources and the plan tab shown on the new row.
 void BM_RepairIntoPlan(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
+    machines::TfrmStroje *r = openOnRepairs(state);
     if (!r)
         return;
-    p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
-                                                    {QString::fromLatin1(benchMachine)});
     const int repairs = r->behaviour().indexOfTab(u"TabSheet22"_s);
     core::data::TableDataset &rows = p.module<core::modules::TDM2>().fftStrojeProf;
     for (auto _ : state) {
@@ -219,12 +231,8 @@ BENCHMARK(BM_RepairIntoPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RepairPlanningScope(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
-    if (!r)
+    if (!openOnRepairs(state))
         return;
-    p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
-                                                    {QString::fromLatin1(benchMachine)});
-    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
     core::data::TableDataset &rows = p.module<core::modules::TDM2>().fftStrojeProf;
     machines::nonstepped::RepairPlanning planning(*p.context().modules, p.prompt());
     for (auto _ : state) {

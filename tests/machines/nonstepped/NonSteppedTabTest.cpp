@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "MachineTabFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -31,16 +31,14 @@ QDateTime day(int m, int d)
 // "Nestupň. údržby" as a user meets it: machines M1 and M2, the calendar
 // kind "Mazání" (monthly), the diagnostic kind "Vibrace" and the stepped
 // kind "Revize" in M1's first slot; the register opened from its menu item.
-class NonSteppedTabTest : public apptest::ScreenTest
+class NonSteppedTabTest : public nonsteppedtest::MachineTabTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        MachineTabTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M1"_s},
                    {u"Nazev"_s, u"Lis"_s},
@@ -76,18 +74,8 @@ protected:
 
     machines::TfrmStroje *openTab()
     {
-        QAction *item = window->menuAction(u"Kartastroje1"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<machines::TfrmStroje *>(
-            window->windowHost().openRegister(u"TfrmStroje"_s));
-        if (!r)
-            return nullptr;
-        EXPECT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-        r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet8"_s));
-        EXPECT_TRUE(r->nonSteppedTab() && r->nonSteppedTab()->isVisible());
+        machines::TfrmStroje *r = openOn(u"TabSheet8"_s);
+        EXPECT_TRUE(r && r->nonSteppedTab()->isVisible());
         return r;
     }
 

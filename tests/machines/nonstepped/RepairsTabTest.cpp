@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "MachineTabFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -37,7 +37,7 @@ QDateTime march(int day)
 // profession, its worker and material, the register opened from its menu item
 // on "Opravy". The maintenance entry is the program's own; a watcher notes
 // that it showed and closes it.
-class RepairsTabTest : public apptest::ScreenTest
+class RepairsTabTest : public nonsteppedtest::MachineTabTest
 {
 protected:
     class EntryWatch : public QObject
@@ -64,11 +64,9 @@ protected:
 
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        MachineTabTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M1"_s},
                    {u"Nazev"_s, u"Lis"_s},
@@ -114,23 +112,13 @@ protected:
     void TearDown() override
     {
         watch.reset();
-        ScreenTest::TearDown();
+        MachineTabTest::TearDown();
     }
 
     machines::TfrmStroje *openRepairs()
     {
-        QAction *item = window->menuAction(u"Kartastroje1"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<machines::TfrmStroje *>(
-            window->windowHost().openRegister(u"TfrmStroje"_s));
-        if (!r)
-            return nullptr;
-        EXPECT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-        r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
-        EXPECT_TRUE(r->repairsTab() && r->repairsTab()->isVisible());
+        machines::TfrmStroje *r = openOn(u"TabSheet22"_s);
+        EXPECT_TRUE(r && r->repairsTab()->isVisible());
         return r;
     }
 

@@ -1,4 +1,4 @@
-#include "ScreenFixture.h"
+#include "MachineTabFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -23,34 +23,22 @@ using core::Prompt;
 
 // "Doplňky" as a user meets it: machine M1, the register opened from its menu
 // item on the tab.
-class SupplementsTabTest : public apptest::ScreenTest
+class SupplementsTabTest : public nonsteppedtest::MachineTabTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        MachineTabTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        if (count(u"Param"_s) == 0)
-            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"JeNastroj"_s, false}});
     }
 
     machines::TfrmStroje *openTab()
     {
-        QAction *item = window->menuAction(u"Kartastroje1"_s);
-        EXPECT_TRUE(item && item->isEnabled());
-        if (!item)
-            return nullptr;
-        item->trigger();
-        auto *r = qobject_cast<machines::TfrmStroje *>(
-            window->windowHost().openRegister(u"TfrmStroje"_s));
-        if (!r)
-            return nullptr;
-        EXPECT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
-        r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet20"_s));
-        EXPECT_TRUE(r->supplementsTab() && r->supplementsTab()->isVisible());
+        machines::TfrmStroje *r = openOn(u"TabSheet20"_s);
+        EXPECT_TRUE(r && r->supplementsTab()->isVisible());
         return r;
     }
     QVariant machineValue(const QString &field)
