@@ -9,11 +9,13 @@
 #include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/schema/tables/IndexKeys.h"
 
 #include <QLocale>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -36,10 +38,43 @@ RepairRows::RepairRows(core::data::DataModules &modules, core::Prompt &prompt,
 {
 }
 
+bool RepairRows::writesRowsWhileShown() const
+{
+    const auto &dm = m_modules.get<core::modules::TDM>();
+    return dm.loggedUserReadOnly()
+        && core::login::RoleRights::load(dm.fftStroje.connection(), dm.loggedUserRole())
+               .right(u"HlasZapOpr"_s);
+}
+
+void RepairRows::switchRows(bool readOnly)
+{
+    core::data::TableDataset &repairs = m_modules.get<core::modules::TDM2>().fftStrojeProf;
+    if (repairs.isReadOnly() == readOnly)
+        return;
+    const bool active = repairs.isActive();
+    repairs.close();
+    repairs.setReadOnly(readOnly);
+    if (active)
+        repairs.open();
+}
+
+void RepairRows::TabSheet22Hide()
+{
+    core::data::TableDataset &repairs = m_modules.get<core::modules::TDM2>().fftStrojeProf;
+    if (repairs.state() == core::data::Dataset::State::Insert)
+        repairs.cancel();
+    else if (repairs.isEditing())
+        repairs.post();
+    if (!m_PrepinaniNaPlan && writesRowsWhileShown())
+        switchRows(true);
+}
+
 void RepairRows::TabSheet22Show()
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     core::data::TableDataset &repairs = m_modules.get<core::modules::TDM2>().fftStrojeProf;
+    if (writesRowsWhileShown())
+        switchRows(false);
     // The subtree view joins its members as a condition of its own.
     const QString filter = u"[TypUdr] = 'Oprava'"_s;
     if (repairs.filterText() != filter)
@@ -145,7 +180,12 @@ void RepairRows::btnOpravaZapisClick()
     const core::data::ReadOnlyLift lift(m_readOnly);
     if (m_hooks.closePlanView)
         m_hooks.closePlanView();
-    if (planCurrent() && m_hooks.writeOff)
+    std::optional<PlannedRepair> planned;
+    {
+        const QScopedValueRollback<bool> switching(m_PrepinaniNaPlan, true);
+        planned = planCurrent();
+    }
+    if (planned && m_hooks.writeOff)
         m_hooks.writeOff();
 }
 

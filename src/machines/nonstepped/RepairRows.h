@@ -51,8 +51,13 @@ public:
                core::data::ReadOnlyMode *readOnly, Hooks hooks);
 
     // The repair rows of the machine (of the subtree, by the view's own
-    // condition) and the data the tab works with, opened.
+    // condition) and the data the tab works with, opened; a read-only user
+    // who may write repairs from reports (HlasZapOpr) may write the rows
+    // while the tab shows.
     void TabSheet22Show();
+    // A new row cancelled, an edited one posted; the rows read-only again
+    // for that user.
+    void TabSheet22Hide();
     // Nothing may be written on the machine (Stroje.JeBezZapisu).
     bool withoutRecords() const;
     bool mayPlan() const { return m_hooks.mayPlan && m_hooks.mayPlan(); }
@@ -108,12 +113,17 @@ private:
     std::optional<QString> fillFromKind(const QString &kind);
     bool addPersonalRepair(bool write);
     QString machinePrefix() const;
+    bool writesRowsWhileShown() const;
+    void switchRows(bool readOnly);
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     core::data::ReadOnlyMode *m_readOnly;
     Hooks m_hooks;
     RepairPlanning m_planning;
+    // The write switches to the plan tab: leaving the rows keeps them
+    // writable for the entry (PrepinaniNaPlan).
+    bool m_PrepinaniNaPlan = false;
 };
 
 } // namespace machines::nonstepped

@@ -510,6 +510,33 @@ TEST_P(RepairsTabTest, APickedReportReplacesThePlannedRepairsReportAfterTheQuest
     EXPECT_EQ(scalar(u"SELECT PorHlas FROM StrojeProf"_s).toInt(), 9);
 }
 
+// A read-only user who writes repairs from reports writes the repair rows
+// while the tab shows, and plans with the tables writable only meanwhile.
+TEST_P(RepairsTabTest, AReadOnlyUserWritesTheRepairRowsOnlyWhileTheTabShows)
+{
+    db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
+    db().exec(u"UPDATE Rights SET HlasZapOpr = ? WHERE TYPUIS = 1"_s, {true});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(repairs().isReadOnly());
+    EXPECT_TRUE(module<core::modules::TDM>().fftStroje.isReadOnly());
+    addRepair(march(10));
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+    EXPECT_TRUE(module<core::modules::TDM>().fftPlan.isReadOnly()) << "read-only again after";
+    EXPECT_TRUE(repairs().isReadOnly()) << "the tab was left for the plan";
+
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    EXPECT_FALSE(repairs().isReadOnly());
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet15"_s));
+    EXPECT_TRUE(repairs().isReadOnly());
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);
 
 } // namespace

@@ -235,6 +235,12 @@ void RepairsTab::showEvent(QShowEvent *event)
     TabSheet22Show();
 }
 
+void RepairsTab::hideEvent(QHideEvent *event)
+{
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_rows.TabSheet22Hide(); });
+    QTabWidget::hideEvent(event);
+}
+
 void RepairsTab::TabSheet22Show()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] { m_rows.TabSheet22Show(); });
