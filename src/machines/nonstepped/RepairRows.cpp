@@ -147,7 +147,6 @@ std::optional<PlannedRepair> RepairRows::planCurrent()
     auto &detail = m_modules.get<core::modules::TDM>().fftPlanDetail;
     if (!detail.isActive())
         detail.open();
-    detail.refresh();
     detail.locate(u"EvidCisloStroje;DruhUdrzby;PC"_s,
                   {planned->machine, planned->kind, planned->pc});
     if (m_hooks.showPlan)

@@ -11,6 +11,7 @@
 #include "ui/forms/RegisterWindow.h"
 
 #include <QAction>
+#include <QColor>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -243,6 +244,12 @@ TEST_P(NonSteppedTabTest, APickedDateShowsTheFrequency)
     ui::forms::DatasetGrid *grid = r->nonSteppedTab()->grdUIS();
     ASSERT_TRUE(rows().locate(u"IDstupneU"_s, {u"Mazání"_s}));
     const QModelIndex cell = grid->model()->index(rows().recNo(), grid->columnOf(u"PoslUdrzba"_s));
+    EXPECT_EQ(grid->model()
+                  ->index(rows().recNo(), grid->columnOf(u"IDstupneU"_s))
+                  .data(Qt::ForegroundRole)
+                  .value<QColor>(),
+              QColor(Qt::darkCyan))
+        << "a kind with a frequency";
     grid->setCurrentIndex(cell);
     grid->edit(cell);
     auto *editor = qobject_cast<QDateTimeEdit *>(grid->indexWidget(cell));

@@ -55,26 +55,46 @@ NonSteppedTab::NonSteppedTab(core::AppContext &context, const core::ScreenRegist
     m_grid = new ui::forms::DatasetGrid(rows, context.prompt, this);
     m_grid->setObjectName(u"grdUIS"_s);
     const QColor blue(Qt::blue);
-    m_grid->setColumns({{u"Zamek"_s, QT_TR_NOOP("Zámek"), 5},
-                        {u"EvidCislostroje"_s, QT_TR_NOOP("Evidenční číslo"), 15, {}, false},
-                        {kindField, QT_TR_NOOP("Druh údržby"), 18},
-                        {u"Interval"_s},
-                        {u"Te"_s, QT_TR_NOOP("Tol.před")},
-                        {u"To"_s, QT_TR_NOOP("Tol.po")},
-                        {dateField, QT_TR_NOOP("Datum posl."), 14},
-                        {u"calcDen"_s, QT_TR_NOOP("Den"), 3},
-                        {u"PoslStavDg"_s, QT_TR_NOOP("Posl.stavDg"), 10, {}, true, blue},
-                        {u"RidU"_s, QT_TR_NOOP("Řízení údr."), 0, {}, true, blue},
-                        {u"PerDg"_s, QT_TR_NOOP("PeriodaDg"), 0, {}, true, blue},
-                        {u"TolDg"_s, QT_TR_NOOP("ToleranceDg"), 0, {}, true, blue},
-                        {u"DnuPerDg"_s, QT_TR_NOOP("Přibl.rychlostPer(dny)"), 0, {}, true, blue},
-                        {u"PrDenNapoc"_s, QT_TR_NOOP("Pr.denní nápočet"), 0, {}, true, blue},
-                        {u"PocPlan"_s, QT_TR_NOOP("Už v plánu"), 0, {}, true, blue},
-                        {u"PorPoh"_s, QT_TR_NOOP("Poř.pohybu"), 0, {}, true, blue},
-                        {u"Diagnostika"_s, nullptr, 0, {}, true, blue},
-                        {u"Popis40Calc"_s, QT_TR_NOOP("Popis40"), 40},
-                        {u"FrekvenceCalc"_s, QT_TR_NOOP("Frekvence"), 10}},
-                       "machines::TfrmStroje");
+    m_grid->setColumns(
+        {{u"Zamek"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Zámek"), 5},
+         {u"EvidCislostroje"_s,
+          QT_TRANSLATE_NOOP("machines::TfrmStroje", "Evidenční číslo"),
+          15,
+          {},
+          false},
+         {kindField, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Druh údržby"), 18},
+         {u"Interval"_s},
+         {u"Te"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Tol.před")},
+         {u"To"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Tol.po")},
+         {dateField, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Datum posl."), 14},
+         {u"calcDen"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Den"), 3},
+         {u"PoslStavDg"_s,
+          QT_TRANSLATE_NOOP("machines::TfrmStroje", "Posl.stavDg"),
+          10,
+          {},
+          true,
+          blue},
+         {u"RidU"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Řízení údr."), 0, {}, true, blue},
+         {u"PerDg"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "PeriodaDg"), 0, {}, true, blue},
+         {u"TolDg"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "ToleranceDg"), 0, {}, true, blue},
+         {u"DnuPerDg"_s,
+          QT_TRANSLATE_NOOP("machines::TfrmStroje", "Přibl.rychlostPer(dny)"),
+          0,
+          {},
+          true,
+          blue},
+         {u"PrDenNapoc"_s,
+          QT_TRANSLATE_NOOP("machines::TfrmStroje", "Pr.denní nápočet"),
+          0,
+          {},
+          true,
+          blue},
+         {u"PocPlan"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Už v plánu"), 0, {}, true, blue},
+         {u"PorPoh"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Poř.pohybu"), 0, {}, true, blue},
+         {u"Diagnostika"_s, nullptr, 0, {}, true, blue},
+         {u"Popis40Calc"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Popis40"), 40},
+         {u"FrekvenceCalc"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Frekvence"), 10}},
+        "machines::TfrmStroje");
     for (const QString &field :
          {kindField, u"EvidCislostroje"_s, u"Interval"_s, u"Te"_s, u"To"_s, u"RidU"_s, u"PerDg"_s,
           u"TolDg"_s, u"DnuPerDg"_s, u"PocPlan"_s, u"PorPoh"_s, u"Diagnostika"_s})
@@ -85,6 +105,15 @@ NonSteppedTab::NonSteppedTab(core::AppContext &context, const core::ScreenRegist
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
         if (const ui::grid::GridColumn *c = m_grid->columnAt(position))
             grdUISEditButtonClick(c->fieldName);
+    });
+    // A kind with a frequency word shows its name in teal.
+    const int kindColumn = m_grid->columnOf(kindField);
+    const int frequency = rows.field(u"FrekvenceCalc"_s).index();
+    m_grid->setCellStyle([&rows, kindColumn, frequency](int row, int column, int role) {
+        if (role != Qt::ForegroundRole || column != kindColumn
+            || rows.valueAt(row, frequency).toString().isEmpty())
+            return QVariant();
+        return QVariant(QColor(Qt::darkCyan));
     });
     m_grid->installEventFilter(this);
     column->addWidget(m_grid, 1);

@@ -112,25 +112,30 @@ void RepairsTab::buildRepairsPage(QWidget *page)
     column->setContentsMargins(0, 0, 0, 0);
     m_grid = new ui::forms::DatasetGrid(rows, m_context.prompt, page);
     m_grid->setObjectName(u"grdOpravy"_s);
-    m_grid->setColumns({{u"EvidCislostroje"_s, QT_TR_NOOP("Evidenční číslo"), 15, {}, false},
-                        {kindField, QT_TR_NOOP("Druh údržby"), 18},
-                        {u"Interval"_s, nullptr, 0, {}, false},
-                        {u"Te"_s, QT_TR_NOOP("Tol.před"), 0, {}, false},
-                        {u"To"_s, QT_TR_NOOP("Tol.po"), 0, {}, false},
-                        {u"PoslUdrzba"_s, QT_TR_NOOP("Datum"), 11},
-                        {u"calcDen"_s, QT_TR_NOOP("Den"), 3},
-                        {u"PoslPC"_s, nullptr, 5},
-                        {u"PoslStavDg"_s, QT_TR_NOOP("Posl.stavDg"), 10},
-                        {u"RidU"_s, QT_TR_NOOP("Řízení údr.")},
-                        {u"PerDg"_s, QT_TR_NOOP("PeriodaDg"), 8},
-                        {u"TolDg"_s, QT_TR_NOOP("ToleranceDg")},
-                        {u"DnuPerDg"_s, QT_TR_NOOP("Přibl.rychlostPer(dny)"), 15},
-                        {u"PrDenNapoc"_s, QT_TR_NOOP("Pr.denní nápočet"), 13},
-                        {u"PocPlan"_s, QT_TR_NOOP("Už v plánu")},
-                        {reportField, QT_TR_NOOP("Poř.hlášení")},
-                        {u"PorPoh"_s, QT_TR_NOOP("Poř.pohybu")},
-                        {u"Zamek"_s, nullptr, 5}},
-                       "machines::TfrmStroje");
+    m_grid->setColumns(
+        {{u"EvidCislostroje"_s,
+          QT_TRANSLATE_NOOP("machines::TfrmStroje", "Evidenční číslo"),
+          15,
+          {},
+          false},
+         {kindField, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Druh údržby"), 18},
+         {u"Interval"_s, nullptr, 0, {}, false},
+         {u"Te"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Tol.před"), 0, {}, false},
+         {u"To"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Tol.po"), 0, {}, false},
+         {u"PoslUdrzba"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Datum"), 11},
+         {u"calcDen"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Den"), 3},
+         {u"PoslPC"_s, nullptr, 5},
+         {u"PoslStavDg"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Posl.stavDg"), 10},
+         {u"RidU"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Řízení údr.")},
+         {u"PerDg"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "PeriodaDg"), 8},
+         {u"TolDg"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "ToleranceDg")},
+         {u"DnuPerDg"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Přibl.rychlostPer(dny)"), 15},
+         {u"PrDenNapoc"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Pr.denní nápočet"), 13},
+         {u"PocPlan"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Už v plánu")},
+         {reportField, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Poř.hlášení")},
+         {u"PorPoh"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Poř.pohybu")},
+         {u"Zamek"_s, nullptr, 5}},
+        "machines::TfrmStroje");
     for (const QString &field :
          {u"EvidCislostroje"_s, kindField, u"PoslPC"_s, u"RidU"_s, u"PerDg"_s, u"TolDg"_s,
           u"DnuPerDg"_s, u"PocPlan"_s, reportField, u"PorPoh"_s})
@@ -201,11 +206,12 @@ void RepairsTab::buildAssignedPage(QWidget *page)
     column->setContentsMargins(0, 0, 0, 0);
     m_assigned = new ui::forms::DatasetGrid(assigned, m_context.prompt, page);
     m_assigned->setObjectName(u"SMDBGrid15"_s);
-    m_assigned->setColumns({{u"EvidCislostroje"_s, nullptr, 15, {}, false},
-                            {kindField, QT_TR_NOOP("Druh údržby"), 25},
-                            {u"DatumPoslLookUp"_s, QT_TR_NOOP("Poslední použití"), 14},
-                            {u"Popis40LookUp"_s, QT_TR_NOOP("Popis40"), 40}},
-                           "machines::TfrmStroje");
+    m_assigned->setColumns(
+        {{u"EvidCislostroje"_s, nullptr, 15, {}, false},
+         {kindField, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Druh údržby"), 25},
+         {u"DatumPoslLookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Poslední použití"), 14},
+         {u"Popis40LookUp"_s, QT_TRANSLATE_NOOP("machines::TfrmStroje", "Popis40"), 40}},
+        "machines::TfrmStroje");
     if (const int index = m_assigned->columns().indexOfField(kindField); index >= 0) {
         m_assigned->columns()[index].readOnly = true;
         m_assigned->columns()[index].ellipsisButton = true;
