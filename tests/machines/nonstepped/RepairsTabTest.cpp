@@ -12,13 +12,21 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
+#include "core/db/Transaction.h"
+
 #include <QAction>
+#include <QSemaphore>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <chrono>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -357,6 +365,46 @@ TEST_P(RepairsTabTest, ARepairPlannedMeanwhileElsewhereIsNotPlannedTwice)
     button(*r, u"btnOpravaPlan"_s)->click();
     EXPECT_EQ(prompt.lastText(), u"Tato oprava je již v plánu zařazena."_s);
     EXPECT_EQ(count(u"Plan"_s), 1);
+}
+
+// Two workstations plan the same repair at once: the other one holds the
+// repair's rows while it plans; this one waits for it and then finds the
+// repair planned. Whichever order the two take, one plan row results.
+TEST_P(RepairsTabTest, TwoWorkstationsPlanningAtOnceGetOnePlanRow)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(march(10));
+    const QString lockRows = db().dialect().lockRowsSql();
+    QSemaphore holding;
+    bool otherPlanned = false;
+    std::thread other([&] {
+        const std::unique_ptr<core::db::Connection> second = openSecond(30000);
+        {
+            core::db::Transaction planning(*second);
+            second->select(u"SELECT PoslPC FROM StrojeProf WHERE IDstupneU = ?"_s + lockRows,
+                           {u"Výměna"_s});
+            second->exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, TypUdr,"
+                         " JeVynech) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                         {u"M1"_s, u"Lis"_s, u"Výměna"_s, 1, u"Oprava"_s, false});
+            second->exec(u"UPDATE StrojeProf SET PocPlan = ?"_s, {1});
+            holding.release();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            planning.commit();
+            otherPlanned = true;
+        }
+    });
+    holding.acquire();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    other.join();
+    EXPECT_TRUE(otherPlanned);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+    EXPECT_EQ(scalar(u"SELECT PocPlan FROM StrojeProf"_s).toInt(), 1);
+    if (GetParam() == core::db::Backend::Postgres)
+        EXPECT_EQ(prompt.lastText(), u"Tato oprava je již v plánu zařazena."_s);
+    else // the tests' file does not wait for the other writer: refused, told
+        EXPECT_NE(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
 }
 
 TEST_P(RepairsTabTest, ZapsatPlansAndOpensTheEntryCancellingKeepsThePlannedRepair)
