@@ -11,7 +11,9 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/schema/tables/IndexKeys.h"
+#include "core/planitems/PlanItemRules.h"
 #include "machines/PerformedSteps.h"
+#include "maintenance/planning/DayValue.h"
 
 #include <algorithm>
 
@@ -20,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace machines::nonstepped {
 
 namespace {
+
+using maintenance::planning::DayValue;
 
 const QString repairType = u"Oprava"_s;
 const QString calendar = u"KAL"_s;
@@ -152,8 +156,8 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
     for (int i = 0; i < location.size(); ++i)
         plan[location[i]] = machineRow->value(2 + i);
     plan[u"DatumP"_s] = date;
-    plan[u"DatumHlasit"_s] =
-        date.isValid() ? QVariant(date.addDays(-plan[u"DniPred"_s].asInt())) : QVariant();
+    plan[u"DatumHlasit"_s] = DayValue::toVariant(core::planitems::PlanItemRules::noticeDate(
+        DayValue::fromDateTime(date), plan[u"DniPred"_s].asInt()));
     for (const QString &link : {u"PorPoh"_s, u"PorHlas"_s})
         if (repairs[link].asInt() != 0)
             plan[link] = repairs[link].value();
