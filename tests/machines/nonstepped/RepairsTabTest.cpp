@@ -4,6 +4,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "machines/forms/PlanTab.h"
+#include "machines/MachineTreeModel.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/nonstepped/RepairPlanning.h"
 #include "machines/nonstepped/RepairRows.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
 
 #include <chrono>
 #include <thread>
@@ -583,6 +585,42 @@ TEST_P(RepairsTabTest, AReadOnlyUserWritesTheRepairRowsOnlyWhileTheTabShows)
     EXPECT_FALSE(repairs().isReadOnly());
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet15"_s));
     EXPECT_TRUE(repairs().isReadOnly());
+}
+
+// In the whole-subtree view the rows of every member show; a repair of
+// another member moves the machine there and asks with its name first.
+TEST_P(RepairsTabTest, TheSubtreeViewPlansAMembersRepairOnItsMachine)
+{
+    const qint64 parent = scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = 'M1'"_s).toLongLong();
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M3"_s},
+               {u"Nazev"_s, u"Pila"_s},
+               {u"ParentID"_s, parent},
+               {u"JeNastroj"_s, false}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M3"_s},
+               {u"IDstupneU"_s, u"Výměna"_s},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"RidU"_s, u"KAL"_s},
+               {u"Interval"_s, 0},
+               {u"PoslUdrzba"_s, march(12)},
+               {u"PoslPC"_s, 0}});
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    r->PageControl7()->setCurrentIndex(1);
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(parent));
+    r->DetailyUzlu();
+    ASSERT_TRUE(r->showsSubtree());
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    ASSERT_TRUE(repairs().locate(u"EvidCislostroje"_s, {u"M3"_s}));
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_TRUE(
+        prompt.texts().first().startsWith(u"M3 - Pila\n\rOpravdu zařadit opravu : Výměna"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(scalar(u"SELECT EvidCisloStroje FROM Plan"_s).toString(), u"M3"_s);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"M3"_s);
+    r->DetailyUzluZrus(machines::SubtreeView::endAlways);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);
