@@ -22,6 +22,13 @@ void MachineTabTest::SetUp()
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
 }
 
+void MachineTabTest::TearDown()
+{
+    if (m_register)
+        m_register->close();
+    ScreenTest::TearDown();
+}
+
 machines::TfrmStroje *MachineTabTest::openOn(const QString &tab)
 {
     QAction *item = window->menuAction(u"Kartastroje1"_s);
@@ -33,6 +40,7 @@ machines::TfrmStroje *MachineTabTest::openOn(const QString &tab)
         qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
     if (!r)
         return nullptr;
+    m_register = r;
     EXPECT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(tab));
     EXPECT_EQ(r->tabs()->currentIndex(), r->behaviour().indexOfTab(tab));

@@ -2,6 +2,7 @@
 
 #include "ScreenFixture.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace machines {
@@ -16,10 +17,15 @@ class MachineTabTest : public apptest::ScreenTest
 {
 protected:
     void SetUp() override;
+    // The register is closed as the user closes it, while the program lives.
+    void TearDown() override;
 
     // The register on the tab; null (after a failed expectation) when it
     // did not open.
     machines::TfrmStroje *openOn(const QString &tab);
+
+private:
+    QPointer<machines::TfrmStroje> m_register;
 };
 
 } // namespace nonsteppedtest

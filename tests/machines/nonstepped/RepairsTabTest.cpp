@@ -620,7 +620,6 @@ TEST_P(RepairsTabTest, TheSubtreeViewPlansAMembersRepairOnItsMachine)
         << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(scalar(u"SELECT EvidCisloStroje FROM Plan"_s).toString(), u"M3"_s);
     EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"M3"_s);
-    r->DetailyUzluZrus(machines::SubtreeView::endAlways);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);
