@@ -77,6 +77,8 @@ public:
     // "Hromadná editace" of an editor's field.
     void miHromEditClick(ui::forms::FieldEditor *editor);
     bool bulkEditOffered() const;
+    // The bulk-edit context menu on an editor (also of other tabs).
+    void addBulkMenu(ui::forms::FieldEditor *editor);
 
     QCheckBox *outOfServiceBox() const { return m_outOfService; }
     QWidget *extraPanel() const { return m_extra; }
@@ -101,7 +103,6 @@ private:
     ui::forms::FieldEditor *editor(QWidget *parent, const QString &field, const QString &name = {});
     QWidget *withButton(ui::forms::FieldEditor *editor, const QString &buttonName,
                         const std::function<void()> &click);
-    void addBulkMenu(ui::forms::FieldEditor *editor);
     bool run(const std::function<void()> &operation);
 
     ui::forms::RegisterWindow &m_owner;

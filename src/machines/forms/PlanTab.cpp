@@ -150,7 +150,9 @@ core::modules::TDM &PlanTab::dm() const
 
 bool PlanTab::registered(const QString &form) const
 {
-    return m_shell.screens.contains(form);
+    // The register may end its subtree view, which reads the plan again,
+    // after the main window is gone.
+    return m_shellAlive && m_shell.screens.contains(form);
 }
 
 void PlanTab::buildPlanPage(QWidget *page)

@@ -14,6 +14,12 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/forms/PlanTab.h"
+#include "machines/forms/MachinePickerScreen.h"
+#include "machines/nonstepped/forms/NonSteppedTab.h"
+#include "machines/nonstepped/forms/RepairsTab.h"
+#include "machines/nonstepped/forms/SupplementsTab.h"
+#include "maintenance/forms/ReportPicker.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/forms/MachineDiagnosticsTab.h"
 #include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmPripojNastroje.h"
@@ -22,6 +28,7 @@
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
 #include "core/schema/TableDef.h"
 #include "machines/MachineHeader.h"
 #include "machines/MachineListColumns.h"
@@ -46,6 +53,8 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -55,6 +64,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -154,6 +164,9 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     page(MachineTabs::Plan)->layout()->addWidget(m_planTab);
     buildDiagnostics();
     buildSubtreeView();
+    buildRepairs();
+    buildNonStepped();
+    buildSupplements();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
     new MachineCardAttachments(*this, context, m_shell);
     buildReportTakeOver();
@@ -762,6 +775,74 @@ void TfrmStroje::buildDetail()
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
     new MachineDesignerMenu(*this, context());
+}
+
+void TfrmStroje::buildRepairs()
+{
+    nonstepped::RepairRows::Hooks hooks;
+    hooks.subtreeShown = [this] { return showsSubtree(); };
+    hooks.showPlan = [this] { tabs()->setCurrentIndex(behaviour().indexOfTab(MachineTabs::Plan)); };
+    hooks.writeOff = [this] { m_planTab->gate().SMDBGrid1DblClick(); };
+    hooks.closePlanView = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"TfrmPlan"_s && window->isVisible())
+                window->close();
+    };
+    hooks.postponeReport = [this](int report, const QString &memo) {
+        if (m_shell.screens.contains(u"TfrmHlaseniVyridit"_s))
+            m_shell.screens.open(u"TfrmHlaseniVyridit"_s,
+                                 QString::fromUtf8(QJsonDocument(QJsonObject{{u"report"_s, report},
+                                                                             {u"postpone"_s, true},
+                                                                             {u"memo"_s, memo}})
+                                                       .toJson(QJsonDocument::Compact)));
+    };
+    hooks.mayPlan = [this] { return mayPlanRepairs(context()); };
+    // The product's help page on the personal repair, a workstation setting.
+    hooks.openPersonalRepairHelp = [this] {
+        const QString address = context().registry.value(u"PersonalRepairHelp"_s).toString();
+        if (!address.isEmpty())
+            core::services::DesktopServicesOpener().openUrl(QUrl(address));
+    };
+    const auto pickReport = [this](const QString &machine, const QVariant &current) {
+        return maintenance::pickMachineReport(context(), m_shell, machine, current);
+    };
+    m_repairsTab =
+        new nonstepped::RepairsTab(context(), m_shell.screens, *m_kindDetail, std::move(hooks),
+                                   pickReport, page(MachineTabs::Repairs));
+    page(MachineTabs::Repairs)->layout()->addWidget(m_repairsTab);
+}
+
+void TfrmStroje::buildNonStepped()
+{
+    nonstepped::NonSteppedTab::Hooks hooks;
+    hooks.subtreeShown = [this] { return showsSubtree(); };
+    hooks.subtreeRoot = [this] { return m_subtree->rootNumber(); };
+    if (m_shell.screens.contains(u"TfrmVyberNastroj"_s))
+        hooks.pickMachine = [this]() -> std::optional<QString> {
+            MachinePickerRequest request;
+            request.caption = tr("Výběr stroje");
+            if (!m_shell.screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+                return std::nullopt;
+            core::data::TableDataset &all =
+                ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;
+            if (all.isEmpty())
+                return std::nullopt;
+            return all[u"EvidCislo"_s].asString();
+        };
+    hooks.showMachine = [this](const QString &number) { showMachine(number); };
+    m_nonStepped = new nonstepped::NonSteppedTab(context(), m_shell.screens, *m_kindDetail,
+                                                 std::move(hooks), page(MachineTabs::Unstaged));
+    page(MachineTabs::Unstaged)->layout()->addWidget(m_nonStepped);
+}
+
+void TfrmStroje::buildSupplements()
+{
+    nonstepped::SupplementsTab::Hooks hooks;
+    hooks.pickMachinePerson = [this] { m_detail->JvDBComboEdit6ButtonClick(); };
+    hooks.addBulkMenu = [this](ui::forms::FieldEditor *editor) { m_detail->addBulkMenu(editor); };
+    m_supplements = new nonstepped::SupplementsTab(*this, context(), m_shell.screens,
+                                                   std::move(hooks), page(MachineTabs::Extras));
+    page(MachineTabs::Extras)->layout()->addWidget(m_supplements);
 }
 
 void TfrmStroje::buildReportTakeOver()

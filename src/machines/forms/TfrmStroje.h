@@ -29,6 +29,12 @@ class Shell;
 
 namespace machines {
 
+namespace nonstepped {
+class NonSteppedTab;
+class RepairsTab;
+class SupplementsTab;
+} // namespace nonstepped
+
 // The machine register: the current machine of the whole program
 // (TDM.fftStroje) with its list and the sixteen tabs of what hangs on it,
 // declared on the register piece of the screen kit. It numbers new machines
@@ -87,6 +93,12 @@ public:
 
     // "Plán údržeb": the plan and the write-off gate.
     class PlanTab *planTab() const { return m_planTab; }
+    // "Opravy": the repair rows, put into the plan or written.
+    nonstepped::RepairsTab *repairsTab() const { return m_repairsTab; }
+    // "Nestupň. údržby": the machine's non-stepped kinds.
+    nonstepped::NonSteppedTab *nonSteppedTab() const { return m_nonStepped; }
+    // "Doplňky": further fields of the machine.
+    nonstepped::SupplementsTab *supplementsTab() const { return m_supplements; }
 
     // The register's own detail cursors: the consumed parts of the machine
     // and the maintenance kind of the current repair or non-stepped kind.
@@ -109,6 +121,9 @@ private:
     void buildTree(QWidget *page);
     void buildDetail();
     void buildDiagnostics();
+    void buildRepairs();
+    void buildNonStepped();
+    void buildSupplements();
     // The machines the list shows.
     QStringList listedMachines() const;
     void buildReportTakeOver();
@@ -151,6 +166,9 @@ private:
     std::unique_ptr<core::data::TableDataset> m_consumedParts;
     std::unique_ptr<core::data::TableDataset> m_kindDetail;
     class PlanTab *m_planTab = nullptr;
+    nonstepped::RepairsTab *m_repairsTab = nullptr;
+    nonstepped::NonSteppedTab *m_nonStepped = nullptr;
+    nonstepped::SupplementsTab *m_supplements = nullptr;
     // Goes before the cursors it switches.
     std::unique_ptr<SubtreeView> m_subtree;
 };

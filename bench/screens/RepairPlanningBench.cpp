@@ -1,0 +1,258 @@
+// "do plánu ->" of the machine card's repairs: a repair whose kind has 20
+// resource rows (6 professions, a worker under each and 8 materials) put into
+// a plan of 1,000,000 rows (1,000 machines with 1,000 items each), through
+// the register opened from its menu item, beside the raw SQLite statements of
+// the same rows in one transaction of the same run.
+#include "RowSeeder.h"
+#include "ScreenProgram.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "machines/forms/TfrmStroje.h"
+#include "machines/nonstepped/RepairPlanning.h"
+#include "machines/nonstepped/forms/RepairsTab.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int machineCount = 1000;
+constexpr int itemsPerMachine = 1000;
+constexpr int professions = 6;
+constexpr int materials = 8;
+const char *const benchMachine = "M0007";
+const char *const repairKind = "Oprava1";
+
+std::string machineNumber(int i)
+{
+    return bench::numberedCode('M', i, 4);
+}
+
+std::string profession(int i)
+{
+    return "P" + std::to_string(i);
+}
+
+void seed(const QString &file)
+{
+    bench::seedRows(file, "Stroje",
+                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, JeMimoProvoz) "
+                    "VALUES (?, ?, 0, 0)",
+                    machineCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                    });
+    bench::seedRows(file, "Plan",
+                    "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, RidU, "
+                    "TypUdr, JeVynech) VALUES (?, 'Stroj', ?, ?, '2025-02-01T08:00:00.000', "
+                    "'KAL', 'Oprava', 0)",
+                    machineCount * itemsPerMachine, [](sqlite3_stmt *insert, int i) {
+                        const int item = i / machineCount;
+                        bench::bindText(insert, 1, machineNumber(i % machineCount));
+                        bench::bindText(insert, 2, "Oprava" + std::to_string(item % 5 + 2));
+                        sqlite3_bind_int(insert, 3, item / 5 + 1);
+                    });
+    bench::seedRows(file, "StupneUdrzby",
+                    "INSERT INTO StupneUdrzby (Nazev, TypUdr, RidU, Interval, Te, \"To\") "
+                    "VALUES (?, 'Oprava', 'KAL', 0, 1, 2)",
+                    1, [](sqlite3_stmt *insert, int) { bench::bindText(insert, 1, repairKind); });
+    bench::seedRows(file, "StupneUdrzbyProfs",
+                    "INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, Hodiny, PocPrac) "
+                    "VALUES (?, ?, 1, 1)",
+                    professions, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, repairKind);
+                        bench::bindText(insert, 2, profession(i));
+                    });
+    bench::seedRows(file, "StupneUdrzbyPrac",
+                    "INSERT INTO StupneUdrzbyPrac (IDprof, KodProfs, OsobniCislo, Hodiny) "
+                    "VALUES (?, ?, ?, 1)",
+                    professions, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, repairKind);
+                        bench::bindText(insert, 2, profession(i));
+                        sqlite3_bind_int(insert, 3, 100 + i);
+                    });
+    bench::seedRows(file, "StupneUdrzbyMat",
+                    "INSERT INTO StupneUdrzbyMat (IDprof, KodMat, Mnozstvi) VALUES (?, ?, 1)",
+                    materials, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, repairKind);
+                        bench::bindText(insert, 2, "MAT" + std::to_string(i));
+                    });
+    bench::seedRows(file, "StrojeProf",
+                    "INSERT INTO StrojeProf (EvidCislostroje, IDstupneU, TypUdr, RidU, Interval, "
+                    "Te, \"To\", PoslUdrzba, PoslPC, PocPlan) VALUES (?, ?, 'Oprava', 'KAL', 0, "
+                    "1, 2, '2025-01-02T00:00:00.000', 0, 0)",
+                    1, [](sqlite3_stmt *insert, int) {
+                        bench::bindText(insert, 1, benchMachine);
+                        bench::bindText(insert, 2, repairKind);
+                    });
+}
+
+bench::ScreenProgram &program()
+{
+    return bench::sharedProgram(seed);
+}
+
+// The planned repair taken back: its plan row, its resources and the counter,
+// found by their indexes.
+void takeBack(const bench::RawSqlite &raw)
+{
+    const std::string machine = std::string(" = '") + benchMachine + "'";
+    const std::string kind = std::string(" = '") + repairKind + "'";
+    const QString planIndex = u"byEC&DruhUdrzby&Datum"_s;
+    raw.exec("BEGIN");
+    raw.exec("DELETE FROM Plan WHERE " + bench::keyCollated("EvidCisloStroje", u"Plan"_s, planIndex)
+             + machine + " AND " + bench::keyCollated("DruhUdrzby", u"Plan"_s, planIndex, 1)
+             + kind);
+    for (const char *table : {"PlanProfs", "PlanPrac", "PlanMat"})
+        raw.exec(std::string("DELETE FROM ") + table + " WHERE IDprof = '" + repairKind + "'");
+    raw.exec("UPDATE StrojeProf SET PoslPC = 0, PocPlan = 0");
+    raw.exec("COMMIT");
+}
+
+void perRepair(benchmark::State &state)
+{
+    state.counters["plan_rows"] = machineCount * itemsPerMachine;
+    state.counters["resource_rows"] = 2 * professions + materials;
+}
+
+// Floor: the sequence number read, the plan row, its 20 resource rows and
+// the counter written by prepared statements in one transaction.
+void BM_RawSqliteRepairIntoPlan(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    const std::string m = std::string("'") + benchMachine + "'";
+    const std::string k = std::string("'") + repairKind + "'";
+    const QString index = u"byEC&DruhUdrzby&Datum"_s;
+    sqlite3_stmt *highest = raw.prepare(
+        "SELECT MAX(PC) FROM Plan WHERE " + bench::keyCollated("EvidCisloStroje", u"Plan"_s, index)
+        + " = " + m + " AND " + bench::keyCollated("DruhUdrzby", u"Plan"_s, index, 1) + " = " + k
+        + " AND JeVynech = 0");
+    sqlite3_stmt *plan = raw.prepare(
+        "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, Datum, DatumP, TypUdr, "
+        "Stupen) VALUES ("
+        + m + ", 'Stroj', " + k
+        + ", ?, '2025-01-02T00:00:00.000', '2025-01-02T00:00:00.000', 'Oprava', 0)");
+    sqlite3_stmt *prof = raw.prepare(
+        "INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES (" + m
+        + ", " + k + ", ?, ?, 1, 1)");
+    sqlite3_stmt *worker = raw.prepare(
+        "INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny) VALUES ("
+        + m + ", " + k + ", ?, ?, ?, 1)");
+    sqlite3_stmt *material =
+        raw.prepare("INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) VALUES (" + m
+                    + ", " + k + ", ?, ?, 1)");
+    const auto run = [](sqlite3_stmt *statement) {
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        takeBack(raw);
+        state.ResumeTiming();
+        raw.exec("BEGIN IMMEDIATE");
+        sqlite3_step(highest);
+        const int pc = sqlite3_column_int(highest, 0) + 1;
+        sqlite3_reset(highest);
+        raw.exec("UPDATE StrojeProf SET PoslPC = 0, PocPlan = 1");
+        sqlite3_bind_int(plan, 1, pc);
+        run(plan);
+        for (int i = 0; i < professions; ++i) {
+            sqlite3_bind_int(prof, 1, pc);
+            bench::bindText(prof, 2, profession(i));
+            run(prof);
+            sqlite3_bind_int(worker, 1, pc);
+            bench::bindText(worker, 2, profession(i));
+            sqlite3_bind_int(worker, 3, 100 + i);
+            run(worker);
+        }
+        for (int i = 0; i < materials; ++i) {
+            sqlite3_bind_int(material, 1, pc);
+            bench::bindText(material, 2, "MAT" + std::to_string(i));
+            run(material);
+        }
+        raw.exec("COMMIT");
+    }
+    for (sqlite3_stmt *statement : {highest, plan, prof, worker, material})
+        sqlite3_finalize(statement);
+    perRepair(state);
+}
+BENCHMARK(BM_RawSqliteRepairIntoPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The register from its menu item on the benchmarks' machine and its
+// repairs; null, and the case skipped, when it did not open.
+machines::TfrmStroje *openOnRepairs(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
+    if (!r)
+        return nullptr;
+    p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
+                                                    {QString::fromLatin1(benchMachine)});
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    return r;
+}
+
+// "do plánu ->" on the repairs tab of the register: the repair planned with
+// its resources and the plan tab shown on the new row.
+void BM_RepairIntoPlan(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    machines::TfrmStroje *r = openOnRepairs(state);
+    if (!r)
+        return;
+    const int repairs = r->behaviour().indexOfTab(u"TabSheet22"_s);
+    core::data::TableDataset &rows = p.module<core::modules::TDM2>().fftStrojeProf;
+    for (auto _ : state) {
+        state.PauseTiming();
+        takeBack(bench::RawSqlite(p.file()));
+        r->tabs()->setCurrentIndex(repairs);
+        rows.refresh();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!r->repairsTab()->rows().btnOpravaPlanClick(true)) {
+            state.SkipWithError("the repair was not planned");
+            return;
+        }
+    }
+    perRepair(state);
+}
+BENCHMARK(BM_RepairIntoPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The save scope alone (RepairPlanning::OpravaDoPlanu on the tab's row),
+// without the plan tab the button shows afterwards.
+void BM_RepairPlanningScope(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    if (!openOnRepairs(state))
+        return;
+    core::data::TableDataset &rows = p.module<core::modules::TDM2>().fftStrojeProf;
+    machines::nonstepped::RepairPlanning planning(*p.context().modules, p.prompt());
+    for (auto _ : state) {
+        state.PauseTiming();
+        takeBack(bench::RawSqlite(p.file()));
+        rows.refresh();
+        state.ResumeTiming();
+        if (!planning.OpravaDoPlanu(rows)) {
+            state.SkipWithError("the repair was not planned");
+            return;
+        }
+    }
+    perRepair(state);
+}
+BENCHMARK(BM_RepairPlanningScope)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("plan_rows", std::to_string(machineCount * itemsPerMachine));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}

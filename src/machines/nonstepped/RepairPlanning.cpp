@@ -1,0 +1,236 @@
+#include "machines/nonstepped/RepairPlanning.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/AfterRollback.h"
+#include "core/data/DataModules.h"
+#include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/schema/tables/IndexKeys.h"
+#include "core/planitems/PlanItemRules.h"
+#include "machines/PerformedSteps.h"
+#include "maintenance/planning/DayValue.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace machines::nonstepped {
+
+namespace {
+
+using maintenance::planning::DayValue;
+
+const QString repairType = u"Oprava"_s;
+const QString calendar = u"KAL"_s;
+const QString planIndex = u"byEC&DruhUdrzby&Datum"_s;
+
+QString planOfKind()
+{
+    return core::schema::keyEquals(u"Plan"_s, planIndex, 0) + u" AND "_s
+        + core::schema::keyEquals(u"Plan"_s, planIndex, 1)
+        + u" AND (JeVynech IS NULL OR JeVynech = ?)"_s;
+}
+
+bool notEmpty(const QVariant &value)
+{
+    return !value.isNull() && !value.toString().isEmpty() && value.toString() != u"0"_s;
+}
+
+} // namespace
+
+RepairPlanning::RepairPlanning(core::data::DataModules &modules, core::Prompt &prompt)
+    : m_modules(modules)
+    , m_prompt(prompt)
+{
+}
+
+RepairPlanning::Sequence RepairPlanning::PoradiOpravy(const QString &machine, const QString &kind,
+                                                      int counter, int mark) const
+{
+    core::db::Connection &db = m_modules.get<core::modules::TDM>().fftPlan.connection();
+    const int planned =
+        db.scalar(u"SELECT MAX(PC) FROM Plan WHERE "_s + planOfKind(), {machine, kind, false})
+            .toInt();
+    const int performed = lastPerformedStep(db, machine, kind);
+    Sequence s;
+    // A new row starts from what is planned already; any other row keeps its
+    // counter unless more was performed meanwhile.
+    s.counter = std::max(mark == 0 && counter == 0 ? planned : counter, performed);
+    s.last = std::max(s.counter, planned);
+    return s;
+}
+
+bool RepairPlanning::kindPlanned(const QString &machine, const QString &kind) const
+{
+    return m_modules.get<core::modules::TDM>()
+               .fftPlan.connection()
+               .scalar(u"SELECT COUNT(*) FROM Plan WHERE "_s + planOfKind(), {machine, kind, false})
+               .toInt()
+        > 0;
+}
+
+std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &repairs)
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
+    core::data::TableDataset &plan = dm.fftPlan;
+    core::db::Connection &db = plan.connection();
+    if (repairs.isEditing())
+        repairs.post();
+    const QString machine = repairs[u"EvidCislostroje"_s].asString();
+    const QString kind = repairs[u"IDstupneU"_s].asString();
+
+    core::db::SaveScope scope(db, core::data::rereadCursors({&repairs, &plan}));
+    // The repair rows of the kind, locked until the end: a second workstation
+    // planning the same repair waits here and then finds it planned.
+    int counter = 0;
+    int mark = 0;
+    {
+        const auto rows =
+            db.select(u"SELECT PoslPC, PocPlan FROM StrojeProf WHERE "_s
+                          + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0) + u" AND "_s
+                          + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 1)
+                          + u" AND TypUdr = ?"_s + db.dialect().lockRowsSql(),
+                      {machine, kind, repairType});
+        while (rows->next()) {
+            counter = std::max(counter, rows->value(0).toInt());
+            mark = std::max(mark, rows->value(1).toInt());
+        }
+    }
+    const Sequence sequence = PoradiOpravy(machine, kind, counter, mark);
+    const int next = sequence.counter + 1;
+    if (db.scalar(u"SELECT COUNT(*) FROM Plan WHERE "_s + planOfKind() + u" AND PC = ?"_s,
+                  {machine, kind, false, next})
+            .toInt()
+        > 0) {
+        scope.rollback();
+        m_prompt.message(tr("Tato oprava je již v plánu zařazena."),
+                         core::Prompt::Icon::Information);
+        return std::nullopt;
+    }
+    repairs.edit();
+    repairs[u"PoslPC"_s] = sequence.counter;
+    repairs[u"PocPlan"_s] = 1;
+    repairs.post();
+
+    // The plan row: the plan cursor's rules add the kind's defaults, the
+    // caption, the colour and the schedule.
+    const auto machineRow = db.select(
+        u"SELECT Nazev, Diagnostika, BodOdstavky, NaklStredisko, Umisteni, Utvar, Riziko, JeNastroj"
+        " FROM Stroje WHERE "_s
+            + core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s, 0),
+        {machine});
+    if (!machineRow->next())
+        throw std::runtime_error("the repair's machine is gone");
+    const bool byCalendar = repairs[u"RidU"_s].asString() == calendar;
+    const QDateTime last = repairs[u"PoslUdrzba"_s].asDateTime();
+    if (!plan.isActive())
+        plan.open();
+    plan.append();
+    plan[u"EvidCisloStroje"_s] = machine;
+    plan[u"Nazev"_s] = machineRow->value(0);
+    plan[u"TypUdr"_s] = repairType;
+    plan[u"DruhUdrzby"_s] = kind;
+    plan[u"Stupen"_s] = QVariant(0);
+    plan[u"PC"_s] = sequence.last + 1;
+    QDateTime date = last;
+    if (byCalendar) {
+        date = last.addDays(repairs[u"Interval"_s].asInt());
+        plan[u"DatE"_s] = date.addDays(-repairs[u"Te"_s].asInt());
+        plan[u"DatO"_s] = date.addDays(repairs[u"To"_s].asInt());
+    } else {
+        plan[u"RidU"_s] = repairs[u"RidU"_s].value();
+        plan[u"PeriodaDg"_s] = repairs[u"PerDg"_s].value();
+        plan[u"TolerDg"_s] = repairs[u"TolDg"_s].value();
+        plan[u"DnuNaPerDg"_s] = repairs[u"DnuPerDg"_s].value();
+        plan[u"PlanStavDg"_s] = repairs[u"PoslStavDg"_s].value();
+        plan[u"Diagnostika"_s] = machineRow->value(1);
+    }
+    plan[u"Datum"_s] = date;
+    const QStringList location{u"BodOdstavky"_s, u"NaklStredisko"_s, u"Umisteni"_s,
+                               u"Utvar"_s,       u"Riziko"_s,        u"JeNastroj"_s};
+    for (int i = 0; i < location.size(); ++i)
+        plan[location[i]] = machineRow->value(2 + i);
+    plan[u"DatumP"_s] = date;
+    plan[u"DatumHlasit"_s] = DayValue::toVariant(core::planitems::PlanItemRules::noticeDate(
+        DayValue::fromDateTime(date), plan[u"DniPred"_s].asInt()));
+    for (const QString &link : {u"PorPoh"_s, u"PorHlas"_s})
+        if (repairs[link].asInt() != 0)
+            plan[link] = repairs[link].value();
+    if (plan[u"ImplHodin"_s].asFloat() > 0)
+        plan[u"Options"_s] = 2;
+    const auto kindRow =
+        db.select(u"SELECT ZodOsoba, ZodProfese FROM StupneUdrzby WHERE "_s
+                      + core::schema::keyEquals(u"StupneUdrzby"_s, u"byNazevAsc"_s, 0),
+                  {kind});
+    const bool kindFound = kindRow->next();
+    if (kindFound) {
+        if (notEmpty(kindRow->value(0)))
+            plan[u"ZodOsoba"_s] = kindRow->value(0);
+        if (notEmpty(kindRow->value(1)))
+            plan[u"ZodProfese"_s] = kindRow->value(1);
+    }
+    plan.post();
+
+    // The kind's resources, in the order of its rows; a kind deleted
+    // meanwhile leaves the plan row without them.
+    const QVariantList item{machine, kind, sequence.last + 1};
+    const QVariant planned = plan[u"DatumP"_s].value();
+    if (kindFound) {
+        const auto professions = db.select(
+            u"SELECT KodProfs, Hodiny, PocPrac, ZodProfese FROM StupneUdrzbyProfs WHERE "_s
+                + core::schema::keyEquals(u"StupneUdrzbyProfs"_s, u"byDefault"_s, 0)
+                + u" ORDER BY KodProfs"_s,
+            {kind});
+        while (professions->next()) {
+            const QVariant profession = professions->value(0);
+            db.exec(u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac,"
+                    " ZodProfese, Datum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    item
+                        + QVariantList{profession, professions->value(1), professions->value(2),
+                                       professions->value(3), planned});
+            const auto workers = db.select(
+                u"SELECT OsobniCislo, Hodiny, Popis, ZodOsoba, TypPrace FROM StupneUdrzbyPrac"
+                " WHERE "_s
+                    + core::schema::keyEquals(u"StupneUdrzbyPrac"_s, u"byDefault"_s, 0) + u" AND "_s
+                    + core::schema::keyEquals(u"StupneUdrzbyPrac"_s, u"byDefault"_s, 1)
+                    + u" ORDER BY OsobniCislo"_s,
+                {kind, profession});
+            while (workers->next())
+                db.exec(u"INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo,"
+                        " Hodiny, Popis, ZodOsoba, TypPrace, Datum)"
+                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                        item
+                            + QVariantList{profession, workers->value(0), workers->value(1),
+                                           workers->value(2), workers->value(3), workers->value(4),
+                                           planned});
+        }
+        const auto material =
+            db.select(u"SELECT KodMat, Mnozstvi, KodModul, SkMod FROM StupneUdrzbyMat WHERE "_s
+                          + core::schema::keyEquals(u"StupneUdrzbyMat"_s, u"byID&KodMat"_s, 0)
+                          + u" ORDER BY KodMat, KodModul"_s,
+                      {kind});
+        while (material->next())
+            db.exec(u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, KodModul,"
+                    " SkMod, Datum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    item
+                        + QVariantList{material->value(0), material->value(1), material->value(2),
+                                       material->value(3), planned});
+    }
+    scope.commit();
+
+    for (core::data::Dataset *shown : {static_cast<core::data::Dataset *>(&dm.fftPlanDetail),
+                                       static_cast<core::data::Dataset *>(&dm.fftPlanProfsForm),
+                                       static_cast<core::data::Dataset *>(&dm.fftPlanPracForm),
+                                       static_cast<core::data::Dataset *>(&dm.fftPlanMatForm)})
+        if (shown->isActive())
+            shown->refresh();
+    return PlannedRepair{machine, kind, sequence.last + 1, planned.toDateTime(),
+                         repairs[u"PorHlas"_s].asInt()};
+}
+
+} // namespace machines::nonstepped

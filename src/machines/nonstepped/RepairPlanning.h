@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace core {
+class Prompt;
+}
+namespace core::data {
+class DataModules;
+class Dataset;
+} // namespace core::data
+
+namespace machines::nonstepped {
+
+// The plan row a repair became.
+struct PlannedRepair
+{
+    QString machine;   // EvidCisloStroje
+    QString kind;      // DruhUdrzby
+    int pc = 0;        // PC
+    QDateTime planned; // DatumP
+    int report = 0;    // PorHlas
+};
+
+// A machine's repair row (StrojeProf of TypUdr "Oprava") put into the plan:
+// the repair kind's next sequence number on the machine, the plan row of type
+// "Oprava" with the machine's and the kind's data, and copies of the kind's
+// professions, workers and material. The counter of the repair row, the plan
+// row and its resources are written in one transaction, so a refusal or a
+// failure leaves all of them as they were; the repair row is locked while it
+// runs, so two workstations planning the same repair get one plan row.
+class RepairPlanning
+{
+    Q_DECLARE_TR_FUNCTIONS(machines::TfrmStroje)
+
+public:
+    RepairPlanning(core::data::DataModules &modules, core::Prompt &prompt);
+
+    // The last sequence number of the kind on the machine: the highest of the
+    // repair rows' counter, the plan's not skipped rows and the performed
+    // and archived maintenance (PoradiOpravy); it never goes below the
+    // counter. A new repair row (counter and mark 0) takes the plan's
+    // highest number as its counter.
+    struct Sequence
+    {
+        int counter = 0; // the repair row's PoslPC from now on
+        int last = 0;    // F: the plan row gets last + 1
+    };
+    Sequence PoradiOpravy(const QString &machine, const QString &kind, int counter, int mark) const;
+
+    // The plan holds a not skipped row of the kind on the machine.
+    bool kindPlanned(const QString &machine, const QString &kind) const;
+
+    // Plans the current row of repairs (OpravaDoPlanu); posts a pending edit
+    // first. Nothing, after telling the user, when the repair after the last
+    // one is already in the plan (IDS_29).
+    std::optional<PlannedRepair> OpravaDoPlanu(core::data::Dataset &repairs);
+
+private:
+    core::data::DataModules &m_modules;
+    core::Prompt &m_prompt;
+};
+
+} // namespace machines::nonstepped

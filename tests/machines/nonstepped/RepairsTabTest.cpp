@@ -1,0 +1,627 @@
+#include "MachineTabFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "machines/forms/PlanTab.h"
+#include "machines/MachineTreeModel.h"
+#include "machines/forms/TfrmStroje.h"
+#include "machines/nonstepped/RepairPlanning.h"
+#include "machines/nonstepped/RepairRows.h"
+#include "machines/nonstepped/forms/RepairsTab.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
+#include "core/db/Transaction.h"
+
+#include <QAction>
+#include <QSemaphore>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+
+#include <chrono>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using core::Prompt;
+using machines::nonstepped::RepairPlanning;
+
+QDateTime march(int day)
+{
+    return QDateTime(QDate(2025, 3, day), QTime(0, 0));
+}
+
+// The repairs tab as a user meets it: machine M1, the repair kind "Výměna"
+// (calendar driven, two tolerance days before and three after) with a
+// profession, its worker and material, the register opened from its menu item
+// on "Opravy". The maintenance entry is the program's own; a watcher notes
+// that it showed and closes it.
+class RepairsTabTest : public nonsteppedtest::MachineTabTest
+{
+protected:
+    class EntryWatch : public QObject
+    {
+    public:
+        explicit EntryWatch(int &entries)
+            : m_entries(entries)
+        {
+        }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *form = qobject_cast<QDialog *>(watched);
+            if (form && form->objectName() == u"TfrmZapisUdrzby"_s
+                && event->type() == QEvent::Show) {
+                ++m_entries;
+                QTimer::singleShot(0, form, &QDialog::reject);
+            }
+            return false;
+        }
+
+    private:
+        int &m_entries;
+    };
+
+    void SetUp() override
+    {
+        MachineTabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"JeNastroj"_s, false},
+                   {u"BodOdstavky"_s, u"B1"_s}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Výměna"_s},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 0},
+                   {u"Te"_s, 2},
+                   {u"To"_s, 3},
+                   {u"DniPred"_s, 1},
+                   {u"ZodProfese"_s, u"ELE"_s},
+                   {u"Popis"_s, u"Výměna ložiska"_s}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Seřízení"_s},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 0}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Čištění"_s},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 0}});
+        insertRow(u"StupneUdrzbyProfs"_s,
+                  {{u"IDprof"_s, u"Výměna"_s},
+                   {u"KodProfs"_s, u"ELE"_s},
+                   {u"Hodiny"_s, 2.0},
+                   {u"PocPrac"_s, 1}});
+        insertRow(u"StupneUdrzbyPrac"_s,
+                  {{u"IDprof"_s, u"Výměna"_s},
+                   {u"KodProfs"_s, u"ELE"_s},
+                   {u"OsobniCislo"_s, 17},
+                   {u"Hodiny"_s, 2.0}});
+        insertRow(u"StupneUdrzbyMat"_s,
+                  {{u"IDprof"_s, u"Výměna"_s}, {u"KodMat"_s, u"LOZ-1"_s}, {u"Mnozstvi"_s, 2.0}});
+        db().exec(u"UPDATE Rights SET OpravaDoPlan = ? WHERE TYPUIS = 1"_s, {true});
+        watch = std::make_unique<EntryWatch>(entries);
+        qApp->installEventFilter(watch.get());
+    }
+
+    void TearDown() override
+    {
+        watch.reset();
+        MachineTabTest::TearDown();
+    }
+
+    machines::TfrmStroje *openRepairs()
+    {
+        machines::TfrmStroje *r = openOn(u"TabSheet22"_s);
+        EXPECT_TRUE(r && r->repairsTab()->isVisible());
+        return r;
+    }
+
+    core::data::TableDataset &repairs() { return module<core::modules::TDM2>().fftStrojeProf; }
+
+    // A repair row of "Výměna" as the tab's kind choice leaves it, posted.
+    void addRepair(const QDateTime &date, QVariantMap more = {})
+    {
+        core::data::TableDataset &rows = repairs();
+        rows.append();
+        rows[u"IDstupneU"_s] = u"Výměna"_s;
+        rows[u"TypUdr"_s] = u"Oprava"_s;
+        rows[u"RidU"_s] = u"KAL"_s;
+        rows[u"Interval"_s] = QVariant(0);
+        rows[u"Te"_s] = 2;
+        rows[u"To"_s] = 3;
+        rows[u"PoslUdrzba"_s] = date.isValid() ? QVariant(date) : QVariant();
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            rows[it.key()] = it.value();
+        rows.post();
+    }
+
+    void planRow(int pc, QVariantMap more = {})
+    {
+        QVariantMap row{
+            {u"EvidCisloStroje"_s, u"M1"_s}, {u"DruhUdrzby"_s, u"Výměna"_s}, {u"PC"_s, pc},
+            {u"DatumP"_s, march(1)},         {u"TypUdr"_s, u"Oprava"_s},     {u"JeVynech"_s, false},
+            {u"Nazev"_s, u"Lis"_s}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow(u"Plan"_s, row);
+    }
+    void performed(const QString &table, int pc)
+    {
+        insertRow(table,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Výměna"_s},
+                   {u"ProfPC"_s, pc}});
+    }
+    QVariant scalar(const QString &sql, const QVariantList &values = {})
+    {
+        return db().scalar(sql, values);
+    }
+    QPushButton *button(machines::TfrmStroje &r, const QString &name)
+    {
+        return r.repairsTab()->findChild<QPushButton *>(name);
+    }
+
+    std::unique_ptr<EntryWatch> watch;
+    int entries = 0;
+};
+
+// The kind's last number: the counter, the plan's highest and the performed
+// and archived records; it never goes below the counter.
+TEST_P(RepairsTabTest, TheSequenceNumberTakesTheHighestAndNeverLowersTheCounter)
+{
+    RepairPlanning planning(*context->modules, prompt);
+    struct Case
+    {
+        const char *what;
+        std::vector<int> planned, records, archived;
+        int counter, mark;
+        RepairPlanning::Sequence expected;
+    };
+    const Case cases[] = {
+        {"nothing anywhere keeps the counter", {}, {}, {}, 5, 1, {5, 5}},
+        {"a new row starts from the plan; records below it do not raise it",
+         {1, 2, 3},
+         {1, 2},
+         {},
+         0,
+         0,
+         {3, 3}},
+        {"the archive alone", {}, {}, {7}, 0, 0, {7, 7}},
+        {"a record above the counter raises it", {}, {6}, {}, 4, 1, {6, 6}},
+        {"a record below the counter does not lower it", {}, {4}, {}, 9, 1, {9, 9}},
+        {"a planned next keeps the counter, the plan's highest is the last",
+         {4},
+         {},
+         {},
+         3,
+         1,
+         {3, 4}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &table : {u"Plan"_s, u"Udrzby"_s, u"UdrzbyA"_s})
+            db().exec(u"DELETE FROM "_s + table);
+        for (int pc : c.planned)
+            planRow(pc);
+        for (int pc : c.records)
+            performed(u"Udrzby"_s, pc);
+        for (int pc : c.archived)
+            performed(u"UdrzbyA"_s, pc);
+        const RepairPlanning::Sequence s =
+            planning.PoradiOpravy(u"M1"_s, u"Výměna"_s, c.counter, c.mark);
+        EXPECT_EQ(s.counter, c.expected.counter);
+        EXPECT_EQ(s.last, c.expected.last);
+    }
+    db().exec(u"UPDATE Plan SET JeVynech = ?"_s, {true});
+    EXPECT_EQ(planning.PoradiOpravy(u"M1"_s, u"Výměna"_s, 0, 0).last, 0) << "skipped rows";
+}
+
+TEST_P(RepairsTabTest, DoPlanuPlansTheRepairWithItsResourcesAndShowsThePlan)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(march(10));
+    planRow(1);
+    planRow(2);
+    planRow(3);
+    performed(u"Udrzby"_s, 1);
+    performed(u"Udrzby"_s, 2);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+
+    EXPECT_EQ(prompt.shown().first().text,
+              u"Opravdu zařadit opravu : Výměna do plánu na den "_s
+                  + QLocale().toString(QDate(2025, 3, 10), QLocale::ShortFormat) + u"?"_s);
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+    const auto row = db().select(u"SELECT Datum, DatE, DatO, DatumP, DatumHlasit, TypUdr, Stupen,"
+                                 " BodOdstavky, ZodProfese FROM Plan WHERE PC = 4"_s);
+    ASSERT_TRUE(row->next()) << "plan 1-3 and records 1-2 give 4";
+    EXPECT_EQ(row->value(0).toDateTime(), march(10));
+    EXPECT_EQ(row->value(1).toDateTime(), march(8));
+    EXPECT_EQ(row->value(2).toDateTime(), march(13));
+    EXPECT_EQ(row->value(3).toDateTime(), march(10));
+    EXPECT_EQ(row->value(4).toDateTime(), march(9)) << "one day's notice";
+    EXPECT_EQ(row->value(5).toString(), u"Oprava"_s);
+    EXPECT_EQ(row->value(6).toInt(), 0);
+    EXPECT_EQ(row->value(7).toString(), u"B1"_s);
+    EXPECT_EQ(row->value(8).toString(), u"ELE"_s);
+    for (const QString &table : {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s})
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM "_s + table
+                             + u" WHERE IDstroje = 'M1' AND ProfPC = 4 AND Datum = ?"_s,
+                         {march(10)})
+                      .toInt(),
+                  1)
+            << table.toStdString();
+    EXPECT_EQ(scalar(u"SELECT PoslPC FROM StrojeProf"_s).toInt(), 3);
+    EXPECT_EQ(scalar(u"SELECT PocPlan FROM StrojeProf"_s).toInt(), 1);
+    EXPECT_EQ(r->tabs()->currentIndex(), r->behaviour().indexOfTab(u"TabSheet6"_s));
+    EXPECT_EQ(module<core::modules::TDM>().fftPlanDetail[u"PC"_s].asInt(), 4);
+}
+
+TEST_P(RepairsTabTest, RefusalsChangeNothing)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    // An empty date.
+    addRepair({});
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Není zadán datum. Opravu nelze zařadit!"_s);
+    button(*r, u"btnOpravaZapis"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Není zadán datum. Opravu nelze zařadit!"_s);
+    EXPECT_EQ(count(u"Plan"_s), 0);
+
+    // The repair after the last one is planned already.
+    repairs().edit();
+    repairs()[u"PoslUdrzba"_s] = march(10);
+    repairs()[u"PoslPC"_s] = 3;
+    repairs()[u"PocPlan"_s] = 1;
+    repairs().post();
+    planRow(4);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Tato oprava je již v plánu zařazena."_s);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+    EXPECT_EQ(entries, 0);
+
+    // A kind is chosen from the code list, never typed.
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    ui::forms::DatasetGrid *grid = r->repairsTab()->grdOpravy();
+    grid->setCurrentIndex(grid->model()->index(repairs().recNo(), grid->columnOf(u"IDstupneU"_s)));
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_s);
+    QApplication::sendEvent(grid, &typed);
+    EXPECT_EQ(prompt.lastText(), u"Druh údržby vyberte z číselníku."_s);
+    EXPECT_EQ(scalar(u"SELECT IDstupneU FROM StrojeProf"_s).toString(), u"Výměna"_s);
+    EXPECT_FALSE(repairs().isEditing());
+
+    // Out of service.
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ?"_s, {true});
+    module<core::modules::TDM>().fftStroje.refresh();
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Tento stroj je mimo provoz. Nelze plánovat."_s);
+}
+
+// A failure after the plan row takes back the plan row, its resources and
+// the repair's counter.
+TEST_P(RepairsTabTest, AFailureWhilePlanningLeavesNothingBehind)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    performed(u"UdrzbyA"_s, 7);
+    addRepair(march(10));
+    if (GetParam() == core::db::Backend::Sqlite) {
+        db().exec(u"CREATE TRIGGER fail_material BEFORE INSERT ON PlanMat"
+                  " BEGIN SELECT RAISE(ABORT, 'material refused'); END"_s);
+    } else {
+        db().exec(u"CREATE FUNCTION fail_material() RETURNS trigger AS"
+                  " $$ BEGIN RAISE EXCEPTION 'material refused'; END $$ LANGUAGE plpgsql"_s);
+        db().exec(u"CREATE TRIGGER fail_material BEFORE INSERT ON planmat"
+                  " FOR EACH ROW EXECUTE FUNCTION fail_material()"_s);
+    }
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_TRUE(prompt.lastText().contains(u"material refused"_s))
+        << prompt.lastText().toStdString();
+    for (const QString &table : {u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s})
+        EXPECT_EQ(count(table), 0) << table.toStdString();
+    EXPECT_EQ(scalar(u"SELECT PoslPC FROM StrojeProf"_s).toInt(), 0);
+    EXPECT_EQ(scalar(u"SELECT COALESCE(PocPlan, 0) FROM StrojeProf"_s).toInt(), 0);
+    EXPECT_EQ(r->tabs()->currentIndex(), r->behaviour().indexOfTab(u"TabSheet22"_s));
+
+    if (GetParam() == core::db::Backend::Sqlite)
+        db().exec(u"DROP TRIGGER fail_material"_s);
+    else
+        db().exec(u"DROP TRIGGER fail_material ON planmat"_s);
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(scalar(u"SELECT PC FROM Plan"_s).toInt(), 8) << "an archived 7 gives 8";
+}
+
+// Another workstation planned the same repair after this one read its rows:
+// the plan is read again under the row's lock, so it gets no second row.
+TEST_P(RepairsTabTest, ARepairPlannedMeanwhileElsewhereIsNotPlannedTwice)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(march(10));
+    db().exec(u"UPDATE StrojeProf SET PocPlan = ?"_s, {1});
+    planRow(1);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Tato oprava je již v plánu zařazena."_s);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+}
+
+// Two workstations plan the same repair at once: the other one holds the
+// repair's rows while it plans; this one waits for it and then finds the
+// repair planned. Whichever order the two take, one plan row results.
+TEST_P(RepairsTabTest, TwoWorkstationsPlanningAtOnceGetOnePlanRow)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(march(10));
+    const QString lockRows = db().dialect().lockRowsSql();
+    QSemaphore holding;
+    bool otherPlanned = false;
+    std::thread other([&] {
+        const std::unique_ptr<core::db::Connection> second = openSecond(30000);
+        {
+            core::db::Transaction planning(*second);
+            second->select(u"SELECT PoslPC FROM StrojeProf WHERE IDstupneU = ?"_s + lockRows,
+                           {u"Výměna"_s});
+            second->exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, TypUdr,"
+                         " JeVynech) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                         {u"M1"_s, u"Lis"_s, u"Výměna"_s, 1, u"Oprava"_s, false});
+            second->exec(u"UPDATE StrojeProf SET PocPlan = ?"_s, {1});
+            holding.release();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            planning.commit();
+            otherPlanned = true;
+        }
+    });
+    holding.acquire();
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    other.join();
+    EXPECT_TRUE(otherPlanned);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+    EXPECT_EQ(scalar(u"SELECT PocPlan FROM StrojeProf"_s).toInt(), 1);
+    if (GetParam() == core::db::Backend::Postgres)
+        EXPECT_EQ(prompt.lastText(), u"Tato oprava je již v plánu zařazena."_s);
+    else // the tests' file does not wait for the other writer: refused, told
+        EXPECT_NE(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+}
+
+TEST_P(RepairsTabTest, ZapsatPlansAndOpensTheEntryCancellingKeepsThePlannedRepair)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(QDateTime(QDate(2025, 1, 2), QTime(0, 0)));
+    button(*r, u"btnOpravaZapis"_s)->click();
+    EXPECT_EQ(entries, 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "no question outside the subtree view";
+    EXPECT_FALSE(prompt.texts().contains(u"Oprava úspěšně zařazena do plánu!"_s));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Plan WHERE PC = 1 AND TypUdr = 'Oprava'"_s).toInt(), 1);
+}
+
+// The postpone offer comes after the plan is saved, for a report neither
+// resolved nor postponed.
+TEST_P(RepairsTabTest, OnlyAnOpenReportIsOfferedForPostponing)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Vyrizeno"_s, true}});
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Vyrizeno"_s, false}});
+    const int resolved = scalar(u"SELECT MIN(PorHlas) FROM Hlaseni"_s).toInt();
+    const int open = scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toInt();
+    const QString offer = u"Chcete odsunout připojené hlášení k právě zaplánované opravě?"_s;
+
+    addRepair(march(10), {{u"PorHlas"_s, resolved}});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM Plan"_s).toInt(), resolved);
+    EXPECT_FALSE(prompt.texts().contains(offer));
+
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    for (const QString &table :
+         {u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s, u"StrojeProf"_s})
+        db().exec(u"DELETE FROM "_s + table);
+    repairs().refresh();
+    addRepair(march(11), {{u"PorHlas"_s, open}});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::No);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(prompt.lastText(), offer);
+    EXPECT_EQ(prompt.shown().last().kind, core::ScriptedPrompt::Shown::Kind::Question);
+}
+
+// A new row's picker offers exactly the machine's assigned repair kinds.
+TEST_P(RepairsTabTest, TheKindPickerOfANewRowOffersTheAssignedKinds)
+{
+    insertRow(u"StrojeOpr"_s, {{u"EvidCislostroje"_s, u"M1"_s}, {u"IDstupneU"_s, u"Výměna"_s}});
+    insertRow(u"StrojeOpr"_s, {{u"EvidCislostroje"_s, u"M1"_s}, {u"IDstupneU"_s, u"Čištění"_s}});
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    repairs().append();
+    QStringList offered;
+    core::data::TableDataset &kinds = module<core::modules::TDM>().fftStupneUdrzby;
+    whenModalShows([&](QWidget &picker) {
+        for (kinds.first(); !kinds.eof(); kinds.next())
+            offered.append(kinds[u"Nazev"_s].asString());
+        kinds.locate(u"Nazev"_s, {u"Čištění"_s});
+        if (auto *dialog = qobject_cast<QDialog *>(&picker))
+            dialog->accept();
+    });
+    r->repairsTab()->grdOpravyEditButtonClick(u"IDstupneU"_s);
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{u"Výměna"_s, u"Čištění"_s}));
+    EXPECT_TRUE(repairs().isEditing());
+    EXPECT_EQ(repairs()[u"IDstupneU"_s].asString(), u"Čištění"_s);
+    EXPECT_EQ(repairs()[u"TypUdr"_s].asString(), u"Oprava"_s);
+    repairs().post();
+
+    // A row with a kind: every repair kind, and an old kind in the plan stays.
+    planRow(1, {{u"DruhUdrzby"_s, u"Čištění"_s}});
+    offered.clear();
+    whenModalShows([&](QWidget &picker) {
+        for (kinds.first(); !kinds.eof(); kinds.next())
+            offered.append(kinds[u"Nazev"_s].asString());
+        kinds.locate(u"Nazev"_s, {u"Seřízení"_s});
+        if (auto *dialog = qobject_cast<QDialog *>(&picker))
+            dialog->accept();
+    });
+    r->repairsTab()->grdOpravyEditButtonClick(u"IDstupneU"_s);
+    EXPECT_EQ(offered.size(), 3);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Druh opravy \"Čištění\" je již v plánu."_s));
+    EXPECT_EQ(scalar(u"SELECT IDstupneU FROM StrojeProf"_s).toString(), u"Čištění"_s);
+}
+
+TEST_P(RepairsTabTest, APersonalRepairIsAddedFromTheUsersKindAndPlanned)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    machines::nonstepped::RepairRows &rows = r->repairsTab()->rows();
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    if (db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = ?"_s, {user}).toInt() == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}});
+
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {QString(), user});
+    rows.doplnu1Click();
+    EXPECT_EQ(prompt.lastText(), u"Osobní kód opravy není v uživ.parametrech zadán."_s);
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Neznámá"_s, user});
+    rows.doplnu1Click();
+    EXPECT_EQ(prompt.lastText(),
+              u"Osobní kód opravy \"Neznámá\" není v druzích údržby. Opravte!"_s);
+    EXPECT_EQ(count(u"StrojeProf"_s), 0) << "nothing appended";
+
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = ?"_s, {u"Výměna"_s, user});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    rows.doplnu1Click();
+    EXPECT_TRUE(prompt.texts().contains(u"Chcete zařadit novou opravu do plánu?"_s));
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+    const auto row = db().select(u"SELECT Te, PoslUdrzba, PocPlan FROM StrojeProf"
+                                 " WHERE IDstupneU = ? AND TypUdr = 'Oprava'"_s,
+                                 {u"Výměna"_s});
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toInt(), 2) << "the kind's values";
+    EXPECT_EQ(row->value(1).toDateTime().date(), QDate(2025, 1, 3)) << "today";
+    EXPECT_EQ(row->value(2).toInt(), 1);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+}
+
+// A report picked for a repair whose plan row carries another one changes
+// both after the question.
+TEST_P(RepairsTabTest, APickedReportReplacesThePlannedRepairsReportAfterTheQuestion)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(march(10), {{u"PorHlas"_s, 5}});
+    planRow(1, {{u"PorHlas"_s, 5}});
+    machines::nonstepped::RepairRows &rows = r->repairsTab()->rows();
+    rows.reportChosen(5);
+    EXPECT_TRUE(prompt.shown().isEmpty()) << "the same report changes nothing";
+
+    prompt.queueAnswer(Prompt::Answer::No);
+    rows.reportChosen(8);
+    EXPECT_EQ(prompt.lastText(),
+              u"Opraví se pořadí hlášení v plánu\n\rz : 5\n\rna : 8\n\rZměnit?"_s);
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM StrojeProf"_s).toInt(), 5);
+
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    rows.reportChosen(8);
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM StrojeProf"_s).toInt(), 8);
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM Plan"_s).toInt(), 8);
+
+    // Without a plan row: a row without a report takes it without a question.
+    db().exec(u"DELETE FROM Plan"_s);
+    db().exec(u"UPDATE StrojeProf SET PorHlas = 0"_s);
+    repairs().refresh();
+    prompt.clear();
+    rows.reportChosen(9);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(scalar(u"SELECT PorHlas FROM StrojeProf"_s).toInt(), 9);
+}
+
+// A read-only user who writes repairs from reports writes the repair rows
+// while the tab shows, and plans with the tables writable only meanwhile.
+TEST_P(RepairsTabTest, AReadOnlyUserWritesTheRepairRowsOnlyWhileTheTabShows)
+{
+    db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
+    db().exec(u"UPDATE Rights SET HlasZapOpr = ? WHERE TYPUIS = 1"_s, {true});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(repairs().isReadOnly());
+    EXPECT_TRUE(module<core::modules::TDM>().fftStroje.isReadOnly());
+    addRepair(march(10));
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zařazena do plánu!"_s);
+    EXPECT_EQ(count(u"Plan"_s), 1);
+    EXPECT_TRUE(module<core::modules::TDM>().fftPlan.isReadOnly()) << "read-only again after";
+    EXPECT_TRUE(repairs().isReadOnly()) << "the tab was left for the plan";
+
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    EXPECT_FALSE(repairs().isReadOnly());
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet15"_s));
+    EXPECT_TRUE(repairs().isReadOnly());
+}
+
+// In the whole-subtree view the rows of every member show; a repair of
+// another member moves the machine there and asks with its name first.
+TEST_P(RepairsTabTest, TheSubtreeViewPlansAMembersRepairOnItsMachine)
+{
+    const qint64 parent = scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = 'M1'"_s).toLongLong();
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M3"_s},
+               {u"Nazev"_s, u"Pila"_s},
+               {u"ParentID"_s, parent},
+               {u"JeNastroj"_s, false}});
+    insertRow(u"StrojeProf"_s,
+              {{u"EvidCislostroje"_s, u"M3"_s},
+               {u"IDstupneU"_s, u"Výměna"_s},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"RidU"_s, u"KAL"_s},
+               {u"Interval"_s, 0},
+               {u"PoslUdrzba"_s, march(12)},
+               {u"PoslPC"_s, 0}});
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    r->PageControl7()->setCurrentIndex(1);
+    r->tree()->setCurrentIndex(r->treeModel()->indexOfId(parent));
+    r->DetailyUzlu();
+    ASSERT_TRUE(r->showsSubtree());
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet22"_s));
+    ASSERT_TRUE(repairs().locate(u"EvidCislostroje"_s, {u"M3"_s}));
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    button(*r, u"btnOpravaPlan"_s)->click();
+    EXPECT_TRUE(
+        prompt.texts().first().startsWith(u"M3 - Pila\n\rOpravdu zařadit opravu : Výměna"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(scalar(u"SELECT EvidCisloStroje FROM Plan"_s).toString(), u"M3"_s);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"M3"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "MachineTabFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/forms/TfrmStroje.h"
+#include "machines/nonstepped/forms/SupplementsTab.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/forms/RegisterWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using core::Prompt;
+
+// "Doplňky" as a user meets it: machine M1, the register opened from its menu
+// item on the tab.
+class SupplementsTabTest : public nonsteppedtest::MachineTabTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineTabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"JeNastroj"_s, false}});
+    }
+
+    machines::TfrmStroje *openTab()
+    {
+        machines::TfrmStroje *r = openOn(u"TabSheet20"_s);
+        EXPECT_TRUE(r && r->supplementsTab()->isVisible());
+        return r;
+    }
+    QVariant machineValue(const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM Stroje WHERE EvidCislo = 'M1'"_s.arg(field));
+    }
+};
+
+TEST_P(SupplementsTabTest, OptionalFieldsShowTheInstallationsNamesOrTheirDesignCaptions)
+{
+    machines::TfrmStroje *r = openTab();
+    ASSERT_TRUE(r);
+    machines::nonstepped::SupplementsTab &tab = *r->supplementsTab();
+    EXPECT_EQ(tab.label(u"Num01"_s)->text(), u"lNum01"_s) << "no names: the design captions";
+
+    insertRow(u"VolUdaje"_s,
+              {{u"Soubor"_s, u"Stroje"_s}, {u"Udaj"_s, u"Num01"_s}, {u"Nazev"_s, u"Tlak"_s}});
+    insertRow(u"VolUdaje"_s,
+              {{u"Soubor"_s, u"Jine"_s}, {u"Udaj"_s, u"Str01"_s}, {u"Nazev"_s, u"Cizí"_s}});
+    tab.NactiNazvyVolUdaju();
+    EXPECT_EQ(tab.label(u"Num01"_s)->text(), u"Tlak"_s);
+    EXPECT_EQ(tab.label(u"Str01"_s)->text(), u"lStr01"_s) << "another table's name";
+    EXPECT_EQ(tab.label(u"Date03"_s)->text(), u"lDate03"_s);
+}
+
+TEST_P(SupplementsTabTest, TheTemplateMarkNamesTheMachineOrNothing)
+{
+    machines::TfrmStroje *r = openTab();
+    ASSERT_TRUE(r);
+    auto *mark = r->supplementsTab()->findChild<QCheckBox *>(u"DBCheckBox10"_s);
+    ASSERT_TRUE(mark);
+    mark->click();
+    EXPECT_TRUE(machineValue(u"JeVzor"_s).toBool());
+    EXPECT_EQ(machineValue(u"VzorEvidCislo"_s).toString(), u"M1"_s);
+    mark->click();
+    EXPECT_FALSE(machineValue(u"JeVzor"_s).toBool());
+    EXPECT_EQ(machineValue(u"VzorEvidCislo"_s).toString(), QString());
+}
+
+// For an installation that keeps the warranty record, a recorded check
+// cannot be undone: the box asks once, then refuses; its text takes no typing.
+TEST_P(SupplementsTabTest, ARecordedWarrantyCheckCannotBeUndone)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"Z1"_s});
+    db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = ?"_s,
+              {u"Jan Novák"_s, module<core::modules::TDM>().loggedUserCode()});
+    registry->setValue(u"WarrantyCheckInstallations"_s, u"A9, Z1"_s);
+    machines::TfrmStroje *r = openTab();
+    ASSERT_TRUE(r);
+    machines::nonstepped::SupplementsTab &tab = *r->supplementsTab();
+    QLineEdit *text = nullptr;
+    const auto press = [](QWidget *target) {
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &click);
+    };
+    // The editors are named after their fields.
+    QWidget *bool01 = nullptr;
+    QWidget *str05 = nullptr;
+    for (QWidget *child : tab.findChildren<QWidget *>()) {
+        if (child->objectName() == u"edtBool01"_s)
+            bool01 = child;
+        if (child->objectName() == u"edtStr05"_s)
+            str05 = child;
+    }
+    ASSERT_TRUE(bool01 && str05) << "the editors carry their field's name";
+    if (auto *inner = bool01->findChild<QCheckBox *>())
+        bool01 = inner;
+    if (auto *inner = str05->findChild<QLineEdit *>())
+        text = inner;
+    ASSERT_TRUE(text);
+
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    press(bool01);
+    EXPECT_EQ(prompt.shown().last().text,
+              u"Chcete opravdu zaznamenat provedení záruční kontroly?"_s);
+    EXPECT_TRUE(machineValue(u"Bool01"_s).toBool());
+    EXPECT_EQ(machineValue(u"Str05"_s).toString(),
+              u"Jan Novák ("_s + QLocale().toString(QDate(2025, 1, 3), QLocale::ShortFormat)
+                  + u")"_s);
+
+    press(bool01);
+    EXPECT_EQ(prompt.lastText(), u"Nelze změnit!"_s);
+    EXPECT_TRUE(machineValue(u"Bool01"_s).toBool());
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+    QApplication::sendEvent(bool01, &space);
+    EXPECT_TRUE(machineValue(u"Bool01"_s).toBool());
+
+    const QString signedText = text->text();
+    prompt.clear();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_s);
+    QApplication::sendEvent(text, &typed);
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(text, &erase);
+    EXPECT_EQ(prompt.lastText(), u"Nelze změnit!"_s);
+    EXPECT_EQ(text->text(), signedText);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(SupplementsTabTest);
+
+} // namespace
