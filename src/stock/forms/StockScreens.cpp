@@ -576,7 +576,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::Picker,
                  u"CisMat1"_s,
                  [&context, &shell, services](const core::ScreenCall &call) {
-                     auto *card = new TfrmCisMat(context, shell.screens, call.fromMenu,
+                     auto *card = new TfrmCisMat(context, shell, call.fromMenu,
                                                  userReadOnly(services), call.owner);
                      card->standOn(call.argument);
                      return card;

@@ -13,6 +13,12 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/log/VypisLog.h"
+#include "core/services/forms/WaitCursor.h"
+#include "shell/Shell.h"
+#include "stock/cardtabs/OrderedQuantity.h"
+#include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
+#include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/TfrmCisSklUmist.h"
@@ -20,6 +26,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
 #include "machines/forms/MachinePhotoTab.h"
@@ -27,6 +34,8 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QAction>
+#include <QScopeGuard>
 #include <QColor>
 #include <QFont>
 #include <QMimeData>
@@ -169,6 +178,10 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
         ui::kit::RegisterTab{.name = TfrmCisMat::listTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Seznam"),
                              .resets = true},
+        ui::kit::RegisterTab{.name = TfrmCisMat::ordersTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Objednávky")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::enquiriesTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Poptávky")},
         ui::kit::RegisterTab{.name = TfrmCisMat::photoTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Foto")},
     };
@@ -194,10 +207,11 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 
 } // namespace
 
-TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &screens,
-                       bool fromMenu, bool userReadOnly, QWidget *owner)
+TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu,
+                       bool userReadOnly, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
-    , m_screens(screens)
+    , m_shell(shell)
+    , m_screens(shell.screens)
     , m_fromMenu(fromMenu)
     , m_rights({&catalogueOf(context),
                 &ui::forms::dataModules(context).get<core::modules::TDMobj>().fftMatDod,
@@ -221,6 +235,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &sc
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, navigator);
     buildCard(page(cardTab));
     buildList();
+    buildPurchaseTabs();
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
@@ -508,6 +523,57 @@ void TfrmCisMat::buildList()
         if (m_fromMenu)
             showTab(cardTab);
     });
+}
+
+void TfrmCisMat::buildPurchaseTabs()
+{
+    m_orders = new cardtabs::MaterialOrdersTab(context(), m_screens, page(ordersTab));
+    page(ordersTab)->layout()->addWidget(m_orders);
+    behaviour().addTabDatasets(ordersTab, {}, {&m_orders->lines()});
+    m_enquiries = new cardtabs::MaterialEnquiriesTab(context(), m_screens, page(enquiriesTab));
+    page(enquiriesTab)->layout()->addWidget(m_enquiries);
+    behaviour().addTabDatasets(enquiriesTab, {}, {&m_enquiries->lines()});
+
+    auto *ordered = new QAction(tr("Naplnění objed.množství"), m_list);
+    ordered->setObjectName(u"Naplnniobjedmnostv1"_s);
+    ordered->setEnabled(isAdministrator());
+    m_list->popupMenu()->addAction(ordered);
+    connect(ordered, &QAction::triggered, this, &TfrmCisMat::fillOrderedQuantity);
+}
+
+void TfrmCisMat::fillOrderedQuantity()
+{
+    if (!isAdministrator() || !m_shell.gates.ServisniProcedura(u"frmCisMat.NaplnObjMnoz"_s))
+        return;
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    cardtabs::OrderedQuantity::Result result;
+    bool done = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        catalogue.checkBrowseMode();
+        core::services::WaitCursor wait;
+        m_shell.progress.setPosition(0);
+        m_shell.progress.ProgressPanelShow();
+        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
+        result = cardtabs::OrderedQuantity(context().connection).run([this](int percent) {
+            m_shell.progress.setPosition(percent);
+            return true;
+        });
+        done = true;
+    });
+    if (!done)
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (catalogue.isActive())
+            catalogue.refresh();
+    });
+    core::log::VypisLog *listing = ui::forms::dataModules(context()).context().listing;
+    if (result.log.isEmpty() || !listing) {
+        context().prompt.message(result.log.isEmpty() ? u"OK"_s : result.log.join(u'\n'));
+        return;
+    }
+    for (const QString &line : result.log)
+        listing->append(line);
+    listing->showModal();
 }
 
 } // namespace stock

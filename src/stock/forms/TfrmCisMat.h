@@ -7,6 +7,13 @@
 namespace core {
 class ScreenRegistry;
 }
+namespace shell {
+class Shell;
+}
+namespace stock::cardtabs {
+class MaterialEnquiriesTab;
+class MaterialOrdersTab;
+} // namespace stock::cardtabs
 namespace machines {
 class MachinePhotoTab;
 }
@@ -32,10 +39,12 @@ public:
     static inline const QString cardTab = QStringLiteral("TabSheet1");
     static inline const QString listTab = QStringLiteral("TabSheet2");
     static inline const QString photoTab = QStringLiteral("TabSheet6");
+    static inline const QString ordersTab = QStringLiteral("TabSheet3");
+    static inline const QString enquiriesTab = QStringLiteral("TabSheet4");
 
     // userReadOnly: the user's account is read-only.
-    TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &screens, bool fromMenu,
-               bool userReadOnly, QWidget *owner = nullptr);
+    TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu, bool userReadOnly,
+               QWidget *owner = nullptr);
     ~TfrmCisMat() override;
 
     ui::forms::DatasetGrid *list() const { return m_list; }
@@ -56,6 +65,12 @@ public Q_SLOTS:
     void chooseGroup();
     void chooseLocation();
     machines::MachinePhotoTab *photo() const { return m_photo; }
+    cardtabs::MaterialOrdersTab *orders() const { return m_orders; }
+    cardtabs::MaterialEnquiriesTab *enquiries() const { return m_enquiries; }
+    // "Naplnění objed.množství" of the list's popup (administrators only):
+    // after the service question, the ordered quantities of every material
+    // in one run; the changes go to the log window.
+    void fillOrderedQuantity();
     // Files dropped on the card: on "Foto" the first becomes the photo;
     // other tabs take none.
     void filesDropped(const QStringList &paths);
@@ -70,11 +85,13 @@ protected:
 private:
     void buildCard(QWidget *page);
     void buildList();
+    void buildPurchaseTabs();
     // The opener's request of a picker: ticks and the tab shown first.
     void takeRequest();
     void setPicked(const QString &field, const QVariant &value, bool post);
     bool mayEditCatalogue() const;
 
+    shell::Shell &m_shell;
     const core::ScreenRegistry &m_screens;
     bool m_fromMenu;
     catalogue::MaterialTableRights m_rights;
@@ -85,6 +102,8 @@ private:
     ui::forms::DatasetGrid *m_stores = nullptr;
     ui::forms::DatasetGrid *m_movements = nullptr;
     machines::MachinePhotoTab *m_photo = nullptr;
+    cardtabs::MaterialOrdersTab *m_orders = nullptr;
+    cardtabs::MaterialEnquiriesTab *m_enquiries = nullptr;
 };
 
 } // namespace stock

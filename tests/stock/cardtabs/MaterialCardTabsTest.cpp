@@ -1,0 +1,168 @@
+#include "../StockRows.h"
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMobj.h"
+#include "shell/forms/TfrmMain.h"
+#include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
+#include "stock/cardtabs/forms/MaterialOrdersTab.h"
+#include "stock/forms/TfrmCisMat.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
+
+#include <QAction>
+#include <QColor>
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::Prompt;
+
+namespace {
+
+// The card of the screens' database with the material "A" and its orders.
+class MaterialCardTabsTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"MatCis"_s, stocktest::materialRow(u"A"_s, u"Díl A"_s, 1, 10));
+        insertRow(u"FazeReseniObj"_s, {{u"FazeRes"_s, u"S"_s}, {u"NazevFazeRes"_s, u"Storno"_s}});
+    }
+
+    void order(int number, int series, bool cancelled, bool rejected, const QString &phase = {})
+    {
+        insertRow(u"ObjH"_s,
+                  {{u"CisObj"_s, number},
+                   {u"Partner"_s, 1},
+                   {u"IDradyObj"_s, series},
+                   {u"JeStorno"_s, cancelled},
+                   {u"JeZamitnuto"_s, rejected},
+                   {u"FazeReseniObj"_s, phase.isEmpty() ? QVariant() : phase}});
+        insertRow(
+            u"ObjR"_s,
+            {{u"CisObj"_s, number}, {u"Por"_s, 1}, {u"KodMat"_s, u"A"_s}, {u"Mnozstvi"_s, 10.0}});
+    }
+
+    // Runs check on the card's tab of that name, opened from the main menu.
+    template<typename Tab>
+    void onTab(const QString &tabName, std::function<void(stock::TfrmCisMat &, Tab &)> check)
+    {
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(tabName);
+            Tab *tab = card.findChild<Tab *>();
+            ASSERT_TRUE(tab);
+            check(card, *tab);
+        });
+    }
+};
+
+TEST_P(MaterialCardTabsTest, OrderLinesShowTheirOrdersStateRejectedRedCancelledStruckOut)
+{
+    const int series = addOrderSeries(u"Nákup"_s);
+    struct Case
+    {
+        int order;
+        bool cancelled, rejected;
+        QString phase;
+        bool red, struck;
+    };
+    const Case cases[] = {
+        {80, false, false, {}, false, false},   {81, false, true, {}, true, false},
+        {82, true, false, {}, true, true},      {83, true, true, {}, true, true},
+        {84, false, false, u"S"_s, true, true}, // a phase named "Storno"
+    };
+    for (const Case &c : cases)
+        order(c.order, series, c.cancelled, c.rejected, c.phase);
+    onTab<stock::cardtabs::MaterialOrdersTab>(
+        stock::TfrmCisMat::ordersTab, [&](stock::TfrmCisMat &, auto &tab) {
+            core::data::TableDataset &lines = tab.lines();
+            ASSERT_EQ(lines.recordCount(), 5);
+            EXPECT_TRUE(lines.eof() || lines.recNo() == 4) << "stands on the last line";
+            for (const Case &c : cases) {
+                SCOPED_TRACE(c.order);
+                ASSERT_TRUE(lines.locate(u"CisObj"_s, {c.order}));
+                const QModelIndex cell = tab.grid()->model()->index(lines.recNo(), 0);
+                EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::red), c.red);
+                EXPECT_EQ(cell.data(Qt::FontRole).value<QFont>().strikeOut(), c.struck);
+                EXPECT_EQ(lines[u"IDradyObjCalc"_s].value().toInt(), series);
+            }
+        });
+}
+
+TEST_P(MaterialCardTabsTest, AnOrderOpensOnlyForAUserWithARowInItsSeries)
+{
+    order(80, 77, false, false);
+    onTab<stock::cardtabs::MaterialOrdersTab>(
+        stock::TfrmCisMat::ordersTab, [&](stock::TfrmCisMat &card, auto &tab) {
+            Q_EMIT tab.grid()->rowDoubleClicked(0);
+            EXPECT_EQ(prompt.lastText(), u"Nemáte právo na danou řadu objednávek!"_s);
+            EXPECT_FALSE(window->windowHost().openRegister(u"TfrmObjednavky"_s));
+            insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 77}, {u"Uzivatel"_s, 1}});
+            tab.openOrder();
+            QWidget *orders = window->windowHost().openRegister(u"TfrmObjednavky"_s);
+            ASSERT_TRUE(orders);
+            EXPECT_TRUE(orders->isVisible());
+            EXPECT_EQ(module<core::modules::TDMobj>().fftObjH.recordCount(), 1);
+            orders->close();
+            EXPECT_TRUE(card.isVisible());
+        });
+}
+
+TEST_P(MaterialCardTabsTest, EnquiryLinesShowWhetherTheirEnquiryIsClosed)
+{
+    insertRow(u"PoptH"_s, {{u"CisPopt"_s, 5}, {u"Partner"_s, 1}, {u"JeKon"_s, true}});
+    insertRow(u"PoptR"_s,
+              {{u"CisPopt"_s, 5}, {u"Por"_s, 1}, {u"KodMat"_s, u"A"_s}, {u"Mnozstvi"_s, 3.0}});
+    onTab<stock::cardtabs::MaterialEnquiriesTab>(
+        stock::TfrmCisMat::enquiriesTab, [&](stock::TfrmCisMat &, auto &tab) {
+            ASSERT_EQ(tab.lines().recordCount(), 1);
+            EXPECT_TRUE(tab.lines()[u"JeKonCalc"_s].asBool());
+        });
+}
+
+TEST_P(MaterialCardTabsTest, TheOrderedQuantityRunsFromTheListAfterTheServiceQuestion)
+{
+    db().exec(u"UPDATE MatCis SET ObjMnoz = 10 WHERE KodMat = 'A'"_s);
+    order(80, 1, false, false);
+    insertRow(u"SklDokR"_s,
+              {{u"CDokl"_s, 900},
+               {u"Zn"_s, u"P"_s},
+               {u"Sklad"_s, u"01"_s},
+               {u"KodPol"_s, u"A"_s},
+               {u"Prijem"_s, 4.0},
+               {u"CisObj"_s, 80}});
+    const auto ordered = [&] {
+        return db().scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = 'A'"_s).toDouble();
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        QAction *action = nullptr;
+        for (QAction *item : card.list()->popupMenu()->actions())
+            if (item->objectName() == u"Naplnniobjedmnostv1"_s)
+                action = item;
+        ASSERT_TRUE(action) << "in the list's popup";
+        ASSERT_TRUE(action->isEnabled()) << "the administrator may run it";
+        prompt.queueAnswer(Prompt::Answer::No);
+        action->trigger();
+        EXPECT_DOUBLE_EQ(ordered(), 10) << "No changes nothing";
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        action->trigger();
+        EXPECT_DOUBLE_EQ(ordered(), 6);
+        // Without the program's log window the findings come as a message.
+        EXPECT_TRUE(prompt.lastText().startsWith(u"U položky A"_s))
+            << prompt.lastText().toStdString();
+        EXPECT_DOUBLE_EQ(card.list()->dataset().field(u"ObjMnoz"_s).asFloat(), 6)
+            << "the list reads it again";
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
+
+} // namespace
