@@ -18,6 +18,7 @@
 #include "shell/Shell.h"
 #include "stock/cardtabs/OrderedQuantity.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
+#include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
@@ -182,6 +183,8 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Objednávky")},
         ui::kit::RegisterTab{.name = TfrmCisMat::enquiriesTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Poptávky")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::machinesTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Stroje")},
         ui::kit::RegisterTab{.name = TfrmCisMat::photoTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Foto")},
     };
@@ -225,6 +228,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     setWindowTitle(tr("Číselník materiálu"));
     setMinimumSize(800, 560);
     core::data::TableDataset &catalogue = catalogueOf(context);
+    const bool editable = !userReadOnly && mayEditCatalogue();
     core::data::runShowingErrors(&context.prompt, [&] {
         m_rights.apply(userReadOnly, mayEditCatalogue());
         if (!catalogue.isActive())
@@ -236,6 +240,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     buildCard(page(cardTab));
     buildList();
     buildPurchaseTabs();
+    buildMachinesTab(editable);
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
@@ -539,6 +544,14 @@ void TfrmCisMat::buildPurchaseTabs()
     ordered->setEnabled(isAdministrator());
     m_list->popupMenu()->addAction(ordered);
     connect(ordered, &QAction::triggered, this, &TfrmCisMat::fillOrderedQuantity);
+}
+
+void TfrmCisMat::buildMachinesTab(bool editable)
+{
+    m_machines = new cardtabs::MaterialMachinesTab(context(), m_shell, editable, page(machinesTab));
+    page(machinesTab)->layout()->addWidget(m_machines);
+    behaviour().addTabDatasets(machinesTab, {}, {&m_machines->parts()});
+    connect(m_machines, &cardtabs::MaterialMachinesTab::machineShown, this, &TfrmCisMat::reject);
 }
 
 void TfrmCisMat::fillOrderedQuantity()

@@ -12,6 +12,7 @@ class Shell;
 }
 namespace stock::cardtabs {
 class MaterialEnquiriesTab;
+class MaterialMachinesTab;
 class MaterialOrdersTab;
 } // namespace stock::cardtabs
 namespace machines {
@@ -41,6 +42,7 @@ public:
     static inline const QString photoTab = QStringLiteral("TabSheet6");
     static inline const QString ordersTab = QStringLiteral("TabSheet3");
     static inline const QString enquiriesTab = QStringLiteral("TabSheet4");
+    static inline const QString machinesTab = QStringLiteral("TabSheet5");
 
     // userReadOnly: the user's account is read-only.
     TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu, bool userReadOnly,
@@ -67,6 +69,7 @@ public Q_SLOTS:
     machines::MachinePhotoTab *photo() const { return m_photo; }
     cardtabs::MaterialOrdersTab *orders() const { return m_orders; }
     cardtabs::MaterialEnquiriesTab *enquiries() const { return m_enquiries; }
+    cardtabs::MaterialMachinesTab *machines() const { return m_machines; }
     // "Naplnění objed.množství" of the list's popup (administrators only):
     // after the service question, the ordered quantities of every material
     // in one run; the changes go to the log window.
@@ -86,6 +89,7 @@ private:
     void buildCard(QWidget *page);
     void buildList();
     void buildPurchaseTabs();
+    void buildMachinesTab(bool editable);
     // The opener's request of a picker: ticks and the tab shown first.
     void takeRequest();
     void setPicked(const QString &field, const QVariant &value, bool post);
@@ -104,6 +108,7 @@ private:
     machines::MachinePhotoTab *m_photo = nullptr;
     cardtabs::MaterialOrdersTab *m_orders = nullptr;
     cardtabs::MaterialEnquiriesTab *m_enquiries = nullptr;
+    cardtabs::MaterialMachinesTab *m_machines = nullptr;
 };
 
 } // namespace stock

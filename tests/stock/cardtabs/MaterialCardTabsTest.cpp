@@ -5,14 +5,18 @@
 #include "core/modules/TDMobj.h"
 #include "shell/forms/TfrmMain.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
+#include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/kit/RegisterFilter.h"
+#include "machines/forms/TfrmVyberNastroj.h"
 
 #include <QAction>
 #include <QColor>
 #include <QFont>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +165,57 @@ TEST_P(MaterialCardTabsTest, TheOrderedQuantityRunsFromTheListAfterTheServiceQue
         EXPECT_DOUBLE_EQ(card.list()->dataset().field(u"ObjMnoz"_s).asFloat(), 6)
             << "the list reads it again";
     });
+}
+
+TEST_P(MaterialCardTabsTest, TheMachinesRecountChangesOnlyTheMaterialsTheListShows)
+{
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"B"_s, u"Díl B"_s, 1, 10));
+    for (const QString &material : {u"A"_s, u"B"_s})
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCislo"_s, material},
+                   {u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"Nazev"_s, material},
+                   {u"JeKriticky"_s, true}});
+    const auto machines = [&](const QString &material) {
+        return db().scalar(u"SELECT PocStroj FROM MatCis WHERE KodMat = ?"_s, {material}).toInt();
+    };
+    onTab<stock::cardtabs::MaterialMachinesTab>(
+        stock::TfrmCisMat::machinesTab, [&](stock::TfrmCisMat &card, auto &tab) {
+            card.filter()->applyText(u"KodMat = 'A'"_s);
+            auto *recount = tab.template findChild<QPushButton *>(u"btnPrepocet"_s);
+            ASSERT_TRUE(recount && recount->isEnabled());
+            prompt.queueAnswer(Prompt::Answer::No);
+            recount->click();
+            EXPECT_EQ(machines(u"A"_s), 0) << "No changes nothing";
+            prompt.queueAnswer(Prompt::Answer::Yes);
+            recount->click();
+            EXPECT_EQ(machines(u"A"_s), 1);
+            EXPECT_EQ(machines(u"B"_s), 0) << "hidden by the list's filter";
+        });
+}
+
+TEST_P(MaterialCardTabsTest, OneMachineChosenWithoutTicksBecomesTheFirstRow)
+{
+    for (const QString &number : {u"M1"_s, u"M2"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number}, {u"Nazev"_s, QString(u"Stroj "_s + number)}});
+    onTab<stock::cardtabs::MaterialMachinesTab>(
+        stock::TfrmCisMat::machinesTab, [&](stock::TfrmCisMat &, auto &tab) {
+            ASSERT_TRUE(tab.parts().isActive());
+            EXPECT_EQ(tab.parts().recordCount(), 0);
+            whenModalShows([](QWidget &shown) {
+                auto *picker = qobject_cast<machines::TfrmVyberNastroj *>(&shown);
+                ASSERT_TRUE(picker);
+                picker->positionOn(u"M2"_s);
+                picker->accept();
+            });
+            tab.chooseMachines();
+            ASSERT_EQ(tab.parts().recordCount(), 1);
+            EXPECT_EQ(tab.parts()[u"EvidCisloStroje"_s].asString(), u"M2"_s);
+            EXPECT_EQ(tab.parts()[u"Nazev"_s].asString(), u"Díl A"_s);
+            EXPECT_EQ(tab.parts()[u"NazevLookUp"_s].asString(), u"Stroj M2"_s);
+        });
+    EXPECT_EQ(count(u"Soucasti"_s), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
