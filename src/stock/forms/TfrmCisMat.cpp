@@ -532,7 +532,9 @@ void TfrmCisMat::buildList()
 
 void TfrmCisMat::buildPurchaseTabs()
 {
-    m_orders = new cardtabs::MaterialOrdersTab(context(), m_screens, page(ordersTab));
+    m_orders = new cardtabs::MaterialOrdersTab(
+        context(), m_screens, [this](const QStringList &codes) { listMaterials(codes); },
+        page(ordersTab));
     page(ordersTab)->layout()->addWidget(m_orders);
     behaviour().addTabDatasets(ordersTab, {}, {&m_orders->lines()});
     m_enquiries = new cardtabs::MaterialEnquiriesTab(context(), m_screens, page(enquiriesTab));
@@ -544,6 +546,27 @@ void TfrmCisMat::buildPurchaseTabs()
     ordered->setEnabled(isAdministrator());
     m_list->popupMenu()->addAction(ordered);
     connect(ordered, &QAction::triggered, this, &TfrmCisMat::fillOrderedQuantity);
+}
+
+void TfrmCisMat::listMaterials(const QStringList &codes)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!filter() || filter()->userFilter().isEmpty())
+            return;
+        const core::data::Bookmark current = catalogue.bookmark();
+        bool hidden = false;
+        for (const QString &code : codes)
+            if (!catalogue.locate(u"KodMat"_s, {code})) {
+                hidden = true;
+                break;
+            }
+        catalogue.gotoBookmark(current);
+        if (!hidden)
+            return;
+        filter()->drop(isAdministrator());
+        context().prompt.message(tr("Byl zrušen nastavený filtr materálu."));
+    });
 }
 
 void TfrmCisMat::buildMachinesTab(bool editable)

@@ -89,6 +89,9 @@ private:
     void buildCard(QWidget *page);
     void buildList();
     void buildPurchaseTabs();
+    // Clears the list's filter (telling the user once) when it hides one of
+    // the materials.
+    void listMaterials(const QStringList &codes);
     void buildMachinesTab(bool editable);
     // The opener's request of a picker: ticks and the tab shown first.
     void takeRequest();

@@ -61,7 +61,7 @@ const std::vector<ui::kit::ListColumn> columns = {
 } // namespace
 
 MaterialOrdersTab::MaterialOrdersTab(core::AppContext &context, const core::ScreenRegistry &screens,
-                                     QWidget *parent)
+                                     SupplierPanel::ListMaterials listMaterials, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_screens(screens)
@@ -133,8 +133,20 @@ MaterialOrdersTab::MaterialOrdersTab(core::AppContext &context, const core::Scre
     open->setObjectName(u"btnObjednavka"_s);
     connect(open, &QPushButton::clicked, this, &MaterialOrdersTab::openOrder);
     bar->addWidget(open);
+    auto *create = new QPushButton(tr("Vytvořit objednávku"), this);
+    create->setObjectName(u"btnVytvoritObj"_s);
+    bar->addWidget(create);
     bar->addStretch();
     layout->addLayout(bar);
+    m_panel = new SupplierPanel(context, screens, std::move(listMaterials), this);
+    layout->addWidget(m_panel, 1);
+    connect(create, &QPushButton::clicked, m_panel, &SupplierPanel::start);
+    connect(m_panel, &SupplierPanel::orderCreated, this, [this] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (m_lines->isActive())
+                m_lines->refresh();
+        });
+    });
 }
 
 MaterialOrdersTab::~MaterialOrdersTab()
@@ -160,6 +172,13 @@ void MaterialOrdersTab::showEvent(QShowEvent *event)
             m_lines->open();
         m_lines->last();
     });
+}
+
+void MaterialOrdersTab::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_panel->step() != SupplierPanel::Step::Hidden)
+        m_panel->closePanel();
 }
 
 void MaterialOrdersTab::openOrder()

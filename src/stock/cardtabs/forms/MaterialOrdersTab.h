@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/cardtabs/forms/SupplierPanel.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -22,23 +24,26 @@ namespace stock::cardtabs {
 // "Objednávky" of the material card: the order lines of the current material,
 // read-only, each with the state of its order; lines of rejected orders on
 // red, of cancelled ones struck out too. A double click or "Objednávka" opens
-// the line's order in the order register for a user with a row in its series.
+// the line's order in the order register for a user with a row in its series;
+// "Vytvořit objednávku" opens the supplier panel for a new order.
 class MaterialOrdersTab : public QWidget
 {
     Q_OBJECT
 
 public:
     MaterialOrdersTab(core::AppContext &context, const core::ScreenRegistry &screens,
-                      QWidget *parent = nullptr);
+                      SupplierPanel::ListMaterials listMaterials, QWidget *parent = nullptr);
     ~MaterialOrdersTab() override;
 
     core::data::TableDataset &lines() const { return *m_lines; }
     ui::forms::DatasetGrid *grid() const { return m_grid; }
+    SupplierPanel *suppliers() const { return m_panel; }
 
     void openOrder();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     core::AppContext &m_context;
@@ -48,6 +53,7 @@ private:
     QHash<QString, QString> m_phases;
     ui::forms::DatasetGrid *m_grid = nullptr;
     ui::forms::FilterButtons *m_filters = nullptr;
+    SupplierPanel *m_panel = nullptr;
 };
 
 } // namespace stock::cardtabs
