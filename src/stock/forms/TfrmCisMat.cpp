@@ -17,6 +17,8 @@
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
 #include "stock/cardtabs/OrderedQuantity.h"
+#include "stock/cardtabs/StockStampChain.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
@@ -37,6 +39,7 @@
 #include <QDropEvent>
 #include <QAction>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QColor>
 #include <QFont>
 #include <QMimeData>
@@ -145,6 +148,14 @@ const std::vector<ui::kit::ListColumn> listColumns = {
     {u"JeKriticky"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Kritický?"), 0},
     {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "neaktivní? (nezobrazovat)"), 0},
 };
+
+// The installation code (Param.AdrKod) of the installation whose stamp repair
+// aligns only the last lines.
+const QString lastLineInstallationSetting =
+    QStringLiteral("MaterialCard/LastLineAlignmentInstallation");
+// Whether the stamp re-chain also lists the stores whose stock differs from
+// their last line.
+const QString stampDifferencesSetting = QStringLiteral("MaterialCard/LogStampDifferences");
 
 // The catalogue's condition under every filter: inactive materials stay hidden.
 const QString activeOnly = u"JeNeaktivni=false"_s;
@@ -485,6 +496,23 @@ void TfrmCisMat::buildCard(QWidget *page)
     });
     connect(m_movements, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmCisMat::showDocument);
+    // The stamp repairs: administrators only; the installation that aligns
+    // only the last lines sees that command alone.
+    const bool lastLines = core::modules::tdm2::installationRule(
+        ui::forms::dataModules(context()).get<core::modules::TDM>(), lastLineInstallationSetting);
+    for (const auto &[name, caption, variant] :
+         {std::tuple{u"PepoetStavPredStavPo1"_s, tr("Přepočet StavPred - StavPo"), false},
+          std::tuple{u"PepoetStavPredStavPoDrusel"_s, tr("Přepočet StavPred - StavPo (DRUSEL)"),
+                     true}}) {
+        if (variant != lastLines)
+            continue;
+        auto *repair = new QAction(caption, m_movements);
+        repair->setObjectName(name);
+        repair->setEnabled(isAdministrator());
+        m_movements->popupMenu()->addAction(repair);
+        connect(repair, &QAction::triggered, this,
+                [this, lastLinesOnly = variant] { rechainStamps(lastLinesOnly); });
+    }
     inside->addWidget(m_movements, 1);
     column->addWidget(group, 1);
     if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
@@ -579,10 +607,31 @@ void TfrmCisMat::buildMachinesTab(bool editable)
 
 void TfrmCisMat::fillOrderedQuantity()
 {
-    if (!isAdministrator() || !m_shell.gates.ServisniProcedura(u"frmCisMat.NaplnObjMnoz"_s))
+    runBulk(u"frmCisMat.NaplnObjMnoz"_s, u"OK"_s, [this](const BulkProgress &progress) {
+        return cardtabs::OrderedQuantity(context().connection).run(progress).log;
+    });
+}
+
+void TfrmCisMat::rechainStamps(bool lastLinesOnly)
+{
+    using Chain = cardtabs::StockStampChain;
+    const Chain::Variant variant =
+        lastLinesOnly ? Chain::Variant::LastLineAlignment : Chain::Variant::Rechain;
+    const bool logDifferences = context().registry.value(stampDifferencesSetting).toBool();
+    runBulk(lastLinesOnly ? u"frmCisMat.PrepocetStavPredStavPoDrusel"_s
+                          : u"frmCisMat.PrepocetStavPredStavPo"_s,
+            tr("V pořádku."), [&](const BulkProgress &progress) {
+                return Chain(context().connection).run(variant, logDifferences, progress).log;
+            });
+}
+
+void TfrmCisMat::runBulk(const QString &action, const QString &allRight,
+                         const std::function<QStringList(const BulkProgress &)> &job)
+{
+    if (!isAdministrator() || !m_shell.gates.ServisniProcedura(action))
         return;
     core::data::TableDataset &catalogue = catalogueOf(context());
-    cardtabs::OrderedQuantity::Result result;
+    QStringList log;
     bool done = false;
     core::data::runShowingErrors(&context().prompt, [&] {
         catalogue.checkBrowseMode();
@@ -590,7 +639,7 @@ void TfrmCisMat::fillOrderedQuantity()
         m_shell.progress.setPosition(0);
         m_shell.progress.ProgressPanelShow();
         const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
-        result = cardtabs::OrderedQuantity(context().connection).run([this](int percent) {
+        log = job([this](int percent) {
             m_shell.progress.setPosition(percent);
             return true;
         });
@@ -598,16 +647,18 @@ void TfrmCisMat::fillOrderedQuantity()
     });
     if (!done)
         return;
+    auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (catalogue.isActive())
-            catalogue.refresh();
+        for (core::data::TableDataset *shown : {&catalogue, &stock.nxSklDokRsklad})
+            if (shown->isActive())
+                shown->refresh();
     });
     core::log::VypisLog *listing = ui::forms::dataModules(context()).context().listing;
-    if (result.log.isEmpty() || !listing) {
-        context().prompt.message(result.log.isEmpty() ? u"OK"_s : result.log.join(u'\n'));
+    if (log.isEmpty() || !listing) {
+        context().prompt.message(log.isEmpty() ? allRight : log.join(u'\n'));
         return;
     }
-    for (const QString &line : result.log)
+    for (const QString &line : log)
         listing->append(line);
     listing->showModal();
 }

@@ -4,6 +4,8 @@
 #include "stock/catalogue/MaterialTableRights.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <functional>
+
 namespace core {
 class ScreenRegistry;
 }
@@ -74,6 +76,10 @@ public Q_SLOTS:
     // after the service question, the ordered quantities of every material
     // in one run; the changes go to the log window.
     void fillOrderedQuantity();
+    // "Přepočet StavPred - StavPo" of the document lines' popup
+    // (administrators only): the stamps of every material re-chained, or, in
+    // the installation set for it, only each store's last line aligned.
+    void rechainStamps(bool lastLinesOnly);
     // Files dropped on the card: on "Foto" the first becomes the photo;
     // other tabs take none.
     void filesDropped(const QStringList &paths);
@@ -89,6 +95,12 @@ private:
     void buildCard(QWidget *page);
     void buildList();
     void buildPurchaseTabs();
+    using BulkProgress = std::function<bool(int percent)>;
+    // A service command over the catalogue: the service question, the job
+    // with the progress panel, the lists read again, then the job's findings
+    // in the log window or allRight.
+    void runBulk(const QString &action, const QString &allRight,
+                 const std::function<QStringList(const BulkProgress &)> &job);
     // Clears the list's filter (telling the user once) when it hides one of
     // the materials.
     void listMaterials(const QStringList &codes);

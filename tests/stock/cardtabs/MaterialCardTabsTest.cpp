@@ -218,6 +218,39 @@ TEST_P(MaterialCardTabsTest, OneMachineChosenWithoutTicksBecomesTheFirstRow)
     EXPECT_EQ(count(u"Soucasti"_s), 1);
 }
 
+TEST_P(MaterialCardTabsTest, TheStampRepairRunsFromTheDocumentLinesPopup)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, u"01"_s, 1, 10));
+    for (const auto &[document, zn, quantity] :
+         {std::tuple{1, u"P"_s, 3.0}, std::tuple{2, u"V"_s, 2.0}})
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, document},
+                   {u"Zn"_s, zn},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodPol"_s, u"A"_s},
+                   {u"Prijem"_s, zn == u"P"_s ? quantity : 0.0},
+                   {u"Vydej"_s, zn == u"V"_s ? quantity : 0.0},
+                   {u"StavPred"_s, 0.0},
+                   {u"StavPo"_s, 0.0}});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        QAction *repair = nullptr;
+        for (QAction *item : card.movements()->popupMenu()->actions())
+            if (item->objectName() == u"PepoetStavPredStavPo1"_s)
+                repair = item;
+        ASSERT_TRUE(repair && repair->isEnabled());
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        repair->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Změna u položky A"_s);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        repair->trigger();
+        EXPECT_EQ(prompt.lastText(), u"V pořádku."_s);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT StavPo FROM SklDokR WHERE CDokl = 2"_s).toDouble(), 1);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
 
 } // namespace
