@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
+#include "stock/cardtabs/KeyColumn.h"
 
 #include <QSqlQuery>
 
@@ -22,8 +23,11 @@ int MachineUsage::addMachines(const QString &material, const QString &name,
     for (const QString &machine : machines) {
         if (machine.isEmpty()
             || !m_connection
-                    .scalar(u"SELECT 1 FROM Soucasti WHERE EvidCislo = ? AND EvidCisloStroje = ? "
-                            "LIMIT 1"_s,
+                    .scalar(u"SELECT 1 FROM Soucasti WHERE "_s
+                                + keyColumn(u"EvidCislo"_s, u"Soucasti"_s, u"byKodMat"_s)
+                                + u" = ? AND "_s
+                                + keyColumn(u"EvidCisloStroje"_s, u"Soucasti"_s, u"byKodMat"_s, 1)
+                                + u" = ? LIMIT 1"_s,
                             {material, machine})
                     .isNull())
             continue;
@@ -38,9 +42,10 @@ int MachineUsage::addMachines(const QString &material, const QString &name,
 
 int MachineUsage::recount(const core::filter::SqlCondition &materials)
 {
-    const QString rows = u"(SELECT COUNT(*) FROM Soucasti s WHERE s.EvidCislo = MatCis.KodMat)"_s;
-    const QString critical = u"(SELECT COUNT(*) FROM Soucasti s WHERE s.EvidCislo = MatCis.KodMat "
-                             "AND s.JeKriticky = ?)"_s;
+    const QString ofMaterial = u"FROM Soucasti s WHERE "_s
+        + keyColumn(u"s.EvidCislo"_s, u"Soucasti"_s, u"byKodMat"_s) + u" = MatCis.KodMat"_s;
+    const QString rows = u"(SELECT COUNT(*) "_s + ofMaterial + u')';
+    const QString critical = u"(SELECT COUNT(*) "_s + ofMaterial + u" AND s.JeKriticky = ?)"_s;
     const QString where =
         materials.sql.trimmed().isEmpty() ? QString() : u"("_s + materials.sql + u") AND "_s;
     QVariantList values{true};

@@ -5,6 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/schema/SqlNames.h"
 #include "core/services/StockQuantity.h"
+#include "stock/cardtabs/KeyColumn.h"
 
 #include <QLocale>
 #include <QSet>
@@ -19,6 +20,19 @@ using namespace Qt::StringLiterals;
 namespace stock::cardtabs {
 
 namespace {
+
+// The material's row of the catalogue, compared as its key compares.
+QString materialIs()
+{
+    return keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = ?"_s;
+}
+
+// A stock document line of an order and material.
+QString orderLineIs()
+{
+    return u"CisObj = ? AND "_s + keyColumn(u"KodPol"_s, u"SklDokR"_s, u"byCisObj"_s, 1)
+        + u" = ?"_s;
+}
 
 bool isEmptyNumber(const QVariant &value)
 {
@@ -37,7 +51,8 @@ OrderedQuantity::Result OrderedQuantity::run(const Progress &progress)
     Result result;
     std::vector<std::pair<QString, double>> materials;
     {
-        auto rows = m_connection.select(u"SELECT KodMat, ObjMnoz FROM MatCis ORDER BY KodMat"_s);
+        auto rows = m_connection.select(u"SELECT KodMat, ObjMnoz FROM MatCis ORDER BY "_s
+                                        + keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
         while (rows->next())
             materials.emplace_back(rows->value(0).toString(), rows->value(1).toDouble());
     }
@@ -55,17 +70,19 @@ OrderedQuantity::Result OrderedQuantity::run(const Progress &progress)
         bool changed = false;
         if (quantity != old && (quantity > 0 || (quantity == 0 && hasLines))) {
             if (quantity > 0)
-                m_connection.exec(u"UPDATE MatCis SET ObjMnoz = ? WHERE KodMat = ?"_s,
+                m_connection.exec(u"UPDATE MatCis SET ObjMnoz = ? WHERE "_s + materialIs(),
                                   {quantity, code});
             else
-                m_connection.exec(u"UPDATE MatCis SET ObjMnoz = 0, Termin = NULL, CisObj = NULL "
-                                  "WHERE KodMat = ?"_s,
-                                  {code});
+                m_connection.exec(
+                    u"UPDATE MatCis SET ObjMnoz = 0, Termin = NULL, CisObj = NULL WHERE "_s
+                        + materialIs(),
+                    {code});
             changed = true;
         } else if (old < 0) {
-            m_connection.exec(u"UPDATE MatCis SET ObjMnoz = 0, Termin = NULL, CisObj = NULL "
-                              "WHERE KodMat = ?"_s,
-                              {code});
+            m_connection.exec(
+                u"UPDATE MatCis SET ObjMnoz = 0, Termin = NULL, CisObj = NULL WHERE "_s
+                    + materialIs(),
+                {code});
             quantity = 0;
             changed = true;
         }
@@ -89,7 +106,8 @@ double OrderedQuantity::remaining(const QString &code, bool &hasLines)
     {
         auto rows = m_connection.select(
             u"SELECT r.CisObj, r.Mnozstvi, r.CDokl, r.MnozPrij, h.JeStorno, h.JeZamitnuto "
-            "FROM ObjR r LEFT JOIN ObjH h ON h.CisObj = r.CisObj WHERE r.KodMat = ?"_s,
+            "FROM ObjR r LEFT JOIN ObjH h ON h.CisObj = r.CisObj WHERE "_s
+                + keyColumn(u"r.KodMat"_s, u"ObjR"_s, u"byKodMat"_s) + u" = ?"_s,
             {code});
         while (rows->next())
             lines.push_back({rows->value(0), rows->value(2), rows->value(1).toDouble(),
@@ -110,11 +128,10 @@ double OrderedQuantity::remaining(const QString &code, bool &hasLines)
         if (line.order.isNull() || counted.contains(line.order.toLongLong()))
             continue;
         counted.insert(line.order.toLongLong());
-        quantity -=
-            m_connection
-                .scalar(u"SELECT SUM(Prijem) FROM SklDokR WHERE CisObj = ? AND KodPol = ?"_s,
-                        {line.order, code})
-                .toDouble();
+        quantity -= m_connection
+                        .scalar(u"SELECT SUM(Prijem) FROM SklDokR WHERE "_s + orderLineIs(),
+                                {line.order, code})
+                        .toDouble();
     }
     return core::services::roundQuantity(quantity);
 }
@@ -123,7 +140,7 @@ void OrderedQuantity::linkReceipt(const QString &code, const QVariant &order,
                                   const QVariant &document)
 {
     if (!m_connection
-             .scalar(u"SELECT 1 FROM SklDokR WHERE CisObj = ? AND KodPol = ? LIMIT 1"_s,
+             .scalar(u"SELECT 1 FROM SklDokR WHERE "_s + orderLineIs() + u" LIMIT 1"_s,
                      {order, code})
              .isNull())
         return;

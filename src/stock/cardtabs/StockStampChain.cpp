@@ -2,9 +2,10 @@
 
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
-#include "core/db/Transaction.h"
+#include "core/db/SaveScope.h"
 #include "core/schema/SqlNames.h"
 #include "core/services/StockQuantity.h"
+#include "stock/cardtabs/KeyColumn.h"
 
 #include <QLocale>
 
@@ -178,19 +179,24 @@ StockStampChain::Result StockStampChain::run(Variant variant, bool logDifference
     Result result;
     QStringList materials;
     {
-        auto rows = m_connection.select(u"SELECT KodMat FROM MatCis ORDER BY KodMat"_s);
+        auto rows = m_connection.select(u"SELECT KodMat FROM MatCis ORDER BY "_s
+                                        + keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
         while (rows->next())
             materials << rows->value(0).toString();
     }
     const QString rowId = core::schema::sqlnames::rowId;
     const QString readLines = u"SELECT "_s + rowId
         + u", Zn, Sklad, SklKam, CDokl, Prijem, Vydej, Prevod, StavPred, StavPredKam, StavPo "
-          "FROM SklDokR WHERE KodPol = ? ORDER BY CDokl, "_s
+          "FROM SklDokR WHERE "_s
+        + keyColumn(u"KodPol"_s, u"SklDokR"_s, u"byKodPol&CDokl"_s) + u" = ? ORDER BY CDokl, "_s
         + rowId;
+    const QString readStores = u"SELECT CisSklad, Mnozstvi FROM SkladStav WHERE "_s
+        + keyColumn(u"KodMat"_s, u"SkladStav"_s, u"byKodMat"_s) + u" = ? ORDER BY "_s
+        + keyColumn(u"CisSklad"_s, u"SkladStav"_s, u"byKodMat"_s, 1);
     const QString write =
         u"UPDATE SklDokR SET StavPred = ?, StavPo = ? WHERE "_s + rowId + u" = ?"_s;
     Run steps(variant, logDifferences, result);
-    core::db::Transaction transaction(m_connection);
+    core::db::SaveScope scope(m_connection);
     const double count = double(materials.size());
     for (int i = 0; i < materials.size(); ++i) {
         if (progress && !progress(int(std::nearbyint((i + 1) / count * 100)))) {
@@ -200,9 +206,7 @@ StockStampChain::Result StockStampChain::run(Variant variant, bool logDifference
         const QString &code = materials[i];
         std::vector<std::pair<QString, double>> stores;
         {
-            auto rows = m_connection.select(
-                u"SELECT CisSklad, Mnozstvi FROM SkladStav WHERE KodMat = ? ORDER BY CisSklad"_s,
-                {code});
+            auto rows = m_connection.select(readStores, {code});
             while (rows->next())
                 stores.emplace_back(rows->value(0).toString(), rows->value(1).toDouble());
         }
@@ -229,7 +233,7 @@ StockStampChain::Result StockStampChain::run(Variant variant, bool logDifference
         if (changed)
             result.log << tr("Změna u položky ") + code;
     }
-    transaction.commit();
+    scope.commit();
     return result;
 }
 

@@ -21,7 +21,8 @@ namespace stock::cardtabs {
 //    (before a document still under entry) is aligned with the store's stock.
 // A stamp is written only when it differs at four decimals (halves to even),
 // so a second run writes nothing. Nothing else is touched. The whole run is
-// one transaction: a failure or a stop leaves every stamp as it was.
+// one save scope (a transaction, or a savepoint in the caller's): a failure
+// or a stop leaves every stamp as it was.
 class StockStampChain
 {
     Q_DECLARE_TR_FUNCTIONS(stock::TfrmCisMat)

@@ -8,6 +8,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
+#include "stock/cardtabs/KeyColumn.h"
 
 #include <QSqlQuery>
 
@@ -39,9 +40,12 @@ SupplierOrdering::SupplierOrdering(core::data::DataModules &modules)
 bool SupplierOrdering::listBelowLimit(int partner)
 {
     m_materials.close();
-    m_materials.setSql(u"SELECT DISTINCT "_s + columns
-                       + u" FROM MatCis m JOIN MatDod d ON d.KodMat = m.KodMat "
-                         "WHERE m.Mnozstvi < m.MinLimit AND d.Partner = ? ORDER BY m.KodMat"_s);
+    m_materials.setSql(u"SELECT "_s + columns
+                       + u" FROM MatCis m WHERE m.Mnozstvi < m.MinLimit AND EXISTS (SELECT 1 FROM "
+                         "MatDod d WHERE "_s
+                       + keyColumn(u"d.KodMat"_s, u"MatDod"_s, u"byKodMat"_s)
+                       + u" = m.KodMat AND d.Partner = ?) ORDER BY "_s
+                       + keyColumn(u"m.KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
     m_materials.setParams({partner});
     m_materials.open();
     if (!m_materials.isEmpty())
@@ -55,7 +59,8 @@ void SupplierOrdering::listAll()
     m_materials.close();
     m_materials.setSql(u"SELECT "_s + columns
                        + u" FROM MatCis m WHERE m.JeNeaktivni IS NULL OR m.JeNeaktivni = ? "
-                         "ORDER BY m.KodMat"_s);
+                         "ORDER BY "_s
+                       + keyColumn(u"m.KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
     m_materials.setParams({false});
     m_materials.open();
 }
@@ -69,10 +74,11 @@ qint64 SupplierOrdering::createOrder(int partner, const QStringList &materials)
     QSqlQuery from = connection.exec(
         u"SELECT "_s + partnerFields.join(u", "_s) + u" FROM Partneri WHERE Kod = ?"_s, {partner});
     const bool found = from.next();
+    const QString isMaterial = keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = ?"_s;
     // A material gone from the catalogue meanwhile is told before anything
     // is written, not in the middle of the order's transaction.
     for (const QString &code : materials)
-        if (connection.scalar(u"SELECT 1 FROM MatCis WHERE KodMat = ?"_s, {code}).isNull()) {
+        if (connection.scalar(u"SELECT 1 FROM MatCis WHERE "_s + isMaterial, {code}).isNull()) {
             m_modules.context().prompt.warning(tr("Kód materiálu není v číselníku.") + u' ' + code);
             throw core::data::Abort();
         }
@@ -89,7 +95,7 @@ qint64 SupplierOrdering::createOrder(int partner, const QStringList &materials)
         lines.open();
     for (const QString &code : materials) {
         QSqlQuery material = connection.exec(
-            u"SELECT JeNeskl, NazevMat, Jednotka FROM MatCis WHERE KodMat = ?"_s, {code});
+            u"SELECT JeNeskl, NazevMat, Jednotka FROM MatCis WHERE "_s + isMaterial, {code});
         material.next();
         lines.append();
         // The purchasing rules fill the line from the catalogue and the offers.
