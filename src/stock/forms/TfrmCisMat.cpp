@@ -20,6 +20,7 @@
 #include "stock/cardtabs/StockStampChain.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
+#include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
@@ -196,6 +197,8 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Poptávky")},
         ui::kit::RegisterTab{.name = TfrmCisMat::machinesTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Stroje")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::historyTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Uzáv.soubory")},
         ui::kit::RegisterTab{.name = TfrmCisMat::photoTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Foto")},
     };
@@ -252,6 +255,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     buildList();
     buildPurchaseTabs();
     buildMachinesTab(editable);
+    buildHistoryTab();
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
@@ -603,6 +607,16 @@ void TfrmCisMat::buildMachinesTab(bool editable)
     page(machinesTab)->layout()->addWidget(m_machines);
     behaviour().addTabDatasets(machinesTab, {}, {&m_machines->parts()});
     connect(m_machines, &cardtabs::MaterialMachinesTab::machineShown, this, &TfrmCisMat::reject);
+}
+
+void TfrmCisMat::buildHistoryTab()
+{
+    m_history = new cardtabs::MaterialHistoryTab(context(), page(historyTab));
+    page(historyTab)->layout()->addWidget(m_history);
+    std::vector<core::data::Dataset *> periods;
+    for (core::data::TableDataset *states : m_history->periodStates())
+        periods.push_back(states);
+    behaviour().addTabDatasets(historyTab, {}, periods);
 }
 
 void TfrmCisMat::fillOrderedQuantity()

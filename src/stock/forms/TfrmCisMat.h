@@ -14,6 +14,7 @@ class Shell;
 }
 namespace stock::cardtabs {
 class MaterialEnquiriesTab;
+class MaterialHistoryTab;
 class MaterialMachinesTab;
 class MaterialOrdersTab;
 } // namespace stock::cardtabs
@@ -45,6 +46,7 @@ public:
     static inline const QString ordersTab = QStringLiteral("TabSheet3");
     static inline const QString enquiriesTab = QStringLiteral("TabSheet4");
     static inline const QString machinesTab = QStringLiteral("TabSheet5");
+    static inline const QString historyTab = QStringLiteral("TabSheet7");
 
     // userReadOnly: the user's account is read-only.
     TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu, bool userReadOnly,
@@ -72,6 +74,7 @@ public Q_SLOTS:
     cardtabs::MaterialOrdersTab *orders() const { return m_orders; }
     cardtabs::MaterialEnquiriesTab *enquiries() const { return m_enquiries; }
     cardtabs::MaterialMachinesTab *machines() const { return m_machines; }
+    cardtabs::MaterialHistoryTab *history() const { return m_history; }
     // "Naplnění objed.množství" of the list's popup (administrators only):
     // after the service question, the ordered quantities of every material
     // in one run; the changes go to the log window.
@@ -105,6 +108,7 @@ private:
     // the materials.
     void listMaterials(const QStringList &codes);
     void buildMachinesTab(bool editable);
+    void buildHistoryTab();
     // The opener's request of a picker: ticks and the tab shown first.
     void takeRequest();
     void setPicked(const QString &field, const QVariant &value, bool post);
@@ -124,6 +128,7 @@ private:
     cardtabs::MaterialOrdersTab *m_orders = nullptr;
     cardtabs::MaterialEnquiriesTab *m_enquiries = nullptr;
     cardtabs::MaterialMachinesTab *m_machines = nullptr;
+    cardtabs::MaterialHistoryTab *m_history = nullptr;
 };
 
 } // namespace stock
