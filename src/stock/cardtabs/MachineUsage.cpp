@@ -2,7 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
-#include "stock/cardtabs/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QSqlQuery>
 
@@ -24,9 +24,9 @@ int MachineUsage::addMachines(const QString &material, const QString &name,
         if (machine.isEmpty()
             || !m_connection
                     .scalar(u"SELECT 1 FROM Soucasti WHERE "_s
-                                + keyColumn(u"EvidCislo"_s, u"Soucasti"_s, u"byKodMat"_s)
+                                + core::schema::keyColumn(u"Soucasti"_s, u"byKodMat"_s)
                                 + u" = ? AND "_s
-                                + keyColumn(u"EvidCisloStroje"_s, u"Soucasti"_s, u"byKodMat"_s, 1)
+                                + core::schema::keyColumn(u"Soucasti"_s, u"byKodMat"_s, 1)
                                 + u" = ? LIMIT 1"_s,
                             {material, machine})
                     .isNull())
@@ -43,7 +43,7 @@ int MachineUsage::addMachines(const QString &material, const QString &name,
 int MachineUsage::recount(const core::filter::SqlCondition &materials)
 {
     const QString ofMaterial = u"FROM Soucasti s WHERE "_s
-        + keyColumn(u"s.EvidCislo"_s, u"Soucasti"_s, u"byKodMat"_s) + u" = MatCis.KodMat"_s;
+        + core::schema::keyColumn(u"Soucasti"_s, u"byKodMat"_s, 0, u"s"_s) + u" = MatCis.KodMat"_s;
     const QString rows = u"(SELECT COUNT(*) "_s + ofMaterial + u')';
     const QString critical = u"(SELECT COUNT(*) "_s + ofMaterial + u" AND s.JeKriticky = ?)"_s;
     const QString where =

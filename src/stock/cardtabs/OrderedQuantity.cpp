@@ -5,7 +5,7 @@
 #include "core/db/Transaction.h"
 #include "core/schema/SqlNames.h"
 #include "core/services/StockQuantity.h"
-#include "stock/cardtabs/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QLocale>
 #include <QSet>
@@ -24,14 +24,13 @@ namespace {
 // The material's row of the catalogue, compared as its key compares.
 QString materialIs()
 {
-    return keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = ?"_s;
+    return core::schema::keyEquals(u"MatCis"_s, u"byKodMat"_s);
 }
 
 // A stock document line of an order and material.
 QString orderLineIs()
 {
-    return u"CisObj = ? AND "_s + keyColumn(u"KodPol"_s, u"SklDokR"_s, u"byCisObj"_s, 1)
-        + u" = ?"_s;
+    return u"CisObj = ? AND "_s + core::schema::keyEquals(u"SklDokR"_s, u"byCisObj"_s, 1);
 }
 
 bool isEmptyNumber(const QVariant &value)
@@ -52,7 +51,7 @@ OrderedQuantity::Result OrderedQuantity::run(const Progress &progress)
     std::vector<std::pair<QString, double>> materials;
     {
         auto rows = m_connection.select(u"SELECT KodMat, ObjMnoz FROM MatCis ORDER BY "_s
-                                        + keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
+                                        + core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s));
         while (rows->next())
             materials.emplace_back(rows->value(0).toString(), rows->value(1).toDouble());
     }
@@ -107,7 +106,7 @@ double OrderedQuantity::remaining(const QString &code, bool &hasLines)
         auto rows = m_connection.select(
             u"SELECT r.CisObj, r.Mnozstvi, r.CDokl, r.MnozPrij, h.JeStorno, h.JeZamitnuto "
             "FROM ObjR r LEFT JOIN ObjH h ON h.CisObj = r.CisObj WHERE "_s
-                + keyColumn(u"r.KodMat"_s, u"ObjR"_s, u"byKodMat"_s) + u" = ?"_s,
+                + core::schema::keyEquals(u"ObjR"_s, u"byKodMat"_s, 0, u"r"_s),
             {code});
         while (rows->next())
             lines.push_back({rows->value(0), rows->value(2), rows->value(1).toDouble(),

@@ -5,7 +5,7 @@
 #include "core/db/SaveScope.h"
 #include "core/schema/SqlNames.h"
 #include "core/services/StockQuantity.h"
-#include "stock/cardtabs/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QLocale>
 
@@ -180,7 +180,7 @@ StockStampChain::Result StockStampChain::run(Variant variant, bool logDifference
     QStringList materials;
     {
         auto rows = m_connection.select(u"SELECT KodMat FROM MatCis ORDER BY "_s
-                                        + keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
+                                        + core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s));
         while (rows->next())
             materials << rows->value(0).toString();
     }
@@ -188,11 +188,11 @@ StockStampChain::Result StockStampChain::run(Variant variant, bool logDifference
     const QString readLines = u"SELECT "_s + rowId
         + u", Zn, Sklad, SklKam, CDokl, Prijem, Vydej, Prevod, StavPred, StavPredKam, StavPo "
           "FROM SklDokR WHERE "_s
-        + keyColumn(u"KodPol"_s, u"SklDokR"_s, u"byKodPol&CDokl"_s) + u" = ? ORDER BY CDokl, "_s
+        + core::schema::keyColumn(u"SklDokR"_s, u"byKodPol&CDokl"_s) + u" = ? ORDER BY CDokl, "_s
         + rowId;
     const QString readStores = u"SELECT CisSklad, Mnozstvi FROM SkladStav WHERE "_s
-        + keyColumn(u"KodMat"_s, u"SkladStav"_s, u"byKodMat"_s) + u" = ? ORDER BY "_s
-        + keyColumn(u"CisSklad"_s, u"SkladStav"_s, u"byKodMat"_s, 1);
+        + core::schema::keyColumn(u"SkladStav"_s, u"byKodMat"_s) + u" = ? ORDER BY "_s
+        + core::schema::keyColumn(u"SkladStav"_s, u"byKodMat"_s, 1);
     const QString write =
         u"UPDATE SklDokR SET StavPred = ?, StavPo = ? WHERE "_s + rowId + u" = ?"_s;
     Run steps(variant, logDifferences, result);

@@ -8,7 +8,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
-#include "stock/cardtabs/KeyColumn.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QSqlQuery>
 
@@ -43,9 +43,9 @@ bool SupplierOrdering::listBelowLimit(int partner)
     m_materials.setSql(u"SELECT "_s + columns
                        + u" FROM MatCis m WHERE m.Mnozstvi < m.MinLimit AND EXISTS (SELECT 1 FROM "
                          "MatDod d WHERE "_s
-                       + keyColumn(u"d.KodMat"_s, u"MatDod"_s, u"byKodMat"_s)
+                       + core::schema::keyColumn(u"MatDod"_s, u"byKodMat"_s, 0, u"d"_s)
                        + u" = m.KodMat AND d.Partner = ?) ORDER BY "_s
-                       + keyColumn(u"m.KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
+                       + core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s));
     m_materials.setParams({partner});
     m_materials.open();
     if (!m_materials.isEmpty())
@@ -60,7 +60,7 @@ void SupplierOrdering::listAll()
     m_materials.setSql(u"SELECT "_s + columns
                        + u" FROM MatCis m WHERE m.JeNeaktivni IS NULL OR m.JeNeaktivni = ? "
                          "ORDER BY "_s
-                       + keyColumn(u"m.KodMat"_s, u"MatCis"_s, u"byKodMat"_s));
+                       + core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s));
     m_materials.setParams({false});
     m_materials.open();
 }
@@ -74,7 +74,7 @@ qint64 SupplierOrdering::createOrder(int partner, const QStringList &materials)
     QSqlQuery from = connection.exec(
         u"SELECT "_s + partnerFields.join(u", "_s) + u" FROM Partneri WHERE Kod = ?"_s, {partner});
     const bool found = from.next();
-    const QString isMaterial = keyColumn(u"KodMat"_s, u"MatCis"_s, u"byKodMat"_s) + u" = ?"_s;
+    const QString isMaterial = core::schema::keyEquals(u"MatCis"_s, u"byKodMat"_s);
     // A material gone from the catalogue meanwhile is told before anything
     // is written, not in the middle of the order's transaction.
     for (const QString &code : materials)
