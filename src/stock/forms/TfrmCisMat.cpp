@@ -16,6 +16,7 @@
 #include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
+#include "stock/cardtabs/MaterialCopy.h"
 #include "stock/cardtabs/OrderedQuantity.h"
 #include "stock/cardtabs/StockStampChain.h"
 #include "core/modules/tdm2/InstallationRule.h"
@@ -573,6 +574,12 @@ void TfrmCisMat::buildPurchaseTabs()
     page(enquiriesTab)->layout()->addWidget(m_enquiries);
     behaviour().addTabDatasets(enquiriesTab, {}, {&m_enquiries->lines()});
 
+    auto *copy = new QAction(tr("Kopírovat položku do nové"), m_list);
+    copy->setObjectName(u"Koprovatpoloku1"_s);
+    copy->setEnabled(mayEditCatalogue());
+    m_list->popupMenu()->addAction(copy);
+    connect(copy, &QAction::triggered, this, &TfrmCisMat::copyMaterial);
+
     auto *ordered = new QAction(tr("Naplnění objed.množství"), m_list);
     ordered->setObjectName(u"Naplnniobjedmnostv1"_s);
     ordered->setEnabled(isAdministrator());
@@ -624,6 +631,21 @@ void TfrmCisMat::fillOrderedQuantity()
     runBulk(u"frmCisMat.NaplnObjMnoz"_s, u"OK"_s, [this](const BulkProgress &progress) {
         return cardtabs::OrderedQuantity(context().connection).run(progress).log;
     });
+}
+
+void TfrmCisMat::copyMaterial()
+{
+    cardtabs::MaterialCopy copy(ui::forms::dataModules(context()));
+    if (!mayEditCatalogue() || !copy.mayCopy())
+        return;
+    // The copy is seen in the list.
+    if (filter() && !filter()->userFilter().isEmpty())
+        filter()->drop(isAdministrator());
+    QString code;
+    if (!core::data::runShowingErrors(&context().prompt, [&] { code = copy.copy(); })
+        || code.isEmpty())
+        return;
+    context().prompt.message(tr("OK!"));
 }
 
 void TfrmCisMat::rechainStamps(bool lastLinesOnly)

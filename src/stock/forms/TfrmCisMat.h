@@ -79,6 +79,9 @@ public Q_SLOTS:
     // after the service question, the ordered quantities of every material
     // in one run; the changes go to the log window.
     void fillOrderedQuantity();
+    // "Kopírovat položku do nové" of the list's popup: the current material
+    // copied into a new one of its numbered group, the card on the copy.
+    void copyMaterial();
     // "Přepočet StavPred - StavPo" of the document lines' popup
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.

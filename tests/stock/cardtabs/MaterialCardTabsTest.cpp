@@ -2,7 +2,9 @@
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "core/services/Money.h"
 #include "shell/forms/TfrmMain.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
@@ -17,6 +19,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPushButton>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +252,72 @@ TEST_P(MaterialCardTabsTest, TheStampRepairRunsFromTheDocumentLinesPopup)
         EXPECT_EQ(prompt.lastText(), u"V pořádku."_s);
     });
     EXPECT_EQ(db().scalar(u"SELECT StavPo FROM SklDokR WHERE CDokl = 2"_s).toDouble(), 1);
+}
+
+TEST_P(MaterialCardTabsTest, ACopyOfANumberedMaterialKeepsItsOffersButNoStock)
+{
+    insertRow(u"CisSkupMat"_s,
+              {{u"Skupina"_s, u"G"_s},
+               {u"Nazev"_s, u"Ložiska"_s},
+               {u"JeAutomatKod"_s, true},
+               {u"VzorText1"_s, u"G"_s},
+               {u"JeText2"_s, false},
+               {u"PocetMistCisla"_s, 4},
+               {u"Oddelovac1"_s, u"-"_s},
+               {u"Oddelovac2"_s, u""_s},
+               {u"Vzorec"_s, u"G-nnnn"_s},
+               {u"DalsiIntCis"_s, 2}});
+    QVariantMap source = stocktest::materialRow(u"G-0001"_s, u"Ložisko 6204"_s, 8, 10, 3.0);
+    source.insert(u"ArtGrp"_s, u"G"_s);
+    source.insert(u"Kategorie1"_s, u"K1"_s);
+    source.insert(u"JeKriticky"_s, true);
+    source.insert(u"ObjMnoz"_s, 5.0);
+    source.insert(u"JinyKodMat"_s, u"B-6204"_s);
+    insertRow(u"MatCis"_s, source);
+    for (const auto &[partner, price] : {std::pair{1, 10}, std::pair{2, 12}})
+        insertRow(u"MatDod"_s,
+                  {{u"KodMat"_s, u"G-0001"_s},
+                   {u"Partner"_s, partner},
+                   {u"NabCenaKc"_s, core::services::Money::fromWhole(price).toSqlValue()},
+                   {u"ObjDobaDnu"_s, 7},
+                   {u"PocPri"_s, 3}});
+    const auto copyOf = [&](const QString &code) {
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(stock::TfrmCisMat::listTab);
+            ASSERT_TRUE(module<core::modules::TDM2>().fftMatCis.locate(u"KodMat"_s, {code}));
+            card.copyMaterial();
+        });
+    };
+    copyOf(u"A"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Lze jen pro položky s automaticky vytvářeným kódem (vyplňte Skupinu!)"_s);
+    EXPECT_EQ(count(u"MatCis"_s), 2);
+    copyOf(u"G-0001"_s);
+    EXPECT_EQ(prompt.lastText(), u"OK!"_s);
+    QSqlQuery copy =
+        db().exec(u"SELECT NazevMat, Mnozstvi, ObjMnoz, JinyKodMat, JeNeaktivni, "
+                  "Kategorie1, JeKriticky, MinLimit FROM MatCis WHERE KodMat = 'G-0002'"_s);
+    ASSERT_TRUE(copy.next());
+    EXPECT_EQ(copy.value(0).toString(), u"Ložisko 6204"_s);
+    EXPECT_EQ(copy.value(1).toDouble(), 0);
+    EXPECT_EQ(copy.value(2).toDouble(), 0);
+    EXPECT_TRUE(copy.value(3).toString().isEmpty());
+    EXPECT_FALSE(copy.value(4).toBool());
+    EXPECT_EQ(copy.value(5).toString(), u"K1"_s);
+    EXPECT_TRUE(copy.value(6).toBool());
+    EXPECT_EQ(copy.value(7).toDouble(), 3);
+    QSqlQuery offers = db().exec(u"SELECT Partner, NabCenaKc, ObjDobaDnu, PocPri FROM MatDod "
+                                 "WHERE KodMat = 'G-0002' ORDER BY Partner"_s);
+    for (const auto &[partner, price] : {std::pair{1, 10}, std::pair{2, 12}}) {
+        ASSERT_TRUE(offers.next());
+        EXPECT_EQ(offers.value(0).toInt(), partner);
+        EXPECT_EQ(core::services::Money::fromSqlValue(offers.value(1)),
+                  core::services::Money::fromWhole(price));
+        EXPECT_EQ(offers.value(2).toInt(), 7);
+        EXPECT_TRUE(offers.value(3).isNull()) << "no receipt statistics";
+    }
+    EXPECT_FALSE(offers.next());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
