@@ -16,7 +16,9 @@
 #include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
+#include "stock/cardtabs/InactiveCascade.h"
 #include "stock/cardtabs/MaterialCopy.h"
+#include "core/data/Abort.h"
 #include "stock/cardtabs/OrderedQuantity.h"
 #include "stock/cardtabs/StockStampChain.h"
 #include "core/modules/tdm2/InstallationRule.h"
@@ -257,6 +259,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     buildPurchaseTabs();
     buildMachinesTab(editable);
     buildHistoryTab();
+    followInactiveFlag();
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
@@ -580,6 +583,12 @@ void TfrmCisMat::buildPurchaseTabs()
     m_list->popupMenu()->addAction(copy);
     connect(copy, &QAction::triggered, this, &TfrmCisMat::copyMaterial);
 
+    auto *inactive = new QAction(tr("Kontrola ") + u"\"JeNeaktivni\""_s, m_list);
+    inactive->setObjectName(u"KontrolaJeNeaktivni"_s);
+    inactive->setVisible(isAdministrator());
+    m_list->popupMenu()->addAction(inactive);
+    connect(inactive, &QAction::triggered, this, &TfrmCisMat::checkInactive);
+
     auto *ordered = new QAction(tr("Naplnění objed.množství"), m_list);
     ordered->setObjectName(u"Naplnniobjedmnostv1"_s);
     ordered->setEnabled(isAdministrator());
@@ -646,6 +655,35 @@ void TfrmCisMat::copyMaterial()
         || code.isEmpty())
         return;
     context().prompt.message(tr("OK!"));
+}
+
+void TfrmCisMat::checkInactive()
+{
+    runBulk(u"frmCisMat.KontrolaJeNeaktivni"_s, u"OK"_s, [this](const BulkProgress &) {
+        return cardtabs::InactiveCascade(context().connection).checkAll();
+    });
+}
+
+void TfrmCisMat::followInactiveFlag()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::data::Field &flag = catalogue[u"JeNeaktivni"_s];
+    m_inactiveRules.push_back(
+        flag.onValidate.attach([this](core::data::Field &field, const QVariant &value) {
+            if (value.toBool() && !field.asBool()
+                && context().prompt.ask(tr("Chcete opravdu provést?"), core::Prompt::Buttons::YesNo,
+                                        core::Prompt::Icon::Question)
+                    != core::Prompt::Answer::Yes)
+                throw core::data::Abort();
+        }));
+    // Inside the material's post: the rules have opened its save scope.
+    m_inactiveRules.push_back(catalogue.events.beforePost.attach([this](core::data::Dataset &row) {
+        const core::data::Field &flag = row[u"JeNeaktivni"_s];
+        if (row.state() == core::data::Dataset::State::Edit
+            && flag.asBool() != flag.oldValue().toBool())
+            cardtabs::InactiveCascade(context().connection)
+                .carry(row[u"KodMat"_s].asString(), flag.asBool());
+    }));
 }
 
 void TfrmCisMat::rechainStamps(bool lastLinesOnly)

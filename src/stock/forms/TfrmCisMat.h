@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stock/catalogue/MaterialCodes.h"
+#include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -82,6 +83,9 @@ public Q_SLOTS:
     // "Kopírovat položku do nové" of the list's popup: the current material
     // copied into a new one of its numbered group, the card on the copy.
     void copyMaterial();
+    // "Kontrola "JeNeaktivni"" (administrators only): the rows of inactive
+    // materials made inactive too.
+    void checkInactive();
     // "Přepočet StavPred - StavPo" of the document lines' popup
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.
@@ -112,6 +116,9 @@ private:
     void listMaterials(const QStringList &codes);
     void buildMachinesTab(bool editable);
     void buildHistoryTab();
+    // "neaktivní?": making a material inactive asks first; the flag reaches
+    // its machine-part, store and location rows in the material's own post.
+    void followInactiveFlag();
     // The opener's request of a picker: ticks and the tab shown first.
     void takeRequest();
     void setPicked(const QString &field, const QVariant &value, bool post);
@@ -132,6 +139,7 @@ private:
     cardtabs::MaterialEnquiriesTab *m_enquiries = nullptr;
     cardtabs::MaterialMachinesTab *m_machines = nullptr;
     cardtabs::MaterialHistoryTab *m_history = nullptr;
+    std::vector<core::data::Subscription> m_inactiveRules;
 };
 
 } // namespace stock

@@ -1,6 +1,7 @@
 #include "../StockRows.h"
 #include "ScreenFixture.h"
 
+#include "core/data/Abort.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
@@ -318,6 +319,63 @@ TEST_P(MaterialCardTabsTest, ACopyOfANumberedMaterialKeepsItsOffersButNoStock)
         EXPECT_TRUE(offers.value(3).isNull()) << "no receipt statistics";
     }
     EXPECT_FALSE(offers.next());
+}
+
+TEST_P(MaterialCardTabsTest, MakingAMaterialInactiveCarriesTheFlagToItsRowsAfterTheQuestion)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"MatCis"_s, stocktest::materialRow(u"B"_s, u"Díl B"_s, 0, 10));
+    for (const QString &material : {u"A"_s, u"B"_s}) {
+        insertRow(
+            u"Soucasti"_s,
+            {{u"EvidCislo"_s, material}, {u"EvidCisloStroje"_s, u"M1"_s}, {u"Nazev"_s, material}});
+        insertRow(u"SkladStav"_s, stocktest::stockRow(material, u"01"_s, 0, 10));
+        insertRow(u"SkladStavUmist"_s,
+                  {{u"KodMat"_s, material}, {u"CisSklad"_s, u"01"_s}, {u"Umisteni"_s, u"A1"_s}});
+    }
+    const auto inactiveRows = [&](const QString &material) {
+        int rows = 0;
+        for (const QString &table : {u"Soucasti"_s, u"SkladStav"_s, u"SkladStavUmist"_s})
+            rows +=
+                db().scalar(u"SELECT COUNT(*) FROM "_s + table + u" WHERE JeNeaktivni = ? AND "_s
+                                + (table == u"Soucasti"_s ? u"EvidCislo"_s : u"KodMat"_s)
+                                + u" = ?"_s,
+                            {true, material})
+                    .toInt();
+        return rows;
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &) {
+        core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+        ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"B"_s}));
+        catalogue.edit();
+        prompt.queueAnswer(Prompt::Answer::No);
+        EXPECT_THROW(catalogue[u"JeNeaktivni"_s] = true, core::data::Abort);
+        EXPECT_FALSE(catalogue[u"JeNeaktivni"_s].asBool());
+        catalogue.cancel();
+        EXPECT_EQ(inactiveRows(u"B"_s), 0) << "No changes nothing";
+        ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"B"_s}));
+        catalogue.edit();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        catalogue[u"JeNeaktivni"_s] = true;
+        catalogue.post();
+    });
+    EXPECT_EQ(inactiveRows(u"B"_s), 3);
+    EXPECT_EQ(inactiveRows(u"A"_s), 0);
+    // The check finds the rows of an inactive material left active.
+    db().exec(u"UPDATE MatCis SET JeNeaktivni = ? WHERE KodMat = 'A'"_s, {true});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        card.checkInactive();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Soucasti změna JeNeaktivni - A [M1]\n"
+                  "SkladStav změna JeNeaktivni - A [01]\n"
+                  "SkladStavUmist změna JeNeaktivni - A [01]"_s);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        card.checkInactive();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    });
+    EXPECT_EQ(inactiveRows(u"A"_s), 3);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
