@@ -16,7 +16,9 @@
 #include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
+#include "stock/cardtabs/FirstReceipt.h"
 #include "stock/cardtabs/InactiveCascade.h"
+#include "stock/cardtabs/NameCleaning.h"
 #include "stock/cardtabs/MaterialCopy.h"
 #include "core/data/Abort.h"
 #include "stock/cardtabs/OrderedQuantity.h"
@@ -589,6 +591,18 @@ void TfrmCisMat::buildPurchaseTabs()
     m_list->popupMenu()->addAction(inactive);
     connect(inactive, &QAction::triggered, this, &TfrmCisMat::checkInactive);
 
+    for (const auto &[name, caption, run] :
+         {std::tuple{u"OdstranitWhiteSpaces1"_s, tr("Odstranit 'WhiteSpaces' z Názvu materiálu"),
+                     &TfrmCisMat::cleanNames},
+          std::tuple{u"Naplnnprvnhopjmu1"_s, tr("Naplnění prvního příjmu"),
+                     &TfrmCisMat::fillFirstReceipts}}) {
+        auto *procedure = new QAction(caption, m_list);
+        procedure->setObjectName(name);
+        procedure->setVisible(isAdministrator());
+        m_list->popupMenu()->addAction(procedure);
+        connect(procedure, &QAction::triggered, this, run);
+    }
+
     auto *ordered = new QAction(tr("Naplnění objed.množství"), m_list);
     ordered->setObjectName(u"Naplnniobjedmnostv1"_s);
     ordered->setEnabled(isAdministrator());
@@ -664,6 +678,25 @@ void TfrmCisMat::checkInactive()
     });
 }
 
+void TfrmCisMat::cleanNames()
+{
+    runBulk(
+        u"frmCisMat.OdstranitWhiteSpaces"_s, {},
+        [this](const BulkProgress &) {
+            const int cleaned = cardtabs::NameCleaning(context().connection).run();
+            return QStringList{tr("Celkem opraveno položek : ") + QString::number(cleaned)};
+        },
+        true);
+}
+
+void TfrmCisMat::fillFirstReceipts()
+{
+    runBulk(u"frmCisMat.NaplneniPrvnihoPrijmu"_s, u"OK"_s, [this](const BulkProgress &) {
+        cardtabs::FirstReceipt(context().connection).run();
+        return QStringList();
+    });
+}
+
 void TfrmCisMat::followInactiveFlag()
 {
     core::data::TableDataset &catalogue = catalogueOf(context());
@@ -700,7 +733,8 @@ void TfrmCisMat::rechainStamps(bool lastLinesOnly)
 }
 
 void TfrmCisMat::runBulk(const QString &action, const QString &allRight,
-                         const std::function<QStringList(const BulkProgress &)> &job)
+                         const std::function<QStringList(const BulkProgress &)> &job,
+                         bool findingsAsMessage)
 {
     if (!isAdministrator() || !m_shell.gates.ServisniProcedura(action))
         return;
@@ -728,7 +762,7 @@ void TfrmCisMat::runBulk(const QString &action, const QString &allRight,
                 shown->refresh();
     });
     core::log::VypisLog *listing = ui::forms::dataModules(context()).context().listing;
-    if (log.isEmpty() || !listing) {
+    if (log.isEmpty() || !listing || findingsAsMessage) {
         context().prompt.message(log.isEmpty() ? allRight : log.join(u'\n'));
         return;
     }

@@ -86,6 +86,10 @@ public Q_SLOTS:
     // "Kontrola "JeNeaktivni"" (administrators only): the rows of inactive
     // materials made inactive too.
     void checkInactive();
+    // "Odstranit 'WhiteSpaces' z Názvu materiálu" and "Naplnění prvního
+    // příjmu" (administrators only).
+    void cleanNames();
+    void fillFirstReceipts();
     // "Přepočet StavPred - StavPo" of the document lines' popup
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.
@@ -108,9 +112,10 @@ private:
     using BulkProgress = std::function<bool(int percent)>;
     // A service command over the catalogue: the service question, the job
     // with the progress panel, the lists read again, then the job's findings
-    // in the log window or allRight.
+    // in the log window (or as a message) or allRight.
     void runBulk(const QString &action, const QString &allRight,
-                 const std::function<QStringList(const BulkProgress &)> &job);
+                 const std::function<QStringList(const BulkProgress &)> &job,
+                 bool findingsAsMessage = false);
     // Clears the list's filter (telling the user once) when it hides one of
     // the materials.
     void listMaterials(const QStringList &codes);

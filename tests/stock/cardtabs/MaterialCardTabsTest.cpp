@@ -378,6 +378,24 @@ TEST_P(MaterialCardTabsTest, MakingAMaterialInactiveCarriesTheFlagToItsRowsAfter
     EXPECT_EQ(inactiveRows(u"A"_s), 3);
 }
 
+TEST_P(MaterialCardTabsTest, TheNameCleaningRunsFromTheListAndCountsTheNames)
+{
+    db().exec(u"UPDATE MatCis SET NazevMat = ? WHERE KodMat = 'A'"_s, {u" Díl\r\nA "_s});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        QAction *clean = nullptr;
+        for (QAction *item : card.list()->popupMenu()->actions())
+            if (item->objectName() == u"OdstranitWhiteSpaces1"_s)
+                clean = item;
+        ASSERT_TRUE(clean && clean->isVisible());
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        clean->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Celkem opraveno položek : 1"_s);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'A'"_s).toString(),
+              u"DílA"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
 
 } // namespace
