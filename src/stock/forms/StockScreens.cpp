@@ -10,6 +10,7 @@
 #include "stock/forms/StornoForm.h"
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "stock/cardtabs/forms/TfrmEvidVyuzSklad.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmCisSklad.h"
 #include "stock/forms/TfrmCisSkupMat.h"
@@ -808,6 +809,13 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context, &shell](const core::ScreenCall &call) {
                      return new TfrmEvidPolozek(
                          context, shell, call.fromMenu ? QString() : call.argument, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidVyuzSklad"_s,
+                 core::ScreenKind::Dialog,
+                 u"Evidencevyuitskladovchpoloek1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmEvidVyuzSklad(context, shell.screens, call.owner);
                  },
                  {}});
     screens.add({u"TfrmEvidZadanky"_s,
