@@ -44,6 +44,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QAction>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QColor>
@@ -487,6 +488,16 @@ void TfrmCisMat::buildCard(QWidget *page)
     m_stores->setColumns(storeColumns, "stock::TfrmCisMat");
     m_stores->setReadOnly(true);
     inside->addWidget(m_stores, 1);
+    auto *removeRow = new QAction(tr("Delete"), m_stores);
+    removeRow->setObjectName(u"Delete1"_s);
+    m_stores->popupMenu()->addAction(removeRow);
+    connect(removeRow, &QAction::triggered, this, &TfrmCisMat::deleteStoreRow);
+    // Offered for a row without stock only.
+    connect(m_stores->popupMenu(), &QMenu::aboutToShow, removeRow, [&stock, removeRow] {
+        core::data::TableDataset &rows = stock.fftSkladStav;
+        removeRow->setVisible(rows.isActive() && !rows.isEmpty()
+                              && rows[u"Mnozstvi"_s].asFloat() <= 0);
+    });
     m_movements = new ui::forms::DatasetGrid(stock.nxSklDokRsklad, context().prompt, group);
     m_movements->setObjectName(u"SMDBGrid3"_s);
     m_movements->setColumns(movementColumns, "stock::TfrmCisMat");
@@ -695,6 +706,20 @@ void TfrmCisMat::fillFirstReceipts()
         cardtabs::FirstReceipt(context().connection).run();
         return QStringList();
     });
+}
+
+void TfrmCisMat::deleteStoreRow()
+{
+    core::data::TableDataset &rows =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>().fftSkladStav;
+    if (!mayEditCatalogue() || !rows.isActive() || rows.isEmpty()
+        || rows[u"Mnozstvi"_s].asFloat() != 0)
+        return;
+    if (context().prompt.ask(tr("Chcete opravdu vymazat?"), core::Prompt::Buttons::YesNo,
+                             core::Prompt::Icon::Question)
+        != core::Prompt::Answer::Yes)
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] { rows.remove(); });
 }
 
 void TfrmCisMat::followInactiveFlag()

@@ -90,6 +90,9 @@ public Q_SLOTS:
     // příjmu" (administrators only).
     void cleanNames();
     void fillFirstReceipts();
+    // "Delete" of the store rows' popup: an empty store row of the material
+    // removed after the question.
+    void deleteStoreRow();
     // "Přepočet StavPred - StavPo" of the document lines' popup
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.

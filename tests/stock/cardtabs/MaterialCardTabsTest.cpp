@@ -5,6 +5,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "shell/forms/TfrmMain.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
@@ -394,6 +395,29 @@ TEST_P(MaterialCardTabsTest, TheNameCleaningRunsFromTheListAndCountsTheNames)
     });
     EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'A'"_s).toString(),
               u"DílA"_s);
+}
+
+TEST_P(MaterialCardTabsTest, OnlyAnEmptyStoreRowIsDeletedAfterTheQuestion)
+{
+    for (const auto &[store, quantity] : {std::pair{u"01"_s, 0.0}, std::pair{u"02"_s, -1.0}}) {
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
+        insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, store, quantity, 10));
+    }
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSkladStav;
+        ASSERT_TRUE(rows.locate(u"CisSklad"_s, {u"02"_s}));
+        card.deleteStoreRow();
+        ASSERT_TRUE(rows.locate(u"CisSklad"_s, {u"01"_s}));
+        prompt.queueAnswer(Prompt::Answer::No);
+        card.deleteStoreRow();
+        EXPECT_EQ(count(u"SkladStav"_s), 2) << "No keeps the row";
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        card.deleteStoreRow();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT CisSklad FROM SkladStav"_s).toString(), u"02"_s)
+        << "a negative stock is not deleted";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
