@@ -24,6 +24,7 @@
 #include "stock/cardtabs/OrderedQuantity.h"
 #include "stock/cardtabs/StockStampChain.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
 #include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
@@ -492,6 +493,10 @@ void TfrmCisMat::buildCard(QWidget *page)
     removeRow->setObjectName(u"Delete1"_s);
     m_stores->popupMenu()->addAction(removeRow);
     connect(removeRow, &QAction::triggered, this, &TfrmCisMat::deleteStoreRow);
+    auto *locations = new QAction(tr("Lokace"), m_stores);
+    locations->setObjectName(u"Lokace1"_s);
+    m_stores->popupMenu()->addAction(locations);
+    connect(locations, &QAction::triggered, this, &TfrmCisMat::showLocations);
     // Offered for a row without stock only.
     connect(m_stores->popupMenu(), &QMenu::aboutToShow, removeRow, [&stock, removeRow] {
         core::data::TableDataset &rows = stock.fftSkladStav;
@@ -720,6 +725,36 @@ void TfrmCisMat::deleteStoreRow()
         != core::Prompt::Answer::Yes)
         return;
     core::data::runShowingErrors(&context().prompt, [&] { rows.remove(); });
+}
+
+void TfrmCisMat::showLocations()
+{
+    auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
+    core::data::TableDataset &rows = stock.fftSkladStav;
+    if (!rows.isActive() || rows.isEmpty())
+        return;
+    const auto quoted = [](const QString &text) -> QString {
+        return u"'"_s + QString(text).replace(u"'"_s, u"''"_s) + u"'"_s;
+    };
+    const QString store = rows[u"CisSklad"_s].asString();
+    core::data::TableDataset &levels = stock.nxSkladStavUmistAll;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const auto unfilter = qScopeGuard([&levels] { levels.setFiltered(false); });
+        levels.isActive() ? levels.refresh() : levels.open();
+        levels.setFiltered(false);
+        levels.setFilterText(u"([CisSklad] = "_s + quoted(store) + u") AND ([KodMat] = "_s
+                             + quoted(rows[u"KodMat"_s].asString())
+                             + u") AND (JeNeaktivni=False)"_s);
+        levels.setFiltered(true);
+        const bool known = !context()
+                                .connection
+                                .scalar(u"SELECT 1 FROM CisSklad WHERE "_s
+                                            + core::schema::keyEquals(u"CisSklad"_s, u"byCislo"_s),
+                                        {store})
+                                .isNull();
+        if (!levels.isEmpty() && known)
+            m_screens.open(u"TfrmStavNaSkladechLokace"_s);
+    });
 }
 
 void TfrmCisMat::followInactiveFlag()

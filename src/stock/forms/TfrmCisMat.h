@@ -93,6 +93,8 @@ public Q_SLOTS:
     // "Delete" of the store rows' popup: an empty store row of the material
     // removed after the question.
     void deleteStoreRow();
+    // "Lokace": the stock of the current store row by location.
+    void showLocations();
     // "Přepočet StavPred - StavPo" of the document lines' popup
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.

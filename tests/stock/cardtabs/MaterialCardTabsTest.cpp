@@ -420,6 +420,30 @@ TEST_P(MaterialCardTabsTest, OnlyAnEmptyStoreRowIsDeletedAfterTheQuestion)
         << "a negative stock is not deleted";
 }
 
+TEST_P(MaterialCardTabsTest, LocationsShowTheStoreRowsStockByLocation)
+{
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, u"01"_s, 3, 10));
+    for (const QString &place : {u"R1"_s, u"R2"_s})
+        insertRow(u"SkladStavUmist"_s,
+                  {{u"KodMat"_s, u"A"_s},
+                   {u"CisSklad"_s, u"01"_s},
+                   {u"Umisteni"_s, place},
+                   {u"Mnozstvi"_s, 1.5}});
+    insertRow(u"SkladStavUmist"_s,
+              {{u"KodMat"_s, u"B"_s}, {u"CisSklad"_s, u"01"_s}, {u"Umisteni"_s, u"R1"_s}});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        core::data::TableDataset &levels = module<core::modules::TDMsklad>().nxSkladStavUmistAll;
+        int listed = -1;
+        whenModalShows([&](QWidget &) { listed = levels.recordCount(); });
+        card.showLocations();
+        EXPECT_EQ(listed, 2);
+        EXPECT_FALSE(levels.isFiltered()) << "the filter goes when the list closes";
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTabsTest);
 
 } // namespace
