@@ -163,6 +163,8 @@ const Entry entries[] = {
     {u"Vechny3", u"Evidencedoklad1", QT_TRANSLATE_NOOP("TfrmMain", "Všechny")},
     {u"Evidencepohybuskladovchpoloek1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Evidence pohybu skladových položek")},
+    {u"Evidencevyuitskladovchpoloek1", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Evidence využití skladových položek")},
     {u"Evidencedanky1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Žádanky")},
     {u"Potvrzovnvdejenadankch1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Potvrzování výdeje na žádankách")},

@@ -210,6 +210,28 @@ void registerOrderScreens(shell::Shell &shell, core::AppContext &context)
                      (*instance)->startFromFailureReport(report);
                      return true;
                  }});
+    // A new order another screen fills (the material card's supplier panel):
+    // the series chosen as from the menu and the register shown on it; refused
+    // where the user may not issue in that series. The caller appends the
+    // order to TDMobj.fftObjH.
+    screens.add({u"TfrmObjednavkyNova"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&context, &screens, values, instance](const QString &) {
+                     if (!chooseSeries(context, screens, *values, true) || !screens.open(orderForm)
+                         || !*instance)
+                         return false;
+                     if (ui::forms::dataModules(context)
+                             .get<core::modules::TDMobj>()
+                             .fftObjH.isReadOnly()) {
+                         context.prompt.warning(QCoreApplication::translate(
+                             "TfrmObjednavky", "Nemáte právo vystavovat v dané řadě objednávek!!"));
+                         return false;
+                     }
+                     (*instance)->seriesTaken();
+                     return true;
+                 }});
     screens.add({seriesChoice,
                  core::ScreenKind::Dialog,
                  {},

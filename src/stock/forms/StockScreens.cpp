@@ -10,6 +10,7 @@
 #include "stock/forms/StornoForm.h"
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "stock/cardtabs/forms/TfrmEvidVyuzSklad.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmCisSklad.h"
 #include "stock/forms/TfrmCisSkupMat.h"
@@ -576,7 +577,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::Picker,
                  u"CisMat1"_s,
                  [&context, &shell, services](const core::ScreenCall &call) {
-                     auto *card = new TfrmCisMat(context, shell.screens, call.fromMenu,
+                     auto *card = new TfrmCisMat(context, shell, call.fromMenu,
                                                  userReadOnly(services), call.owner);
                      card->standOn(call.argument);
                      return card;
@@ -808,6 +809,13 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context, &shell](const core::ScreenCall &call) {
                      return new TfrmEvidPolozek(
                          context, shell, call.fromMenu ? QString() : call.argument, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidVyuzSklad"_s,
+                 core::ScreenKind::Dialog,
+                 u"Evidencevyuitskladovchpoloek1"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmEvidVyuzSklad(context, shell.screens, call.owner);
                  },
                  {}});
     screens.add({u"TfrmEvidZadanky"_s,

@@ -13,6 +13,22 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
 #include "core/app/ScreenRegistry.h"
+#include "core/log/VypisLog.h"
+#include "core/services/forms/WaitCursor.h"
+#include "shell/Shell.h"
+#include "stock/cardtabs/FirstReceipt.h"
+#include "stock/cardtabs/InactiveCascade.h"
+#include "stock/cardtabs/NameCleaning.h"
+#include "stock/cardtabs/MaterialCopy.h"
+#include "core/data/Abort.h"
+#include "stock/cardtabs/OrderedQuantity.h"
+#include "stock/cardtabs/StockStampChain.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "core/schema/tables/IndexKeys.h"
+#include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
+#include "stock/cardtabs/forms/MaterialHistoryTab.h"
+#include "stock/cardtabs/forms/MaterialMachinesTab.h"
+#include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/TfrmCisSklUmist.h"
@@ -20,6 +36,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
 #include "machines/forms/MachinePhotoTab.h"
@@ -27,6 +44,10 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QAction>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QColor>
 #include <QFont>
 #include <QMimeData>
@@ -136,6 +157,14 @@ const std::vector<ui::kit::ListColumn> listColumns = {
     {u"JeNeaktivni"_s, QT_TRANSLATE_NOOP("stock::TfrmCisMat", "neaktivní? (nezobrazovat)"), 0},
 };
 
+// The installation code (Param.AdrKod) of the installation whose stamp repair
+// aligns only the last lines.
+const QString lastLineInstallationSetting =
+    QStringLiteral("MaterialCard/LastLineAlignmentInstallation");
+// Whether the stamp re-chain also lists the stores whose stock differs from
+// their last line.
+const QString stampDifferencesSetting = QStringLiteral("MaterialCard/LogStampDifferences");
+
 // The catalogue's condition under every filter: inactive materials stay hidden.
 const QString activeOnly = u"JeNeaktivni=false"_s;
 
@@ -169,6 +198,14 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
         ui::kit::RegisterTab{.name = TfrmCisMat::listTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Seznam"),
                              .resets = true},
+        ui::kit::RegisterTab{.name = TfrmCisMat::ordersTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Objednávky")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::enquiriesTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Poptávky")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::machinesTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Stroje")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::historyTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Uzáv.soubory")},
         ui::kit::RegisterTab{.name = TfrmCisMat::photoTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Foto")},
     };
@@ -194,10 +231,11 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 
 } // namespace
 
-TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &screens,
-                       bool fromMenu, bool userReadOnly, QWidget *owner)
+TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu,
+                       bool userReadOnly, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
-    , m_screens(screens)
+    , m_shell(shell)
+    , m_screens(shell.screens)
     , m_fromMenu(fromMenu)
     , m_rights({&catalogueOf(context),
                 &ui::forms::dataModules(context).get<core::modules::TDMobj>().fftMatDod,
@@ -211,6 +249,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &sc
     setWindowTitle(tr("Číselník materiálu"));
     setMinimumSize(800, 560);
     core::data::TableDataset &catalogue = catalogueOf(context);
+    const bool editable = !userReadOnly && mayEditCatalogue();
     core::data::runShowingErrors(&context.prompt, [&] {
         m_rights.apply(userReadOnly, mayEditCatalogue());
         if (!catalogue.isActive())
@@ -221,6 +260,10 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &sc
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, navigator);
     buildCard(page(cardTab));
     buildList();
+    buildPurchaseTabs();
+    buildMachinesTab(editable);
+    buildHistoryTab();
+    followInactiveFlag();
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
@@ -446,6 +489,20 @@ void TfrmCisMat::buildCard(QWidget *page)
     m_stores->setColumns(storeColumns, "stock::TfrmCisMat");
     m_stores->setReadOnly(true);
     inside->addWidget(m_stores, 1);
+    auto *removeRow = new QAction(tr("Delete"), m_stores);
+    removeRow->setObjectName(u"Delete1"_s);
+    m_stores->popupMenu()->addAction(removeRow);
+    connect(removeRow, &QAction::triggered, this, &TfrmCisMat::deleteStoreRow);
+    auto *locations = new QAction(tr("Lokace"), m_stores);
+    locations->setObjectName(u"Lokace1"_s);
+    m_stores->popupMenu()->addAction(locations);
+    connect(locations, &QAction::triggered, this, &TfrmCisMat::showLocations);
+    // Offered for a row without stock only.
+    connect(m_stores->popupMenu(), &QMenu::aboutToShow, removeRow, [&stock, removeRow] {
+        core::data::TableDataset &rows = stock.fftSkladStav;
+        removeRow->setVisible(rows.isActive() && !rows.isEmpty()
+                              && rows[u"Mnozstvi"_s].asFloat() <= 0);
+    });
     m_movements = new ui::forms::DatasetGrid(stock.nxSklDokRsklad, context().prompt, group);
     m_movements->setObjectName(u"SMDBGrid3"_s);
     m_movements->setColumns(movementColumns, "stock::TfrmCisMat");
@@ -465,6 +522,23 @@ void TfrmCisMat::buildCard(QWidget *page)
     });
     connect(m_movements, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmCisMat::showDocument);
+    // The stamp repairs: administrators only; the installation that aligns
+    // only the last lines sees that command alone.
+    const bool lastLines = core::modules::tdm2::installationRule(
+        ui::forms::dataModules(context()).get<core::modules::TDM>(), lastLineInstallationSetting);
+    for (const auto &[name, caption, variant] :
+         {std::tuple{u"PepoetStavPredStavPo1"_s, tr("Přepočet StavPred - StavPo"), false},
+          std::tuple{u"PepoetStavPredStavPoDrusel"_s, tr("Přepočet StavPred - StavPo (DRUSEL)"),
+                     true}}) {
+        if (variant != lastLines)
+            continue;
+        auto *repair = new QAction(caption, m_movements);
+        repair->setObjectName(name);
+        repair->setEnabled(isAdministrator());
+        m_movements->popupMenu()->addAction(repair);
+        connect(repair, &QAction::triggered, this,
+                [this, lastLinesOnly = variant] { rechainStamps(lastLinesOnly); });
+    }
     inside->addWidget(m_movements, 1);
     column->addWidget(group, 1);
     if (auto *box = qobject_cast<QBoxLayout *>(page->layout()))
@@ -508,6 +582,253 @@ void TfrmCisMat::buildList()
         if (m_fromMenu)
             showTab(cardTab);
     });
+}
+
+void TfrmCisMat::buildPurchaseTabs()
+{
+    m_orders = new cardtabs::MaterialOrdersTab(
+        context(), m_screens, [this](const QStringList &codes) { listMaterials(codes); },
+        page(ordersTab));
+    page(ordersTab)->layout()->addWidget(m_orders);
+    behaviour().addTabDatasets(ordersTab, {}, {&m_orders->lines()});
+    m_enquiries = new cardtabs::MaterialEnquiriesTab(context(), m_screens, page(enquiriesTab));
+    page(enquiriesTab)->layout()->addWidget(m_enquiries);
+    behaviour().addTabDatasets(enquiriesTab, {}, {&m_enquiries->lines()});
+
+    auto *copy = new QAction(tr("Kopírovat položku do nové"), m_list);
+    copy->setObjectName(u"Koprovatpoloku1"_s);
+    copy->setEnabled(mayEditCatalogue());
+    m_list->popupMenu()->addAction(copy);
+    connect(copy, &QAction::triggered, this, &TfrmCisMat::copyMaterial);
+
+    auto *inactive = new QAction(tr("Kontrola ") + u"\"JeNeaktivni\""_s, m_list);
+    inactive->setObjectName(u"KontrolaJeNeaktivni"_s);
+    inactive->setVisible(isAdministrator());
+    m_list->popupMenu()->addAction(inactive);
+    connect(inactive, &QAction::triggered, this, &TfrmCisMat::checkInactive);
+
+    for (const auto &[name, caption, run] :
+         {std::tuple{u"OdstranitWhiteSpaces1"_s, tr("Odstranit 'WhiteSpaces' z Názvu materiálu"),
+                     &TfrmCisMat::cleanNames},
+          std::tuple{u"Naplnnprvnhopjmu1"_s, tr("Naplnění prvního příjmu"),
+                     &TfrmCisMat::fillFirstReceipts}}) {
+        auto *procedure = new QAction(caption, m_list);
+        procedure->setObjectName(name);
+        procedure->setVisible(isAdministrator());
+        m_list->popupMenu()->addAction(procedure);
+        connect(procedure, &QAction::triggered, this, run);
+    }
+
+    auto *ordered = new QAction(tr("Naplnění objed.množství"), m_list);
+    ordered->setObjectName(u"Naplnniobjedmnostv1"_s);
+    ordered->setEnabled(isAdministrator());
+    m_list->popupMenu()->addAction(ordered);
+    connect(ordered, &QAction::triggered, this, &TfrmCisMat::fillOrderedQuantity);
+}
+
+void TfrmCisMat::listMaterials(const QStringList &codes)
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::data::runShowingErrors(&context().prompt, [&] {
+        if (!filter() || filter()->userFilter().isEmpty())
+            return;
+        const core::data::Bookmark current = catalogue.bookmark();
+        bool hidden = false;
+        for (const QString &code : codes)
+            if (!catalogue.locate(u"KodMat"_s, {code})) {
+                hidden = true;
+                break;
+            }
+        catalogue.gotoBookmark(current);
+        if (!hidden)
+            return;
+        filter()->drop(isAdministrator());
+        context().prompt.message(tr("Byl zrušen nastavený filtr materálu."));
+    });
+}
+
+void TfrmCisMat::buildMachinesTab(bool editable)
+{
+    m_machines = new cardtabs::MaterialMachinesTab(context(), m_shell, editable, page(machinesTab));
+    page(machinesTab)->layout()->addWidget(m_machines);
+    behaviour().addTabDatasets(machinesTab, {}, {&m_machines->parts()});
+    connect(m_machines, &cardtabs::MaterialMachinesTab::machineShown, this, &TfrmCisMat::reject);
+}
+
+void TfrmCisMat::buildHistoryTab()
+{
+    m_history = new cardtabs::MaterialHistoryTab(context(), page(historyTab));
+    page(historyTab)->layout()->addWidget(m_history);
+    std::vector<core::data::Dataset *> periods;
+    for (core::data::TableDataset *states : m_history->periodStates())
+        periods.push_back(states);
+    behaviour().addTabDatasets(historyTab, {}, periods);
+}
+
+void TfrmCisMat::fillOrderedQuantity()
+{
+    runBulk(u"frmCisMat.NaplnObjMnoz"_s, u"OK"_s, [this](const BulkProgress &progress) {
+        return cardtabs::OrderedQuantity(context().connection).run(progress).log;
+    });
+}
+
+void TfrmCisMat::copyMaterial()
+{
+    cardtabs::MaterialCopy copy(ui::forms::dataModules(context()));
+    if (!mayEditCatalogue() || !copy.mayCopy())
+        return;
+    // The copy is seen in the list.
+    if (filter() && !filter()->userFilter().isEmpty())
+        filter()->drop(isAdministrator());
+    QString code;
+    if (!core::data::runShowingErrors(&context().prompt, [&] { code = copy.copy(); })
+        || code.isEmpty())
+        return;
+    context().prompt.message(tr("OK!"));
+}
+
+void TfrmCisMat::checkInactive()
+{
+    runBulk(u"frmCisMat.KontrolaJeNeaktivni"_s, u"OK"_s, [this](const BulkProgress &) {
+        return cardtabs::InactiveCascade(context().connection).checkAll();
+    });
+}
+
+void TfrmCisMat::cleanNames()
+{
+    runBulk(
+        u"frmCisMat.OdstranitWhiteSpaces"_s, {},
+        [this](const BulkProgress &) {
+            const int cleaned = cardtabs::NameCleaning(context().connection).run();
+            return QStringList{tr("Celkem opraveno položek : ") + QString::number(cleaned)};
+        },
+        true);
+}
+
+void TfrmCisMat::fillFirstReceipts()
+{
+    runBulk(u"frmCisMat.NaplneniPrvnihoPrijmu"_s, u"OK"_s, [this](const BulkProgress &) {
+        cardtabs::FirstReceipt(context().connection).run();
+        return QStringList();
+    });
+}
+
+void TfrmCisMat::deleteStoreRow()
+{
+    core::data::TableDataset &rows =
+        ui::forms::dataModules(context()).get<core::modules::TDMsklad>().fftSkladStav;
+    if (!mayEditCatalogue() || !rows.isActive() || rows.isEmpty()
+        || rows[u"Mnozstvi"_s].asFloat() != 0)
+        return;
+    if (context().prompt.ask(tr("Chcete opravdu vymazat?"), core::Prompt::Buttons::YesNo,
+                             core::Prompt::Icon::Question)
+        != core::Prompt::Answer::Yes)
+        return;
+    core::data::runShowingErrors(&context().prompt, [&] { rows.remove(); });
+}
+
+void TfrmCisMat::showLocations()
+{
+    auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
+    core::data::TableDataset &rows = stock.fftSkladStav;
+    if (!rows.isActive() || rows.isEmpty())
+        return;
+    const auto quoted = [](const QString &text) -> QString {
+        return u"'"_s + QString(text).replace(u"'"_s, u"''"_s) + u"'"_s;
+    };
+    const QString store = rows[u"CisSklad"_s].asString();
+    core::data::TableDataset &levels = stock.nxSkladStavUmistAll;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const auto unfilter = qScopeGuard([&levels] { levels.setFiltered(false); });
+        levels.isActive() ? levels.refresh() : levels.open();
+        levels.setFiltered(false);
+        levels.setFilterText(u"([CisSklad] = "_s + quoted(store) + u") AND ([KodMat] = "_s
+                             + quoted(rows[u"KodMat"_s].asString())
+                             + u") AND (JeNeaktivni=False)"_s);
+        levels.setFiltered(true);
+        const bool known = !context()
+                                .connection
+                                .scalar(u"SELECT 1 FROM CisSklad WHERE "_s
+                                            + core::schema::keyEquals(u"CisSklad"_s, u"byCislo"_s),
+                                        {store})
+                                .isNull();
+        if (!levels.isEmpty() && known)
+            m_screens.open(u"TfrmStavNaSkladechLokace"_s);
+    });
+}
+
+void TfrmCisMat::followInactiveFlag()
+{
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    core::data::Field &flag = catalogue[u"JeNeaktivni"_s];
+    m_inactiveRules.push_back(
+        flag.onValidate.attach([this](core::data::Field &field, const QVariant &value) {
+            if (value.toBool() && !field.asBool()
+                && context().prompt.ask(tr("Chcete opravdu provést?"), core::Prompt::Buttons::YesNo,
+                                        core::Prompt::Icon::Question)
+                    != core::Prompt::Answer::Yes)
+                throw core::data::Abort();
+        }));
+    // Inside the material's post: the rules have opened its save scope.
+    m_inactiveRules.push_back(catalogue.events.beforePost.attach([this](core::data::Dataset &row) {
+        const core::data::Field &flag = row[u"JeNeaktivni"_s];
+        if (row.state() == core::data::Dataset::State::Edit
+            && flag.asBool() != flag.oldValue().toBool())
+            cardtabs::InactiveCascade(context().connection)
+                .carry(row[u"KodMat"_s].asString(), flag.asBool());
+    }));
+}
+
+void TfrmCisMat::rechainStamps(bool lastLinesOnly)
+{
+    using Chain = cardtabs::StockStampChain;
+    const Chain::Variant variant =
+        lastLinesOnly ? Chain::Variant::LastLineAlignment : Chain::Variant::Rechain;
+    const bool logDifferences = context().registry.value(stampDifferencesSetting).toBool();
+    runBulk(lastLinesOnly ? u"frmCisMat.PrepocetStavPredStavPoDrusel"_s
+                          : u"frmCisMat.PrepocetStavPredStavPo"_s,
+            tr("V pořádku."), [&](const BulkProgress &progress) {
+                return Chain(context().connection).run(variant, logDifferences, progress).log;
+            });
+}
+
+void TfrmCisMat::runBulk(const QString &action, const QString &allRight,
+                         const std::function<QStringList(const BulkProgress &)> &job,
+                         bool findingsAsMessage)
+{
+    if (!isAdministrator() || !m_shell.gates.ServisniProcedura(action))
+        return;
+    core::data::TableDataset &catalogue = catalogueOf(context());
+    QStringList log;
+    bool done = false;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        catalogue.checkBrowseMode();
+        core::services::WaitCursor wait;
+        m_shell.progress.setPosition(0);
+        m_shell.progress.ProgressPanelShow();
+        const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
+        log = job([this](int percent) {
+            m_shell.progress.setPosition(percent);
+            return true;
+        });
+        done = true;
+    });
+    if (!done)
+        return;
+    auto &stock = ui::forms::dataModules(context()).get<core::modules::TDMsklad>();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        for (core::data::TableDataset *shown : {&catalogue, &stock.nxSklDokRsklad})
+            if (shown->isActive())
+                shown->refresh();
+    });
+    core::log::VypisLog *listing = ui::forms::dataModules(context()).context().listing;
+    if (log.isEmpty() || !listing || findingsAsMessage) {
+        context().prompt.message(log.isEmpty() ? allRight : log.join(u'\n'));
+        return;
+    }
+    for (const QString &line : log)
+        listing->append(line);
+    listing->showModal();
 }
 
 } // namespace stock

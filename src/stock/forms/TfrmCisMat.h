@@ -1,12 +1,24 @@
 #pragma once
 
 #include "stock/catalogue/MaterialCodes.h"
+#include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
 #include "ui/forms/RegisterWindow.h"
+
+#include <functional>
 
 namespace core {
 class ScreenRegistry;
 }
+namespace shell {
+class Shell;
+}
+namespace stock::cardtabs {
+class MaterialEnquiriesTab;
+class MaterialHistoryTab;
+class MaterialMachinesTab;
+class MaterialOrdersTab;
+} // namespace stock::cardtabs
 namespace machines {
 class MachinePhotoTab;
 }
@@ -32,10 +44,14 @@ public:
     static inline const QString cardTab = QStringLiteral("TabSheet1");
     static inline const QString listTab = QStringLiteral("TabSheet2");
     static inline const QString photoTab = QStringLiteral("TabSheet6");
+    static inline const QString ordersTab = QStringLiteral("TabSheet3");
+    static inline const QString enquiriesTab = QStringLiteral("TabSheet4");
+    static inline const QString machinesTab = QStringLiteral("TabSheet5");
+    static inline const QString historyTab = QStringLiteral("TabSheet7");
 
     // userReadOnly: the user's account is read-only.
-    TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &screens, bool fromMenu,
-               bool userReadOnly, QWidget *owner = nullptr);
+    TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu, bool userReadOnly,
+               QWidget *owner = nullptr);
     ~TfrmCisMat() override;
 
     ui::forms::DatasetGrid *list() const { return m_list; }
@@ -56,6 +72,33 @@ public Q_SLOTS:
     void chooseGroup();
     void chooseLocation();
     machines::MachinePhotoTab *photo() const { return m_photo; }
+    cardtabs::MaterialOrdersTab *orders() const { return m_orders; }
+    cardtabs::MaterialEnquiriesTab *enquiries() const { return m_enquiries; }
+    cardtabs::MaterialMachinesTab *machines() const { return m_machines; }
+    cardtabs::MaterialHistoryTab *history() const { return m_history; }
+    // "Naplnění objed.množství" of the list's popup (administrators only):
+    // after the service question, the ordered quantities of every material
+    // in one run; the changes go to the log window.
+    void fillOrderedQuantity();
+    // "Kopírovat položku do nové" of the list's popup: the current material
+    // copied into a new one of its numbered group, the card on the copy.
+    void copyMaterial();
+    // "Kontrola "JeNeaktivni"" (administrators only): the rows of inactive
+    // materials made inactive too.
+    void checkInactive();
+    // "Odstranit 'WhiteSpaces' z Názvu materiálu" and "Naplnění prvního
+    // příjmu" (administrators only).
+    void cleanNames();
+    void fillFirstReceipts();
+    // "Delete" of the store rows' popup: an empty store row of the material
+    // removed after the question.
+    void deleteStoreRow();
+    // "Lokace": the stock of the current store row by location.
+    void showLocations();
+    // "Přepočet StavPred - StavPo" of the document lines' popup
+    // (administrators only): the stamps of every material re-chained, or, in
+    // the installation set for it, only each store's last line aligned.
+    void rechainStamps(bool lastLinesOnly);
     // Files dropped on the card: on "Foto" the first becomes the photo;
     // other tabs take none.
     void filesDropped(const QStringList &paths);
@@ -70,11 +113,28 @@ protected:
 private:
     void buildCard(QWidget *page);
     void buildList();
+    void buildPurchaseTabs();
+    using BulkProgress = std::function<bool(int percent)>;
+    // A service command over the catalogue: the service question, the job
+    // with the progress panel, the lists read again, then the job's findings
+    // in the log window (or as a message) or allRight.
+    void runBulk(const QString &action, const QString &allRight,
+                 const std::function<QStringList(const BulkProgress &)> &job,
+                 bool findingsAsMessage = false);
+    // Clears the list's filter (telling the user once) when it hides one of
+    // the materials.
+    void listMaterials(const QStringList &codes);
+    void buildMachinesTab(bool editable);
+    void buildHistoryTab();
+    // "neaktivní?": making a material inactive asks first; the flag reaches
+    // its machine-part, store and location rows in the material's own post.
+    void followInactiveFlag();
     // The opener's request of a picker: ticks and the tab shown first.
     void takeRequest();
     void setPicked(const QString &field, const QVariant &value, bool post);
     bool mayEditCatalogue() const;
 
+    shell::Shell &m_shell;
     const core::ScreenRegistry &m_screens;
     bool m_fromMenu;
     catalogue::MaterialTableRights m_rights;
@@ -85,6 +145,11 @@ private:
     ui::forms::DatasetGrid *m_stores = nullptr;
     ui::forms::DatasetGrid *m_movements = nullptr;
     machines::MachinePhotoTab *m_photo = nullptr;
+    cardtabs::MaterialOrdersTab *m_orders = nullptr;
+    cardtabs::MaterialEnquiriesTab *m_enquiries = nullptr;
+    cardtabs::MaterialMachinesTab *m_machines = nullptr;
+    cardtabs::MaterialHistoryTab *m_history = nullptr;
+    std::vector<core::data::Subscription> m_inactiveRules;
 };
 
 } // namespace stock

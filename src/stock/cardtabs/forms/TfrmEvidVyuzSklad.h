@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace core {
+struct AppContext;
+class ScreenRegistry;
+} // namespace core
+namespace ui::forms {
+class DatasetGrid;
+}
+
+namespace stock {
+
+namespace cardtabs {
+class UsageCategories;
+}
+
+// "Evidence využití skladových položek": "Soupis" lists every material with
+// its last two issues in the range and the days between them, "Hodnota
+// skladu" the usage categories with their counts and stock values; a
+// category's double click shows its materials on the material card.
+class TfrmEvidVyuzSklad : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmEvidVyuzSklad(core::AppContext &context, const core::ScreenRegistry &screens,
+                      QWidget *owner = nullptr);
+    ~TfrmEvidVyuzSklad() override;
+
+    cardtabs::UsageCategories &usage() const { return *m_usage; }
+    QLineEdit *from() const { return m_from; }
+    QLineEdit *to() const { return m_to; }
+
+    // "NAČÍST", "PŘEPOČET", the range's "OK", a category's materials.
+    void load();
+    void recompute();
+    void applyRange();
+    void showCategoryMaterials();
+
+private:
+    // The range's dates; false (told) when one is not a date.
+    bool range(std::optional<QDate> &from, std::optional<QDate> &to);
+
+    core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
+    std::unique_ptr<cardtabs::UsageCategories> m_usage;
+    QLineEdit *m_from = nullptr;
+    QLineEdit *m_to = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QPushButton *m_load = nullptr;
+    QPushButton *m_recompute = nullptr;
+    ui::forms::DatasetGrid *m_list = nullptr;
+    ui::forms::DatasetGrid *m_categories = nullptr;
+    bool m_recomputed = false;
+};
+
+} // namespace stock

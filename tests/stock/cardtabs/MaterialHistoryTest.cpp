@@ -1,0 +1,174 @@
+#include "../StockRows.h"
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/services/Money.h"
+#include "stock/cardtabs/MaterialHistory.h"
+#include "stock/cardtabs/forms/MaterialHistoryTab.h"
+#include "stock/forms/TfrmCisMat.h"
+
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace {
+
+qint64 units(double value)
+{
+    return Money::fromDouble(value).toSqlValue().toLongLong();
+}
+
+// Material "A" (12 in store "01") with its history, seen on the card's tab.
+class MaterialHistoryTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"MatCis"_s, stocktest::materialRow(u"A"_s, u"Díl A"_s, 12, 10));
+        insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, u"01"_s, 12, 10));
+    }
+
+    void param(bool fifo, bool closing)
+    {
+        db().exec(u"DELETE FROM Param"_s);
+        insertRow(u"Param"_s, {{u"JeFIFO"_s, fifo}, {u"JeUzaverka"_s, closing}});
+    }
+
+    // Runs check on the history tab of the card opened from the menu, on a page.
+    void onPage(int page, std::function<void(stock::cardtabs::MaterialHistory &)> check)
+    {
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(stock::TfrmCisMat::historyTab);
+            card.history()->pages()->setCurrentIndex(page);
+            check(card.history()->history());
+        });
+    }
+};
+
+TEST_P(MaterialHistoryTest, PeriodStatesCloseTheirQuantityAndValue)
+{
+    // Closing 10 + 5 - 0 - 15 + 0 = 0: its value is 0 whatever the money says.
+    insertRow(u"SkladSmStavUco"_s,
+              {{u"UcO"_s, u"202401"_s},
+               {u"KodMat"_s, u"A"_s},
+               {u"PocStav"_s, 10.0},
+               {u"PocStavKc"_s, units(100)},
+               {u"Prijem"_s, 5.0},
+               {u"PrijemKc"_s, units(55)},
+               {u"Vydej"_s, 15.0},
+               {u"PrumCena"_s, units(10)},
+               {u"VydejKcFIFO"_s, units(150)}});
+    insertRow(u"SkladSmStavUco"_s,
+              {{u"UcO"_s, u"202402"_s},
+               {u"KodMat"_s, u"A"_s},
+               {u"PocStav"_s, 0.0},
+               {u"Prijem"_s, 4.0},
+               {u"PrijemKc"_s, units(44)},
+               {u"Vydej"_s, 1.0},
+               {u"PrumCena"_s, units(11)},
+               {u"VydejKcFIFO"_s, units(10)}});
+    insertRow(u"SkladStavUco"_s,
+              {{u"UcO"_s, u"202402"_s},
+               {u"KodMat"_s, u"A"_s},
+               {u"CisSklad"_s, u"01"_s},
+               {u"PocStav"_s, 2.0},
+               {u"PocStavKc"_s, units(20)},
+               {u"PrevodPrij"_s, 1.0},
+               {u"PrevodPrijKcFIFO"_s, units(12)},
+               {u"Vydej"_s, 1.0},
+               {u"VydejKcFIFO"_s, units(9)},
+               {u"PrumCena"_s, units(10.5)}});
+    struct Case
+    {
+        bool fifo, closing;
+        double februaryValue, storeValue;
+    };
+    for (const Case &c : {Case{false, false, 33, 21}, Case{true, true, 34, 23}}) {
+        SCOPED_TRACE(c.fifo ? "FIFO, closing" : "average prices");
+        param(c.fifo, c.closing);
+        onPage(0, [&](stock::cardtabs::MaterialHistory &history) {
+            core::data::TableDataset &company = history.companyPeriods();
+            ASSERT_EQ(company.recordCount(), 2);
+            company.first();
+            EXPECT_DOUBLE_EQ(company[u"KonStavCalc"_s].asFloat(), 0);
+            EXPECT_EQ(company[u"KonStavKcCalc"_s].asMoney(), Money());
+            EXPECT_EQ(company[u"PocCenaCalc"_s].asMoney(), Money::fromWhole(10));
+            EXPECT_EQ(company[u"NazevMatCalc"_s].asString(), c.closing ? QString() : u"Díl A"_s);
+            company.next();
+            EXPECT_DOUBLE_EQ(company[u"KonStavCalc"_s].asFloat(), 3);
+            EXPECT_EQ(company[u"KonStavKcCalc"_s].asMoney(),
+                      Money::fromWhole(qint64(c.februaryValue)));
+            EXPECT_TRUE(company[u"PocCenaCalc"_s].isNull()) << "no opening price without stock";
+            core::data::TableDataset &store = history.storePeriods();
+            ASSERT_EQ(store.recordCount(), 1);
+            EXPECT_DOUBLE_EQ(store[u"KonStavCalc"_s].asFloat(), 2);
+            EXPECT_EQ(store[u"KonStavKcCalc"_s].asMoney(), Money::fromWhole(qint64(c.storeValue)));
+        });
+    }
+}
+
+TEST_P(MaterialHistoryTest, DocumentLinesShowThePresentStockAfterThemAndTheirValues)
+{
+    param(false, false);
+    for (const auto &[document, zn, quantity] :
+         {std::tuple{1, u"P"_s, 5.0}, std::tuple{2, u"V"_s, 2.0}})
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, document},
+                   {u"Zn"_s, zn},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodPol"_s, u"A"_s},
+                   {u"Prijem"_s, zn == u"P"_s ? quantity : 0.0},
+                   {u"Vydej"_s, zn == u"V"_s ? quantity : 0.0},
+                   {u"FakCena"_s, units(3)},
+                   {u"CenaMJ"_s, units(4)}});
+    onPage(3, [&](stock::cardtabs::MaterialHistory &history) {
+        core::data::TableDataset &lines = history.lines();
+        ASSERT_TRUE(lines.isActive());
+        ASSERT_EQ(lines.recordCount(), 2);
+        EXPECT_EQ(lines[u"CDokl"_s].asInt(), 2) << "stands on the last line";
+        EXPECT_DOUBLE_EQ(lines[u"StavPoCalc"_s].asFloat(), 10);
+        EXPECT_EQ(lines[u"SumaCenaMJ"_s].asMoney(), Money::fromWhole(8));
+        lines.first();
+        EXPECT_DOUBLE_EQ(lines[u"StavPoCalc"_s].asFloat(), 17);
+        EXPECT_TRUE(lines[u"SumaCenaMJ"_s].isNull()) << "a receipt has no issue value";
+        EXPECT_EQ(lines[u"SumaFakCena"_s].asMoney(), Money::fromWhole(15));
+        EXPECT_EQ(lines[u"NazevMatLookUp"_s].asString(), u"Díl A"_s);
+    });
+}
+
+TEST_P(MaterialHistoryTest, AReceiptBatchShowsWhatIsLeftOfIt)
+{
+    param(true, false);
+    for (const auto &[batch, issued] : {std::pair{1, 10.0}, std::pair{2, 4.0}})
+        insertRow(u"SklPrijPol"_s,
+                  {{u"Uco"_s, u"202402"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodMat"_s, u"A"_s},
+                   {u"PrijPC"_s, batch},
+                   {u"CenaMJ"_s, units(2.5)},
+                   {u"Prijato"_s, 10.0},
+                   {u"PrijZprev"_s, 0.0},
+                   {u"Vydano"_s, issued},
+                   {u"Prevedeno"_s, 0.0}});
+    onPage(5, [&](stock::cardtabs::MaterialHistory &history) {
+        core::data::TableDataset &batches = history.batches();
+        ASSERT_EQ(batches.recordCount(), 2);
+        batches.first();
+        EXPECT_DOUBLE_EQ(batches[u"Zbyva"_s].asFloat(), 0);
+        EXPECT_EQ(batches[u"SumCenaZbyva"_s].asMoney(), Money());
+        batches.next();
+        EXPECT_DOUBLE_EQ(batches[u"Zbyva"_s].asFloat(), 6);
+        EXPECT_EQ(batches[u"SumCenaZbyva"_s].asMoney(), Money::fromWhole(15));
+    });
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MaterialHistoryTest);
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "../StockDatabase.h"
+
+#include "stock/cardtabs/FirstReceipt.h"
+#include "stock/cardtabs/NameCleaning.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using stock::cardtabs::FirstReceipt;
+using stock::cardtabs::NameCleaning;
+
+namespace {
+
+using MaterialProceduresTest = stocktest::StockDatabaseTest;
+
+TEST(NameCleaningRule, OuterBlanksAndLineBreaksGoInnerBlanksStay)
+{
+    const struct
+    {
+        QString name, cleaned;
+    } cases[] = {
+        {u"  Ložisko\r\n6204 "_s, u"Ložisko6204"_s},
+        {u"Šroub M8"_s, u"Šroub M8"_s},
+        {u"\tKlín\u0001"_s, u"Klín"_s},
+        {u"   "_s, u""_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NameCleaning::cleaned(c.name), c.cleaned) << c.name.toStdString();
+}
+
+TEST_P(MaterialProceduresTest, TheNameCleaningWritesOnlyTheNamesThatChange)
+{
+    db().exec(u"UPDATE MatCis SET NazevMat = ? WHERE KodMat = 'LOZ'"_s, {u" Ložisko\r\n"_s});
+    EXPECT_EQ(NameCleaning(db()).run(), 1);
+    EXPECT_EQ(value(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'LOZ'"_s).toString(),
+              u"Ložisko"_s);
+    EXPECT_EQ(NameCleaning(db()).run(), 0);
+}
+
+TEST_P(MaterialProceduresTest, TheFirstReceiptIsTheLowestDocumentsOrNone)
+{
+    const QDateTime old(QDate(2020, 1, 1), QTime(8, 0));
+    db().exec(u"UPDATE MatCis SET DatPocPrij = ?"_s, {old});
+    for (const auto &[document, zn, day] :
+         {std::tuple{12, u"P"_s, 5}, std::tuple{7, u"P"_s, 9}, std::tuple{3, u"V"_s, 1}})
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, document},
+                   {u"Zn"_s, zn},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodPol"_s, u"LOZ"_s},
+                   {u"DatumPoh"_s, QDateTime(QDate(2024, 2, day), QTime(10, 0))}});
+    FirstReceipt(db()).run();
+    EXPECT_EQ(value(u"SELECT DatPocPrij FROM MatCis WHERE KodMat = 'LOZ'"_s).toDateTime().date(),
+              QDate(2024, 2, 9));
+    EXPECT_TRUE(value(u"SELECT DatPocPrij FROM MatCis WHERE KodMat = 'SRB'"_s).isNull())
+        << "no receipt clears the date";
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(MaterialProceduresTest);

@@ -1,0 +1,60 @@
+#include "../StockRows.h"
+#include "ScreenFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
+#include "stock/cardtabs/UsageCategories.h"
+#include "stock/cardtabs/forms/TfrmEvidVyuzSklad.h"
+#include "stock/forms/TfrmCisMat.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using UsageRegisterTest = apptest::ScreenTest;
+
+TEST_P(UsageRegisterTest, TheStockMenuRecomputesTheCategoriesAndShowsACategorysMaterials)
+{
+    for (const QString &code : {u"A"_s, u"B"_s})
+        insertRow(u"MatCis"_s, stocktest::materialRow(code, u"Díl "_s + code, 1, 10));
+    const QDateTime day(QDate(2024, 5, 2), QTime(8, 0));
+    for (int document = 1; document <= 2; ++document)
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, document},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"KodPol"_s, u"A"_s},
+                   {u"Vydej"_s, 1.0},
+                   {u"DatumPoh"_s, day.addDays(-3 * document)}});
+    openFromMenu(u"Evidencevyuitskladovchpoloek1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmEvidVyuzSklad &>(shown);
+        form.from()->setText(u"bad"_s);
+        form.applyRange();
+        EXPECT_EQ(prompt.lastText(), u"Chybné datum!"_s);
+        EXPECT_EQ(count(u"KatVyuzSklad"_s), 5) << "the default categories, nothing computed";
+        form.from()->clear();
+        form.findChild<QPushButton *>(u"btnPrepocet"_s)->click();
+        core::data::TableDataset &categories = module<core::modules::TDMsklad>().nxKatVyuzSklad;
+        ASSERT_TRUE(categories.locate(u"Nazev"_s, {u"Týden"_s}));
+        EXPECT_EQ(categories[u"Pocet"_s].asInt(), 1);
+        // Its materials on the card, given to the catalogue as bound codes.
+        whenModalShows([&](QWidget &card) {
+            EXPECT_TRUE(dynamic_cast<stock::TfrmCisMat *>(&card));
+            EXPECT_EQ(module<core::modules::TDM2>().fftMatCis.recordCount(), 1);
+        });
+        form.showCategoryMaterials();
+        EXPECT_EQ(module<core::modules::TDM2>().fftMatCis.addedFilter(), nullptr)
+            << "the catalogue's filter is given back";
+    });
+    EXPECT_EQ(count(u"KatVyuzSklad"_s), 8);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(UsageRegisterTest);
+
+} // namespace
