@@ -19,6 +19,7 @@
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
+#include "machines/forms/PerformedTab.h"
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -155,6 +156,14 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildDiagnostics();
     buildSubtreeView();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
+    page(MachineTabs::Performed)
+        ->layout()
+        ->addWidget(new PerformedTab(
+            context, shell,
+            {.subtreeShown = [this] { return showsSubtree(); },
+             .members = [this] { return showsSubtree() ? m_subtree->members() : QStringList(); },
+             .showParts = [this] { showTab(MachineTabs::Parts); }},
+            page(MachineTabs::Performed)));
     new MachineCardAttachments(*this, context, m_shell);
     buildReportTakeOver();
     // The list's sub-tab comes back as the user left it.
