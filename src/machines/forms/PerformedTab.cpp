@@ -17,7 +17,7 @@
 #include "machines/SubtreeMembers.h"
 #include "machines/history/CostHiding.h"
 #include "machines/history/CostTotals.h"
-#include "machines/history/PerformedList.h"
+#include "machines/history/ListCondition.h"
 #include "machines/history/RecordMaterialToParts.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "shell/Shell.h"
@@ -39,6 +39,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -178,7 +179,7 @@ PerformedTab::PerformedTab(core::AppContext &context, shell::Shell &shell, Host 
     core::modules::TDM &dm = tdm(context);
     core::data::TableDataset &list = dm.fftUdrzby;
     m_totals = std::make_unique<history::CostTotals>(dm.ffqNaklady, list);
-    m_list = std::make_unique<history::PerformedList>(list, [this] { totalsOff(); });
+    m_list = std::make_unique<history::ListCondition>(list, [this] { totalsOff(); });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -209,7 +210,7 @@ PerformedTab::PerformedTab(core::AppContext &context, shell::Shell &shell, Host 
     });
     for (auto signal : {&core::data::Dataset::resetDone, &core::data::Dataset::rowsAppended,
                         &core::data::Dataset::rowRemoved, &core::data::Dataset::posted})
-        connect(&list, signal, this, &PerformedTab::showSums);
+        connect(&list, signal, this, &PerformedTab::scheduleSums);
     for (auto signal : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
         connect(&list, signal, this, [this] {
             showCount();
@@ -452,10 +453,23 @@ void PerformedTab::showEvent(QShowEvent *event)
     m_archive->setEnabled(m_shellAlive && m_shell.itemEnabled(archiveItem));
     m_maintenance->setEnabled(m_shell.screens.contains(maintenanceScreen));
     m_material->setVisible(!(m_host.subtreeShown && m_host.subtreeShown()));
-    showSums();
+    scheduleSums();
     showCount();
     followRecord();
     QWidget::showEvent(event);
+}
+
+void PerformedTab::scheduleSums()
+{
+    // Opening the list, moving to its end and showing the tab read it several
+    // times in a row; the sums are read once after them.
+    if (m_sumsDue)
+        return;
+    m_sumsDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_sumsDue = false;
+        showSums();
+    });
 }
 
 void PerformedTab::showSums()
@@ -496,7 +510,6 @@ void PerformedTab::followRecord()
 void PerformedTab::totalsOff()
 {
     core::data::runShowingErrors(&m_context.prompt, [&] { m_totals->close(); });
-    showSums();
 }
 
 void PerformedTab::applyQuick(Item item)

@@ -33,7 +33,7 @@ namespace machines {
 
 namespace history {
 class CostTotals;
-class PerformedList;
+class ListCondition;
 } // namespace history
 
 // "Provedené údržby" of the machine register: the machine's maintenance
@@ -89,6 +89,7 @@ private:
     QMenu *buildPeriodMenu(QWidget *owner);
     void hideCosts();
     void totalsOff();
+    void scheduleSums();
     void showSums();
     void showCount();
     void followRecord();
@@ -105,13 +106,14 @@ private:
     ui::forms::FieldEditor *m_note = nullptr;
     std::unique_ptr<core::data::TableDataset> m_kind; // the record's kind, for its description
     std::unique_ptr<history::CostTotals> m_totals;
-    std::unique_ptr<history::PerformedList> m_list;
+    std::unique_ptr<history::ListCondition> m_list;
     QLabel *m_count = nullptr;
     QPushButton *m_totalsLamp = nullptr; // LEDButton2
     QWidget *m_totalsBox = nullptr;
     QToolButton *m_material = nullptr;    // "Přidat mat. do dílů stroje"
     QPushButton *m_maintenance = nullptr; // "Údržby"
     QPushButton *m_archive = nullptr;     // btnArchiv
+    bool m_sumsDue = false;
 };
 
 } // namespace machines

@@ -8,7 +8,7 @@
 #include "machines/MachineTreeModel.h"
 #include "machines/history/CostHiding.h"
 #include "machines/history/CostTotals.h"
-#include "machines/history/PerformedList.h"
+#include "machines/history/ListCondition.h"
 #include "machines/history/RecordMaterialToParts.h"
 #include "machines/forms/PerformedTab.h"
 #include "machines/forms/TfrmStroje.h"
@@ -21,6 +21,7 @@
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -139,6 +140,15 @@ TEST_P(PerformedTabTest, PeriodsInJanuaryNameAndListDecemberAndTheTotalsSumWhatI
     machines::PerformedTab *tab = open();
     ASSERT_TRUE(tab);
     EXPECT_EQ(listedDays(), (QStringList{u"2024-12-01"_s, u"2024-12-31"_s, u"2025-01-02"_s}));
+    // The footers sum the machine's records.
+    QApplication::processEvents();
+    const auto footer = [tab](const QString &field) {
+        ui::forms::DatasetGrid &grid = *tab->SMDBGrid2();
+        return grid.columns()[grid.columns().indexOfField(field)].footerValue.toDouble();
+    };
+    EXPECT_DOUBLE_EQ(footer(u"IntNaklady"_s), 123.0);
+    EXPECT_DOUBLE_EQ(footer(u"CelkNakladyCalc"_s), 126.0);
+    EXPECT_DOUBLE_EQ(footer(u"Trvani"_s), 4.5);
 
     // Without a filter the totals sum the machine's records, not M2's.
     tab->LEDButton2Click();
@@ -168,6 +178,8 @@ TEST_P(PerformedTabTest, PeriodsInJanuaryNameAndListDecemberAndTheTotalsSumWhatI
     EXPECT_FALSE(card->findChild<QPushButton *>(u"LEDButton1"_s)->isChecked());
     EXPECT_TRUE(tab->filterButtons()->lit());
     EXPECT_EQ(listedDays(), (QStringList{u"2024-12-01"_s, u"2024-12-31"_s}));
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(footer(u"IntNaklady"_s), 120.0);
     tab->LEDButton2Click();
     EXPECT_EQ(int(total(u"Pocet"_s)), 2);
     EXPECT_DOUBLE_EQ(total(u"IntNaklady"_s), 120.0);
@@ -195,7 +207,7 @@ TEST_P(PerformedTabTest, ATypedQuoteInTheFilterSumsItsRecordAndInjectsNothing)
     db().exec(u"UPDATE Udrzby SET Popis40 = ? WHERE ProfPC = 2"_s, {u"x' OR '1'='1"_s});
     machines::PerformedTab *tab = open();
     ASSERT_TRUE(tab);
-    machines::history::PerformedList list(records(), {});
+    machines::history::ListCondition list(records(), {});
     list.apply(u"Popis40 = 'x'' OR ''1''=''1'"_s, {});
     EXPECT_EQ(listedDays(), (QStringList{u"2024-12-31"_s}));
     tab->LEDButton2Click();

@@ -1,16 +1,16 @@
-#include "machines/history/PerformedList.h"
+#include "machines/history/ListCondition.h"
 
 #include "core/data/TableDataset.h"
 
 namespace machines::history {
 
-PerformedList::PerformedList(core::data::TableDataset &list, std::function<void()> changed)
+ListCondition::ListCondition(core::data::TableDataset &list, std::function<void()> changed)
     : m_list(list)
     , m_changed(std::move(changed))
 {
 }
 
-void PerformedList::apply(const QString &text, core::data::FilterOptions options)
+void ListCondition::apply(const QString &text, core::data::FilterOptions options)
 {
     const QString oldText = m_list.filterText();
     const core::data::FilterOptions oldOptions = m_list.filterOptions();
@@ -28,7 +28,7 @@ void PerformedList::apply(const QString &text, core::data::FilterOptions options
     settle();
 }
 
-void PerformedList::drop()
+void ListCondition::drop()
 {
     m_list.setFilterOptions({});
     m_list.setFilterText({});
@@ -37,12 +37,12 @@ void PerformedList::drop()
     settle();
 }
 
-bool PerformedList::conditioned() const
+bool ListCondition::conditioned() const
 {
     return m_list.isFiltered() && !m_list.filterText().trimmed().isEmpty();
 }
 
-void PerformedList::settle()
+void ListCondition::settle()
 {
     if (m_list.isActive())
         m_list.last();

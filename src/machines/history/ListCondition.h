@@ -12,16 +12,17 @@ class TableDataset;
 
 namespace machines::history {
 
-// The user's condition on the performed-maintenance list of the machine card
-// (TDM.fftUdrzby): a quick period or kind, a dialog's or a stored filter.
-// The condition replaces the previous one; in the whole-subtree view the
-// subtree's members stay (they are the list's required condition), so a
-// period never shows other machines. Every change moves the list to its last
-// record and tells the owner, which closes the totals.
-class PerformedList
+// The user's condition on a list of the machine card's history (performed
+// maintenance, consumed material): a quick period or kind, a dialog's or a
+// stored filter. The condition replaces the previous one; in the
+// whole-subtree view the subtree's members stay (they are the list's
+// required condition), so a period never shows other machines. Every change
+// moves the list to its last record and tells the owner (the performed
+// list's totals close).
+class ListCondition
 {
 public:
-    PerformedList(core::data::TableDataset &list, std::function<void()> changed);
+    ListCondition(core::data::TableDataset &list, std::function<void()> changed);
 
     // A text the list cannot take leaves its condition as it was and throws.
     void apply(const QString &text, core::data::FilterOptions options);
