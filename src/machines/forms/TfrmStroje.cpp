@@ -20,6 +20,7 @@
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
 #include "machines/forms/PerformedTab.h"
+#include "machines/forms/ConsumedPartsTab.h"
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -165,6 +166,11 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
              .showParts = [this] { showTab(MachineTabs::Parts); }},
             page(MachineTabs::Performed)));
     new MachineCardAttachments(*this, context, m_shell);
+    if (auto *parts = page(MachineTabs::Parts)->findChild<QTabWidget *>(u"PageControl6"_s))
+        parts->addTab(
+            new ConsumedPartsTab(
+                context, shell, *m_consumedParts, [parts] { parts->setCurrentIndex(0); }, parts),
+            tr("Spotřebované díly"));
     buildReportTakeOver();
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
