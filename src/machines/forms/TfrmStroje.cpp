@@ -20,6 +20,7 @@
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
 #include "machines/forms/PerformedTab.h"
+#include "machines/forms/MachineReportsTab.h"
 #include "machines/forms/ConsumedPartsTab.h"
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
@@ -171,7 +172,9 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
             new ConsumedPartsTab(
                 context, shell, *m_consumedParts, [parts] { parts->setCurrentIndex(0); }, parts),
             tr("Spotřebované díly"));
-    buildReportTakeOver();
+    page(MachineTabs::Reports)
+        ->layout()
+        ->addWidget(new MachineReportsTab(context, shell, page(MachineTabs::Reports)));
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
@@ -777,31 +780,6 @@ void TfrmStroje::buildDetail()
         m_tools->addToList(*m_list->popupMenu());
     m_tools->addToTree(*m_treeView);
     new MachineDesignerMenu(*this, context());
-}
-
-void TfrmStroje::buildReportTakeOver()
-{
-    // "Převzít" on "Hlášení": the failure register takes the chosen report over.
-    core::data::TableDataset &list =
-        ui::forms::dataModules(context()).get<core::modules::TDMdiag>().fftHlaseni;
-    QWidget *reportsPage = page(MachineTabs::Reports);
-    auto *takeOver = new QPushButton(tr("Převzít"), reportsPage);
-    takeOver->setObjectName(u"btnPrevzit"_s);
-    takeOver->setEnabled(false);
-    reportsPage->layout()->addWidget(takeOver);
-    const auto state = [&list, takeOver] {
-        takeOver->setEnabled(list.isActive() && !list.isEmpty()
-                             && list.field(u"Vyrizeno"_s).asBool()
-                             && !list.field(u"Prevzato"_s).asBool());
-    };
-    connect(&list, &core::data::Dataset::currentChanged, takeOver, state);
-    connect(&list, &core::data::Dataset::rowChanged, takeOver, state);
-    connect(&list, &core::data::Dataset::resetDone, takeOver, state);
-    connect(takeOver, &QPushButton::clicked, this, [this, &list] {
-        if (list.isActive() && !list.isEmpty())
-            m_shell.screens.open(u"TfrmHlaseniPrevzit"_s,
-                                 QString::number(list.field(u"PorHlas"_s).asInt()));
-    });
 }
 
 void TfrmStroje::showHeader()

@@ -111,7 +111,6 @@ private:
     void buildDiagnostics();
     // The machines the list shows.
     QStringList listedMachines() const;
-    void buildReportTakeOver();
     void showHeader();
     void showTree();
     void treeMachineChosen();

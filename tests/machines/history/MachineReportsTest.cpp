@@ -1,0 +1,228 @@
+#include "MachineAttachmentsFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "machines/MachineTreeModel.h"
+#include "machines/forms/MachineReportsTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "machines/history/ReportButtons.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FilterButtons.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(MachineReportButtons, FollowTheReportAndTheMachine)
+{
+    using machines::history::ReportButtons;
+    const struct
+    {
+        const char *name;
+        bool outOfService, withoutRecording, hasReport, resolved, accepted;
+        ReportButtons buttons;
+    } cases[] = {
+        {"unresolved",
+         false,
+         false,
+         true,
+         false,
+         false,
+         {.stepsShown = true,
+          .takeOverEnabled = false,
+          .resolveEnabled = true,
+          .resolveLime = true}},
+        {"resolved, not taken over",
+         false,
+         false,
+         true,
+         true,
+         false,
+         {.stepsShown = true,
+          .takeOverEnabled = true,
+          .resolveEnabled = false,
+          .resolveLime = false}},
+        {"resolved and taken over",
+         false,
+         false,
+         true,
+         true,
+         true,
+         {.stepsShown = true,
+          .takeOverEnabled = false,
+          .resolveEnabled = false,
+          .resolveLime = false}},
+        {"no report",
+         false,
+         false,
+         false,
+         false,
+         false,
+         {.stepsShown = true,
+          .takeOverEnabled = false,
+          .resolveEnabled = false,
+          .resolveLime = false}},
+        {"out of service",
+         true,
+         false,
+         true,
+         false,
+         false,
+         {.stepsShown = false,
+          .takeOverEnabled = false,
+          .resolveEnabled = true,
+          .resolveLime = true}},
+        {"without recording",
+         false,
+         true,
+         true,
+         true,
+         false,
+         {.stepsShown = false,
+          .takeOverEnabled = true,
+          .resolveEnabled = false,
+          .resolveLime = false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReportButtons::of(c.outOfService, c.withoutRecording, c.hasReport, c.resolved,
+                                    c.accepted),
+                  c.buttons);
+    }
+}
+
+class MachineReportsTest : public attachmentstest::MachineCardTest
+{
+protected:
+    void SetUp() override
+    {
+        MachineCardTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE UisParam SET tsHlaseni = ? WHERE KodUIS = 1"_s, {true});
+        report(1, u"M/1"_s, false, false, u"Netěsní ložisko vřetena"_s);
+        report(2, u"M/1"_s, true, false, u"Hluk"_s);
+        report(3, u"M/1"_s, true, true, u"Ložisko vyměněno"_s);
+        report(4, u"M2"_s, false, false, u"Jiný stroj"_s);
+    }
+    void report(int number, const QString &machine, bool resolved, bool accepted,
+                const QString &text)
+    {
+        insertRow(u"Hlaseni"_s,
+                  {{u"PorHlas"_s, number},
+                   {u"EvidCislo"_s, machine},
+                   {u"Vyrizeno"_s, resolved},
+                   {u"Prevzato"_s, accepted},
+                   {u"Odsunuto"_s, false},
+                   {u"Popis"_s, text},
+                   {u"Kdy"_s, QDateTime(QDate(2025, 1, 2), QTime(8, 0))}});
+    }
+    machines::MachineReportsTab *open()
+    {
+        if (!openOn(u"TabSheet19"_s))
+            return nullptr;
+        card->show();
+        return card->findChild<machines::MachineReportsTab *>();
+    }
+    core::data::TableDataset &reports() { return module<core::modules::TDMdiag>().fftHlaseni; }
+    QList<int> listed()
+    {
+        QList<int> numbers;
+        for (reports().first(); !reports().eof(); reports().next())
+            numbers << reports()[u"PorHlas"_s].asInt();
+        return numbers;
+    }
+    QPushButton *button(machines::MachineReportsTab &tab, const QString &name)
+    {
+        return tab.findChild<QPushButton *>(name);
+    }
+};
+
+TEST_P(MachineReportsTest, TheStepsFollowTheChosenReportAndTheMachinesState)
+{
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(listed(), (QList<int>{1, 2, 3}));
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+    EXPECT_TRUE(button(*tab, u"btnVyridit"_s)->isEnabled());
+    EXPECT_FALSE(button(*tab, u"btnPrevzit"_s)->isEnabled());
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {2}));
+    EXPECT_FALSE(button(*tab, u"btnVyridit"_s)->isEnabled());
+    EXPECT_TRUE(button(*tab, u"btnPrevzit"_s)->isEnabled());
+    EXPECT_TRUE(button(*tab, u"btnNoveHlaseni"_s)->isVisibleTo(tab));
+    // A resolved and taken-over report is black on white.
+    const failures::ReportRowLook look = tab->rowLook(2);
+    EXPECT_EQ(look.background, failures::ReportRowColours::white);
+    EXPECT_EQ(look.font, failures::ReportRowColours::black);
+
+    // Out of service: no step is offered.
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'M/1'"_s, {true});
+    machines().refresh();
+    card->showTab(u"TabSheet15"_s);
+    card->showTab(u"TabSheet19"_s);
+    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnPrevzit"_s, u"btnVyridit"_s})
+        EXPECT_FALSE(button(*tab, name)->isVisibleTo(tab)) << name.toStdString();
+
+    // Without the right to resolve: the message, nothing opens.
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'M/1'"_s, {false});
+    db().exec(u"UPDATE Rights SET VyriditHlas = ? WHERE TYPUIS = 1"_s, {false});
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+    prompt.clear();
+    tab->btnVyriditClick();
+    EXPECT_TRUE(prompt.lastText().startsWith(
+        u"Nemáte přiděleno právo : Vyřizovat zapsaná hlášení ke stroji"_s));
+}
+
+TEST_P(MachineReportsTest, QuickFiltersInTheSubtreeViewKeepToTheSubtree)
+{
+    const auto id = [this](const QString &number) {
+        return db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {number}).toLongLong();
+    };
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M/1"_s)}});
+    report(5, u"M3"_s, false, false, u"Pila tupá"_s);
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    card->showTab(u"TabSheet15"_s);
+    card->PageControl7()->setCurrentIndex(1);
+    card->tree()->setCurrentIndex(card->treeModel()->indexOfId(id(u"M/1"_s)));
+    card->DetailyUzlu();
+    ASSERT_TRUE(card->showsSubtree());
+    card->showTab(u"TabSheet19"_s);
+    tab->findChild<QAction *>(u"MenuItem6"_s)->trigger();
+    EXPECT_EQ(listed(), (QList<int>{1, 5})) << "M2's unresolved report is not the subtree's";
+    EXPECT_TRUE(tab->filterButtons()->lit());
+    tab->filterButtons()->drop();
+    EXPECT_EQ(listed(), (QList<int>{1, 2, 3, 5}));
+}
+
+TEST_P(MachineReportsTest, FindingATextShowsItInTheReportsDescription)
+{
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    reports().first();
+    tab->LMDButton53Click();
+    tab->findInTexts(u"ložisko"_s, false);
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 1);
+    EXPECT_EQ(tab->currentIndex(), 1) << "the report's detail shows";
+    auto *memo = tab->findChild<ui::forms::FieldEditor *>(u"DBMemo12"_s);
+    QString selected;
+    if (auto *rich = qobject_cast<QTextEdit *>(memo->editor()))
+        selected = rich->textCursor().selectedText();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(memo->editor()))
+        selected = plain->textCursor().selectedText();
+    EXPECT_EQ(selected, u"ložisko"_s);
+    tab->findInTexts(u"ložisko"_s, false);
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 3);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MachineReportsTest);
+
+} // namespace
