@@ -11,6 +11,8 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "failures/actions/IssueFromReport.h"
+#include "failures/actions/ReportNavigation.h"
 #include "machines/card/ReportTextSearch.h"
 #include "machines/history/ListCondition.h"
 #include "machines/history/ReportButtons.h"
@@ -45,6 +47,12 @@ namespace machines {
 namespace {
 
 const QString registerScreen = u"TfrmHlaseni"_s;
+// The repairs tab writes a repair for a report ("pick:<n>", "personal:<n>").
+const QString repairScreen = u"TfrmStrojeOpravaZHlaseni"_s;
+const QString planScreen = u"TfrmPlan"_s;
+const QString maintenanceScreen = u"TfrmUdrzby"_s;
+const QString orderScreen = u"TfrmObjednavky"_s;
+const QString jobScreen = u"TfrmZakazky"_s;
 const QString analysisScreen = u"TfrmRozbTyp"_s;
 
 core::modules::TDM &tdm(core::AppContext &context)
@@ -234,6 +242,7 @@ QWidget *MachineReportsTab::buildList()
     }
     quick->setMenu(menu);
     row->addWidget(quick);
+    row->addWidget(buildActions(page));
     auto *find = new QPushButton(tr("Najít"), page);
     find->setObjectName(u"LMDButton53"_s);
     find->setToolTip(tr("Najít text v popisu hlášení"));
@@ -242,6 +251,133 @@ QWidget *MachineReportsTab::buildList()
     row->addStretch(1);
     column->addLayout(row);
     return page;
+}
+
+QWidget *MachineReportsTab::buildActions(QWidget *owner)
+{
+    auto *pair = new QWidget(owner);
+    auto *row = new QHBoxLayout(pair);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *navigation = new QToolButton(pair);
+    navigation->setObjectName(u"LMDButton54"_s);
+    navigation->setText(tr("Navigace"));
+    navigation->setPopupMode(QToolButton::InstantPopup);
+    m_navigation = new QMenu(navigation);
+    m_navigation->setObjectName(u"PopupMenuNav"_s);
+    for (const auto &[name, caption, jump] :
+         {std::tuple{u"MenuItem9"_s, tr("do Plánu"), Jump::Plan},
+          std::tuple{u"doHotovchdreb1"_s, tr("do Hotových údržeb"), Jump::Maintenance},
+          std::tuple{u"doObjednvek1"_s, tr("do Objednávek"), Jump::Orders},
+          std::tuple{u"doZakzek1"_s, tr("do Zakázek"), Jump::Jobs}}) {
+        QAction *item = m_navigation->addAction(caption);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, jump] { navigate(jump); });
+    }
+    QAction *issue = m_navigation->addAction(tr("Vystavení Objednávky dle Hlášení"));
+    issue->setObjectName(u"VystavenObjednvkydleHlen1"_s);
+    connect(issue, &QAction::triggered, this, &MachineReportsTab::VystavenObjednvkydleHlen1Click);
+    connect(m_navigation, &QMenu::aboutToShow, this, &MachineReportsTab::prepareActions);
+    navigation->setMenu(m_navigation);
+
+    m_repair = new QToolButton(pair);
+    m_repair->setObjectName(u"LMDButton55"_s);
+    m_repair->setText(tr("Oprava"));
+    m_repair->setPopupMode(QToolButton::InstantPopup);
+    auto *repairs = new QMenu(m_repair);
+    repairs->setObjectName(u"PopupMenuStroj"_s);
+    for (const auto &[name, caption, personal] :
+         {std::tuple{u"MenuItem8"_s, tr("Zápis opravy z hlášení (výběr opravy)"), false},
+          std::tuple{u"Zpisjmennopravyzhlen1"_s, tr("Zápis opravy z hlášení (osobní oprava)"),
+                     true}}) {
+        QAction *item = repairs->addAction(caption);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, personal] { writeRepair(personal); });
+    }
+    connect(repairs, &QMenu::aboutToShow, this, &MachineReportsTab::prepareActions);
+    m_repair->setMenu(repairs);
+    row->addWidget(navigation);
+    row->addWidget(m_repair);
+    return pair;
+}
+
+void MachineReportsTab::prepareActions()
+{
+    const auto enable = [this](QMenu *menu, const QString &name, bool on) {
+        if (QAction *item = menu->findChild<QAction *>(name))
+            item->setEnabled(on);
+    };
+    enable(m_navigation, u"MenuItem9"_s, registered(planScreen));
+    enable(m_navigation, u"doHotovchdreb1"_s, registered(maintenanceScreen));
+    enable(m_navigation, u"doObjednvek1"_s, registered(orderScreen));
+    enable(m_navigation, u"doZakzek1"_s, registered(jobScreen));
+    enable(m_navigation, u"VystavenObjednvkydleHlen1"_s,
+           m_shellAlive
+               && failures::actions::OrderFromReport(m_context, m_shell.screens).available());
+    for (const QString &name : {u"MenuItem8"_s, u"Zpisjmennopravyzhlen1"_s})
+        enable(m_repair->menu(), name, registered(repairScreen));
+}
+
+bool MachineReportsTab::onRegistersReport()
+{
+    const core::data::TableDataset &list = reports();
+    if (!list.isActive() || list.isEmpty())
+        return false;
+    core::data::TableDataset &all = diag(m_context).fftHlaseniAll;
+    const QVariant number = list[u"PorHlas"_s].value();
+    bool found = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!all.isActive())
+            all.open();
+        found = all.locate(u"PorHlas"_s, {number});
+        if (!found && m_shellAlive) {
+            // The register's own filter hides it: only the user's rights stay.
+            m_shell.filters.OnFilterRecHlaseni({});
+            found = all.locate(u"PorHlas"_s, {number});
+        }
+    });
+    // A report outside the user's rights is not found there either.
+    return found;
+}
+
+void MachineReportsTab::navigate(Jump jump)
+{
+    using Target = failures::actions::ReportNavigation::Jump;
+    const auto [target, screen] = [jump]() -> std::pair<Target, QString> {
+        switch (jump) {
+        case Jump::Plan: return {Target::Plan, planScreen};
+        case Jump::Maintenance: return {Target::Maintenance, maintenanceScreen};
+        case Jump::Orders: return {Target::Orders, orderScreen};
+        case Jump::Jobs: return {Target::Jobs, jobScreen};
+        }
+        return {Target::Plan, planScreen};
+    }();
+    if (!registered(screen) || !onRegistersReport())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        failures::actions::ReportNavigation(m_context).go(
+            target, [this, screen = screen] { return m_shell.screens.open(screen); });
+    });
+}
+
+void MachineReportsTab::VystavenObjednvkydleHlen1Click()
+{
+    if (!m_shellAlive || !onRegistersReport())
+        return;
+    const int number = reports()[u"PorHlas"_s].asInt();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        failures::actions::OrderFromReport(m_context, m_shell.screens).start(number);
+    });
+}
+
+void MachineReportsTab::writeRepair(bool personal)
+{
+    core::data::TableDataset &list = reports();
+    if (!list.isActive() || list.isEmpty() || !registered(repairScreen))
+        return;
+    m_shell.screens.open(repairScreen,
+                         (personal ? u"personal:"_s : u"pick:"_s) + list[u"PorHlas"_s].asString());
+    core::data::runShowingErrors(&m_context.prompt, [&] { list.refresh(); });
+    DBEdit58Change();
 }
 
 QWidget *MachineReportsTab::buildDetail()
@@ -340,6 +476,7 @@ void MachineReportsTab::DBEdit58Change()
         onReport && list[u"Vyrizeno"_s].asBool(), onReport && list[u"Prevzato"_s].asBool());
     for (QPushButton *step : {m_new, m_takeOver, m_resolve})
         step->setVisible(b.stepsShown);
+    m_repair->setEnabled(b.repairEnabled);
     m_new->setEnabled(onMachine && registered(newReportScreen));
     m_takeOver->setEnabled(b.takeOverEnabled && registered(takeOverScreen));
     m_resolve->setEnabled(b.resolveEnabled && registered(resolveScreen));
@@ -408,24 +545,7 @@ void MachineReportsTab::btnVyriditClick()
 
 void MachineReportsTab::SMDBGrid9DblClick()
 {
-    core::data::TableDataset &list = reports();
-    if (!list.isActive() || list.isEmpty() || !registered(registerScreen))
-        return;
-    core::data::TableDataset &all = diag(m_context).fftHlaseniAll;
-    const QVariant number = list[u"PorHlas"_s].value();
-    bool found = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!all.isActive())
-            all.open();
-        found = all.locate(u"PorHlas"_s, {number});
-        if (!found) {
-            // The register's own filter hides it: only the user's rights stay.
-            m_shell.filters.OnFilterRecHlaseni({});
-            found = all.locate(u"PorHlas"_s, {number});
-        }
-    });
-    // A report outside the user's rights is not found there either.
-    if (found)
+    if (registered(registerScreen) && onRegistersReport())
         m_shell.screens.open(registerScreen);
 }
 

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace core {
 struct AppContext;
@@ -74,6 +76,12 @@ public:
     // "Najít text v popisu hlášení".
     void LMDButton53Click();
     void findInTexts(const QString &text, bool matchCase);
+    // "Navigace": from the report to what was made from it, and an order
+    // issued for it; "Oprava": a repair written for it by the repairs tab.
+    enum class Jump { Plan, Maintenance, Orders, Jobs };
+    void navigate(Jump jump);
+    void VystavenObjednvkydleHlen1Click();
+    void writeRepair(bool personal);
     // The analysis-type pickers of "Detail" (levels 1 to 4).
     void analysisTypeClick(int level);
 
@@ -84,6 +92,11 @@ private:
     QWidget *buildList();
     QWidget *buildDetail();
     bool hasRight(const QString &right) const;
+    // The register's report (DMdiag.fftHlaseniAll) on the list's; false when
+    // the user may not see it.
+    bool onRegistersReport();
+    QWidget *buildActions(QWidget *owner);
+    void prepareActions();
     bool registered(const QString &screen) const;
     bool openStep(const QString &screen, const QString &argument, const QString &right,
                   const char *refusal);
@@ -104,6 +117,8 @@ private:
     QPushButton *m_takeOver = nullptr; // btnPrevzit
     QPushButton *m_resolve = nullptr;  // btnVyridit
     QList<QPushButton *> m_analysis;   // RxDBComboEdit32 .. 29
+    QToolButton *m_repair = nullptr;   // LMDButton55 "Oprava"
+    QMenu *m_navigation = nullptr;     // PopupMenuNav
 };
 
 } // namespace machines

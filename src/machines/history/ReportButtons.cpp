@@ -7,6 +7,7 @@ ReportButtons ReportButtons::of(bool outOfService, bool withoutRecording, bool h
 {
     ReportButtons b;
     b.stepsShown = !outOfService && !withoutRecording;
+    b.repairEnabled = b.stepsShown;
     if (!hasReport)
         return b;
     b.resolveEnabled = !resolved;

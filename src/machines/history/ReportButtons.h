@@ -4,11 +4,12 @@ namespace machines::history {
 
 // The workflow buttons of the machine card's failure reports by the machine
 // and the selected report: a machine out of service or without recording
-// offers no step; a resolved report may be taken over until it
+// offers no step and no repair; a resolved report may be taken over until it
 // is, an unresolved one resolved.
 struct ReportButtons
 {
-    bool stepsShown = true; // "Nové", "Převzít", "Vyřídit"
+    bool stepsShown = true;    // "Nové", "Převzít", "Vyřídit"
+    bool repairEnabled = true; // "Oprava"
     bool takeOverEnabled = false;
     bool resolveEnabled = false;
     bool resolveLime = false;

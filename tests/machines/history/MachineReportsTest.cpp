@@ -3,6 +3,8 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "shell/forms/TfrmMain.h"
+#include "shell/forms/WindowHost.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/MachineReportsTab.h"
 #include "machines/forms/TfrmStroje.h"
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +79,7 @@ TEST(MachineReportButtons, FollowTheReportAndTheMachine)
          false,
          false,
          {.stepsShown = false,
+          .repairEnabled = false,
           .takeOverEnabled = false,
           .resolveEnabled = true,
           .resolveLime = true}},
@@ -86,6 +90,7 @@ TEST(MachineReportButtons, FollowTheReportAndTheMachine)
          true,
          false,
          {.stepsShown = false,
+          .repairEnabled = false,
           .takeOverEnabled = true,
           .resolveEnabled = false,
           .resolveLime = false}},
@@ -169,6 +174,7 @@ TEST_P(MachineReportsTest, TheStepsFollowTheChosenReportAndTheMachinesState)
     card->showTab(u"TabSheet19"_s);
     for (const QString &name : {u"btnNoveHlaseni"_s, u"btnPrevzit"_s, u"btnVyridit"_s})
         EXPECT_FALSE(button(*tab, name)->isVisibleTo(tab)) << name.toStdString();
+    EXPECT_FALSE(tab->findChild<QToolButton *>(u"LMDButton55"_s)->isEnabled()) << "no repair";
 
     // Without the right to resolve: the message, nothing opens.
     db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'M/1'"_s, {false});
@@ -221,6 +227,46 @@ TEST_P(MachineReportsTest, FindingATextShowsItInTheReportsDescription)
     EXPECT_EQ(selected, u"ložisko"_s);
     tab->findInTexts(u"ložisko"_s, false);
     EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 3);
+}
+
+TEST_P(MachineReportsTest, NavigationFromTheCardsReportFollowsWhatWasMadeFromIt)
+{
+    db().exec(u"UPDATE Rights SET mniObj = ?, mniUdrzba = ? WHERE TYPUIS = 1"_s, {true, true});
+    if (count(u"UisParam"_s) == 0)
+        insertRow(u"UisParam"_s, {{u"KodUIS"_s, 1}});
+    db().exec(u"UPDATE UisParam SET IDradyObjzHlas = ?, TypResHlasObj = ? WHERE KodUIS = 1"_s,
+              {3, u"OBJ"_s});
+    insertRow(u"UisRadyObj"_s, {{u"IDradyObj"_s, 3}, {u"Uzivatel"_s, 1}, {u"JeVyst"_s, true}});
+    for (const auto &[number, shown] : {std::pair{7, u"O-7"_s}, std::pair{8, u"O-8"_s}})
+        insertRow(
+            u"ObjH"_s,
+            {{u"CisObj"_s, number}, {u"PCisObj"_s, shown}, {u"Partner"_s, 1}, {u"PorHlas"_s, 1}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M/1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"OPR"_s},
+               {u"ProfPC"_s, 4},
+               {u"PorHlas"_s, 1},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))}});
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+
+    // Two orders: no jump, and no second order.
+    prompt.clear();
+    tab->navigate(machines::MachineReportsTab::Jump::Orders);
+    EXPECT_EQ(prompt.lastText(), u"Poř.hlášení : 1 - není žádná navigace do objednávek!"_s);
+    tab->VystavenObjednvkydleHlen1Click();
+    EXPECT_EQ(prompt.lastText(),
+              u"Toto Hlášení už je napojeno na Objednávku č. O-7\nNelze pokračovat!"_s);
+    EXPECT_EQ(count(u"ObjH"_s), 2);
+
+    // The record written for the report, in the maintenance register.
+    tab->navigate(machines::MachineReportsTab::Jump::Maintenance);
+    QWidget *maintenance = window->windowHost().openRegister(u"TfrmUdrzby"_s);
+    ASSERT_TRUE(maintenance);
+    EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 4);
+    maintenance->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineReportsTest);
