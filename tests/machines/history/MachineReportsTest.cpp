@@ -13,6 +13,7 @@
 #include "ui/forms/FilterButtons.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -267,6 +268,44 @@ TEST_P(MachineReportsTest, NavigationFromTheCardsReportFollowsWhatWasMadeFromIt)
     ASSERT_TRUE(maintenance);
     EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 4);
     maintenance->close();
+}
+
+TEST_P(MachineReportsTest, NoveStartsANewReportOfTheMachineInTheFailureRegister)
+{
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    QPushButton *add = button(*tab, u"btnNoveHlaseni"_s);
+    ASSERT_TRUE(add->isEnabled());
+    // The register asks for the report's type first; the user goes back.
+    QString asked;
+    whenModalShows([&asked](QWidget &picker) { asked = picker.objectName(); });
+    add->click();
+    EXPECT_FALSE(asked.isEmpty());
+    core::data::TableDataset &all = module<core::modules::TDMdiag>().fftHlaseniAll;
+    EXPECT_EQ(all.state(), core::data::Dataset::State::Insert);
+    EXPECT_EQ(all[u"EvidCislo"_s].asString(), u"M/1"_s);
+    all.cancel();
+}
+
+TEST_P(MachineReportsTest, AnAnalysisTypeIsPickedIntoTheReport)
+{
+    insertRow(u"RozbTyp2"_s, {{u"Typ"_s, u"MECH"_s}, {u"Nazev"_s, u"Mechanická"_s}});
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(reports().locate(u"PorHlas"_s, {1}));
+    tab->setCurrentIndex(1);
+    core::data::TableDataset &codes = module<core::modules::TDMdiag>().fftRozbTyp2;
+    whenModalShows([&codes](QWidget &picker) {
+        codes.locate(u"Typ"_s, {u"MECH"_s});
+        static_cast<QDialog &>(picker).accept();
+    });
+    tab->findChild<QPushButton *>(u"RxDBComboEdit31"_s)->click();
+    EXPECT_EQ(reports()[u"RozbTyp2"_s].asString(), u"MECH"_s);
+    EXPECT_EQ(reports()[u"RozbTypNazev2"_s].asString(), u"Mechanická"_s);
+    EXPECT_TRUE(reports().isEditing()) << "posted when the user moves on";
+    reports().post();
+    EXPECT_EQ(db().scalar(u"SELECT RozbTyp2 FROM Hlaseni WHERE PorHlas = 1"_s).toString(),
+              u"MECH"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineReportsTest);
