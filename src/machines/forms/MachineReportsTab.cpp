@@ -11,6 +11,9 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "ui/grid/GridExcelExport.h"
+#include "ui/kit/DocumentsFolder.h"
 #include "failures/actions/IssueFromReport.h"
 #include "failures/actions/ReportNavigation.h"
 #include "machines/card/ReportTextSearch.h"
@@ -25,6 +28,7 @@
 #include "ui/forms/GridColours.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QFileDialog>
 #include <QFont>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -160,6 +164,13 @@ MachineReportsTab::MachineReportsTab(core::AppContext &context, shell::Shell &sh
                                                            std::function<void()>()))
 {
     setObjectName(u"PageControl10"_s);
+    m_desktop = std::make_unique<core::services::DesktopServicesOpener>();
+    m_opener = m_desktop.get();
+    m_chooseFile = [this] {
+        return QFileDialog::getSaveFileName(this, tr("Export - Excel"),
+                                            ui::kit::documentsPath(u"Hlaseni.xlsx"_s),
+                                            tr("Sešit Excelu (*.xlsx)"));
+    };
     addTab(buildList(), tr("Seznam"));
     addTab(buildDetail(), tr("Detail"));
     m_findDialog = new ui::forms::FindTextDialog(this);
@@ -243,6 +254,17 @@ QWidget *MachineReportsTab::buildList()
     quick->setMenu(menu);
     row->addWidget(quick);
     row->addWidget(buildActions(page));
+    auto *outputs = new QToolButton(page);
+    outputs->setObjectName(u"btnTisk"_s);
+    outputs->setText(tr("Tisk"));
+    outputs->setToolTip(tr("Tisk aktuálního hlášení"));
+    outputs->setPopupMode(QToolButton::InstantPopup);
+    auto *outputMenu = new QMenu(outputs);
+    outputMenu->setObjectName(u"PopupMenuTisk"_s);
+    outputMenu->addAction(tr("Export - Excel"), this, &MachineReportsTab::ExportExcel1Click)
+        ->setObjectName(u"ExportExcel1"_s);
+    outputs->setMenu(outputMenu);
+    row->addWidget(outputs);
     auto *find = new QPushButton(tr("Najít"), page);
     find->setObjectName(u"LMDButton53"_s);
     find->setToolTip(tr("Najít text v popisu hlášení"));
@@ -589,6 +611,39 @@ void MachineReportsTab::findInTexts(const QString &text, bool matchCase)
         select(rich);
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(m_text->editor()))
         select(plain);
+}
+
+void MachineReportsTab::ExportExcel1Click()
+{
+    core::data::TableDataset &list = reports();
+    if (!list.isActive() || list.isEmpty()) {
+        m_context.prompt.warning(tr("Žádná hlášení pro export!"));
+        return;
+    }
+    QString path = m_chooseFile ? m_chooseFile() : QString();
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(u".xlsx"_s, Qt::CaseInsensitive))
+        path += u".xlsx"_s;
+    const bool written = core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::grid::GridExcelExport::Options options;
+        options.sheetName = tr("Hlášení");
+        ui::grid::GridExcelExport(options).exportDataset(path, list, m_grid->columns());
+    });
+    if (!written
+        || m_context.prompt.ask(tr("Chcete otevřít soubor") + path + u'?',
+                                core::Prompt::Buttons::YesNo, core::Prompt::Icon::Question)
+            != core::Prompt::Answer::Yes)
+        return;
+    switch (m_opener->openFile(path)) {
+    case core::services::DesktopOpener::Result::Opened: break;
+    case core::services::DesktopOpener::Result::FileNotFound:
+        m_context.prompt.error(tr("Chyba! Soubor neexistuje."));
+        break;
+    case core::services::DesktopOpener::Result::NoAssociatedProgram:
+        m_context.prompt.error(tr("Chyba! K souboru není přiřazena aplikace."));
+        break;
+    }
 }
 
 void MachineReportsTab::analysisTypeClick(int level)

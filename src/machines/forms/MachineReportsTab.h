@@ -18,6 +18,9 @@ struct AppContext;
 namespace core::data {
 class TableDataset;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace shell {
 class Shell;
 }
@@ -82,6 +85,12 @@ public:
     void navigate(Jump jump);
     void VystavenObjednvkydleHlen1Click();
     void writeRepair(bool personal);
+    // "Export - Excel": the listed reports into an XLSX file the user names,
+    // then opened when he wants. The chooser and the opener are the
+    // desktop's unless replaced.
+    void ExportExcel1Click();
+    void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
+    void setOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
     // The analysis-type pickers of "Detail" (levels 1 to 4).
     void analysisTypeClick(int level);
 
@@ -119,6 +128,9 @@ private:
     QList<QPushButton *> m_analysis;   // RxDBComboEdit32 .. 29
     QToolButton *m_repair = nullptr;   // LMDButton55 "Oprava"
     QMenu *m_navigation = nullptr;     // PopupMenuNav
+    std::function<QString()> m_chooseFile;
+    std::unique_ptr<core::services::DesktopOpener> m_desktop;
+    core::services::DesktopOpener *m_opener = nullptr;
 };
 
 } // namespace machines

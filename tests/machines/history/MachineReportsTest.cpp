@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/xlsx/XlsxSheet.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/WindowHost.h"
 #include "machines/MachineTreeModel.h"
@@ -306,6 +307,29 @@ TEST_P(MachineReportsTest, AnAnalysisTypeIsPickedIntoTheReport)
     reports().post();
     EXPECT_EQ(db().scalar(u"SELECT RozbTyp2 FROM Hlaseni WHERE PorHlas = 1"_s).toString(),
               u"MECH"_s);
+}
+
+TEST_P(MachineReportsTest, TheListedReportsAreExportedAndOpenedWhenTheUserWants)
+{
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    const QString path = files.filePath(u"hlaseni"_s);
+    tab->setExportFileChooser([path] { return path; });
+    tab->setOpener(opener);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    tab->findChild<QAction *>(u"ExportExcel1"_s)->trigger();
+    const QString written = path + u".xlsx"_s;
+    const core::services::XlsxSheet sheet = core::services::XlsxSheet::readFirst(written);
+    EXPECT_EQ(sheet.cell(1, 1), u"Poř."_s);
+    EXPECT_EQ(sheet.lastRow(), 4) << "the titles and M/1's three reports";
+    EXPECT_EQ(prompt.lastText(), u"Chcete otevřít soubor"_s + written + u'?');
+    EXPECT_EQ(opener.files, QStringList{written});
+
+    // Nothing listed: nothing to export.
+    db().exec(u"DELETE FROM Hlaseni"_s);
+    reports().refresh();
+    tab->ExportExcel1Click();
+    EXPECT_EQ(prompt.lastText(), u"Žádná hlášení pro export!"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineReportsTest);
