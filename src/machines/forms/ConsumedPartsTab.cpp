@@ -12,9 +12,9 @@
 #include "core/modules/tdm/LookupSources.h"
 #include "core/services/Money.h"
 #include "machines/history/ConsumedPartToMachine.h"
+#include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
 #include "shell/Shell.h"
-#include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
@@ -127,20 +127,8 @@ ConsumedPartsTab::ConsumedPartsTab(core::AppContext &context, shell::Shell &shel
     auto *navigator = new ui::forms::DatasetNavigator(consumed, context.prompt, this);
     navigator->setObjectName(u"DBNavigator17"_s);
     row->addWidget(navigator);
-    m_filter = new ui::forms::FilterButtons(
-        context, this,
-        {.lamp = u"btnFiltrDily"_s, .stored = u"LMDButton62"_s, .storedCaption = {}});
-    const ui::filters::ListFilter::Target take =
-        ui::filters::ListFilter::dataset(consumed, context.prompt);
-    m_filter->setList(
-        consumed, m_grid,
-        [this, take](const ui::filters::FilterResult &result) {
-            if (!take(result))
-                return false;
-            m_condition->settle();
-            return true;
-        },
-        [this] { m_condition->drop(); });
+    m_filter = conditionFilterButtons(m_context, this, u"btnFiltrDily"_s, u"LMDButton62"_s,
+                                      consumed, m_grid, *m_condition);
     row->addLayout(m_filter->row());
     auto *find = new QPushButton(tr("Najít"), this);
     find->setObjectName(u"LMDButton63"_s);

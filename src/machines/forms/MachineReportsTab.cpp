@@ -17,10 +17,10 @@
 #include "failures/actions/IssueFromReport.h"
 #include "failures/actions/ReportNavigation.h"
 #include "machines/card/ReportTextSearch.h"
+#include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
 #include "machines/history/ReportButtons.h"
 #include "shell/Shell.h"
-#include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FilterButtons.h"
@@ -220,20 +220,8 @@ QWidget *MachineReportsTab::buildList()
     m_takeOver = button(u"btnPrevzit"_s, tr("Převzít"), &MachineReportsTab::btnPrevzitClick);
     m_resolve = button(u"btnVyridit"_s, tr("Vyřídit"), &MachineReportsTab::btnVyriditClick);
 
-    m_filter = new ui::forms::FilterButtons(
-        m_context, page,
-        {.lamp = u"btnFiltrHlas"_s, .stored = u"LMDButton51"_s, .storedCaption = {}});
-    const ui::filters::ListFilter::Target take =
-        ui::filters::ListFilter::dataset(list, m_context.prompt);
-    m_filter->setList(
-        list, m_grid,
-        [this, take](const ui::filters::FilterResult &result) {
-            if (!take(result))
-                return false;
-            m_condition->settle();
-            return true;
-        },
-        [this] { m_condition->drop(); });
+    m_filter = conditionFilterButtons(m_context, page, u"btnFiltrHlas"_s, u"LMDButton51"_s, list,
+                                      m_grid, *m_condition);
     row->addLayout(m_filter->row());
     auto *quick = new QToolButton(page);
     quick->setObjectName(u"LMDButton52"_s);

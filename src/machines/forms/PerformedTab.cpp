@@ -17,11 +17,11 @@
 #include "machines/SubtreeMembers.h"
 #include "machines/history/CostHiding.h"
 #include "machines/history/CostTotals.h"
+#include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
 #include "machines/history/RecordMaterialToParts.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "shell/Shell.h"
-#include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -347,21 +347,8 @@ void PerformedTab::buildBar(QWidget *bar)
     m_material->setMenu(materialMenu);
     row->addWidget(m_material);
 
-    m_filter = new ui::forms::FilterButtons(
-        m_context, bar,
-        {.lamp = u"btnFiltrUdrzby"_s, .stored = u"LMDButton57"_s, .storedCaption = {}});
-    const ui::filters::ListFilter::Target take =
-        ui::filters::ListFilter::dataset(list, m_context.prompt);
-    m_filter->setList(
-        list, m_grid,
-        [this, take](const ui::filters::FilterResult &result) {
-            // The dialog's text replaces the period; the subtree stays.
-            if (!take(result))
-                return false;
-            m_list->settle();
-            return true;
-        },
-        [this] { m_list->drop(); });
+    m_filter = conditionFilterButtons(m_context, bar, u"btnFiltrUdrzby"_s, u"LMDButton57"_s, list,
+                                      m_grid, *m_list);
     row->addLayout(m_filter->row());
     auto *periods = new QToolButton(bar);
     periods->setObjectName(u"LMDButton58"_s);

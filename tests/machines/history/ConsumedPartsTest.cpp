@@ -1,4 +1,4 @@
-#include "MachineAttachmentsFixture.h"
+#include "CardHistoryFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -16,12 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ConsumedPartsTest : public attachmentstest::MachineCardTest
+class ConsumedPartsTest : public historytest::CardHistoryTest
 {
 protected:
     void SetUp() override
     {
-        MachineCardTest::SetUp();
+        CardHistoryTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         insertRow(u"MatCis"_s,
@@ -102,19 +102,11 @@ TEST_P(ConsumedPartsTest, ConsumedMaterialBecomesAPartOfItsOwnMachineOnce)
 
 TEST_P(ConsumedPartsTest, InTheSubtreeViewThePartGoesToTheConsumingMachine)
 {
-    const auto id = [this](const QString &number) {
-        return db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {number}).toLongLong();
-    };
-    insertRow(u"Stroje"_s,
-              {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M/1"_s)}});
+    addMachineBelow(u"M3"_s, u"M/1"_s);
     consumed(u"M3"_s, u"R1"_s, u"A"_s, 1, 10000);
     machines::ConsumedPartsTab *tab = open();
     ASSERT_TRUE(tab);
-    card->showTab(u"TabSheet15"_s);
-    card->PageControl7()->setCurrentIndex(1);
-    card->tree()->setCurrentIndex(card->treeModel()->indexOfId(id(u"M/1"_s)));
-    card->DetailyUzlu();
-    ASSERT_TRUE(card->showsSubtree());
+    ASSERT_TRUE(showSubtree(u"M/1"_s, u"TabSheet2"_s));
     ASSERT_TRUE(open());
     ASSERT_TRUE(rows().locate(u"IDstroje"_s, {u"M3"_s}));
     tab->Piaditdlkestroji1Click();

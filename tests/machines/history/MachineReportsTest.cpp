@@ -1,4 +1,4 @@
-#include "MachineAttachmentsFixture.h"
+#include "CardHistoryFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -105,12 +105,12 @@ TEST(MachineReportButtons, FollowTheReportAndTheMachine)
     }
 }
 
-class MachineReportsTest : public attachmentstest::MachineCardTest
+class MachineReportsTest : public historytest::CardHistoryTest
 {
 protected:
     void SetUp() override
     {
-        MachineCardTest::SetUp();
+        CardHistoryTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         db().exec(u"UPDATE UisParam SET tsHlaseni = ? WHERE KodUIS = 1"_s, {true});
@@ -190,20 +190,11 @@ TEST_P(MachineReportsTest, TheStepsFollowTheChosenReportAndTheMachinesState)
 
 TEST_P(MachineReportsTest, QuickFiltersInTheSubtreeViewKeepToTheSubtree)
 {
-    const auto id = [this](const QString &number) {
-        return db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {number}).toLongLong();
-    };
-    insertRow(u"Stroje"_s,
-              {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M/1"_s)}});
+    addMachineBelow(u"M3"_s, u"M/1"_s);
     report(5, u"M3"_s, false, false, u"Pila tupá"_s);
     machines::MachineReportsTab *tab = open();
     ASSERT_TRUE(tab);
-    card->showTab(u"TabSheet15"_s);
-    card->PageControl7()->setCurrentIndex(1);
-    card->tree()->setCurrentIndex(card->treeModel()->indexOfId(id(u"M/1"_s)));
-    card->DetailyUzlu();
-    ASSERT_TRUE(card->showsSubtree());
-    card->showTab(u"TabSheet19"_s);
+    ASSERT_TRUE(showSubtree(u"M/1"_s, u"TabSheet19"_s));
     tab->findChild<QAction *>(u"MenuItem6"_s)->trigger();
     EXPECT_EQ(listed(), (QList<int>{1, 5})) << "M2's unresolved report is not the subtree's";
     EXPECT_TRUE(tab->filterButtons()->lit());

@@ -1,4 +1,4 @@
-#include "MachineAttachmentsFixture.h"
+#include "CardHistoryFixture.h"
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/QueryDataset.h"
@@ -60,12 +60,12 @@ TEST(PerformedCostHiding, TheEwoRightHidesCostsOnlyInTheNamedInstallations)
     }
 }
 
-class PerformedTabTest : public attachmentstest::MachineCardTest
+class PerformedTabTest : public historytest::CardHistoryTest
 {
 protected:
     void SetUp() override
     {
-        MachineCardTest::SetUp();
+        CardHistoryTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         insertRow(u"MatCis"_s, {{u"KodMat"_s, u"A"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
@@ -222,20 +222,11 @@ TEST_P(PerformedTabTest, ATypedQuoteInTheFilterSumsItsRecordAndInjectsNothing)
 
 TEST_P(PerformedTabTest, APeriodInTheSubtreeViewKeepsToTheSubtreesMachines)
 {
-    const auto id = [this](const QString &number) {
-        return db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = ?"_s, {number}).toLongLong();
-    };
-    insertRow(u"Stroje"_s,
-              {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Pila"_s}, {u"ParentID"_s, id(u"M/1"_s)}});
+    addMachineBelow(u"M3"_s, u"M/1"_s);
     record(u"M3"_s, u"R1"_s, 1, QDate(2024, 12, 5), u"Preventivní"_s, 7);
     machines::PerformedTab *tab = open();
     ASSERT_TRUE(tab);
-    card->showTab(u"TabSheet15"_s);
-    card->PageControl7()->setCurrentIndex(1);
-    card->tree()->setCurrentIndex(card->treeModel()->indexOfId(id(u"M/1"_s)));
-    card->DetailyUzlu();
-    ASSERT_TRUE(card->showsSubtree());
-    card->showTab(u"TabSheet4"_s);
+    ASSERT_TRUE(showSubtree(u"M/1"_s, u"TabSheet4"_s));
     menuItem(*tab, u"MinMes"_s)->trigger();
     // M2's December record is not the subtree's.
     EXPECT_EQ(listedDays(), (QStringList{u"2024-12-01"_s, u"2024-12-05"_s, u"2024-12-31"_s}));
