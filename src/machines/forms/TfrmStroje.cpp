@@ -20,6 +20,7 @@
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
 #include "machines/forms/PerformedTab.h"
+#include "machines/forms/MachineModulesTab.h"
 #include "machines/forms/MachineReportsTab.h"
 #include "machines/forms/ConsumedPartsTab.h"
 #include "machines/forms/MachineCardAttachments.h"
@@ -167,11 +168,13 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
              .showParts = [this] { showTab(MachineTabs::Parts); }},
             page(MachineTabs::Performed)));
     new MachineCardAttachments(*this, context, m_shell);
-    if (auto *parts = page(MachineTabs::Parts)->findChild<QTabWidget *>(u"PageControl6"_s))
+    if (auto *parts = page(MachineTabs::Parts)->findChild<QTabWidget *>(u"PageControl6"_s)) {
+        parts->addTab(new MachineModulesTab(context, shell, parts), tr("Moduly"));
         parts->addTab(
             new ConsumedPartsTab(
                 context, shell, *m_consumedParts, [parts] { parts->setCurrentIndex(0); }, parts),
             tr("Spotřebované díly"));
+    }
     page(MachineTabs::Reports)
         ->layout()
         ->addWidget(new MachineReportsTab(context, shell, page(MachineTabs::Reports)));
