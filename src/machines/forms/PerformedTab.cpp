@@ -28,6 +28,8 @@
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/ParamTisk.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QGridLayout>
@@ -35,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -365,6 +368,10 @@ void PerformedTab::buildBar(QWidget *bar)
     m_maintenance->setObjectName(u"LMDButton20"_s);
     connect(m_maintenance, &QPushButton::clicked, this, &PerformedTab::SMDBGrid2DblClick);
     row->addWidget(m_maintenance);
+    m_print = new QPushButton(tr("Tisk"), bar);
+    m_print->setObjectName(u"LMDButton19"_s);
+    connect(m_print, &QPushButton::clicked, this, &PerformedTab::LMDButton19Click);
+    row->addWidget(m_print);
     m_archive = new QPushButton(tr("Archiv"), bar);
     m_archive->setObjectName(u"btnArchiv"_s);
     connect(m_archive, &QPushButton::clicked, this, &PerformedTab::btnArchivClick);
@@ -437,6 +444,9 @@ void PerformedTab::showEvent(QShowEvent *event)
     hideCosts();
     m_totalsBox->setVisible(!hidden);
     m_archive->setVisible(!hidden);
+    // Printing comes with the main window's print services.
+    m_print->setVisible(!hidden);
+    m_print->setEnabled(m_context.prints != nullptr);
     m_archive->setEnabled(m_shellAlive && m_shell.itemEnabled(archiveItem));
     m_maintenance->setEnabled(m_shell.screens.contains(maintenanceScreen));
     m_material->setVisible(!(m_host.subtreeShown && m_host.subtreeShown()));
@@ -616,6 +626,37 @@ void PerformedTab::copyMaterial(const QString &origin, bool listed)
     });
     if (m_host.showParts)
         m_host.showParts();
+}
+
+void PerformedTab::LMDButton19Click()
+{
+    reporting::ReportingServices *prints = m_context.prints;
+    core::data::TableDataset &list = records();
+    if (!prints || !list.isActive() || costsHidden())
+        return;
+    const bool subtree = m_host.subtreeShown && m_host.subtreeShown();
+    const core::data::TableDataset &machine = tdm(m_context).fftStroje;
+    const QString title = tr("Provedené údržby") + u" - "_s
+        + (subtree ? tr("uzel") + u' ' : QString()) + machine[u"EvidCislo"_s].asString() + u' '
+        + machine[u"Nazev"_s].asString();
+    // The print leaves the list without its period (a subtree keeps its members).
+    const auto putBack = qScopeGuard([this] {
+        core::data::runShowingErrors(&m_context.prompt, [&] { m_list->drop(); });
+        m_filter->setLit(false);
+    });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        // Its button filters the list to the period the user chooses.
+        prints->frmParamTisk().registerDataset(u"DM.fftUdrzby"_s, &list);
+        prints->choosePeriod(u"btnSudrzby"_s);
+        prints->printList(list, subtree ? u"rSudrzbyUZEL"_s : u"rSudrzby"_s, title,
+                          {{u"Datum"_s, tr("Datum"), 20},
+                           {u"EvidCisloStroje"_s, tr("Evid.č."), 20},
+                           {u"DruhUdrzby"_s, tr("Druh údržby"), 30},
+                           {u"Popis40"_s, tr("Popis"), 50},
+                           {u"CelkNakladyCalc"_s, tr("Náklady celkem"), 20},
+                           {u"Trvani"_s, tr("Trvání"), 12},
+                           {u"Prostoj"_s, tr("Prostoj"), 12}});
+    });
 }
 
 void PerformedTab::LMDButton21Click()

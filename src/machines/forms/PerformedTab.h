@@ -76,6 +76,8 @@ public:
     void ve1Click();
     // "Najít".
     void LMDButton21Click();
+    // The print: the listed records of a period the print dialog asks for.
+    void LMDButton19Click();
 
     bool costsHidden() const;
 
@@ -113,6 +115,7 @@ private:
     QToolButton *m_material = nullptr;    // "Přidat mat. do dílů stroje"
     QPushButton *m_maintenance = nullptr; // "Údržby"
     QPushButton *m_archive = nullptr;     // btnArchiv
+    QPushButton *m_print = nullptr;       // LMDButton19
     bool m_sumsDue = false;
 };
 

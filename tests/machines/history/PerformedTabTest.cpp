@@ -14,6 +14,8 @@
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/TfrmMain.h"
 #include "shell/forms/WindowHost.h"
+#include "reporting/forms/TfrmParamTisk.h"
+#include "reporting/reports/ParamTisk.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FilterButtons.h"
@@ -21,6 +23,7 @@
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -320,6 +323,7 @@ TEST_P(PerformedTabTest, AUserWhoMayNotSeeCostsSeesNoCostColumnTotalsOrArchive)
     EXPECT_TRUE(shownCosts().isEmpty());
     EXPECT_FALSE(tab->findChild<QPushButton *>(u"LEDButton2"_s)->isVisibleTo(tab));
     EXPECT_FALSE(tab->findChild<QPushButton *>(u"btnArchiv"_s)->isVisibleTo(tab));
+    EXPECT_FALSE(tab->findChild<QPushButton *>(u"LMDButton19"_s)->isVisibleTo(tab));
     // A stored layout that shows them is overruled when it is put back.
     const int internal = grid.columns().indexOfField(u"IntNaklady"_s);
     grid.columns()[internal].visible = true;
@@ -365,6 +369,30 @@ TEST_P(PerformedTabTest, UdrzbyOpensTheRecordInTheRegisterAndALockedNoteTakesNoT
     prompt.clear();
     tab->SMDBGrid2DblClick();
     EXPECT_TRUE(prompt.lastText().startsWith(u"Nemáte přiděleno právo : Údržba"_s));
+}
+
+TEST_P(PerformedTabTest, ThePrintListsThePeriodTheDialogChoseAndLeavesTheListUnfiltered)
+{
+    machines::PerformedTab *tab = open();
+    ASSERT_TRUE(tab);
+    // How many records the list held each time it was read.
+    QList<int> counts;
+    QObject::connect(&records(), &core::data::Dataset::resetDone, tab,
+                     [this, &counts] { counts << records().recordCount(); });
+    whenModalShows([this](QWidget &modal) {
+        auto *window = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+        ASSERT_TRUE(window);
+        reporting::ParamTisk &dialog = prints->frmParamTisk();
+        dialog.rgVyberObdobiChange(1);
+        dialog.setDatumOD(QDateTime(QDate(2024, 12, 1), QTime(0, 0)));
+        dialog.setDatumDO(QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
+        window->button(u"btnSudrzby"_s)->click();
+    });
+    tab->findChild<QPushButton *>(u"LMDButton19"_s)->click();
+    EXPECT_TRUE(counts.contains(2)) << "December's two records were printed";
+    EXPECT_TRUE(QFileInfo(printFile).size() > 0);
+    EXPECT_EQ(listedDays().size(), 3);
+    EXPECT_FALSE(tab->filterButtons()->lit());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PerformedTabTest);
