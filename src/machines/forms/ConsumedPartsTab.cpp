@@ -58,10 +58,15 @@ std::vector<ui::kit::ListColumn> columns()
         {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("machines::ConsumedPartsTab", "Nákl.středisko"), 10},
         {u"IDprof"_s, QT_TRANSLATE_NOOP("machines::ConsumedPartsTab", "Druh údržby"), 20},
         {u"ProfPC"_s, QT_TRANSLATE_NOOP("machines::ConsumedPartsTab", "PC"), 5},
+        {u"Dim1LookUp"_s, nullptr, 10},
+        {u"Dim2LookUp"_s, nullptr, 10},
+        {u"NaklStredLookUp"_s, nullptr, 10},
+        {u"Dim4LookUp"_s, nullptr, 10},
         {u"KodModul"_s, QT_TRANSLATE_NOOP("machines::ConsumedPartsTab", "Modul"), 12},
         {u"MatNaklCalc"_s, QT_TRANSLATE_NOOP("machines::ConsumedPartsTab", "Mat.náklady"), 10},
         {u"TypOpr1"_s, nullptr, 10},
         {u"Typ3S"_s, QT_TRANSLATE_NOOP("machines::ConsumedPartsTab", "Typ3 stroje"), 6},
+        {u"Typ3SNazevLookUp"_s, nullptr, 20, {}, false},
         {u"NazevModul"_s, QT_TRANSLATE_NOOP("machines::ConsumedPartsTab", "Název Modulu"), 20},
         {u"SAP"_s, nullptr, 4},
         {u"Objednat"_s, nullptr, 4},
@@ -98,7 +103,12 @@ ConsumedPartsTab::ConsumedPartsTab(core::AppContext &context, shell::Shell &shel
          {u"JednotkaLookUp"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Jednotka"_s},
          {u"SpecifikaceCalc"_s, u"MatCis"_s, u"byKodMat"_s, u"KodMat"_s, u"Specifikace"_s},
          {u"NazevStrojeLookUp"_s, u"Stroje"_s, u"byEvidCisloAsc"_s, u"IDstroje"_s, u"Nazev"_s},
-         {u"TypOpr1NazevLookUp"_s, u"TypOpr1"_s, u"byTyp"_s, u"TypOpr1"_s, u"Nazev"_s}});
+         {u"TypOpr1NazevLookUp"_s, u"TypOpr1"_s, u"byTyp"_s, u"TypOpr1"_s, u"Nazev"_s},
+         {u"Typ3SNazevLookUp"_s, u"Typ3"_s, u"byTyp"_s, u"Typ3S"_s, u"Nazev"_s}});
+    // The dimensions of the issue document's row of the material.
+    for (const QString &dimension : {u"Dim1"_s, u"Dim2"_s, u"Dim4"_s, u"NaklStred"_s})
+        m_names->addLookup(consumed, dimension + u"LookUp"_s, u"SklDokR"_s, u"byCdokl&KodPol"_s,
+                           u"CisVyd;KodMat"_s, dimension);
     consumed.addCalculatedField(u"MatNaklCalc"_s, core::data::FieldType::Currency);
     consumed.events.onCalcFields += [](core::data::Dataset &row) {
         row[u"MatNaklCalc"_s].setValue(QVariant::fromValue(core::services::Money::product(
