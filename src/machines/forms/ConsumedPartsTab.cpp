@@ -14,6 +14,7 @@
 #include "machines/history/ConsumedPartToMachine.h"
 #include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
+#include "machines/history/RecordCall.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -183,9 +184,9 @@ void ConsumedPartsTab::LMDButton64Click()
                 .right(u"mniUdrzba"_s))
         return;
     m_shell.screens.open(maintenanceScreen,
-                         m_consumed[u"IDstroje"_s].asString() + u'\t'
-                             + m_consumed[u"IDprof"_s].asString() + u'\t'
-                             + m_consumed[u"ProfPC"_s].asString());
+                         history::recordCall(m_consumed[u"IDstroje"_s].asString(),
+                                             m_consumed[u"IDprof"_s].asString(),
+                                             m_consumed[u"ProfPC"_s].asString()));
 }
 
 void ConsumedPartsTab::LMDButton71Click()

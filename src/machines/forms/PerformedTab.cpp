@@ -19,6 +19,7 @@
 #include "machines/history/CostTotals.h"
 #include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
+#include "machines/history/RecordCall.h"
 #include "machines/history/RecordMaterialToParts.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "shell/Shell.h"
@@ -549,12 +550,10 @@ void PerformedTab::SMDBGrid2DblClick()
     if (!mayMaintain() || !list.isActive() || list.isEmpty()
         || !m_shell.screens.contains(maintenanceScreen))
         return;
-    // The register finds the record by its key; when its own filter hides the
-    // record, that filter goes and only the user's rights stay.
     m_shell.screens.open(maintenanceScreen,
-                         list[u"EvidCisloStroje"_s].asString() + u'\t'
-                             + list[u"DruhUdrzby"_s].asString() + u'\t'
-                             + list[u"ProfPC"_s].asString());
+                         history::recordCall(list[u"EvidCisloStroje"_s].asString(),
+                                             list[u"DruhUdrzby"_s].asString(),
+                                             list[u"ProfPC"_s].asString()));
 }
 
 void PerformedTab::btnArchivClick()
