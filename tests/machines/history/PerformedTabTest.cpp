@@ -205,6 +205,31 @@ TEST_P(PerformedTabTest, PeriodsInJanuaryNameAndListDecemberAndTheTotalsSumWhatI
     EXPECT_EQ(int(total(u"Pocet"_s)), 1) << "M2's records, unfiltered";
 }
 
+TEST_P(PerformedTabTest, APeriodHoldsWholeDaysWhateverTimeARecordWasDoneAt)
+{
+    db().exec(u"UPDATE Udrzby SET Datum = ? WHERE ProfPC = 2"_s,
+              {QDateTime(QDate(2024, 12, 31), QTime(23, 30))});
+    db().exec(u"UPDATE Udrzby SET Datum = ? WHERE DruhUdrzby = 'OPR'"_s,
+              {QDateTime(QDate(2025, 1, 3), QTime(10, 15))});
+    machines::PerformedTab *tab = open();
+    ASSERT_TRUE(tab);
+    const struct
+    {
+        const char *item;
+        QStringList days;
+    } cases[] = {
+        {"Dnes", {u"2025-01-03"_s}},
+        {"Vcera", {}},
+        {"MinMes", {u"2024-12-01"_s, u"2024-12-31"_s}},
+        {"AktMes", {u"2025-01-03"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        menuItem(*tab, QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(listedDays(), c.days) << records().filterText().toStdString();
+    }
+}
+
 TEST_P(PerformedTabTest, ATypedQuoteInTheFilterSumsItsRecordAndInjectsNothing)
 {
     db().exec(u"UPDATE Udrzby SET Popis40 = ? WHERE ProfPC = 2"_s, {u"x' OR '1'='1"_s});
