@@ -523,10 +523,10 @@ void MachineDetailTab::buildExtra(QWidget *area)
     auto *costGrid = new QGridLayout(costs);
     core::data::QueryDataset &sums = tdm(m_context).ffqNaklady;
     const std::array<std::pair<const char *, const char *>, 5> costFields{{
-        {QT_TR_NOOP("Interní"), "SUM(IntNaklady)"},
-        {QT_TR_NOOP("Externí"), "SUM(ExtNaklady)"},
-        {QT_TR_NOOP("Materiálové"), "SUM(MatNaklady)"},
-        {QT_TR_NOOP("Prostoje"), "SUM(ProstojNaklady)"},
+        {QT_TR_NOOP("Interní"), "IntNaklady"},
+        {QT_TR_NOOP("Externí"), "ExtNaklady"},
+        {QT_TR_NOOP("Materiálové"), "MatNaklady"},
+        {QT_TR_NOOP("Prostoje"), "ProstojNaklady"},
         {QT_TR_NOOP("Celkem"), "CelkemNaklady"},
     }};
     for (int i = 0; i < int(costFields.size()); ++i) {
@@ -540,12 +540,16 @@ void MachineDetailTab::buildExtra(QWidget *area)
         };
         connect(&sums, &core::data::Dataset::resetDone, value, show);
         connect(&sums, &core::data::Dataset::stateChanged, value, show);
+        connect(&sums, &core::data::Dataset::currentChanged, value, show);
         costGrid->addWidget(value, i, 1);
     }
     m_costs = new QPushButton(tr("Celkem"), costs);
     m_costs->setObjectName(u"LEDButton1"_s);
     m_costs->setCheckable(true);
     connect(m_costs, &QPushButton::clicked, this, &MachineDetailTab::LEDButton1Click);
+    // The lamp shows the totals, which the performed-maintenance tab also closes.
+    connect(&sums, &core::data::Dataset::resetDone, m_costs,
+            [this, &sums] { m_costs->setChecked(sums.isActive()); });
     costGrid->addWidget(m_costs, int(costFields.size()), 0, 1, 2);
     grid->addWidget(costs, 4, 0, 1, 2);
     m_extra->setVisible(false);

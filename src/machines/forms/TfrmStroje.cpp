@@ -25,6 +25,10 @@
 #include "machines/forms/TfrmPripojNastroje.h"
 #include "machines/forms/MachineListOutputs.h"
 #include "machines/forms/MtbfTab.h"
+#include "machines/forms/PerformedTab.h"
+#include "machines/forms/MachineModulesTab.h"
+#include "machines/forms/MachineReportsTab.h"
+#include "machines/forms/ConsumedPartsTab.h"
 #include "machines/forms/MachineCardAttachments.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -168,8 +172,25 @@ TfrmStroje::TfrmStroje(core::AppContext &context, shell::Shell &shell, QWidget *
     buildNonStepped();
     buildSupplements();
     new MtbfTab(context, m_shell, *this, *m_subtree, page(MachineTabs::Mtbf));
+    page(MachineTabs::Performed)
+        ->layout()
+        ->addWidget(new PerformedTab(
+            context, shell,
+            {.subtreeShown = [this] { return showsSubtree(); },
+             .members = [this] { return showsSubtree() ? m_subtree->members() : QStringList(); },
+             .showParts = [this] { showTab(MachineTabs::Parts); }},
+            page(MachineTabs::Performed)));
     new MachineCardAttachments(*this, context, m_shell);
-    buildReportTakeOver();
+    if (auto *parts = page(MachineTabs::Parts)->findChild<QTabWidget *>(u"PageControl6"_s)) {
+        parts->addTab(new MachineModulesTab(context, shell, parts), tr("Moduly"));
+        parts->addTab(
+            new ConsumedPartsTab(
+                context, shell, *m_consumedParts, [parts] { parts->setCurrentIndex(0); }, parts),
+            tr("Spotřebované díly"));
+    }
+    page(MachineTabs::Reports)
+        ->layout()
+        ->addWidget(new MachineReportsTab(context, shell, page(MachineTabs::Reports)));
     // The list's sub-tab comes back as the user left it.
     m_listTabs->setCurrentIndex(
         context.registry.value(objectName() + u"/PageControl7"_s, 0).toInt());
@@ -843,31 +864,6 @@ void TfrmStroje::buildSupplements()
     m_supplements = new nonstepped::SupplementsTab(*this, context(), m_shell.screens,
                                                    std::move(hooks), page(MachineTabs::Extras));
     page(MachineTabs::Extras)->layout()->addWidget(m_supplements);
-}
-
-void TfrmStroje::buildReportTakeOver()
-{
-    // "Převzít" on "Hlášení": the failure register takes the chosen report over.
-    core::data::TableDataset &list =
-        ui::forms::dataModules(context()).get<core::modules::TDMdiag>().fftHlaseni;
-    QWidget *reportsPage = page(MachineTabs::Reports);
-    auto *takeOver = new QPushButton(tr("Převzít"), reportsPage);
-    takeOver->setObjectName(u"btnPrevzit"_s);
-    takeOver->setEnabled(false);
-    reportsPage->layout()->addWidget(takeOver);
-    const auto state = [&list, takeOver] {
-        takeOver->setEnabled(list.isActive() && !list.isEmpty()
-                             && list.field(u"Vyrizeno"_s).asBool()
-                             && !list.field(u"Prevzato"_s).asBool());
-    };
-    connect(&list, &core::data::Dataset::currentChanged, takeOver, state);
-    connect(&list, &core::data::Dataset::rowChanged, takeOver, state);
-    connect(&list, &core::data::Dataset::resetDone, takeOver, state);
-    connect(takeOver, &QPushButton::clicked, this, [this, &list] {
-        if (list.isActive() && !list.isEmpty())
-            m_shell.screens.open(u"TfrmHlaseniPrevzit"_s,
-                                 QString::number(list.field(u"PorHlas"_s).asInt()));
-    });
 }
 
 void TfrmStroje::showHeader()

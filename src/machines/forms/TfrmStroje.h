@@ -126,7 +126,6 @@ private:
     void buildSupplements();
     // The machines the list shows.
     QStringList listedMachines() const;
-    void buildReportTakeOver();
     void showHeader();
     void showTree();
     void treeMachineChosen();

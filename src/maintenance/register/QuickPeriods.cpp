@@ -15,6 +15,11 @@ QString QuickPeriods::quoted(QDate day) const
     return u'\'' + day.toString(m_dateFormat) + u'\'';
 }
 
+QString QuickPeriods::days(QDate first, QDate end) const
+{
+    return u"(Datum >= "_s + quoted(first) + u" AND Datum < "_s + quoted(end) + u')';
+}
+
 QDate QuickPeriods::monthStart(Item item) const
 {
     const QDate current(m_today.year(), m_today.month(), 1);
@@ -26,13 +31,13 @@ QString QuickPeriods::filterText(Item item) const
     switch (item) {
     case Item::Repairs: return u"TypUdr = 'Oprava'"_s;
     case Item::Preventive: return u"TypUdr <> 'Oprava'"_s;
-    case Item::Today: return u"(Datum = "_s + quoted(m_today) + u')';
-    case Item::Yesterday: return u"(Datum = "_s + quoted(m_today.addDays(-1)) + u')';
+    // Records carry the time they were done: a period holds whole days.
+    case Item::Today: return days(m_today, m_today.addDays(1));
+    case Item::Yesterday: return days(m_today.addDays(-1), m_today);
     case Item::CurrentMonth:
     case Item::PriorMonth: {
         const QDate first = monthStart(item);
-        const QDate last = first.addMonths(1).addDays(-1);
-        return u"(Datum >= "_s + quoted(first) + u" AND Datum <= "_s + quoted(last) + u')';
+        return days(first, first.addMonths(1));
     }
     }
     return {};

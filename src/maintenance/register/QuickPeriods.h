@@ -24,6 +24,8 @@ public:
 
 private:
     QString quoted(QDate day) const;
+    // From the start of first to the start of end.
+    QString days(QDate first, QDate end) const;
     QDate monthStart(Item item) const;
 
     QDate m_today;

@@ -52,13 +52,8 @@ void MachineRules::setUpCosts()
     data::QueryDataset &costs = m_dm.ffqNaklady;
     const db::Dialect &dialect = m_dm.context().connection.dialect();
     const QStringList &money = costFields();
-    QStringList sums;
-    for (const QString &name : money + QStringList{u"Prostoj"_s, u"Trvani"_s})
-        sums.append(u"SUM(%1) AS %1"_s.arg(dialect.identifier(name)));
-    sums.append(u"COUNT(*) AS %1"_s.arg(dialect.identifier(u"Pocet"_s)));
-    costs.setSql(u"SELECT %1 FROM %2 WHERE %3 = :EvidCislo"_s.arg(
-        sums.join(u", "_s), dialect.identifier(u"Udrzby"_s),
-        dialect.identifier(u"EvidCisloStroje"_s)));
+    costs.setSql(costTotalsSelect(dialect)
+                 + u" WHERE %1 = :EvidCislo"_s.arg(dialect.identifier(u"EvidCisloStroje"_s)));
     for (const QString &name : money)
         costs.declareField(name, data::FieldType::Currency);
     costs.declareField(u"Prostoj"_s, data::FieldType::Float);

@@ -1,0 +1,131 @@
+#include "CardHistoryFixture.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "machines/MachineTreeModel.h"
+#include "machines/forms/ConsumedPartsTab.h"
+#include "machines/forms/TfrmStroje.h"
+#include "shell/forms/TfrmMain.h"
+#include "shell/forms/WindowHost.h"
+
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ConsumedPartsTest : public historytest::CardHistoryTest
+{
+protected:
+    void SetUp() override
+    {
+        CardHistoryTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"A"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Jednotka"_s, u"ks"_s}});
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, u"M/1"_s},
+                   {u"EvidCislo"_s, u"B"_s},
+                   {u"Nazev"_s, u"Řemen"_s},
+                   {u"JeNeaktivni"_s, true}});
+        consumed(u"M/1"_s, u"R1"_s, u"A"_s, 2.5, 40000);
+        consumed(u"M/1"_s, u"R1"_s, u"B"_s, 1, 10000);
+    }
+    void consumed(const QString &machine, const QString &kind, const QString &material,
+                  double quantity, qint64 price)
+    {
+        insertRow(u"UdrzbyMat"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, kind},
+                   {u"ProfPC"_s, 1},
+                   {u"KodMat"_s, material},
+                   {u"KodModul"_s, u"MOD1"_s},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"CenaMJ"_s, price},
+                   {u"CisZadanky"_s, 0}});
+    }
+    machines::ConsumedPartsTab *open()
+    {
+        if (!openOn(u"TabSheet2"_s))
+            return nullptr;
+        auto *tabs = card->findChild<QTabWidget *>(u"PageControl6"_s);
+        auto *tab = card->findChild<machines::ConsumedPartsTab *>();
+        if (!tabs || !tab)
+            return nullptr;
+        tabs->setCurrentWidget(tab);
+        return tab;
+    }
+    core::data::TableDataset &rows() { return card->tblUdrzbyMatAll(); }
+    QStringList parts(const QString &machine)
+    {
+        QStringList codes;
+        QSqlQuery found = db().exec(u"SELECT EvidCislo, Nazev, KodModul FROM Soucasti WHERE "
+                                    u"EvidCisloStroje = ? ORDER BY EvidCislo"_s,
+                                    {machine});
+        while (found.next())
+            codes << found.value(0).toString() + u':' + found.value(1).toString() + u':'
+                    + found.value(2).toString();
+        return codes;
+    }
+};
+
+TEST_P(ConsumedPartsTest, ConsumedMaterialBecomesAPartOfItsOwnMachineOnce)
+{
+    machines::ConsumedPartsTab *tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(rows().isActive());
+    ASSERT_TRUE(rows().locate(u"KodMat"_s, {u"A"_s}));
+    EXPECT_EQ(rows()[u"NazevMatLookUp"_s].asString(), u"Ložisko"_s);
+    EXPECT_EQ(rows()[u"JednotkaLookUp"_s].asString(), u"ks"_s);
+    EXPECT_EQ(rows()[u"NazevStrojeLookUp"_s].asString(), u"Lis"_s);
+    EXPECT_DOUBLE_EQ(rows()[u"MatNaklCalc"_s].asFloat(), 10.0);
+
+    auto *tabs = card->findChild<QTabWidget *>(u"PageControl6"_s);
+    prompt.clear();
+    tab->Piaditdlkestroji1Click();
+    EXPECT_EQ(parts(u"M/1"_s), (QStringList{u"A:Ložisko:MOD1"_s, u"B:Řemen:"_s}));
+    EXPECT_EQ(prompt.texts(), QStringList{u"OK"_s});
+    EXPECT_EQ(tabs->currentIndex(), 0) << "the spare parts show";
+
+    // B is a part already, if inactive: nothing is added and nothing said.
+    tabs->setCurrentWidget(tab);
+    ASSERT_TRUE(rows().locate(u"KodMat"_s, {u"B"_s}));
+    prompt.clear();
+    tab->Piaditdlkestroji1Click();
+    EXPECT_EQ(parts(u"M/1"_s).size(), 2);
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_P(ConsumedPartsTest, InTheSubtreeViewThePartGoesToTheConsumingMachine)
+{
+    addMachineBelow(u"M3"_s, u"M/1"_s);
+    consumed(u"M3"_s, u"R1"_s, u"A"_s, 1, 10000);
+    machines::ConsumedPartsTab *tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(showSubtree(u"M/1"_s, u"TabSheet2"_s));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(rows().locate(u"IDstroje"_s, {u"M3"_s}));
+    tab->Piaditdlkestroji1Click();
+    EXPECT_EQ(parts(u"M3"_s), QStringList{u"A:Ložisko:MOD1"_s});
+    EXPECT_EQ(parts(u"M/1"_s), QStringList{u"B:Řemen:"_s});
+}
+
+TEST_P(ConsumedPartsTest, TheJumpToTheRecordNeedsTheMaintenanceRightAndSaysNothing)
+{
+    machines::ConsumedPartsTab *tab = open();
+    ASSERT_TRUE(tab);
+    db().exec(u"UPDATE Rights SET mniUdrzba = ? WHERE TYPUIS = 1"_s, {false});
+    prompt.clear();
+    tab->LMDButton64Click();
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    QWidget *maintenance = window->windowHost().openRegister(u"TfrmUdrzby"_s);
+    EXPECT_TRUE(!maintenance || !maintenance->isVisible());
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(ConsumedPartsTest);
+
+} // namespace
