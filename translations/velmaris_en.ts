@@ -2422,11 +2422,6 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmDialogPlan</name>
     <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <comment>IDS_22</comment>
-        <translation>A transaction is already running! Try again.</translation>
-    </message>
-    <message>
         <source>Chyba plánování! Zkuste znovu.</source>
         <comment>IDS_37</comment>
         <translation>Planning error! Try again.</translation>
@@ -2655,10 +2650,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Chyba importu! Zkuste znovu.</source>
         <translation>Import error! Try again.</translation>
-    </message>
-    <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
         <source>Nemáte přiděleno právo do žádné řady objednávek!</source>
@@ -4436,6 +4427,10 @@ Save a new number formula in the series.</translation>
         <source>Schémata</source>
         <translation>Schemes</translation>
     </message>
+    <message>
+        <source>Evidence využití skladových položek</source>
+        <translation>Stock item usage register</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjUcty</name>
@@ -5110,6 +5105,10 @@ Save a new number formula in the series.</translation>
         <source>Nelze pokračovat!</source>
         <translation>Cannot continue!</translation>
     </message>
+    <message>
+        <source>Nemáte právo vystavovat v dané řadě objednávek!!</source>
+        <translation>You have no right to issue in the given order series!!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPartHod</name>
@@ -5320,10 +5319,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Neplatný kurz!!!</source>
         <translation>Invalid rate!!!</translation>
-    </message>
-    <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
         <source>ERROR!!! Transaction Rollback.</source>
@@ -6646,10 +6641,6 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Nelze spustit, uživatel (%1) právě pořizuje skl.doklad!</source>
         <translation>Cannot start, user (%1) is entering a stock document right now!</translation>
-    </message>
-    <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
         <source>Chyba uzávěrky!</source>
@@ -9075,6 +9066,13 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::db::Connection</name>
+    <message>
+        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
+        <translation>A transaction is already running! Try again.</translation>
+    </message>
+</context>
+<context>
     <name>core::log::TfrmVypis</name>
     <message>
         <source>Výpis</source>
@@ -9531,6 +9529,29 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::EwoTbfTab</name>
+    <message>
+        <source>Delete all</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Jednotky</source>
+        <translation>Units</translation>
+    </message>
+</context>
+<context>
     <name>failures::ReportDocumentsPanel</name>
     <message>
         <source>Přidat</source>
@@ -9555,6 +9576,22 @@ Do you really want to open it?</translation>
     <message>
         <source>Vloží se odkaz na web z clipboardu</source>
         <translation>Inserts a web link from the clipboard</translation>
+    </message>
+    <message>
+        <source>Printscreen z clipboardu</source>
+        <translation>Screenshot from clipboard</translation>
+    </message>
+    <message>
+        <source>Vloží se printscreen z clipboardu</source>
+        <translation>Inserts a screenshot from the clipboard</translation>
+    </message>
+    <message>
+        <source>Uložit do...</source>
+        <translation>Save to...</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
     </message>
 </context>
 <context>
@@ -9706,6 +9743,61 @@ Do you really want to open it?</translation>
         <source>Změna proběhla OK.</source>
         <comment>IDS_66</comment>
         <translation>The change went OK.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportEwoPage</name>
+    <message>
+        <source>Kdy ...</source>
+        <translation>When ...</translation>
+    </message>
+    <message>
+        <source>Kde - nástroj ...</source>
+        <translation>Where - tool ...</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Tisk EWO</source>
+        <translation>Print EWO</translation>
+    </message>
+    <message>
+        <source>Tisk EWO prov.údržby</source>
+        <translation>Print EWO of performed maintenance</translation>
+    </message>
+    <message>
+        <source>List pro zásah při poruše a analýza poruchy (EWO)</source>
+        <translation>Failure intervention sheet and failure analysis (EWO)</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Typ poruchy</source>
+        <translation>Failure type</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Kde</source>
+        <translation>Where</translation>
     </message>
 </context>
 <context>
@@ -9867,6 +9959,10 @@ Do you really want to open it?</translation>
         <source>Chyba! Zkuste znovu.</source>
         <translation>Error! Try again.</translation>
     </message>
+    <message>
+        <source>Refresh &apos;JeDok&apos;</source>
+        <translation>Refresh &apos;JeDok&apos;</translation>
+    </message>
 </context>
 <context>
     <name>failures::ResolvePanel</name>
@@ -10004,6 +10100,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Vyřešit do</source>
         <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Tisk povolenky</source>
+        <translation>Print permit</translation>
     </message>
 </context>
 <context>
@@ -10176,6 +10276,17 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::TfrmCisEwoKdy</name>
+    <message>
+        <source>Ewo - definování problému - kdy</source>
+        <translation>EWO - problem definition - when</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmCisTypRes</name>
     <message>
         <source>Číselník - Typy řešení hlášení</source>
@@ -10223,6 +10334,453 @@ Do you really want to open it?</translation>
     <message>
         <source>Zakázka</source>
         <translation>Job</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmEvidUdrEWO</name>
+    <message>
+        <source>Celkem opraveno položek : </source>
+        <translation>Items corrected in total : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>EWO listů bez evidenčního čísla stroje: %1 (č.dokl. %2).</source>
+        <translation>EWO sheets without a machine number: %1 (doc. no. %2).</translation>
+    </message>
+    <message>
+        <source>Chcete je odstranit?</source>
+        <translation>Do you want to remove them?</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Not possible!</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Začátek poruchy</source>
+        <translation>Failure start</translation>
+    </message>
+    <message>
+        <source>Převzetí poruchy</source>
+        <translation>Failure taken over</translation>
+    </message>
+    <message>
+        <source>Začátek diagnostiky</source>
+        <translation>Diagnostics start</translation>
+    </message>
+    <message>
+        <source>Demontáž</source>
+        <translation>Dismantling</translation>
+    </message>
+    <message>
+        <source>Vyskladněn</source>
+        <translation>Taken out of store</translation>
+    </message>
+    <message>
+        <source>Montáž</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Ukončení opravy</source>
+        <translation>End of repair</translation>
+    </message>
+    <message>
+        <source>Start výroby</source>
+        <translation>Production start</translation>
+    </message>
+    <message>
+        <source>Stav hlášení (N-O-V-P)</source>
+        <translation>Report state (N-O-V-P)</translation>
+    </message>
+    <message>
+        <source>Trvání údržby</source>
+        <translation>Maintenance duration</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>TBF</source>
+        <translation>TBF</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odstranit vybraný EWO list?</source>
+        <translation>Do you really want to remove the selected EWO sheet?</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Na provedených údržbách je aplikován filtr.</source>
+        <translation>A filter is applied to the performed maintenance.</translation>
+    </message>
+    <message>
+        <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
+        <translation>The requested maintenance is not included in this filter!</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Č.dokl.</source>
+        <translation>Doc. no.</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Vyskladnění</source>
+        <translation>Taken from stock</translation>
+    </message>
+    <message>
+        <source>Prostoj (min) : </source>
+        <translation>Downtime (min) : </translation>
+    </message>
+    <message>
+        <source>List pro zásah při poruše a analýza poruchy (EWO)</source>
+        <translation>Failure intervention sheet and failure analysis (EWO)</translation>
+    </message>
+    <message>
+        <source>EWO seznam</source>
+        <translation>EWO list</translation>
+    </message>
+    <message>
+        <source>Číslo EWO</source>
+        <translation>EWO number</translation>
+    </message>
+    <message>
+        <source>Datum/čas</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>Název modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Evidence EWO formulářů</source>
+        <translation>EWO form register</translation>
+    </message>
+    <message>
+        <source>Advanced data export</source>
+        <translation>Advanced data export</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+    <message>
+        <source>Odstranit </source>
+        <translation>Remove </translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export řádků objednávek do excelu</source>
+        <translation>Export rows to Excel</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>kontrola vyplnění modulu</source>
+        <translation>check of filled module</translation>
+    </message>
+    <message>
+        <source>kontrola vyplnění datumů</source>
+        <translation>check of filled dates</translation>
+    </message>
+    <message>
+        <source>kontrola vyplnění minut</source>
+        <translation>check of filled minutes</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>EWO formulář</source>
+        <translation>EWO form</translation>
+    </message>
+    <message>
+        <source>aktuální</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Starý EWO formulář</source>
+        <translation>Old EWO form</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Popis poruchy a zásahu</source>
+        <translation>Description of the failure and the intervention</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Popis poruchy</source>
+        <translation>Failure description</translation>
+    </message>
+    <message>
+        <source>Údržbář</source>
+        <translation>Maintenance worker</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Popis zásahu</source>
+        <translation>Intervention description</translation>
+    </message>
+    <message>
+        <source>Provizorní</source>
+        <translation>Provisional</translation>
+    </message>
+    <message>
+        <source>SAP?</source>
+        <translation>SAP?</translation>
+    </message>
+    <message>
+        <source>Prostoj (min) :</source>
+        <translation>Downtime (min) :</translation>
+    </message>
+    <message>
+        <source>Rozjezd</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>EWO NOK</source>
+        <translation>EWO NOK</translation>
+    </message>
+    <message>
+        <source>Filtr</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Typ poruchy</source>
+        <translation>Failure type</translation>
+    </message>
+    <message>
+        <source>Analýza 5W + 1H</source>
+        <translation>5W + 1H analysis</translation>
+    </message>
+    <message>
+        <source>Co :</source>
+        <translation>What :</translation>
+    </message>
+    <message>
+        <source>Kdy :</source>
+        <translation>When :</translation>
+    </message>
+    <message>
+        <source>Kde :</source>
+        <translation>Where :</translation>
+    </message>
+    <message>
+        <source>Kdo :</source>
+        <translation>Who :</translation>
+    </message>
+    <message>
+        <source>Jaké :</source>
+        <translation>Which :</translation>
+    </message>
+    <message>
+        <source>Jak :</source>
+        <translation>How :</translation>
+    </message>
+    <message>
+        <source>Analýza 5 Proč</source>
+        <translation>5 Whys analysis</translation>
+    </message>
+    <message>
+        <source>Možná příčina :</source>
+        <translation>Possible cause :</translation>
+    </message>
+    <message>
+        <source>1. Proč ?</source>
+        <translation>1. Why ?</translation>
+    </message>
+    <message>
+        <source>2. Proč ?</source>
+        <translation>2. Why ?</translation>
+    </message>
+    <message>
+        <source>3. Proč ?</source>
+        <translation>3. Why ?</translation>
+    </message>
+    <message>
+        <source>4. Proč ?</source>
+        <translation>4. Why ?</translation>
+    </message>
+    <message>
+        <source>5. Proč ?</source>
+        <translation>5. Why ?</translation>
+    </message>
+    <message>
+        <source>Typ hlavní příčiny</source>
+        <translation>Root cause type</translation>
+    </message>
+    <message>
+        <source>Možný výskyt závady</source>
+        <translation>Possible occurrence of the fault</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Analýzu provedl :</source>
+        <translation>Analysis made by :</translation>
+    </message>
+    <message>
+        <source>Schválil :</source>
+        <translation>Approved by :</translation>
+    </message>
+    <message>
+        <source>Datum :</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Prověřil :</source>
+        <translation>Checked by :</translation>
+    </message>
+    <message>
+        <source>Analýza hlavních příčin</source>
+        <translation>Root cause analysis</translation>
+    </message>
+    <message>
+        <source>Seznam možných příčin</source>
+        <translation>List of possible causes</translation>
+    </message>
+    <message>
+        <source>Kontroly a prošetření provedené k ověření možných příčin</source>
+        <translation>Checks and investigations made to verify the possible causes</translation>
+    </message>
+    <message>
+        <source>je příčinou</source>
+        <translation>is the cause</translation>
+    </message>
+    <message>
+        <source>není příčinou</source>
+        <translation>is not the cause</translation>
+    </message>
+    <message>
+        <source>Opatření proti opakování se poruchy</source>
+        <translation>Measures against the failure recurring</translation>
+    </message>
+    <message>
+        <source>Opatření proti příčině poruchy</source>
+        <translation>Countermeasures against the cause of the failure</translation>
+    </message>
+    <message>
+        <source>Systémové opatření (změna specifikace, MP Info, BP, atd.)</source>
+        <translation>System countermeasures (change of requirements, MP Info, BP, etc.)</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>VYTVOŘIT HLÁŠENÍ</source>
+        <translation>CREATE REPORTS</translation>
+    </message>
+    <message>
+        <source>Náčrtek</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>skenovat</source>
+        <translation>scan</translation>
+    </message>
+    <message>
+        <source>Přidat</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Náčrtek nelze načíst!</source>
+        <translation>The sketch cannot be loaded!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat?</source>
+        <translation>Do you really wish to delete?</translation>
     </message>
 </context>
 <context>
@@ -10993,6 +11551,45 @@ Do you really want to open it?</translation>
     <message>
         <source>Hlášení č. %1 nenalezeno</source>
         <translation>Report no. %1 not found</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář </source>
+        <comment>IDS_371</comment>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <source>Obrázek nelze uložit do %1.</source>
+        <translation>The picture cannot be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
+        <comment>IDS_370</comment>
+        <translation>Do you want to copy the file(s) to the network storage?</translation>
+    </message>
+    <message>
+        <source>Cesta : </source>
+        <translation>Path : </translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <comment>IDS_46</comment>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit jako %2.</source>
+        <translation>The file %1 cannot be saved as %2.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit pro </source>
+        <translation>Do you really want to run it for </translation>
+    </message>
+    <message>
+        <source>vět</source>
+        <translation>records</translation>
+    </message>
+    <message>
+        <source>Žádný vyplněný EWO list prov.údržby na hlášení č.</source>
+        <translation>No filled EWO sheet of performed maintenance on report no.</translation>
     </message>
 </context>
 <context>
@@ -13590,6 +14187,85 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::ConsumedPartsTab</name>
+    <message>
+        <source>Kód mat.</source>
+        <translation>Mat. code</translation>
+    </message>
+    <message>
+        <source>Název mat.</source>
+        <translation>Mat. name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Mat.náklady</source>
+        <translation>Mat.costs</translation>
+    </message>
+    <message>
+        <source>Typ3 stroje</source>
+        <translation>Machine type 3</translation>
+    </message>
+    <message>
+        <source>Název Modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Přiřadit díl ke stroji</source>
+        <translation>Assign part to machine</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+    <message>
+        <source>Výdejky</source>
+        <translation>Issue slips</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>machines::DowntimeChoiceDialog</name>
     <message>
         <source>Zapsané údržby s prostojem</source>
@@ -14745,6 +15421,29 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineModulesTab</name>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Zobrazit hierarchii </source>
+        <translation>Show hierarchy </translation>
+    </message>
+    <message>
+        <source>Díly modulu</source>
+        <translation>Module parts</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachinePartnersTab</name>
     <message>
         <source>Int.č.faktury</source>
@@ -14954,6 +15653,305 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::MachineReportsTab</name>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Kdy_zapsáno</source>
+        <translation>Written_on</translation>
+    </message>
+    <message>
+        <source>Kdo_zapsal</source>
+        <translation>Written_by</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal(celé jméno)</source>
+        <translation>Written by (full name)</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Machine number</translation>
+    </message>
+    <message>
+        <source>ZkratkaHlášení</source>
+        <translation>ReportAbbreviation</translation>
+    </message>
+    <message>
+        <source>Typ_hlášení</source>
+        <translation>Report_type</translation>
+    </message>
+    <message>
+        <source>Vyřízeno?</source>
+        <translation>Resolved?</translation>
+    </message>
+    <message>
+        <source>Odsunuto?</source>
+        <translation>Postponed?</translation>
+    </message>
+    <message>
+        <source>Převzato?</source>
+        <translation>Taken over?</translation>
+    </message>
+    <message>
+        <source>Kdy_vyřízeno</source>
+        <translation>Resolved_on</translation>
+    </message>
+    <message>
+        <source>Kdo_vyřídil</source>
+        <translation>Resolved_by</translation>
+    </message>
+    <message>
+        <source>Reakční doba(hod)</source>
+        <translation>Reaction time (h)</translation>
+    </message>
+    <message>
+        <source>JinéEvid.č.</source>
+        <translation>OtherReg.no.</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Resolution type</translation>
+    </message>
+    <message>
+        <source>Vyrešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Kontrola dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Název typu hláš.</source>
+        <translation>Report type name</translation>
+    </message>
+    <message>
+        <source>Kdo převzal</source>
+        <translation>Taken over by</translation>
+    </message>
+    <message>
+        <source>Kdy převzal</source>
+        <translation>Taken over on</translation>
+    </message>
+    <message>
+        <source>Nakl.stř. název</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Název typu řeš.</source>
+        <translation>Resolution type name</translation>
+    </message>
+    <message>
+        <source>Datum 1.reakce</source>
+        <translation>First reaction date</translation>
+    </message>
+    <message>
+        <source>Doba do 1.reakce(hod)</source>
+        <translation>Time to first reaction (h)</translation>
+    </message>
+    <message>
+        <source>Připojen k stroji č.</source>
+        <translation>Attached to machine no.</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>Stroj odstaven od</source>
+        <translation>Machine shut down since</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Název Modulu</source>
+        <translation>Module name</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Export - Excel</source>
+        <translation>Export - Excel</translation>
+    </message>
+    <message>
+        <source>Sešit Excelu (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Nové</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Převzít</source>
+        <translation>Take over</translation>
+    </message>
+    <message>
+        <source>Vyřídit</source>
+        <translation>Resolve</translation>
+    </message>
+    <message>
+        <source>Filtry</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>pouze Nevyřízené</source>
+        <translation>only Unresolved</translation>
+    </message>
+    <message>
+        <source>pouze Vyřízené nepřevzaté</source>
+        <translation>only Resolved not taken over</translation>
+    </message>
+    <message>
+        <source>bez Převzatých</source>
+        <translation>without Taken over</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tisk aktuálního hlášení</source>
+        <translation>Print current report</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Najít text v popisu hlášení</source>
+        <translation>Find text in the report description</translation>
+    </message>
+    <message>
+        <source>Navigace</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>do Plánu</source>
+        <translation>to the plan</translation>
+    </message>
+    <message>
+        <source>do Hotových údržeb</source>
+        <translation>to performed maintenance</translation>
+    </message>
+    <message>
+        <source>do Objednávek</source>
+        <translation>to orders</translation>
+    </message>
+    <message>
+        <source>do Zakázek</source>
+        <translation>to jobs</translation>
+    </message>
+    <message>
+        <source>Vystavení Objednávky dle Hlášení</source>
+        <translation>Issue an order by the report</translation>
+    </message>
+    <message>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Zápis opravy z hlášení (výběr opravy)</source>
+        <translation>Write a repair from the report (choice of repair)</translation>
+    </message>
+    <message>
+        <source>Zápis opravy z hlášení (osobní oprava)</source>
+        <translation>Write a repair from the report (personal repair)</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kontrolovat dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Rozb.typ%1</source>
+        <translation>Anal.type%1</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Přebírat vyřízená zapsaná hlášení ke stroji</source>
+        <translation>You have not been granted the right : Take over resolved reports of the machine</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Vyřizovat zapsaná hlášení ke stroji</source>
+        <translation>You have not been granted the right : Resolve reports of the machine</translation>
+    </message>
+    <message>
+        <source>Žádná hlášení pro export!</source>
+        <translation>No reports to export!</translation>
+    </message>
+    <message>
+        <source>Chcete otevřít soubor</source>
+        <translation>Do you want to open the file</translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+</context>
+<context>
     <name>machines::MachineTreeModel</name>
     <message>
         <source>Evidenční_č.</source>
@@ -15137,6 +16135,207 @@ Do you really want to open it?</translation>
     <message>
         <source>Opravdu odstranit všechen disp.čas?</source>
         <translation>Really remove all avail.time?</translation>
+    </message>
+</context>
+<context>
+    <name>machines::PerformedTab</name>
+    <message>
+        <source>Počet údržeb :</source>
+        <translation>Maintenance records :</translation>
+    </message>
+    <message>
+        <source>Počet hodin trvání :</source>
+        <translation>Hours of duration :</translation>
+    </message>
+    <message>
+        <source>Počet hodin prostojů :</source>
+        <translation>Hours of downtime :</translation>
+    </message>
+    <message>
+        <source>interní</source>
+        <translation>internal</translation>
+    </message>
+    <message>
+        <source>externí</source>
+        <translation>external</translation>
+    </message>
+    <message>
+        <source>materiálové</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>prostoje</source>
+        <translation>downtime</translation>
+    </message>
+    <message>
+        <source>den</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Popis40(z prov.údržby)</source>
+        <translation>Description40(from perf.maintenance)</translation>
+    </message>
+    <message>
+        <source>Popis40(z druhu údržby)</source>
+        <translation>Description40 (from the maintenance kind)</translation>
+    </message>
+    <message>
+        <source>Náklady celkem</source>
+        <translation>Total costs</translation>
+    </message>
+    <message>
+        <source>Int.náklady</source>
+        <translation>Int.costs</translation>
+    </message>
+    <message>
+        <source>Ext.náklady</source>
+        <translation>Ext.costs</translation>
+    </message>
+    <message>
+        <source>Mat.náklady</source>
+        <translation>Mat.costs</translation>
+    </message>
+    <message>
+        <source>ProstojNáklady</source>
+        <translation>DowntimeCosts</translation>
+    </message>
+    <message>
+        <source>Trváni</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>č.zod.osoby</source>
+        <translation>resp. person no.</translation>
+    </message>
+    <message>
+        <source>Příjmení zod.osoby</source>
+        <translation>Resp. person surname</translation>
+    </message>
+    <message>
+        <source>Jméno zod.osoby</source>
+        <translation>Resp. person first name</translation>
+    </message>
+    <message>
+        <source>Reakční doba</source>
+        <translation>Reaction time</translation>
+    </message>
+    <message>
+        <source>Partner název</source>
+        <translation>Partner name</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Popis údržby</source>
+        <translation>Maintenance description</translation>
+    </message>
+    <message>
+        <source>Opravy</source>
+        <translation>Repairs</translation>
+    </message>
+    <message>
+        <source>Preventivní údržby</source>
+        <translation>Preventive maintenance</translation>
+    </message>
+    <message>
+        <source>Dnes</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Včera</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Přidat mat. do dílů stroje</source>
+        <translation>Add material to machine parts</translation>
+    </message>
+    <message>
+        <source>Aktuální údržba</source>
+        <translation>Current maintenance</translation>
+    </message>
+    <message>
+        <source>Všechny</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Celkem náklady :</source>
+        <translation>Total costs :</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <comment>IDS_305</comment>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <comment>IDS_306</comment>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <source>uzel</source>
+        <translation>node</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
     </message>
 </context>
 <context>
@@ -16907,8 +18106,292 @@ Do you really want to open it?</translation>
         <translation>OHS</translation>
     </message>
     <message>
-        <source>Převzít</source>
-        <translation>Take over</translation>
+        <source>Moduly</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Spotřebované díly</source>
+        <translation>Consumed parts</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Zámek</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Tol.před</source>
+        <translation>Tol. before</translation>
+    </message>
+    <message>
+        <source>Tol.po</source>
+        <translation>Tol. after</translation>
+    </message>
+    <message>
+        <source>Datum posl.</source>
+        <translation>Last date</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Posl.stavDg</source>
+        <translation>Last diag. state</translation>
+    </message>
+    <message>
+        <source>Řízení údr.</source>
+        <translation>Maint. control</translation>
+    </message>
+    <message>
+        <source>PeriodaDg</source>
+        <translation>PeriodDg</translation>
+    </message>
+    <message>
+        <source>ToleranceDg</source>
+        <translation>ToleranceDg</translation>
+    </message>
+    <message>
+        <source>Přibl.rychlostPer(dny)</source>
+        <translation>Approx.period speed(days)</translation>
+    </message>
+    <message>
+        <source>Pr.denní nápočet</source>
+        <translation>Avg.daily count</translation>
+    </message>
+    <message>
+        <source>Už v plánu</source>
+        <translation>Already planned</translation>
+    </message>
+    <message>
+        <source>Poř.pohybu</source>
+        <translation>Movement no.</translation>
+    </message>
+    <message>
+        <source>Popis40</source>
+        <translation>Description40</translation>
+    </message>
+    <message>
+        <source>Frekvence</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Poslední použití</source>
+        <translation>Last use</translation>
+    </message>
+    <message>
+        <source>Každý týden - </source>
+        <translation>Every week - </translation>
+    </message>
+    <message>
+        <source>Každý poslední den v měsíci</source>
+        <translation>Every last day of the month</translation>
+    </message>
+    <message>
+        <source>Každý %1. den v měsíci</source>
+        <translation>Every %1. day of the month</translation>
+    </message>
+    <message>
+        <source>Vždy </source>
+        <translation>Always </translation>
+    </message>
+    <message>
+        <source>. (nebo poslední)</source>
+        <translation>. (or last)</translation>
+    </message>
+    <message>
+        <source>v měsíci</source>
+        <translation>in the month</translation>
+    </message>
+    <message>
+        <source>Každý poslední den čtvrtletí</source>
+        <translation>Every last day of the quarter</translation>
+    </message>
+    <message>
+        <source>Každý %1. den čtvrtletí</source>
+        <translation>Every %1. day of the quarter</translation>
+    </message>
+    <message>
+        <source>Každý poslední den pololetí</source>
+        <translation>Every last day of the half-year</translation>
+    </message>
+    <message>
+        <source>Každý %1. den pololetí</source>
+        <translation>Every %1. day of the half-year</translation>
+    </message>
+    <message>
+        <source>Každého %1.%2. v roce</source>
+        <translation>Every %1.%2. of the year</translation>
+    </message>
+    <message>
+        <source>Frekvence: </source>
+        <translation>Frequency: </translation>
+    </message>
+    <message>
+        <source>Nelze změnit!</source>
+        <translation>Cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zaznamenat provedení záruční kontroly?</source>
+        <translation>Do you really want to record that the warranty check was made?</translation>
+    </message>
+    <message>
+        <source>Věta je zamčená. Nelze provést!</source>
+        <translation>The record is locked. Not possible!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na tento druh údržby!</source>
+        <translation>You have no right to this maintenance kind!</translation>
+    </message>
+    <message>
+        <source>Druh údržby &quot;</source>
+        <translation>Maintenance kind &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; je již v plánu. Nelze přepsat!</source>
+        <translation>&quot; is already in the plan. It cannot be overwritten!</translation>
+    </message>
+    <message>
+        <source>Zadejte druh údržby &quot;</source>
+        <translation>Enter maintenance kind &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; do dalšího řádku nestupň.údržby stroje.</source>
+        <translation>&quot; into the next row of the machine's non-stepped maintenance.</translation>
+    </message>
+    <message>
+        <source>Údržba už je jednou zadaná!</source>
+        <translation>The maintenance has already been entered once!</translation>
+    </message>
+    <message>
+        <source>Změna PC z </source>
+        <translation>SN change from </translation>
+    </message>
+    <message>
+        <source> na </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>POZOR! Tento druh údržby již na kartě tohoto stroje existuje</source>
+        <translation>WARNING! This maintenance kind already exists on this machine's card</translation>
+    </message>
+    <message>
+        <source>Opravdu zkopírovat</source>
+        <translation>Really copy</translation>
+    </message>
+    <message>
+        <source>ze stroje: </source>
+        <translation>of machine: </translation>
+    </message>
+    <message>
+        <source>do stroje: </source>
+        <translation>to machine: </translation>
+    </message>
+    <message>
+        <source>Tato oprava je již v plánu zařazena.</source>
+        <translation>This repair is already in the plan.</translation>
+    </message>
+    <message>
+        <source>Nenalezeno!</source>
+        <translation>Not found!</translation>
+    </message>
+    <message>
+        <source>Tento stroj je mimo provoz. Nelze plánovat.</source>
+        <translation>This machine is out of order. Cannot plan.</translation>
+    </message>
+    <message>
+        <source>Není zadán datum. Opravu nelze zařadit!</source>
+        <translation>No date entered. The repair cannot be put into the plan!</translation>
+    </message>
+    <message>
+        <source>Opravdu zařadit opravu : </source>
+        <translation>Really put the repair : </translation>
+    </message>
+    <message>
+        <source> do plánu na den </source>
+        <translation> into the plan on the day </translation>
+    </message>
+    <message>
+        <source>Oprava úspěšně zařazena do plánu!</source>
+        <translation>The repair was put into the plan!</translation>
+    </message>
+    <message>
+        <source>Druh opravy &quot;</source>
+        <translation>Repair kind &quot;</translation>
+    </message>
+    <message>
+        <source>Zadejte druh opravy &quot;</source>
+        <translation>Enter repair kind &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; do dalšího řádku oprav stroje.</source>
+        <translation>&quot; into the next row of the machine's repairs.</translation>
+    </message>
+    <message>
+        <source>z : </source>
+        <translation>from : </translation>
+    </message>
+    <message>
+        <source>na : </source>
+        <translation>to : </translation>
+    </message>
+    <message>
+        <source>Změnit?</source>
+        <translation>Change?</translation>
+    </message>
+    <message>
+        <source>Opraví se pořadí hlášení v plánu</source>
+        <translation>The order of the report in the plan will be corrected</translation>
+    </message>
+    <message>
+        <source>Opraví se pořadí hlášení</source>
+        <translation>The order of the report will be corrected</translation>
+    </message>
+    <message>
+        <source>Opravdu přidat novou opravu na základě Osobní opravy v uživ.parametrech?</source>
+        <translation>Really add a new repair based on the personal repair in the user parameters?</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy není v uživ.parametrech zadán.</source>
+        <translation>The personal repair code is not entered in the user parameters.</translation>
+    </message>
+    <message>
+        <source>Osobní kód opravy &quot;</source>
+        <translation>Personal repair code &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; není v druzích údržby. Opravte!</source>
+        <translation>&quot; is not among the maintenance kinds. Correct it!</translation>
+    </message>
+    <message>
+        <source>Chcete zařadit novou opravu do plánu?</source>
+        <translation>Do you want to put the new repair into the plan?</translation>
+    </message>
+    <message>
+        <source>Chcete odsunout připojené hlášení k právě zaplánované opravě?</source>
+        <translation>Do you want to postpone the report attached to the repair just planned?</translation>
+    </message>
+    <message>
+        <source>--- Hlášení odsunuto zaplánováním opravy na den : </source>
+        <translation>--- Report postponed by planning the repair on the day : </translation>
+    </message>
+    <message>
+        <source> PC:</source>
+        <translation> PC:</translation>
     </message>
 </context>
 <context>
@@ -17653,6 +19136,173 @@ Do you really want to open it?</translation>
     <message>
         <source>Upravte tak, aby ve vzorci bylo max 15 znaků.</source>
         <translation>Change it so that the formula has at most 15 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::history::CostTotals</name>
+    <message>
+        <source>Součty nelze spočítat pro tento filtr.</source>
+        <translation>The totals cannot be computed for this filter.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::history::RecordMaterialToParts</name>
+    <message>
+        <source>Materiál nelze zjistit pro tento filtr.</source>
+        <translation>The material cannot be found for this filter.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::nonstepped::NonSteppedTab</name>
+    <message>
+        <source>Popis údržby - zkrácený</source>
+        <translation>Maintenance description - short</translation>
+    </message>
+    <message>
+        <source>Kopie údržeb do jiného stroje</source>
+        <translation>Copy maintenance to another machine</translation>
+    </message>
+    <message>
+        <source>Druh údržby vyberte z číselníku.</source>
+        <translation>Choose the maintenance kind from the code list.</translation>
+    </message>
+    <message>
+        <source>OK! Chcete přejít na stroj: </source>
+        <translation>OK! Do you want to go to machine: </translation>
+    </message>
+</context>
+<context>
+    <name>machines::nonstepped::RepairsTab</name>
+    <message>
+        <source>Aktuální opravy</source>
+        <translation>Current repairs</translation>
+    </message>
+    <message>
+        <source>Přiřazené druhy oprav</source>
+        <translation>Assigned repair kinds</translation>
+    </message>
+    <message>
+        <source>Popis údržby - zkrácený</source>
+        <translation>Maintenance description - short</translation>
+    </message>
+    <message>
+        <source>Přidat Osobní opravu</source>
+        <translation>Add personal repair</translation>
+    </message>
+    <message>
+        <source>se zápisem opravy</source>
+        <translation>with the repair entry</translation>
+    </message>
+    <message>
+        <source>pouze do plánu</source>
+        <translation>into the plan only</translation>
+    </message>
+    <message>
+        <source>Zkrácený zápis opravy</source>
+        <translation>Short repair entry</translation>
+    </message>
+    <message>
+        <source>do plánu -&gt;</source>
+        <translation>into the plan -&gt;</translation>
+    </message>
+    <message>
+        <source>Zařadit aktuální opravu do plánu</source>
+        <translation>Put the current repair into the plan</translation>
+    </message>
+    <message>
+        <source>Zapsat</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Zařadit aktuální opravu do plánu + zápis provedené údržby</source>
+        <translation>Put the current repair into the plan + entry of the performed maintenance</translation>
+    </message>
+    <message>
+        <source>Popis použití</source>
+        <translation>Description of use</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na provedené údržby (filtr dle Evidč.a Druhu údržby)</source>
+        <translation>Jump to performed maintenance (filter by machine no. and maintenance kind)</translation>
+    </message>
+    <message>
+        <source>Druh údržby vyberte z číselníku.</source>
+        <translation>Choose the maintenance kind from the code list.</translation>
+    </message>
+</context>
+<context>
+    <name>machines::nonstepped::SupplementsTab</name>
+    <message>
+        <source>Skupina údajů</source>
+        <translation>Data group</translation>
+    </message>
+    <message>
+        <source>SKP</source>
+        <translation>SKP</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Automotive typ</source>
+        <translation>Automotive type</translation>
+    </message>
+    <message>
+        <source>Hmotnost Kg</source>
+        <translation>Weight kg</translation>
+    </message>
+    <message>
+        <source>Příkon kW</source>
+        <translation>Power input kW</translation>
+    </message>
+    <message>
+        <source>Výkon kW</source>
+        <translation>Power output kW</translation>
+    </message>
+    <message>
+        <source>Zůst.cena</source>
+        <translation>Residual value</translation>
+    </message>
+    <message>
+        <source>Skupina oprav</source>
+        <translation>Repair group</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba safety</source>
+        <translation>Resp. person safety</translation>
+    </message>
+    <message>
+        <source>Zodp.osoba stroj</source>
+        <translation>Responsible person (machine)</translation>
+    </message>
+    <message>
+        <source>JeVzor?</source>
+        <translation>JeVzor?</translation>
+    </message>
+    <message>
+        <source>Volitelné údaje</source>
+        <translation>Optional data</translation>
+    </message>
+    <message>
+        <source>Definovat vlastní názvy</source>
+        <translation>Define own names</translation>
+    </message>
+    <message>
+        <source>Denní/týdenní údržby prováděné obsluhou stroje</source>
+        <translation>Daily/weekly maintenance done by the machine operator</translation>
+    </message>
+    <message>
+        <source>Denní</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Týdenní</source>
+        <translation>Weekly</translation>
     </message>
 </context>
 <context>
@@ -18709,6 +20359,30 @@ Machine: </translation>
         <source>Požadovaná údržba není v tomto filtru zahrnuta!</source>
         <translation>The requested maintenance is not included in this filter!</translation>
     </message>
+    <message>
+        <source>SOP/SMP</source>
+        <translation>SOP/SMP</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Plán údržeb - jednořádkový</source>
+        <translation>Maintenance plan - one line</translation>
+    </message>
+    <message>
+        <source>Evidenční č.</source>
+        <translation>Machine no.</translation>
+    </message>
+    <message>
+        <source>PřipojenK</source>
+        <translation>Attached to</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmPlanOdstavLin</name>
@@ -19275,6 +20949,10 @@ Machine: </translation>
     <message>
         <source>Pracovní příkaz</source>
         <translation>Work order</translation>
+    </message>
+    <message>
+        <source>Údržby pracovníka</source>
+        <translation>Worker's maintenance</translation>
     </message>
 </context>
 <context>
@@ -20016,11 +21694,6 @@ Machine: </translation>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <comment>IDS_22</comment>
         <translation>Error! No application is assigned to the file.</translation>
-    </message>
-    <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <comment>IDS_33</comment>
-        <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
         <source>Chyba zápisu údržby!</source>
@@ -20963,6 +22636,10 @@ Machine: </translation>
     <message>
         <source>Nové hlášení</source>
         <translation>New failure report</translation>
+    </message>
+    <message>
+        <source>Soubor %1 již ve složce hlášení je. Chcete jej nahradit?</source>
+        <translation>The file %1 is already in the report folder. Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -23198,10 +24875,6 @@ Machine: </translation>
         <source>Nemáte právo na danou řadu objednávek!</source>
         <translation>You have no right to this order series!</translation>
     </message>
-    <message>
-        <source>Excel soubory (*.xlsx)</source>
-        <translation>Excel files (*.xlsx)</translation>
-    </message>
 </context>
 <context>
     <name>purchasing::TfrmEvidPartHod</name>
@@ -23314,6 +24987,18 @@ Machine: </translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Export objednávek - hlavičky (ObjHl.XLS)</source>
+        <translation>Order export - headers (ObjHl.XLS)</translation>
+    </message>
+    <message>
+        <source>Export objednávek - řádky (ObjRd.XLS)</source>
+        <translation>Order export - rows (ObjRd.XLS)</translation>
+    </message>
+    <message>
+        <source>Export s průvodcem</source>
+        <translation>Export with wizard</translation>
     </message>
 </context>
 <context>
@@ -23542,6 +25227,14 @@ Machine: </translation>
     <message>
         <source>Uživatel nenalezen!</source>
         <translation>User not found!</translation>
+    </message>
+    <message>
+        <source>Okno objednávek je již otevřené. Nelze navigovat!</source>
+        <translation>The order window is already open. Cannot navigate!</translation>
+    </message>
+    <message>
+        <source>Objednávku máte právo měnit.</source>
+        <translation>You have the right to change the order.</translation>
     </message>
 </context>
 <context>
@@ -24862,41 +26555,6 @@ Machine: </translation>
     <message>
         <source>MJ</source>
         <translation>Unit</translation>
-    </message>
-</context>
-<context>
-    <name>reporting</name>
-    <message>
-        <source>Plán údržeb - jednořádkový</source>
-        <translation>Maintenance plan - one line</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Evidenční č.</source>
-        <translation>Machine no.</translation>
-    </message>
-    <message>
-        <source>Název</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>PřipojenK</source>
-        <translation>Attached to</translation>
-    </message>
-    <message>
-        <source>Trvání</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
-        <source>Druh údržby</source>
-        <translation>Maintenance kind</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -26234,6 +27892,254 @@ Machine: </translation>
         <source>Dvojklik = odskok na skl.doklad</source>
         <translation>Double click = jump to the stock document</translation>
     </message>
+    <message>
+        <source>Č.popt.</source>
+        <translation>Enq. no.</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Objed.kód mat.</source>
+        <translation>Supplier&apos;s material code</translation>
+    </message>
+    <message>
+        <source>Objed.název mat.</source>
+        <translation>Supplier&apos;s material name</translation>
+    </message>
+    <message>
+        <source>CenaKč</source>
+        <translation>Price CZK</translation>
+    </message>
+    <message>
+        <source>CenaCM</source>
+        <translation>Price (foreign)</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Datum ukončení</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Potřeba</source>
+        <translation>Need</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Č.obj.</source>
+        <translation>Order No.</translation>
+    </message>
+    <message>
+        <source>Řada</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Přijato</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Datum příjmu</source>
+        <translation>Receipt date</translation>
+    </message>
+    <message>
+        <source>Příjemka</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Vystavil</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>Vystaveno</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Schváleno</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Odesláno</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Datum odeslání</source>
+        <translation>Date sent</translation>
+    </message>
+    <message>
+        <source>Fáze řešení</source>
+        <translation>Resolution phase</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Zamítnuto</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT no.</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Kont. osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Prům.známka</source>
+        <translation>Average grade</translation>
+    </message>
+    <message>
+        <source> změna JeNeaktivni - </source>
+        <translation> change of JeNeaktivni - </translation>
+    </message>
+    <message>
+        <source>Lze jen pro položky s automaticky vytvářeným kódem (vyplňte Skupinu!)</source>
+        <translation>Only for items with an automatically created code (fill in the Group!)</translation>
+    </message>
+    <message>
+        <source>U položky </source>
+        <translation>At item </translation>
+    </message>
+    <message>
+        <source> změna obj.množství z : </source>
+        <translation> change of ordered quantity from : </translation>
+    </message>
+    <message>
+        <source>  na : </source>
+        <translation>  to : </translation>
+    </message>
+    <message>
+        <source>. ROZDÍL SkladStav a StavPo : </source>
+        <translation>. DIFFERENCE of SkladStav and StavPo : </translation>
+    </message>
+    <message>
+        <source>Změna u položky </source>
+        <translation>Change at item </translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Objednávky</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Poptávky</source>
+        <translation>Enquiries</translation>
+    </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Uzáv.soubory</source>
+        <translation>Closing files</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Lokace</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <source>Přepočet StavPred - StavPo</source>
+        <translation>Recalculation StavPred - StavPo</translation>
+    </message>
+    <message>
+        <source>Přepočet StavPred - StavPo (DRUSEL)</source>
+        <translation>Recalculation StavPred - StavPo (DRUSEL)</translation>
+    </message>
+    <message>
+        <source>Kopírovat položku do nové</source>
+        <translation>Copy item into a new one</translation>
+    </message>
+    <message>
+        <source>Kontrola </source>
+        <translation>Check </translation>
+    </message>
+    <message>
+        <source>Odstranit &apos;WhiteSpaces&apos; z Názvu materiálu</source>
+        <translation>Remove &apos;WhiteSpaces&apos; from the material name</translation>
+    </message>
+    <message>
+        <source>Naplnění prvního příjmu</source>
+        <translation>Fill in the first receipt</translation>
+    </message>
+    <message>
+        <source>Naplnění objed.množství</source>
+        <translation>Fill in the ordered quantity</translation>
+    </message>
+    <message>
+        <source>Byl zrušen nastavený filtr materálu.</source>
+        <translation>The material filter set was cancelled.</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Celkem opraveno položek : </source>
+        <translation>Items corrected in total : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat?</source>
+        <translation>Do you really wish to delete?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu provést?</source>
+        <translation>Do you really want to do it?</translation>
+    </message>
+    <message>
+        <source>V pořádku.</source>
+        <translation>In order.</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -26763,6 +28669,109 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::TfrmEvidVyuzSklad</name>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Poslední výdej</source>
+        <translation>Last issue</translation>
+    </message>
+    <message>
+        <source>Předposlední výdej</source>
+        <translation>Last issue but one</translation>
+    </message>
+    <message>
+        <source>Název kategorie</source>
+        <translation>Category name</translation>
+    </message>
+    <message>
+        <source>Interval od (dny)</source>
+        <translation>Interval from (days)</translation>
+    </message>
+    <message>
+        <source>Interval do (dny)</source>
+        <translation>Interval to (days)</translation>
+    </message>
+    <message>
+        <source>Počet položek v číselníku</source>
+        <translation>Number of items in the code list</translation>
+    </message>
+    <message>
+        <source>Hodnota položek (suma) skladem</source>
+        <translation>Value of items (sum) in stock</translation>
+    </message>
+    <message>
+        <source>Evidence využití skladových položek</source>
+        <translation>Stock item usage register</translation>
+    </message>
+    <message>
+        <source>Výběr</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NAČÍST</source>
+        <translation>LOAD</translation>
+    </message>
+    <message>
+        <source>Soupis</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>PŘEPOČET</source>
+        <translation>RECALCULATE</translation>
+    </message>
+    <message>
+        <source>Hodnota skladu</source>
+        <translation>Stock value</translation>
+    </message>
+    <message>
+        <source>Chybné datum!</source>
+        <translation>Wrong date!</translation>
+    </message>
+    <message>
+        <source>REFRESH</source>
+        <translation>REFRESH</translation>
+    </message>
+    <message>
+        <source>Položky bez výdeje</source>
+        <translation>Items without an issue</translation>
+    </message>
+    <message>
+        <source>Položky s jedním výdejem</source>
+        <translation>Items with one issue</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Kvartál</source>
+        <translation>Quarter</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>&gt;Rok</source>
+        <translation>&gt;Year</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmEvidZadanky</name>
     <message>
         <source>Kód</source>
@@ -27262,10 +29271,6 @@ Machine: </translation>
     <message>
         <source> inv.stav </source>
         <translation> inv. state </translation>
-    </message>
-    <message>
-        <source>Transakce je již jednou spuštěna! Zkuste znovu.</source>
-        <translation>A transaction is already running! Try again.</translation>
     </message>
     <message>
         <source>Error!</source>
@@ -29161,6 +31166,115 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::cardtabs::MaterialMachinesTab</name>
+    <message>
+        <source>Evid.č. ...</source>
+        <translation>Reg. no. ...</translation>
+    </message>
+    <message>
+        <source>Modul ...</source>
+        <translation>Module ...</translation>
+    </message>
+    <message>
+        <source>Počet strojů :</source>
+        <translation>Number of machines :</translation>
+    </message>
+    <message>
+        <source>Kritický díl u :</source>
+        <translation>Critical part at :</translation>
+    </message>
+    <message>
+        <source>Přepočet </source>
+        <translation>Recalculate </translation>
+    </message>
+    <message>
+        <source>Přepočet počtu strojů a kritických dílů</source>
+        <translation>Recalculation of the number of machines and critical parts</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Přiřadit všechny stroje ve filtru? Celkem </source>
+        <translation>Assign every machine in the filter? In total </translation>
+    </message>
+    <message>
+        <source>Stroj nenalezen! Na strojích je aplikován filtr.</source>
+        <translation>Machine not found! A filter is applied to the machines.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>stock::cardtabs::MaterialOrdersTab</name>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Vytvořit objednávku</source>
+        <translation>Create order</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na danou řadu objednávek!</source>
+        <translation>You have no right to this order series!</translation>
+    </message>
+</context>
+<context>
+    <name>stock::cardtabs::SupplierPanel</name>
+    <message>
+        <source>všichni dodavatelé</source>
+        <translation>all suppliers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>všechny materiály</source>
+        <translation>all materials</translation>
+    </message>
+    <message>
+        <source>Vytvořit objednávku</source>
+        <translation>Create order</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Výběr dodavatele</source>
+        <translation>Choice of supplier</translation>
+    </message>
+    <message>
+        <source>Žadné podlimitní materiály u tohoto dodavatele!</source>
+        <translation>No materials below the limit at this supplier!</translation>
+    </message>
+    <message>
+        <source>Dodavatel: </source>
+        <translation>Supplier: </translation>
+    </message>
+    <message>
+        <source>Chcete zrušit filtr a zobrazit všechny materiály?</source>
+        <translation>Do you want to cancel the filter and show all materials?</translation>
+    </message>
+    <message>
+        <source>Vyberte materiál!</source>
+        <translation>Choose a material!</translation>
+    </message>
+    <message>
+        <source>Opravdu vytvořit objednávku?</source>
+        <translation>Really create the order?</translation>
+    </message>
+    <message>
+        <source>Objednávka byla vytvořena!</source>
+        <translation>The order was created!</translation>
+    </message>
+</context>
+<context>
     <name>stock::catalogue::GroupFormulaSave</name>
     <message>
         <source>Dojde ke změně nastavení dalšího interního čísla.</source>
@@ -29389,6 +31503,69 @@ Machine: </translation>
     <message>
         <source>Najít</source>
         <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::ExportWizard</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&lt; Zpět</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Další &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Dokončit</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancellation</translation>
+    </message>
+    <message>
+        <source>Formát souboru</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>Excel (XLSX)</source>
+        <translation>Excel (XLSX)</translation>
+    </message>
+    <message>
+        <source>Text (oddělený středníkem)</source>
+        <translation>Text (separated by semicolons)</translation>
+    </message>
+    <message>
+        <source>Sloupce</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Po exportu otevřít soubor</source>
+        <translation>Open the file after the export</translation>
+    </message>
+    <message>
+        <source>Není vybrán žádný sloupec!</source>
+        <translation>No column chosen!</translation>
+    </message>
+    <message>
+        <source>Není zadán soubor!</source>
+        <translation>No file given!</translation>
+    </message>
+    <message>
+        <source>Soubor </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source> již existuje! Nelze přepsat.</source>
+        <translation> already exists! It cannot be overwritten.</translation>
     </message>
 </context>
 <context>

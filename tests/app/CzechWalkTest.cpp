@@ -99,6 +99,8 @@ const QSet<QString> &sameInCzech()
         u"P.O.Box"_s,
         u"Excel"_s,
         u"Export"_s,
+        u"Export - Excel"_s,
+        u"Refresh 'JeDok'"_s, // names the flag it refreshes
         u"Import"_s,
         u"+DG"_s,
         u"2"_s,

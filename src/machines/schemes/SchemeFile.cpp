@@ -22,11 +22,6 @@ namespace {
 
 constexpr int formatVersion = 1;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("machines::schemes::SchemeFile", text);
-}
-
 QString colorText(const QColor &color)
 {
     return color.isValid() ? color.name(QColor::HexArgb) : QString();

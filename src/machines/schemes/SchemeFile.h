@@ -2,6 +2,7 @@
 
 #include "machines/schemes/SchemeModel.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -12,6 +13,8 @@ namespace machines::schemes {
 // refused above a size limit and its content never names a path.
 class SchemeFile
 {
+    Q_DECLARE_TR_FUNCTIONS(machines::schemes::SchemeFile)
+
 public:
     // Machine photos travel inside the file, hence the generous limit.
     static constexpr qint64 maxBytes = 256LL * 1024 * 1024;

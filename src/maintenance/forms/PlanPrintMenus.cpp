@@ -31,11 +31,6 @@ constexpr const char *trContext = "maintenance::TfrmPlan";
 
 using Plan = machines::PlanPrints::Plan;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(trContext, text);
-}
-
 // The columns of the plan's Excel export, in this order.
 const std::vector<ui::kit::ListColumn> excelColumns = {
     {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlan", "Evid.číslo")},
@@ -122,7 +117,8 @@ reporting::Report &summaryReport(reporting::ReportingServices &services,
     std::vector<reporting::ListColumn> columns;
     for (const auto &title : titles)
         if (summary.group == QLatin1StringView(title[0]))
-            columns.push_back({summary.group, tr(title[1]), 25});
+            columns.push_back(
+                {summary.group, QCoreApplication::translate(trContext, title[1]), 25});
     for (const auto &[field, title, width] :
          {std::tuple{u"DatumP"_s, "Plán.datum", 25.0},
           std::tuple{u"EvidCisloStroje"_s, "Evid.číslo", 25.0},
@@ -130,12 +126,13 @@ reporting::Report &summaryReport(reporting::ReportingServices &services,
           std::tuple{u"DruhUdrzby"_s, "Druh údržby", 40.0}, std::tuple{u"PC"_s, "PC", 12.0},
           std::tuple{u"Popis40"_s, "Popis", 60.0}})
         if (field != summary.group)
-            columns.push_back(
-                {field, tr(title), width, field == u"DatumP"_s ? u"dd.MM.yyyy"_s : QString()});
+            columns.push_back({field, QCoreApplication::translate(trContext, title), width,
+                               field == u"DatumP"_s ? u"dd.MM.yyyy"_s : QString()});
     return services.frmTisky().registerReport(
         summary.name,
-        reporting::ListLayout::build(summary.key, tr(summary.caption), columns,
-                                     {QPageLayout::Landscape, false, true}));
+        reporting::ListLayout::build(summary.key,
+                                     QCoreApplication::translate(trContext, summary.caption),
+                                     columns, {QPageLayout::Landscape, false, true}));
 }
 
 // The view's own one-line plan: its layout users may redesign ("Plan1r").
@@ -146,15 +143,21 @@ reporting::Report &ownOneLineReport(reporting::ReportingServices &services)
     reporting::Report &report = services.frmTisky().registerReport(
         PlanPrintMenus::ownReportName,
         reporting::ListLayout::build(
-            u"Plan1r"_s, tr("Plán údržeb - jednořádkový"),
-            {{u"DatumP"_s, tr("Datum"), 18, u"dd.MM.yy"_s},
+            u"Plan1r"_s,
+            QCoreApplication::translate("maintenance::TfrmPlan", "Plán údržeb - jednořádkový"),
+            {{u"DatumP"_s, QCoreApplication::translate("maintenance::TfrmPlan", "Datum"), 18,
+              u"dd.MM.yy"_s},
              {u"calcDen"_s, QString(), 8},
-             {u"EvidCisloStroje"_s, tr("Evidenční č."), 22},
-             {u"Nazev"_s, tr("Název"), 45},
-             {u"PripojenKlookUp"_s, tr("PřipojenK"), 20},
-             {u"TrvaniLookUp"_s, tr("Trvání"), 14, u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter},
-             {u"DruhUdrzby"_s, tr("Druh údržby"), 35},
-             {u"TypUdrLookUp"_s, tr("Typ"), 18}},
+             {u"EvidCisloStroje"_s,
+              QCoreApplication::translate("maintenance::TfrmPlan", "Evidenční č."), 22},
+             {u"Nazev"_s, QCoreApplication::translate("maintenance::TfrmPlan", "Název"), 45},
+             {u"PripojenKlookUp"_s,
+              QCoreApplication::translate("maintenance::TfrmPlan", "PřipojenK"), 20},
+             {u"TrvaniLookUp"_s, QCoreApplication::translate("maintenance::TfrmPlan", "Trvání"), 14,
+              u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter},
+             {u"DruhUdrzby"_s, QCoreApplication::translate("maintenance::TfrmPlan", "Druh údržby"),
+              35},
+             {u"TypUdrLookUp"_s, QCoreApplication::translate("maintenance::TfrmPlan", "Typ"), 18}},
             {QPageLayout::Portrait, false, true}));
     reporting::FilterCaptions &captions = services.filterCaptions();
     reporting::PrintPatterns::filterMemo(report, [&captions] { return captions.AktFiltrPlan; });
