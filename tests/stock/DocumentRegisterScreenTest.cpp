@@ -1,3 +1,5 @@
+#include "PdfQrCodes.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "ModalShown.h"
 #include "StockRows.h"
@@ -9,6 +11,8 @@
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/forms/TfrmEvidPolozek.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "stock/labels/DbaseTable.h"
+#include "stock/labels/LabelDataExport.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -274,6 +279,99 @@ TEST_P(DocumentRegisterScreenTest, AMovementJumpsToItsDocumentAmongAllHeads)
     });
     form.openDocument();
     EXPECT_TRUE(shown);
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, TheReceiptsRegisterPrintsLabelsTitledDocumentsAndTheList)
+{
+    db().exec(u"UPDATE Param SET TiskEtiket = ?"_s, {true});
+    db().exec(u"UPDATE SklDokR SET PocetEtiket = 3 WHERE KodPol = 'LOZ'"_s);
+    insertRow(u"SklDokH"_s,
+              {{u"CDokl"_s, 603},
+               {u"Zn"_s, u"P"_s},
+               {u"Sklad"_s, u"01"_s},
+               {u"StorDoklkDokl"_s, 600},
+               {u"Uco"_s, u"202403"_s}});
+    const auto press = [](QWidget &form, const QString &name) {
+        auto *button = form.findChild<QPushButton *>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        ASSERT_TRUE(button->isEnabled()) << name.toStdString();
+        button->click();
+    };
+    QAction *action = window->menuAction(u"Evidencepjm1"_s);
+    ASSERT_TRUE(action);
+    bool shown = false;
+    whenShown<stock::TfrmVyberSklad>([](stock::TfrmVyberSklad &picker) {
+        picker.positionOn(u"01"_s);
+        picker.accept();
+    });
+    whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &form) {
+        shown = true;
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+        press(form, u"btnEtikety"_s);
+        QDir(folder.path()).mkpath(u"labels"_s);
+        EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.filePath(u"labels"_s)),
+                  (QStringList{u"LOZ"_s, u"LOZ"_s, u"LOZ"_s}))
+            << "three of LOZ, none of SRB";
+        press(form, u"btnAll"_s);
+        EXPECT_TRUE(reportingtest::PdfText(printFile).words().contains(u"Příjemka č. 600"_s));
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {603}));
+        press(form, u"btnAll"_s);
+        EXPECT_TRUE(
+            reportingtest::PdfText(printFile).words().contains(u"STORNO Příjemka č. 603"_s));
+        press(form, u"btnTiskSeznam"_s);
+        const QString list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Seznam skladových dokladů"_s)) << list.toStdString();
+        EXPECT_TRUE(list.contains(u"603"_s)) << list.toStdString();
+        EXPECT_FALSE(list.contains(u"601"_s)) << "only the listed heads: " << list.toStdString();
+    });
+    action->trigger();
+    EXPECT_TRUE(shown) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(DocumentRegisterScreenTest, WithoutTheLabelSettingTheLabelsButtonStaysOff)
+{
+    stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
+    auto *labels = form.findChild<QPushButton *>(u"btnEtikety"_s);
+    ASSERT_TRUE(labels);
+    EXPECT_FALSE(labels->isEnabled());
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, TheLabelDataFileTakesTheRowsOfOneOrEveryListedDocument)
+{
+    const QString out = folder.filePath(u"out"_s);
+    stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
+    form.setFolderChooser([] { return QString(); });
+    QAction *current = form.findChild<QAction *>(u"ExportBarcode1dbf1"_s);
+    QAction *all = form.findChild<QAction *>(u"vechnypjemkyzfiltru1"_s);
+    ASSERT_TRUE(current && all);
+    ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+    const QString file = QDir(out).filePath(u"Barcode1.dbf"_s);
+    // No folder set and none chosen: nothing is written.
+    current->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ? WHERE KodUIS = 1"_s, {out});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    current->trigger();
+    EXPECT_EQ(prompt.lastText(), u"OK. Uloženo do : "_s + QDir::toNativeSeparators(out));
+    const auto records = [&] {
+        return stock::labels::DbaseTable(file, stock::labels::LabelDataExport::fields(),
+                                         clock.today())
+            .recordCount();
+    };
+    EXPECT_EQ(records(), 2);
+    // The count question first; No to emptying appends.
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::No);
+    all->trigger();
+    EXPECT_TRUE(prompt.texts().contains(u"Počet dokladů : 3. Opravdu exportovat?"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(records(), 4) << "600's two rows again; 601 and 602 have none";
+    prompt.queueAnswer(Prompt::Answer::No);
+    all->trigger();
+    EXPECT_EQ(records(), 4) << "No to the count question exports nothing";
     form.reject();
 }
 

@@ -1,4 +1,5 @@
 #include "ModalShown.h"
+#include "PdfQrCodes.h"
 #include "ScreenFixture.h"
 #include "StockRows.h"
 
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -109,6 +111,28 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
     EXPECT_EQ(Money::fromSqlValue(value(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ'"_s)),
               Money::fromWhole(150));
     EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 500"_s).toString(), u"P"_s);
+}
+
+TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
+{
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form) << shown.objectName().toStdString();
+        auto *labels = form->findChild<QPushButton *>(u"btnEtikety"_s);
+        ASSERT_TRUE(labels && labels->isEnabled());
+        labels->click();
+        EXPECT_FALSE(QFile::exists(printFile)) << "no lines, no labels";
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prijem"_s] = 5.0;
+        lines[u"FakCena"_s].setValue(Money::fromWhole(100));
+        lines[u"PocetEtiket"_s] = 2;
+        labels->click();
+        EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.path()),
+                  (QStringList{u"LOZ"_s, u"LOZ"_s}))
+            << "the line being typed is posted first";
+    });
 }
 
 TEST_P(ReceiptScreenTest, TheReceiptsMaterialPickerStartsFromTheFilterAndMaterialOfTheLastPick)

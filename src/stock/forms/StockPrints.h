@@ -15,6 +15,10 @@ namespace reporting {
 class ReportingServices;
 }
 
+namespace stock::labels {
+struct Label;
+}
+
 namespace stock {
 
 // The prints of a stock document: the document ("SklDokl", unfixed with its
@@ -38,6 +42,12 @@ public:
     // "Etikety": a shelf label per listed row, three across the sheet, each
     // with the code, name and location and a QR code of the code.
     void shelfLabels(core::data::Dataset &levels);
+    // "Etikety" of a stock document: the labels as given, under the key
+    // "EtiketySkl"; nothing without labels.
+    void documentLabels(const QList<labels::Label> &labels);
+    // "Seznam skladových dokladů": the listed heads, landscape, with the
+    // sums of both prices.
+    void documentList(core::data::Dataset &heads);
 
 private:
     core::AppContext &m_context;

@@ -329,9 +329,7 @@ void TfrmPrijemka::buildButtons()
     }
     m_scanner = button(tr("Skener"), "btnScanner");
     m_scanner->setToolTip(tr("Režim snímače čárových kódů"));
-    // Stock labels come with their own screen; until then the button stays off.
     auto *labels = button(tr("Etikety"), "btnEtikety");
-    labels->setEnabled(false);
     auto *print = button(tr("Tisk"), "btnTisk");
     auto *find = button(tr("Najít"), "btnNajit");
     row->addStretch();
@@ -342,6 +340,7 @@ void TfrmPrijemka::buildButtons()
     connect(cancel, &QPushButton::clicked, this, &TfrmPrijemka::zrusitZapis);
     connect(reader, &QPushButton::clicked, this, &TfrmPrijemka::readerImport);
     connect(print, &QPushButton::clicked, this, &TfrmPrijemka::printUnfixed);
+    connect(labels, &QPushButton::clicked, this, [this] { m_entry->printLabels(); });
     connect(find, &QPushButton::clicked, this, &TfrmPrijemka::find);
     connect(m_scanner, &QPushButton::clicked, this, &TfrmPrijemka::prepareScan);
 }
