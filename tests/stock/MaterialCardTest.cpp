@@ -12,6 +12,7 @@
 #include "shell/Shell.h"
 #include "machines/forms/MachinePhotoTab.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
@@ -25,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -488,5 +492,36 @@ TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndIt
 }
 
 } // namespace
+
+TEST_P(MaterialCardTest, AFileGoesIntoTheMaterialsFolderUnderAPathSafeCode)
+{
+    addMaterial(u"L/1"_s, 1, {}, {});
+    QDir(folder.path()).mkpath(u"store"_s);
+    const QString store = folder.filePath(u"store"_s);
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
+    const QString name = u"vykres-loziska-rev-b-2024.pdf"_s;
+    const QString source = folder.filePath(name);
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF");
+    }
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"L/1"_s}));
+        card.showTab(stock::TfrmCisMat::documentsTab);
+        ASSERT_TRUE(card.documents());
+        card.documents()->setFileChooser([source] { return QStringList{source}; });
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        card.documents()->addFiles();
+    });
+    QSqlQuery row =
+        db().exec(u"SELECT FileName, FilePath FROM DokumentyMat WHERE KodMat = 'L/1'"_s);
+    ASSERT_TRUE(row.next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(row.value(0).toString(), name.left(25));
+    const QString copied = store + u"/CisMat/CisMat_L_1/"_s + name;
+    EXPECT_EQ(QDir::fromNativeSeparators(row.value(1).toString()), copied);
+    EXPECT_TRUE(QFile::exists(copied));
+}
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTest);

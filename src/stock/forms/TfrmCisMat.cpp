@@ -17,6 +17,7 @@
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
@@ -171,6 +172,8 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
                              .resets = true},
         ui::kit::RegisterTab{.name = TfrmCisMat::photoTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Foto")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::documentsTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Dokumenty")},
     };
     d.firstTab = 0;
     d.context = "stock::TfrmCisMat";
@@ -224,6 +227,19 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &sc
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
+    // The catalogue's rights decide whether the files may change.
+    core::data::TableDataset &files =
+        ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat;
+    m_documents = new ui::forms::DocumentsTab(context, m_opener,
+                                              {.documents = files,
+                                               .master = catalogue,
+                                               .caption = tr("Materiál:"),
+                                               .nameField = u"KodMat"_s,
+                                               .ownerField = u"KodMat"_s,
+                                               .area = u"CisMat"_s,
+                                               .readOnly = [&files] { return files.isReadOnly(); }},
+                                              page(documentsTab));
+    page(documentsTab)->layout()->addWidget(m_documents);
     setAcceptDrops(true);
     setPicker(true, fromMenu);
     if (!fromMenu)

@@ -2,6 +2,7 @@
 
 #include "stock/catalogue/MaterialCodes.h"
 #include "stock/catalogue/MaterialTableRights.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/forms/RegisterWindow.h"
 
 namespace core {
@@ -12,7 +13,8 @@ class MachinePhotoTab;
 }
 namespace ui::forms {
 class DatasetGrid;
-}
+class DocumentsTab;
+} // namespace ui::forms
 
 namespace stock {
 
@@ -32,6 +34,7 @@ public:
     static inline const QString cardTab = QStringLiteral("TabSheet1");
     static inline const QString listTab = QStringLiteral("TabSheet2");
     static inline const QString photoTab = QStringLiteral("TabSheet6");
+    static inline const QString documentsTab = QStringLiteral("tabDokumenty");
 
     // userReadOnly: the user's account is read-only.
     TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &screens, bool fromMenu,
@@ -56,6 +59,7 @@ public Q_SLOTS:
     void chooseGroup();
     void chooseLocation();
     machines::MachinePhotoTab *photo() const { return m_photo; }
+    ui::forms::DocumentsTab *documents() const { return m_documents; }
     // Files dropped on the card: on "Foto" the first becomes the photo;
     // other tabs take none.
     void filesDropped(const QStringList &paths);
@@ -85,6 +89,8 @@ private:
     ui::forms::DatasetGrid *m_stores = nullptr;
     ui::forms::DatasetGrid *m_movements = nullptr;
     machines::MachinePhotoTab *m_photo = nullptr;
+    core::services::DesktopServicesOpener m_opener;
+    ui::forms::DocumentsTab *m_documents = nullptr;
 };
 
 } // namespace stock
