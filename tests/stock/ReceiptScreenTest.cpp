@@ -12,13 +12,16 @@
 #include "stock/forms/TfrmPrijemka.h"
 #include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/forms/CodeListDialog.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -133,6 +136,48 @@ TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
                   (QStringList{u"LOZ"_s, u"LOZ"_s}))
             << "the line being typed is posted first";
     });
+}
+
+TEST_P(ReceiptScreenTest, TheReceiptsFilesMoveIntoTheFolderOfItsNumberAtTheFix)
+{
+    QDir(folder.path()).mkpath(u"store"_s);
+    const QString store = folder.filePath(u"store"_s);
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
+    const QString source = folder.filePath(u"dodaci-list.pdf"_s);
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF");
+    }
+    QString unfixedCopy;
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form && form->documents());
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prijem"_s] = 1.0;
+        lines[u"FakCena"_s].setValue(Money::fromWhole(100));
+        lines.post();
+        auto *pages = form->findChild<QTabWidget *>(u"PageControl1"_s);
+        ASSERT_TRUE(pages);
+        pages->setCurrentWidget(form->documents());
+        form->documents()->setFileChooser([source] { return QStringList{source}; });
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->documents()->addFiles();
+        unfixedCopy = store + u"/SklDok/SklDok_"_s + QString::number(form->documentNumber())
+            + u"/dodaci-list.pdf"_s;
+        EXPECT_TRUE(QFile::exists(unfixedCopy)) << prompt.texts().join(u" | "_s).toStdString();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
+    });
+    const QString fixedCopy = store + u"/SklDok/SklDok_500/dodaci-list.pdf"_s;
+    EXPECT_EQ(QDir::fromNativeSeparators(
+                  value(u"SELECT FilePath FROM DokumentySklDok WHERE SklDok = 500"_s).toString()),
+              fixedCopy);
+    EXPECT_TRUE(QFile::exists(fixedCopy));
+    EXPECT_FALSE(QFile::exists(unfixedCopy)) << "the author's next receipt starts without it";
 }
 
 TEST_P(ReceiptScreenTest, TheReceiptsMaterialPickerStartsFromTheFilterAndMaterialOfTheLastPick)
