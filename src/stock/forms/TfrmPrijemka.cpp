@@ -653,11 +653,10 @@ void TfrmPrijemka::BitBtn5Click()
     m_entry->reread();
     if (fixed) {
         core::data::runShowingErrors(&m_context.prompt, [&] {
-            const QStringList stayed =
-                registers::DocumentFolderMove(m_context.connection)
-                    .run(ui::kit::RecordDocuments::storeOf(m_context.connection,
-                                                           main.loggedUserCode()),
-                         temporaryNumber, fix.fixedNumber());
+            const QStringList stayed = registers::DocumentFolderMove(m_context.connection)
+                                           .run(ui::kit::RecordDocuments::storeOf(
+                                                    m_context.connection, main.loggedUserCode()),
+                                                temporaryNumber, fix.fixedNumber());
             if (!stayed.isEmpty())
                 m_context.prompt.warning(tr("Soubory se nepodařilo přesunout do složky dokladu:")
                                          + u'\n' + stayed.join(u'\n'));
