@@ -1,4 +1,5 @@
 #include "StockRows.h"
+#include "PdfQrCodes.h"
 #include "ScreenFixture.h"
 
 #include "core/app/MaterialPick.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -522,6 +524,32 @@ TEST_P(MaterialCardTest, AFileGoesIntoTheMaterialsFolderUnderAPathSafeCode)
     const QString copied = store + u"/CisMat/CisMat_L_1/"_s + name;
     EXPECT_EQ(QDir::fromNativeSeparators(row.value(1).toString()), copied);
     EXPECT_TRUE(QFile::exists(copied));
+}
+
+TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)
+{
+    for (const QString &code : {u"A"_s, u"B"_s, u"C"_s})
+        addMaterial(code, 1, {}, {});
+    QStringList all;
+    QStringList current;
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        auto *listed = card.findChild<QAction *>(u"mniEtikety"_s);
+        auto *one = card.findChild<QAction *>(u"mniEtiketa"_s);
+        ASSERT_TRUE(listed && one);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        listed->trigger();
+        QDir(folder.path()).mkpath(u"all"_s);
+        all = reportingtest::qrCodesOf(printFile, folder.filePath(u"all"_s));
+        EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"B"_s) << "the card stays on its material";
+        one->trigger();
+        QDir(folder.path()).mkpath(u"one"_s);
+        current = reportingtest::qrCodesOf(printFile, folder.filePath(u"one"_s));
+    });
+    all.sort();
+    EXPECT_EQ(all, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    EXPECT_EQ(current, QStringList{u"B"_s});
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTest);

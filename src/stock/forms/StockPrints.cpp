@@ -267,6 +267,27 @@ void StockPrints::documentLabels(const QList<labels::Label> &labels)
         printLabelSheet(*m_prints, u"EtiketySkl"_s, labels);
 }
 
+void StockPrints::materialLabels(const QList<labels::Label> &labels)
+{
+    if (m_prints && !labels.isEmpty())
+        printLabelSheet(*m_prints, u"EtiketyM"_s, labels);
+}
+
+void StockPrints::editLabelTemplate(const QString &key)
+{
+    if (!m_prints)
+        return;
+    if (!m_prints->frmTisky().reportForKey(key))
+        m_prints->frmTisky().registerReport(u'r' + key, labelLayout(key));
+    m_prints->frmTisky().editTemplate(key);
+}
+
+void StockPrints::resetLabelTemplate(const QString &key)
+{
+    if (m_prints)
+        m_prints->templates().resetTemplate(key);
+}
+
 void StockPrints::documentList(core::data::Dataset &heads)
 {
     if (!m_prints)

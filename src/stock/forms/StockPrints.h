@@ -45,6 +45,13 @@ public:
     // "Etikety" of a stock document: the labels as given, under the key
     // "EtiketySkl"; nothing without labels.
     void documentLabels(const QList<labels::Label> &labels);
+    // The material card's "Etiketa" / "Etikety", under the key "EtiketyM".
+    void materialLabels(const QList<labels::Label> &labels);
+    // The label sheets' template pair: "Editace vlastní šablony" opens the
+    // designer on the key's layout, "Nastavit zpět původní šablonu" drops
+    // the user's.
+    void editLabelTemplate(const QString &key);
+    void resetLabelTemplate(const QString &key);
     // "Seznam skladových dokladů": the listed heads, landscape, with the
     // sums of both prices.
     void documentList(core::data::Dataset &heads);

@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -206,6 +207,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &sc
                 &ui::forms::dataModules(context).get<core::modules::TDMobj>().fftMatDod,
                 &ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat})
     , m_codes(context.connection, [&context] { return context.clock.now().date(); })
+    , m_labels(context, catalogueOf(context))
 {
     ui::forms::dataModules(context).get<core::modules::TDM2>().setMaterialCodeSource(&m_codes);
     // While the card exists the catalogue's changes are journalled and the
@@ -519,6 +521,7 @@ void TfrmCisMat::buildList()
             : (background ? colours.belowBack : colours.belowFont);
         return ui::forms::gridColour(colour, grid->palette());
     });
+    listBarRow()->addWidget(m_labels.attach(*m_list, this));
     // From the menu a double click shows the card; a picker chooses (the kit).
     connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_fromMenu)

@@ -2,6 +2,7 @@
 
 #include "stock/catalogue/MaterialCodes.h"
 #include "stock/catalogue/MaterialTableRights.h"
+#include "stock/forms/MaterialLabelPrints.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -91,6 +92,7 @@ private:
     machines::MachinePhotoTab *m_photo = nullptr;
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DocumentsTab *m_documents = nullptr;
+    MaterialLabelPrints m_labels;
 };
 
 } // namespace stock
