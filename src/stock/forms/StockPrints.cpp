@@ -50,6 +50,9 @@ void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
 
 constexpr double labelWidth = 70; // mm
 
+// The locations' labels name a place, not a material: no code image.
+const QString locationLabelsKey = u"CisSklUmis"_s;
+
 reporting::ReportLayout labelLayout(const QString &name)
 {
     reporting::ReportLayout layout;
@@ -75,7 +78,8 @@ reporting::ReportLayout labelLayout(const QString &name)
         add(reporting::ElementKind::Field, u"KodMat"_s + n, {0, 2, 40, 6}, 11, true);
         add(reporting::ElementKind::Field, u"NazevMat"_s + n, {0, 9, 40, 12}, 8, false);
         add(reporting::ElementKind::Field, u"Umisteni"_s + n, {0, 23, 40, 6}, 10, true);
-        add(reporting::ElementKind::QrCode, u"QR"_s + n, {42, 4, 24, 24}, 8, false);
+        if (name != locationLabelsKey)
+            add(reporting::ElementKind::QrCode, u"QR"_s + n, {42, 4, 24, 24}, 8, false);
     }
     return layout;
 }
@@ -271,6 +275,12 @@ void StockPrints::materialLabels(const QList<labels::Label> &labels)
 {
     if (m_prints && !labels.isEmpty())
         printLabelSheet(*m_prints, u"EtiketyM"_s, labels);
+}
+
+void StockPrints::locationLabels(const QList<labels::Label> &labels)
+{
+    if (m_prints && !labels.isEmpty())
+        printLabelSheet(*m_prints, locationLabelsKey, labels);
 }
 
 void StockPrints::editLabelTemplate(const QString &key)

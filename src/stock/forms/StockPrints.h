@@ -47,6 +47,9 @@ public:
     void documentLabels(const QList<labels::Label> &labels);
     // The material card's "Etiketa" / "Etikety", under the key "EtiketyM".
     void materialLabels(const QList<labels::Label> &labels);
+    // The locations' "Etikety", under the key "CisSklUmis": the store, the
+    // description and the code of each location, without a code image.
+    void locationLabels(const QList<labels::Label> &labels);
     // The label sheets' template pair: "Editace vlastní šablony" opens the
     // designer on the key's layout, "Nastavit zpět původní šablonu" drops
     // the user's.
