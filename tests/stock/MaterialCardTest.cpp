@@ -28,6 +28,8 @@
 #include <QTabWidget>
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -524,6 +526,35 @@ TEST_P(MaterialCardTest, AFileGoesIntoTheMaterialsFolderUnderAPathSafeCode)
     const QString copied = store + u"/CisMat/CisMat_L_1/"_s + name;
     EXPECT_EQ(QDir::fromNativeSeparators(row.value(1).toString()), copied);
     EXPECT_TRUE(QFile::exists(copied));
+}
+
+TEST_P(MaterialCardTest, APastedPictureIsStoredReducedByTheChosenResolutionOrAsItIs)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    const struct
+    {
+        QSize pasted;
+        QSize stored;
+    } cases[] = {{{2000, 1500}, {640, 480}}, {{800, 600}, {800, 600}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted.width());
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(stock::TfrmCisMat::photoTab);
+            // "640 x 480" in the resolution dialog.
+            card.photo()->setResolutionChoice([] { return std::optional<int>(1); });
+            QImage picture(c.pasted, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            QApplication::clipboard()->setImage(picture);
+            auto *paste = card.photo()->findChild<QAction *>(u"pmPasteFoto"_s);
+            ASSERT_TRUE(paste);
+            paste->trigger();
+        });
+        QImage image;
+        image.loadFromData(
+            db().scalar(u"SELECT Foto FROM MatCis WHERE KodMat = 'A'"_s).toByteArray());
+        EXPECT_EQ(image.size(), c.stored);
+    }
 }
 
 TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)
