@@ -12,6 +12,7 @@
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
 #include "machines/forms/MachinePhotoTab.h"
+#include "stock/forms/MaterialDescription.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
@@ -27,7 +28,9 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -555,6 +558,31 @@ TEST_P(MaterialCardTest, APastedPictureIsStoredReducedByTheChosenResolutionOrAsI
             db().scalar(u"SELECT Foto FROM MatCis WHERE KodMat = 'A'"_s).toByteArray());
         EXPECT_EQ(image.size(), c.stored);
     }
+}
+
+TEST_P(MaterialCardTest, ADoubleClickOnTheDescriptionRemovesItsMarkerEverywhereAfterYes)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    db().exec(u"UPDATE MatCis SET Popis = 'nový [[ověřit]] kus [[ověřit]]' WHERE KodMat = 'A'"_s);
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto *description = shown.findChild<stock::MaterialDescription *>(u"DBMemoPopis"_s);
+        ASSERT_TRUE(description && description->editor());
+        QWidget *input = description->editor()->editor();
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(input))
+            input = area->viewport();
+        const auto doubleClick = [input] {
+            QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(input, &click);
+        };
+        prompt.queueAnswer(Prompt::Answer::No);
+        doubleClick();
+        EXPECT_EQ(prompt.lastText(), u"Delete?\n\rověřit"_s);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        doubleClick();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Popis FROM MatCis WHERE KodMat = 'A'"_s).toString(),
+              u"nový  kus "_s);
 }
 
 TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)

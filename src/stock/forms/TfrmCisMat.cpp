@@ -15,6 +15,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
+#include "stock/forms/MaterialDescription.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
@@ -426,6 +427,7 @@ void TfrmCisMat::buildCard(QWidget *page)
                                             context().prompt, page);
     fields->setObjectName(u"Karta"_s);
     column->addWidget(fields);
+    column->addWidget(new MaterialDescription(catalogue, context().prompt, page));
     for (const QString &readOnly : {u"Mnozstvi"_s, u"Cena"_s}) {
         if (ui::forms::FieldEditor *editor = fields->editor(readOnly))
             editor->setEnabled(false);
