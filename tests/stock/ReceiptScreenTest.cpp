@@ -7,6 +7,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
+#include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
@@ -17,6 +18,7 @@
 #include "ui/forms/CodeListDialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
@@ -208,6 +210,45 @@ TEST_P(ReceiptScreenTest, TheReceiptsMaterialPickerStartsFromTheFilterAndMateria
     openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
         EXPECT_EQ(catalogue.filterText(), u"JeNeaktivni=false"_s);
         static_cast<QDialog &>(shown).reject();
+    });
+}
+
+TEST_P(ReceiptScreenTest, ANewMaterialFromTheReceiptsPickerIsDroppedOrHandedOver)
+{
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    const auto press = [](QWidget &card, const QString &name) {
+        auto *button = card.findChild<QPushButton *>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        button->click();
+    };
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        whenShown<stock::TfrmCisMat>([&](stock::TfrmCisMat &card) {
+            press(card, u"btnNovaPolozka"_s);
+            EXPECT_FALSE(card.okButton()->isVisible());
+            catalogue[u"NazevMat"_s] = u"Těsnění"_s;
+            catalogue[u"KodMat"_s] = u"TES"_s;
+            press(card, u"btnZrusit"_s);
+            EXPECT_TRUE(card.okButton()->isVisible());
+            EXPECT_EQ(value(u"SELECT COUNT(*) FROM MatCis WHERE KodMat = 'TES'"_s).toInt(), 0);
+            press(card, u"btnNovaPolozka"_s);
+            catalogue[u"NazevMat"_s] = u"Těsnění"_s;
+            catalogue[u"KodMat"_s] = u"TES"_s;
+            auto *unit = card.findChild<QComboBox *>(u"cbJednotka"_s);
+            ASSERT_TRUE(unit);
+            unit->setCurrentIndex(int(stock::NewMaterialPanel::units().indexOf(u"pár"_s)));
+            Q_EMIT unit->activated(unit->currentIndex());
+            press(card, u"btnUlozit"_s);
+            EXPECT_FALSE(card.isVisible()) << "saving hands the material over";
+        });
+        form.chooseMaterial();
+        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"KodPol"_s].asString(), u"TES"_s);
+        form.reject();
+    });
+    EXPECT_EQ(value(u"SELECT Jednotka FROM MatCis WHERE KodMat = 'TES'"_s).toString(), u"pár"_s);
+    // The catalogue's own opening offers no new material that way.
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        EXPECT_EQ(shown.findChild<QPushButton *>(u"btnNovaPolozka"_s), nullptr);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/MaterialDescription.h"
+#include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
@@ -289,6 +290,12 @@ void TfrmCisMat::takeRequest()
     }
     if (!request.tab.isEmpty())
         showTab(request.tab);
+    if (request.offersNew && okButton()) {
+        auto *panel =
+            new NewMaterialPanel(catalogueOf(context()), context().prompt, *okButton(), this);
+        layout()->addWidget(panel);
+        layout()->addWidget(panel->startButton());
+    }
 }
 
 void TfrmCisMat::standOn(const QString &code)

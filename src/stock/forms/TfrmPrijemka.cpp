@@ -423,9 +423,9 @@ void TfrmPrijemka::chooseMaterial()
 {
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
     const QString current = lines.isEmpty() ? QString() : lines[u"KodPol"_s].asString();
-    const QStringList chosen =
-        core::pickMaterials(m_shell.screens, m_context.shellValues, current, {.remembered = true})
-            .chosen;
+    const QStringList chosen = core::pickMaterials(m_shell.screens, m_context.shellValues, current,
+                                                   {.remembered = true, .offersNew = true})
+                                   .chosen;
     if (chosen.isEmpty())
         return;
     const QVariant code = chosen.first();
