@@ -1,3 +1,4 @@
+#include "DocumentFiles.h"
 #include "PdfQrCodes.h"
 #include "PdfText.h"
 #include "ScreenFixture.h"
@@ -28,6 +29,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,25 @@ protected:
     }
 
     core::data::TableDataset &heads() { return module<core::modules::TDMsklad>().fftSklDokH; }
+
+    // "Příjmy" of the stock menu on store "01"; check runs on the register.
+    void openReceipts(const std::function<void(stock::TfrmEvidPohybu &)> &check)
+    {
+        QAction *action = window->menuAction(u"Evidencepjm1"_s);
+        ASSERT_TRUE(action);
+        ASSERT_TRUE(action->isEnabled());
+        bool shown = false;
+        whenShown<stock::TfrmVyberSklad>([](stock::TfrmVyberSklad &picker) {
+            picker.positionOn(u"01"_s);
+            picker.accept();
+        });
+        whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &form) {
+            shown = true;
+            check(form);
+        });
+        action->trigger();
+        EXPECT_TRUE(shown) << prompt.texts().join(u'\n').toStdString();
+    }
     QList<qint64> shownHeads()
     {
         QList<qint64> numbers;
@@ -92,16 +114,7 @@ protected:
 
 TEST_P(DocumentRegisterScreenTest, TheStoresReceiptsNarrowByTheUsersFilterAndComeBackWhole)
 {
-    QAction *action = window->menuAction(u"Evidencepjm1"_s);
-    ASSERT_TRUE(action);
-    ASSERT_TRUE(action->isEnabled());
-    bool shown = false;
-    whenShown<stock::TfrmVyberSklad>([](stock::TfrmVyberSklad &picker) {
-        picker.positionOn(u"01"_s);
-        picker.accept();
-    });
-    whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &form) {
-        shown = true;
+    openReceipts([&](stock::TfrmEvidPohybu &form) {
         EXPECT_EQ(form.windowTitle(), u"Evidence Příjemek"_s);
         EXPECT_EQ(shownHeads(), QList<qint64>{600});
         EXPECT_EQ(form.rows().recordCount(), 2);
@@ -112,8 +125,6 @@ TEST_P(DocumentRegisterScreenTest, TheStoresReceiptsNarrowByTheUsersFilterAndCom
         form.filterClicked();
         EXPECT_EQ(shownHeads(), QList<qint64>{600}) << "the store's receipts again, not all";
     });
-    action->trigger();
-    EXPECT_TRUE(shown) << prompt.texts().join(u'\n').toStdString();
     EXPECT_FALSE(heads().isFiltered());
     EXPECT_EQ(shownHeads(), (QList<qint64>{600, 601, 602}));
 }
@@ -241,15 +252,9 @@ TEST_P(DocumentRegisterScreenTest, TheBackFillChangesOnlyTheMachinesListedRows)
 
 TEST_P(DocumentRegisterScreenTest, AFileGoesIntoTheDocumentsFolderOfItsNumber)
 {
-    QDir(folder.path()).mkpath(u"store"_s);
-    const QString store = folder.filePath(u"store"_s);
-    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
-    const QString source = folder.filePath(u"dodaci-list.pdf"_s);
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("%PDF");
-    }
+    const QString store = stocktest::useDocumentStore(db(), folder);
+    const QString source = stocktest::fileToAttach(folder, u"dodaci-list.pdf"_s);
+    ASSERT_FALSE(source.isEmpty());
     stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
     form.show();
     ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
@@ -298,15 +303,7 @@ TEST_P(DocumentRegisterScreenTest, TheReceiptsRegisterPrintsLabelsTitledDocument
         ASSERT_TRUE(button->isEnabled()) << name.toStdString();
         button->click();
     };
-    QAction *action = window->menuAction(u"Evidencepjm1"_s);
-    ASSERT_TRUE(action);
-    bool shown = false;
-    whenShown<stock::TfrmVyberSklad>([](stock::TfrmVyberSklad &picker) {
-        picker.positionOn(u"01"_s);
-        picker.accept();
-    });
-    whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &form) {
-        shown = true;
+    openReceipts([&](stock::TfrmEvidPohybu &form) {
         ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
         press(form, u"btnEtikety"_s);
         QDir(folder.path()).mkpath(u"labels"_s);
@@ -325,8 +322,6 @@ TEST_P(DocumentRegisterScreenTest, TheReceiptsRegisterPrintsLabelsTitledDocument
         EXPECT_TRUE(list.contains(u"603"_s)) << list.toStdString();
         EXPECT_FALSE(list.contains(u"601"_s)) << "only the listed heads: " << list.toStdString();
     });
-    action->trigger();
-    EXPECT_TRUE(shown) << prompt.texts().join(u'\n').toStdString();
 }
 
 TEST_P(DocumentRegisterScreenTest, WithoutTheLabelSettingTheLabelsButtonStaysOff)

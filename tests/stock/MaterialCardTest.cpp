@@ -1,3 +1,4 @@
+#include "DocumentFiles.h"
 #include "StockRows.h"
 #include "PdfQrCodes.h"
 #include "ScreenFixture.h"
@@ -503,16 +504,10 @@ TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndIt
 TEST_P(MaterialCardTest, AFileGoesIntoTheMaterialsFolderUnderAPathSafeCode)
 {
     addMaterial(u"L/1"_s, 1, {}, {});
-    QDir(folder.path()).mkpath(u"store"_s);
-    const QString store = folder.filePath(u"store"_s);
-    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
+    const QString store = stocktest::useDocumentStore(db(), folder);
     const QString name = u"vykres-loziska-rev-b-2024.pdf"_s;
-    const QString source = folder.filePath(name);
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("%PDF");
-    }
+    const QString source = stocktest::fileToAttach(folder, name);
+    ASSERT_FALSE(source.isEmpty());
     openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
         auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
         ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"L/1"_s}));

@@ -1,3 +1,4 @@
+#include "DocumentFiles.h"
 #include "ModalShown.h"
 #include "PdfQrCodes.h"
 #include "ScreenFixture.h"
@@ -58,6 +59,17 @@ protected:
 
     QVariant value(const QString &sql) { return db().scalar(sql); }
 
+    // A receipt line of LOZ typed, not yet posted.
+    core::data::TableDataset &typeLine(double quantity, qint64 price)
+    {
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prijem"_s] = quantity;
+        lines[u"FakCena"_s].setValue(Money::fromWhole(price));
+        return lines;
+    }
+
     // Opens the menu item; each store picker that shows is answered with the
     // next store, in turn, then check runs on the screen that follows.
     void openAfterStores(const QString &item, QStringList stores,
@@ -100,12 +112,7 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
         auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
         ASSERT_TRUE(form) << shown.objectName().toStdString();
         EXPECT_TRUE(form->linesEnabled());
-        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
-        lines.append();
-        lines[u"KodPol"_s] = u"LOZ"_s;
-        lines[u"Prijem"_s] = 10.0;
-        lines[u"FakCena"_s].setValue(Money::fromWhole(200));
-        lines.post();
+        typeLine(10, 200).post();
         prompt.queueAnswer(Prompt::Answer::Yes);
         form->fixButton()->click();
         EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
@@ -127,12 +134,7 @@ TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
         ASSERT_TRUE(labels && labels->isEnabled());
         labels->click();
         EXPECT_FALSE(QFile::exists(printFile)) << "no lines, no labels";
-        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
-        lines.append();
-        lines[u"KodPol"_s] = u"LOZ"_s;
-        lines[u"Prijem"_s] = 5.0;
-        lines[u"FakCena"_s].setValue(Money::fromWhole(100));
-        lines[u"PocetEtiket"_s] = 2;
+        typeLine(5, 100)[u"PocetEtiket"_s] = 2;
         labels->click();
         EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.path()),
                   (QStringList{u"LOZ"_s, u"LOZ"_s}))
@@ -142,25 +144,14 @@ TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
 
 TEST_P(ReceiptScreenTest, TheReceiptsFilesMoveIntoTheFolderOfItsNumberAtTheFix)
 {
-    QDir(folder.path()).mkpath(u"store"_s);
-    const QString store = folder.filePath(u"store"_s);
-    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
-    const QString source = folder.filePath(u"dodaci-list.pdf"_s);
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("%PDF");
-    }
+    const QString store = stocktest::useDocumentStore(db(), folder);
+    const QString source = stocktest::fileToAttach(folder, u"dodaci-list.pdf"_s);
+    ASSERT_FALSE(source.isEmpty());
     QString unfixedCopy;
     openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
         auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
         ASSERT_TRUE(form && form->documents());
-        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
-        lines.append();
-        lines[u"KodPol"_s] = u"LOZ"_s;
-        lines[u"Prijem"_s] = 1.0;
-        lines[u"FakCena"_s].setValue(Money::fromWhole(100));
-        lines.post();
+        typeLine(1, 100).post();
         auto *pages = form->findChild<QTabWidget *>(u"PageControl1"_s);
         ASSERT_TRUE(pages);
         pages->setCurrentWidget(form->documents());
