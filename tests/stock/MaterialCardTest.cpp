@@ -1,5 +1,6 @@
 #include "DocumentFiles.h"
 #include "StockRows.h"
+#include "ModalShown.h"
 #include "PdfQrCodes.h"
 #include "ScreenFixture.h"
 
@@ -13,7 +14,9 @@
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
 #include "machines/forms/MachinePhotoTab.h"
+#include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
+#include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
@@ -31,6 +34,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +45,7 @@
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
+using stocktest::whenShown;
 
 namespace {
 
@@ -578,6 +583,50 @@ TEST_P(MaterialCardTest, ADoubleClickOnTheDescriptionRemovesItsMarkerEverywhereA
     });
     EXPECT_EQ(db().scalar(u"SELECT Popis FROM MatCis WHERE KodMat = 'A'"_s).toString(),
               u"nový  kus "_s);
+}
+
+TEST_P(MaterialCardTest, TheThirdCategoryLabelSetsTheCategoryOnlyWhenOkComesFromItsOwnList)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    for (const QString &category : {u"Hydraulika"_s, u"Pneumatika"_s})
+        insertRow(u"Kategorie3"_s, {{u"Kategorie3"_s, category}});
+    insertRow(u"Kategorie1"_s, {{u"Kategorie1"_s, u"Elektro"_s}});
+    const auto clickThird = [](QWidget &card) {
+        auto *labels = card.findChild<stock::MaterialCategoryLabels *>();
+        ASSERT_TRUE(labels && labels->label(3));
+        EXPECT_TRUE(labels->label(3)->font().underline());
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(labels->label(3), &release);
+    };
+    auto &stock = module<core::modules::TDMsklad>();
+    const struct
+    {
+        const char *name;
+        int okOnList;
+        QString stored;
+    } cases[] = {{"OK on its own list", 3, u"Pneumatika"_s}, {"OK on another list", 1, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE MatCis SET Kategorie1 = NULL, Kategorie3 = NULL"_s);
+        openFromMenu(u"CisMat1"_s, [&](QWidget &card) {
+            bool shown = false;
+            whenShown<stock::TfrmKategorie>([&](stock::TfrmKategorie &lists) {
+                shown = true;
+                EXPECT_EQ(lists.tabs()->currentIndex(), 2);
+                ASSERT_TRUE(stock.nxKategorie3.locate(u"Kategorie3"_s, {u"Pneumatika"_s}));
+                lists.showList(c.okOnList);
+                lists.accept();
+            });
+            clickThird(card);
+            EXPECT_TRUE(shown);
+        });
+        EXPECT_EQ(db().scalar(u"SELECT Kategorie3 FROM MatCis WHERE KodMat = 'A'"_s).toString(),
+                  c.stored);
+        EXPECT_TRUE(db().scalar(u"SELECT Kategorie1 FROM MatCis WHERE KodMat = 'A'"_s)
+                        .toString()
+                        .isEmpty());
+    }
 }
 
 TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)

@@ -15,6 +15,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
+#include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
 #include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisSklUmist.h"
@@ -435,6 +436,10 @@ void TfrmCisMat::buildCard(QWidget *page)
     fields->setObjectName(u"Karta"_s);
     column->addWidget(fields);
     column->addWidget(new MaterialDescription(catalogue, context().prompt, page));
+    if (isAdministrator())
+        new MaterialCategoryLabels(catalogue,
+                                   ui::forms::dataModules(context()).get<core::modules::TDMsklad>(),
+                                   context().prompt, *fields, this);
     for (const QString &readOnly : {u"Mnozstvi"_s, u"Cena"_s}) {
         if (ui::forms::FieldEditor *editor = fields->editor(readOnly))
             editor->setEnabled(false);
