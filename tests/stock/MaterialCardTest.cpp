@@ -22,6 +22,7 @@
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
@@ -29,6 +30,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTabWidget>
 
@@ -432,6 +434,58 @@ TEST_P(MaterialCardTest, TheCardsPickersSetTheGroupWithItsCodeAndTheGeneralLocat
     });
     EXPECT_EQ(db().scalar(u"SELECT Umisteni FROM MatCis WHERE KodMat = 'G-0001'"_s).toString(),
               u"A1"_s);
+}
+
+TEST_P(MaterialCardTest, WithTheGroupRightANewMaterialComesOnlyFromANumberedGroup)
+{
+    addNumberedGroup();
+    insertRow(u"CisSkupMat"_s, {{u"Skupina"_s, u"X"_s}, {u"Nazev"_s, u"Bez číslování"_s}});
+    db().exec(u"UPDATE Rights SET EditMatSkup = ? WHERE TYPUIS = 1"_s, {true});
+    const struct
+    {
+        const char *name;
+        QString group; // empty: the list is cancelled
+        int materials;
+        QString warning;
+    } cases[] = {
+        {"a group without numbering", u"X"_s, 0,
+         u"Nelze, u skupiny není definován automatický kód! "_s},
+        {"no group chosen", {}, 0, {}},
+        {"a numbered group", u"G"_s, 1, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            whenModalShows([&](QWidget &list) {
+                auto &groups = dynamic_cast<ui::forms::CodeListDialog &>(list);
+                EXPECT_TRUE(groups.dataset().isReadOnly()) << "only chosen from";
+                if (c.group.isEmpty())
+                    return groups.reject();
+                ASSERT_TRUE(groups.dataset().locate(u"Skupina"_s, {c.group}));
+                groups.accept();
+            });
+            auto *navigator = card.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+            ASSERT_TRUE(navigator);
+            navigator->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+            EXPECT_FALSE(module<core::modules::TDMsklad>().fftCisSkupMat.isReadOnly());
+            if (c.materials) {
+                EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Edit);
+                EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"G-0001"_s);
+                EXPECT_TRUE(catalogue()[u"NazevMat"_s].asString().isEmpty());
+                EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0001'"_s)
+                              .toString(),
+                          u"G"_s)
+                    << "stored with the group's code until named";
+                catalogue()[u"NazevMat"_s] = u"Ložisko 6206"_s;
+                catalogue().post();
+            }
+        });
+        EXPECT_EQ(count(u"MatCis"_s), c.materials);
+        if (!c.warning.isEmpty())
+            EXPECT_EQ(prompt.lastText(), c.warning);
+    }
 }
 
 TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndItFits)

@@ -17,6 +17,7 @@
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
+#include "stock/forms/MaterialInsertByGroup.h"
 #include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
@@ -227,6 +228,11 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, const core::ScreenRegistry &sc
     auto *navigator = new ui::forms::DatasetNavigator(catalogue, context.prompt, this);
     navigator->setObjectName(u"DBNavigator1"_s);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, navigator);
+    // After the navigator's own insert.
+    connect(navigator->button(ui::forms::DatasetNavigator::Button::Insert), &QToolButton::clicked,
+            this, [this, &context, &catalogue] {
+                MaterialInsertByGroup(context, m_screens, catalogue).run();
+            });
     buildCard(page(cardTab));
     buildList();
     m_photo =
