@@ -6,6 +6,9 @@
 #include "StockRows.h"
 
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "shell/forms/TfrmMain.h"
@@ -205,6 +208,43 @@ TEST_P(DocumentRegisterScreenTest, AMachinesMovementsNarrowByTheUsersFilterAndRe
         form.reject();
     }
     EXPECT_FALSE(rows.isFiltered());
+}
+
+TEST_P(DocumentRegisterScreenTest, TheMovementsFromTheMenuOpenUnderTheUsersEntryFilter)
+{
+    db().exec(u"UPDATE SklDokR SET DatumPoh = ? WHERE KodPol = 'SRB'"_s,
+              {QDateTime(QDate(2025, 1, 3), QTime(7, 0))});
+    struct Case
+    {
+        QString filter;
+        QStringList shown;
+    };
+    const Case cases[] = {{u"KodPol = 'LOZ'"_s, {u"LOZ"_s}},
+                          {u"DatumPoh >= '(Today)'"_s, {u"SRB"_s}}};
+    core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSklDokRAll;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        db().exec(u"INSERT INTO UISFiltr ("_s + db().dialect().identifier(u"User"_s) + u", "_s
+                      + db().dialect().identifier(u"File"_s)
+                      + u", Popis, Filter, JeVstupni) VALUES (1, 'SklDokR', 'vstup', ?, ?)"_s,
+                  {c.filter, true});
+        core::data::TableDataset &entryFilters = module<core::modules::TDM>().UISfiltrVstupni;
+        entryFilters.isActive() ? entryFilters.refresh() : entryFilters.open();
+        bool shown = false;
+        whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+            shown = true;
+            QStringList codes;
+            for (rows.first(); !rows.eof(); rows.next())
+                codes << rows[u"KodPol"_s].asString();
+            EXPECT_EQ(codes, c.shown);
+            EXPECT_TRUE(form.filter()->lit());
+        });
+        QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+        ASSERT_TRUE(action && action->isEnabled());
+        action->trigger();
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
