@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -245,6 +246,34 @@ TEST_P(DocumentRegisterScreenTest, TheMovementsFromTheMenuOpenUnderTheUsersEntry
         action->trigger();
         EXPECT_TRUE(shown);
     }
+}
+
+TEST_P(DocumentRegisterScreenTest, TheMovementsPrintTheListedRows)
+{
+    bool shown = false;
+    whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+        shown = true;
+        auto *print = form.findChild<QToolButton *>(u"btnAll"_s);
+        ASSERT_TRUE(print && print->menu());
+        QAction *rows = print->menu()->findChild<QAction *>(u"mniPolozky"_s);
+        ASSERT_TRUE(rows);
+        rows->trigger();
+        QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Evidence pohybu skladových položek"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Ložisko"_s) && words.contains(u"Šroub"_s))
+            << words.toStdString();
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        form.filter()->apply(narrow);
+        rows->trigger();
+        words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Šroub"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"Ložisko"_s)) << "only the listed rows";
+    });
+    QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    EXPECT_TRUE(shown);
 }
 
 TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)

@@ -337,6 +337,41 @@ void StockPrints::documentList(core::data::Dataset &heads)
                                              {.orientation = QPageLayout::Landscape}));
 }
 
+void StockPrints::movementList(core::data::Dataset &rows)
+{
+    if (!m_prints)
+        return;
+    core::services::Money atAverage;
+    core::services::Money atInvoice;
+    const core::data::Bookmark current = rows.bookmark();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        atAverage += rows[u"SumaCenaMJ"_s].asMoney();
+        atInvoice += rows[u"SumaFakCena"_s].asMoney();
+    }
+    rows.gotoBookmark(current);
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    const QString title =
+        QCoreApplication::translate("stock::TfrmEvidPolozek", "Evidence pohybu skladových položek")
+        + u"   "_s + QCoreApplication::translate("stock::TfrmEvidPolozek", "Celkem: ")
+        + atAverage.toString() + u" / "_s + atInvoice.toString();
+    printLayout(*m_prints, rows, u"rSklPolozky"_s,
+                reporting::ListLayout::build(u"SklPolozky"_s, title,
+                                             {{u"Zn"_s, u"Zn"_s, 8, {}},
+                                              {u"DrP"_s, u"DrP"_s, 12, {}},
+                                              {u"CDokl"_s, tr("Č.dokl"), 18, {}},
+                                              {u"Sklad"_s, tr("Sklad"), 12, {}},
+                                              {u"DatumPoh"_s, tr("Datum"), 22, {}},
+                                              {u"SumaFakCena"_s, u"SumaFakCena"_s, 24, {}, number},
+                                              {u"SumaCenaMJ"_s, u"SumaCenaMJ"_s, 24, {}, number},
+                                              {u"KodPol"_s, tr("Kód"), 30, {}},
+                                              {u"NazevMatLookUp"_s, tr("Název"), 50, {}},
+                                              {u"JednotkaLookUp"_s, tr("MJ"), 10, {}},
+                                              {u"Prijem"_s, u"Prijem"_s, 16, {}, number},
+                                              {u"Vydej"_s, u"Vydej"_s, 16, {}, number},
+                                              {u"Prevod"_s, u"Prevod"_s, 16, {}, number}},
+                                             {.orientation = QPageLayout::Landscape}));
+}
+
 void StockPrints::moveProposal(const std::vector<catalogue::MoveProposal::Row> &proposal)
 {
     if (!m_prints)

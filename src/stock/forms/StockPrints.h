@@ -58,6 +58,9 @@ public:
     // "Seznam skladových dokladů": the listed heads, landscape, with the
     // sums of both prices.
     void documentList(core::data::Dataset &heads);
+    // "Položky" of the movement register: the listed rows under the key
+    // "SklPolozky", landscape, with the sums of both prices.
+    void movementList(core::data::Dataset &rows);
 
 private:
     core::AppContext &m_context;

@@ -1,5 +1,7 @@
 #include "stock/forms/TfrmEvidPolozek.h"
 
+#include "stock/forms/StockPrints.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -26,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -145,6 +148,15 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     jumps->addAction(tr("do provedených údržeb"), this, &TfrmEvidPolozek::openRecord);
     navigation->setMenu(jumps);
     listBarRow()->addWidget(navigation);
+    auto *print = new QToolButton(listBar());
+    print->setObjectName(u"btnAll"_s);
+    print->setText(tr("Tisk"));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *prints = new QMenu(print);
+    prints->addAction(tr("Položky"), this, &TfrmEvidPolozek::printRows)
+        ->setObjectName(u"mniPolozky"_s);
+    print->setMenu(prints);
+    listBarRow()->addWidget(print);
 
     masterGrid()->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *popup = new QMenu(this);
@@ -267,6 +279,14 @@ void TfrmEvidPolozek::runBackfill()
     });
     if (done)
         m_context.prompt.message(tr("Hotovo"));
+}
+
+void TfrmEvidPolozek::printRows()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_rows.checkBrowseMode();
+        StockPrints(m_context, m_context.prints).movementList(m_rows);
+    });
 }
 
 void TfrmEvidPolozek::openMaterial()

@@ -36,6 +36,8 @@ public:
     void exportJournal();
     void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
     // "Navigace": the material card, the document, the maintenance record.
+    // "Položky": the listed rows.
+    void printRows();
     void openMaterial();
     void openDocument();
     void openRecord();
