@@ -84,6 +84,22 @@ reporting::ReportLayout labelLayout(const QString &name)
     return layout;
 }
 
+// "   Celkem: " and the sums of the two price fields over the listed rows,
+// for a list's title.
+QString totalsOf(core::data::Dataset &rows, const QString &atAverage, const QString &atInvoice)
+{
+    core::services::Money average;
+    core::services::Money invoice;
+    const core::data::Bookmark current = rows.bookmark();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        average += rows[atAverage].asMoney();
+        invoice += rows[atInvoice].asMoney();
+    }
+    rows.gotoBookmark(current);
+    return u"   "_s + QCoreApplication::translate("stock::TfrmVydejka", "Celkem: ")
+        + average.toString() + u" / "_s + invoice.toString();
+}
+
 // The labels three across, under the key's layout.
 void printLabelSheet(reporting::ReportingServices &prints, const QString &key,
                      const QList<labels::Label> &labels)
@@ -302,19 +318,10 @@ void StockPrints::documentList(core::data::Dataset &heads)
 {
     if (!m_prints)
         return;
-    core::services::Money atAverage;
-    core::services::Money atInvoice;
-    const core::data::Bookmark current = heads.bookmark();
-    for (heads.first(); !heads.eof(); heads.next()) {
-        atAverage += heads[u"SumCenaMJ"_s].asMoney();
-        atInvoice += heads[u"SumFakCena"_s].asMoney();
-    }
-    heads.gotoBookmark(current);
     const auto number = Qt::AlignRight | Qt::AlignVCenter;
     const QString title =
-        QCoreApplication::translate("stock::TfrmEvidPohybu", "Seznam skladových dokladů") + u"   "_s
-        + QCoreApplication::translate("stock::TfrmEvidPohybu", "Celkem: ") + atAverage.toString()
-        + u" / "_s + atInvoice.toString();
+        QCoreApplication::translate("stock::TfrmEvidPohybu", "Seznam skladových dokladů")
+        + totalsOf(heads, u"SumCenaMJ"_s, u"SumFakCena"_s);
     printLayout(*m_prints, heads, u"rSeznamSklDokl"_s,
                 reporting::ListLayout::build(u"SeznamSklDokl"_s, title,
                                              {{u"Zn"_s, u"Zn"_s, 8, {}},
@@ -341,19 +348,10 @@ void StockPrints::movementList(core::data::Dataset &rows)
 {
     if (!m_prints)
         return;
-    core::services::Money atAverage;
-    core::services::Money atInvoice;
-    const core::data::Bookmark current = rows.bookmark();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        atAverage += rows[u"SumaCenaMJ"_s].asMoney();
-        atInvoice += rows[u"SumaFakCena"_s].asMoney();
-    }
-    rows.gotoBookmark(current);
     const auto number = Qt::AlignRight | Qt::AlignVCenter;
     const QString title =
         QCoreApplication::translate("stock::TfrmEvidPolozek", "Evidence pohybu skladových položek")
-        + u"   "_s + QCoreApplication::translate("stock::TfrmEvidPolozek", "Celkem: ")
-        + atAverage.toString() + u" / "_s + atInvoice.toString();
+        + totalsOf(rows, u"SumaCenaMJ"_s, u"SumaFakCena"_s);
     printLayout(*m_prints, rows, u"rSklPolozky"_s,
                 reporting::ListLayout::build(u"SklPolozky"_s, title,
                                              {{u"Zn"_s, u"Zn"_s, 8, {}},
