@@ -24,6 +24,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
 
@@ -36,10 +37,12 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -681,6 +684,51 @@ TEST_P(MaterialCardTest, TheThirdCategoryLabelSetsTheCategoryOnlyWhenOkComesFrom
                         .toString()
                         .isEmpty());
     }
+}
+
+TEST_P(MaterialCardTest, DeleteClearsTheGroupAndADoubleClickPicksTheMakerFromThePartners)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    db().exec(
+        u"UPDATE MatCis SET ArtGrp = 'G', DruhMat = 'D', Vyrobce = 'SKF' WHERE KodMat = 'A'"_s);
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 3}, {u"Nazev"_s, u"SKF"_s}});
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 4}, {u"Nazev"_s, u"FAG"_s}});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto *card = shown.findChild<ui::forms::FieldForm *>(u"Karta"_s);
+        ASSERT_TRUE(card);
+        const auto input = [card](const QString &field) {
+            ui::forms::FieldEditor *editor = card->editor(field);
+            return editor ? editor->editor() : nullptr;
+        };
+        for (const QString &field : {u"ArtGrp"_s, u"DruhMat"_s}) {
+            SCOPED_TRACE(field.toStdString());
+            QWidget *edit = input(field);
+            ASSERT_TRUE(edit);
+            QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &del);
+            EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Edit);
+            EXPECT_TRUE(catalogue()[field].isNull());
+        }
+        catalogue().cancel();
+        core::data::TableDataset &partners = module<core::modules::TDM2>().fftPartneri;
+        bool picked = false;
+        whenModalShows([&](QWidget &list) {
+            picked = true;
+            EXPECT_EQ(partners[u"Nazev"_s].asString(), u"SKF"_s) << "stands on the maker";
+            ASSERT_TRUE(partners.locate(u"Kod"_s, {4}));
+            static_cast<QDialog &>(list).accept();
+        });
+        QWidget *maker = input(u"Vyrobce"_s);
+        ASSERT_TRUE(maker);
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(maker, &click);
+        EXPECT_TRUE(picked);
+    });
+    QSqlQuery row = db().exec(u"SELECT ArtGrp, DruhMat, Vyrobce FROM MatCis WHERE KodMat = 'A'"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), u"G"_s) << "Delete only edits; the cancel kept it";
+    EXPECT_EQ(row.value(2).toString(), u"FAG"_s);
 }
 
 TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)

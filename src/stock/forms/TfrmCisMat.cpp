@@ -17,6 +17,7 @@
 #include "stock/catalogue/MaterialMark.h"
 #include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
+#include "stock/forms/MaterialFieldGestures.h"
 #include "stock/forms/MaterialInsertByGroup.h"
 #include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisSklUmist.h"
@@ -442,6 +443,7 @@ void TfrmCisMat::buildCard(QWidget *page)
     fields->setObjectName(u"Karta"_s);
     column->addWidget(fields);
     column->addWidget(new MaterialDescription(catalogue, context().prompt, page));
+    new MaterialFieldGestures(context(), m_screens, catalogue, *fields, this);
     if (isAdministrator())
         new MaterialCategoryLabels(catalogue,
                                    ui::forms::dataModules(context()).get<core::modules::TDMsklad>(),
