@@ -9,6 +9,7 @@
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "shell/forms/TfrmMain.h"
@@ -23,6 +24,7 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -245,6 +247,31 @@ TEST_P(DocumentRegisterScreenTest, TheMovementsFromTheMenuOpenUnderTheUsersEntry
         ASSERT_TRUE(action && action->isEnabled());
         action->trigger();
         EXPECT_TRUE(shown);
+    }
+}
+
+TEST_P(DocumentRegisterScreenTest, ThePartnersButtonSetsTheHeadAndInThePriceModeItsRows)
+{
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 7}, {u"Nazev"_s, u"Ložiska Brno"_s}});
+    for (const bool prices : {false, true}) {
+        SCOPED_TRACE(prices);
+        db().exec(u"UPDATE SklDokH SET Partner = NULL"_s);
+        db().exec(u"UPDATE SklDokR SET Partner = NULL, PartnerNazev = NULL"_s);
+        stock::TfrmEvidPohybu form(*context, window->shell(),
+                                   prices ? DocumentRegisterOpening::priceChanges(u"202403"_s)
+                                          : DocumentRegisterOpening::jump());
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+        whenModalShows([&](QWidget &list) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {7}));
+            static_cast<QDialog &>(list).accept();
+        });
+        Q_EMIT form.masterGrid()->editButtonClicked(form.masterGrid()->columnOf(u"Partner"_s));
+        EXPECT_EQ(db().scalar(u"SELECT Partner FROM SklDokH WHERE CDokl = 600"_s).toInt(), 7);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 600 AND Partner = 7 "
+                              "AND PartnerNazev = 'Ložiska Brno'"_s)
+                      .toInt(),
+                  prices ? 2 : 0);
+        form.reject();
     }
 }
 

@@ -12,9 +12,11 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/forms/WaitCursor.h"
+#include "stock/forms/ColumnPickers.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/labels/LabelDataExport.h"
 #include "stock/labels/StockLabels.h"
@@ -182,6 +184,8 @@ TfrmEvidPohybu::TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
             view || (column.fieldName != u"Mena" && column.fieldName != u"DatCasFixace");
     if (view)
         listFilterButtons()->hide();
+    else
+        addColumnPickers(*masterGrid(), {{u"Partner"_s, [this] { choosePartner(); }}});
 
     core::data::runShowingErrors(&context.prompt, [&] {
         // The opener's heads: a compiled condition under the user's filter.
@@ -503,6 +507,25 @@ void TfrmEvidPohybu::openMaterial()
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_shell.screens.open(u"TfrmCisMat"_s, m_rows[u"KodPol"_s].asString());
+    });
+}
+
+void TfrmEvidPohybu::choosePartner()
+{
+    if (m_heads.isEmpty())
+        return;
+    core::data::TableDataset &partners =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_heads.checkBrowseMode();
+        const QString current =
+            m_heads[u"Partner"_s].isNull() ? QString() : m_heads[u"Partner"_s].asString();
+        if (!m_shell.screens.open(u"TfrmPartneri"_s, current) || !partners.isActive()
+            || partners.isEmpty())
+            return;
+        m_corrections.setPartner(currentDocument(), partners[u"Kod"_s].value(),
+                                 m_priceRows != nullptr);
+        reread();
     });
 }
 

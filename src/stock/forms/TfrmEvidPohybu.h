@@ -68,6 +68,9 @@ public:
     void openRecord();
     // "Číselník mat.": the material card on the row's material.
     void openMaterial();
+    // The partner column's button: the head's partner from the partners
+    // register (and the rows' in the price and period modes).
+    void choosePartner();
     // The print button: the current document titled by its kind.
     void printDocument();
     // "Seznam": the listed heads.
