@@ -20,6 +20,8 @@
 #include "stock/labels/LabelDataExport.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TSMDBGrid.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -273,6 +275,44 @@ TEST_P(DocumentRegisterScreenTest, ThePartnersButtonSetsTheHeadAndInThePriceMode
                   prices ? 2 : 0);
         form.reject();
     }
+}
+
+TEST_P(DocumentRegisterScreenTest, AMachinesFewMovementsShowTheirSumUnderTheList)
+{
+    // Issue 602 of LOZ 4 at 10 and SRB 1 at 5; the receipts' rows carry no
+    // average-price sum in this list.
+    int por = 1;
+    for (const auto &[code, quantity, price] :
+         {std::tuple{u"LOZ"_s, 4.0, 10}, std::tuple{u"SRB"_s, 1.0, 5}})
+        insertRow(u"SklDokR"_s,
+                  {{u"CDokl"_s, 602},
+                   {u"Zn"_s, u"V"_s},
+                   {u"Sklad"_s, u"01"_s},
+                   {u"Por"_s, por++},
+                   {u"KodPol"_s, code},
+                   {u"Vydej"_s, quantity},
+                   {u"CenaMJ"_s, Money::fromWhole(price).toSqlValue()},
+                   {u"Uco"_s, u"202403"_s}});
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M1'"_s);
+    const auto footer = [](stock::TfrmEvidPolozek &form) {
+        ui::forms::DatasetGrid *grid = form.masterGrid();
+        const int index = grid->columns().indexOfField(u"SumaCenaMJ"_s);
+        return grid->hasExOption(ui::forms::TSMDBGrid::eoShowFooter) && index >= 0
+            ? grid->columns()[index].footerValue
+            : QVariant();
+    };
+    {
+        stock::TfrmEvidPolozek form(*context, window->shell(), u"M1"_s);
+        EXPECT_DOUBLE_EQ(footer(form).toDouble(), 45);
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        form.filter()->apply(narrow);
+        EXPECT_DOUBLE_EQ(footer(form).toDouble(), 5) << "summed again";
+        form.reject();
+    }
+    stock::TfrmEvidPolozek all(*context, window->shell(), QString());
+    EXPECT_FALSE(footer(all).isValid()) << "every movement is not summed";
+    all.reject();
 }
 
 TEST_P(DocumentRegisterScreenTest, TheMovementsPrintTheListedRows)

@@ -20,6 +20,7 @@
 #include "stock/registers/MovementBackfill.h"
 #include "stock/registers/MovementJournalExport.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QDir>
@@ -139,6 +140,8 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
         m_rows.last();
     });
     masterGrid()->installEventFilter(this);
+    if (!base.isEmpty())
+        showMachineTotals();
 
     auto *navigation = new QPushButton(tr("Navigace"), listBar());
     navigation->setObjectName(u"LMDButton10"_s);
@@ -190,6 +193,25 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
                                             u"*.csv"_s);
     };
     setModal(true);
+}
+
+void TfrmEvidPolozek::showMachineTotals()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    if (const int index = grid->columns().indexOfField(u"SumaCenaMJ"_s); index >= 0)
+        grid->columns()[index].footerType = ui::grid::FooterType::Sum;
+    // A machine's rows are summed while they stay few: a sum walks them all.
+    const auto totals = [this, grid] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            const bool few = m_rows.isActive() && m_rows.recordCount() < totalsLimit;
+            grid->setExOptions(few ? grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter
+                                   : grid->exOptions() & ~ui::forms::TSMDBGrid::eoShowFooter);
+            if (few)
+                grid->CalculateTotals(false);
+        });
+    };
+    connect(&m_rows, &core::data::Dataset::resetDone, grid, totals);
+    totals();
 }
 
 bool TfrmEvidPolozek::eventFilter(QObject *watched, QEvent *event)
