@@ -76,17 +76,23 @@ protected:
                        {u"Sklad"_s, store},
                        {u"Uco"_s, u"202403"_s},
                        {u"DatumPoh"_s, QDateTime(QDate(2024, 3, 20), QTime())}});
+        addRows(600, u"P"_s, {{u"LOZ"_s, 2.0, 10}, {u"SRB"_s, 3.0, 5}});
+    }
+
+    // Rows of a document of "01" in 202403 (material, quantity, price), in
+    // the quantity column of its kind.
+    void addRows(int number, const QString &zn, const QList<std::tuple<QString, double, int>> &rows)
+    {
         int por = 1;
-        for (const auto &[code, quantity, price] :
-             {std::tuple{u"LOZ"_s, 2.0, 10}, std::tuple{u"SRB"_s, 3.0, 5}})
+        for (const auto &[code, quantity, price] : rows)
             insertRow(u"SklDokR"_s,
-                      {{u"CDokl"_s, 600},
-                       {u"Zn"_s, u"P"_s},
+                      {{u"CDokl"_s, number},
+                       {u"Zn"_s, zn},
                        {u"Sklad"_s, u"01"_s},
                        {u"Por"_s, por++},
                        {u"KodPol"_s, code},
-                       {u"Prijem"_s, quantity},
-                       {u"FakCena"_s, Money::fromWhole(price).toSqlValue()},
+                       {zn == u"P" ? u"Prijem"_s : u"Vydej"_s, quantity},
+                       {u"FakCena"_s, Money::fromWhole(zn == u"P" ? price : 0).toSqlValue()},
                        {u"CenaMJ"_s, Money::fromWhole(price).toSqlValue()},
                        {u"Uco"_s, u"202403"_s}});
     }
@@ -281,18 +287,7 @@ TEST_P(DocumentRegisterScreenTest, AMachinesFewMovementsShowTheirSumUnderTheList
 {
     // Issue 602 of LOZ 4 at 10 and SRB 1 at 5; the receipts' rows carry no
     // average-price sum in this list.
-    int por = 1;
-    for (const auto &[code, quantity, price] :
-         {std::tuple{u"LOZ"_s, 4.0, 10}, std::tuple{u"SRB"_s, 1.0, 5}})
-        insertRow(u"SklDokR"_s,
-                  {{u"CDokl"_s, 602},
-                   {u"Zn"_s, u"V"_s},
-                   {u"Sklad"_s, u"01"_s},
-                   {u"Por"_s, por++},
-                   {u"KodPol"_s, code},
-                   {u"Vydej"_s, quantity},
-                   {u"CenaMJ"_s, Money::fromWhole(price).toSqlValue()},
-                   {u"Uco"_s, u"202403"_s}});
+    addRows(602, u"V"_s, {{u"LOZ"_s, 4.0, 10}, {u"SRB"_s, 1.0, 5}});
     db().exec(u"UPDATE SklDokR SET IDstroje = 'M1'"_s);
     const auto footer = [](stock::TfrmEvidPolozek &form) {
         ui::forms::DatasetGrid *grid = form.masterGrid();
