@@ -1,20 +1,32 @@
+#include "DocumentFiles.h"
+#include "PdfQrCodes.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "ModalShown.h"
 #include "StockRows.h"
 
 #include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "shell/forms/TfrmMain.h"
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "stock/forms/TfrmEvidPolozek.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "stock/labels/DbaseTable.h"
+#include "stock/labels/LabelDataExport.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TSMDBGrid.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -22,7 +34,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -60,22 +76,47 @@ protected:
                        {u"Sklad"_s, store},
                        {u"Uco"_s, u"202403"_s},
                        {u"DatumPoh"_s, QDateTime(QDate(2024, 3, 20), QTime())}});
+        addRows(600, u"P"_s, {{u"LOZ"_s, 2.0, 10}, {u"SRB"_s, 3.0, 5}});
+    }
+
+    // Rows of a document of "01" in 202403 (material, quantity, price), in
+    // the quantity column of its kind.
+    void addRows(int number, const QString &zn, const QList<std::tuple<QString, double, int>> &rows)
+    {
         int por = 1;
-        for (const auto &[code, quantity, price] :
-             {std::tuple{u"LOZ"_s, 2.0, 10}, std::tuple{u"SRB"_s, 3.0, 5}})
+        for (const auto &[code, quantity, price] : rows)
             insertRow(u"SklDokR"_s,
-                      {{u"CDokl"_s, 600},
-                       {u"Zn"_s, u"P"_s},
+                      {{u"CDokl"_s, number},
+                       {u"Zn"_s, zn},
                        {u"Sklad"_s, u"01"_s},
                        {u"Por"_s, por++},
                        {u"KodPol"_s, code},
-                       {u"Prijem"_s, quantity},
-                       {u"FakCena"_s, Money::fromWhole(price).toSqlValue()},
+                       {zn == u"P" ? u"Prijem"_s : u"Vydej"_s, quantity},
+                       {u"FakCena"_s, Money::fromWhole(zn == u"P" ? price : 0).toSqlValue()},
                        {u"CenaMJ"_s, Money::fromWhole(price).toSqlValue()},
                        {u"Uco"_s, u"202403"_s}});
     }
 
     core::data::TableDataset &heads() { return module<core::modules::TDMsklad>().fftSklDokH; }
+
+    // "Příjmy" of the stock menu on store "01"; check runs on the register.
+    void openReceipts(const std::function<void(stock::TfrmEvidPohybu &)> &check)
+    {
+        QAction *action = window->menuAction(u"Evidencepjm1"_s);
+        ASSERT_TRUE(action);
+        ASSERT_TRUE(action->isEnabled());
+        bool shown = false;
+        whenShown<stock::TfrmVyberSklad>([](stock::TfrmVyberSklad &picker) {
+            picker.positionOn(u"01"_s);
+            picker.accept();
+        });
+        whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &form) {
+            shown = true;
+            check(form);
+        });
+        action->trigger();
+        EXPECT_TRUE(shown) << prompt.texts().join(u'\n').toStdString();
+    }
     QList<qint64> shownHeads()
     {
         QList<qint64> numbers;
@@ -87,16 +128,7 @@ protected:
 
 TEST_P(DocumentRegisterScreenTest, TheStoresReceiptsNarrowByTheUsersFilterAndComeBackWhole)
 {
-    QAction *action = window->menuAction(u"Evidencepjm1"_s);
-    ASSERT_TRUE(action);
-    ASSERT_TRUE(action->isEnabled());
-    bool shown = false;
-    whenShown<stock::TfrmVyberSklad>([](stock::TfrmVyberSklad &picker) {
-        picker.positionOn(u"01"_s);
-        picker.accept();
-    });
-    whenShown<stock::TfrmEvidPohybu>([&](stock::TfrmEvidPohybu &form) {
-        shown = true;
+    openReceipts([&](stock::TfrmEvidPohybu &form) {
         EXPECT_EQ(form.windowTitle(), u"Evidence Příjemek"_s);
         EXPECT_EQ(shownHeads(), QList<qint64>{600});
         EXPECT_EQ(form.rows().recordCount(), 2);
@@ -107,8 +139,6 @@ TEST_P(DocumentRegisterScreenTest, TheStoresReceiptsNarrowByTheUsersFilterAndCom
         form.filterClicked();
         EXPECT_EQ(shownHeads(), QList<qint64>{600}) << "the store's receipts again, not all";
     });
-    action->trigger();
-    EXPECT_TRUE(shown) << prompt.texts().join(u'\n').toStdString();
     EXPECT_FALSE(heads().isFiltered());
     EXPECT_EQ(shownHeads(), (QList<qint64>{600, 601, 602}));
 }
@@ -191,6 +221,123 @@ TEST_P(DocumentRegisterScreenTest, AMachinesMovementsNarrowByTheUsersFilterAndRe
     EXPECT_FALSE(rows.isFiltered());
 }
 
+TEST_P(DocumentRegisterScreenTest, TheMovementsFromTheMenuOpenUnderTheUsersEntryFilter)
+{
+    db().exec(u"UPDATE SklDokR SET DatumPoh = ? WHERE KodPol = 'SRB'"_s,
+              {QDateTime(QDate(2025, 1, 3), QTime(7, 0))});
+    struct Case
+    {
+        QString filter;
+        QStringList shown;
+    };
+    const Case cases[] = {{u"KodPol = 'LOZ'"_s, {u"LOZ"_s}},
+                          {u"DatumPoh >= '(Today)'"_s, {u"SRB"_s}}};
+    core::data::TableDataset &rows = module<core::modules::TDMsklad>().fftSklDokRAll;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        db().exec(u"INSERT INTO UISFiltr ("_s + db().dialect().identifier(u"User"_s) + u", "_s
+                      + db().dialect().identifier(u"File"_s)
+                      + u", Popis, Filter, JeVstupni) VALUES (1, 'SklDokR', 'vstup', ?, ?)"_s,
+                  {c.filter, true});
+        core::data::TableDataset &entryFilters = module<core::modules::TDM>().UISfiltrVstupni;
+        entryFilters.isActive() ? entryFilters.refresh() : entryFilters.open();
+        bool shown = false;
+        whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+            shown = true;
+            QStringList codes;
+            for (rows.first(); !rows.eof(); rows.next())
+                codes << rows[u"KodPol"_s].asString();
+            EXPECT_EQ(codes, c.shown);
+            EXPECT_TRUE(form.filter()->lit());
+        });
+        QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+        ASSERT_TRUE(action && action->isEnabled());
+        action->trigger();
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_P(DocumentRegisterScreenTest, ThePartnersButtonSetsTheHeadAndInThePriceModeItsRows)
+{
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 7}, {u"Nazev"_s, u"Ložiska Brno"_s}});
+    for (const bool prices : {false, true}) {
+        SCOPED_TRACE(prices);
+        db().exec(u"UPDATE SklDokH SET Partner = NULL"_s);
+        db().exec(u"UPDATE SklDokR SET Partner = NULL, PartnerNazev = NULL"_s);
+        stock::TfrmEvidPohybu form(*context, window->shell(),
+                                   prices ? DocumentRegisterOpening::priceChanges(u"202403"_s)
+                                          : DocumentRegisterOpening::jump());
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+        whenModalShows([&](QWidget &list) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {7}));
+            static_cast<QDialog &>(list).accept();
+        });
+        Q_EMIT form.masterGrid()->editButtonClicked(form.masterGrid()->columnOf(u"Partner"_s));
+        EXPECT_EQ(db().scalar(u"SELECT Partner FROM SklDokH WHERE CDokl = 600"_s).toInt(), 7);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklDokR WHERE CDokl = 600 AND Partner = 7 "
+                              "AND PartnerNazev = 'Ložiska Brno'"_s)
+                      .toInt(),
+                  prices ? 2 : 0);
+        form.reject();
+    }
+}
+
+TEST_P(DocumentRegisterScreenTest, AMachinesFewMovementsShowTheirSumUnderTheList)
+{
+    // Issue 602 of LOZ 4 at 10 and SRB 1 at 5; the receipts' rows carry no
+    // average-price sum in this list.
+    addRows(602, u"V"_s, {{u"LOZ"_s, 4.0, 10}, {u"SRB"_s, 1.0, 5}});
+    db().exec(u"UPDATE SklDokR SET IDstroje = 'M1'"_s);
+    const auto footer = [](stock::TfrmEvidPolozek &form) {
+        ui::forms::DatasetGrid *grid = form.masterGrid();
+        const int index = grid->columns().indexOfField(u"SumaCenaMJ"_s);
+        return grid->hasExOption(ui::forms::TSMDBGrid::eoShowFooter) && index >= 0
+            ? grid->columns()[index].footerValue
+            : QVariant();
+    };
+    {
+        stock::TfrmEvidPolozek form(*context, window->shell(), u"M1"_s);
+        EXPECT_DOUBLE_EQ(footer(form).toDouble(), 45);
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        form.filter()->apply(narrow);
+        EXPECT_DOUBLE_EQ(footer(form).toDouble(), 5) << "summed again";
+        form.reject();
+    }
+    stock::TfrmEvidPolozek all(*context, window->shell(), QString());
+    EXPECT_FALSE(footer(all).isValid()) << "every movement is not summed";
+    all.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, TheMovementsPrintTheListedRows)
+{
+    bool shown = false;
+    whenShown<stock::TfrmEvidPolozek>([&](stock::TfrmEvidPolozek &form) {
+        shown = true;
+        auto *print = form.findChild<QToolButton *>(u"btnAll"_s);
+        ASSERT_TRUE(print && print->menu());
+        QAction *rows = print->menu()->findChild<QAction *>(u"mniPolozky"_s);
+        ASSERT_TRUE(rows);
+        rows->trigger();
+        QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Evidence pohybu skladových položek"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"Ložisko"_s) && words.contains(u"Šroub"_s))
+            << words.toStdString();
+        ui::filters::FilterResult narrow;
+        narrow.Filter = u"KodPol = 'SRB'"_s;
+        form.filter()->apply(narrow);
+        rows->trigger();
+        words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Šroub"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"Ložisko"_s)) << "only the listed rows";
+    });
+    QAction *action = window->menuAction(u"Evidencepohybuskladovchpoloek1"_s);
+    ASSERT_TRUE(action);
+    action->trigger();
+    EXPECT_TRUE(shown);
+}
+
 TEST_P(DocumentRegisterScreenTest, TheMovementsExportTheirJournalFromTheMenu)
 {
     db().exec(u"UPDATE SklDokR SET SklUcet = '112', DatumPoh = ?"_s,
@@ -236,15 +383,9 @@ TEST_P(DocumentRegisterScreenTest, TheBackFillChangesOnlyTheMachinesListedRows)
 
 TEST_P(DocumentRegisterScreenTest, AFileGoesIntoTheDocumentsFolderOfItsNumber)
 {
-    QDir(folder.path()).mkpath(u"store"_s);
-    const QString store = folder.filePath(u"store"_s);
-    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {store});
-    const QString source = folder.filePath(u"dodaci-list.pdf"_s);
-    {
-        QFile file(source);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("%PDF");
-    }
+    const QString store = stocktest::useDocumentStore(db(), folder);
+    const QString source = stocktest::fileToAttach(folder, u"dodaci-list.pdf"_s);
+    ASSERT_FALSE(source.isEmpty());
     stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
     form.show();
     ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
@@ -274,6 +415,89 @@ TEST_P(DocumentRegisterScreenTest, AMovementJumpsToItsDocumentAmongAllHeads)
     });
     form.openDocument();
     EXPECT_TRUE(shown);
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, TheReceiptsRegisterPrintsLabelsTitledDocumentsAndTheList)
+{
+    db().exec(u"UPDATE Param SET TiskEtiket = ?"_s, {true});
+    db().exec(u"UPDATE SklDokR SET PocetEtiket = 3 WHERE KodPol = 'LOZ'"_s);
+    insertRow(u"SklDokH"_s,
+              {{u"CDokl"_s, 603},
+               {u"Zn"_s, u"P"_s},
+               {u"Sklad"_s, u"01"_s},
+               {u"StorDoklkDokl"_s, 600},
+               {u"Uco"_s, u"202403"_s}});
+    const auto press = [](QWidget &form, const QString &name) {
+        auto *button = form.findChild<QPushButton *>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        ASSERT_TRUE(button->isEnabled()) << name.toStdString();
+        button->click();
+    };
+    openReceipts([&](stock::TfrmEvidPohybu &form) {
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+        press(form, u"btnEtikety"_s);
+        QDir(folder.path()).mkpath(u"labels"_s);
+        EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.filePath(u"labels"_s)),
+                  (QStringList{u"LOZ"_s, u"LOZ"_s, u"LOZ"_s}))
+            << "three of LOZ, none of SRB";
+        press(form, u"btnAll"_s);
+        EXPECT_TRUE(reportingtest::PdfText(printFile).words().contains(u"Příjemka č. 600"_s));
+        ASSERT_TRUE(heads().locate(u"CDokl"_s, {603}));
+        press(form, u"btnAll"_s);
+        EXPECT_TRUE(
+            reportingtest::PdfText(printFile).words().contains(u"STORNO Příjemka č. 603"_s));
+        press(form, u"btnTiskSeznam"_s);
+        const QString list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Seznam skladových dokladů"_s)) << list.toStdString();
+        EXPECT_TRUE(list.contains(u"603"_s)) << list.toStdString();
+        EXPECT_FALSE(list.contains(u"601"_s)) << "only the listed heads: " << list.toStdString();
+    });
+}
+
+TEST_P(DocumentRegisterScreenTest, WithoutTheLabelSettingTheLabelsButtonStaysOff)
+{
+    stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
+    auto *labels = form.findChild<QPushButton *>(u"btnEtikety"_s);
+    ASSERT_TRUE(labels);
+    EXPECT_FALSE(labels->isEnabled());
+    form.reject();
+}
+
+TEST_P(DocumentRegisterScreenTest, TheLabelDataFileTakesTheRowsOfOneOrEveryListedDocument)
+{
+    const QString out = folder.filePath(u"out"_s);
+    stock::TfrmEvidPohybu form(*context, window->shell(), DocumentRegisterOpening::jump());
+    form.setFolderChooser([] { return QString(); });
+    QAction *current = form.findChild<QAction *>(u"ExportBarcode1dbf1"_s);
+    QAction *all = form.findChild<QAction *>(u"vechnypjemkyzfiltru1"_s);
+    ASSERT_TRUE(current && all);
+    ASSERT_TRUE(heads().locate(u"CDokl"_s, {600}));
+    const QString file = QDir(out).filePath(u"Barcode1.dbf"_s);
+    // No folder set and none chosen: nothing is written.
+    current->trigger();
+    EXPECT_FALSE(QFile::exists(file));
+
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ? WHERE KodUIS = 1"_s, {out});
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    current->trigger();
+    EXPECT_EQ(prompt.lastText(), u"OK. Uloženo do : "_s + QDir::toNativeSeparators(out));
+    const auto records = [&] {
+        return stock::labels::DbaseTable(file, stock::labels::LabelDataExport::fields(),
+                                         clock.today())
+            .recordCount();
+    };
+    EXPECT_EQ(records(), 2);
+    // The count question first; No to emptying appends.
+    prompt.queueAnswer(Prompt::Answer::Yes);
+    prompt.queueAnswer(Prompt::Answer::No);
+    all->trigger();
+    EXPECT_TRUE(prompt.texts().contains(u"Počet dokladů : 3. Opravdu exportovat?"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(records(), 4) << "600's two rows again; 601 and 602 have none";
+    prompt.queueAnswer(Prompt::Answer::No);
+    all->trigger();
+    EXPECT_EQ(records(), 4) << "No to the count question exports nothing";
     form.reject();
 }
 

@@ -1,11 +1,17 @@
 #include "StockDatabase.h"
 
 #include "core/db/Connection.h"
+#include "stock/TemporaryNumber.h"
 #include "stock/registers/DocumentCorrections.h"
+#include "stock/registers/DocumentFolderMove.h"
 #include "stock/registers/DocumentRegisterOpening.h"
 #include "stock/registers/MovementBackfill.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -235,5 +241,85 @@ TEST_P(DocumentCorrectionsTest, TheBackFillTakesAccountsAndCentresOfTheListedRow
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(DocumentCorrectionsTest);
+
+// The files of receipt 600, fixed from NOVAK's temporary number: one copied
+// into the temporary folder, one whose copy is gone, one linked elsewhere,
+// and a file of that name already in the final folder.
+class DocumentFolderMoveTest : public stocktest::StockDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        StockDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        createTables({u"DokumentySklDok"_s});
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    void file(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    void link(const QString &path)
+    {
+        insertRow(u"DokumentySklDok"_s,
+                  {{u"SklDok"_s, 600},
+                   {u"FileName"_s, QFileInfo(path).fileName()},
+                   {u"FilePath"_s, QDir::toNativeSeparators(path)}});
+    }
+    QStringList paths()
+    {
+        QStringList all;
+        QSqlQuery rows = db().exec(u"SELECT FilePath FROM DokumentySklDok"_s);
+        while (rows.next())
+            all << QDir::fromNativeSeparators(rows.value(0).toString());
+        all.sort();
+        return all;
+    }
+
+    QTemporaryDir folder;
+    const qint64 temporary = stock::temporaryNumberOf(5);
+};
+
+TEST_P(DocumentFolderMoveTest, CopiedFilesMoveUnderAFreeNameAndTheRestStayWhereTheyPoint)
+{
+    const QString store = folder.path();
+    const QString from = store + u"/SklDok/SklDok_"_s + QString::number(temporary) + u'/';
+    const QString to = store + u"/SklDok/SklDok_600/"_s;
+    file(from + u"dl.pdf"_s, "new");
+    file(to + u"dl.pdf"_s, "older");
+    file(store + u"/elsewhere/foto.jpg"_s, "jpg");
+    link(from + u"dl.pdf"_s);
+    link(from + u"gone.pdf"_s);
+    link(store + u"/elsewhere/foto.jpg"_s);
+
+    const QStringList stayed =
+        stock::registers::DocumentFolderMove(db()).run(store, temporary, 600);
+    EXPECT_EQ(stayed, QStringList{from + u"gone.pdf"_s});
+    QStringList expected{to + u"dl (2).pdf"_s, from + u"gone.pdf"_s,
+                         store + u"/elsewhere/foto.jpg"_s};
+    expected.sort();
+    EXPECT_EQ(paths(), expected);
+    QFile moved(to + u"dl (2).pdf"_s);
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "new");
+    EXPECT_FALSE(QFile::exists(from + u"dl.pdf"_s));
+    EXPECT_EQ(value(u"SELECT FileName FROM DokumentySklDok WHERE FilePath LIKE '%dl (2).pdf'"_s)
+                  .toString(),
+              u"dl (2).pdf"_s);
+}
+
+TEST_P(DocumentFolderMoveTest, WithoutADocumentStoreNothingMoves)
+{
+    link(folder.path() + u"/x.pdf"_s);
+    EXPECT_TRUE(stock::registers::DocumentFolderMove(db()).run({}, temporary, 600).isEmpty());
+    EXPECT_EQ(paths(), QStringList{folder.path() + u"/x.pdf"_s});
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(DocumentFolderMoveTest);
 
 } // namespace

@@ -1,4 +1,7 @@
+#include "DocumentFiles.h"
 #include "StockRows.h"
+#include "ModalShown.h"
+#include "PdfQrCodes.h"
 #include "ScreenFixture.h"
 
 #include "core/app/MaterialPick.h"
@@ -11,24 +14,43 @@
 #include "core/modules/TDMsklad.h"
 #include "shell/Shell.h"
 #include "machines/forms/MachinePhotoTab.h"
+#include "stock/forms/MaterialCategoryLabels.h"
+#include "stock/forms/MaterialDescription.h"
+#include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTabWidget>
 
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
+using stocktest::whenShown;
 
 namespace {
 
@@ -417,6 +439,58 @@ TEST_P(MaterialCardTest, TheCardsPickersSetTheGroupWithItsCodeAndTheGeneralLocat
               u"A1"_s);
 }
 
+TEST_P(MaterialCardTest, WithTheGroupRightANewMaterialComesOnlyFromANumberedGroup)
+{
+    addNumberedGroup();
+    insertRow(u"CisSkupMat"_s, {{u"Skupina"_s, u"X"_s}, {u"Nazev"_s, u"Bez číslování"_s}});
+    db().exec(u"UPDATE Rights SET EditMatSkup = ? WHERE TYPUIS = 1"_s, {true});
+    const struct
+    {
+        const char *name;
+        QString group; // empty: the list is cancelled
+        int materials;
+        QString warning;
+    } cases[] = {
+        {"a group without numbering", u"X"_s, 0,
+         u"Nelze, u skupiny není definován automatický kód! "_s},
+        {"no group chosen", {}, 0, {}},
+        {"a numbered group", u"G"_s, 1, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            whenModalShows([&](QWidget &list) {
+                auto &groups = dynamic_cast<ui::forms::CodeListDialog &>(list);
+                EXPECT_TRUE(groups.dataset().isReadOnly()) << "only chosen from";
+                if (c.group.isEmpty())
+                    return groups.reject();
+                ASSERT_TRUE(groups.dataset().locate(u"Skupina"_s, {c.group}));
+                groups.accept();
+            });
+            auto *navigator = card.findChild<ui::forms::DatasetNavigator *>(u"DBNavigator1"_s);
+            ASSERT_TRUE(navigator);
+            navigator->button(ui::forms::DatasetNavigator::Button::Insert)->click();
+            EXPECT_FALSE(module<core::modules::TDMsklad>().fftCisSkupMat.isReadOnly());
+            if (c.materials) {
+                EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Edit);
+                EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"G-0001"_s);
+                EXPECT_TRUE(catalogue()[u"NazevMat"_s].asString().isEmpty());
+                EXPECT_EQ(db().scalar(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'G-0001'"_s)
+                              .toString(),
+                          u"G"_s)
+                    << "stored with the group's code until named";
+                catalogue()[u"NazevMat"_s] = u"Ložisko 6206"_s;
+                catalogue().post();
+            }
+        });
+        EXPECT_EQ(count(u"MatCis"_s), c.materials);
+        if (!c.warning.isEmpty())
+            EXPECT_EQ(prompt.lastText(), c.warning);
+    }
+}
+
 TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndItFits)
 {
     struct Case
@@ -488,5 +562,199 @@ TEST_P(MaterialCardTest, TheGroupsFormulaIsStoredOnlyWhenItsPositionsDifferAndIt
 }
 
 } // namespace
+
+TEST_P(MaterialCardTest, AFileGoesIntoTheMaterialsFolderUnderAPathSafeCode)
+{
+    addMaterial(u"L/1"_s, 1, {}, {});
+    const QString store = stocktest::useDocumentStore(db(), folder);
+    const QString name = u"vykres-loziska-rev-b-2024.pdf"_s;
+    const QString source = stocktest::fileToAttach(folder, name);
+    ASSERT_FALSE(source.isEmpty());
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"L/1"_s}));
+        card.showTab(stock::TfrmCisMat::documentsTab);
+        ASSERT_TRUE(card.documents());
+        card.documents()->setFileChooser([source] { return QStringList{source}; });
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        card.documents()->addFiles();
+    });
+    QSqlQuery row =
+        db().exec(u"SELECT FileName, FilePath FROM DokumentyMat WHERE KodMat = 'L/1'"_s);
+    ASSERT_TRUE(row.next()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(row.value(0).toString(), name.left(25));
+    const QString copied = store + u"/CisMat/CisMat_L_1/"_s + name;
+    EXPECT_EQ(QDir::fromNativeSeparators(row.value(1).toString()), copied);
+    EXPECT_TRUE(QFile::exists(copied));
+}
+
+TEST_P(MaterialCardTest, APastedPictureIsStoredReducedByTheChosenResolutionOrAsItIs)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    const struct
+    {
+        QSize pasted;
+        QSize stored;
+    } cases[] = {{{2000, 1500}, {640, 480}}, {{800, 600}, {800, 600}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted.width());
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(stock::TfrmCisMat::photoTab);
+            // "640 x 480" in the resolution dialog.
+            card.photo()->setResolutionChoice([] { return std::optional<int>(1); });
+            QImage picture(c.pasted, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            QApplication::clipboard()->setImage(picture);
+            auto *paste = card.photo()->findChild<QAction *>(u"pmPasteFoto"_s);
+            ASSERT_TRUE(paste);
+            paste->trigger();
+        });
+        QImage image;
+        image.loadFromData(
+            db().scalar(u"SELECT Foto FROM MatCis WHERE KodMat = 'A'"_s).toByteArray());
+        EXPECT_EQ(image.size(), c.stored);
+    }
+}
+
+TEST_P(MaterialCardTest, ADoubleClickOnTheDescriptionRemovesItsMarkerEverywhereAfterYes)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    db().exec(u"UPDATE MatCis SET Popis = 'nový [[ověřit]] kus [[ověřit]]' WHERE KodMat = 'A'"_s);
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto *description = shown.findChild<stock::MaterialDescription *>(u"DBMemoPopis"_s);
+        ASSERT_TRUE(description && description->editor());
+        QWidget *input = description->editor()->editor();
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(input))
+            input = area->viewport();
+        const auto doubleClick = [input] {
+            QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(input, &click);
+        };
+        prompt.queueAnswer(Prompt::Answer::No);
+        doubleClick();
+        EXPECT_EQ(prompt.lastText(), u"Delete?\n\rověřit"_s);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        doubleClick();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT Popis FROM MatCis WHERE KodMat = 'A'"_s).toString(),
+              u"nový  kus "_s);
+}
+
+TEST_P(MaterialCardTest, TheThirdCategoryLabelSetsTheCategoryOnlyWhenOkComesFromItsOwnList)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    for (const QString &category : {u"Hydraulika"_s, u"Pneumatika"_s})
+        insertRow(u"Kategorie3"_s, {{u"Kategorie3"_s, category}});
+    insertRow(u"Kategorie1"_s, {{u"Kategorie1"_s, u"Elektro"_s}});
+    const auto clickThird = [](QWidget &card) {
+        auto *labels = card.findChild<stock::MaterialCategoryLabels *>();
+        ASSERT_TRUE(labels && labels->label(3));
+        EXPECT_TRUE(labels->label(3)->font().underline());
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(labels->label(3), &release);
+    };
+    auto &stock = module<core::modules::TDMsklad>();
+    const struct
+    {
+        const char *name;
+        int okOnList;
+        QString stored;
+    } cases[] = {{"OK on its own list", 3, u"Pneumatika"_s}, {"OK on another list", 1, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE MatCis SET Kategorie1 = NULL, Kategorie3 = NULL"_s);
+        openFromMenu(u"CisMat1"_s, [&](QWidget &card) {
+            bool shown = false;
+            whenShown<stock::TfrmKategorie>([&](stock::TfrmKategorie &lists) {
+                shown = true;
+                EXPECT_EQ(lists.tabs()->currentIndex(), 2);
+                ASSERT_TRUE(stock.nxKategorie3.locate(u"Kategorie3"_s, {u"Pneumatika"_s}));
+                lists.showList(c.okOnList);
+                lists.accept();
+            });
+            clickThird(card);
+            EXPECT_TRUE(shown);
+        });
+        EXPECT_EQ(db().scalar(u"SELECT Kategorie3 FROM MatCis WHERE KodMat = 'A'"_s).toString(),
+                  c.stored);
+        EXPECT_TRUE(db().scalar(u"SELECT Kategorie1 FROM MatCis WHERE KodMat = 'A'"_s)
+                        .toString()
+                        .isEmpty());
+    }
+}
+
+TEST_P(MaterialCardTest, DeleteClearsTheGroupAndADoubleClickPicksTheMakerFromThePartners)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    db().exec(
+        u"UPDATE MatCis SET ArtGrp = 'G', DruhMat = 'D', Vyrobce = 'SKF' WHERE KodMat = 'A'"_s);
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 3}, {u"Nazev"_s, u"SKF"_s}});
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 4}, {u"Nazev"_s, u"FAG"_s}});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto *card = shown.findChild<ui::forms::FieldForm *>(u"Karta"_s);
+        ASSERT_TRUE(card);
+        const auto input = [card](const QString &field) {
+            ui::forms::FieldEditor *editor = card->editor(field);
+            return editor ? editor->editor() : nullptr;
+        };
+        for (const QString &field : {u"ArtGrp"_s, u"DruhMat"_s}) {
+            SCOPED_TRACE(field.toStdString());
+            QWidget *edit = input(field);
+            ASSERT_TRUE(edit);
+            QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &del);
+            EXPECT_EQ(catalogue().state(), core::data::Dataset::State::Edit);
+            EXPECT_TRUE(catalogue()[field].isNull());
+        }
+        catalogue().cancel();
+        core::data::TableDataset &partners = module<core::modules::TDM2>().fftPartneri;
+        bool picked = false;
+        whenModalShows([&](QWidget &list) {
+            picked = true;
+            EXPECT_EQ(partners[u"Nazev"_s].asString(), u"SKF"_s) << "stands on the maker";
+            ASSERT_TRUE(partners.locate(u"Kod"_s, {4}));
+            static_cast<QDialog &>(list).accept();
+        });
+        QWidget *maker = input(u"Vyrobce"_s);
+        ASSERT_TRUE(maker);
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(maker, &click);
+        EXPECT_TRUE(picked);
+    });
+    QSqlQuery row = db().exec(u"SELECT ArtGrp, DruhMat, Vyrobce FROM MatCis WHERE KodMat = 'A'"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), u"G"_s) << "Delete only edits; the cancel kept it";
+    EXPECT_EQ(row.value(2).toString(), u"FAG"_s);
+}
+
+TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)
+{
+    for (const QString &code : {u"A"_s, u"B"_s, u"C"_s})
+        addMaterial(code, 1, {}, {});
+    QStringList all;
+    QStringList current;
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        auto *listed = card.findChild<QAction *>(u"mniEtikety"_s);
+        auto *one = card.findChild<QAction *>(u"mniEtiketa"_s);
+        ASSERT_TRUE(listed && one);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        listed->trigger();
+        QDir(folder.path()).mkpath(u"all"_s);
+        all = reportingtest::qrCodesOf(printFile, folder.filePath(u"all"_s));
+        EXPECT_EQ(catalogue()[u"KodMat"_s].asString(), u"B"_s) << "the card stays on its material";
+        one->trigger();
+        QDir(folder.path()).mkpath(u"one"_s);
+        current = reportingtest::qrCodesOf(printFile, folder.filePath(u"one"_s));
+    });
+    all.sort();
+    EXPECT_EQ(all, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+    EXPECT_EQ(current, QStringList{u"B"_s});
+}
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTest);

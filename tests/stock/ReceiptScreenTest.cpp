@@ -1,4 +1,6 @@
+#include "DocumentFiles.h"
 #include "ModalShown.h"
+#include "PdfQrCodes.h"
 #include "ScreenFixture.h"
 #include "StockRows.h"
 
@@ -6,17 +8,23 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
+#include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
 #include "stock/forms/TfrmVyberArtGrp.h"
 #include "stock/forms/TfrmVyberSklad.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/forms/CodeListDialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -50,6 +58,17 @@ protected:
     }
 
     QVariant value(const QString &sql) { return db().scalar(sql); }
+
+    // A receipt line of LOZ typed, not yet posted.
+    core::data::TableDataset &typeLine(double quantity, qint64 price)
+    {
+        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
+        lines.append();
+        lines[u"KodPol"_s] = u"LOZ"_s;
+        lines[u"Prijem"_s] = quantity;
+        lines[u"FakCena"_s].setValue(Money::fromWhole(price));
+        return lines;
+    }
 
     // Opens the menu item; each store picker that shows is answered with the
     // next store, in turn, then check runs on the screen that follows.
@@ -93,12 +112,7 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
         auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
         ASSERT_TRUE(form) << shown.objectName().toStdString();
         EXPECT_TRUE(form->linesEnabled());
-        core::data::TableDataset &lines = module<core::modules::TDMsklad>().fftSklDokR;
-        lines.append();
-        lines[u"KodPol"_s] = u"LOZ"_s;
-        lines[u"Prijem"_s] = 10.0;
-        lines[u"FakCena"_s].setValue(Money::fromWhole(200));
-        lines.post();
+        typeLine(10, 200).post();
         prompt.queueAnswer(Prompt::Answer::Yes);
         form->fixButton()->click();
         EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
@@ -109,6 +123,54 @@ TEST_P(ReceiptScreenTest, AReceiptFromTheMenuRaisesTheStockAtTheAveragePrice)
     EXPECT_EQ(Money::fromSqlValue(value(u"SELECT Cena FROM SkladStav WHERE KodMat = 'LOZ'"_s)),
               Money::fromWhole(150));
     EXPECT_EQ(value(u"SELECT Zn FROM SklDokH WHERE CDokl = 500"_s).toString(), u"P"_s);
+}
+
+TEST_P(ReceiptScreenTest, TheReceiptsLabelsAreAsManyAsEachLineAsksFor)
+{
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form) << shown.objectName().toStdString();
+        auto *labels = form->findChild<QPushButton *>(u"btnEtikety"_s);
+        ASSERT_TRUE(labels && labels->isEnabled());
+        labels->click();
+        EXPECT_FALSE(QFile::exists(printFile)) << "no lines, no labels";
+        typeLine(5, 100)[u"PocetEtiket"_s] = 2;
+        labels->click();
+        EXPECT_EQ(reportingtest::qrCodesOf(printFile, folder.path()),
+                  (QStringList{u"LOZ"_s, u"LOZ"_s}))
+            << "the line being typed is posted first";
+    });
+}
+
+TEST_P(ReceiptScreenTest, TheReceiptsFilesMoveIntoTheFolderOfItsNumberAtTheFix)
+{
+    const QString store = stocktest::useDocumentStore(db(), folder);
+    const QString source = stocktest::fileToAttach(folder, u"dodaci-list.pdf"_s);
+    ASSERT_FALSE(source.isEmpty());
+    QString unfixedCopy;
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto *form = dynamic_cast<stock::TfrmPrijemka *>(&shown);
+        ASSERT_TRUE(form && form->documents());
+        typeLine(1, 100).post();
+        auto *pages = form->findChild<QTabWidget *>(u"PageControl1"_s);
+        ASSERT_TRUE(pages);
+        pages->setCurrentWidget(form->documents());
+        form->documents()->setFileChooser([source] { return QStringList{source}; });
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->documents()->addFiles();
+        unfixedCopy = store + u"/SklDok/SklDok_"_s + QString::number(form->documentNumber())
+            + u"/dodaci-list.pdf"_s;
+        EXPECT_TRUE(QFile::exists(unfixedCopy)) << prompt.texts().join(u" | "_s).toStdString();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        form->fixButton()->click();
+        EXPECT_FALSE(form->isVisible()) << prompt.texts().join(u'\n').toStdString();
+    });
+    const QString fixedCopy = store + u"/SklDok/SklDok_500/dodaci-list.pdf"_s;
+    EXPECT_EQ(QDir::fromNativeSeparators(
+                  value(u"SELECT FilePath FROM DokumentySklDok WHERE SklDok = 500"_s).toString()),
+              fixedCopy);
+    EXPECT_TRUE(QFile::exists(fixedCopy));
+    EXPECT_FALSE(QFile::exists(unfixedCopy)) << "the author's next receipt starts without it";
 }
 
 TEST_P(ReceiptScreenTest, TheReceiptsMaterialPickerStartsFromTheFilterAndMaterialOfTheLastPick)
@@ -139,6 +201,45 @@ TEST_P(ReceiptScreenTest, TheReceiptsMaterialPickerStartsFromTheFilterAndMateria
     openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
         EXPECT_EQ(catalogue.filterText(), u"JeNeaktivni=false"_s);
         static_cast<QDialog &>(shown).reject();
+    });
+}
+
+TEST_P(ReceiptScreenTest, ANewMaterialFromTheReceiptsPickerIsDroppedOrHandedOver)
+{
+    core::data::TableDataset &catalogue = module<core::modules::TDM2>().fftMatCis;
+    const auto press = [](QWidget &card, const QString &name) {
+        auto *button = card.findChild<QPushButton *>(name);
+        ASSERT_TRUE(button) << name.toStdString();
+        button->click();
+    };
+    openFromMenu(u"Pjem1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmPrijemka &>(shown);
+        whenShown<stock::TfrmCisMat>([&](stock::TfrmCisMat &card) {
+            press(card, u"btnNovaPolozka"_s);
+            EXPECT_FALSE(card.okButton()->isVisible());
+            catalogue[u"NazevMat"_s] = u"Těsnění"_s;
+            catalogue[u"KodMat"_s] = u"TES"_s;
+            press(card, u"btnZrusit"_s);
+            EXPECT_TRUE(card.okButton()->isVisible());
+            EXPECT_EQ(value(u"SELECT COUNT(*) FROM MatCis WHERE KodMat = 'TES'"_s).toInt(), 0);
+            press(card, u"btnNovaPolozka"_s);
+            catalogue[u"NazevMat"_s] = u"Těsnění"_s;
+            catalogue[u"KodMat"_s] = u"TES"_s;
+            auto *unit = card.findChild<QComboBox *>(u"cbJednotka"_s);
+            ASSERT_TRUE(unit);
+            unit->setCurrentIndex(int(stock::NewMaterialPanel::units().indexOf(u"pár"_s)));
+            Q_EMIT unit->activated(unit->currentIndex());
+            press(card, u"btnUlozit"_s);
+            EXPECT_FALSE(card.isVisible()) << "saving hands the material over";
+        });
+        form.chooseMaterial();
+        EXPECT_EQ(module<core::modules::TDMsklad>().fftSklDokR[u"KodPol"_s].asString(), u"TES"_s);
+        form.reject();
+    });
+    EXPECT_EQ(value(u"SELECT Jednotka FROM MatCis WHERE KodMat = 'TES'"_s).toString(), u"pár"_s);
+    // The catalogue's own opening offers no new material that way.
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        EXPECT_EQ(shown.findChild<QPushButton *>(u"btnNovaPolozka"_s), nullptr);
     });
 }
 

@@ -1,4 +1,6 @@
 #include "StockRows.h"
+#include "PdfQrCodes.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -11,7 +13,9 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/grid/GridColumn.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
@@ -154,6 +159,27 @@ TEST_P(StockCodeListsTest, TheStoreCodeIsTypedOnlyIntoANewStoreAndOneLocationFol
         });
     }
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM CisSklad WHERE Cislo = '01'"_s).toInt(), 1);
+}
+
+TEST_P(StockCodeListsTest, TheLocationLabelsNameEachPlaceOfTheCurrentStoreWithoutACodeImage)
+{
+    for (const auto &[store, code, name] : {std::tuple{u"01"_s, u"R-A1"_s, u"Regál A police 1"_s},
+                                            std::tuple{u"01"_s, u"R-A2"_s, u"Regál A police 2"_s},
+                                            std::tuple{u"02"_s, u"D-1"_s, u"Dílna skříň"_s}})
+        insertRow(u"CisSklUmist"_s, {{u"Sklad"_s, store}, {u"Kod"_s, code}, {u"Nazev"_s, name}});
+    openFromMenu(u"selnkumstnnamstnchskladech1"_s, [&](QWidget &shown) {
+        ASSERT_TRUE(module<core::modules::TDMsklad>().fftCisSklad.locate(u"Cislo"_s, {u"01"_s}));
+        auto *print = shown.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(print && print->menu());
+        QAction *labels = print->menu()->findChild<QAction *>(u"mniEtikety"_s);
+        ASSERT_TRUE(labels);
+        labels->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"R-A1"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"Regál A police 2"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"D-1"_s)) << "another store's location";
+    EXPECT_TRUE(reportingtest::qrCodesOf(printFile, folder.path()).isEmpty());
 }
 
 TEST_P(StockCodeListsTest, EachCategoryListOpensOnItsTabAndOkStoresItsRows)

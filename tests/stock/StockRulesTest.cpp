@@ -10,12 +10,37 @@
 #include "stock/StockMenuState.h"
 #include "stock/UnderLimitMail.h"
 
+#include "stock/catalogue/DescriptionMarker.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
 
 namespace {
+
+TEST(DescriptionMarkerTest, TheFirstMarkerGoesEveryTimeItStandsAndNothingElse)
+{
+    struct Case
+    {
+        QString description, marker, without;
+    };
+    const Case cases[] = {
+        {u"ok [[staré]] díl [[staré]]"_s, u"staré"_s, u"ok  díl "_s},
+        {u"a [[x]] b [[y]]"_s, u"x"_s, u"a  b [[y]]"_s},
+        {u"no marker"_s, {}, {}},
+        {u"empty [[]] one"_s, {}, {}},
+        {u"x]] then [[y]]"_s, {}, {}},
+        {u"open [[ only"_s, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.description.toStdString());
+        const QString marker = stock::catalogue::descriptionMarker(c.description);
+        EXPECT_EQ(marker, c.marker);
+        if (!marker.isEmpty())
+            EXPECT_EQ(stock::catalogue::withoutMarker(c.description, marker), c.without);
+    }
+}
 
 TEST(CurrencyCopyTest, ConvertsByTheRateAsTheSettingSays)
 {

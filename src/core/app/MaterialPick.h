@@ -16,6 +16,8 @@ struct MaterialPick
     // The receipt's picker: the card starts from the filter and the material
     // it had when it last closed as a picker (ShellValues::FiltrCisMat).
     bool remembered = false;
+    // The receipt's picker: "Nová položka" makes a material to hand over.
+    bool offersNew = false;
     // The ticked codes in the order ticked, else the current material's;
     // empty when the card closed otherwise.
     QStringList chosen;

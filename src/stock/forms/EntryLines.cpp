@@ -8,6 +8,7 @@
 #include "stock/forms/StockPrints.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmVyberDrP.h"
+#include "stock/labels/StockLabels.h"
 
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
@@ -125,6 +126,17 @@ void EntryLines::printUnfixed()
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         StockPrints(m_context, m_context.prints).document(m_document.number(), false);
+    });
+}
+
+void EntryLines::printLabels()
+{
+    if (!postPending() || stockModule(m_context).fftSklDokR.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        StockPrints(m_context, m_context.prints)
+            .documentLabels(labels::StockLabels(m_context.connection)
+                                .ofDocument({m_document.number(), m_zn, m_document.store()}));
     });
 }
 

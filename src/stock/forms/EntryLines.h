@@ -41,6 +41,8 @@ public:
     // Whether the released key ends a code for the logged user.
     bool endsCode(int key);
     void printUnfixed();
+    // "Etikety": PocetEtiket labels per line of the document.
+    void printLabels();
     // The document and the stock levels as the database holds them now.
     void reread();
 

@@ -8,8 +8,10 @@
 #include "core/db/Connection.h"
 #include "core/services/Money.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "stock/labels/StockLabels.h"
 
 #include <QSqlQuery>
 
@@ -46,18 +48,20 @@ void printRows(reporting::ReportingServices &prints, core::data::Dataset &rows,
                 events);
 }
 
-constexpr int labelsAcross = 3;
 constexpr double labelWidth = 70; // mm
 
-reporting::ReportLayout labelLayout()
+// The locations' labels name a place, not a material: no code image.
+const QString locationLabelsKey = u"CisSklUmis"_s;
+
+reporting::ReportLayout labelLayout(const QString &name)
 {
     reporting::ReportLayout layout;
-    layout.name = u"EtiketySSt"_s;
+    layout.name = name;
     layout.caption = QCoreApplication::translate("stock::TfrmVydejka", "Etikety");
     layout.page.marginLeft = layout.page.marginRight = 0;
     layout.detail.name = u"Detail"_s;
     layout.detail.height = 37;
-    for (int slot = 1; slot <= labelsAcross; ++slot) {
+    for (int slot = 1; slot <= labels::StockLabels::across; ++slot) {
         const double left = (slot - 1) * labelWidth + 2;
         const QString n = QString::number(slot);
         const auto add = [&](reporting::ElementKind kind, const QString &field, QRectF rect,
@@ -74,9 +78,53 @@ reporting::ReportLayout labelLayout()
         add(reporting::ElementKind::Field, u"KodMat"_s + n, {0, 2, 40, 6}, 11, true);
         add(reporting::ElementKind::Field, u"NazevMat"_s + n, {0, 9, 40, 12}, 8, false);
         add(reporting::ElementKind::Field, u"Umisteni"_s + n, {0, 23, 40, 6}, 10, true);
-        add(reporting::ElementKind::QrCode, u"QR"_s + n, {42, 4, 24, 24}, 8, false);
+        if (name != locationLabelsKey)
+            add(reporting::ElementKind::QrCode, u"QR"_s + n, {42, 4, 24, 24}, 8, false);
     }
     return layout;
+}
+
+// "   Celkem: " and the sums of the two price fields over the listed rows,
+// for a list's title.
+QString totalsOf(core::data::Dataset &rows, const QString &atAverage, const QString &atInvoice)
+{
+    core::services::Money average;
+    core::services::Money invoice;
+    const core::data::Bookmark current = rows.bookmark();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        average += rows[atAverage].asMoney();
+        invoice += rows[atInvoice].asMoney();
+    }
+    rows.gotoBookmark(current);
+    return u"   "_s + QCoreApplication::translate("stock::TfrmVydejka", "Celkem: ")
+        + average.toString() + u" / "_s + invoice.toString();
+}
+
+// The labels three across, under the key's layout.
+void printLabelSheet(reporting::ReportingServices &prints, const QString &key,
+                     const QList<labels::Label> &labels)
+{
+    core::data::MemDataset sheet(u'r' + key);
+    for (int slot = 1; slot <= labels::StockLabels::across; ++slot) {
+        const QString n = QString::number(slot);
+        sheet.declareField(u"KodMat"_s + n, FieldType::String, 40);
+        sheet.declareField(u"NazevMat"_s + n, FieldType::String, 100);
+        sheet.declareField(u"Umisteni"_s + n, FieldType::String, 20);
+        sheet.declareField(u"QR"_s + n, FieldType::String, 40);
+    }
+    sheet.open();
+    for (const QList<labels::Label> &row : labels::StockLabels::sheetRows(labels)) {
+        sheet.append();
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const QString n = QString::number(i + 1);
+            sheet[u"KodMat"_s + n] = row.at(i).code;
+            sheet[u"NazevMat"_s + n] = row.at(i).name;
+            sheet[u"Umisteni"_s + n] = row.at(i).location;
+            sheet[u"QR"_s + n] = row.at(i).code;
+        }
+        sheet.post();
+    }
+    printLayout(prints, sheet, u'r' + key, labelLayout(key));
 }
 
 } // namespace
@@ -224,35 +272,102 @@ void StockPrints::shelfLabels(core::data::Dataset &levels)
 {
     if (!m_prints)
         return;
-    core::data::MemDataset labels(u"rEtiketySSt"_s);
-    for (int slot = 1; slot <= labelsAcross; ++slot) {
-        const QString n = QString::number(slot);
-        labels.declareField(u"KodMat"_s + n, FieldType::String, 40);
-        labels.declareField(u"NazevMat"_s + n, FieldType::String, 100);
-        labels.declareField(u"Umisteni"_s + n, FieldType::String, 20);
-        labels.declareField(u"QR"_s + n, FieldType::String, 40);
-    }
-    labels.open();
+    QList<labels::Label> labels;
     const core::data::Bookmark current = levels.bookmark();
-    int slot = labelsAcross;
-    for (levels.first(); !levels.eof(); levels.next()) {
-        if (slot == labelsAcross) {
-            if (labels.isEditing())
-                labels.post();
-            labels.append();
-            slot = 0;
-        }
-        const QString n = QString::number(++slot);
-        const QString code = levels[u"KodMat"_s].asString();
-        labels[u"KodMat"_s + n] = code;
-        labels[u"NazevMat"_s + n] = levels[u"NazevMatLookUp"_s].value();
-        labels[u"Umisteni"_s + n] = levels[u"Umisteni"_s].value();
-        labels[u"QR"_s + n] = code;
-    }
-    if (labels.isEditing())
-        labels.post();
+    for (levels.first(); !levels.eof(); levels.next())
+        labels.append({levels[u"KodMat"_s].asString(), levels[u"NazevMatLookUp"_s].asString(),
+                       levels[u"Umisteni"_s].asString()});
     levels.gotoBookmark(current);
-    printLayout(*m_prints, labels, u"rEtiketySSt"_s, labelLayout());
+    printLabelSheet(*m_prints, u"EtiketySSt"_s, labels);
+}
+
+void StockPrints::documentLabels(const QList<labels::Label> &labels)
+{
+    if (m_prints && !labels.isEmpty())
+        printLabelSheet(*m_prints, u"EtiketySkl"_s, labels);
+}
+
+void StockPrints::materialLabels(const QList<labels::Label> &labels)
+{
+    if (m_prints && !labels.isEmpty())
+        printLabelSheet(*m_prints, u"EtiketyM"_s, labels);
+}
+
+void StockPrints::locationLabels(const QList<labels::Label> &labels)
+{
+    if (m_prints && !labels.isEmpty())
+        printLabelSheet(*m_prints, locationLabelsKey, labels);
+}
+
+void StockPrints::editLabelTemplate(const QString &key)
+{
+    if (!m_prints)
+        return;
+    if (!m_prints->frmTisky().reportForKey(key))
+        m_prints->frmTisky().registerReport(u'r' + key, labelLayout(key));
+    m_prints->frmTisky().editTemplate(key);
+}
+
+void StockPrints::resetLabelTemplate(const QString &key)
+{
+    if (m_prints)
+        m_prints->templates().resetTemplate(key);
+}
+
+void StockPrints::documentList(core::data::Dataset &heads)
+{
+    if (!m_prints)
+        return;
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    const QString title =
+        QCoreApplication::translate("stock::TfrmEvidPohybu", "Seznam skladových dokladů")
+        + totalsOf(heads, u"SumCenaMJ"_s, u"SumFakCena"_s);
+    printLayout(*m_prints, heads, u"rSeznamSklDokl"_s,
+                reporting::ListLayout::build(u"SeznamSklDokl"_s, title,
+                                             {{u"Zn"_s, u"Zn"_s, 8, {}},
+                                              {u"DrP"_s, u"DrP"_s, 10, {}},
+                                              {u"CDokl"_s, tr("Č.dokl"), 16, {}},
+                                              {u"Sklad"_s, tr("Sklad"), 12, {}},
+                                              {u"SklKam"_s, u"SklKam"_s, 12, {}},
+                                              {u"DatumPoh"_s, tr("Datum"), 20, {}},
+                                              {u"StornDokl"_s, u"StornDokl"_s, 14, {}},
+                                              {u"StorDoklkDokl"_s, u"StorDoklkDokl"_s, 14, {}},
+                                              {u"UcDokl"_s, tr("Úč.doklad"), 20, {}},
+                                              {u"VS"_s, u"VS"_s, 16, {}},
+                                              {u"Partner"_s, u"Partner"_s, 12, {}},
+                                              {u"SumCenaMJ"_s, u"SumCenaMJ"_s, 22, {}, number},
+                                              {u"SumFakCena"_s, u"SumFakCena"_s, 22, {}, number},
+                                              {u"IDstroje"_s, u"IDstroje"_s, 18, {}},
+                                              {u"IDprof"_s, u"IDprof"_s, 10, {}},
+                                              {u"ProfPC"_s, u"ProfPC"_s, 10, {}},
+                                              {u"Zapsal"_s, u"Zapsal"_s, 16, {}}},
+                                             {.orientation = QPageLayout::Landscape}));
+}
+
+void StockPrints::movementList(core::data::Dataset &rows)
+{
+    if (!m_prints)
+        return;
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    const QString title =
+        QCoreApplication::translate("stock::TfrmEvidPolozek", "Evidence pohybu skladových položek")
+        + totalsOf(rows, u"SumaCenaMJ"_s, u"SumaFakCena"_s);
+    printLayout(*m_prints, rows, u"rSklPolozky"_s,
+                reporting::ListLayout::build(u"SklPolozky"_s, title,
+                                             {{u"Zn"_s, u"Zn"_s, 8, {}},
+                                              {u"DrP"_s, u"DrP"_s, 12, {}},
+                                              {u"CDokl"_s, tr("Č.dokl"), 18, {}},
+                                              {u"Sklad"_s, tr("Sklad"), 12, {}},
+                                              {u"DatumPoh"_s, tr("Datum"), 22, {}},
+                                              {u"SumaFakCena"_s, u"SumaFakCena"_s, 24, {}, number},
+                                              {u"SumaCenaMJ"_s, u"SumaCenaMJ"_s, 24, {}, number},
+                                              {u"KodPol"_s, tr("Kód"), 30, {}},
+                                              {u"NazevMatLookUp"_s, tr("Název"), 50, {}},
+                                              {u"JednotkaLookUp"_s, tr("MJ"), 10, {}},
+                                              {u"Prijem"_s, u"Prijem"_s, 16, {}, number},
+                                              {u"Vydej"_s, u"Vydej"_s, 16, {}, number},
+                                              {u"Prevod"_s, u"Prevod"_s, 16, {}, number}},
+                                             {.orientation = QPageLayout::Landscape}));
 }
 
 void StockPrints::moveProposal(const std::vector<catalogue::MoveProposal::Row> &proposal)

@@ -15,6 +15,10 @@ namespace reporting {
 class ReportingServices;
 }
 
+namespace stock::labels {
+struct Label;
+}
+
 namespace stock {
 
 // The prints of a stock document: the document ("SklDokl", unfixed with its
@@ -38,6 +42,25 @@ public:
     // "Etikety": a shelf label per listed row, three across the sheet, each
     // with the code, name and location and a QR code of the code.
     void shelfLabels(core::data::Dataset &levels);
+    // "Etikety" of a stock document: the labels as given, under the key
+    // "EtiketySkl"; nothing without labels.
+    void documentLabels(const QList<labels::Label> &labels);
+    // The material card's "Etiketa" / "Etikety", under the key "EtiketyM".
+    void materialLabels(const QList<labels::Label> &labels);
+    // The locations' "Etikety", under the key "CisSklUmis": the store, the
+    // description and the code of each location, without a code image.
+    void locationLabels(const QList<labels::Label> &labels);
+    // The label sheets' template pair: "Editace vlastní šablony" opens the
+    // designer on the key's layout, "Nastavit zpět původní šablonu" drops
+    // the user's.
+    void editLabelTemplate(const QString &key);
+    void resetLabelTemplate(const QString &key);
+    // "Seznam skladových dokladů": the listed heads, landscape, with the
+    // sums of both prices.
+    void documentList(core::data::Dataset &heads);
+    // "Položky" of the movement register: the listed rows under the key
+    // "SklPolozky", landscape, with the sums of both prices.
+    void movementList(core::data::Dataset &rows);
 
 private:
     core::AppContext &m_context;

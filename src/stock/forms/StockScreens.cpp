@@ -807,8 +807,12 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::Picker,
                  u"Evidencepohybuskladovchpoloek1"_s,
                  [&context, &shell](const core::ScreenCall &call) {
-                     return new TfrmEvidPolozek(
+                     auto *form = new TfrmEvidPolozek(
                          context, shell, call.fromMenu ? QString() : call.argument, call.owner);
+                     // A modal register takes the user's entry filter here: the
+                     // window host tells only non-modal ones they opened.
+                     form->opened(call);
+                     return form;
                  },
                  {}});
     screens.add({u"TfrmEvidVyuzSklad"_s,

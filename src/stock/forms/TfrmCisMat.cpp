@@ -31,8 +31,14 @@
 #include "stock/cardtabs/forms/MaterialOrdersTab.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/catalogue/MaterialMark.h"
+#include "stock/forms/MaterialCategoryLabels.h"
+#include "stock/forms/MaterialDescription.h"
+#include "stock/forms/MaterialFieldGestures.h"
+#include "stock/forms/MaterialInsertByGroup.h"
+#include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
@@ -59,6 +65,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -208,6 +215,8 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Uzáv.soubory")},
         ui::kit::RegisterTab{.name = TfrmCisMat::photoTab,
                              .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Foto")},
+        ui::kit::RegisterTab{.name = TfrmCisMat::documentsTab,
+                             .caption = QT_TRANSLATE_NOOP("stock::TfrmCisMat", "Dokumenty")},
     };
     d.firstTab = 0;
     d.context = "stock::TfrmCisMat";
@@ -241,6 +250,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
                 &ui::forms::dataModules(context).get<core::modules::TDMobj>().fftMatDod,
                 &ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat})
     , m_codes(context.connection, [&context] { return context.clock.now().date(); })
+    , m_labels(context, catalogueOf(context))
 {
     ui::forms::dataModules(context).get<core::modules::TDM2>().setMaterialCodeSource(&m_codes);
     // While the card exists the catalogue's changes are journalled and the
@@ -258,6 +268,11 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     auto *navigator = new ui::forms::DatasetNavigator(catalogue, context.prompt, this);
     navigator->setObjectName(u"DBNavigator1"_s);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, navigator);
+    // After the navigator's own insert.
+    connect(navigator->button(ui::forms::DatasetNavigator::Button::Insert), &QToolButton::clicked,
+            this, [this, &context, &catalogue] {
+                MaterialInsertByGroup(context, m_screens, catalogue).run();
+            });
     buildCard(page(cardTab));
     buildList();
     buildPurchaseTabs();
@@ -267,6 +282,19 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     m_photo =
         new machines::MachinePhotoTab(context, catalogue, &materialPhotoNotice, page(photoTab));
     page(photoTab)->layout()->addWidget(m_photo);
+    // The catalogue's rights decide whether the files may change.
+    core::data::TableDataset &files =
+        ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat;
+    m_documents = new ui::forms::DocumentsTab(context, m_opener,
+                                              {.documents = files,
+                                               .master = catalogue,
+                                               .caption = tr("Materiál:"),
+                                               .nameField = u"KodMat"_s,
+                                               .ownerField = u"KodMat"_s,
+                                               .area = u"CisMat"_s,
+                                               .readOnly = [&files] { return files.isReadOnly(); }},
+                                              page(documentsTab));
+    page(documentsTab)->layout()->addWidget(m_documents);
     setAcceptDrops(true);
     setPicker(true, fromMenu);
     if (!fromMenu)
@@ -313,6 +341,12 @@ void TfrmCisMat::takeRequest()
     }
     if (!request.tab.isEmpty())
         showTab(request.tab);
+    if (request.offersNew && okButton()) {
+        auto *panel =
+            new NewMaterialPanel(catalogueOf(context()), context().prompt, *okButton(), this);
+        layout()->addWidget(panel);
+        layout()->addWidget(panel->startButton());
+    }
 }
 
 void TfrmCisMat::standOn(const QString &code)
@@ -451,6 +485,12 @@ void TfrmCisMat::buildCard(QWidget *page)
                                             context().prompt, page);
     fields->setObjectName(u"Karta"_s);
     column->addWidget(fields);
+    column->addWidget(new MaterialDescription(catalogue, context().prompt, page));
+    new MaterialFieldGestures(context(), m_screens, catalogue, *fields, this);
+    if (isAdministrator())
+        new MaterialCategoryLabels(catalogue,
+                                   ui::forms::dataModules(context()).get<core::modules::TDMsklad>(),
+                                   context().prompt, *fields, this);
     for (const QString &readOnly : {u"Mnozstvi"_s, u"Cena"_s}) {
         if (ui::forms::FieldEditor *editor = fields->editor(readOnly))
             editor->setEnabled(false);
@@ -577,6 +617,7 @@ void TfrmCisMat::buildList()
             : (background ? colours.belowBack : colours.belowFont);
         return ui::forms::gridColour(colour, grid->palette());
     });
+    listBarRow()->addWidget(m_labels.attach(*m_list, this));
     // From the menu a double click shows the card; a picker chooses (the kit).
     connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_fromMenu)

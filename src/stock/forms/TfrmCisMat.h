@@ -3,6 +3,8 @@
 #include "stock/catalogue/MaterialCodes.h"
 #include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
+#include "stock/forms/MaterialLabelPrints.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
@@ -24,7 +26,8 @@ class MachinePhotoTab;
 }
 namespace ui::forms {
 class DatasetGrid;
-}
+class DocumentsTab;
+} // namespace ui::forms
 
 namespace stock {
 
@@ -48,6 +51,7 @@ public:
     static inline const QString enquiriesTab = QStringLiteral("TabSheet4");
     static inline const QString machinesTab = QStringLiteral("TabSheet5");
     static inline const QString historyTab = QStringLiteral("TabSheet7");
+    static inline const QString documentsTab = QStringLiteral("tabDokumenty");
 
     // userReadOnly: the user's account is read-only.
     TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu, bool userReadOnly,
@@ -99,6 +103,7 @@ public Q_SLOTS:
     // (administrators only): the stamps of every material re-chained, or, in
     // the installation set for it, only each store's last line aligned.
     void rechainStamps(bool lastLinesOnly);
+    ui::forms::DocumentsTab *documents() const { return m_documents; }
     // Files dropped on the card: on "Foto" the first becomes the photo;
     // other tabs take none.
     void filesDropped(const QStringList &paths);
@@ -150,6 +155,9 @@ private:
     cardtabs::MaterialMachinesTab *m_machines = nullptr;
     cardtabs::MaterialHistoryTab *m_history = nullptr;
     std::vector<core::data::Subscription> m_inactiveRules;
+    core::services::DesktopServicesOpener m_opener;
+    ui::forms::DocumentsTab *m_documents = nullptr;
+    MaterialLabelPrints m_labels;
 };
 
 } // namespace stock

@@ -8,11 +8,17 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMsklad.h"
+#include "stock/forms/StockPrints.h"
+#include "stock/labels/StockLabels.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +60,7 @@ TfrmCisSklUmist *TfrmCisSklUmist::editor(core::AppContext &context, QWidget *own
     stores->setColumns(storeColumns, "stock::TfrmCisSklUmist");
     stores->setReadOnly(true);
     list->body()->insertWidget(0, stores, 1);
+    list->body()->addWidget(list->printButton(context), 0, Qt::AlignLeft);
     list->setOpenedFromMenu(true);
     list->positionOn({});
     return list;
@@ -93,6 +100,45 @@ TfrmCisSklUmist::~TfrmCisSklUmist()
     core::data::Dataset &locations = dataset();
     if (locations.isEditing())
         locations.cancel();
+}
+
+QToolButton *TfrmCisSklUmist::printButton(core::AppContext &context)
+{
+    const QString key = u"CisSklUmis"_s;
+    auto *print = new QToolButton(this);
+    print->setObjectName(u"btnTisk"_s);
+    print->setText(tr("Tisk"));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(print);
+    const auto item = [&](const QString &name, const QString &caption,
+                          std::function<void(StockPrints &)> run) {
+        menu->addAction(caption, this,
+                        [&context, run] {
+                            core::data::runShowingErrors(&context.prompt, [&] {
+                                StockPrints prints(context, context.prints);
+                                run(prints);
+                            });
+                        })
+            ->setObjectName(name);
+    };
+    // Every location of the current store, in the list's order.
+    item(u"mniEtikety"_s, tr("Etikety"), [this](StockPrints &prints) {
+        core::data::Dataset &locations = dataset();
+        locations.checkBrowseMode();
+        QList<labels::Label> all;
+        const core::data::Bookmark current = locations.bookmark();
+        for (locations.first(); !locations.eof(); locations.next())
+            all.append({locations[u"Sklad"_s].asString(), locations[u"Nazev"_s].asString(),
+                        locations[u"Kod"_s].asString()});
+        locations.gotoBookmark(current);
+        prints.locationLabels(all);
+    });
+    item(u"mniEditace"_s, tr("Editace vlastní šablony"),
+         [key](StockPrints &prints) { prints.editLabelTemplate(key); });
+    item(u"mniPuvodni"_s, tr("Nastavit zpět původní šablonu"),
+         [key](StockPrints &prints) { prints.resetLabelTemplate(key); });
+    print->setMenu(menu);
+    return print;
 }
 
 QString TfrmCisSklUmist::chosenCode() const

@@ -11,6 +11,8 @@ namespace core::data {
 class TableDataset;
 }
 
+class QToolButton;
+
 namespace stock {
 
 // "Číselník umístění materiálu na místních skladech". From the main menu:
@@ -38,6 +40,8 @@ public:
 private:
     TfrmCisSklUmist(core::AppContext &context, core::data::TableDataset &locations,
                     const Definition &definition, QWidget *owner);
+    // The print menu: the locations' labels with their template pair.
+    QToolButton *printButton(core::AppContext &context);
 };
 
 } // namespace stock

@@ -12,15 +12,22 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "core/services/forms/WaitCursor.h"
+#include "stock/forms/ColumnPickers.h"
+#include "stock/forms/StockPrints.h"
+#include "stock/labels/LabelDataExport.h"
+#include "stock/labels/StockLabels.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileDialog>
 #include <QLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -177,6 +184,8 @@ TfrmEvidPohybu::TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
             view || (column.fieldName != u"Mena" && column.fieldName != u"DatCasFixace");
     if (view)
         listFilterButtons()->hide();
+    else
+        addColumnPickers(*masterGrid(), {{u"Partner"_s, [this] { choosePartner(); }}});
 
     core::data::runShowingErrors(&context.prompt, [&] {
         // The opener's heads: a compiled condition under the user's filter.
@@ -216,6 +225,7 @@ TfrmEvidPohybu::TfrmEvidPohybu(core::AppContext &context, shell::Shell &shell,
         material->setToolTip(tr("Odskok do číselníku materiálu"));
         connect(material, &QPushButton::clicked, this, &TfrmEvidPohybu::openMaterial);
         buttons->addWidget(material);
+        buildPrintButtons(*buttons, lower);
     }
     buttons->addStretch(1);
     if (m_opening.okReturnsHead) {
@@ -344,6 +354,40 @@ void TfrmEvidPohybu::buildPeriodMenu()
             [this](const QPoint &at) { m_periodMenu->popup(masterGrid()->mapToGlobal(at)); });
 }
 
+void TfrmEvidPohybu::buildPrintButtons(QBoxLayout &buttons, QWidget *parent)
+{
+    auto *print = new QPushButton(tr("Tisk"), parent);
+    print->setObjectName(u"btnAll"_s);
+    connect(print, &QPushButton::clicked, this, &TfrmEvidPohybu::printDocument);
+    buttons.addWidget(print);
+    auto *list = new QPushButton(tr("Seznam"), parent);
+    list->setObjectName(u"btnTiskSeznam"_s);
+    connect(list, &QPushButton::clicked, this, &TfrmEvidPohybu::printList);
+    buttons.addWidget(list);
+    auto *labels = new QPushButton(tr("Etikety"), parent);
+    labels->setObjectName(u"btnEtikety"_s);
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        labels->setEnabled(m_context.connection.scalar(u"SELECT TiskEtiket FROM Param"_s).toBool());
+    });
+    connect(labels, &QPushButton::clicked, this, &TfrmEvidPohybu::printLabels);
+    buttons.addWidget(labels);
+
+    m_chooseFolder = [this] {
+        return QFileDialog::getExistingDirectory(this, tr("Adresář pro Barcode1.dbf"));
+    };
+    auto *menu = new QMenu(this);
+    menu->setObjectName(u"PopupMenuPolozky"_s);
+    QMenu *exportMenu = menu->addMenu(tr("Export Barcode1.dbf"));
+    exportMenu->setObjectName(u"ExportBarcode1dbf"_s);
+    exportMenu->addAction(tr("aktuální doklad"), this, [this] { exportLabelData(false); })
+        ->setObjectName(u"ExportBarcode1dbf1"_s);
+    exportMenu->addAction(tr("všechny doklady z filtru"), this, [this] { exportLabelData(true); })
+        ->setObjectName(u"vechnypjemkyzfiltru1"_s);
+    m_rowGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_rowGrid, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint &at) { menu->popup(m_rowGrid->mapToGlobal(at)); });
+}
+
 void TfrmEvidPohybu::standOn(const QString &document)
 {
     bool isNumber = false;
@@ -463,6 +507,83 @@ void TfrmEvidPohybu::openMaterial()
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         m_shell.screens.open(u"TfrmCisMat"_s, m_rows[u"KodPol"_s].asString());
+    });
+}
+
+void TfrmEvidPohybu::choosePartner()
+{
+    if (m_heads.isEmpty())
+        return;
+    core::data::TableDataset &partners =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftPartneri;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_heads.checkBrowseMode();
+        const QString current =
+            m_heads[u"Partner"_s].isNull() ? QString() : m_heads[u"Partner"_s].asString();
+        if (!m_shell.screens.open(u"TfrmPartneri"_s, current) || !partners.isActive()
+            || partners.isEmpty())
+            return;
+        m_corrections.setPartner(currentDocument(), partners[u"Kod"_s].value(),
+                                 m_priceRows != nullptr);
+        reread();
+    });
+}
+
+void TfrmEvidPohybu::printDocument()
+{
+    if (m_heads.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        StockPrints(m_context, m_context.prints).document(currentDocument().cdokl, true);
+    });
+}
+
+void TfrmEvidPohybu::printList()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_heads.checkBrowseMode();
+        StockPrints(m_context, m_context.prints).documentList(m_heads);
+    });
+}
+
+void TfrmEvidPohybu::printLabels()
+{
+    if (m_heads.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        StockPrints(m_context, m_context.prints)
+            .documentLabels(
+                labels::StockLabels(m_context.connection).ofDocument(currentDocument()));
+    });
+}
+
+void TfrmEvidPohybu::exportLabelData(bool allListed)
+{
+    if (m_heads.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_heads.checkBrowseMode();
+        const QList<registers::DocumentKey> documents =
+            allListed ? listedDocuments() : QList{currentDocument()};
+        if (allListed
+            && !m_context.prompt.confirm(tr("Počet dokladů : ") + QString::number(documents.size())
+                                         + tr(". Opravdu exportovat?")))
+            return;
+        const labels::LabelDataExport data(m_context.connection);
+        QString folder = data.folder(changer().kodUis);
+        if (folder.isEmpty() && m_chooseFolder)
+            folder = m_chooseFolder();
+        if (folder.isEmpty())
+            return;
+        labels::DbaseTable file(QDir(folder).filePath(labels::LabelDataExport::fileName),
+                                labels::LabelDataExport::fields(), m_context.clock.today());
+        if (m_context.prompt.confirm(tr("Chcete smazat dosavadní obsah souboru Barcode1.dbf?")))
+            file.clear();
+        {
+            core::services::WaitCursor wait;
+            data.write(file, documents);
+        }
+        m_context.prompt.message(tr("OK. Uloženo do : ") + QDir::toNativeSeparators(folder));
     });
 }
 

@@ -5,9 +5,11 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/forms/RegisterWindow.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QMenu;
 
 namespace core::data {
@@ -66,6 +68,21 @@ public:
     void openRecord();
     // "Číselník mat.": the material card on the row's material.
     void openMaterial();
+    // The partner column's button: the head's partner from the partners
+    // register (and the rows' in the price and period modes).
+    void choosePartner();
+    // The print button: the current document titled by its kind.
+    void printDocument();
+    // "Seznam": the listed heads.
+    void printList();
+    // "Etikety": the current document's labels.
+    void printLabels();
+    // "Export Barcode1.dbf": the current document's rows, or every listed
+    // document's.
+    void exportLabelData(bool allListed);
+    // Where the label data file goes when the user has no print-to-file
+    // folder; empty gives up.
+    void setFolderChooser(std::function<QString()> choose) { m_chooseFolder = std::move(choose); }
 
 protected:
     void done(int result) override;
@@ -74,6 +91,7 @@ private:
     void buildRows();
     void buildPriceRows();
     void buildPeriodMenu();
+    void buildPrintButtons(QBoxLayout &buttons, QWidget *parent);
     registers::Changer changer() const;
     registers::DocumentKey currentDocument() const;
     QList<registers::DocumentKey> listedDocuments();
@@ -93,6 +111,7 @@ private:
     QMenu *m_periodMenu = nullptr;
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DocumentsTab *m_documents = nullptr;
+    std::function<QString()> m_chooseFolder;
 };
 
 } // namespace stock

@@ -1,5 +1,7 @@
 #include "stock/forms/TfrmEvidPolozek.h"
 
+#include "stock/forms/StockPrints.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
@@ -18,6 +20,7 @@
 #include "stock/registers/MovementBackfill.h"
 #include "stock/registers/MovementJournalExport.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QDir>
@@ -26,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +140,8 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
         m_rows.last();
     });
     masterGrid()->installEventFilter(this);
+    if (!base.isEmpty())
+        showMachineTotals();
 
     auto *navigation = new QPushButton(tr("Navigace"), listBar());
     navigation->setObjectName(u"LMDButton10"_s);
@@ -145,6 +151,15 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
     jumps->addAction(tr("do provedených údržeb"), this, &TfrmEvidPolozek::openRecord);
     navigation->setMenu(jumps);
     listBarRow()->addWidget(navigation);
+    auto *print = new QToolButton(listBar());
+    print->setObjectName(u"btnAll"_s);
+    print->setText(tr("Tisk"));
+    print->setPopupMode(QToolButton::InstantPopup);
+    auto *prints = new QMenu(print);
+    prints->addAction(tr("Položky"), this, &TfrmEvidPolozek::printRows)
+        ->setObjectName(u"mniPolozky"_s);
+    print->setMenu(prints);
+    listBarRow()->addWidget(print);
 
     masterGrid()->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *popup = new QMenu(this);
@@ -178,6 +193,25 @@ TfrmEvidPolozek::TfrmEvidPolozek(core::AppContext &context, shell::Shell &shell,
                                             u"*.csv"_s);
     };
     setModal(true);
+}
+
+void TfrmEvidPolozek::showMachineTotals()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    if (const int index = grid->columns().indexOfField(u"SumaCenaMJ"_s); index >= 0)
+        grid->columns()[index].footerType = ui::grid::FooterType::Sum;
+    // A machine's rows are summed while they stay few: a sum walks them all.
+    const auto totals = [this, grid] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            const bool few = m_rows.isActive() && m_rows.recordCount() < totalsLimit;
+            grid->setExOptions(few ? grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter
+                                   : grid->exOptions() & ~ui::forms::TSMDBGrid::eoShowFooter);
+            if (few)
+                grid->CalculateTotals(false);
+        });
+    };
+    connect(&m_rows, &core::data::Dataset::resetDone, grid, totals);
+    totals();
 }
 
 bool TfrmEvidPolozek::eventFilter(QObject *watched, QEvent *event)
@@ -267,6 +301,14 @@ void TfrmEvidPolozek::runBackfill()
     });
     if (done)
         m_context.prompt.message(tr("Hotovo"));
+}
+
+void TfrmEvidPolozek::printRows()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_rows.checkBrowseMode();
+        StockPrints(m_context, m_context.prints).movementList(m_rows);
+    });
 }
 
 void TfrmEvidPolozek::openMaterial()

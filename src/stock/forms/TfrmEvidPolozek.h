@@ -36,6 +36,8 @@ public:
     void exportJournal();
     void setExportFileChooser(std::function<QString()> choose) { m_chooseFile = std::move(choose); }
     // "Navigace": the material card, the document, the maintenance record.
+    // "Položky": the listed rows.
+    void printRows();
     void openMaterial();
     void openDocument();
     void openRecord();
@@ -50,6 +52,9 @@ protected:
     void done(int result) override;
 
 private:
+    static constexpr int totalsLimit = 1000;
+    // Opened for a machine: the footer's sum of SumaCenaMJ under 1,000 rows.
+    void showMachineTotals();
     // The list's rows as a condition: its filter text, its filter bar and the
     // opener's machine; none when unfiltered.
     std::shared_ptr<const core::data::FilterExpression> listedRows() const;

@@ -15,6 +15,7 @@
 #include "stock/forms/FixHooks.h"
 #include "stock/forms/StockPickers.h"
 #include "stock/forms/StockPrints.h"
+#include "stock/registers/DocumentFolderMove.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/MaterialPick.h"
@@ -36,6 +37,8 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/DocumentsTab.h"
+#include "ui/kit/RecordDocuments.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
@@ -50,6 +53,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -300,9 +304,26 @@ void TfrmPrijemka::buildLines()
                       {u"Umisteni"_s, [this] { chooseLocation(); }}});
     m_navigator = new ui::forms::DatasetNavigator(stock.fftSklDokR, m_context.prompt, this);
     m_navigator->setObjectName(u"DBNavigator1"_s);
-    auto *box = static_cast<QVBoxLayout *>(layout());
-    box->addWidget(m_lines, 1);
-    box->addWidget(m_navigator);
+    auto *pages = new QTabWidget(this);
+    pages->setObjectName(u"PageControl1"_s);
+    auto *linesPage = new QWidget(pages);
+    auto *linesBox = new QVBoxLayout(linesPage);
+    linesBox->setContentsMargins({});
+    linesBox->addWidget(m_lines, 1);
+    linesBox->addWidget(m_navigator);
+    pages->addTab(linesPage, tr("Položky"));
+    // Until the fix the files lie in the folder of the temporary number.
+    m_documents = new ui::forms::DocumentsTab(m_context, m_opener,
+                                              {.documents = stock.nxDokumentySklDok,
+                                               .master = stock.fftSklDokH,
+                                               .caption = tr("Doklad:"),
+                                               .nameField = u"CDokl"_s,
+                                               .ownerField = u"CDokl"_s,
+                                               .area = registers::DocumentFolderMove::area},
+                                              pages);
+    m_documents->setObjectName(u"tabDokumenty"_s);
+    pages->addTab(m_documents, tr("Dokumenty"));
+    static_cast<QVBoxLayout *>(layout())->addWidget(pages, 1);
 }
 
 void TfrmPrijemka::buildButtons()
@@ -329,9 +350,7 @@ void TfrmPrijemka::buildButtons()
     }
     m_scanner = button(tr("Skener"), "btnScanner");
     m_scanner->setToolTip(tr("Režim snímače čárových kódů"));
-    // Stock labels come with their own screen; until then the button stays off.
     auto *labels = button(tr("Etikety"), "btnEtikety");
-    labels->setEnabled(false);
     auto *print = button(tr("Tisk"), "btnTisk");
     auto *find = button(tr("Najít"), "btnNajit");
     row->addStretch();
@@ -342,6 +361,7 @@ void TfrmPrijemka::buildButtons()
     connect(cancel, &QPushButton::clicked, this, &TfrmPrijemka::zrusitZapis);
     connect(reader, &QPushButton::clicked, this, &TfrmPrijemka::readerImport);
     connect(print, &QPushButton::clicked, this, &TfrmPrijemka::printUnfixed);
+    connect(labels, &QPushButton::clicked, this, [this] { m_entry->printLabels(); });
     connect(find, &QPushButton::clicked, this, &TfrmPrijemka::find);
     connect(m_scanner, &QPushButton::clicked, this, &TfrmPrijemka::prepareScan);
 }
@@ -403,9 +423,9 @@ void TfrmPrijemka::chooseMaterial()
 {
     core::data::TableDataset &lines = stockModule(m_context).fftSklDokR;
     const QString current = lines.isEmpty() ? QString() : lines[u"KodPol"_s].asString();
-    const QStringList chosen =
-        core::pickMaterials(m_shell.screens, m_context.shellValues, current, {.remembered = true})
-            .chosen;
+    const QStringList chosen = core::pickMaterials(m_shell.screens, m_context.shellValues, current,
+                                                   {.remembered = true, .offersNew = true})
+                                   .chosen;
     if (chosen.isEmpty())
         return;
     const QVariant code = chosen.first();
@@ -623,14 +643,24 @@ void TfrmPrijemka::BitBtn5Click()
     ReceiptFix fix(m_context.connection, m_context.prompt, stock, stock.context().listing, posting,
                    std::move(hooks));
     const core::data::TableDataset &lines = stock.fftSklDokR;
+    const qint64 temporaryNumber = m_document->number();
     bool fixed = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        fixed = fix.BitBtn5Click(m_document->number(), main.loggedUserCode(), main.loggedUserName(),
+        fixed = fix.BitBtn5Click(temporaryNumber, main.loggedUserCode(), main.loggedUserName(),
                                  m_fromOrder,
                                  lines.isEmpty() ? QString() : lines[u"Umisteni"_s].asString());
     });
     m_entry->reread();
     if (fixed) {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            const QStringList stayed = registers::DocumentFolderMove(m_context.connection)
+                                           .run(ui::kit::RecordDocuments::storeOf(
+                                                    m_context.connection, main.loggedUserCode()),
+                                                temporaryNumber, fix.fixedNumber());
+            if (!stayed.isEmpty())
+                m_context.prompt.warning(tr("Soubory se nepodařilo přesunout do složky dokladu:")
+                                         + u'\n' + stayed.join(u'\n'));
+        });
         accept();
         return;
     }

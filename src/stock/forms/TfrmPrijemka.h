@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "stock/forms/StockServices.h"
 
 #include <QDialog>
@@ -21,6 +22,7 @@ class Shell;
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
+class DocumentsTab;
 } // namespace ui::forms
 
 namespace stock {
@@ -70,6 +72,7 @@ public:
     ui::forms::DatasetGrid *lines() const { return m_lines; }
     QPushButton *fixButton() const { return m_fix; }
     QPlainTextEdit *scannerField() const { return m_scannerField; }
+    ui::forms::DocumentsTab *documents() const { return m_documents; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,6 +103,8 @@ private:
     QPushButton *m_fix = nullptr;
     QPushButton *m_scanner = nullptr;
     QPlainTextEdit *m_scannerField = nullptr;
+    core::services::DesktopServicesOpener m_opener;
+    ui::forms::DocumentsTab *m_documents = nullptr;
 };
 
 } // namespace stock

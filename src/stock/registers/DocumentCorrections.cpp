@@ -81,6 +81,22 @@ bool DocumentCorrections::movePeriod(const DocumentKey &document, const QString 
     return moved;
 }
 
+void DocumentCorrections::setPartner(const DocumentKey &document, const QVariant &partner,
+                                     bool withRows)
+{
+    core::db::Transaction transaction(m_connection);
+    m_connection.exec(u"UPDATE SklDokH SET Partner = ? WHERE CDokl = ?"_s,
+                      {partner, document.cdokl});
+    if (withRows) {
+        const QVariant name =
+            m_connection.scalar(u"SELECT Nazev FROM Partneri WHERE Kod = ?"_s, {partner});
+        m_connection.exec(u"UPDATE SklDokR SET Partner = ?, PartnerNazev = ? WHERE "_s
+                              + documentRows,
+                          QVariantList{partner, name} + keyValues(document));
+    }
+    transaction.commit();
+}
+
 int DocumentCorrections::periodsByMovementDate(const QList<DocumentKey> &documents,
                                                const Changer &changer)
 {

@@ -64,6 +64,9 @@ public:
     void journalEdit(const core::data::Dataset &row, const Changer &changer);
     // SumFakCena = SumCenaMJ = Σ FakCena × Prijem of the document.
     void updateHeadSums(const DocumentKey &document);
+    // The head's partner (its button); withRows: every row of the document
+    // takes the partner and its name too. One transaction.
+    void setPartner(const DocumentKey &document, const QVariant &partner, bool withRows);
 
     // "YYYYMM" of a date; empty for none.
     static QString periodOf(const QDateTime &date);
