@@ -18271,7 +18271,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>&quot; do dalšího řádku nestupň.údržby stroje.</source>
-        <translation>&quot; into the next row of the machine's non-stepped maintenance.</translation>
+        <translation>&quot; into the next row of the machine&apos;s non-stepped maintenance.</translation>
     </message>
     <message>
         <source>Údržba už je jednou zadaná!</source>
@@ -18287,7 +18287,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>POZOR! Tento druh údržby již na kartě tohoto stroje existuje</source>
-        <translation>WARNING! This maintenance kind already exists on this machine's card</translation>
+        <translation>WARNING! This maintenance kind already exists on this machine&apos;s card</translation>
     </message>
     <message>
         <source>Opravdu zkopírovat</source>
@@ -18339,7 +18339,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>&quot; do dalšího řádku oprav stroje.</source>
-        <translation>&quot; into the next row of the machine's repairs.</translation>
+        <translation>&quot; into the next row of the machine&apos;s repairs.</translation>
     </message>
     <message>
         <source>z : </source>
@@ -20952,7 +20952,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Údržby pracovníka</source>
-        <translation>Worker's maintenance</translation>
+        <translation>Worker&apos;s maintenance</translation>
     </message>
 </context>
 <context>
@@ -28140,6 +28140,39 @@ Machine: </translation>
         <source>V pořádku.</source>
         <translation>In order.</translation>
     </message>
+    <message>
+        <source>Nelze, u skupiny není definován automatický kód! </source>
+        <comment>IDS_143</comment>
+        <translation>Not possible, the group has no automatic code defined! </translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Etiketa</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Materiál:</source>
+        <translation>Material:</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -28162,6 +28195,22 @@ Machine: </translation>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
     </message>
 </context>
 <context>
@@ -28512,6 +28561,62 @@ Machine: </translation>
         <source>Změny účetních období </source>
         <translation>Accounting period changes </translation>
     </message>
+    <message>
+        <source>Seznam skladových dokladů</source>
+        <translation>List of stock documents</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Adresář pro Barcode1.dbf</source>
+        <translation>Folder for Barcode1.dbf</translation>
+    </message>
+    <message>
+        <source>Export Barcode1.dbf</source>
+        <translation>Export Barcode1.dbf</translation>
+    </message>
+    <message>
+        <source>aktuální doklad</source>
+        <translation>current document</translation>
+    </message>
+    <message>
+        <source>všechny doklady z filtru</source>
+        <translation>all documents of the filter</translation>
+    </message>
+    <message>
+        <source>Počet dokladů : </source>
+        <translation>Number of documents : </translation>
+    </message>
+    <message>
+        <source>. Opravdu exportovat?</source>
+        <translation>. Really export?</translation>
+    </message>
+    <message>
+        <source>Chcete smazat dosavadní obsah souboru Barcode1.dbf?</source>
+        <translation>Do you want to delete the present content of the file Barcode1.dbf?</translation>
+    </message>
+    <message>
+        <source>OK. Uloženo do : </source>
+        <translation>OK. Saved to : </translation>
+    </message>
+    <message>
+        <source>Soubor %1 nemá sloupce dat etiket.</source>
+        <translation>The file %1 has no label data columns.</translation>
+    </message>
+    <message>
+        <source>Nelze zapsat do souboru %1: %2</source>
+        <translation>Cannot write to the file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmEvidPolozek</name>
@@ -28666,6 +28771,10 @@ Machine: </translation>
     <message>
         <source>Tento skladový doklad není napojen na žádnou provedenou údržbu!</source>
         <translation>This stock document is not linked to any performed maintenance!</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -30073,6 +30182,22 @@ Machine: </translation>
         <comment>IDS_28</comment>
         <translation> for conversion is </translation>
     </message>
+    <message>
+        <source>Položky</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Doklad:</source>
+        <translation>Document:</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Soubory se nepodařilo přesunout do složky dokladu:</source>
+        <translation>The files could not be moved into the document's folder:</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmSkladUIS</name>
@@ -31033,6 +31158,14 @@ Machine: </translation>
     <message>
         <source>Etikety</source>
         <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Č.dokl</source>
+        <translation>Doc.no</translation>
+    </message>
+    <message>
+        <source>Úč.doklad</source>
+        <translation>Acc.document</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,8 @@ const QSet<QString> &sameInCzech()
         u"Excel"_s,
         u"Export"_s,
         u"Export - Excel"_s,
-        u"Refresh 'JeDok'"_s, // names the flag it refreshes
+        u"Refresh 'JeDok'"_s,     // names the flag it refreshes
+        u"Export Barcode1.dbf"_s, // names the file
         u"Import"_s,
         u"+DG"_s,
         u"2"_s,

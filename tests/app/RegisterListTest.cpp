@@ -109,8 +109,9 @@ TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToT
         SCOPED_TRACE(c.field.toStdString());
         ui::forms::FieldEditor *editor = detail.detailEditor(c.field);
         ASSERT_EQ(editor != nullptr, c.shown);
-        if (editor)
+        if (editor) {
             EXPECT_EQ(editor->isEnabled(), c.enabled);
+        }
     }
     EXPECT_FALSE(qobject_cast<QGroupBox *>(detail.detailGroup(0))) << "no caption, no frame";
     auto *frame = qobject_cast<QGroupBox *>(detail.detailGroup(1));
