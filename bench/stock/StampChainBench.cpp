@@ -4,15 +4,15 @@
 // inside a transaction the benchmark rolls back afterwards. Beside it, in the
 // same run, its floor: the same lines read in the same order and every one
 // updated by its row id through the SQLite C API (*_RawOrderedReadAndUpdate).
+#include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "RolledBack.h"
 #include "RowSeeder.h"
 
 #include "core/db/Connection.h"
-#include "core/db/Transaction.h"
 #include "stock/cardtabs/StockStampChain.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -85,19 +85,12 @@ BenchDatabase &database()
 void BM_StampRechain(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto around = std::make_unique<core::db::Transaction>(bench.connection);
-        state.ResumeTiming();
+    bench::inRolledBackTransaction(state, bench.connection, [&] {
         const auto result = stock::cardtabs::StockStampChain(bench.connection)
                                 .run(stock::cardtabs::StockStampChain::Variant::Rechain);
         if (result.written != materials * linesEach)
             state.SkipWithError("not every line was rewritten");
-        state.PauseTiming();
-        around->rollback();
-        around.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 // Every line read in the re-chain's order (material, then document) and
@@ -147,9 +140,5 @@ BENCHMARK(BM_StampRechain_RawOrderedReadAndUpdate)->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
