@@ -74,8 +74,10 @@ protected:
                 return false;
             if (event->type() == QEvent::Show) {
                 ++m_test.entries;
-                if (!m_test.entriesSave)
-                    QTimer::singleShot(0, form, &QDialog::reject);
+                // An entry meant to save itself that does not would hold its
+                // modal loop until ctest's timeout; it is closed so the test
+                // fails on the records instead.
+                QTimer::singleShot(m_test.entriesSave ? 30000 : 0, form, &QDialog::reject);
 
             } else if (event->type() == QEvent::Hide && !m_test.entriesSave) {
                 // Its half-saved record goes, so every write-off starts afresh.

@@ -13,11 +13,14 @@ namespace purchasing::orders {
 enum class Installation {
     Korvel,          // orders never mailed from the form
     NoPartnerPrompt, // a new order does not ask for its partner at once
-    InvoiceAmount,   // a series' formula "ObjP<partner>/…" names its default partner
+    InvoiceAmount,   // a series' formula "ObjP<partner>/…" names its default partner; partner
+                     // terms and contract taken over; the follow-up lists sum invoiced amounts
     JobLink,         // orders carry a job number
-    StockRelease,    // fully received orders mail their writer and approvers
-    CloseMail,       // partner terms and planned prices taken over
-    MultiPartner,    // partner terms become the contract number
+    StockRelease,    // planned prices and partner terms taken over; fully received orders mail
+                     // their writer and approvers; a closing releases and lists the open rows
+    CloseMail,       // planned prices and partner terms taken over; a closing mails the writer
+                     // and approvers
+    MultiPartner,    // partner terms become the contract number; closing asks to close the request
     AutoFinish,      // fully received orders finish on recalculation
     InvoicingTotals, // the order list sums its offered prices
     AlternateIndex,  // the follow-up lists sort partners and names newest order first
