@@ -123,15 +123,24 @@ TEST_P(MaterialCardTabsTest, AnOrderOpensOnlyForAUserWithARowInItsSeries)
         });
 }
 
-TEST_P(MaterialCardTabsTest, EnquiryLinesShowWhetherTheirEnquiryIsClosed)
+TEST_P(MaterialCardTabsTest, EnquiryLinesShowWhetherTheirEnquiryIsClosedAndOpenIt)
 {
     insertRow(u"PoptH"_s, {{u"CisPopt"_s, 5}, {u"Partner"_s, 1}, {u"JeKon"_s, true}});
+    insertRow(u"PoptH"_s, {{u"CisPopt"_s, 6}, {u"Partner"_s, 1}, {u"JeKon"_s, false}});
     insertRow(u"PoptR"_s,
               {{u"CisPopt"_s, 5}, {u"Por"_s, 1}, {u"KodMat"_s, u"A"_s}, {u"Mnozstvi"_s, 3.0}});
     onTab<stock::cardtabs::MaterialEnquiriesTab>(
         stock::TfrmCisMat::enquiriesTab, [&](stock::TfrmCisMat &, auto &tab) {
             ASSERT_EQ(tab.lines().recordCount(), 1);
             EXPECT_TRUE(tab.lines()[u"JeKonCalc"_s].asBool());
+            // A double click opens the enquiries register on the line's own
+            // enquiry, not the newest one.
+            Q_EMIT tab.grid()->rowDoubleClicked(0);
+            QWidget *enquiries = window->windowHost().openRegister(u"TfrmPoptavky"_s);
+            ASSERT_TRUE(enquiries);
+            EXPECT_TRUE(enquiries->isVisible());
+            EXPECT_EQ(module<core::modules::TDMobj>().fftPoptH[u"CisPopt"_s].asInt(), 5);
+            enquiries->close();
         });
 }
 

@@ -102,8 +102,8 @@ void MaterialEnquiriesTab::openEnquiry()
     if (!m_lines->isActive() || m_lines->isEmpty() || !m_screens.contains(enquiryRegister))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        m_screens.open(enquiryRegister,
-                       u"[CisPopt] = "_s + m_lines->field(u"CisPopt"_s).asString());
+        // The register stands on the enquiry whose number it is handed.
+        m_screens.open(enquiryRegister, m_lines->field(u"CisPopt"_s).asString());
     });
 }
 
