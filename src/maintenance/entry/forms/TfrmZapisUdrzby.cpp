@@ -1,5 +1,6 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/forms/DocumentTools.h"
+#include "maintenance/entry/forms/InvoiceLinesPage.h"
 #include "maintenance/entry/forms/MaterialTools.h"
 #include "maintenance/entry/forms/RequisitionTools.h"
 
@@ -340,6 +341,8 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_allWorkersTab = m_pages->addTab(buildAllWorkersPage(), tr("Pracovníci"));
     m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
     m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
+    m_invoiceLines = new InvoiceLinesPage(context, shell.screens, this);
+    m_pages->addTab(m_invoiceLines, tr("Externí faktury"));
     m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
     m_ewoPage = new EwoPage(context, m_saneScanner, [this] { return VyberOdpovednehoEWO(); });
     m_pages->setTabVisible(m_pages->addTab(m_ewoPage, tr("EWO")), false);
@@ -1603,6 +1606,10 @@ void TfrmZapisUdrzby::tabChanged(int index)
         m_ewoPage->shown();
     if (m_pages->widget(index) == m_pmCardPage)
         m_pmCardPage->shown();
+    if (m_pages->widget(left) == m_invoiceLines && left != index)
+        m_invoiceLines->TabSheet7Hide();
+    if (m_pages->widget(index) == m_invoiceLines)
+        m_invoiceLines->TabSheet7Show();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (index == m_allWorkersTab) {
             if (underProfession.isActive() && underProfession.isEditing())

@@ -57,6 +57,7 @@ class KindTaskPicture;
 namespace maintenance::entry {
 
 class EwoPage;
+class InvoiceLinesPage;
 class PmCardPage;
 
 // "Zápis provedené údržby": the plan row recorded as performed maintenance.
@@ -171,6 +172,7 @@ public:
     // karta" (repairs of one installation).
     EwoPage *ewoPage() const { return m_ewoPage; }
     PmCardPage *pmCardPage() const { return m_pmCardPage; }
+    InvoiceLinesPage *invoiceLinesPage() const { return m_invoiceLines; }
     // Shows "EWO" and brings it to the front.
     void showEwoPage();
     // The sketch's scanner (SANE unless replaced).
@@ -274,6 +276,7 @@ private:
     followups::SaneScanner m_saneScanner;
     EwoPage *m_ewoPage = nullptr;
     PmCardPage *m_pmCardPage = nullptr;
+    InvoiceLinesPage *m_invoiceLines = nullptr;
     QLabel *m_reportAuthor = nullptr;
 };
 
