@@ -121,6 +121,9 @@ public:
     // The material tab's reader: the button, a key released in its field,
     // leaving the field; the popup item for rows of quantity 0.
     void btnScannerClick();
+    // "Materiál" shown: the grid takes the keys, or the reader starts where
+    // the installation keeps it.
+    void TabSheet3Show();
     void readerKeyReleased(int key);
     void readerLeft();
     void TalvikDelClick();
