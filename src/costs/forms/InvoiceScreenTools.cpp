@@ -14,11 +14,11 @@
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
+#include "costs/forms/FilteredListPrint.h"
 #include "costs/invoices/SupplierFill.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/forms/ReportingServices.h"
-#include "reporting/reports/PrintPatterns.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -190,16 +190,7 @@ void InvoiceScreenTools::print()
         {u"Ozn"_s, tr("Ozn"), 8}};
     const QString caption = tr("Faktury na externí náklady");
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!services->frmTisky().reportForKey(reportKey)) {
-            reporting::Report &report = services->frmTisky().registerReport(
-                reportKey,
-                reporting::ListLayout::build(reportKey, caption, columns,
-                                             {QPageLayout::Landscape, false, true}));
-            core::data::Dataset *list = &heads;
-            reporting::PrintPatterns::filterMemo(
-                report, [list] { return list->isFiltered() ? list->filterText() : QString(); });
-        }
-        services->printList(heads, reportKey, caption, columns);
+        printFilteredList(*services, heads, reportKey, caption, columns, QPageLayout::Landscape);
     });
 }
 

@@ -12,11 +12,11 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
+#include "costs/forms/FilteredListPrint.h"
 #include "costs/invoices/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/forms/ReportingServices.h"
-#include "reporting/reports/PrintPatterns.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -261,16 +261,7 @@ void TfrmEvidFEXTNR::isk2Click()
         {u"IDprof"_s, tr("Druh údržby"), 40},
         {u"ProfPC"_s, tr("PC"), 10}};
     core::data::runShowingErrors(&context().prompt, [&] {
-        if (!services->frmTisky().reportForKey(key)) {
-            reporting::Report &report = services->frmTisky().registerReport(
-                key,
-                reporting::ListLayout::build(key, caption, columns,
-                                             {QPageLayout::Landscape, false, true}));
-            core::data::TableDataset *table = &m_rows;
-            reporting::PrintPatterns::filterMemo(
-                report, [table] { return table->isFiltered() ? table->filterText() : QString(); });
-        }
-        services->printList(m_rows, key, caption, columns);
+        printFilteredList(*services, m_rows, key, caption, columns, QPageLayout::Landscape);
     });
 }
 
@@ -300,16 +291,8 @@ void TfrmEvidFEXTNR::summary(Summary kind)
             filter()->applyText(InvoiceRowsRegister::periodFilter(period->first, period->second));
         else
             filter()->drop();
-        if (!services->frmTisky().reportForKey(layout.key)) {
-            reporting::Report &report = services->frmTisky().registerReport(
-                layout.key,
-                reporting::ListLayout::build(layout.key, caption, summaryColumns(kind),
-                                             {QPageLayout::Portrait, false, true}));
-            core::data::TableDataset *table = &m_rows;
-            reporting::PrintPatterns::filterMemo(
-                report, [table] { return table->isFiltered() ? table->filterText() : QString(); });
-        }
-        services->printList(m_rows, layout.key, caption, summaryColumns(kind));
+        printFilteredList(*services, m_rows, layout.key, caption, summaryColumns(kind),
+                          QPageLayout::Portrait);
     });
 }
 

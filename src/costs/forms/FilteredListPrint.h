@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reporting/engine/ListLayout.h"
+
+#include <vector>
+
+namespace core::data {
+class Dataset;
+}
+namespace reporting {
+class ReportingServices;
+}
+
+namespace costs {
+
+// A list printed with its layout key (the user's stored layout, else the
+// built-in one made here on first use) and its "Filtr :" line from the
+// list's filter at print time.
+void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
+                       const QString &key, const QString &caption,
+                       const std::vector<reporting::ListColumn> &columns,
+                       QPageLayout::Orientation orientation);
+
+} // namespace costs
