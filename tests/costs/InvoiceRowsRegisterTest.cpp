@@ -3,6 +3,7 @@
 #include "PdfText.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "reporting/forms/TfrmParamTisk.h"
@@ -161,6 +162,22 @@ TEST_P(InvoiceRowsRegisterTest, TheRowsInvoiceOpensOnIt)
     });
     form->findChild<QPushButton *>(u"LMDButton2"_s)->click();
     EXPECT_EQ(shownOn, u"F2"_s);
+    form->close();
+}
+
+TEST_P(InvoiceRowsRegisterTest, TheRowsRecordOpensInTheMaintenanceRegister)
+{
+    for (int pc : {1, 2, 3})
+        addRecord(u"S1"_s, kind, pc);
+    TfrmEvidFEXTNR *form = open();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->rows().locate(u"ICF"_s, {u"F2"_s}));
+    form->findChild<QPushButton *>(u"LMDButton1"_s)->click();
+    QWidget *records = window->windowHost().openRegister(u"TfrmUdrzby"_s);
+    ASSERT_TRUE(records) << prompt.texts().join(u'|').toStdString();
+    const core::data::TableDataset &all = module<core::modules::TDM>().fftUdrzbyAll;
+    EXPECT_EQ(all[u"ProfPC"_s].asInt(), 2);
+    records->close();
     form->close();
 }
 

@@ -15,6 +15,7 @@
 #include "costs/forms/FilteredListPrint.h"
 #include "costs/invoices/InvoicePickerRequest.h"
 #include "costs/rows/InvoiceRowsRegister.h"
+#include "machines/history/RecordCall.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
@@ -222,8 +223,9 @@ void TfrmEvidFEXTNR::LMDButton1Click()
         || !core::login::RoleRights::load(context().connection, dm.loggedUserRole())
                 .right(u"mniUdrzba"_s))
         return;
-    const QString record = m_rows[u"IDstroje"_s].asString() + u'\t' + m_rows[u"IDprof"_s].asString()
-        + u'\t' + m_rows[u"ProfPC"_s].asString();
+    const QString record = machines::history::recordCall(m_rows[u"IDstroje"_s].asString(),
+                                                         m_rows[u"IDprof"_s].asString(),
+                                                         m_rows[u"ProfPC"_s].asString());
     core::data::runShowingErrors(&context().prompt,
                                  [&] { m_screens.open(maintenanceScreen, record); });
 }
