@@ -715,6 +715,13 @@ TEST_P(EntryMaterialTest, TheCodeIsTypedIntoTheEditorOverItsCell)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(grid, &tab);
     EXPECT_TRUE(overlay->isHidden());
+
+    // A new line is typed straight into the overlay.
+    lines.post();
+    lines.append();
+    EXPECT_FALSE(overlay->isHidden());
+    EXPECT_TRUE(overlay->editor()->text().isEmpty());
+    lines.cancel();
 }
 
 TEST_P(EntryMaterialTest, TheReaderStartsWithTheTabWhereTheInstallationKeepsIt)

@@ -56,6 +56,23 @@ MaterialCodeOverlay::MaterialCodeOverlay(ui::forms::DatasetGrid &grid, MaterialP
                 &MaterialCodeOverlay::follow);
     for (QScrollBar *bar : {grid.horizontalScrollBar(), grid.verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &QWidget::hide);
+    // A new line (the navigator's insert) is typed straight into the overlay.
+    connect(&grid.dataset(), &core::data::Dataset::stateChanged, this, [this] {
+        if (m_grid.dataset().state() != core::data::Dataset::State::Insert)
+            return;
+        const int column = m_grid.columnOf(codeField);
+        if (column < 0)
+            return;
+        const QModelIndex current = m_grid.currentIndex();
+        m_grid.setCurrentIndex(
+            m_grid.model()->index(current.isValid() ? current.row() : 0, column));
+        follow();
+        if (isHidden())
+            return;
+        // The signal comes before the new line's values are shown: it has no code.
+        m_editor->clear();
+        m_editor->setFocus();
+    });
 }
 
 bool MaterialCodeOverlay::onCodeColumn() const
