@@ -3,6 +3,7 @@
 #include "PdfText.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "costs/forms/InvoiceScreenTools.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "machines/forms/TfrmVyberNastroj.h"
@@ -10,6 +11,7 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -109,6 +111,30 @@ TEST_P(InvoiceScreenToolsTest, TheInvoicesPrintWithTheListsFilter)
     EXPECT_TRUE(printed.contains(u"Filtr :"_s)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(u"F2"_s));
     EXPECT_FALSE(printed.contains(u"F1 "_s)) << printed.toStdString();
+}
+
+TEST_P(InvoiceScreenToolsTest, ARowsRecordOpensInTheMaintenanceRegisterInPlaceOfTheScreen)
+{
+    for (int pc : {1, 2, 3})
+        addRecord(u"S1"_s, kind, pc);
+    insertRow(u"FEXTNR"_s,
+              {{u"ICF"_s, u"F1"_s},
+               {u"Por"_s, 1},
+               {u"IDstroje"_s, u"S1"_s},
+               {u"IDprof"_s, kind},
+               {u"ProfPC"_s, 2},
+               {u"Castka"_s, money(100)}});
+    bool closed = false;
+    onInvoices([&](TfrmExtNakl &form) {
+        ASSERT_EQ(form.rowGrid()->dataset().recordCount(), 1);
+        QObject::connect(&form, &QDialog::finished, [&] { closed = true; });
+        form.tools()->pickRow(u"IDstroje"_s);
+    });
+    EXPECT_TRUE(closed) << "the invoice screen gives way to the register";
+    QWidget *records = window->windowHost().openRegister(u"TfrmUdrzby"_s);
+    ASSERT_TRUE(records);
+    EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 2);
+    records->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(InvoiceScreenToolsTest);

@@ -7,6 +7,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -17,6 +18,7 @@
 #include "costs/forms/FilteredListPrint.h"
 #include "costs/invoices/SupplierFill.h"
 #include "machines/forms/MachinePickerScreen.h"
+#include "machines/history/RecordCall.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "ui/forms/DatasetGrid.h"
@@ -57,12 +59,13 @@ void writeAndPost(core::data::Dataset &rows, const QVariantMap &values)
 
 InvoiceScreenTools::InvoiceScreenTools(core::AppContext &context, core::ScreenRegistry &screens,
                                        ui::forms::DatasetGrid &heads, ui::forms::DatasetGrid &rows,
-                                       QObject &owner)
-    : QObject(&owner)
+                                       QWidget &window)
+    : QObject(&window)
     , m_context(context)
     , m_screens(screens)
     , m_heads(heads)
     , m_rows(rows)
+    , m_window(window)
 {
     const auto offer = [](ui::forms::DatasetGrid &grid, const QStringList &fields) {
         for (const QString &field : fields)
@@ -70,7 +73,7 @@ InvoiceScreenTools::InvoiceScreenTools(core::AppContext &context, core::ScreenRe
                 grid.columns()[index].ellipsisButton = true;
     };
     offer(heads, {u"Dodavatel"_s, u"EvidCislo"_s});
-    offer(rows, {u"DPH"_s, u"MJ"_s});
+    offer(rows, {u"IDstroje"_s, u"DPH"_s, u"MJ"_s});
     connect(&heads, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
         if (const ui::grid::GridColumn *column = m_heads.columnAt(position))
             pickHead(column->fieldName);
@@ -119,6 +122,10 @@ void InvoiceScreenTools::pickHead(const QString &field)
 
 void InvoiceScreenTools::pickRow(const QString &field)
 {
+    if (is(field, u"IDstroje"_s)) {
+        showRecord();
+        return;
+    }
     core::data::DataModules &modules = ui::forms::dataModules(m_context);
     core::data::Dataset &rows = m_rows.dataset();
     const bool rate = is(field, u"DPH"_s);
@@ -137,6 +144,30 @@ void InvoiceScreenTools::pickRow(const QString &field)
         return;
     const QVariant chosen = list[field].value();
     core::data::runShowingErrors(&m_context.prompt, [&] { writeAndPost(rows, {{field, chosen}}); });
+}
+
+void InvoiceScreenTools::showRecord()
+{
+    static const QString maintenanceScreen = u"TfrmUdrzby"_s;
+    const auto &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    if (!core::login::RoleRights::load(m_context.connection, dm.loggedUserRole())
+             .right(u"mniUdrzba"_s)) {
+        m_context.prompt.warning(tr("Nemáte přiděleno právo : Údržba") + u"\n\r"_s
+                                 + tr("Požádejte správce programu o přidělení práva."));
+        return;
+    }
+    const core::data::Dataset &rows = m_rows.dataset();
+    // A row without its record (a new one) is made in the maintenance register.
+    if (!m_screens.contains(maintenanceScreen) || !rows.isActive() || rows.isEmpty()
+        || rows.state() == core::data::Dataset::State::Insert
+        || rows[u"IDstroje"_s].asString().isEmpty())
+        return;
+    const QString record = machines::history::recordCall(
+        rows[u"IDstroje"_s].asString(), rows[u"IDprof"_s].asString(), rows[u"ProfPC"_s].asString());
+    // The register comes forward on the record and this screen closes.
+    if (core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { m_screens.open(maintenanceScreen, record); }))
+        m_window.close();
 }
 
 QToolButton *InvoiceScreenTools::printButton(QWidget *parent)

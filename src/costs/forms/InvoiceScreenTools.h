@@ -5,6 +5,7 @@
 class QHBoxLayout;
 class QMenu;
 class QToolButton;
+class QWidget;
 
 namespace core {
 struct AppContext;
@@ -17,7 +18,7 @@ class DatasetGrid;
 namespace costs {
 
 // The invoice screen's pickers of the list's cells (the supplier, the
-// machine) and of the rows' (VAT rate, unit), its print menu with the user's
+// machine) and of the rows' (the record, VAT rate, unit), its print menu with the user's
 // layout of "FEXTN", and "Naplnění Dodavatele" where the installation keeps it.
 class InvoiceScreenTools : public QObject
 {
@@ -25,7 +26,8 @@ class InvoiceScreenTools : public QObject
 
 public:
     InvoiceScreenTools(core::AppContext &context, core::ScreenRegistry &screens,
-                       ui::forms::DatasetGrid &heads, ui::forms::DatasetGrid &rows, QObject &owner);
+                       ui::forms::DatasetGrid &heads, ui::forms::DatasetGrid &rows,
+                       QWidget &window);
 
     // The print button with its menu, for the list's bar.
     QToolButton *printButton(QWidget *parent);
@@ -40,10 +42,14 @@ public:
     void Naplnndodavatele1Click();
 
 private:
+    // The row's record in the maintenance register ("Údržba" right).
+    void showRecord();
+
     core::AppContext &m_context;
     core::ScreenRegistry &m_screens;
     ui::forms::DatasetGrid &m_heads;
     ui::forms::DatasetGrid &m_rows;
+    QWidget &m_window;
 };
 
 } // namespace costs
