@@ -103,6 +103,9 @@ TEST_P(InvoiceRowsRegisterTest, APeriodSummaryReplacesTheUsersFilterAndLeavesThe
     EXPECT_TRUE(january.contains(u"F1"_s) && january.contains(u"F2"_s)) << january.toStdString();
     EXPECT_FALSE(january.contains(u"F3"_s)) << "the user's filter is not kept";
     EXPECT_TRUE(january.contains(u"Údržba lisovny"_s)) << "the centre's name";
+    EXPECT_TRUE(january.contains(u"Celkem 111,00"_s) && january.contains(u"Celkem 222,00"_s))
+        << "each centre's sum";
+    EXPECT_TRUE(january.contains(u"Celkem 333,00"_s)) << "the period's total";
     EXPECT_FALSE(form->filter()->lit());
     EXPECT_FALSE(form->rows().isFiltered());
     EXPECT_EQ(form->rows().recordCount(), 3);

@@ -2,6 +2,8 @@
 
 #include "reporting/engine/ListLayout.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace core::data {
@@ -13,12 +15,20 @@ class ReportingServices;
 
 namespace costs {
 
+// The sums a printed list carries: the amount column's sum under each group
+// (fields outermost first, in the list's order) and under the whole list.
+struct ListTotals
+{
+    QString amount; // empty: no sums
+    QStringList groups = {};
+};
+
 // A list printed with its layout key (the user's stored layout, else the
 // built-in one made here on first use) and its "Filtr :" line from the
 // list's filter at print time.
 void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
                        const QString &key, const QString &caption,
                        const std::vector<reporting::ListColumn> &columns,
-                       QPageLayout::Orientation orientation);
+                       QPageLayout::Orientation orientation, const ListTotals &totals = {});
 
 } // namespace costs

@@ -45,6 +45,7 @@ struct SummaryLayout
     QString key;
     QString order;
     const char *title;
+    QStringList groups = {}; // each with its sum, outermost first
 };
 
 SummaryLayout layoutOf(TfrmEvidFEXTNR::Summary kind)
@@ -52,14 +53,20 @@ SummaryLayout layoutOf(TfrmEvidFEXTNR::Summary kind)
     using Summary = TfrmEvidFEXTNR::Summary;
     switch (kind) {
     case Summary::CentresAndAccounts:
-        return {u"rFEXTNR"_s, u"byNaklStred"_s,
-                QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Rozpis FEXTNR podle středisek a účtů")};
+        return {u"rFEXTNR"_s,
+                u"byNaklStred"_s,
+                QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Rozpis FEXTNR podle středisek a účtů"),
+                {u"NaklStred"_s, u"UcetOprav"_s}};
     case Summary::Suppliers:
-        return {u"rDodavatele"_s, u"byDodavatel"_s,
-                QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Náklady na Dodavatele")};
+        return {u"rDodavatele"_s,
+                u"byDodavatel"_s,
+                QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Náklady na Dodavatele"),
+                {u"Dodavatel"_s}};
     case Summary::Centres:
-        return {u"rNaklStred"_s, u"byNaklStred"_s,
-                QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Náklady na Střediska")};
+        return {u"rNaklStred"_s,
+                u"byNaklStred"_s,
+                QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", "Náklady na Střediska"),
+                {u"NaklStred"_s}};
     case Summary::Groups: break;
     }
     return {u"rSkupiny"_s, u"bySkupina"_s,
@@ -294,7 +301,7 @@ void TfrmEvidFEXTNR::summary(Summary kind)
         else
             filter()->drop();
         printFilteredList(*services, m_rows, layout.key, caption, summaryColumns(kind),
-                          QPageLayout::Portrait);
+                          QPageLayout::Portrait, {u"Castka"_s, layout.groups});
     });
 }
 
