@@ -1,10 +1,13 @@
 #include "costs/forms/FilteredListPrint.h"
 
+#include "core/app/AppContext.h"
 #include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/PrintPatterns.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +72,25 @@ void printFilteredList(reporting::ReportingServices &services, core::data::Datas
             report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
     }
     services.printList(list, key, caption, columns);
+}
+
+void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key)
+{
+    QAction *edit = menu.addAction(
+        QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Editace vlastní šablony"));
+    edit->setObjectName(u"Editacevlastnablony1"_s);
+    QObject::connect(edit, &QAction::triggered, &menu, [&context, key] {
+        if (reporting::ReportingServices *services = context.prints)
+            services->frmTisky().editTemplate(key);
+    });
+    QAction *reset = menu.addAction(
+        QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Nastavit zpět původní šablonu"));
+    reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
+    QObject::connect(reset, &QAction::triggered, &menu, [&context, key] {
+        if (reporting::ReportingServices *services = context.prints)
+            core::data::runShowingErrors(&context.prompt,
+                                         [&] { services->templates().resetTemplate(key); });
+    });
 }
 
 } // namespace costs

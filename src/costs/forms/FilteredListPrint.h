@@ -6,6 +6,11 @@
 
 #include <vector>
 
+class QMenu;
+
+namespace core {
+struct AppContext;
+}
 namespace core::data {
 class Dataset;
 }
@@ -30,5 +35,9 @@ void printFilteredList(reporting::ReportingServices &services, core::data::Datas
                        const QString &key, const QString &caption,
                        const std::vector<reporting::ListColumn> &columns,
                        QPageLayout::Orientation orientation, const ListTotals &totals = {});
+
+// "Editace vlastní šablony" and "Nastavit zpět původní šablonu" of the
+// layout key, added to a print menu.
+void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key);
 
 } // namespace costs

@@ -180,19 +180,7 @@ QToolButton *InvoiceScreenTools::printButton(QWidget *parent)
     QAction *printing = menu->addAction(tr("Faktury na externí náklady"));
     printing->setObjectName(u"Fakturynaextern1"_s);
     connect(printing, &QAction::triggered, this, &InvoiceScreenTools::print);
-    QAction *edit = menu->addAction(tr("Editace vlastní šablony"));
-    edit->setObjectName(u"Editacevlastnablony1"_s);
-    connect(edit, &QAction::triggered, this, [this] {
-        if (reporting::ReportingServices *services = m_context.prints)
-            services->frmTisky().editTemplate(reportKey);
-    });
-    QAction *reset = menu->addAction(tr("Nastavit zpět původní šablonu"));
-    reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
-    connect(reset, &QAction::triggered, this, [this] {
-        if (reporting::ReportingServices *services = m_context.prints)
-            core::data::runShowingErrors(&m_context.prompt,
-                                         [&] { services->templates().resetTemplate(reportKey); });
-    });
+    addLayoutItems(*menu, m_context, reportKey);
     button->setMenu(menu);
     button->setEnabled(m_context.prints);
     return button;

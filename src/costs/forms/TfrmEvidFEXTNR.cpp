@@ -167,19 +167,7 @@ void TfrmEvidFEXTNR::buildButtons()
     QAction *listItem = listing->addAction(tr("Opis FEXTNR"));
     listItem->setObjectName(u"isk2"_s);
     connect(listItem, &QAction::triggered, this, &TfrmEvidFEXTNR::isk2Click);
-    QAction *edit = listing->addAction(tr("Editace vlastní šablony"));
-    edit->setObjectName(u"Editacevlastnablony1"_s);
-    connect(edit, &QAction::triggered, this, [this] {
-        if (reporting::ReportingServices *services = context().prints)
-            services->frmTisky().editTemplate(u"FEXTNR"_s);
-    });
-    QAction *reset = listing->addAction(tr("Nastavit zpět původní šablonu"));
-    reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
-    connect(reset, &QAction::triggered, this, [this] {
-        if (reporting::ReportingServices *services = context().prints)
-            core::data::runShowingErrors(&context().prompt,
-                                         [&] { services->templates().resetTemplate(u"FEXTNR"_s); });
-    });
+    addLayoutItems(*listing, context(), u"FEXTNR"_s);
     const std::pair<const char *, Summary> summaries[] = {
         {"isk1", Summary::CentresAndAccounts},
         {"NkladyzaDodavatele1", Summary::Suppliers},
