@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMsklad.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "maintenance/entry/forms/InvoiceLinesPage.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
@@ -135,6 +136,34 @@ TEST_P(EntryInvoiceLinesTest, ALineLeftInEditIsDroppedWithTheTab)
     EXPECT_FALSE(lines().isActive());
     EXPECT_EQ(rowsOf(u"FEXTNR"_s, 5), 0);
     EXPECT_EQ(left(u"F1"_s), Money::fromWhole(300));
+}
+
+TEST_P(EntryInvoiceLinesTest, TheUnitAndTheRateArePickedAndPosted)
+{
+    insertRow(u"CisMJ"_s, {{u"MJ"_s, u"hod"_s}});
+    insertRow(u"CisMJ"_s, {{u"MJ"_s, u"ks"_s}});
+    insertRow(u"CisDPH"_s, {{u"DPH"_s, 21.0}});
+    pick(u"F1"_s);
+    lines().post();
+    const struct
+    {
+        const char *field;
+        QVariant chosen;
+    } cases[] = {{"MJ", u"ks"_s}, {"DPH", 21.0}};
+    for (const auto &c : cases) {
+        const QString field = QString::fromLatin1(c.field);
+        SCOPED_TRACE(c.field);
+        whenModalShows([&](QWidget &modal) {
+            core::data::TableDataset &list = field == u"MJ"_s
+                ? module<core::modules::TDMsklad>().nxCisMJ
+                : module<core::modules::TDMdiag>().nxCisDPH;
+            ASSERT_TRUE(list.locate(field, {c.chosen}));
+            QMetaObject::invokeMethod(&modal, "accept");
+        });
+        Q_EMIT grid()->editButtonClicked(grid()->columnOf(field));
+        EXPECT_FALSE(lines().isEditing()) << "the pick is posted";
+        EXPECT_EQ(db().scalar(u"SELECT %1 FROM FEXTNR WHERE ProfPC = 5"_s.arg(field)), c.chosen);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryInvoiceLinesTest);
