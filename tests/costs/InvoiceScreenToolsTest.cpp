@@ -4,6 +4,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMobj.h"
 #include "costs/forms/InvoiceScreenTools.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "machines/forms/TfrmVyberNastroj.h"
@@ -135,6 +136,50 @@ TEST_P(InvoiceScreenToolsTest, ARowsRecordOpensInTheMaintenanceRegisterInPlaceOf
     ASSERT_TRUE(records);
     EXPECT_EQ(module<core::modules::TDM>().fftUdrzbyAll[u"ProfPC"_s].asInt(), 2);
     records->close();
+}
+
+// The order picker offers only the orders of the series the user has a
+// rights row in; the chosen one goes into the invoice and into its row.
+TEST_P(InvoiceScreenToolsTest, TheOrderIsPickedAmongTheUsersSeries)
+{
+    const int mine = addOrderSeries(u"Údržba"_s);
+    insertRow(u"RadyObj"_s, {{u"Nazev"_s, u"Cizí"_s}, {u"JeNeaktivni"_s, false}});
+    const int foreign = db().scalar(u"SELECT MAX(ID) FROM RadyObj"_s).toInt();
+    addOrder(11, {{u"IDradyObj"_s, mine}});
+    addOrder(12, {{u"IDradyObj"_s, foreign}});
+    addOrder(13, {{u"IDradyObj"_s, mine}});
+    insertRow(u"FEXTNR"_s,
+              {{u"ICF"_s, u"F1"_s},
+               {u"Por"_s, 1},
+               {u"IDstroje"_s, u"S1"_s},
+               {u"IDprof"_s, kind},
+               {u"ProfPC"_s, 1},
+               {u"Castka"_s, money(100)}});
+    const auto choose = [this](qint64 order, QList<qint64> *offered) {
+        whenModalShows([this, order, offered](QWidget &modal) {
+            core::data::TableDataset &orders = module<core::modules::TDMobj>().fftObjH;
+            if (offered)
+                for (orders.first(); !orders.eof(); orders.next())
+                    offered->append(orders[u"CisObj"_s].asLargeInt());
+            ASSERT_TRUE(orders.locate(u"CisObj"_s, {order}));
+            QMetaObject::invokeMethod(&modal, "accept");
+        });
+    };
+    QList<qint64> offered;
+    onInvoices([&](TfrmExtNakl &form) {
+        ASSERT_EQ(form.masterGrid()->dataset()[u"ICF"_s].asString(), u"F1"_s);
+        choose(11, &offered);
+        form.tools()->pickHead(u"CisObj"_s);
+        choose(13, nullptr);
+        form.tools()->pickRow(u"CisObj"_s);
+    });
+    EXPECT_EQ(offered, (QList<qint64>{11, 13})) << "not the foreign series' order";
+    EXPECT_EQ(invoiceField(u"F1"_s, u"CisObj"_s).toLongLong(), 11);
+    EXPECT_EQ(invoiceField(u"F1"_s, u"PCisObj"_s).toString(), u"P11"_s);
+    EXPECT_EQ(db().scalar(u"SELECT CisObj FROM FEXTNR WHERE ICF = 'F1'"_s).toLongLong(), 13);
+    EXPECT_FALSE(
+        module<core::modules::TDMobj>().fftObjH.filterText().contains(u"IDradyObj=%1"_s.arg(mine)))
+        << "the order list keeps its own filter";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(InvoiceScreenToolsTest);

@@ -1,6 +1,7 @@
 #include "costs/forms/InvoiceScreenTools.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
@@ -11,11 +12,13 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMsklad.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "costs/forms/FilteredListPrint.h"
+#include "costs/invoices/OrderBreakdown.h"
 #include "costs/invoices/SupplierFill.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "machines/history/RecordCall.h"
@@ -25,6 +28,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -66,14 +70,17 @@ InvoiceScreenTools::InvoiceScreenTools(core::AppContext &context, core::ScreenRe
     , m_heads(heads)
     , m_rows(rows)
     , m_window(window)
+    , m_user(invoices::BreakdownUser::read(
+          context.connection,
+          ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()))
 {
     const auto offer = [](ui::forms::DatasetGrid &grid, const QStringList &fields) {
         for (const QString &field : fields)
             if (const int index = grid.columns().indexOfField(field); index >= 0)
                 grid.columns()[index].ellipsisButton = true;
     };
-    offer(heads, {u"Dodavatel"_s, u"EvidCislo"_s});
-    offer(rows, {u"IDstroje"_s, u"DPH"_s, u"MJ"_s});
+    offer(heads, {u"Dodavatel"_s, u"CisObj"_s, u"PCisObj"_s, u"EvidCislo"_s});
+    offer(rows, {u"IDstroje"_s, u"CisObj"_s, u"DPH"_s, u"MJ"_s});
     connect(&heads, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
         if (const ui::grid::GridColumn *column = m_heads.columnAt(position))
             pickHead(column->fieldName);
@@ -90,6 +97,25 @@ void InvoiceScreenTools::pickHead(const QString &field)
     core::data::Dataset &heads = m_heads.dataset();
     if (!hasRow(heads))
         return;
+    if (is(field, u"CisObj"_s) || is(field, u"PCisObj"_s)) {
+        const QString icf = heads[u"ICF"_s].asString();
+        if (heads.state() == core::data::Dataset::State::Insert || icf.isEmpty())
+            return;
+        bool posted = false;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            if (heads.isEditing())
+                heads.post();
+            posted = true;
+        });
+        const qint64 order = posted ? pickOrder() : 0;
+        if (order <= 0)
+            return;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            orders().takeForHeader(icf, order);
+            rereadOn(icf);
+        });
+        return;
+    }
     if (is(field, u"Dodavatel"_s)) {
         // The partner register on the invoice's supplier, or on its first partner.
         if (!m_screens.contains(u"TfrmPartneri"_s)
@@ -124,6 +150,21 @@ void InvoiceScreenTools::pickRow(const QString &field)
 {
     if (is(field, u"IDstroje"_s)) {
         showRecord();
+        return;
+    }
+    if (is(field, u"CisObj"_s)) {
+        core::data::Dataset &lines = m_rows.dataset();
+        if (!hasRow(lines) || lines.state() == core::data::Dataset::State::Insert)
+            return;
+        const QString icf = lines[u"ICF"_s].asString();
+        const int por = lines[u"Por"_s].asInt();
+        const qint64 order = pickOrder();
+        if (order <= 0)
+            return;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            orders().takeForRow(icf, por, order);
+            rereadOn(icf);
+        });
         return;
     }
     core::data::DataModules &modules = ui::forms::dataModules(m_context);
@@ -168,6 +209,53 @@ void InvoiceScreenTools::showRecord()
     if (core::data::runShowingErrors(&m_context.prompt,
                                      [&] { m_screens.open(maintenanceScreen, record); }))
         m_window.close();
+}
+
+invoices::OrderBreakdown InvoiceScreenTools::orders()
+{
+    return invoices::OrderBreakdown(m_context.connection, m_context.prompt, m_user,
+                                    m_context.clock.now());
+}
+
+qint64 InvoiceScreenTools::pickOrder()
+{
+    static const QString pickerScreen = u"TfrmObjednavkyVyber"_s;
+    if (!m_screens.contains(pickerScreen))
+        return 0;
+    QString filter;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] { filter = orders().orderFilter(); })
+        || filter.isEmpty())
+        return 0;
+    core::data::TableDataset &list =
+        ui::forms::dataModules(m_context).get<core::modules::TDMobj>().fftObjH;
+    const QString before = list.filterText();
+    const bool wasFiltered = list.isFiltered();
+    // The order list gets its own filter back whatever the pick did.
+    const auto restore = qScopeGuard([&] {
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            list.setFiltered(false);
+            list.setFilterText(before);
+            list.setFiltered(wasFiltered);
+        });
+    });
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            list.isActive() ? list.refresh() : list.open();
+            list.setFiltered(false);
+            list.setFilterText(filter);
+            list.setFiltered(true);
+        }))
+        return 0;
+    if (!m_screens.open(pickerScreen) || !list.isActive() || list.isEmpty())
+        return 0;
+    return list[u"CisObj"_s].asLargeInt();
+}
+
+void InvoiceScreenTools::rereadOn(const QString &icf)
+{
+    core::data::Dataset &heads = m_heads.dataset();
+    heads.refresh();
+    heads.locate(u"ICF"_s, {icf});
+    m_rows.dataset().refresh();
 }
 
 QToolButton *InvoiceScreenTools::printButton(QWidget *parent)

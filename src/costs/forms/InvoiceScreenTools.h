@@ -1,5 +1,7 @@
 #pragma once
 
+#include "costs/invoices/InvoiceData.h"
+
 #include <QObject>
 
 class QHBoxLayout;
@@ -11,6 +13,9 @@ namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
+namespace costs::invoices {
+class OrderBreakdown;
+}
 namespace ui::forms {
 class DatasetGrid;
 }
@@ -44,12 +49,19 @@ public:
 private:
     // The row's record in the maintenance register ("Údržba" right).
     void showRecord();
+    // The order screen picking among the orders of the user's series; none
+    // chosen: 0.
+    qint64 pickOrder();
+    invoices::OrderBreakdown orders();
+    // Reads the invoices and rows again, standing on the invoice.
+    void rereadOn(const QString &icf);
 
     core::AppContext &m_context;
     core::ScreenRegistry &m_screens;
     ui::forms::DatasetGrid &m_heads;
     ui::forms::DatasetGrid &m_rows;
     QWidget &m_window;
+    invoices::BreakdownUser m_user;
 };
 
 } // namespace costs
