@@ -7,9 +7,11 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "maintenance/entry/forms/DocumentTools.h"
+#include "maintenance/entry/forms/MaterialCodeOverlay.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/forms/TickedRows.h"
 #include "maintenance/entry/material/EntryMaterial.h"
+#include "shell/ProgressPanel.h"
 #include "stock/forms/StorePickerDialog.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
@@ -17,6 +19,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -256,6 +261,34 @@ TEST_P(EntryMaterialTest, TheTakeOverAppendsTheStoresStock)
         0, [](QWidget &modal) { dynamic_cast<maintenance::entry::TickedRows &>(modal).accept(); });
     takeOver(u"vbr1"_s);
     EXPECT_EQ(material(), (QMap<QString, double>{{u"C300"_s, 2.0}}));
+}
+
+// A store's stock is taken over under the main window's progress panel,
+// whole percent with halves to the even number; the panel goes afterwards.
+TEST_P(EntryMaterialTest, TheTakeOverShowsItsProgress)
+{
+    userSettings({{u"OsSklad"_s, false}, {u"SkladKamPrevod"_s, QString()}});
+    for (int i = 1; i <= 8; ++i) {
+        const QString code = u"P%1"_s.arg(i);
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, code}, {u"CisSklad"_s, u"S1"_s}, {u"Mnozstvi"_s, 1.0}});
+    }
+    shell::ProgressPanel &panel = window->shell().progress;
+    QList<int> positions;
+    bool shownDuring = false;
+    const auto watch = QObject::connect(&panel, &shell::ProgressPanel::changed, [&] {
+        shownDuring = shownDuring || panel.isShown();
+        if (panel.isShown() && (positions.isEmpty() || positions.back() != panel.position()))
+            positions.append(panel.position());
+    });
+    pickStore(0, [](QWidget &view) { QMetaObject::invokeMethod(&view, "accept"); });
+    takeOver(u"ve1"_s);
+    QObject::disconnect(watch);
+    EXPECT_TRUE(shownDuring);
+    EXPECT_EQ(positions, (QList<int>{0, 12, 25, 38, 50, 62, 75, 88, 100}));
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_EQ(material().size(), 8);
 }
 
 // A user bound to his own store may not take over another one.
@@ -654,6 +687,62 @@ TEST_P(EntryMaterialTest, TheBranchStoresInstallationTakesItsOnlyBranchStore)
 }
 
 // The "..." of the VAT rate and of the worker write the choice into the line.
+// A user who moves stock to a store of his types the code into the editor
+// laid over its cell; the line's rules take the price.
+TEST_P(EntryMaterialTest, TheCodeIsTypedIntoTheEditorOverItsCell)
+{
+    userSettings({{u"SkladKamPrevod"_s, u"S2"_s}});
+    reopen();
+    auto *grid = form->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s);
+    auto *overlay = form->findChild<maintenance::entry::MaterialCodeOverlay *>();
+    ASSERT_TRUE(grid && overlay);
+    EXPECT_FALSE(grid->columns()[grid->columns().indexOfField(u"KodMat"_s)].ellipsisButton)
+        << "the overlay's buttons replace the cell's";
+    core::data::TableDataset &lines = module<core::modules::TDM2>().fftUdrzbyMat;
+    lines.isActive() ? lines.refresh() : lines.open();
+    lines.append();
+    grid->setCurrentIndex(grid->model()->index(0, grid->columnOf(u"KodMat"_s)));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, u"B"_s);
+    QCoreApplication::sendEvent(grid, &key);
+    EXPECT_FALSE(overlay->isHidden());
+    EXPECT_EQ(overlay->editor()->text(), u"B"_s) << "the typed character starts the editor";
+    overlay->editor()->setText(u"B200"_s);
+    overlay->editor()->setModified(true);
+    Q_EMIT overlay->editor()->editingFinished();
+    ASSERT_TRUE(lines.isEditing());
+    EXPECT_EQ(lines[u"KodMat"_s].asString(), u"B200"_s);
+    EXPECT_EQ(lines[u"CenaMJ"_s].asMoney(), core::services::Money::fromWhole(7));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &tab);
+    EXPECT_TRUE(overlay->isHidden());
+
+    // A new line is typed straight into the overlay.
+    lines.post();
+    lines.append();
+    EXPECT_FALSE(overlay->isHidden());
+    EXPECT_TRUE(overlay->editor()->text().isEmpty());
+    lines.cancel();
+}
+
+TEST_P(EntryMaterialTest, TheReaderStartsWithTheTabWhereTheInstallationKeepsIt)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept);
+        if (kept)
+            registry->setValue(u"Maintenance/EntryReaderOnShowInstallation"_s, u"X1"_s);
+        form->pages()->setCurrentIndex(0);
+        form->readerField()->setPlainText(u"zbytek"_s);
+        form->pages()->setCurrentWidget(form->findChild<QWidget *>(u"TabSheet3"_s));
+        EXPECT_EQ(form->readerField()->toPlainText().isEmpty(), kept)
+            << "the reader starts with an empty field";
+    }
+    registry->remove(u"Maintenance/EntryReaderOnShowInstallation"_s);
+    settings = before;
+}
+
 TEST_P(EntryMaterialTest, TheLinesPickersWriteTheChoice)
 {
     for (const double rate : {15.0, 21.0})

@@ -1,9 +1,11 @@
 #include "costs/forms/CostScreens.h"
 
 #include "core/app/ScreenRegistry.h"
+#include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"
 #include "costs/forms/TfrmImportFaktExt.h"
 #include "costs/invoices/InvoicePickerRequest.h"
+#include "costs/rows/InvoiceRowsRegister.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +36,13 @@ void registerCostScreens(core::ScreenRegistry &screens, core::AppContext &contex
                      if (!request.icf.isEmpty())
                          form->standOn(request.icf);
                      return form;
+                 },
+                 {}});
+    screens.add({rows::InvoiceRowsRegister::formName,
+                 core::ScreenKind::EntityRegister,
+                 rows::InvoiceRowsRegister::menuItem,
+                 [&context, &screens](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmEvidFEXTNR(context, screens, call.owner);
                  },
                  {}});
 }

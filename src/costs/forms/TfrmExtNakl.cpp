@@ -15,6 +15,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/services/forms/WaitCursor.h"
 #include "core/services/xlsx/XlsxLimits.h"
+#include "costs/forms/InvoiceScreenTools.h"
 #include "costs/invoices/BreakdownStorno.h"
 #include "costs/invoices/CompleteBreakdown.h"
 #include "costs/invoices/ControlRecalculation.h"
@@ -189,8 +190,13 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
             if (role != Qt::BackgroundRole)
                 return {};
             using core::services::Money;
-            switch (invoices::shadeOf(Money::fromSqlValue(heads.valueAt(row, amount)),
-                                      Money::fromSqlValue(heads.valueAt(row, rest)),
+            // The cursor holds amounts as Money, not as stored numbers.
+            const auto money = [&heads, row](int field) {
+                const QVariant v = heads.valueAt(row, field);
+                return v.metaType() == QMetaType::fromType<Money>() ? v.value<Money>()
+                                                                    : Money::fromSqlValue(v);
+            };
+            switch (invoices::shadeOf(money(amount), money(rest),
                                       heads.valueAt(row, mark).toString())) {
             case invoices::InvoiceShade::Remaining: return remaining;
             case invoices::InvoiceShade::Done: return done;
@@ -205,6 +211,9 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
     menu->setObjectName(u"PopupMenu1"_s);
     menu->addAction(tr("Import s rozúčtováním na stroje"), this,
                     &TfrmExtNakl::Importsroztovnmnastroje1Click);
+    buildRows();
+    m_tools = new InvoiceScreenTools(context, screens, *masterGrid(), *m_rowGrid, *this);
+    m_tools->addSupplierFill(*menu);
     connect(masterGrid(), &QWidget::customContextMenuRequested, menu,
             [this, menu](const QPoint &at) { menu->popup(masterGrid()->mapToGlobal(at)); });
 
@@ -213,7 +222,6 @@ TfrmExtNakl::TfrmExtNakl(core::AppContext &context, core::ScreenRegistry &screen
         auto *title = new QLabel(tr("  Hlavička faktury"), list);
         static_cast<QVBoxLayout *>(layout)->insertWidget(0, title);
     }
-    buildRows();
     buildButtons();
     m_documents = new ui::forms::DocumentsTab(context, m_opener,
                                               {.documents = m_diag.nxDokumentyFEX,
@@ -292,6 +300,7 @@ void TfrmExtNakl::buildButtons()
     m_export->setObjectName(u"btnExport"_s);
     connect(m_export, &QPushButton::clicked, this, &TfrmExtNakl::exportClick);
     row->addWidget(m_export);
+    row->addWidget(m_tools->printButton(listBar()));
     auto *close = new QPushButton(tr("&Zavřít"), listBar());
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &TfrmExtNakl::reject);

@@ -19,6 +19,8 @@ class DocumentsTab;
 
 namespace costs {
 
+class InvoiceScreenTools;
+
 // "Faktury na externí náklady": the invoices of outside firms (DMdiag.nxFEXTNH)
 // with their breakdown rows (nxFEXTNR) and documents, declared on the register
 // piece and always shown modally. The breakdown, import and storno commands
@@ -40,6 +42,7 @@ public:
     QPushButton *importButton() const { return m_import; }
     QPushButton *exportButton() const { return m_export; }
     ui::forms::DocumentsTab *documents() const { return m_documents; }
+    InvoiceScreenTools *tools() const { return m_tools; }
 
     // Stands on the invoice; stays put when the list does not hold it.
     void standOn(const QString &icf);
@@ -77,6 +80,7 @@ private:
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DatasetGrid *m_rowGrid = nullptr;
     ui::forms::DocumentsTab *m_documents = nullptr;
+    InvoiceScreenTools *m_tools = nullptr;
     QPushButton *m_recalculate = nullptr;
     QToolButton *m_generate = nullptr;
     QPushButton *m_complete = nullptr;

@@ -24,7 +24,11 @@ OrderBreakdown::OrderBreakdown(core::db::Connection &connection, core::Prompt &p
 QString OrderBreakdown::orderFilter() const
 {
     QStringList terms;
-    QSqlQuery series = m_connection.exec(u"SELECT ID FROM RadyObj ORDER BY ID"_s);
+    // Only the series the user has a rights row in.
+    QSqlQuery series =
+        m_connection.exec(u"SELECT R.ID FROM RadyObj R WHERE EXISTS (SELECT 1 FROM UisRadyObj U "
+                          u"WHERE U.IDradyObj = R.ID AND U.Uzivatel = ?) ORDER BY R.ID"_s,
+                          {m_user.code});
     while (series.next())
         terms.append(u"IDradyObj="_s + QString::number(series.value(0).toLongLong()));
     if (terms.isEmpty()) {

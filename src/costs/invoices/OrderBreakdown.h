@@ -15,8 +15,9 @@ public:
     OrderBreakdown(core::db::Connection &connection, core::Prompt &prompt,
                    const BreakdownUser &user, QDateTime now);
 
-    // The picker's filter over ObjH: the order series, only approved orders
-    // with Param.PouzeSchvObjFEXT; empty (after its message) without series.
+    // The picker's filter over ObjH: the series the user has a rights row
+    // in (UisRadyObj), only approved orders with Param.PouzeSchvObjFEXT;
+    // empty (after its message) without series.
     QString orderFilter() const;
 
     // The header takes the order; an order raised for a failure report

@@ -139,8 +139,7 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
                      core::data::TableDataset &centres = dm(context).fftNaklStrediska;
                      codetrees::CodeTree(centres, codetrees::TreeTable::costCentres())
                          .ensureRoot(rootName());
-                     return new TfrmNS(centres, context.prompt, treeServices(shell, context),
-                                       call.owner);
+                     return new TfrmNS(context, centres, treeServices(shell, context), call.owner);
                  },
                  {}});
     screens.add(ui::forms::codeListScreen(

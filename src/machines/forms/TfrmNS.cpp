@@ -1,5 +1,10 @@
 #include "machines/forms/TfrmNS.h"
 
+#include "core/app/AppContext.h"
+#include "machines/forms/CostCentreRollUpTab.h"
+
+#include <QTabWidget>
+
 using namespace Qt::StringLiterals;
 
 namespace machines {
@@ -16,13 +21,15 @@ const TfrmCodeTree::Texts texts{
 
 } // namespace
 
-TfrmNS::TfrmNS(core::data::TableDataset &centres, core::Prompt &prompt, Services services,
+TfrmNS::TfrmNS(core::AppContext &context, core::data::TableDataset &centres, Services services,
                QWidget *parent)
-    : TfrmCodeTree(centres, codetrees::TreeTable::costCentres(), texts, prompt, std::move(services),
-                   parent)
+    : TfrmCodeTree(centres, codetrees::TreeTable::costCentres(), texts, context.prompt,
+                   std::move(services), parent)
 {
     setObjectName(u"frmNS"_s);
     setMinimumSize(858, 532);
+    m_rollUps = new CostCentreRollUpTab(context, centres, this);
+    tabs()->addTab(m_rollUps, tr("Náklady přepočtené za období"));
 }
 
 } // namespace machines

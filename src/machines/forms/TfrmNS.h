@@ -2,18 +2,30 @@
 
 #include "machines/forms/TfrmCodeTree.h"
 
+namespace core {
+struct AppContext;
+}
+
 namespace machines {
+
+class CostCentreRollUpTab;
 
 // "Nákladová střediska": the tree of cost centres (TDM.fftNaklStrediska)
 // machines, records, stock rows, invoice rows and order accounts point to,
-// with the machines of a centre or of its whole subtree.
+// with the machines of a centre or of its whole subtree and the centres'
+// roll-ups of maintenance costs and times.
 class TfrmNS : public TfrmCodeTree
 {
     Q_OBJECT
 
 public:
-    TfrmNS(core::data::TableDataset &centres, core::Prompt &prompt, Services services,
+    TfrmNS(core::AppContext &context, core::data::TableDataset &centres, Services services,
            QWidget *parent = nullptr);
+
+    CostCentreRollUpTab *rollUps() const { return m_rollUps; }
+
+private:
+    CostCentreRollUpTab *m_rollUps = nullptr;
 };
 
 } // namespace machines

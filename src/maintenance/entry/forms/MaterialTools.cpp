@@ -9,9 +9,12 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/services/forms/WaitCursor.h"
+#include "maintenance/entry/forms/MaterialCodeOverlay.h"
 #include "maintenance/entry/forms/MaterialPickers.h"
+#include "maintenance/entry/material/EntryMaterial.h"
 #include "maintenance/entry/forms/RequisitionTools.h"
 #include "maintenance/entry/forms/TickedRows.h"
+#include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
@@ -28,18 +31,20 @@ using namespace Qt::StringLiterals;
 namespace maintenance::entry {
 
 MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &screens,
-                             ui::forms::DatasetGrid *grid, QBoxLayout &line, QBoxLayout &column,
-                             QWidget *page)
+                             shell::ProgressPanel &progress, ui::forms::DatasetGrid *grid,
+                             QBoxLayout &line, QBoxLayout &column, QWidget *page)
     : QObject(page)
     , m_context(context)
     , m_screens(screens)
+    , m_progress(progress)
     , m_takeOver(ui::forms::dataModules(context), context.prompt,
                  ui::forms::dataModules(context).context().listing)
     , m_page(page)
 {
     auto &modules = ui::forms::dataModules(context);
+    MaterialPickers *pickers = nullptr;
     if (grid) {
-        auto *pickers = new MaterialPickers(context, screens, *grid);
+        pickers = new MaterialPickers(context, screens, *grid);
         auto *own = new QPushButton(u"S"_s, page);
         own->setObjectName(u"btnOsobniSklad"_s);
         own->setMaximumWidth(own->fontMetrics().horizontalAdvance(u"SSS"_s) + 16);
@@ -69,6 +74,12 @@ MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &sc
                                .toBool();
     });
     takeOverButton->setVisible(!requisitionsOnly);
+    bool overlay = false;
+    core::data::runShowingErrors(
+        &context.prompt, [&] { overlay = EntryMaterial(modules, context.prompt).overlayMode(); });
+    if (pickers && overlay && !requisitionsOnly)
+        new MaterialCodeOverlay(*grid, *pickers, context.prompt);
+    m_gridTakesKeys = overlay || requisitionsOnly;
     line.insertWidget(line.count() - 1, takeOverButton);
 
     auto *reader = new QPushButton(
@@ -96,6 +107,20 @@ void MaterialTools::takeOver(bool ticked)
         core::data::runShowingErrors(&m_context.prompt, [this] { m_takeOver.unfilter(); });
     });
     const bool locations = m_takeOver.byLocation();
+    // A store's stock shows its progress; the panel goes on every way out.
+    const EntryStockTakeOver::Progress progress = locations
+        ? EntryStockTakeOver::Progress()
+        : EntryStockTakeOver::Progress([this](int percent) { m_progress.setPosition(percent); });
+    const auto hidePanel = qScopeGuard([this, locations] {
+        if (!locations)
+            m_progress.ProgressPanelHide();
+    });
+    const auto showPanel = [this, locations] {
+        if (locations)
+            return;
+        m_progress.setPosition(0);
+        m_progress.ProgressPanelShow();
+    };
     core::data::TableDataset *levels = nullptr;
     if (!core::data::runShowingErrors(&m_context.prompt,
                                       [&] { levels = &m_takeOver.stockOf(store); }))
@@ -108,7 +133,8 @@ void MaterialTools::takeOver(bool ticked)
         core::data::runShowingErrors(&m_context.prompt, [&] {
             m_takeOver.stockOf(store);
             core::services::WaitCursor wait;
-            m_takeOver.takeOver();
+            showPanel();
+            m_takeOver.takeOver(nullptr, nullptr, progress);
         });
         return;
     }
@@ -134,7 +160,8 @@ void MaterialTools::takeOver(bool ticked)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         core::services::WaitCursor wait;
-        m_takeOver.takeOver(&codes, &places);
+        showPanel();
+        m_takeOver.takeOver(&codes, &places, progress);
     });
 }
 

@@ -16,6 +16,9 @@ class ScreenRegistry;
 namespace ui::forms {
 class DatasetGrid;
 }
+namespace shell {
+class ProgressPanel;
+}
 
 namespace maintenance::entry {
 
@@ -29,10 +32,15 @@ class MaterialTools : public QObject
 
 public:
     // The buttons go before the line's last item (its stretch); the
-    // requisition box below it in the column.
+    // requisition box below it in the column. A take-over from a store's
+    // stock shows its progress in the main window's panel.
     MaterialTools(core::AppContext &context, core::ScreenRegistry &screens,
-                  ui::forms::DatasetGrid *grid, QBoxLayout &line, QBoxLayout &column,
-                  QWidget *page);
+                  shell::ProgressPanel &progress, ui::forms::DatasetGrid *grid, QBoxLayout &line,
+                  QBoxLayout &column, QWidget *page);
+
+    // The grid takes the keys when the tab shows: the code's overlay editor
+    // or material only through requisitions.
+    bool gridTakesKeys() const { return m_gridTakesKeys; }
 
     // "vše" (every stock row of the store) or "výběr" (the rows ticked).
     void takeOver(bool ticked);
@@ -42,8 +50,10 @@ public:
 private:
     core::AppContext &m_context;
     core::ScreenRegistry &m_screens;
+    shell::ProgressPanel &m_progress;
     EntryStockTakeOver m_takeOver;
     QWidget *m_page;
+    bool m_gridTakesKeys = false;
 };
 
 } // namespace maintenance::entry

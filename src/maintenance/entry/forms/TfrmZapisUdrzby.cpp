@@ -1,5 +1,7 @@
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/forms/DocumentTools.h"
+#include "maintenance/entry/forms/InvoiceLinesPage.h"
+#include "maintenance/entry/material/EntryMaterial.h"
 #include "maintenance/entry/forms/MaterialTools.h"
 #include "maintenance/entry/forms/RequisitionTools.h"
 
@@ -340,6 +342,8 @@ TfrmZapisUdrzby::TfrmZapisUdrzby(core::AppContext &context, shell::Shell &shell,
     m_allWorkersTab = m_pages->addTab(buildAllWorkersPage(), tr("Pracovníci"));
     m_pages->addTab(buildListPage(u"TabSheet3"_s, tr("Materiál"), false), tr("Materiál"));
     m_pages->addTab(buildDocumentsPage(), tr("Dokumenty"));
+    m_invoiceLines = new InvoiceLinesPage(context, shell.screens, this);
+    m_pages->addTab(m_invoiceLines, tr("Externí faktury"));
     m_tasksTab = m_pages->addTab(buildListPage(u"TabSheet11"_s, tr("Úkony"), true), tr("Úkony"));
     m_ewoPage = new EwoPage(context, m_saneScanner, [this] { return VyberOdpovednehoEWO(); });
     m_pages->setTabVisible(m_pages->addTab(m_ewoPage, tr("EWO")), false);
@@ -1603,6 +1607,12 @@ void TfrmZapisUdrzby::tabChanged(int index)
         m_ewoPage->shown();
     if (m_pages->widget(index) == m_pmCardPage)
         m_pmCardPage->shown();
+    if (left != index && m_pages->widget(index) == findChild<QWidget *>(u"TabSheet3"_s))
+        TabSheet3Show();
+    if (m_pages->widget(left) == m_invoiceLines && left != index)
+        m_invoiceLines->TabSheet7Hide();
+    if (m_pages->widget(index) == m_invoiceLines)
+        m_invoiceLines->TabSheet7Show();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (index == m_allWorkersTab) {
             if (underProfession.isActive() && underProfession.isEditing())
@@ -1746,7 +1756,7 @@ void TfrmZapisUdrzby::buildReaderTools(QBoxLayout *column, QWidget *page, QWidge
     line->addWidget(m_readerField);
     line->addStretch(1);
     column->addLayout(line);
-    new MaterialTools(m_context, m_shell.screens,
+    new MaterialTools(m_context, m_shell.screens, m_shell.progress,
                       qobject_cast<ui::forms::DatasetGrid *>(materialGrid), *line, *column, page);
     // Kept for one installation (the workstation setting names it).
     if (core::modules::tdm2::installationRule(modulesOf(m_context).get<core::modules::TDM>(),
@@ -1772,6 +1782,25 @@ void TfrmZapisUdrzby::btnScannerClick()
     m_readerField->clear();
     m_readerField->setFocus();
     if (m_readerSettings.switchesKeyboard)
+        m_shell.keyboard.PrepniKlavesniciEN();
+}
+
+void TfrmZapisUdrzby::TabSheet3Show()
+{
+    const auto *tools = findChild<MaterialTools *>();
+    if (tools && tools->gridTakesKeys()) {
+        if (auto *grid = findChild<ui::forms::DatasetGrid *>(u"SMDBGrid4"_s))
+            grid->setFocus();
+        return;
+    }
+    bool reader = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        reader = EntryMaterial(modulesOf(m_context), m_context.prompt).startsReader();
+    });
+    if (!reader)
+        return;
+    btnScannerClick();
+    if (!m_readerSettings.switchesKeyboard)
         m_shell.keyboard.PrepniKlavesniciEN();
 }
 

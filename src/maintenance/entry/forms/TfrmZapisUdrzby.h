@@ -57,6 +57,7 @@ class KindTaskPicture;
 namespace maintenance::entry {
 
 class EwoPage;
+class InvoiceLinesPage;
 class PmCardPage;
 
 // "Zápis provedené údržby": the plan row recorded as performed maintenance.
@@ -120,6 +121,9 @@ public:
     // The material tab's reader: the button, a key released in its field,
     // leaving the field; the popup item for rows of quantity 0.
     void btnScannerClick();
+    // "Materiál" shown: the grid takes the keys, or the reader starts where
+    // the installation keeps it.
+    void TabSheet3Show();
     void readerKeyReleased(int key);
     void readerLeft();
     void TalvikDelClick();
@@ -171,6 +175,7 @@ public:
     // karta" (repairs of one installation).
     EwoPage *ewoPage() const { return m_ewoPage; }
     PmCardPage *pmCardPage() const { return m_pmCardPage; }
+    InvoiceLinesPage *invoiceLinesPage() const { return m_invoiceLines; }
     // Shows "EWO" and brings it to the front.
     void showEwoPage();
     // The sketch's scanner (SANE unless replaced).
@@ -274,6 +279,7 @@ private:
     followups::SaneScanner m_saneScanner;
     EwoPage *m_ewoPage = nullptr;
     PmCardPage *m_pmCardPage = nullptr;
+    InvoiceLinesPage *m_invoiceLines = nullptr;
     QLabel *m_reportAuthor = nullptr;
 };
 

@@ -35,6 +35,10 @@ const QString activeOnly = u"JeNeaktivni=false"_s;
 // The installation (a workstation setting naming its code) whose "S" offers
 // only the stores that are not the main one.
 const QString branchStores = u"Maintenance/EntryBranchStoresInstallation"_s;
+// The installations (a workstation setting each) of the code's overlay editor
+// and of the reader started with the tab.
+const QString overlayEditor = u"Maintenance/EntryCodeOverlayInstallation"_s;
+const QString readerOnShow = u"Maintenance/EntryReaderOnShowInstallation"_s;
 
 QString quoted(QString text)
 {
@@ -62,6 +66,19 @@ EntryMaterial::CodeSource EntryMaterial::codeSource() const
     if (core::modules::tdm2::setting(dm, u"JeHybrSklad"_s).toBool())
         return CodeSource::Stock;
     return CodeSource::Catalogue;
+}
+
+bool EntryMaterial::overlayMode() const
+{
+    auto &dm2 = m_modules.get<core::modules::TDM2>();
+    return !core::modules::tdm2::userSetting(dm2, u"SkladKamPrevod"_s).toString().isEmpty()
+        || core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
+                                                 overlayEditor);
+}
+
+bool EntryMaterial::startsReader() const
+{
+    return core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(), readerOnShow);
 }
 
 QStringList EntryMaterial::machineParts() const

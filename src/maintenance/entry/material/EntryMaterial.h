@@ -35,6 +35,13 @@ public:
     };
     CodeSource codeSource() const;
 
+    // The code is typed into an editor laid over its cell, with "S" and the
+    // picker beside it: for a user with a store to move to
+    // (UisParam.SkladKamPrevod) and where the installation keeps it.
+    bool overlayMode() const;
+    // Where the installation keeps it, the reader starts when the tab shows.
+    bool startsReader() const;
+
     // The active spare parts of the record's machine (trimmed, no white
     // space); empty where the installation takes the whole catalogue.
     QStringList machineParts() const;

@@ -21,6 +21,9 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace maintenance::entry {
@@ -80,7 +83,8 @@ void EntryStockTakeOver::unfilter()
             levels->setFiltered(false);
 }
 
-int EntryStockTakeOver::takeOver(const QStringList *tickedCodes, const QStringList *tickedLocations)
+int EntryStockTakeOver::takeOver(const QStringList *tickedCodes, const QStringList *tickedLocations,
+                                 const Progress &progress)
 {
     const bool locations = byLocation();
     auto &stock = m_modules.get<core::modules::TDMsklad>();
@@ -108,11 +112,12 @@ int EntryStockTakeOver::takeOver(const QStringList *tickedCodes, const QStringLi
                              location});
         }
     }
-    append(lines, locations);
+    append(lines, locations, progress);
     return int(lines.size());
 }
 
-void EntryStockTakeOver::append(const std::vector<Line> &lines, bool locations)
+void EntryStockTakeOver::append(const std::vector<Line> &lines, bool locations,
+                                const Progress &progress)
 {
     if (lines.empty())
         return;
@@ -128,7 +133,9 @@ void EntryStockTakeOver::append(const std::vector<Line> &lines, bool locations)
     const core::data::ViewHold hold{&material};
     core::db::SaveScope scope(m_modules.context().connection,
                               core::data::rereadCursors({&material}));
-    for (const Line &line : lines) {
+    int shown = -1;
+    for (std::size_t done = 0; done < lines.size(); ++done) {
+        const Line &line = lines[done];
         material.append();
         material[u"KodMat"_s] = line.code;
         if (!material.isEditing())
@@ -144,6 +151,9 @@ void EntryStockTakeOver::append(const std::vector<Line> &lines, bool locations)
             material[u"Sklad"_s] = line.store;
         }
         material.post();
+        const int percent = int(std::nearbyint(100.0 * double(done + 1) / double(lines.size())));
+        if (progress && percent != std::exchange(shown, percent))
+            progress(percent);
     }
     scope.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -44,11 +46,14 @@ public:
     core::data::TableDataset &stockOf(const QString &store);
     void unfilter();
 
+    // The share of the lines appended so far, in whole percent (halves to
+    // the even number), told when it changes.
+    using Progress = std::function<void(int percent)>;
     // The filtered view's rows, or only the ticked ones (keys are the ticked
     // rows' KodMat and, per location, Umisteni, in the same order), appended
     // as lines; how many.
     int takeOver(const QStringList *tickedCodes = nullptr,
-                 const QStringList *tickedLocations = nullptr);
+                 const QStringList *tickedLocations = nullptr, const Progress &progress = {});
 
     // "Načtení z čtečky": the user's reader file (UisParam.CteckaPath), a
     // header line, then "code;quantity". Unknown codes are listed and the
@@ -65,7 +70,7 @@ private:
         QString store;
         QString location;
     };
-    void append(const std::vector<Line> &lines, bool locations);
+    void append(const std::vector<Line> &lines, bool locations, const Progress &progress = {});
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;

@@ -1,0 +1,96 @@
+#include "costs/forms/FilteredListPrint.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
+#include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintPatterns.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace costs {
+
+namespace {
+
+// "Celkem" and the amount's sum, the sum under the amount's own column.
+reporting::ReportBand sumBand(const QString &name, const reporting::ReportElement &amount,
+                              const QString &resetGroup)
+{
+    reporting::ReportBand band;
+    band.name = name;
+    band.height = 6;
+    reporting::ReportElement label;
+    label.name = u"lbl"_s + name;
+    label.text = QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Celkem");
+    label.rect = QRectF(0, 0.5, std::max(amount.rect.left(), 20.0), 5);
+    label.font.bold = true;
+    band.elements.push_back(label);
+    reporting::ReportElement sum = amount;
+    sum.kind = reporting::ElementKind::Aggregate;
+    sum.name = u"sum"_s + name;
+    sum.rect.moveTop(0.5);
+    sum.aggregate = reporting::AggregateKind::Sum;
+    sum.resetGroup = resetGroup;
+    sum.font.bold = true;
+    band.elements.push_back(sum);
+    return band;
+}
+
+void addTotals(reporting::ReportLayout &layout, const ListTotals &totals)
+{
+    const reporting::ReportElement *amount = layout.detail.element(u"fld"_s + totals.amount);
+    if (!amount)
+        return;
+    for (const QString &field : totals.groups) {
+        reporting::ReportGroup group;
+        group.name = u"grp"_s + field;
+        group.field = field;
+        group.footer = sumBand(u"GroupFooter"_s + field, *amount, group.name);
+        layout.groups.push_back(std::move(group));
+    }
+    layout.summary = sumBand(u"Summary"_s, *amount, {});
+}
+
+} // namespace
+
+void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
+                       const QString &key, const QString &caption,
+                       const std::vector<reporting::ListColumn> &columns,
+                       QPageLayout::Orientation orientation, const ListTotals &totals)
+{
+    if (!services.frmTisky().reportForKey(key)) {
+        reporting::ReportLayout layout =
+            reporting::ListLayout::build(key, caption, columns, {orientation, false, true});
+        if (!totals.amount.isEmpty())
+            addTotals(layout, totals);
+        reporting::Report &report = services.frmTisky().registerReport(key, std::move(layout));
+        core::data::Dataset *shown = &list;
+        reporting::PrintPatterns::filterMemo(
+            report, [shown] { return shown->isFiltered() ? shown->filterText() : QString(); });
+    }
+    services.printList(list, key, caption, columns);
+}
+
+void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key)
+{
+    QAction *edit = menu.addAction(
+        QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Editace vlastní šablony"));
+    edit->setObjectName(u"Editacevlastnablony1"_s);
+    QObject::connect(edit, &QAction::triggered, &menu, [&context, key] {
+        if (reporting::ReportingServices *services = context.prints)
+            services->frmTisky().editTemplate(key);
+    });
+    QAction *reset = menu.addAction(
+        QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Nastavit zpět původní šablonu"));
+    reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
+    QObject::connect(reset, &QAction::triggered, &menu, [&context, key] {
+        if (reporting::ReportingServices *services = context.prints)
+            core::data::runShowingErrors(&context.prompt,
+                                         [&] { services->templates().resetTemplate(key); });
+    });
+}
+
+} // namespace costs

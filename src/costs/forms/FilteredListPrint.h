@@ -1,0 +1,43 @@
+#pragma once
+
+#include "reporting/engine/ListLayout.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class QMenu;
+
+namespace core {
+struct AppContext;
+}
+namespace core::data {
+class Dataset;
+}
+namespace reporting {
+class ReportingServices;
+}
+
+namespace costs {
+
+// The sums a printed list carries: the amount column's sum under each group
+// (fields outermost first, in the list's order) and under the whole list.
+struct ListTotals
+{
+    QString amount; // empty: no sums
+    QStringList groups = {};
+};
+
+// A list printed with its layout key (the user's stored layout, else the
+// built-in one made here on first use) and its "Filtr :" line from the
+// list's filter at print time.
+void printFilteredList(reporting::ReportingServices &services, core::data::Dataset &list,
+                       const QString &key, const QString &caption,
+                       const std::vector<reporting::ListColumn> &columns,
+                       QPageLayout::Orientation orientation, const ListTotals &totals = {});
+
+// "Editace vlastní šablony" and "Nastavit zpět původní šablonu" of the
+// layout key, added to a print menu.
+void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key);
+
+} // namespace costs

@@ -1,0 +1,211 @@
+#include "ScreenFixture.h"
+
+#include "PdfText.h"
+
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "costs/centres/CostCentreRollUps.h"
+#include "machines/forms/CostCentreRollUpTab.h"
+#include "machines/forms/TfrmNS.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using core::services::Money;
+using costs::centres::CostCentreRollUps;
+using costs::centres::RollUpRequest;
+using costs::centres::RollUpRun;
+using Measure = RollUpRequest::Measure;
+
+// The tree X "Podnik" > AB > B > C, with D beside AB under the root; the
+// repair kind "Oprava lisu" (2 h planned, 1 h downtime) and the maintenance
+// kind "Revize" (3 h).
+class CostCentreRollUpsTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const qint64 root = centre(u"X"_s, u"Podnik"_s, 0);
+        const qint64 a = centre(u"AB"_s, u"Dílna"_s, root);
+        const qint64 b = centre(u"B"_s, u"Linka"_s, a);
+        centre(u"C"_s, u"Lis"_s, b);
+        centre(u"D"_s, u"Sklad"_s, root);
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Oprava lisu"_s},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 0},
+                   {u"ImplHodin"_s, 2.0},
+                   {u"Prostoj"_s, 1.0}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"Revize"_s},
+                   {u"TypUdr"_s, u"Stupnovita"_s},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Interval"_s, 0},
+                   {u"ImplHodin"_s, 3.0}});
+    }
+
+    qint64 centre(const QString &code, const QString &name, qint64 parent)
+    {
+        insertRow(u"NaklStrediska"_s,
+                  {{u"Kod"_s, code}, {u"Nazev"_s, name}, {u"BlokParent_ID"_s, parent}});
+        return db().scalar(u"SELECT MAX(Blok_ID) FROM NaklStrediska"_s).toLongLong();
+    }
+
+    // A record of day `day` of January 2025 booked to the code.
+    void record(const QString &code, int day, qint64 internal, const QVariantMap &more = {})
+    {
+        QVariantMap values{{u"EvidCisloStroje"_s, u"M1"_s},
+                           {u"NazevStroje"_s, u"Lis"_s},
+                           {u"DruhUdrzby"_s, u"Revize"_s},
+                           {u"ProfPC"_s, ++pc},
+                           {u"Datum"_s, QDateTime(QDate(2025, 1, day), QTime(14, 0))},
+                           {u"NaklStredisko"_s, code},
+                           {u"IntNaklady"_s, Money::fromWhole(internal).toSqlValue()},
+                           {u"ExtNaklady"_s, Money::fromWhole(1).toSqlValue()}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            values.insert(it.key(), it.value());
+        insertRow(u"Udrzby"_s, values);
+    }
+
+    static RollUpRequest period(Measure measure, int fromDay, int toDay)
+    {
+        return {measure, false, QDate(2025, 1, fromDay), QDate(2025, 1, toDay)};
+    }
+    RollUpRun compute(const RollUpRequest &request)
+    {
+        return CostCentreRollUps(db(), prompt).compute(request);
+    }
+    static const costs::centres::CentreTotals *find(const RollUpRun &run, const QString &code)
+    {
+        for (const auto &centre : run.centres)
+            if (centre.code == code)
+                return &centre;
+        return nullptr;
+    }
+    QVariant stored(const QString &code, const QString &field)
+    {
+        return db().scalar(u"SELECT %1 FROM NaklStrediska WHERE Kod = ?"_s.arg(field), {code});
+    }
+
+    int pc = 0;
+};
+
+TEST_P(CostCentreRollUpsTest, CostsRollUpTheTreeByExactCodeWithinWholeDays)
+{
+    record(u"AB"_s, 10, 10);
+    record(u"B"_s, 10, 5);
+    record(u"C"_s, 31, 3); // the last day counts whole
+    record(u"D"_s, 10, 7);
+    record(u"C"_s, 9, 100);   // before the period
+    record(u"ZZ"_s, 10, 4);   // a code no centre has
+    record(u"ab"_s, 10, 6);   // AB's code in other letters
+    record(QString(), 10, 2); // none at all
+    const RollUpRun run = compute(period(Measure::Costs, 10, 31));
+    ASSERT_TRUE(run.totalled);
+    const struct
+    {
+        const char *code;
+        int level;
+        qint64 own;
+        qint64 rolled;
+    } cases[] = {
+        {"X", 0, 0, 25}, {"AB", 1, 10, 18}, {"B", 2, 5, 8}, {"C", 3, 3, 3}, {"D", 1, 7, 7}};
+    for (const auto &c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        SCOPED_TRACE(c.code);
+        const auto *centre = find(run, code);
+        ASSERT_TRUE(centre);
+        EXPECT_EQ(centre->level, c.level);
+        EXPECT_EQ(centre->ownCosts[0], Money::fromWhole(c.own));
+        EXPECT_EQ(centre->rolledCosts[0], Money::fromWhole(c.rolled));
+        EXPECT_EQ(stored(code, u"Level"_s).toInt(), c.level);
+        EXPECT_EQ(Money::fromSqlValue(stored(code, u"IntNaklady"_s)), Money::fromWhole(c.own));
+        EXPECT_EQ(Money::fromSqlValue(stored(code, u"SumaIntNaklady"_s)),
+                  Money::fromWhole(c.rolled));
+    }
+    EXPECT_EQ(find(run, u"AB"_s)->rolledCosts[1], Money::fromWhole(3)) << "external costs";
+    // The codes that match no centre are reported, not dropped.
+    QStringList unassigned;
+    for (const auto &centre : run.centres)
+        if (centre.unassigned)
+            unassigned.append(centre.code + u'=' + centre.ownCosts[0].toString());
+    unassigned.sort();
+    EXPECT_EQ(unassigned, (QStringList{u"=2.0000"_s, u"ZZ=4.0000"_s, u"ab=6.0000"_s}));
+    EXPECT_EQ(run.centres.front().code, u"X"_s) << "the tree's order, the root first";
+}
+
+TEST_P(CostCentreRollUpsTest, TimesSplitRepairsFromMaintenanceAndAGoneKindPlansNothing)
+{
+    record(u"C"_s, 10, 0, {{u"Trvani"_s, 1.5}, {u"Prostoj"_s, 0.5}});
+    record(u"C"_s, 10, 0,
+           {{u"DruhUdrzby"_s, u"Oprava lisu"_s}, {u"TypUdr"_s, u"Oprava"_s}, {u"Trvani"_s, 4.0}});
+    record(u"C"_s, 10, 0,
+           {{u"DruhUdrzby"_s, u"Zrušený"_s}, {u"TypUdr"_s, u"oprava"_s}, {u"Trvani"_s, 2.0}});
+    const RollUpRun run = compute(period(Measure::Times, 1, 31));
+    const auto *c = find(run, u"C"_s);
+    ASSERT_TRUE(c);
+    // maintenance, repair, downtime: real, then planned
+    const std::array<double, 6> expected{3.5, 4.0, 0.5, 3.0, 2.0, 1.0};
+    EXPECT_EQ(c->ownTimes, expected) << "\"oprava\" is no repair";
+    EXPECT_EQ(find(run, u"X"_s)->rolledTimes, expected);
+    EXPECT_DOUBLE_EQ(stored(u"B"_s, u"SumRealCasOpr"_s).toDouble(), 4.0);
+    EXPECT_TRUE(stored(u"B"_s, u"SumaIntNaklady"_s).isNull()) << "the costs stay as they were";
+}
+
+TEST_P(CostCentreRollUpsTest, NoToTheWholeHistoryOrAMissingDateTotalsNothing)
+{
+    record(u"C"_s, 10, 3);
+    db().exec(u"UPDATE NaklStrediska SET SumaIntNaklady = ?"_s, {Money::fromWhole(9).toSqlValue()});
+    CostCentreRollUps rollUps(db(), prompt);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    EXPECT_FALSE(rollUps.confirmed({Measure::Costs, true, {}, {}}));
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Opravdu spustit přepočet za celé období?"_s));
+
+    const RollUpRun run = compute({Measure::Costs, false, QDate(2025, 1, 1), QDate()});
+    EXPECT_FALSE(run.totalled);
+    EXPECT_EQ(stored(u"C"_s, u"Level"_s).toInt(), 3) << "the depths are set all the same";
+    EXPECT_EQ(Money::fromSqlValue(stored(u"C"_s, u"SumaIntNaklady"_s)), Money::fromWhole(9));
+    EXPECT_EQ(find(run, u"C"_s)->rolledCosts[0], Money::fromWhole(9)) << "the stored totals";
+}
+
+TEST_P(CostCentreRollUpsTest, TheTreesTabRunsThePeriodAndPrintsItsOwnFigures)
+{
+    record(u"C"_s, 10, 3);
+    record(u"C"_s, 20, 40);
+    openRegisterFromMenu(u"mniNaklStred"_s, [&](QWidget &shown) {
+        auto *form = qobject_cast<machines::TfrmNS *>(&shown);
+        ASSERT_TRUE(form);
+        machines::CostCentreRollUpTab *tab = form->rollUps();
+        form->tabs()->setCurrentWidget(tab);
+        tab->findChild<QRadioButton *>(u"rbOdDo"_s)->setChecked(true);
+        EXPECT_TRUE(tab->fromEdit()->isEnabled());
+        tab->fromEdit()->setDate(QDate(2025, 1, 1));
+        tab->toEdit()->setDate(QDate(2025, 1, 15));
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        auto *costs = tab->findChild<QAction *>(u"SumarniNaklady1"_s);
+        ASSERT_TRUE(costs);
+        costs->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Chcete vytisknout sestavu sumárních nákladů středisek?"_s);
+    });
+    const QString printed = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(printed.contains(u"Sumární náklady středisek od : 1.1.2025 do : 15.1.2025"_s))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"3,00"_s) || printed.contains(u"3.00"_s))
+        << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"40"_s)) << "the record after the period";
+    EXPECT_EQ(Money::fromSqlValue(stored(u"X"_s, u"SumaIntNaklady"_s)), Money::fromWhole(3));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(CostCentreRollUpsTest);
+
+} // namespace
