@@ -1,5 +1,6 @@
 #include "jobs/capacity/PeriodClosing.h"
 
+#include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "jobs/capacity/CapacityValues.h"
@@ -44,6 +45,18 @@ QString PeriodClosing::refusal(const core::db::Connection &connection, const QSt
     }
     return tr("Nelze! Neukončená zakázka č.") + jobs->value(0).toString() + tr(" s AktTermin ")
         + dueText;
+}
+
+bool PeriodClosing::mayClose(const core::db::Connection &connection, core::Prompt &prompt)
+{
+    const QString period = connection.scalar(u"SELECT ZakUco FROM Param"_s).toString().trimmed();
+    if (!prompt.confirm(question(period)))
+        return false;
+    if (const QString refused = refusal(connection, period); !refused.isEmpty()) {
+        prompt.warning(refused);
+        return false;
+    }
+    return true;
 }
 
 QString PeriodClosing::nextPeriod(const QString &period)

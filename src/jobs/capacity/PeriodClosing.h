@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+namespace core {
+class Prompt;
+}
 namespace core::db {
 class Connection;
 }
@@ -24,6 +27,9 @@ public:
     static QString question(const QString &period);
     // The warning refusing the closing of the period, else empty.
     static QString refusal(const core::db::Connection &connection, const QString &period);
+    // The steps before the planning: the question, then the refusals (as
+    // warnings). True when the closing run of the planning may follow.
+    static bool mayClose(const core::db::Connection &connection, core::Prompt &prompt);
     // The month after a "yyyymm" period ("202412" → "202501"); a month
     // outside 1 to 12 stays.
     static QString nextPeriod(const QString &period);

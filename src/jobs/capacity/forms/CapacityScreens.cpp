@@ -1,0 +1,84 @@
+#include "jobs/capacity/forms/CapacityScreens.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/db/Connection.h"
+#include "jobs/capacity/PeriodClosing.h"
+#include "jobs/capacity/PlanningHorizon.h"
+#include "jobs/capacity/forms/TfrmDialogPlanZak.h"
+#include "shell/MainMenu.h"
+#include "shell/Shell.h"
+
+#include <QSettings>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace jobs::capacity {
+
+namespace {
+
+const QString closingArgument = u"UzaverkaUco"_s;
+
+bool toolShopInstallation(core::AppContext &context)
+{
+    const QString installation =
+        context.registry.value(u"Jobs/ToolShopInstallation"_s).toString().trimmed();
+    if (installation.isEmpty())
+        return false;
+    bool shown = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        shown = context.connection.scalar(u"SELECT AdrKod FROM Param"_s)
+                    .toString()
+                    .trimmed()
+                    .compare(installation, Qt::CaseInsensitive)
+            == 0;
+    });
+    return shown;
+}
+
+} // namespace
+
+void registerCapacityScreens(shell::Shell &shell, core::AppContext &context)
+{
+    core::ScreenRegistry &screens = shell.screens;
+    shell.menuRules.push_back([&context](shell::MainMenu &menu, int, int) {
+        menu.setVisible(u"Dornfeld"_s, toolShopInstallation(context));
+    });
+
+    // The horizon is worked out (and may refuse) before the dialog is made.
+    auto horizon = std::make_shared<PlanningHorizon::Result>();
+    screens.add({u"TfrmDialogPlanZak"_s,
+                 core::ScreenKind::Dialog,
+                 u"PlanZak"_s,
+                 [&context, horizon](const core::ScreenCall &call) {
+                     return new forms::TfrmDialogPlanZak(
+                         context, *horizon, call.argument == closingArgument, call.owner);
+                 },
+                 {},
+                 [&context, horizon](const core::ScreenCall &) {
+                     return core::data::runShowingErrors(
+                                &context.prompt,
+                                [&] {
+                                    *horizon = PlanningHorizon::compute(context.connection,
+                                                                        context.clock.now().date());
+                                    if (horizon->refused())
+                                        context.prompt.warning(horizon->refusal);
+                                })
+                         && !horizon->refused();
+                 }});
+    screens.addCommand(u"UzvrkaUco1"_s, [&context, &screens] {
+        bool closing = false;
+        core::data::runShowingErrors(&context.prompt, [&] {
+            closing = PeriodClosing::mayClose(context.connection, context.prompt);
+        });
+        if (closing)
+            screens.open(u"TfrmDialogPlanZak"_s, closingArgument);
+    });
+}
+
+} // namespace jobs::capacity

@@ -1,0 +1,159 @@
+#include "ScreenFixture.h"
+
+#include "core/db/Connection.h"
+#include "jobs/capacity/forms/TfrmDialogPlanZak.h"
+
+#include <QAction>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using Answer = core::Prompt::Answer;
+using jobs::capacity::forms::TfrmDialogPlanZak;
+
+namespace {
+
+// The tool shop's submenu "Dornfeld" of "Zakázky" as a user of that
+// installation meets it: calendar from 1 January 2025 (weekends off), today
+// Friday 3 January 2025, five working days of horizon, open period 202412.
+class CapacityScreensTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        db().exec(u"UPDATE Param SET AdrKod = 'DF', PocPracDnuPlanZak = 5, ZakUco = '202412'"_s);
+        for (int i = 0; i < 20; ++i) {
+            const QDate day = QDate(2025, 1, 1).addDays(i);
+            insertRow(u"KalPrac"_s, {{u"Datum"_s, day}, {u"JeNeprac"_s, day.dayOfWeek() > 5}});
+        }
+        insertRow(u"TypyOperaci"_s,
+                  {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}, {u"DenKapacita"_s, 8.0}});
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(
+            u"OperStroje"_s,
+            {{u"TypOp"_s, u"SVA"_s}, {u"IDstroje"_s, u"M1"_s}, {u"ProcDispCasStrNaOp"_s, 50}});
+        insertRow(u"StrDispCas"_s,
+                  {{u"EvidCisStroje"_s, u"M1"_s},
+                   {u"VyrDat"_s, QDate(2025, 1, 6)},
+                   {u"DispCas"_s, QTime(7, 30)}});
+        registry->setValue(u"Jobs/ToolShopInstallation"_s, u"DF"_s);
+        window->login(1, 1);
+    }
+
+    QString period() { return db().scalar(u"SELECT ZakUco FROM Param"_s).toString(); }
+
+    // "Plánovat" of the dialog, waiting for the run's end.
+    static void runPlanning(QWidget &shown)
+    {
+        auto *dialog = qobject_cast<TfrmDialogPlanZak *>(&shown);
+        ASSERT_TRUE(dialog);
+        QEventLoop loop;
+        QObject::connect(dialog, &TfrmDialogPlanZak::runEnded, &loop, &QEventLoop::quit);
+        dialog->findChild<QPushButton *>(u"btnPlanovat"_s)->click();
+        if (dialog->isRunning())
+            loop.exec();
+        EXPECT_FALSE(dialog->findChild<QPushButton *>(u"btnPlanovat"_s)->isEnabled());
+        EXPECT_TRUE(dialog->findChild<QPushButton *>(u"btnZpet"_s)->isEnabled());
+    }
+};
+
+TEST_P(CapacityScreensTest, TheSubmenuShowsOnlyAtTheToolShopInstallation)
+{
+    QAction *submenu = window->menuAction(u"Dornfeld"_s);
+    ASSERT_TRUE(submenu);
+    EXPECT_TRUE(submenu->isVisible());
+    registry->setValue(u"Jobs/ToolShopInstallation"_s, u"XY"_s);
+    window->login(1, 1);
+    EXPECT_FALSE(submenu->isVisible());
+}
+
+TEST_P(CapacityScreensTest, PlanningFromTheMenuFillsTheCapacityOverTheHorizon)
+{
+    QString horizon;
+    QString state;
+    openFromMenu(u"PlanZak"_s, [&](QWidget &shown) {
+        horizon = shown.findChild<QLabel *>(u"Label1"_s)->text();
+        runPlanning(shown);
+        state = shown.findChild<QLineEdit *>(u"edStav"_s)->text();
+    });
+    EXPECT_TRUE(horizon.startsWith(u"Plán se spočítá na 5 pracovních dnů až do "_s))
+        << horizon.toStdString();
+    EXPECT_EQ(state, u"HOTOVO"_s) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT StrDispHodin FROM OperDny WHERE TypOp = 'SVA'"_s).toDouble(), 3.75);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT MaxPlanHodin FROM OperDny WHERE TypOp = 'SVA'"_s).toDouble(), 8.0);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT DispPlanHodin FROM TypyOperaci WHERE Typ = 'SVA'"_s).toDouble(), 3.75);
+    EXPECT_EQ(period(), u"202412"_s) << "a plain planning run closes nothing";
+}
+
+TEST_P(CapacityScreensTest, ACalendarShortOfTheHorizonRefusesThePlanning)
+{
+    db().exec(u"DELETE FROM KalPrac WHERE Datum > ?"_s, {QDate(2025, 1, 8)});
+    window->menuAction(u"PlanZak"_s)->trigger();
+    EXPECT_EQ(prompt.lastText(), u"Není vyplněný kalendář na 5 pracovních dnů dopředu!"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM OperDny"_s).toInt(), 0);
+}
+
+TEST_P(CapacityScreensTest, TheClosingMovesThePeriodOnlyAfterARunToTheEnd)
+{
+    // No: nothing opens.
+    prompt.queueAnswer(Answer::No);
+    window->menuAction(u"UzvrkaUco1"_s)->trigger();
+    EXPECT_EQ(prompt.lastText(), u"Chcete uzavřít Uco 202412 ?"_s);
+    EXPECT_EQ(period(), u"202412"_s);
+
+    // "Zavřít" before "Plánovat".
+    prompt.queueAnswer(Answer::Yes);
+    whenModalShows([](QWidget &shown) { shown.findChild<QPushButton *>(u"btnZpet"_s)->click(); });
+    window->menuAction(u"UzvrkaUco1"_s)->trigger();
+    EXPECT_EQ(period(), u"202412"_s);
+
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    whenModalShows([](QWidget &shown) { runPlanning(shown); });
+    window->menuAction(u"UzvrkaUco1"_s)->trigger();
+    EXPECT_EQ(period(), u"202501"_s);
+    EXPECT_EQ(prompt.lastText(), u"Nastaveno nové ZakUco : 202501"_s);
+}
+
+TEST_P(CapacityScreensTest, AnOpenReportOfThePeriodRefusesTheClosing)
+{
+    insertRow(u"ZakH"_s,
+              {{u"IDradyZak"_s, 1},
+               {u"NazevZak"_s, u"Rám"_s},
+               {u"PocetKs"_s, 1.0},
+               {u"AktTermin"_s, QDateTime(QDate(2025, 3, 1), QTime(0, 0))}});
+    const int job = db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
+    insertRow(u"ZakOp"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"V1"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"JeKon"_s, false}});
+    insertRow(u"ZakVyk"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"V1"_s},
+               {u"PorOp"_s, 1},
+               {u"OsobniCislo"_s, 1},
+               {u"Datum"_s, QDateTime(QDate(2024, 12, 12), QTime(0, 0))},
+               {u"Hodin"_s, 2.0},
+               {u"Uco"_s, u"202412"_s}});
+    prompt.queueAnswer(Answer::Yes);
+    window->menuAction(u"UzvrkaUco1"_s)->trigger();
+    EXPECT_EQ(prompt.lastText(), u"Nelze! Neukončené ZakVyk!"_s);
+    EXPECT_EQ(period(), u"202412"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(CapacityScreensTest);
+
+} // namespace
