@@ -2,6 +2,8 @@
 
 #include "core/db/Connection.h"
 #include "jobs/capacity/forms/TfrmDialogPlanZak.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -152,6 +154,40 @@ TEST_P(CapacityScreensTest, AnOpenReportOfThePeriodRefusesTheClosing)
     window->menuAction(u"UzvrkaUco1"_s)->trigger();
     EXPECT_EQ(prompt.lastText(), u"Nelze! Neukončené ZakVyk!"_s);
     EXPECT_EQ(period(), u"202412"_s);
+}
+
+TEST_P(CapacityScreensTest, MachinesOfTheTypesAreEditedCheckedAndKeptByOk)
+{
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"OBR"_s}, {u"Nazev"_s, u"Obrábění"_s}});
+    insertRow(u"OperStroje"_s,
+              {{u"TypOp"_s, u"OBR"_s}, {u"IDstroje"_s, u"M1"_s}, {u"ProcDispCasStrNaOp"_s, 60}});
+    openFromMenu(u"OperStroje1"_s, [&](QWidget &shown) {
+        auto *grid = shown.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        core::data::Dataset &rows = grid->dataset();
+        ASSERT_EQ(rows.recordCount(), 2);
+        rows.first();
+        EXPECT_EQ(rows[u"NazevOpCalc"_s].asString(), u"Obrábění"_s);
+        EXPECT_EQ(rows[u"NazevStrojeCalc"_s].asString(), u"Lis"_s);
+        const auto set = [&](const QString &field, const QVariant &value) {
+            const QModelIndex index = grid->model()->index(rows.recNo(), grid->columnOf(field));
+            return grid->model()->setData(index, value, Qt::EditRole);
+        };
+        // A main operation that is no operation type is refused.
+        set(u"HlavniOper"_s, u"XX"_s);
+        EXPECT_EQ(prompt.lastText(), u"Operace \"XX\" neexistuje!"_s);
+        EXPECT_TRUE(rows[u"HlavniOper"_s].isNull());
+
+        prompt.clear();
+        grid->findChild<QAction *>(u"op"_s)->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Evid.č. M1 suma proc.podílů = 110% !!!"_s);
+
+        EXPECT_TRUE(set(u"ProcDispCasStrNaOp"_s, 40));
+        shown.findChild<QPushButton *>(u"btnOK"_s)->click();
+    });
+    EXPECT_EQ(
+        db().scalar(u"SELECT ProcDispCasStrNaOp FROM OperStroje WHERE TypOp = 'OBR'"_s).toInt(),
+        40);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CapacityScreensTest);

@@ -9,6 +9,7 @@
 #include "jobs/capacity/PeriodClosing.h"
 #include "jobs/capacity/PlanningHorizon.h"
 #include "jobs/capacity/forms/TfrmDialogPlanZak.h"
+#include "jobs/capacity/forms/TfrmOperStroje.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 
@@ -71,6 +72,13 @@ void registerCapacityScreens(shell::Shell &shell, core::AppContext &context)
                                 })
                          && !horizon->refused();
                  }});
+    screens.add({u"TfrmOperStroje"_s,
+                 core::ScreenKind::Dialog,
+                 u"OperStroje1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new forms::TfrmOperStroje(context, call.owner);
+                 },
+                 {}});
     screens.addCommand(u"UzvrkaUco1"_s, [&context, &screens] {
         bool closing = false;
         core::data::runShowingErrors(&context.prompt, [&] {
