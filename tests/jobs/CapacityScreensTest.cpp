@@ -3,7 +3,12 @@
 #include "core/db/Connection.h"
 #include "jobs/capacity/forms/TfrmDialogPlanZak.h"
 #include "ui/forms/DatasetGrid.h"
+#include "core/modules/TDMzak.h"
+#include "core/data/TableDataset.h"
 #include "ui/forms/GridPopupMenu.h"
+
+#include "PdfQrCodes.h"
+#include "PdfText.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -188,6 +193,67 @@ TEST_P(CapacityScreensTest, MachinesOfTheTypesAreEditedCheckedAndKeptByOk)
     EXPECT_EQ(
         db().scalar(u"SELECT ProcDispCasStrNaOp FROM OperStroje WHERE TypOp = 'OBR'"_s).toInt(),
         40);
+}
+
+TEST_P(CapacityScreensTest, FillingMakesTheMissingCombinationsAndTheirLabelsReadBack)
+{
+    for (const QString &m : {u"M2"_s, u"M3"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, m}, {u"Nazev"_s, QString(u"Stroj "_s + m)}});
+    for (const QString &m : {u"M2"_s, u"M3"_s})
+        insertRow(u"OperStroje"_s, {{u"TypOp"_s, u"SVA"_s}, {u"IDstroje"_s, m}});
+    for (int worker : {11, 12}) {
+        insertRow(
+            u"Pracovnici"_s,
+            {{u"OsobniCislo"_s, worker}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+        insertRow(u"ZakOpPrac"_s, {{u"TypOp"_s, u"SVA"_s}, {u"OsobniCislo"_s, worker}});
+    }
+    openFromMenu(u"ZakOpPracStr1"_s, [&](QWidget &shown) {
+        auto *grid = shown.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        for (int run = 0; run < 2; ++run) {
+            prompt.queueAnswer(Answer::Yes);
+            shown.findChild<QPushButton *>(u"btnAll"_s)->click();
+            EXPECT_EQ(grid->dataset().recordCount(), 6) << "run " << run;
+        }
+        EXPECT_EQ(count(u"ZakOpPracStr"_s), 6);
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM ZakOpPracStr WHERE JePlatny = ?"_s, {false}).toInt(),
+            6);
+        // Only the validity and the note are the user's to change.
+        core::data::Dataset &rows = grid->dataset();
+        EXPECT_TRUE(rows[u"IDstroje"_s].isReadOnly());
+        EXPECT_FALSE(rows[u"JePlatny"_s].isReadOnly());
+        shown.findChild<QAction *>(u"vse1"_s)->trigger();
+    });
+    EXPECT_FALSE(module<core::modules::TDMzak>().nxZakOpPracStr[u"IDstroje"_s].isReadOnly())
+        << "the shared combinations are writable again for the terminal";
+    QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
+    codes.sort();
+    EXPECT_EQ(codes,
+              (QStringList{u"[1]SVA[2]M1[3]11"_s, u"[1]SVA[2]M1[3]12"_s, u"[1]SVA[2]M2[3]11"_s,
+                           u"[1]SVA[2]M2[3]12"_s, u"[1]SVA[2]M3[3]11"_s, u"[1]SVA[2]M3[3]12"_s}));
+}
+
+TEST_P(CapacityScreensTest, TheListPerWorkerPrintsByWorkerAndLeavesTheGridsOrder)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"A0"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    for (const auto &[worker, machine] :
+         {std::pair{12, u"A0"_s}, std::pair{11, u"M1"_s}, std::pair{12, u"M1"_s}})
+        insertRow(u"ZakOpPracStr"_s,
+                  {{u"TypOp"_s, u"SVA"_s}, {u"OsobniCislo"_s, worker}, {u"IDstroje"_s, machine}});
+    QString order;
+    openFromMenu(u"ZakOpPracStr1"_s, [&](QWidget &shown) {
+        core::data::TableDataset &rows = module<core::modules::TDMzak>().nxZakOpPracStr;
+        rows.setIndexName(u"byIDstroje"_s);
+        shown.findChild<QAction *>(u"TiskSeznamu1"_s)->trigger();
+        order = rows.indexName();
+    });
+    EXPECT_EQ(order, u"byIDstroje"_s);
+    reportingtest::PdfText pdf(printFile);
+    ASSERT_EQ(pdf.pages(), 2) << "a worker a page";
+    EXPECT_TRUE(pdf.words(1).contains(u"11"_s));
+    EXPECT_TRUE(pdf.words(2).contains(u"Vrtačka"_s)) << pdf.words(2).toStdString();
+    EXPECT_FALSE(pdf.words(1).contains(u"Vrtačka"_s));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CapacityScreensTest);

@@ -10,6 +10,7 @@
 #include "jobs/capacity/PlanningHorizon.h"
 #include "jobs/capacity/forms/TfrmDialogPlanZak.h"
 #include "jobs/capacity/forms/TfrmOperStroje.h"
+#include "jobs/capacity/forms/TfrmZakOpPracStr.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
 
@@ -77,6 +78,13 @@ void registerCapacityScreens(shell::Shell &shell, core::AppContext &context)
                  u"OperStroje1"_s,
                  [&context](const core::ScreenCall &call) {
                      return new forms::TfrmOperStroje(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmZakOpPracStr"_s,
+                 core::ScreenKind::Dialog,
+                 u"ZakOpPracStr1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new forms::TfrmZakOpPracStr(context, call.owner);
                  },
                  {}});
     screens.addCommand(u"UzvrkaUco1"_s, [&context, &screens] {
