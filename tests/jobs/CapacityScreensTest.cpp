@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -254,6 +255,45 @@ TEST_P(CapacityScreensTest, TheListPerWorkerPrintsByWorkerAndLeavesTheGridsOrder
     EXPECT_TRUE(pdf.words(1).contains(u"11"_s));
     EXPECT_TRUE(pdf.words(2).contains(u"Vrtačka"_s)) << pdf.words(2).toStdString();
     EXPECT_FALSE(pdf.words(1).contains(u"Vrtačka"_s));
+}
+
+TEST_P(CapacityScreensTest, TheCapacityRegisterShowsWhatIsLeftAndPrintsTheMonths)
+{
+    insertRow(u"OperDny"_s,
+              {{u"Datum"_s, QDate(2025, 1, 6)},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"Uco"_s, u"202501"_s},
+               {u"StrDispHodin"_s, 7.5},
+               {u"RealHodin"_s, 9.0}});
+    insertRow(u"OperMes"_s,
+              {{u"Uco"_s, u"202501"_s},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"StrDispHodin"_s, 20.0},
+               {u"RealHodin"_s, 12.5},
+               {u"PlanHodin"_s, 15.0}});
+    insertRow(u"OperMes"_s,
+              {{u"Uco"_s, u"202501"_s},
+               {u"TypOp"_s, u"GONE"_s},
+               {u"StrDispHodin"_s, 4.0},
+               {u"RealHodin"_s, 1.0},
+               {u"PlanHodin"_s, 0.0}});
+    openFromMenu(u"OperMesOperDny1"_s, [&](QWidget &shown) {
+        core::data::Dataset &days =
+            shown.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s)->dataset();
+        days.first();
+        EXPECT_DOUBLE_EQ(days[u"ZbyloDispHodinCalc"_s].asFloat(), -1.5);
+        EXPECT_EQ(days[u"NazevOpCalc"_s].asString(), u"Svařování"_s);
+        core::data::Dataset &months =
+            shown.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid2"_s)->dataset();
+        months.first();
+        EXPECT_EQ(months[u"TypOp"_s].asString(), u"GONE"_s);
+        EXPECT_TRUE(months[u"NazevOpCalc"_s].asString().isEmpty());
+        shown.findChild<QAction *>(u"Tisk1"_s)->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Plan - Real :"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(QLocale().toString(1.5, 'f', 2))) << "plan 15 − real 13.5";
+    EXPECT_TRUE(words.contains(QLocale().toString(10.5, 'f', 2))) << "available 24 − real 13.5";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CapacityScreensTest);

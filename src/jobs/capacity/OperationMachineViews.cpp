@@ -5,37 +5,26 @@
 #include "core/data/Guards.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "jobs/capacity/ViewCursor.h"
 
 using namespace Qt::StringLiterals;
 
 namespace jobs::capacity {
 
-namespace {
-
 using core::data::FieldType;
 using core::data::TableDataset;
-
-std::unique_ptr<TableDataset> cursor(const core::data::DataContext &context, const QString &table,
-                                     const QString &name, const QString &index)
-{
-    auto rows = std::make_unique<TableDataset>(context.connection, context.table(table), name);
-    rows->setIndexName(index);
-    return rows;
-}
-
-} // namespace
 
 OperationMachineViews OperationMachineViews::make(const core::data::DataContext &context)
 {
     OperationMachineViews v;
-    v.machines = cursor(context, u"OperStroje"_s, u"tblOperStroje"_s, u"byDefault"_s);
-    v.workers = cursor(context, u"ZakOpPrac"_s, u"tblZakOpPrac"_s, u"byDefault"_s);
-    TableDataset &types =
-        *v.sources.emplace_back(cursor(context, u"TypyOperaci"_s, u"tblTypyOp"_s, u"byDefault"_s));
+    v.machines = viewCursor(context, u"OperStroje"_s, u"tblOperStroje"_s, u"byDefault"_s);
+    v.workers = viewCursor(context, u"ZakOpPrac"_s, u"tblZakOpPrac"_s, u"byDefault"_s);
+    TableDataset &types = *v.sources.emplace_back(
+        viewCursor(context, u"TypyOperaci"_s, u"tblTypyOp"_s, u"byDefault"_s));
     TableDataset &machineList = *v.sources.emplace_back(
-        cursor(context, u"Stroje"_s, u"tblStrojeNazev"_s, u"byEvidCisloAsc"_s));
+        viewCursor(context, u"Stroje"_s, u"tblStrojeNazev"_s, u"byEvidCisloAsc"_s));
     TableDataset &people = *v.sources.emplace_back(
-        cursor(context, u"Pracovnici"_s, u"tblPracNazev"_s, u"byOsobniCislo"_s));
+        viewCursor(context, u"Pracovnici"_s, u"tblPracNazev"_s, u"byOsobniCislo"_s));
     for (TableDataset *source : {&types, &machineList, &people}) {
         source->setReadOnly(true);
         source->open();

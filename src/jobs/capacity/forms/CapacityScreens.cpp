@@ -9,6 +9,7 @@
 #include "jobs/capacity/PeriodClosing.h"
 #include "jobs/capacity/PlanningHorizon.h"
 #include "jobs/capacity/forms/TfrmDialogPlanZak.h"
+#include "jobs/capacity/forms/TfrmEvidOperDny.h"
 #include "jobs/capacity/forms/TfrmOperStroje.h"
 #include "jobs/capacity/forms/TfrmZakOpPracStr.h"
 #include "shell/MainMenu.h"
@@ -85,6 +86,13 @@ void registerCapacityScreens(shell::Shell &shell, core::AppContext &context)
                  u"ZakOpPracStr1"_s,
                  [&context](const core::ScreenCall &call) {
                      return new forms::TfrmZakOpPracStr(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmEvidOperDny"_s,
+                 core::ScreenKind::Dialog,
+                 u"OperMesOperDny1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidOperDny(context, call.owner);
                  },
                  {}});
     screens.addCommand(u"UzvrkaUco1"_s, [&context, &screens] {

@@ -8,7 +8,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/capacity/CombinationFill.h"
-#include "jobs/capacity/forms/CombinationPrints.h"
+#include "jobs/capacity/forms/ToolShopPrints.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/GridFindDialog.h"
@@ -109,7 +109,7 @@ TfrmZakOpPracStr::TfrmZakOpPracStr(core::AppContext &context, QWidget *owner)
     m_prints = new QMenu(printButton);
     m_prints->setObjectName(u"PopupTisky"_s);
     printButton->setMenu(m_prints);
-    CombinationPrints::addTo(*m_prints, context, m_combinations);
+    ToolShopPrints::addTo(*m_prints, context, m_combinations);
     auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(u"btnOK"_s);
     connect(ok, &QPushButton::clicked, this, [this] { finish(true); });

@@ -1,4 +1,4 @@
-#include "jobs/capacity/CombinationPrintLayouts.h"
+#include "jobs/capacity/ToolShopPrintLayouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +55,14 @@ void pageFooter(reporting::ReportLayout &layout)
 
 } // namespace
 
-reporting::ReportLayout CombinationPrintLayouts::labels()
+reporting::ReportLayout ToolShopPrintLayouts::builtIn(const QString &key)
+{
+    if (key == labelsKey)
+        return labels();
+    return key == monthsKey ? months() : workers();
+}
+
+reporting::ReportLayout ToolShopPrintLayouts::labels()
 {
     reporting::ReportLayout l;
     l.name = labelsKey;
@@ -78,7 +85,7 @@ reporting::ReportLayout CombinationPrintLayouts::labels()
     return l;
 }
 
-reporting::ReportLayout CombinationPrintLayouts::workers()
+reporting::ReportLayout ToolShopPrintLayouts::workers()
 {
     reporting::ReportLayout l;
     l.name = workersKey;
@@ -118,6 +125,71 @@ reporting::ReportLayout CombinationPrintLayouts::workers()
                          field(u"ppDBNazevStroje"_s, u"NazevStrojeCalc"_s, QRectF(94, 0, 50, 5)),
                          valid,
                          field(u"ppDBPozn"_s, u"Poznamka"_s, QRectF(162, 0, 35, 5))};
+    pageFooter(l);
+    return l;
+}
+
+reporting::ReportLayout ToolShopPrintLayouts::months()
+{
+    reporting::ReportLayout l;
+    l.name = monthsKey;
+    l.caption = tr("OperMes");
+    l.title.name = u"ppTitleBand1"_s;
+    l.title.height = 9;
+    l.title.elements = {label(u"ppLabelTitle"_s, tr("OperMes"), QRectF(0, 0, 80, 7))};
+    l.title.elements.back().font.pointSize = 12;
+    const std::vector<std::pair<QString, QString>> columns{
+        {u"Uco"_s, tr("Uco")},
+        {u"TypOp"_s, tr("TypOp")},
+        {u"NazevOpCalc"_s, tr("Název")},
+        {u"RealHodin"_s, tr("RealHodin")},
+        {u"ZbyloDispHodinCalc"_s, tr("ZbyloDispHodin")},
+        {u"StrDispHodin"_s, tr("StrDispHodin")},
+        {u"MaxPlanHodin"_s, tr("MaxPlanHodin")}};
+    const double widths[] = {16, 16, 60, 26, 26, 26, 26};
+    l.pageHeader.name = u"ppHeaderBand1"_s;
+    l.pageHeader.height = 6;
+    l.detail.name = u"ppDetailBand1"_s;
+    l.detail.height = 5;
+    double x = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const auto &[source, title] = columns[i];
+        const QRectF rect(x, 0, widths[i] - 1, 5);
+        l.pageHeader.elements.push_back(label(u"ppLabel"_s + source, title, rect));
+        ReportElement value = field(u"ppDB"_s + source, source, rect);
+        if (i >= 3) {
+            value.displayFormat = u"0.00"_s;
+            value.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        l.detail.elements.push_back(value);
+        x += widths[i];
+    }
+    l.summary.name = u"ppSummaryBand1"_s;
+    l.summary.height = 24;
+    const auto sum = [](const QString &source, double y) {
+        ReportElement e =
+            element(ElementKind::Aggregate, u"ppDBCalcSum"_s + source, QRectF(60, y, 30, 5));
+        e.field = source;
+        e.displayFormat = u"0.00"_s;
+        e.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        return e;
+    };
+    const auto difference = [](const QString &name, double y) {
+        ReportElement e = element(ElementKind::Variable, name, QRectF(60, y, 30, 5));
+        e.variable = reporting::VariableKind::Callback;
+        e.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        return e;
+    };
+    l.summary.elements = {label(u"ppLabelSumDisp"_s, tr("StrDispHodin :"), QRectF(0, 0, 58, 5)),
+                          sum(u"StrDispHodin"_s, 0),
+                          label(u"ppLabelSumReal"_s, tr("RealHodin :"), QRectF(0, 5, 58, 5)),
+                          sum(u"RealHodin"_s, 5),
+                          label(u"ppLabelSumPlan"_s, tr("PlanHodin :"), QRectF(0, 10, 58, 5)),
+                          sum(u"PlanHodin"_s, 10),
+                          label(u"ppLabelPlanReal"_s, tr("Plan - Real :"), QRectF(0, 15, 58, 5)),
+                          difference(u"ppvPlanReal"_s, 15),
+                          label(u"ppLabelDispReal"_s, tr("Disp - Real :"), QRectF(0, 20, 58, 5)),
+                          difference(u"ppvDispReal"_s, 20)};
     pageFooter(l);
     return l;
 }
