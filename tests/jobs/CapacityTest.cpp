@@ -4,10 +4,14 @@
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "jobs/capacity/CapacityPlanning.h"
+#include "jobs/capacity/CapacityValues.h"
 #include "jobs/capacity/CombinationFill.h"
 #include "jobs/capacity/PeriodClosing.h"
 #include "jobs/capacity/PlanningHorizon.h"
 #include "jobs/capacity/ShareCheck.h"
+#include "jobs/capacity/TerminalCodes.h"
+#include "jobs/capacity/TerminalSession.h"
+#include "jobs/capacity/WorkSpans.h"
 
 #include <QDateTime>
 
@@ -377,6 +381,188 @@ TEST_P(CapacityTest, TheShareCheckNamesMachinesSummingToNeitherNothingNorAll)
                            u"Evid.č. M4 suma proc.podílů = 30% !!!"_s}));
 }
 
+TEST(TerminalCodesTest, OnlyTheSecondAndThirdMarkersCount)
+{
+    using jobs::capacity::LoginCode;
+    const auto login = LoginCode::parse(u" XY1SVA[2]M 1[3]11\r\n"_s);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->type, u"SVA"_s);
+    EXPECT_EQ(login->machine, u"M 1"_s);
+    EXPECT_EQ(login->worker, 11);
+    for (const QString &bad :
+         {u"[1]SVA[2]M1"_s, u"[1]SVA[3]11[2]M1"_s, u"[1]SVA[2]M1[3]x"_s, u"[1]SVA[2]M1[3]-4"_s})
+        EXPECT_FALSE(LoginCode::parse(bad)) << bad.toStdString();
+    const auto traveller = jobs::capacity::TravellerCode::parse(u"[1]42[2]V-1/2"_s);
+    ASSERT_TRUE(traveller);
+    EXPECT_EQ(traveller->job, 42);
+    EXPECT_EQ(traveller->drawing, u"V-1/2"_s);
+    EXPECT_FALSE(jobs::capacity::TravellerCode::parse(u"[1]Z42[2]V"_s));
+}
+
+TEST(WorkSpansTest, AWorkedSpanIsCutAtEveryMidnight)
+{
+    struct Case
+    {
+        const char *name;
+        QDateTime start, end;
+        std::vector<std::pair<QDate, double>> spans;
+    };
+    const QDate monday(2025, 1, 6);
+    const Case cases[] = {
+        {"within a day",
+         QDateTime(monday, QTime(6, 0)),
+         QDateTime(monday, QTime(14, 30)),
+         {{monday, 8.5}}},
+        {"to midnight",
+         QDateTime(monday, QTime(16, 0)),
+         QDateTime(monday.addDays(1), QTime(0, 0)),
+         {{monday, 8.0}}},
+        {"over a night",
+         QDateTime(monday, QTime(22, 0)),
+         QDateTime(monday.addDays(1), QTime(6, 0)),
+         {{monday, 2.0}, {monday.addDays(1), 6.0}}},
+        {"over two nights",
+         QDateTime(monday, QTime(20, 0)),
+         QDateTime(monday.addDays(2), QTime(1, 0)),
+         {{monday, 4.0}, {monday.addDays(1), 24.0}, {monday.addDays(2), 1.0}}},
+        {"nothing worked", QDateTime(monday, QTime(8, 0)), QDateTime(monday, QTime(8, 0)), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<QDate, double>> got;
+        for (const jobs::capacity::WorkSpan &span : jobs::capacity::workSpans(c.start, c.end))
+            got.emplace_back(span.date, span.hours);
+        EXPECT_EQ(got, c.spans);
+    }
+}
+
+class TerminalTest : public CapacityTest
+{
+public:
+    void SetUp() override
+    {
+        CapacityTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_job = job();
+        subAssembly(m_job, u"V1"_s, 4);
+        operation(m_job, u"V1"_s, u"SVA"_s, 2, 0);
+        combination(11, u"M1"_s, true);
+    }
+    void combination(int worker, const QString &machine, bool valid, const QVariantMap &more = {})
+    {
+        QVariantMap row{{u"TypOp"_s, u"SVA"_s},
+                        {u"OsobniCislo"_s, worker},
+                        {u"IDstroje"_s, machine},
+                        {u"JePlatny"_s, valid},
+                        {u"JeStart"_s, false}};
+        row.insert(more);
+        insertRow(u"ZakOpPracStr"_s, row);
+    }
+    jobs::capacity::TerminalSession session()
+    {
+        return jobs::capacity::TerminalSession(db(), [this](qint64 j) { rolledUp << j; });
+    }
+    QString travellerCode() const { return u"[1]%1[2]V1"_s.arg(m_job); }
+
+    int m_job = 0;
+    QList<qint64> rolledUp;
+};
+
+TEST_P(TerminalTest, LoginsAreRefusedUnlessTheCombinationIsValid)
+{
+    combination(12, u"M1"_s, false);
+    auto terminal = session();
+    using Step = jobs::capacity::TerminalSession::Step;
+    const std::tuple<QString, Step, QString> cases[] = {
+        {u"[1]SVA[2]M1[3]11"_s, Step::Start, QString()},
+        {u"[1]SVA[2]M1[3]12"_s, Step::Login, u"Chyba - přihlášení není platné!"_s},
+        {u"[1]SVA[2]M9[3]11"_s, Step::Login, u"Chyba - přihlášení neexistuje!"_s},
+        {u"[1]SVA' OR '1'='1[2]M1[3]11"_s, Step::Login, u"Chyba - přihlášení neexistuje!"_s},
+    };
+    for (const auto &[code, step, error] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        const auto login = terminal.login(code);
+        EXPECT_EQ(login.step, step);
+        EXPECT_EQ(login.error, error);
+    }
+    const auto unknown = terminal.login(u"[1]SVA[2]M9[3]11"_s);
+    EXPECT_TRUE(unknown.typeKnown);
+    EXPECT_FALSE(unknown.machineKnown);
+    EXPECT_TRUE(unknown.workerKnown);
+}
+
+TEST_P(TerminalTest, AnOperationStartedAtFourEndsAtMidnightWithEightHoursOnTheStartDay)
+{
+    auto terminal = session();
+    ASSERT_EQ(terminal.login(u"[1]SVA[2]M1[3]11"_s).step,
+              jobs::capacity::TerminalSession::Step::Start);
+    EXPECT_TRUE(terminal.traveller(travellerCode()).startable);
+    const QDateTime start(QDate(2024, 3, 25), QTime(16, 0));
+    terminal.start(start, start);
+    const auto login = terminal.login(u"[1]SVA[2]M1[3]11"_s);
+    ASSERT_EQ(login.step, jobs::capacity::TerminalSession::Step::End);
+    EXPECT_EQ(login.running.start, start);
+
+    // An end before the start is refused and writes nothing.
+    EXPECT_TRUE(terminal.end(login.running, start.addSecs(-60), 3, 1, false, start)
+                    .startsWith(u"Nelze! Datum a čas konce je dřívější než začátek."_s));
+    EXPECT_EQ(count(u"ZakVyk"_s), 0);
+
+    const QDateTime midnight(QDate(2024, 3, 26), QTime(0, 0));
+    EXPECT_EQ(terminal.end(login.running, midnight, 3, 1, true, midnight), QString());
+    EXPECT_EQ(count(u"ZakVyk"_s), 1);
+    EXPECT_DOUBLE_EQ(stored(u"ZakVyk"_s, u"Hodin"_s, u"CisZak = ?"_s, {m_job}).toDouble(), 8.0);
+    EXPECT_EQ(jobs::capacity::dateOf(stored(u"ZakVyk"_s, u"Datum"_s, u"CisZak = ?"_s, {m_job})),
+              QDate(2024, 3, 25));
+    EXPECT_EQ(stored(u"ZakVyk"_s, u"Uco"_s, u"CisZak = ?"_s, {m_job}).toString(), u"202403"_s);
+    EXPECT_DOUBLE_EQ(stored(u"ZakOp"_s, u"RealHodin"_s, u"CisZak = ?"_s, {m_job}).toDouble(), 8.0);
+    EXPECT_TRUE(stored(u"ZakOp"_s, u"JeKon"_s, u"CisZak = ?"_s, {m_job}).toBool());
+    EXPECT_EQ(rolledUp, QList<qint64>{m_job});
+    EXPECT_EQ(terminal.traveller(travellerCode()).error, u"Chyba - operace je již ukončená!"_s);
+}
+
+TEST_P(TerminalTest, TwoTerminalsEndingOneCombinationWriteOneReport)
+{
+    auto first = session();
+    first.login(u"[1]SVA[2]M1[3]11"_s);
+    first.traveller(travellerCode());
+    const QDateTime start(QDate(2024, 3, 26), QTime(6, 0));
+    first.start(start, start);
+    const auto running = first.login(u"[1]SVA[2]M1[3]11"_s).running;
+
+    std::unique_ptr<core::db::Connection> other = openSecond(5000);
+    jobs::capacity::TerminalSession second(*other, {});
+    const auto seen = second.login(u"[1]SVA[2]M1[3]11"_s).running;
+
+    const QDateTime end(QDate(2024, 3, 26), QTime(14, 0));
+    EXPECT_EQ(first.end(running, end, 1, 0, false, end), QString());
+    EXPECT_EQ(second.end(seen, end, 1, 0, false, end), u"Chyba - operace je již ukončená!"_s);
+    EXPECT_EQ(count(u"ZakVyk"_s), 1);
+}
+
+TEST_P(TerminalTest, ChoosingOneRunningCombinationEndsTheOthersWithTheirReports)
+{
+    combination(11, u"M2"_s, true,
+                {{u"JeStart"_s, true},
+                 {u"CisZak"_s, m_job},
+                 {u"CisVykres"_s, u"V1"_s},
+                 {u"DatCasStart"_s, QDateTime(QDate(2024, 3, 26), QTime(6, 0))}});
+    machine(u"M2"_s);
+    db().exec(u"UPDATE ZakOpPracStr SET JeStart = ?, CisZak = ?, CisVykres = 'V1', DatCasStart = ? "
+              u"WHERE IDstroje = 'M1'"_s,
+              {true, m_job, QDateTime(QDate(2024, 3, 26), QTime(7, 0))});
+    auto terminal = session();
+    const auto login = terminal.login(u"[1]SVA[2]M1[3]11"_s);
+    ASSERT_EQ(login.step, jobs::capacity::TerminalSession::Step::Choose);
+    ASSERT_EQ(login.choices.size(), 2u);
+    const QDateTime now(QDate(2024, 3, 26), QTime(9, 0));
+    EXPECT_TRUE(terminal.endOthers(login.choices.front(), now).isEmpty());
+    EXPECT_EQ(count(u"ZakOpPracStr"_s, u"JeStart = ?"_s, {true}), 1);
+    EXPECT_DOUBLE_EQ(stored(u"ZakVyk"_s, u"Hodin"_s, u"IDstroje = ?"_s, {u"M2"_s}).toDouble(), 3.0);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(CapacityTest);
+VELMARIS_INSTANTIATE_BACKENDS(TerminalTest);
 
 } // namespace
