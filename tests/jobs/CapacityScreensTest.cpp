@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "jobs/capacity/forms/TfrmDialogPlanZak.h"
+#include "jobs/capacity/forms/TfrmRezimDornfeld.h"
 #include "ui/forms/DatasetGrid.h"
 #include "core/modules/TDMzak.h"
 #include "core/data/TableDataset.h"
@@ -16,11 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
 using jobs::capacity::forms::TfrmDialogPlanZak;
+using jobs::capacity::forms::TfrmRezimDornfeld;
 
 namespace {
 
@@ -294,6 +298,66 @@ TEST_P(CapacityScreensTest, TheCapacityRegisterShowsWhatIsLeftAndPrintsTheMonths
     EXPECT_TRUE(words.contains(u"Plan - Real :"_s)) << words.toStdString();
     EXPECT_TRUE(words.contains(QLocale().toString(1.5, 'f', 2))) << "plan 15 − real 13.5";
     EXPECT_TRUE(words.contains(QLocale().toString(10.5, 'f', 2))) << "available 24 − real 13.5";
+}
+
+TEST_P(CapacityScreensTest, AWorkerStartsAndEndsAnOperationAtTheTerminal)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 11}, {u"Prijmeni"_s, u"Novák"_s}, {u"Jmeno"_s, u"Jan"_s}});
+    insertRow(u"ZakH"_s,
+              {{u"IDradyZak"_s, 1},
+               {u"NazevZak"_s, u"Rám"_s},
+               {u"PocetKs"_s, 1.0},
+               {u"AktTermin"_s, QDateTime(QDate(2025, 3, 1), QTime(0, 0))}});
+    const int job = db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"V1"_s}, {u"PocetKs"_s, 2.0}});
+    insertRow(u"ZakOp"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"V1"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"PlanHodin"_s, 1.0},
+               {u"JeKon"_s, false}});
+    for (const auto &[worker, valid] : {std::pair{11, true}, std::pair{12, false}})
+        insertRow(u"ZakOpPracStr"_s,
+                  {{u"TypOp"_s, u"SVA"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"IDstroje"_s, u"M1"_s},
+                   {u"JePlatny"_s, valid},
+                   {u"JeStart"_s, false}});
+    openFromMenu(u"N6Poizovnvkonnstroja1"_s, [&](QWidget &shown) {
+        auto *terminal = qobject_cast<TfrmRezimDornfeld *>(&shown);
+        ASSERT_TRUE(terminal);
+        auto *tabs = terminal->findChild<QTabWidget *>(u"PageControl1"_s);
+        terminal->scanLogin(u"[1]SVA[2]M1[3]12\r\n"_s);
+        EXPECT_EQ(terminal->findChild<QLabel *>(u"lChyba"_s)->text(),
+                  u"Chyba - přihlášení není platné!"_s);
+        terminal->scanLogin(u"[1]SVA[2]M1[3]11"_s);
+        EXPECT_EQ(tabs->currentWidget()->objectName(), u"TabZahajeniOperace"_s);
+        terminal->scanTraveller(u"[1]%1[2]V1"_s.arg(job));
+        EXPECT_TRUE(terminal->findChild<QPushButton *>(u"btnStartNow"_s)->isVisible());
+        prompt.queueAnswer(Answer::Yes);
+        terminal->startNow();
+        EXPECT_EQ(tabs->currentWidget()->objectName(), u"TabPrihlaseni"_s);
+
+        // The clock moves on two hours; the worker ends the operation.
+        clock.set(clock.now().addSecs(2 * 3600));
+        terminal->scanLogin(u"[1]SVA[2]M1[3]11"_s);
+        EXPECT_EQ(tabs->currentWidget()->objectName(), u"TabUkonceniOperace"_s);
+        prompt.queueAnswer(Answer::Yes);
+        terminal->endNow();
+        terminal->findChild<QDoubleSpinBox *>(u"cxPocetKs"_s)->setValue(2);
+        prompt.queueAnswer(Answer::Yes); // finished
+        terminal->recordOutput();
+        EXPECT_EQ(terminal->findChild<QDoubleSpinBox *>(u"cxPocetKs"_s)->value(), 2.0)
+            << "pieces stay while the terminal is open";
+    });
+    EXPECT_EQ(count(u"ZakVyk"_s), 1);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodin FROM ZakVyk"_s).toDouble(), 2.0);
+    EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ZakOp"_s).toBool());
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT RealHodin FROM ZakR"_s).toDouble(), 2.0)
+        << "the sub-assembly's hours rolled up";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CapacityScreensTest);

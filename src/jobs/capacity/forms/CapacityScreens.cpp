@@ -5,12 +5,17 @@
 #include "core/app/Prompt.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/DataModules.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDMzak.h"
+#include "core/modules/tdmzak/JobRollUpBatch.h"
+#include "ui/forms/ScreenServices.h"
 #include "jobs/capacity/PeriodClosing.h"
 #include "jobs/capacity/PlanningHorizon.h"
 #include "jobs/capacity/forms/TfrmDialogPlanZak.h"
 #include "jobs/capacity/forms/TfrmEvidOperDny.h"
 #include "jobs/capacity/forms/TfrmOperStroje.h"
+#include "jobs/capacity/forms/TfrmRezimDornfeld.h"
 #include "jobs/capacity/forms/TfrmZakOpPracStr.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
@@ -93,6 +98,29 @@ void registerCapacityScreens(shell::Shell &shell, core::AppContext &context)
                  u"OperMesOperDny1"_s,
                  [&context](const core::ScreenCall &call) {
                      return new forms::TfrmEvidOperDny(context, call.owner);
+                 },
+                 {}});
+    screens.add({u"TfrmRezimDornfeld"_s,
+                 core::ScreenKind::Dialog,
+                 u"N6Poizovnvkonnstroja1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     // The job's totals through the jobs module's own roll-up;
+                     // a job its rules must see record by record is made current.
+                     auto rollUp = [&context](qint64 job) {
+                         auto &dm = ui::forms::dataModules(context).get<core::modules::TDMzak>();
+                         if (core::modules::tdmzak::JobRollUpBatch(dm).run({job}).isEmpty())
+                             return;
+                         dm.fftZakH.isActive() ? dm.fftZakH.refresh() : dm.fftZakH.open();
+                         if (!dm.fftZakH.locate(u"CisZak"_s, {job}))
+                             return;
+                         if (!dm.fftZakR.isActive())
+                             dm.fftZakR.open();
+                         for (dm.fftZakR.first(); !dm.fftZakR.eof(); dm.fftZakR.next())
+                             dm.PrepocetDoRadku();
+                         dm.PrepocetDoHlavicky();
+                     };
+                     return new forms::TfrmRezimDornfeld(
+                         context, TerminalSession(context.connection, rollUp), call.owner);
                  },
                  {}});
     screens.addCommand(u"UzvrkaUco1"_s, [&context, &screens] {
