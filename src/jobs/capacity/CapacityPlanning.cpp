@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -23,43 +22,25 @@ namespace jobs::capacity {
 namespace {
 
 using DayKey = std::pair<QDate, QString>; // Datum, TypOp
-using DayHours = std::map<DayKey, double>;
 
-// The day rows of the range that exist; new ones are added as they are made.
-std::set<DayKey> existingDays(const core::db::Connection &connection, const QDate &from,
-                              const QDate &to)
+struct DayFigures
 {
-    std::set<DayKey> keys;
-    const auto rows = connection.select(
-        u"SELECT Datum, TypOp FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s, {from, to});
-    while (rows->next())
-        keys.emplace(dateOf(rows->value(0)), rows->value(1).toString());
-    return keys;
-}
+    double available = 0; // StrDispHodin
+    double reported = 0;  // RealHodin
+};
 
-// Adds hours to one column of the day rows, making a row where none exists
-// (with the type's daily capacity as its maximum).
-void addToDays(const core::db::Connection &connection, std::set<DayKey> &existing,
-               const DayHours &hours, const QString &column)
+struct TypeFigures
 {
-    const QString update = u"UPDATE OperDny SET "_s + column + u" = COALESCE("_s + column
-        + u", 0) + ? WHERE Datum = ? AND TypOp = ?"_s;
-    const QString insert = u"INSERT INTO OperDny (Datum, TypOp, Uco, MaxPlanHodin, "
-                           u"StrDispHodin, RealHodin, PlanHodin) VALUES (?, ?, ?, "
-                           u"COALESCE((SELECT DenKapacita FROM TypyOperaci WHERE Typ = ?), 0), "
-                           u"?, ?, 0)"_s;
-    const bool available = column == u"StrDispHodin"_s;
-    for (const auto &[key, value] : hours) {
-        if (existing.contains(key)) {
-            connection.exec(update, {value, key.first, key.second});
-            continue;
-        }
-        connection.exec(insert,
-                        {key.first, key.second, periodOf(key.first), key.second,
-                         available ? value : 0.0, available ? 0.0 : value});
-        existing.insert(key);
-    }
-}
+    double dailyCapacity = 0; // DenKapacita
+    QString note;             // Poznamka
+    double available = 0;     // DispPlanHodin
+    double planned = 0;       // PlanHodin
+};
+
+struct MonthFigures
+{
+    double max = 0, available = 0, reported = 0, planned = 0;
+};
 
 } // namespace
 
@@ -107,16 +88,33 @@ QString CapacityPlanning::run(const Request &request)
     const QDate end = request.horizonEnd;
     const QString current = periodOf(request.today);
 
+    // Every figure is made in memory from grouped reads and each table is
+    // written once: the cost follows the rows of the range, not the types
+    // times the rows.
     report(1, 0, 1);
-    db.exec(u"UPDATE TypyOperaci SET DispPlanHodin = 0, PlanHodin = 0"_s);
+    std::map<QString, TypeFigures> types;
+    {
+        const auto rows = db.select(u"SELECT Typ, DenKapacita, Poznamka FROM TypyOperaci"_s);
+        while (rows->next())
+            types[rows->value(0).toString()] = {rows->value(1).toDouble(),
+                                                rows->value(2).toString()};
+    }
+    const auto typeOf = [&types](const QString &code) -> const TypeFigures * {
+        const auto it = types.find(code);
+        return it == types.end() ? nullptr : &it->second;
+    };
     report(1, 1, 1);
 
+    // The day rows of the range are made again whole: the ones there were
+    // (zeroed) and the ones the available time and the reports add.
     report(2, 0, 1);
-    db.exec(u"UPDATE OperDny SET MaxPlanHodin = COALESCE((SELECT T.DenKapacita FROM TypyOperaci T "
-            u"WHERE T.Typ = OperDny.TypOp), 0), StrDispHodin = 0, RealHodin = 0, PlanHodin = 0 "
-            u"WHERE Datum >= ? AND Datum <= ?"_s,
-            {start, end});
-    std::set<DayKey> days = existingDays(db, start, end);
+    std::map<DayKey, DayFigures> days;
+    {
+        const auto rows = db.select(
+            u"SELECT Datum, TypOp FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s, {start, end});
+        while (rows->next())
+            days[{dateOf(rows->value(0)), rows->value(1).toString()}];
+    }
     report(2, 1, 1);
 
     // The machines' available time, read once for the range; each machine
@@ -132,101 +130,101 @@ QString CapacityPlanning::run(const Request &request)
                                                                  hoursOf(rows->value(2)));
     }
     {
-        DayHours available;
         const auto assignments =
-            db.select(u"SELECT O.TypOp, O.IDstroje, O.ProcDispCasStrNaOp FROM OperStroje O "
-                      u"WHERE EXISTS (SELECT 1 FROM TypyOperaci T WHERE T.Typ = O.TypOp)"_s);
+            db.select(u"SELECT TypOp, IDstroje, ProcDispCasStrNaOp FROM OperStroje"_s);
         while (assignments->next()) {
             const QString type = assignments->value(0).toString();
+            if (!typeOf(type))
+                continue;
             const int share = assignments->value(2).toInt();
             const auto machine = machineHours.constFind(assignments->value(1).toString());
             if (machine == machineHours.cend())
                 continue;
             for (const auto &[date, hours] : *machine)
-                available[{date, type}] += roundHours(share ? share / 100.0 * hours : hours);
+                days[{date, type}].available += roundHours(share ? share / 100.0 * hours : hours);
         }
-        addToDays(db, days, available, u"StrDispHodin"_s);
     }
     report(3, 1, 1);
 
     report(4, 0, 1);
-    db.exec(
-        u"UPDATE TypyOperaci SET DispPlanHodin = COALESCE((SELECT SUM(D.StrDispHodin) "
-        u"FROM OperDny D WHERE D.TypOp = TypyOperaci.Typ AND D.Datum >= ? AND D.Datum <= ?), 0)"_s,
-        {request.today, end});
+    for (const auto &[key, figures] : days) {
+        const auto type = types.find(key.second);
+        if (type != types.end() && key.first >= request.today && key.first <= end)
+            type->second.available += figures.available;
+    }
     report(4, 1, 1);
 
     // Reports dated on a day of the range, with the type of their operation;
     // a report whose operation is gone has no type to count for.
     report(5, 0, 1);
     {
-        DayHours reported;
         const auto rows = db.select(
-            u"SELECT V.Datum, O.TypOp, V.Hodin FROM ZakVyk V JOIN ZakOp O ON O.CisZak = V.CisZak "
-            u"AND O.CisVykres = V.CisVykres AND O.Por = V.PorOp WHERE V.Datum >= ? AND V.Datum < ?"_s,
+            u"SELECT V.Datum, O.TypOp, SUM(V.Hodin) FROM ZakVyk V JOIN ZakOp O ON O.CisZak = "
+            u"V.CisZak AND O.CisVykres = V.CisVykres AND O.Por = V.PorOp WHERE V.Datum >= ? AND "
+            u"V.Datum < ? GROUP BY V.Datum, O.TypOp"_s,
             {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))});
         while (rows->next())
-            reported[{dateOf(rows->value(0)), rows->value(1).toString()}] +=
+            days[{dateOf(rows->value(0)), rows->value(1).toString()}].reported +=
                 rows->value(2).toDouble();
-        addToDays(db, days, reported, u"RealHodin"_s);
+    }
+    db.exec(u"DELETE FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s, {start, end});
+    for (const auto &[key, figures] : days) {
+        const TypeFigures *type = typeOf(key.second);
+        db.exec(u"INSERT INTO OperDny (Datum, TypOp, Uco, MaxPlanHodin, StrDispHodin, RealHodin, "
+                u"PlanHodin) VALUES (?, ?, ?, ?, ?, ?, 0)"_s,
+                {key.first, key.second, periodOf(key.first), type ? type->dailyCapacity : 0.0,
+                 figures.available, figures.reported});
     }
     report(5, 1, 1);
 
     // Planned hours for all pieces less the hours worked; an operation
     // without its sub-assembly has no pieces.
     report(6, 0, 1);
-    db.exec(u"UPDATE TypyOperaci SET PlanHodin = COALESCE((SELECT SUM(COALESCE(O.PlanHodin, 0) * "
-            u"COALESCE((SELECT R.PocetKs FROM ZakR R WHERE R.CisZak = O.CisZak "
-            u"AND R.CisVykres = O.CisVykres), 0) - COALESCE(O.RealHodin, 0)) FROM ZakOp O "
-            u"WHERE O.TypOp = TypyOperaci.Typ AND (O.JeKon IS NULL OR O.JeKon = ?)), 0)"_s,
+    {
+        const auto rows = db.select(
+            u"SELECT O.TypOp, SUM(COALESCE(O.PlanHodin, 0) * COALESCE(R.PocetKs, 0) - "
+            u"COALESCE(O.RealHodin, 0)) FROM ZakOp O LEFT JOIN ZakR R ON R.CisZak = O.CisZak AND "
+            u"R.CisVykres = O.CisVykres WHERE O.JeKon IS NULL OR O.JeKon = ? GROUP BY O.TypOp"_s,
             {false});
+        while (rows->next())
+            if (const auto it = types.find(rows->value(0).toString()); it != types.end())
+                it->second.planned += rows->value(1).toDouble();
+    }
+    for (const auto &[code, type] : types)
+        db.exec(u"UPDATE TypyOperaci SET DispPlanHodin = ?, PlanHodin = ? WHERE Typ = ?"_s,
+                {type.available, type.planned, code});
     report(6, 1, 1);
 
+    // The month rows of the open period through this month, made again from
+    // their day rows; a month row without day rows keeps its key at zero.
     report(7, 0, 1);
-    db.exec(u"UPDATE OperMes SET MaxPlanHodin = 0, StrDispHodin = 0, RealHodin = 0, PlanHodin = 0, "
-            u"Poznamka = (SELECT T.Poznamka FROM TypyOperaci T WHERE T.Typ = OperMes.TypOp) "
-            u"WHERE Uco >= ? AND Uco <= ?"_s,
-            {period, current});
+    std::map<std::pair<QString, QString>, MonthFigures> months;
+    {
+        const auto rows = db.select(u"SELECT Uco, TypOp FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s,
+                                    {period, current});
+        while (rows->next())
+            months[{rows->value(0).toString(), rows->value(1).toString()}];
+    }
     report(7, 1, 1);
 
     report(8, 0, 1);
     {
-        std::set<QString> months;
-        {
-            const auto rows = db.select(
-                u"SELECT Uco, TypOp FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s, {period, current});
-            while (rows->next())
-                months.insert(rows->value(0).toString() + u'\n' + rows->value(1).toString());
-        }
-        struct Sum
-        {
-            QString month, type;
-            double max, available, real, planned;
-        };
-        std::vector<Sum> sums;
-        {
-            const auto rows = db.select(
-                u"SELECT Uco, TypOp, SUM(MaxPlanHodin), SUM(StrDispHodin), SUM(RealHodin), "
-                u"SUM(PlanHodin) FROM OperDny WHERE Uco >= ? AND Uco <= ? GROUP BY Uco, TypOp"_s,
-                {period, current});
-            while (rows->next())
-                sums.push_back({rows->value(0).toString(), rows->value(1).toString(),
-                                rows->value(2).toDouble(), rows->value(3).toDouble(),
-                                rows->value(4).toDouble(), rows->value(5).toDouble()});
-        }
-        for (const Sum &sum : sums) {
-            if (months.contains(sum.month + u'\n' + sum.type)) {
-                db.exec(u"UPDATE OperMes SET MaxPlanHodin = ?, StrDispHodin = ?, RealHodin = ?, "
-                        u"PlanHodin = ? WHERE Uco = ? AND TypOp = ?"_s,
-                        {sum.max, sum.available, sum.real, sum.planned, sum.month, sum.type});
-            } else {
-                db.exec(
-                    u"INSERT INTO OperMes (Uco, TypOp, MaxPlanHodin, StrDispHodin, "
-                    u"RealHodin, PlanHodin, Poznamka) VALUES (?, ?, ?, ?, ?, ?, "
-                    u"(SELECT T.Poznamka FROM TypyOperaci T WHERE T.Typ = ?))"_s,
-                    {sum.month, sum.type, sum.max, sum.available, sum.real, sum.planned, sum.type});
-            }
-        }
+        const auto rows = db.select(
+            u"SELECT Uco, TypOp, SUM(MaxPlanHodin), SUM(StrDispHodin), SUM(RealHodin), "
+            u"SUM(PlanHodin) FROM OperDny WHERE Uco >= ? AND Uco <= ? GROUP BY Uco, TypOp"_s,
+            {period, current});
+        while (rows->next())
+            months[{rows->value(0).toString(), rows->value(1).toString()}] = {
+                rows->value(2).toDouble(), rows->value(3).toDouble(), rows->value(4).toDouble(),
+                rows->value(5).toDouble()};
+    }
+    db.exec(u"DELETE FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s, {period, current});
+    for (const auto &[key, figures] : months) {
+        const TypeFigures *type = typeOf(key.second);
+        db.exec(u"INSERT INTO OperMes (Uco, TypOp, MaxPlanHodin, StrDispHodin, RealHodin, "
+                u"PlanHodin, Poznamka) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+                {key.first, key.second, figures.max, figures.available, figures.reported,
+                 figures.planned, type ? QVariant(type->note) : QVariant()});
     }
     report(8, 1, 1);
 
