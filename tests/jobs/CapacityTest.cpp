@@ -562,6 +562,26 @@ TEST_P(TerminalTest, ChoosingOneRunningCombinationEndsTheOthersWithTheirReports)
     EXPECT_DOUBLE_EQ(stored(u"ZakVyk"_s, u"Hodin"_s, u"IDstroje = ?"_s, {u"M2"_s}).toDouble(), 3.0);
 }
 
+TEST_P(TerminalTest, AShiftIsFoundOnlyAroundTheMomentOfItsDay)
+{
+    const QDate day(2024, 3, 26);
+    insertRow(u"PracDispCas"_s,
+              {{u"OsobniCislo"_s, 11},
+               {u"Datum"_s, day},
+               {u"CasOd"_s, QTime(6, 0)},
+               {u"CasDo"_s, QTime(14, 30)}});
+    auto terminal = session();
+    terminal.login(u"[1]SVA[2]M1[3]11"_s);
+    EXPECT_EQ(terminal.shiftStart(QDateTime(day, QTime(9, 0))), QDateTime(day, QTime(6, 0)));
+    EXPECT_FALSE(terminal.shiftStart(QDateTime(day, QTime(15, 0))));
+    EXPECT_FALSE(terminal.shiftStart(QDateTime(day.addDays(1), QTime(9, 0))));
+    jobs::capacity::TerminalSession::Combination running = terminal.logged();
+    running.start = QDateTime(day, QTime(7, 0));
+    EXPECT_EQ(terminal.shiftEnd(running), QDateTime(day, QTime(14, 30)));
+    running.start = QDateTime(day, QTime(20, 0));
+    EXPECT_FALSE(terminal.shiftEnd(running)) << "started outside every shift";
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(CapacityTest);
 VELMARIS_INSTANTIATE_BACKENDS(TerminalTest);
 

@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace jobs::capacity {
@@ -191,35 +193,34 @@ void TerminalSession::start(const QDateTime &at, const QDateTime &now)
     transaction.commit();
 }
 
-std::optional<QDateTime> TerminalSession::shiftStart(const QDateTime &at) const
+std::optional<std::pair<QTime, QTime>> TerminalSession::shiftAround(qint64 worker,
+                                                                    const QDateTime &at) const
 {
+    const auto timeOf = [](const QVariant &value) {
+        return QTime::fromMSecsSinceStartOfDay(int(std::lround(hoursOf(value) * 3600000.0)));
+    };
     const auto shifts = m_connection.select(
         u"SELECT CasOd, CasDo FROM PracDispCas WHERE OsobniCislo = ? AND Datum = ?"_s,
-        {m_logged.worker, at.date()});
+        {worker, at.date()});
     while (shifts->next()) {
-        const QTime from =
-            QTime::fromMSecsSinceStartOfDay(int(hoursOf(shifts->value(0)) * 3600000));
-        const QTime to = QTime::fromMSecsSinceStartOfDay(int(hoursOf(shifts->value(1)) * 3600000));
+        const QTime from = timeOf(shifts->value(0));
+        const QTime to = timeOf(shifts->value(1));
         if (from <= at.time() && at.time() <= to)
-            return QDateTime(at.date(), from);
+            return std::pair{from, to};
     }
     return std::nullopt;
 }
 
+std::optional<QDateTime> TerminalSession::shiftStart(const QDateTime &at) const
+{
+    const auto shift = shiftAround(m_logged.worker, at);
+    return shift ? std::optional(QDateTime(at.date(), shift->first)) : std::nullopt;
+}
+
 std::optional<QDateTime> TerminalSession::shiftEnd(const Combination &running) const
 {
-    const auto shifts = m_connection.select(
-        u"SELECT CasOd, CasDo FROM PracDispCas WHERE OsobniCislo = ? AND Datum = ?"_s,
-        {running.worker, running.start.date()});
-    while (shifts->next()) {
-        const double fromHours = hoursOf(shifts->value(0));
-        const double toHours = hoursOf(shifts->value(1));
-        const QTime from = QTime::fromMSecsSinceStartOfDay(int(fromHours * 3600000));
-        const QTime to = QTime::fromMSecsSinceStartOfDay(int(toHours * 3600000));
-        if (from <= running.start.time() && running.start.time() <= to)
-            return QDateTime(running.start.date(), to);
-    }
-    return std::nullopt;
+    const auto shift = shiftAround(running.worker, running.start);
+    return shift ? std::optional(QDateTime(running.start.date(), shift->second)) : std::nullopt;
 }
 
 QString TerminalSession::end(const Combination &running, const QDateTime &endAt, double pieces,

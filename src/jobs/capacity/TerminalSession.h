@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace core::db {
@@ -85,6 +86,8 @@ private:
                                     const QString &machine) const;
     std::vector<Combination> runningOf(qint64 worker, bool validOnly) const;
     QString name(const QString &sql, const QVariant &key) const;
+    // The worker's shift (from, to) of that day holding the moment.
+    std::optional<std::pair<QTime, QTime>> shiftAround(qint64 worker, const QDateTime &at) const;
 
     core::db::Connection &m_connection;
     std::function<void(qint64)> m_rollUp;
