@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QDoubleSpinBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -345,6 +346,12 @@ TEST_P(CapacityScreensTest, AWorkerStartsAndEndsAnOperationAtTheTerminal)
         clock.set(clock.now().addSecs(2 * 3600));
         terminal->scanLogin(u"[1]SVA[2]M1[3]11"_s);
         EXPECT_EQ(tabs->currentWidget()->objectName(), u"TabUkonceniOperace"_s);
+        const QString summary =
+            terminal->findChild<QPlainTextEdit *>(u"MemoUkonceni"_s)->toPlainText();
+        EXPECT_TRUE(summary.contains(u"byla vámi [Novák Jan) odstartována:"_s))
+            << summary.toStdString();
+        EXPECT_TRUE(summary.contains(u"na stroji [M1] Lis"_s));
+        EXPECT_TRUE(summary.contains(u"podsestava [V1]"_s));
         prompt.queueAnswer(Answer::Yes);
         terminal->endNow();
         terminal->findChild<QDoubleSpinBox *>(u"cxPocetKs"_s)->setValue(2);

@@ -154,6 +154,8 @@ TerminalSession::Traveller TerminalSession::traveller(const QString &scanned)
         const double pieces = operation->value(4).toDouble();
         const double scrap = operation->value(5).toDouble();
         result.summary = {
+            tr("Operace ") + typeLabel(m_logged.type),
+            tr("Stroj ") + machineLabel(m_logged.machine),
             tr("Zakázka č.") + QString::number(parsed->job) + u" ["_s
                 + operation->value(1).toString() + u"] "_s + operation->value(2).toString(),
             tr("Podsestava [") + parsed->drawing + u"] "_s + operation->value(3).toString(),
@@ -279,6 +281,52 @@ QStringList TerminalSession::endOthers(const Combination &chosen, const QDateTim
             refusals << labelled(other.type, other.machine) + u": "_s + refused;
     }
     return refusals;
+}
+
+QString TerminalSession::typeLabel(const QString &type) const
+{
+    return labelled(type, name(u"SELECT Nazev FROM TypyOperaci WHERE Typ = ?"_s, type));
+}
+
+QString TerminalSession::machineLabel(const QString &machine) const
+{
+    return labelled(machine, name(u"SELECT Nazev FROM Stroje WHERE EvidCislo = ?"_s, machine));
+}
+
+QStringList TerminalSession::runningSummary(const Combination &running) const
+{
+    QString worker;
+    {
+        const auto row = m_connection.select(
+            u"SELECT Prijmeni, Jmeno FROM Pracovnici WHERE OsobniCislo = ?"_s, {running.worker});
+        if (row->next())
+            worker = row->value(0).toString() + u' ' + row->value(1).toString();
+    }
+    QString jobNumber, jobName, rowName;
+    double pieces = 0, scrap = 0;
+    {
+        const auto job = m_connection.select(
+            u"SELECT H.PCisZak, H.NazevZak, R.NazevR, R.PocetKs, R.Zmetky FROM ZakH H LEFT JOIN "
+            u"ZakR R ON R.CisZak = H.CisZak AND R.CisVykres = ? WHERE H.CisZak = ?"_s,
+            {running.drawing, running.job});
+        if (job->next()) {
+            jobNumber = job->value(0).toString();
+            jobName = job->value(1).toString();
+            rowName = job->value(2).toString();
+            pieces = job->value(3).toDouble();
+            scrap = job->value(4).toDouble();
+        }
+    }
+    return {running.start.toString(u"dd.MM.yyyy hh:mm"_s) + tr(" byla vámi [") + worker
+                + tr(") odstartována:"),
+            tr("operace ") + typeLabel(running.type),
+            tr("na stroji ") + machineLabel(running.machine),
+            tr("pro zakázku č.") + QString::number(running.job) + u" ["_s + jobNumber + u"] "_s
+                + jobName,
+            tr("podsestava ") + labelled(running.drawing, rowName),
+            tr("počet ks = ") + QString::number(pieces) + tr(" zmetky ks = ")
+                + QString::number(scrap) + tr(" reálný počet ks = ")
+                + QString::number(pieces - scrap)};
 }
 
 void TerminalSession::cancel(const Combination &running)

@@ -76,6 +76,13 @@ public:
     // its work reports; answers the refusals.
     QStringList endOthers(const Combination &chosen, const QDateTime &now);
     void cancel(const Combination &running);
+    // The end tab's lines about a running combination: when and by whom it
+    // started, the operation, machine, job and sub-assembly with their names,
+    // and the sub-assembly's pieces.
+    QStringList runningSummary(const Combination &running) const;
+    // "[SVA] Svařování" of the type and "[M1] Lis" of the machine.
+    QString typeLabel(const QString &type) const;
+    QString machineLabel(const QString &machine) const;
 
     const Combination &logged() const { return m_logged; }
     // "[SVA] Svařování" and the like.

@@ -252,11 +252,9 @@ void TfrmRezimDornfeld::showEnd(const TerminalSession::Combination &running)
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, i == 2);
     PageControl1->setCurrentIndex(2);
-    MemoUkonceni->setPlainText(moment(running.start) + tr(" byla vámi odstartována:") + u'\n'
-                               + tr("operace [") + running.type + u"]\n"_s + tr("na stroji [")
-                               + running.machine + u"]\n"_s + tr("pro zakázku č.")
-                               + QString::number(running.job) + u'\n' + tr("podsestava [")
-                               + running.drawing + u']');
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        MemoUkonceni->setPlainText(m_session.runningSummary(running).join(u'\n'));
+    });
     PanelCasKonec->hide();
     PanelKusy->hide();
 }
@@ -428,9 +426,9 @@ void TfrmRezimDornfeld::recordOutput()
     const bool other = logged.type != m_running.type || logged.machine != m_running.machine;
     showLogin();
     if (other
-        && m_context.prompt.confirm(tr("Chcete odstartovat novou operaci?") + u"\n\r["_s
-                                    + logged.type + u"]\n\r"_s + tr("na stroji [") + logged.machine
-                                    + u']'))
+        && m_context.prompt.confirm(tr("Chcete odstartovat novou operaci?") + u"\n\r"_s
+                                    + m_session.typeLabel(logged.type) + u"\n\r"_s
+                                    + tr("na stroji ") + m_session.machineLabel(logged.machine)))
         showStart();
 }
 
