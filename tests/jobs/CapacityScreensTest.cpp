@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QListWidget>
 #include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,6 +366,62 @@ TEST_P(CapacityScreensTest, AWorkerStartsAndEndsAnOperationAtTheTerminal)
     EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ZakOp"_s).toBool());
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT RealHodin FROM ZakR"_s).toDouble(), 2.0)
         << "the sub-assembly's hours rolled up";
+}
+
+TEST_P(CapacityScreensTest, AWorkerWithTwoRunningOperationsChoosesOneAndTheOtherIsReported)
+{
+    insertRow(u"ZakH"_s,
+              {{u"IDradyZak"_s, 1},
+               {u"NazevZak"_s, u"Rám"_s},
+               {u"PocetKs"_s, 1.0},
+               {u"AktTermin"_s, QDateTime(QDate(2025, 3, 1), QTime(0, 0))}});
+    const int job = db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s).toInt();
+    insertRow(u"ZakOp"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"V1"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"JeKon"_s, false}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M2"_s}, {u"Nazev"_s, u"Fréza"_s}});
+    for (const auto &[machine, started] :
+         {std::pair{u"M1"_s, QTime(6, 0)}, std::pair{u"M2"_s, QTime(7, 0)}})
+        insertRow(u"ZakOpPracStr"_s,
+                  {{u"TypOp"_s, u"SVA"_s},
+                   {u"OsobniCislo"_s, 11},
+                   {u"IDstroje"_s, machine},
+                   {u"JePlatny"_s, true},
+                   {u"JeStart"_s, true},
+                   {u"CisZak"_s, job},
+                   {u"CisVykres"_s, u"V1"_s},
+                   {u"DatCasStart"_s, QDateTime(QDate(2025, 1, 3), started)}});
+    insertRow(u"Login"_s,
+              {{u"UIS"_s, 1},
+               {u"Jmeno"_s, u"MASTER"_s},
+               {u"Od"_s, QDateTime(QDate(2025, 1, 3), QTime(5, 0))}});
+    openFromMenu(u"N6Poizovnvkonnstroja1"_s, [&](QWidget &shown) {
+        auto *terminal = qobject_cast<TfrmRezimDornfeld *>(&shown);
+        ASSERT_TRUE(terminal);
+        terminal->scanLogin(u"[1]SVA[2]M1[3]11"_s);
+        EXPECT_EQ(prompt.lastText(),
+                  u"Odstartováno více operací!\n\rVýberte operaci, která je "
+                  u"opravdu v běhu."_s);
+        auto *running = terminal->findChild<QListWidget *>(u"SMDBGrid6"_s);
+        ASSERT_EQ(running->count(), 2);
+        EXPECT_EQ(running->currentRow(), 0);
+        prompt.queueAnswer(Answer::Yes);
+        terminal->chooseRunning();
+        EXPECT_EQ(
+            terminal->findChild<QTabWidget *>(u"PageControl1"_s)->currentWidget()->objectName(),
+            u"TabUkonceniOperace"_s);
+    });
+    // The other one ended now (08:00) with its report, not dropped.
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakOpPracStr WHERE JeStart = ?"_s, {true}).toInt(),
+              1);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodin FROM ZakVyk WHERE IDstroje = 'M2'"_s).toDouble(),
+                     1.0);
+    EXPECT_TRUE(db().scalar(u"SELECT Pozn FROM Login"_s)
+                    .toString()
+                    .contains(u"Zakázky - víc odstartovaných vět pro jedno osobní číslo"_s));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CapacityScreensTest);

@@ -3,7 +3,11 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/modules/TDM.h"
+#include "failures/entry/LoginJournal.h"
+#include "ui/forms/ScreenServices.h"
 
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
@@ -17,6 +21,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -295,9 +302,20 @@ void TfrmRezimDornfeld::scanLogin(const QString &code)
                 SMDBGrid6->addItem(c.type + u"  "_s + QString::number(c.worker) + u"  "_s
                                    + c.machine + u"  "_s + QString::number(c.job) + u"  "_s
                                    + c.drawing);
-            for (int i = 0; i < int(m_choices.size()); ++i)
-                if (m_choices[size_t(i)].type == login.scanned.type)
-                    SMDBGrid6->setCurrentRow(i);
+            {
+                // On the scanned combination, else on the first of its type.
+                const auto isScanned = [&](const TerminalSession::Combination &c) {
+                    return c.type == login.scanned.type && c.machine == login.scanned.machine;
+                };
+                const auto ofType = [&](const TerminalSession::Combination &c) {
+                    return c.type == login.scanned.type;
+                };
+                auto at = std::find_if(m_choices.begin(), m_choices.end(), isScanned);
+                if (at == m_choices.end())
+                    at = std::find_if(m_choices.begin(), m_choices.end(), ofType);
+                SMDBGrid6->setCurrentRow(
+                    at == m_choices.end() ? 0 : int(std::distance(m_choices.begin(), at)));
+            }
             m_context.prompt.message(tr("Odstartováno více operací!") + u"\n\r"_s
                                      + tr("Výberte operaci, která je opravdu v běhu."));
             gpOperace->show();
@@ -439,6 +457,13 @@ void TfrmRezimDornfeld::chooseRunning()
     if (row < 0 || row >= int(m_choices.size()))
         return;
     const TerminalSession::Combination chosen = m_choices[size_t(row)];
+    // The login journal notes that the worker had several operations running.
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        const int user =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
+        failures::entry::LoginJournal(m_context.connection, m_context.clock, user)
+            .append(u' ' + tr("Zakázky - víc odstartovaných vět pro jedno osobní číslo"), {});
+    });
     // The others' time is not thrown away: they end now with their reports.
     if (m_context.prompt.confirm(
             tr("Ostatní odstartované operace se ukončí k aktuálnímu času se zápisem výkazu. "
