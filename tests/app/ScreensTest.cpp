@@ -92,12 +92,8 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
 {
     // One order series: the order form opens through its series choice at once.
     addOrderSeries(u"Nákup"_s);
-    // A calendar for the job planning's horizon (five working days from today).
-    db().exec(
-        u"INSERT INTO Param (FormEditor, PocPracDnuPlanZak, ZakUco) VALUES (?, 5, '202412')"_s,
-        {false});
-    for (int i = 0; i < 10; ++i)
-        insertRow(u"KalPrac"_s, {{u"Datum"_s, clock.now().date().addDays(i)}});
+    // The job planning's gate finds its horizon.
+    addJobPlanningCalendar();
     const core::ScreenRegistry &screens = window->shell().screens;
     // The form's object name, or its class for a form that sets none.
     const auto nameOf = [](const QWidget &form) {
