@@ -12,6 +12,7 @@
 #include "machines/forms/SchemeScreens.h"
 #include "machines/forms/MachineRegisterScreen.h"
 #include "failures/forms/FailureScreens.h"
+#include "jobs/capacity/forms/CapacityScreens.h"
 #include "jobs/forms/JobScreens.h"
 #include "machines/forms/MachineScreens.h"
 #include "people/forms/PeopleScreens.h"
@@ -46,6 +47,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     machines::registerCodeTreeScreens(shell, context);
     machines::registerSchemeScreen(shell, context);
     jobs::registerJobScreens(screens, context, shell.progress);
+    jobs::capacity::registerCapacityScreens(shell, context);
     machines::registerMachineScreens(screens, context);
     machines::registerMachineRegister(shell, context);
     machines::registerMachinePicker(shell, context);

@@ -238,6 +238,16 @@ const Entry entries[] = {
     {u"Typyoperac1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Typy operací")},
     {u"Rozborovtypyzakzek1", u"mniZakazky",
      QT_TRANSLATE_NOOP("TfrmMain", "Rozborové typy zakázek")},
+    {u"Dornfeld", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Dornfeld"), Kind::Submenu},
+    {u"N6Poizovnvkonnstroja1", u"Dornfeld",
+     QT_TRANSLATE_NOOP("TfrmMain", "Pořizování výkonů nástrojařů")},
+    {u"PlanZak", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Plánování zakázek")},
+    {u"OperStroje1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Evidence OperStroje / ZakOpPrac")},
+    {u"ZakOpPracStr1", u"Dornfeld",
+     QT_TRANSLATE_NOOP("TfrmMain", "Operace/Pracovník/Stroj (ZakOpPracStr)")},
+    {u"OperMesOperDny1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Evidence OperDny/OperMes")},
+    {u"KalPrac1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Kalendář pracovních dnů")},
+    {u"UzvrkaUco1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Uzávěrka Uco")},
 
     {u"mniPosta", u"", QT_TRANSLATE_NOOP("TfrmMain", "Pošta"), Kind::Submenu},
     {u"Zpravy1", u"mniPosta", QT_TRANSLATE_NOOP("TfrmMain", "Pošta")},
@@ -359,7 +369,7 @@ MainMenu MainMenu::standard()
     for (const Entry &entry : entries) {
         menu.m_items.push_back(Item{QString::fromUtf16(entry.name),
                                     QString::fromUtf16(entry.parent), entry.caption, entry.kind,
-                                    true});
+                                    true, true});
     }
     return menu;
 }
@@ -404,6 +414,18 @@ void MainMenu::setEnabled(const QString &name, bool enabled)
     // The language items are never disabled.
     if (Item *item = find(name); item && item->kind != Kind::Language)
         item->enabled = enabled;
+}
+
+bool MainMenu::isVisible(const QString &name) const
+{
+    const Item *item = find(name);
+    return !item || item->visible;
+}
+
+void MainMenu::setVisible(const QString &name, bool visible)
+{
+    if (Item *item = find(name))
+        item->visible = visible;
 }
 
 void MainMenu::PovolitMenu()

@@ -28,6 +28,8 @@ public:
         const char *source; // Czech caption, translated in context TfrmMain
         Kind kind = Kind::Command;
         bool enabled = true;
+        // False for an item kept for other installations.
+        bool visible = true;
 
         QString caption() const;
         bool isSeparator() const { return kind == Kind::Separator; }
@@ -46,6 +48,9 @@ public:
     std::vector<const Item *> children(const QString &parent) const;
     bool isEnabled(const QString &name) const;
     void setEnabled(const QString &name, bool enabled);
+    // Unknown names are visible.
+    bool isVisible(const QString &name) const;
+    void setVisible(const QString &name, bool visible);
 
     // Enables every item.
     void PovolitMenu();

@@ -209,6 +209,8 @@ TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguage
 {
     // One order series: the order form opens through its series choice at once.
     addOrderSeries(u"Nákup"_s);
+    // The job planning's gate finds its horizon.
+    addJobPlanningCalendar();
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
     const core::ScreenRegistry &screens = window->shell().screens;
     QStringList english;

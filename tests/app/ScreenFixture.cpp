@@ -129,6 +129,15 @@ void ScreenTest::TearDown()
     DatabaseTest::TearDown();
 }
 
+void ScreenTest::addJobPlanningCalendar()
+{
+    if (count(u"Param"_s) == 0)
+        db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+    db().exec(u"UPDATE Param SET PocPracDnuPlanZak = 5, ZakUco = '202412'"_s);
+    for (int i = 0; i < 10; ++i)
+        insertRow(u"KalPrac"_s, {{u"Datum"_s, clock.now().date().addDays(i)}});
+}
+
 void ScreenTest::insertRow(const QString &table, const QVariantMap &values)
 {
     QStringList columns;

@@ -42,6 +42,9 @@ protected:
     // answers its ID. With exactly one the order form opens at once.
     int addOrderSeries(const QString &name, bool issues = true, bool inactive = false);
     int count(const QString &table);
+    // The settings and ten calendar days from today that give the job
+    // planning a horizon of five working days (a Param row made if none).
+    void addJobPlanningCalendar();
     // Runs check on the modal screen the next event loop shows, then closes it
     // (unless check closed it).
     static void whenModalShows(std::function<void(QWidget &)> check);

@@ -92,6 +92,8 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
 {
     // One order series: the order form opens through its series choice at once.
     addOrderSeries(u"Nákup"_s);
+    // The job planning's gate finds its horizon.
+    addJobPlanningCalendar();
     const core::ScreenRegistry &screens = window->shell().screens;
     // The form's object name, or its class for a form that sets none.
     const auto nameOf = [](const QWidget &form) {

@@ -513,8 +513,10 @@ void TfrmMain::updateMenuTexts(QMenu *menu)
 
 void TfrmMain::updateStates()
 {
-    for (auto it = m_menuActions.cbegin(); it != m_menuActions.cend(); ++it)
+    for (auto it = m_menuActions.cbegin(); it != m_menuActions.cend(); ++it) {
         it.value()->setEnabled(m_shell.itemEnabled(it.key()));
+        it.value()->setVisible(m_shell.menu.isVisible(it.key()));
+    }
     for (const ToolbarLayout::Button &button : m_shell.toolbar.buttons()) {
         if (QAction *action = m_buttons.value(button.field))
             action->setEnabled(m_shell.buttonEnabled(button));
