@@ -55,7 +55,8 @@ QTreeWidgetItem *sibling(QTreeWidget *tree, QTreeWidgetItem *node, int step)
     if (!node)
         return nullptr;
     QTreeWidgetItem *parent = node->parent();
-    const int index = (parent ? parent->indexOfChild(node) : tree->indexOfTopLevelItem(node)) + step;
+    const int index =
+        (parent ? parent->indexOfChild(node) : tree->indexOfTopLevelItem(node)) + step;
     if (parent)
         return parent->child(index);
     return tree->topLevelItem(index);
@@ -63,8 +64,8 @@ QTreeWidgetItem *sibling(QTreeWidget *tree, QTreeWidgetItem *node, int step)
 
 } // namespace
 
-MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
-                             QLabel &wait, scanning::ScanLookup &lookup,
+MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt,
+                             QStackedWidget &pages, QLabel &wait, scanning::ScanLookup &lookup,
                              scanning::ScanDispatcher &dispatcher, scanning::PhotoHandler &photos,
                              QObject *parent)
     : QObject(parent)
@@ -92,9 +93,13 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
         if (m_list.current() >= 0)
             Q_EMIT planRequested(m_list.text(m_list.current(), MachineList::EvidCislo));
     });
-    connect(m_page->btnDG(), &QPushButton::clicked, this, [this] {
+    connect(m_page, &StrojePage::maintenanceDoneRequested, this, [this] {
         if (m_list.current() >= 0)
             Q_EMIT maintenanceDoneRequested();
+    });
+    connect(m_page, &StrojePage::diagnosticsRequested, this, [this] {
+        if (m_list.current() >= 0)
+            Q_EMIT diagnosticsRequested();
     });
     // ComboBoxHlaseni: the machine's pending or resolved reports.
     auto *reports = new QMenu(m_page);
@@ -131,7 +136,8 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
             Q_EMIT cardRequested(*machine);
     });
     connect(m_page->btnFotoS(), &QPushButton::clicked, this, &MachineScreen::btnFotoSClick);
-    connect(m_page->eFindEvidCislo(), &QLineEdit::textEdited, this, &MachineScreen::findTextChanged);
+    connect(m_page->eFindEvidCislo(), &QLineEdit::textEdited, this,
+            &MachineScreen::findTextChanged);
     connect(m_page->eFindEvidCislo(), &QLineEdit::returnPressed, this, [this] {
         QGuiApplication::inputMethod()->hide();
         m_page->GridStroje()->setFocus();
@@ -139,7 +145,8 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
     });
     connect(m_page, &StrojePage::keyboardRequested, this, &MachineScreen::keyboardRequested);
     connect(m_page->btnFindStroj(), &QPushButton::clicked, this, &MachineScreen::findRequested);
-    connect(m_page->btnPrepniGrid(), &QPushButton::clicked, this, &MachineScreen::btnPrepniGridClick);
+    connect(m_page->btnPrepniGrid(), &QPushButton::clicked, this,
+            &MachineScreen::btnPrepniGridClick);
     connect(m_page->btnHier(), &QPushButton::clicked, this,
             [this] { hierChosen(choose(m_page->ComboBoxHier(), m_page->btnHier())); });
     connect(m_page, &StrojePage::navigatorClicked, this, &MachineScreen::navigatorClick);

@@ -43,8 +43,8 @@ class MachineScreen : public QObject,
     Q_OBJECT
 
 public:
-    MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages, QLabel &wait,
-                  scanning::ScanLookup &lookup, scanning::ScanDispatcher &dispatcher,
+    MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
+                  QLabel &wait, scanning::ScanLookup &lookup, scanning::ScanDispatcher &dispatcher,
                   scanning::PhotoHandler &photos, QObject *parent = nullptr);
     ~MachineScreen() override;
 
@@ -96,6 +96,8 @@ Q_SIGNALS:
     void planRequested(const QString &evidCislo);
     // PROVEDENÉ ÚDRŽBY for the current machine.
     void maintenanceDoneRequested();
+    // A long tap on PROVEDENÉ ÚDRŽBY: a diagnostic reading of the current machine.
+    void diagnosticsRequested();
     // HLÁŠENÍ and its entry: 0 the machine's pending reports, 1 its resolved ones.
     void reportsRequested(int entry);
     // "KARTA" or a double tap in normal mode.

@@ -129,6 +129,11 @@ const QHash<QString, Statement> &statements()
         {u"tblCisDrPnastrStav"_s,
          {u"SELECT Stav, KodStav FROM CisDrPnastr WHERE Stav = ? ORDER BY KodStav"_s,
           {{Source::Device, u"Stav"_s}}}},
+        // The further diagnostics of one of his machines.
+        {u"tblDGoStavy"_s,
+         {u"SELECT EvidCislo, Diagnostika, TypOdectu, StavDg, DatCasOdectu FROM DGoStavy "
+          "WHERE EvidCislo = ? AND {InMachines:EvidCislo} ORDER BY Diagnostika"_s,
+          {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
         // A photo taken on the device stored as the machine's or the material's.
         {u"tblStrojeFotoEdit"_s,
          {u"UPDATE Stroje SET Foto = ? WHERE EvidCislo = ?"_s,

@@ -17,6 +17,8 @@
 #include "handheld/shell/forms/StockScanning.h"
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
+#include "handheld/maintenance/forms/DGPage.h"
+#include "handheld/maintenance/forms/DiagnosticScreen.h"
 #include "handheld/maintenance/forms/MachineCardScreen.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
 #include "handheld/maintenance/forms/PlanPage.h"
@@ -87,6 +89,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                                 m_reports->opening(), this))
     , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
                                          this))
+    , m_diagnostics(
+          new maintenance::DiagnosticScreen(shell, prompt, *m_pages, *m_wait, *m_machines, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -237,6 +241,12 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::maintenanceDoneRequested, m_card,
             &maintenance::MachineCardScreen::btnDGClick);
     connect(m_card, &maintenance::MachineCardScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_machines, &maintenance::MachineScreen::diagnosticsRequested, m_diagnostics,
+            &maintenance::DiagnosticScreen::open);
+    connect(m_diagnostics, &maintenance::DiagnosticScreen::screenChanged, this,
+            &TfrmMain::showActive);
+    connect(m_diagnostics, &maintenance::DiagnosticScreen::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
     connect(m_machines, &maintenance::MachineScreen::planRequested, m_plan,
             &maintenance::PlanScreen::openForMachine);
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
@@ -368,6 +378,7 @@ void TfrmMain::showActive()
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
     case Screen::Plan: m_pages->setCurrentWidget(m_plan->page()); break;
+    case Screen::DG: m_pages->setCurrentWidget(m_diagnostics->page()); break;
     case Screen::KartaStroje:
     case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
     case Screen::NevyrHlas:
