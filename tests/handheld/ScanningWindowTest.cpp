@@ -117,6 +117,42 @@ TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
     EXPECT_EQ(window.activePage(), window.menuPage());
 }
 
+TEST_P(ScanningWindowTest, TheToolScreenDisconnectsAScannedTool)
+{
+    handheldtest::seedTools(db());
+    writeDeviceSettings(u"USERNAME=Admin\nINST_NASTROJE=MAIN\n"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+    window.loginPage()->ePASSWORD()->setText(u"Heslo4"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *harnik = window.harnikPage();
+    ASSERT_EQ(window.activePage(), harnik);
+    QTest::mouseClick(harnik->btnOdpojitNastroj(), Qt::LeftButton);
+    ASSERT_TRUE(harnik->isDisconnectPage());
+
+    // T3 is in production on B1: the scan shows where, with the machine's name.
+    QTest::mouseClick(harnik->btnScanNastrojOdpoj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.scannerPage());
+    ASSERT_TRUE(holdToCamera(window, codeImage(ZXing::BarcodeFormat::QRCode, u"t3"_s)));
+    ASSERT_EQ(window.activePage(), harnik);
+    ASSERT_TRUE(harnik->isDisconnectPage());
+    EXPECT_EQ(harnik->eNastrojOdpoj()->text(), u"T3"_s);
+    EXPECT_EQ(harnik->lPripojenKodpoj()->text(), u"B1"_s);
+    EXPECT_EQ(harnik->lPripojenKnazev()->text(), u"Stroj B1"_s);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(harnik->btnOdpojNastroj(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_TRUE(harnik->isMenuPage());
+    EXPECT_EQ(db().scalar(u"SELECT Stav FROM Stroje WHERE EvidCislo = 'T3'"_s).toString(),
+              u"Sklad"_s);
+    EXPECT_TRUE(
+        db().scalar(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = 'T3'"_s).toString().isEmpty());
+}
+
 TEST_P(ScanningWindowTest, ASettingsCodeFillsTheAddressAndTestsIt)
 {
     writeDeviceSettings();

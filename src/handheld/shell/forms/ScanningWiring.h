@@ -96,6 +96,8 @@ public:
     void openToolScreen();
     void openConnectPage();
     void connectTool();
+    void openDisconnectPage();
+    void disconnectTool();
 
     // A photo button: watches the photo folder and opens the camera program.
     void takePhoto();
@@ -119,6 +121,8 @@ private:
     void enterServiceAddress(const scanning::ServiceUriCode &uri) override;
     void dispatched(const QString &target, bool continuing);
     void showScreen(Screen screen);
+    // lPripojenKChange.
+    void showAttachedName(const QString &pripojenK);
     // The camera's resolution list and the stored or middle entry.
     void prepareResolutions();
     void showResolution();
@@ -144,6 +148,7 @@ private:
     scanning::ServiceAddressScanTarget m_addressTarget;
     scanning::ToolScanTarget m_toolTarget;
     scanning::ToolScanTarget m_toolMachineTarget;
+    scanning::ToolScanTarget m_toolOffTarget;
     scanning::FolderMonitor m_monitor;
     scanning::CameraApplication m_cameraProgram;
     scanning::PhotoHandler m_photos;

@@ -373,7 +373,9 @@ void TfrmMain::showActive()
     case Screen::Scanner: m_pages->setCurrentWidget(m_scanner); break;
     case Screen::NewHlas: m_pages->setCurrentWidget(m_newReport->page()); break;
     case Screen::Harnik:
-        m_harnik->showMenuPage(navigation.toolMenuPage);
+        // Away from its menu the tool screen keeps the page it was on.
+        if (navigation.toolMenuPage || !m_harnik->isDisconnectPage())
+            m_harnik->showMenuPage(navigation.toolMenuPage);
         m_pages->setCurrentWidget(m_harnik);
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
