@@ -33,13 +33,6 @@ namespace handheld::maintenance {
 
 namespace {
 
-// The action the drop-down was closed on, -1 for none.
-int choose(QMenu *menu, QWidget *under)
-{
-    const QAction *chosen = menu->exec(under->mapToGlobal(QPoint(0, under->height())));
-    return chosen ? int(menu->actions().indexOf(chosen)) : -1;
-}
-
 // The last node of the tree in its order (the deepest last child).
 QTreeWidgetItem *lastNode(QTreeWidget *tree)
 {
@@ -109,7 +102,7 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt,
     connect(m_page->btnHlasStroje(), &QPushButton::clicked, this, [this, reports] {
         if (m_list.current() < 0)
             return;
-        if (const int entry = choose(reports, m_page->btnHlasStroje()); entry >= 0)
+        if (const int entry = chooseBelow(reports, m_page->btnHlasStroje()); entry >= 0)
             Q_EMIT reportsRequested(entry);
     });
 
@@ -148,7 +141,7 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt,
     connect(m_page->btnPrepniGrid(), &QPushButton::clicked, this,
             &MachineScreen::btnPrepniGridClick);
     connect(m_page->btnHier(), &QPushButton::clicked, this,
-            [this] { hierChosen(choose(m_page->ComboBoxHier(), m_page->btnHier())); });
+            [this] { hierChosen(chooseBelow(m_page->ComboBoxHier(), m_page->btnHier())); });
     connect(m_page, &StrojePage::navigatorClicked, this, &MachineScreen::navigatorClick);
     connect(m_page, &StrojePage::scanRequested, this, [this](bool openLink) {
         m_scanTarget.setOpenLink(openLink);
@@ -328,7 +321,7 @@ void MachineScreen::findRequested()
 {
     if (m_page->eFindEvidCislo()->text().isEmpty())
         return;
-    findChosen(choose(m_page->ComboBoxFindStroj(), m_page->btnFindStroj()));
+    findChosen(chooseBelow(m_page->ComboBoxFindStroj(), m_page->btnFindStroj()));
 }
 
 void MachineScreen::findChosen(int index)

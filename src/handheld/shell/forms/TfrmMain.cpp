@@ -241,6 +241,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::maintenanceDoneRequested, m_card,
             &maintenance::MachineCardScreen::btnDGClick);
     connect(m_card, &maintenance::MachineCardScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_card, &maintenance::MachineCardScreen::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
     connect(m_machines, &maintenance::MachineScreen::diagnosticsRequested, m_diagnostics,
             &maintenance::DiagnosticScreen::open);
     connect(m_diagnostics, &maintenance::DiagnosticScreen::screenChanged, this,
