@@ -62,6 +62,10 @@ protected:
 
 private:
     void rebuildAddress();
+    // Edit_IPEditEnd and its kin: an emptied piece takes its placeholder.
+    void addressPieceEdited(QLineEdit *piece, const QString &placeholder);
+    // eURLChange: the test only for a complete address.
+    void addressChanged();
     void retranslate();
 
     QFormLayout *m_form = nullptr;
@@ -88,6 +92,7 @@ private:
     QPushButton *m_save;
     QPushButton *m_about;
     bool m_loading = false;
+    bool m_editingAddress = false; // a piece of the address is being edited
 };
 
 } // namespace handheld::shell

@@ -520,8 +520,19 @@ void TfrmMain::btnUlozitClick()
     // ParamNewHlasMinChange: a running poll takes the new minutes.
     if (m_shell.pollTimer().isActive())
         m_shell.pollTimer().start(m_shell.settings().pollIntervalMs());
-    m_shell.writeSettings();
+    // An address incomplete or being edited is neither tested nor stored;
+    // a complete one is tested first and stored only when it connected.
+    if (m_param->btnTestSpojeni()->isHidden()) {
+        m_shell.writeSettings();
+        return;
+    }
     btnTestSpojeniClick();
+    m_shell.writeSettings();
+    NavigationState &navigation = m_shell.navigation();
+    if (m_shell.isConnected() && navigation.isVisible(Screen::Login)) {
+        m_shell.show(Screen::Login);
+        showActive();
+    }
 }
 
 void TfrmMain::OverFlowMenuItemAboutClick()
