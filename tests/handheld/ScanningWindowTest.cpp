@@ -4,6 +4,8 @@
 #include "ToolSeed.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "handheld/maintenance/forms/MachineScreen.h"
+#include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/PocketaShell.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -151,6 +154,55 @@ TEST_P(ScanningWindowTest, TheToolScreenDisconnectsAScannedTool)
               u"Sklad"_s);
     EXPECT_TRUE(
         db().scalar(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = 'T3'"_s).toString().isEmpty());
+}
+
+TEST_P(ScanningWindowTest, TheToolFieldsPickToolsOrMachinesFromTheList)
+{
+    handheldtest::seedTools(db());
+    writeDeviceSettings(u"USERNAME=Admin\nINST_NASTROJE=MAIN\n"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->ePASSWORD()->setText(u"Heslo4"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *harnik = window.harnikPage();
+    QTest::mouseClick(harnik->btnPripojitNastroj(), Qt::LeftButton);
+    handheld::maintenance::MachineScreen &machines = *window.machineScreen();
+    auto *list = machines.page();
+
+    // The tool field lists the tools.
+    QTest::mouseClick(harnik->eNastrojPripoj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), list) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(list->caption()->text(), u"NÁSTROJE [3]"_s);
+    ASSERT_TRUE(machines.NajdiStrojVSeznamu(u"T1"_s));
+    prompt.clear();
+    QTest::mouseClick(list->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), harnik);
+    EXPECT_FALSE(harnik->isMenuPage());
+    EXPECT_EQ(harnik->eNastrojPripoj()->text(), u"T1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Tento nástroj je již připojen ke stroji \"B1\""_s);
+
+    // The machine field lists the machines in service.
+    QTest::mouseClick(harnik->eStrojPripoj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), list);
+    EXPECT_EQ(list->caption()->text(), u"STROJE [3]"_s);
+    EXPECT_FALSE(machines.NajdiStrojVSeznamu(u"T2"_s));
+    ASSERT_TRUE(machines.NajdiStrojVSeznamu(u"A2"_s));
+    QTest::mouseClick(list->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), harnik);
+    EXPECT_EQ(harnik->eStrojPripoj()->text(), u"A2"_s);
+
+    // Back: the tool screen's menu page, then the app's menu; after the
+    // picks the list holds every machine again.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.activePage(), harnik);
+    EXPECT_TRUE(harnik->isMenuPage());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_EQ(window.activePage(), window.menuPage());
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), list);
+    EXPECT_EQ(list->caption()->text(), u"STROJE [6]"_s);
 }
 
 TEST_P(ScanningWindowTest, ASettingsCodeFillsTheAddressAndTestsIt)

@@ -293,6 +293,9 @@ BackStep PocketaShell::back()
     const BackStep step = BackKey::step(m_navigation);
     if (!step.handled)
         return step;
+    // From a page of the tool screen back to its menu page.
+    if (m_navigation.active == Screen::Harnik && step.show == Screen::Harnik)
+        m_navigation.toolMenuPage = true;
     m_navigation.colorPanel = false;
     m_navigation.menuLayoutPanel = false;
     m_navigation.overflowMenu = false;

@@ -161,8 +161,7 @@ void MachineScreen::openFromMenu()
     if (!m_shell.isConnected())
         return;
     // Whatever asked for a pick before is hidden now.
-    m_pickFrom = Screen::None;
-    m_page->setPicking(false);
+    endPick();
     TabStrojeClick();
     if (!m_list.isOpen())
         return;
@@ -174,18 +173,23 @@ void MachineScreen::TabStrojeClick()
 {
     if (m_page->isPicking())
         return;
+    const bool reads = !m_list.isOpen();
     if (!read([this] { m_list.open(); }))
         return;
     if (m_shell.settings().machineTree && m_page->treeEmpty()) {
         m_page->showTree(true);
+        NaplnStromStroju({});
+    } else if (reads && m_page->treeShown()) {
+        // Rows of another kind: the tree follows them.
         NaplnStromStroju({});
     }
     showCaption();
     m_page->setPicking(false);
 }
 
-void MachineScreen::pick(Screen from)
+void MachineScreen::pick(Screen from, MachineList::Kinds kinds)
 {
+    m_list.narrow(kinds);
     TabStrojeClick();
     if (!m_list.isOpen())
         return;
@@ -203,10 +207,15 @@ void MachineScreen::left()
     if (active == Screen::Stroje || active == Screen::Scanner)
         return;
     m_page->FotoStroje()->hide();
-    if (active != Screen::KartaStroje) {
-        m_pickFrom = Screen::None;
-        m_page->setPicking(false);
-    }
+    if (active != Screen::KartaStroje)
+        endPick();
+}
+
+void MachineScreen::endPick()
+{
+    m_pickFrom = Screen::None;
+    m_page->setPicking(false);
+    m_list.narrow(MachineList::Kinds::All);
 }
 
 void MachineScreen::reset()
@@ -216,8 +225,7 @@ void MachineScreen::reset()
     m_page->showTree(false);
     m_page->FotoStroje()->hide();
     m_page->eFindEvidCislo()->clear();
-    m_pickFrom = Screen::None;
-    m_page->setPicking(false);
+    endPick();
 }
 
 void MachineScreen::pickCurrent()
@@ -226,8 +234,7 @@ void MachineScreen::pickCurrent()
     if (!machine || !m_page->isPicking())
         return;
     const Screen to = m_pickFrom == Screen::None ? Screen::Menu : m_pickFrom;
-    m_pickFrom = Screen::None;
-    m_page->setPicking(false);
+    endPick();
     auto &navigation = m_shell.navigation();
     navigation.visible.remove(Screen::Stroje);
     navigation.visible.insert(to);

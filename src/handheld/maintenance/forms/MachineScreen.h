@@ -58,9 +58,9 @@ public:
     void openFromMenu();
     // TabStrojeClick.
     void TabStrojeClick();
-    // Another screen asks for a machine: the list with "VYBRAT" over it; the
-    // pick goes back to that screen.
-    void pick(shell::Screen from);
+    // Another screen asks for a machine: the list with "VYBRAT" over it, of
+    // tools or machines only when asked; the pick goes back to that screen.
+    void pick(shell::Screen from, MachineList::Kinds kinds = MachineList::Kinds::All);
     // The list left: a pick under way ends.
     void left();
     // After a login: the list, its tree and a pick of the user before are gone.
@@ -119,6 +119,8 @@ private:
     void findRequested();
     void doubleTap();
     void pickCurrent();
+    // A pick ends: the next load holds every machine again.
+    void endPick();
     // Runs a remote read; its error is shown and false returned.
     bool read(const std::function<void()> &call);
     void waitShow();

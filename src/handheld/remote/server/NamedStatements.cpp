@@ -324,6 +324,11 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
             call.sql += u" AND ("_s + condition.sql + u')';
             call.values += condition.values;
         }
+        // The tool screen's pickers list tools or machines only.
+        if (name == u"tblStroje"_s && parameters.contains(u"JeNastroj"_s)) {
+            call.sql += u" AND JeNastroj = ?"_s;
+            call.values << deviceValue(parameters, u"JeNastroj"_s, name).toBool();
+        }
         // A scanned machine: one of the list, whatever the letter case.
         if (name == u"tblStrojeKod"_s) {
             call.sql += u" AND UPPER(EvidCislo) = UPPER(?)"_s;

@@ -2,6 +2,7 @@
 
 #include "handheld/scanning/ScanTargets.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,9 @@ HarnikPage::HarnikPage(QWidget *parent)
     m_pages->addWidget(m_disconnectPage);
     (new QVBoxLayout(this))->addWidget(m_pages);
 
+    for (QLineEdit *field : {m_tool, m_machine, m_toolOff})
+        field->installEventFilter(this);
+
     connect(m_openConnect, &QPushButton::clicked, this, &HarnikPage::connectPageRequested);
     connect(m_connect, &QPushButton::clicked, this, &HarnikPage::connectRequested);
     connect(m_openDisconnect, &QPushButton::clicked, this, &HarnikPage::disconnectPageRequested);
@@ -159,6 +163,21 @@ void HarnikPage::setMachineToConnect(const QString &evidCislo, const QString &pr
 void HarnikPage::clearConnectedTo()
 {
     m_connectedTo->clear();
+}
+
+bool HarnikPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QString target = watched == m_tool ? scanning::ScanTargets::toolConnect
+            : watched == m_machine               ? scanning::ScanTargets::toolMachine
+            : watched == m_toolOff               ? scanning::ScanTargets::toolDisconnect
+                                                 : QString();
+        if (!target.isEmpty()) {
+            m_pickTarget = target;
+            Q_EMIT pickRequested(watched != m_machine);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace handheld::shell

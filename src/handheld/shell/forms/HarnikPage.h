@@ -43,11 +43,16 @@ public:
     bool isDisconnectPage() const;
     // lPripojenKChange: the name of the machine the tool is attached to.
     void setAttachedName(const QString &nazev);
+    // The field (its scan target) the last tap asked the machine list for.
+    const QString &pickTarget() const { return m_pickTarget; }
 
     void setToolToConnect(const QString &evidCislo) override;
     void setMachineToConnect(const QString &evidCislo, const QString &pripojenK) override;
     void clearConnectedTo() override;
     void setToolToDisconnect(const QString &evidCislo, const QString &pripojenK) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void connectPageRequested();
@@ -58,6 +63,9 @@ Q_SIGNALS:
     void attachedToChanged(const QString &pripojenK);
     // The scan target (vSkenTab) of the pressed scan button.
     void scanRequested(const QString &target);
+    // A tap on a field: the machine list picks for it, tools only for the
+    // tool fields, machines only for the machine field.
+    void pickRequested(bool tools);
 
 private:
     QStackedWidget *m_pages;
@@ -77,6 +85,7 @@ private:
     QPushButton *m_openDisconnect;
     QPushButton *m_disconnect;
     QPushButton *m_scanToolOff;
+    QString m_pickTarget;
 };
 
 } // namespace handheld::shell

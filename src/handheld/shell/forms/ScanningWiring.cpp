@@ -338,6 +338,16 @@ void ScanningWiring::showAttachedName(const QString &pripojenK)
     }
 }
 
+void ScanningWiring::toolPicked(const QString &target, const QString &evidCislo)
+{
+    scanning::ToolScanTarget *field = target == toolConnect ? &m_toolTarget
+        : target == toolMachine                             ? &m_toolMachineTarget
+        : target == scanning::ScanTargets::toolDisconnect   ? &m_toolOffTarget
+                                                            : nullptr;
+    if (field)
+        field->receive(evidCislo, {}, scanning::ScanTarget::Path::Camera);
+}
+
 void ScanningWiring::disconnectTool()
 {
     const auto &user = m_shell.user();

@@ -98,6 +98,9 @@ public:
     void connectTool();
     void openDisconnectPage();
     void disconnectTool();
+    // The machine list's pick for a tool screen's field (its scan target):
+    // the field filled as by a scan of the number, with its warnings.
+    void toolPicked(const QString &target, const QString &evidCislo);
 
     // A photo button: watches the photo folder and opens the camera program.
     void takePhoto();

@@ -222,7 +222,14 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             [this](const maintenance::ReportMachine &machine, Screen to) {
                 if (to == Screen::NewHlas)
                     m_newReport->page()->setMachine(machine);
+                if (to == Screen::Harnik)
+                    m_scanning->toolPicked(m_harnik->pickTarget(), machine.evidCislo);
             });
+    connect(m_harnik, &HarnikPage::pickRequested, m_machines, [this](bool tools) {
+        m_machines->pick(Screen::Harnik,
+                         tools ? maintenance::MachineList::Kinds::Tools
+                               : maintenance::MachineList::Kinds::Machines);
+    });
     connect(this, &TfrmMain::operatorReportRequested, this,
             [this](const QString &, const QString &typ, const QString &popis) {
                 m_newReport->operatorRequest(
