@@ -15,6 +15,7 @@
 #include "handheld/shell/forms/MaterialPhoto.h"
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/StockScanning.h"
+#include "handheld/stock/forms/SklDokPage.h"
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
 #include "handheld/maintenance/forms/DGPage.h"
@@ -224,7 +225,13 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                     m_newReport->page()->setMachine(machine);
                 if (to == Screen::Harnik)
                     m_scanning->toolPicked(m_harnik->pickTarget(), machine.evidCislo);
+                if (to == Screen::SklDok)
+                    m_stock->sklDokPage()->setMachine(machine.evidCislo);
             });
+    connect(m_stock->sklDokPage(), &stock::SklDokPage::machinePickRequested, m_machines,
+            [this] { m_machines->pick(Screen::SklDok); });
+    connect(m_stock->sklDokPage(), &stock::SklDokPage::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
     connect(m_harnik, &HarnikPage::pickRequested, m_machines, [this](bool tools) {
         m_machines->pick(Screen::Harnik,
                          tools ? maintenance::MachineList::Kinds::Tools
