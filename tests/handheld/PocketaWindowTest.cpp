@@ -168,6 +168,19 @@ TEST_P(PocketaWindowTest, TheSettingsTestAndStoreOnlyACompleteAddress)
     EXPECT_TRUE(shell.isConnected());
 }
 
+TEST_P(PocketaWindowTest, TheScannerChoiceShowsTheBarcodeTypeOrTheCamera)
+{
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    auto *param = window.paramPage();
+    ASSERT_EQ(window.activePage(), param);
+    for (const auto &[scanner, barcode] : QList<std::pair<int, bool>>{{1, false}, {0, true}}) {
+        param->ParamWinScanner()->setCurrentIndex(scanner);
+        EXPECT_EQ(param->ParamBarCode()->isVisibleTo(param), barcode) << scanner;
+        EXPECT_EQ(param->ParamKamera()->isVisibleTo(param), !barcode) << scanner;
+    }
+}
+
 TEST_P(PocketaWindowTest, AnOperatorSeesHisMachinesInsteadOfTheTiles)
 {
     writeDeviceSettings();

@@ -128,6 +128,8 @@ ParamPage::ParamPage(QWidget *parent)
     connect(m_database, &QLineEdit::editingFinished, this,
             [this] { addressPieceEdited(m_database, u"[DB]"_s); });
     connect(m_url, &QPlainTextEdit::textChanged, this, &ParamPage::addressChanged);
+    connect(m_scanner, &QComboBox::currentIndexChanged, this, &ParamPage::scannerChosen);
+    scannerChosen(m_scanner->currentIndex());
     connect(m_test, &QPushButton::clicked, this, &ParamPage::testRequested);
     connect(m_scanAddress, &QPushButton::clicked, this, &ParamPage::scanRequested);
     connect(m_save, &QPushButton::clicked, this, &ParamPage::saveRequested);
@@ -220,6 +222,12 @@ void ParamPage::addressChanged()
     if (complete)
         m_test->setText(HandheldTexts::text(HandheldTexts::TestSpojeni));
     m_test->setVisible(complete);
+}
+
+void ParamPage::scannerChosen(int index)
+{
+    m_form->setRowVisible(m_barcode, index == 0);
+    m_form->setRowVisible(m_camera, index == 1);
 }
 
 void ParamPage::load(const PocketaSettings &settings)

@@ -38,6 +38,8 @@ public:
     QPushButton *btnUlozit() const { return m_save; }
     QCheckBox *ParamReqPassword() const { return m_requirePassword; }
     QComboBox *ParamBarCode() const { return m_barcode; }
+    QComboBox *ParamKamera() const { return m_camera; }
+    QComboBox *ParamWinScanner() const { return m_scanner; }
     QComboBox *ParamAlarmIndex() const { return m_alarmIndex; }
     QCheckBox *ParamAlarmLoop() const { return m_alarmLoop; }
     QPushButton *btnColorMenu() const { return m_colorMenu; }
@@ -66,6 +68,9 @@ private:
     void addressPieceEdited(QLineEdit *piece, const QString &placeholder);
     // eURLChange: the test only for a complete address.
     void addressChanged();
+    // ParamWinScannerChange: the built-in decoder takes a barcode type, the
+    // outside scanner program a camera number.
+    void scannerChosen(int index);
     void retranslate();
 
     QFormLayout *m_form = nullptr;
