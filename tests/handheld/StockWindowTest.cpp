@@ -227,6 +227,38 @@ TEST_P(StockWindowTest, AnIssueTakesItsMachineFromTheListAndItsLocationsFromItsS
     EXPECT_EQ(location.data().toString(), u"R2"_s);
 }
 
+TEST_P(StockWindowTest, AStockTakingUnderWayResumesWithoutTheStoreChoiceAlsoOffline)
+{
+    for (const QString &code : {u"R1"_s, u"R2"_s})
+        db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES ('S2', ?, ?)"_s,
+                  {code, QString(u"Regál "_s + code)});
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
+    auto &stock = *window.stockScreens();
+    stock.counts().countPiece(u"S2"_s, u"M1"_s, u"R2"_s, u"Novak"_s, QDateTime::currentDateTime(),
+                              prompt);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        if (!online) {
+            shell.database().disconnectService();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            ASSERT_EQ(window.activePage(), stock.skladPage());
+        }
+        QTest::mouseClick(stock.skladPage()->btnInventura(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), stock.inventuraPage())
+            << prompt.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(stock.picker()->isVisibleTo(&window));
+        EXPECT_EQ(stock.inventuraPage()->eInvSklad()->text(), u"S2"_s);
+        // Online the location list is the store's, on the count's location.
+        if (online)
+            EXPECT_EQ(stock.inventuraPage()->eInvUmisteni()->currentText(), u"[R2] Regál R2"_s);
+    }
+}
+
 TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)
 {
     db().exec(u"INSERT INTO InvHl (PorInv) VALUES (4)"_s);

@@ -100,6 +100,16 @@ void InventuraPage::setLocations(const QStringList &items)
     m_location->setCurrentIndex(-1);
 }
 
+void InventuraPage::selectLocation(const QString &code)
+{
+    int chosen = -1;
+    for (int i = 0; i < m_location->count(); ++i) {
+        if (!code.isEmpty() && codeInBrackets(m_location->itemText(i)) == code)
+            chosen = i;
+    }
+    m_location->setCurrentIndex(chosen);
+}
+
 QString InventuraPage::location() const
 {
     return codeInBrackets(m_location->currentText());

@@ -223,6 +223,13 @@ void StockScreens::openStockTaking()
     }
     m_inventura->setLocations(locations);
     refreshCounts();
+    // The location of the count the stock-taking resumes at.
+    try {
+        const auto counts = m_counts.rows();
+        m_inventura->selectLocation(counts.isEmpty() ? QString() : counts.first().umisteni);
+    } catch (const core::db::DbError &error) {
+        m_prompt.message(error.userText(), core::Prompt::Icon::Error);
+    }
     showScreen(Screen::Inventura);
 }
 
