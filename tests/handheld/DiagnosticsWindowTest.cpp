@@ -3,9 +3,6 @@
 #include "WindowLogin.h"
 
 #include "core/app/ScriptedPrompt.h"
-#include "core/log/VypisLog.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "handheld/maintenance/forms/DGPage.h"
 #include "handheld/maintenance/forms/DiagnosticScreen.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
@@ -36,11 +33,7 @@ protected:
         HandheldServiceFixture::SetUp();
         if (IsSkipped())
             return;
-        core::log::VypisLog log;
-        for (const QString &table : {u"DenikDg"_s, u"DGoStavy"_s, u"DGoOdecty"_s})
-            core::schema::TableDesigner(db(), *core::schema::findTable(table),
-                                        core::schema::allTables(), log)
-                .makeTable();
+        handheldtest::makeTables(db(), {u"DenikDg"_s, u"DGoStavy"_s, u"DGoOdecty"_s});
         db().exec(u"UPDATE Stroje SET Diagnostika = ?, TypOdectu = ?, StavDg = ? "
                   "WHERE EvidCislo = ?"_s,
                   {u"D1"_s, u"Napocet"_s, 1000.0, u"A1"_s});

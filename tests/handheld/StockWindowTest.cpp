@@ -35,6 +35,16 @@ using handheld::shell::MenuLayout;
 
 namespace {
 
+// The grid's column under the header text, -1 when none.
+int columnOf(const QAbstractItemModel *model, const QString &header)
+{
+    for (int i = 0; i < model->columnCount(); ++i) {
+        if (model->headerData(i, Qt::Horizontal).toString() == header)
+            return i;
+    }
+    return -1;
+}
+
 class StockWindowTest : public handheldtest::StockFixture
 {
 protected:
@@ -78,13 +88,7 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
 
     auto *model = document->GridSklDokR()->model();
     ASSERT_EQ(model->rowCount(), 1);
-    const auto column = [model](const QString &name) {
-        for (int i = 0; i < model->columnCount(); ++i) {
-            if (model->headerData(i, Qt::Horizontal).toString() == name)
-                return i;
-        }
-        return -1;
-    };
+    const auto column = [model](const QString &name) { return columnOf(model, name); };
     EXPECT_EQ(model->index(0, column(u"Kód"_s)).data().toString(), u"M1"_s);
     ASSERT_TRUE(model->setData(model->index(0, column(u"Množství"_s)), 2.0));
     ASSERT_TRUE(model->setData(model->index(0, column(u"Cena/MJ"_s)), u"7.25"_s));
@@ -201,13 +205,7 @@ TEST_P(StockWindowTest, AnIssueTakesItsMachineFromTheListAndItsLocationsFromItsS
     QTableView *grid = document->GridSklDokR();
     auto *model = grid->model();
     ASSERT_EQ(model->rowCount(), 1);
-    const auto column = [model](const QString &name) {
-        for (int i = 0; i < model->columnCount(); ++i) {
-            if (model->headerData(i, Qt::Horizontal).toString() == name)
-                return i;
-        }
-        return -1;
-    };
+    const auto column = [model](const QString &name) { return columnOf(model, name); };
     // An issue's unit price is not typed.
     const QModelIndex price = model->index(0, column(u"Cena/MJ"_s));
     EXPECT_EQ(

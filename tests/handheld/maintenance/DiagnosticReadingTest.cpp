@@ -2,9 +2,6 @@
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
-#include "core/log/VypisLog.h"
-#include "core/schema/TableDesigner.h"
-#include "core/schema/tables/SchemaTables.h"
 #include "handheld/maintenance/diagnostics/DiagnosticReading.h"
 #include "handheld/remote/RecordWriter.h"
 
@@ -26,11 +23,7 @@ protected:
         HandheldServiceFixture::SetUp();
         if (IsSkipped())
             return;
-        core::log::VypisLog log;
-        for (const QString &table : {u"DenikDg"_s, u"DGoStavy"_s, u"DGoOdecty"_s})
-            core::schema::TableDesigner(db(), *core::schema::findTable(table),
-                                        core::schema::allTables(), log)
-                .makeTable();
+        handheldtest::makeTables(db(), {u"DenikDg"_s, u"DGoStavy"_s, u"DGoOdecty"_s});
         // A1: its own state reading and two further diagnostics; A2 names a
         // diagnostic without its reading type.
         db().exec(u"UPDATE Stroje SET Diagnostika = ?, TypOdectu = ?, StavDg = ?, "
