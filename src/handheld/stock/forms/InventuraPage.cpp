@@ -44,6 +44,10 @@ InventuraPage::InventuraPage(QWidget *parent)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
+    // NastavSloupceInventury.
+    const int widths[]{200, 100, 100, 100, 200, 100, 175, 100, 175};
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(column, widths[column]);
 
     auto *form = new QFormLayout;
     form->addRow(tr("Sklad"), m_sklad);
