@@ -2,8 +2,10 @@
 #include "HandheldServiceFixture.h"
 #include "HeardOutput.h"
 #include "ToolSeed.h"
+#include "WindowLogin.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "core/login/LoginTokens.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/scanning/forms/ScannerPage.h"
@@ -17,6 +19,7 @@
 #include "handheld/shell/forms/TfrmMain.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +40,8 @@ namespace {
 class ScanningWindowTest : public handheldtest::HandheldServiceFixture
 {
 protected:
+    // These devices' login codes may carry clear passwords.
+    QVariantMap serviceSettings() const override { return {{u"ClearLoginCodes"_s, true}}; }
     // The camera sees the code until the scanner screen closes.
     bool holdToCamera(TfrmMain &window, const QImage &code)
     {
@@ -77,6 +82,51 @@ TEST_P(ScanningWindowTest, ALoginCodeReadByTheCameraSignsIn)
     EXPECT_TRUE(log.endsWith(u" Admin"_s)) << log.toStdString();
     EXPECT_FALSE(log.contains(u"Heslo4"_s));
 }
+
+// A server as installed: a login code must carry the printed login token.
+class LoginCodeWindowTest : public ScanningWindowTest
+{
+protected:
+    QVariantMap serviceSettings() const override { return {}; }
+};
+
+TEST_P(LoginCodeWindowTest, OnlyThePrintedTokenSignsInByCode)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+
+    QTest::mouseClick(window.loginPage()->btnLoginQR(), Qt::LeftButton);
+    ASSERT_TRUE(holdToCamera(window, codeImage(ZXing::BarcodeFormat::QRCode, u"Admin/Heslo4"_s)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.loginPage()->LabelPrihlaseni()->text().contains(u"vytištěným"_s); },
+        10000))
+        << window.loginPage()->LabelPrihlaseni()->text().toStdString();
+    EXPECT_EQ(window.activePage(), window.loginPage());
+    EXPECT_FALSE(shell.user());
+    // Typed, the same password signs in.
+    handheldtest::logIn(window, u"Admin"_s, u"Heslo4"_s);
+    ASSERT_TRUE(shell.user());
+    shell.logOut();
+
+    const QString token = core::login::LoginTokens(db()).issue(4, QDateTime::currentDateTime());
+    QTest::mouseClick(window.loginPage()->btnLoginQR(), Qt::LeftButton);
+    ASSERT_TRUE(holdToCamera(window,
+                             codeImage(ZXing::BarcodeFormat::QRCode,
+                                       core::login::LoginTokens::labelText(u"Admin"_s, token))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.activePage() == window.menuPage(); }, 10000));
+    EXPECT_EQ(window.lUIS()->text(), u"Správce"_s);
+    // Neither the password nor the token is kept on the device.
+    QFile ini(settingsFile());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray stored = ini.readAll();
+    EXPECT_FALSE(stored.contains("Heslo4"));
+    EXPECT_FALSE(stored.contains(token.toUtf8()));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(LoginCodeWindowTest);
 
 TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
 {

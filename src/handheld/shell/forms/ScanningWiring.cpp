@@ -273,6 +273,7 @@ void ScanningWiring::signIn(const QString &user, const QString &password)
 {
     m_login.eUSERNAME()->setText(user);
     m_login.ePASSWORD()->setText(password);
+    m_shell.markCodeLogin();
     Q_EMIT signInRequested();
 }
 
