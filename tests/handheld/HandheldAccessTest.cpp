@@ -13,7 +13,7 @@
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/StockDocument.h"
-#include "handheld/shell/ToolConnection.h"
+#include "handheld/maintenance/tools/ToolConnection.h"
 #include "handheld/stock/BelowMinimumMail.h"
 
 #include <QJsonArray>
@@ -335,7 +335,7 @@ TEST_P(HandheldAccessTest, TheUsersOwnWorkStillGoesThrough)
                   {{u"vEvidCislo"_s, u"A1"_s}, {u"vFoto"_s, u"Zm90bw=="_s}});
     EXPECT_EQ(db().scalar(u"SELECT Foto FROM Stroje WHERE EvidCislo = 'A1'"_s).toByteArray(),
               "foto");
-    handheld::shell::ToolConnection tools(*device, prompt, clock);
+    handheld::maintenance::ToolConnection tools(*device, prompt, clock);
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_TRUE(tools.connect(u"T1"_s, u"A2"_s, u"Novak"_s)) << prompt.lastText().toStdString();
     EXPECT_EQ(value(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = 'T1'"_s).toString(), u"A2"_s);

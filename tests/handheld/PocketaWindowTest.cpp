@@ -113,6 +113,74 @@ TEST_P(PocketaWindowTest, WithoutAnAddressTheSettingsOpenBeforeLogin)
     EXPECT_EQ(window.activePage(), window.loginPage());
 }
 
+TEST_P(PocketaWindowTest, TheSettingsTestAndStoreOnlyACompleteAddress)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.show();
+    ASSERT_EQ(window.activePage(), window.loginPage());
+    window.OverFlowMenu()->actions().at(1)->trigger();
+    auto *param = window.paramPage();
+    ASSERT_EQ(window.activePage(), param);
+    QPushButton *test = param->btnTestSpojeni();
+    QLineEdit *server = param->Edit_IP();
+    QLineEdit *database = param->Edit_DB();
+    const QString stored = this->server->address();
+    EXPECT_FALSE(test->isHidden());
+    const auto endEdit = [](QLineEdit *piece, const QString &text) {
+        piece->setText(text);
+        Q_EMIT piece->textEdited(text);
+        Q_EMIT piece->editingFinished();
+    };
+
+    // Editing a piece hides the test until the edit ends, also for a complete address.
+    const QString host = server->text();
+    Q_EMIT server->textEdited(host);
+    EXPECT_TRUE(test->isHidden());
+    Q_EMIT server->editingFinished();
+    EXPECT_FALSE(test->isHidden());
+
+    // An emptied piece: its placeholder, no test, and "ULOŽIT" keeps the stored address.
+    endEdit(server, {});
+    EXPECT_EQ(server->text(), u"[IPaddress]"_s);
+    EXPECT_TRUE(param->eURL()->toPlainText().contains(u"://[IPaddress]:"_s))
+        << param->eURL()->toPlainText().toStdString();
+    EXPECT_TRUE(test->isHidden());
+    QTest::mouseClick(param->btnUlozit(), Qt::LeftButton);
+    EXPECT_EQ(window.activePage(), param);
+    EXPECT_EQ(handheld::shell::PocketaSettings::read(settingsFile()).url, stored);
+
+    // A complete address the server does not serve fails its test and is not stored.
+    endEdit(server, host);
+    const QString alias = database->text();
+    endEdit(database, u"JINA"_s);
+    ASSERT_FALSE(test->isHidden());
+    QTest::mouseClick(param->btnUlozit(), Qt::LeftButton);
+    EXPECT_EQ(window.activePage(), param);
+    EXPECT_EQ(handheld::shell::PocketaSettings::read(settingsFile()).url, stored);
+
+    // Its own database connects: stored, and the login follows.
+    endEdit(database, alias);
+    QTest::mouseClick(param->btnUlozit(), Qt::LeftButton);
+    EXPECT_EQ(window.activePage(), window.loginPage());
+    EXPECT_EQ(handheld::shell::PocketaSettings::read(settingsFile()).url, stored);
+    EXPECT_TRUE(shell.isConnected());
+}
+
+TEST_P(PocketaWindowTest, TheScannerChoiceShowsTheBarcodeTypeOrTheCamera)
+{
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    auto *param = window.paramPage();
+    ASSERT_EQ(window.activePage(), param);
+    for (const auto &[scanner, barcode] : QList<std::pair<int, bool>>{{1, false}, {0, true}}) {
+        param->ParamWinScanner()->setCurrentIndex(scanner);
+        EXPECT_EQ(param->ParamBarCode()->isVisibleTo(param), barcode) << scanner;
+        EXPECT_EQ(param->ParamKamera()->isVisibleTo(param), !barcode) << scanner;
+    }
+}
+
 TEST_P(PocketaWindowTest, AnOperatorSeesHisMachinesInsteadOfTheTiles)
 {
     writeDeviceSettings();

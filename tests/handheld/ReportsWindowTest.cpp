@@ -306,6 +306,15 @@ TEST_P(ReportsWindowTest, TheMachineCardShowsTheMachineItsPartsAndPerformedMaint
     // The latest record; its note kept as rich text.
     EXPECT_EQ(done->GridUdrzbyS()->currentIndex().row(), 1);
     EXPECT_EQ(done->MemoTMSPopisUdrzbyS()->toPlainText(), u"Seřízení"_s);
+    // The find row: a word of the older record's note, in capitals.
+    done->eFindPopisUdr()->setText(u"LOŽISKA"_s);
+    window->machineCard()->findChosen(0);
+    EXPECT_EQ(done->GridUdrzbyS()->currentIndex().row(), 0);
+    EXPECT_EQ(done->MemoTMSPopisUdrzbyS()->toPlainText(), u"Výměna ložiska"_s);
+    prompt.clear();
+    window->machineCard()->findChosen(1);
+    EXPECT_EQ(prompt.lastText(), u"Text \"LOŽISKA\" nenalezen!"_s);
+    EXPECT_EQ(done->GridUdrzbyS()->currentIndex().row(), 1);
     QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
     EXPECT_EQ(window->activePage(), machines);
 }

@@ -61,6 +61,10 @@ public:
         got << u"to "_s + evidCislo + u" at "_s + pripojenK;
     }
     void clearConnectedTo() override { got << u"cleared"_s; }
+    void setToolToDisconnect(const QString &evidCislo, const QString &pripojenK) override
+    {
+        got << u"off "_s + evidCislo + u" from "_s + pripojenK;
+    }
 
     QStringList got;
 };
@@ -116,6 +120,7 @@ TEST_P(ScanTargetsTest, EachTargetFillsItsScreenOrSaysWhatWasNotFound)
     NamedScanTarget task(NamedScanTarget::Kind::Task, *lookup, screens, prompt);
     ToolScanTarget tool(ToolScanTarget::Step::ToolToConnect, *lookup, screens, prompt);
     ToolScanTarget toolMachine(ToolScanTarget::Step::MachineToConnect, *lookup, screens, prompt);
+    ToolScanTarget toolOff(ToolScanTarget::Step::ToolToDisconnect, *lookup, screens, prompt);
     struct Case
     {
         ScanTarget &target;
@@ -143,6 +148,12 @@ TEST_P(ScanTargetsTest, EachTargetFillsItsScreenOrSaysWhatWasNotFound)
          {u"to A2 at A1"_s},
          {u"Tento stroj je v QVX evidován jako nástroj"_s}},
         {toolMachine, u"X"_s, {u"cleared"_s}, {u"Stroj \"X\" nenalezen!"_s}},
+        {toolOff, u"a2"_s, {u"off A2 from A1"_s}, {}},
+        {toolOff,
+         u"B1"_s,
+         {u"off B1 from "_s},
+         {u"Tento nástroj není v QVX evidován jako nástroj"_s}},
+        {toolOff, u"X"_s, {}, {u"Nástroj \"X\" nenalezen!"_s}},
     };
     for (const Case &c : cases) {
         screens.got.clear();

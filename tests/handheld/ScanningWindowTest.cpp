@@ -2,8 +2,12 @@
 #include "HandheldServiceFixture.h"
 #include "HeardOutput.h"
 #include "ToolSeed.h"
+#include "WindowLogin.h"
 
 #include "core/app/ScriptedPrompt.h"
+#include "core/login/LoginTokens.h"
+#include "handheld/maintenance/forms/MachineScreen.h"
+#include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/scanning/forms/ScannerPage.h"
 #include "handheld/shell/PocketaSettings.h"
 #include "handheld/shell/PocketaShell.h"
@@ -15,10 +19,12 @@
 #include "handheld/shell/forms/TfrmMain.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,6 +40,8 @@ namespace {
 class ScanningWindowTest : public handheldtest::HandheldServiceFixture
 {
 protected:
+    // These devices' login codes may carry clear passwords.
+    QVariantMap serviceSettings() const override { return {{u"ClearLoginCodes"_s, true}}; }
     // The camera sees the code until the scanner screen closes.
     bool holdToCamera(TfrmMain &window, const QImage &code)
     {
@@ -75,6 +83,51 @@ TEST_P(ScanningWindowTest, ALoginCodeReadByTheCameraSignsIn)
     EXPECT_FALSE(log.contains(u"Heslo4"_s));
 }
 
+// A server as installed: a login code must carry the printed login token.
+class LoginCodeWindowTest : public ScanningWindowTest
+{
+protected:
+    QVariantMap serviceSettings() const override { return {}; }
+};
+
+TEST_P(LoginCodeWindowTest, OnlyThePrintedTokenSignsInByCode)
+{
+    writeDeviceSettings();
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+
+    QTest::mouseClick(window.loginPage()->btnLoginQR(), Qt::LeftButton);
+    ASSERT_TRUE(holdToCamera(window, codeImage(ZXing::BarcodeFormat::QRCode, u"Admin/Heslo4"_s)));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.loginPage()->LabelPrihlaseni()->text().contains(u"vytištěným"_s); },
+        10000))
+        << window.loginPage()->LabelPrihlaseni()->text().toStdString();
+    EXPECT_EQ(window.activePage(), window.loginPage());
+    EXPECT_FALSE(shell.user());
+    // Typed, the same password signs in.
+    handheldtest::logIn(window, u"Admin"_s, u"Heslo4"_s);
+    ASSERT_TRUE(shell.user());
+    shell.logOut();
+
+    const QString token = core::login::LoginTokens(db()).issue(4, QDateTime::currentDateTime());
+    QTest::mouseClick(window.loginPage()->btnLoginQR(), Qt::LeftButton);
+    ASSERT_TRUE(holdToCamera(window,
+                             codeImage(ZXing::BarcodeFormat::QRCode,
+                                       core::login::LoginTokens::labelText(u"Admin"_s, token))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.activePage() == window.menuPage(); }, 10000));
+    EXPECT_EQ(window.lUIS()->text(), u"Správce"_s);
+    // Neither the password nor the token is kept on the device.
+    QFile ini(settingsFile());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray stored = ini.readAll();
+    EXPECT_FALSE(stored.contains("Heslo4"));
+    EXPECT_FALSE(stored.contains(token.toUtf8()));
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(LoginCodeWindowTest);
+
 TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
 {
     handheldtest::seedTools(db());
@@ -115,6 +168,91 @@ TEST_P(ScanningWindowTest, TheToolScreenConnectsAScannedTool)
     // Back from the menu page: the app's menu.
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.menuPage());
+}
+
+TEST_P(ScanningWindowTest, TheToolScreenDisconnectsAScannedTool)
+{
+    handheldtest::seedTools(db());
+    writeDeviceSettings(u"USERNAME=Admin\nINST_NASTROJE=MAIN\n"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.scanning().setFrameSource(&camera);
+    window.show();
+    window.loginPage()->ePASSWORD()->setText(u"Heslo4"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *harnik = window.harnikPage();
+    ASSERT_EQ(window.activePage(), harnik);
+    QTest::mouseClick(harnik->btnOdpojitNastroj(), Qt::LeftButton);
+    ASSERT_TRUE(harnik->isDisconnectPage());
+
+    // T3 is in production on B1: the scan shows where, with the machine's name.
+    QTest::mouseClick(harnik->btnScanNastrojOdpoj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), window.scannerPage());
+    ASSERT_TRUE(holdToCamera(window, codeImage(ZXing::BarcodeFormat::QRCode, u"t3"_s)));
+    ASSERT_EQ(window.activePage(), harnik);
+    ASSERT_TRUE(harnik->isDisconnectPage());
+    EXPECT_EQ(harnik->eNastrojOdpoj()->text(), u"T3"_s);
+    EXPECT_EQ(harnik->lPripojenKodpoj()->text(), u"B1"_s);
+    EXPECT_EQ(harnik->lPripojenKnazev()->text(), u"Stroj B1"_s);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(harnik->btnOdpojNastroj(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_TRUE(harnik->isMenuPage());
+    EXPECT_EQ(db().scalar(u"SELECT Stav FROM Stroje WHERE EvidCislo = 'T3'"_s).toString(),
+              u"Sklad"_s);
+    EXPECT_TRUE(
+        db().scalar(u"SELECT PripojenK FROM Stroje WHERE EvidCislo = 'T3'"_s).toString().isEmpty());
+}
+
+TEST_P(ScanningWindowTest, TheToolFieldsPickToolsOrMachinesFromTheList)
+{
+    handheldtest::seedTools(db());
+    writeDeviceSettings(u"USERNAME=Admin\nINST_NASTROJE=MAIN\n"_s);
+    PocketaShell shell(settingsFile(), prompt);
+    TfrmMain window(shell, prompt, output);
+    window.show();
+    window.loginPage()->ePASSWORD()->setText(u"Heslo4"_s);
+    QTest::mouseClick(window.loginPage()->btnPrihlaseni(), Qt::LeftButton);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *harnik = window.harnikPage();
+    QTest::mouseClick(harnik->btnPripojitNastroj(), Qt::LeftButton);
+    handheld::maintenance::MachineScreen &machines = *window.machineScreen();
+    auto *list = machines.page();
+
+    // The tool field lists the tools.
+    QTest::mouseClick(harnik->eNastrojPripoj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), list) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(list->caption()->text(), u"NÁSTROJE [3]"_s);
+    ASSERT_TRUE(machines.NajdiStrojVSeznamu(u"T1"_s));
+    prompt.clear();
+    QTest::mouseClick(list->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), harnik);
+    EXPECT_FALSE(harnik->isMenuPage());
+    EXPECT_EQ(harnik->eNastrojPripoj()->text(), u"T1"_s);
+    EXPECT_EQ(prompt.lastText(), u"Tento nástroj je již připojen ke stroji \"B1\""_s);
+
+    // The machine field lists the machines in service.
+    QTest::mouseClick(harnik->eStrojPripoj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), list);
+    EXPECT_EQ(list->caption()->text(), u"STROJE [3]"_s);
+    EXPECT_FALSE(machines.NajdiStrojVSeznamu(u"T2"_s));
+    ASSERT_TRUE(machines.NajdiStrojVSeznamu(u"A2"_s));
+    QTest::mouseClick(list->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), harnik);
+    EXPECT_EQ(harnik->eStrojPripoj()->text(), u"A2"_s);
+
+    // Back: the tool screen's menu page, then the app's menu; after the
+    // picks the list holds every machine again.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.activePage(), harnik);
+    EXPECT_TRUE(harnik->isMenuPage());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_EQ(window.activePage(), window.menuPage());
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Stroje), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), list);
+    EXPECT_EQ(list->caption()->text(), u"STROJE [6]"_s);
 }
 
 TEST_P(ScanningWindowTest, ASettingsCodeFillsTheAddressAndTestsIt)

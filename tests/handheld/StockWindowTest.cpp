@@ -2,6 +2,8 @@
 #include "StockFixture.h"
 #include "WindowLogin.h"
 
+#include "handheld/maintenance/forms/MachineScreen.h"
+#include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
@@ -25,11 +27,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 using core::services::Money;
 using handheld::shell::MenuLayout;
 
 namespace {
+
+// The grid's column under the header text, -1 when none.
+int columnOf(const QAbstractItemModel *model, const QString &header)
+{
+    for (int i = 0; i < model->columnCount(); ++i) {
+        if (model->headerData(i, Qt::Horizontal).toString() == header)
+            return i;
+    }
+    return -1;
+}
 
 class StockWindowTest : public handheldtest::StockFixture
 {
@@ -59,7 +73,12 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     EXPECT_TRUE(document->eVS()->isVisibleTo(document));
     EXPECT_FALSE(document->eSkladKam()->isVisibleTo(document));
 
-    // "+" picks a material from the list.
+    // Rows are entered under a movement kind; then "+" picks a material from the list.
+    EXPECT_EQ(document->eDruhPohybu()->currentIndex(), -1);
+    EXPECT_FALSE(document->Button11()->isEnabled());
+    EXPECT_FALSE(document->GridSklDokR()->isEnabled());
+    document->eDruhPohybu()->setCurrentIndex(0);
+    ASSERT_TRUE(document->Button11()->isEnabled());
     QTest::mouseClick(document->Button11(), Qt::LeftButton);
     auto *materials = stock.materialPage();
     ASSERT_EQ(window.activePage(), materials);
@@ -69,18 +88,11 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
 
     auto *model = document->GridSklDokR()->model();
     ASSERT_EQ(model->rowCount(), 1);
-    const auto column = [model](const QString &name) {
-        for (int i = 0; i < model->columnCount(); ++i) {
-            if (model->headerData(i, Qt::Horizontal).toString() == name)
-                return i;
-        }
-        return -1;
-    };
+    const auto column = [model](const QString &name) { return columnOf(model, name); };
     EXPECT_EQ(model->index(0, column(u"Kód"_s)).data().toString(), u"M1"_s);
     ASSERT_TRUE(model->setData(model->index(0, column(u"Množství"_s)), 2.0));
     ASSERT_TRUE(model->setData(model->index(0, column(u"Cena/MJ"_s)), u"7.25"_s));
     model->submit();
-    document->eDruhPohybu()->setCurrentIndex(0);
 
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     QTest::mouseClick(document->btnUlozSklDok(), Qt::LeftButton);
@@ -96,6 +108,11 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     QTest::mouseClick(stock.skladPage()->btnPrijemka(), Qt::LeftButton);
     ASSERT_EQ(window.activePage(), document);
     EXPECT_EQ(model->rowCount(), 0);
+    // "-" on an empty document asks nothing.
+    document->eDruhPohybu()->setCurrentIndex(0);
+    prompt.clear();
+    QTest::mouseClick(document->Button10(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty());
     QTest::mouseClick(document->Button11(), Qt::LeftButton);
     // The card of M1 shows what the receipt put into S1; back returns to the list.
     materials->GridMaterial()->setCurrentCell(0, 0);
@@ -149,6 +166,95 @@ TEST_P(StockWindowTest, AReceiptIsBookedFromTheStockTile)
     ASSERT_EQ(window.activePage(), window.menuPage());
     QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
     EXPECT_EQ(materials->caption()->text(), u"MATERIÁL [3]"_s);
+}
+
+TEST_P(StockWindowTest, AnIssueTakesItsMachineFromTheListAndItsLocationsFromItsStore)
+{
+    for (const auto &[store, code] : QList<std::pair<QString, QString>>{
+             {u"S1"_s, u"R2"_s}, {u"S1"_s, u"R1"_s}, {u"S2"_s, u"X1"_s}})
+        db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES (?, ?, ?)"_s,
+                  {store, code, QString(u"Regál "_s + code)});
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
+    auto &stock = *window.stockScreens();
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+    QTest::mouseClick(stock.skladPage()->btnVydejka(), Qt::LeftButton);
+    stock.picker()->GridCisSklad()->setCurrentRow(0);
+    stock.picker()->btnVyberSklad()->click();
+    auto *document = stock.sklDokPage();
+    ASSERT_EQ(window.activePage(), document) << prompt.texts().join(u'\n').toStdString();
+    ASSERT_EQ(document->eSklad()->text(), u"S1"_s);
+
+    // The machine field opens the machine list; its pick comes back.
+    QTest::mouseClick(document->eEvidCisloSklDok(), Qt::LeftButton);
+    auto &machines = *window.machineScreen();
+    ASSERT_EQ(window.activePage(), machines.page());
+    ASSERT_TRUE(machines.NajdiStrojVSeznamu(u"A2"_s));
+    QTest::mouseClick(machines.page()->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), document);
+    EXPECT_EQ(document->eEvidCisloSklDok()->text(), u"A2"_s);
+
+    document->eDruhPohybu()->setCurrentIndex(0);
+    QTest::mouseClick(document->Button11(), Qt::LeftButton);
+    stock.materialPage()->GridMaterial()->setCurrentCell(0, 0);
+    QTest::mouseClick(stock.materialPage()->btnVyberMat(), Qt::LeftButton);
+    ASSERT_EQ(window.activePage(), document);
+    QTableView *grid = document->GridSklDokR();
+    auto *model = grid->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const auto column = [model](const QString &name) { return columnOf(model, name); };
+    // An issue's unit price is not typed.
+    const QModelIndex price = model->index(0, column(u"Cena/MJ"_s));
+    EXPECT_EQ(
+        grid->itemDelegateForColumn(price.column())->createEditor(grid->viewport(), {}, price),
+        nullptr);
+    // The location is one of the issuing store's, in code order.
+    const QModelIndex location = model->index(0, column(u"Umístění"_s));
+    std::unique_ptr<QWidget> editor(grid->itemDelegateForColumn(location.column())
+                                        ->createEditor(grid->viewport(), {}, location));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(1), u"R1"_s);
+    EXPECT_EQ(combo->itemText(2), u"R2"_s);
+    combo->setCurrentIndex(2);
+    grid->itemDelegateForColumn(location.column())->setModelData(combo, model, location);
+    EXPECT_EQ(location.data().toString(), u"R2"_s);
+}
+
+TEST_P(StockWindowTest, AStockTakingUnderWayResumesWithoutTheStoreChoiceAlsoOffline)
+{
+    for (const QString &code : {u"R1"_s, u"R2"_s})
+        db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES ('S2', ?, ?)"_s,
+                  {code, QString(u"Regál "_s + code)});
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
+    auto &stock = *window.stockScreens();
+    stock.counts().countPiece(u"S2"_s, u"M1"_s, u"R2"_s, u"Novak"_s, QDateTime::currentDateTime(),
+                              prompt);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        if (!online) {
+            shell.database().disconnectService();
+            QTest::keyClick(&window, Qt::Key_Escape);
+            ASSERT_EQ(window.activePage(), stock.skladPage());
+        }
+        QTest::mouseClick(stock.skladPage()->btnInventura(), Qt::LeftButton);
+        ASSERT_EQ(window.activePage(), stock.inventuraPage())
+            << prompt.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(stock.picker()->isVisibleTo(&window));
+        EXPECT_EQ(stock.inventuraPage()->eInvSklad()->text(), u"S2"_s);
+        // Online the location list is the store's, on the count's location.
+        if (online)
+            EXPECT_EQ(stock.inventuraPage()->eInvUmisteni()->currentText(), u"[R2] Regál R2"_s);
+    }
 }
 
 TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)

@@ -4,14 +4,14 @@
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "handheld/remote/RecordWriter.h"
-#include "handheld/shell/ToolConnection.h"
+#include "handheld/maintenance/tools/ToolConnection.h"
 
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using handheld::shell::ToolConnection;
+using handheld::maintenance::ToolConnection;
 
 namespace {
 

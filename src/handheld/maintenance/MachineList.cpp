@@ -14,16 +14,30 @@ MachineList::MachineList(remote::RemoteDatabase &database, QObject *parent)
     std::fill(std::begin(m_columns), std::end(m_columns), -1);
 }
 
+void MachineList::narrow(Kinds kinds)
+{
+    if (kinds != m_kinds)
+        m_open = false;
+    m_kinds = kinds;
+}
+
+remote::RemoteRows MachineList::read()
+{
+    if (m_kinds == Kinds::All)
+        return m_database.query(u"tblStroje"_s);
+    return m_database.query(u"tblStroje"_s, {{u"JeNastroj"_s, m_kinds == Kinds::Tools}});
+}
+
 void MachineList::open()
 {
     if (!m_open)
-        setRows(m_database.query(u"tblStroje"_s));
+        setRows(read());
 }
 
 void MachineList::refresh()
 {
     const QString evidCislo = m_current < 0 ? QString() : text(m_current, EvidCislo);
-    setRows(m_database.query(u"tblStroje"_s));
+    setRows(read());
     // A machine gone meanwhile leaves the list on its first row.
     if (const int row = find(evidCislo); row >= 0)
         setCurrent(row);
@@ -82,7 +96,10 @@ int MachineList::find(const QString &evidCislo) const
 
 QString MachineList::caption() const
 {
-    return shell::HandheldTexts::text(shell::HandheldTexts::StrojeTab) + QString::number(count()) + u']';
+    const QString title = m_kinds == Kinds::Tools
+        ? tr("NÁSTROJE [")
+        : shell::HandheldTexts::text(shell::HandheldTexts::StrojeTab);
+    return title + QString::number(count()) + u']';
 }
 
 } // namespace handheld::maintenance

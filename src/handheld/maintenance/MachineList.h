@@ -25,7 +25,15 @@ public:
     enum Field { EvidCislo, Nazev, JineEvidCislo, NaklStredisko, BodOdstavky, Umisteni, JeNastroj,
                  ID, ParentID, FieldCount };
 
+    // What the list holds: a picker of the tool screen narrows it.
+    enum class Kinds { All, Tools, Machines };
+
     explicit MachineList(remote::RemoteDatabase &database, QObject *parent = nullptr);
+
+    // The next read holds these; a change makes the list read again when
+    // it is next opened.
+    void narrow(Kinds kinds);
+    Kinds kinds() const { return m_kinds; }
 
     bool isOpen() const { return m_open; }
     // Reads the list when it is not open yet (its position kept otherwise).
@@ -54,7 +62,7 @@ public:
 
     // The row of the registration number, whatever the letter case; -1.
     int find(const QString &evidCislo) const;
-    // "STROJE [" + rows + "]"
+    // "STROJE [" + rows + "]", "NÁSTROJE [" + rows + "]" for tools.
     QString caption() const;
 
 Q_SIGNALS:
@@ -68,6 +76,9 @@ private:
     int m_columns[FieldCount];
     int m_current = -1;
     bool m_open = false;
+    Kinds m_kinds = Kinds::All;
+
+    remote::RemoteRows read();
 };
 
 } // namespace handheld::maintenance

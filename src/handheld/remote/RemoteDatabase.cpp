@@ -63,9 +63,11 @@ void RemoteDatabase::disconnectService()
 }
 
 RemoteDatabase::LoginReply RemoteDatabase::login(const QString &name, const QString &password,
-                                                 const QString &deviceToken)
+                                                 const QString &deviceToken, bool fromCode)
 {
     QJsonObject body{{u"name"_s, name}, {u"device"_s, m_device}};
+    if (fromCode)
+        body.insert(u"fromCode"_s, true);
     if (!password.isEmpty())
         body.insert(u"password"_s, password);
     if (!deviceToken.isEmpty())

@@ -43,7 +43,9 @@ public:
     qint64 maxVoiceBytes() const { return m_maxVoiceBytes; }
     bool hasSession() const { return !m_token.isEmpty(); }
 
-    LoginReply login(const QString &name, const QString &password, const QString &deviceToken);
+    // fromCode: the name and password were read from a login code.
+    LoginReply login(const QString &name, const QString &password, const QString &deviceToken,
+                     bool fromCode = false);
     RemoteRows query(const QString &statement, const QJsonObject &parameters = {});
     int write(const QJsonObject &write);
     // An insert; the number the database gave the new row's counter field

@@ -35,6 +35,12 @@ void ToolScanTarget::receive(const QString &code, const QString &, Path)
             m_prompt.message(tr("Tento stroj je v QVX evidován jako nástroj"));
         return;
     }
+    if (m_step == Step::ToolToDisconnect) {
+        m_fields.setToolToDisconnect(found->evidCislo, found->pripojenK);
+        if (!found->jeNastroj)
+            m_prompt.message(tr("Tento nástroj není v QVX evidován jako nástroj"));
+        return;
+    }
     m_fields.setToolToConnect(found->evidCislo);
     if (!found->pripojenK.isEmpty())
         m_prompt.message(tr("Tento nástroj je již připojen ke stroji") + u" \""_s + found->pripojenK

@@ -20,16 +20,19 @@ public:
     // The machine and what it is connected to (empty clears the label).
     virtual void setMachineToConnect(const QString &evidCislo, const QString &pripojenK) = 0;
     virtual void clearConnectedTo() = 0;
+    // The tool to disconnect and the machine it is attached to.
+    virtual void setToolToDisconnect(const QString &evidCislo, const QString &pripojenK) = 0;
 };
 
-// "TabHarnikpripojit_1", "TabHarnikpripojit_2": the tool to connect and the
-// machine it goes to. The outside scanner program does not serve them.
+// "TabHarnikpripojit_1", "TabHarnikpripojit_2", "TabHarnikodpojit": the tool
+// to connect and the machine it goes to, the tool to disconnect. The outside
+// scanner program does not serve them.
 class ToolScanTarget final : public ScanTarget
 {
     Q_DECLARE_TR_FUNCTIONS(ToolScanTarget)
 
 public:
-    enum class Step { ToolToConnect, MachineToConnect };
+    enum class Step { ToolToConnect, MachineToConnect, ToolToDisconnect };
 
     ToolScanTarget(Step step, ScanLookup &lookup, ToolFields &fields, core::Prompt &prompt);
 

@@ -66,7 +66,8 @@ HandheldLogin::Result HandheldLogin::login(const Input &input)
         && input.name.toUpper() == input.rememberedName.toUpper();
     const QString deviceToken = byToken ? m_tokens.tokenFor(input.name) : QString();
     try {
-        const auto reply = m_database.login(input.name, input.password, deviceToken);
+        const auto reply =
+            m_database.login(input.name, input.password, deviceToken, input.fromCode);
         if (!reply.refused.isEmpty()) {
             if (!deviceToken.isEmpty())
                 m_tokens.clear();
@@ -74,6 +75,9 @@ HandheldLogin::Result HandheldLogin::login(const Input &input)
                 result.errorLabel = HandheldTexts::text(HandheldTexts::NeniHandova);
             else if (reply.refused == u"blocked")
                 result.errorLabel = tr("ZABLOKOVANÝ UŽIVATEL!!!");
+            else if (reply.refused == u"clearCode")
+                result.errorLabel = tr("Kód s heslem server nepřijímá, přihlaste se kódem "
+                                       "vytištěným ve správě uživatelů.");
             else
                 result.errorLabel = HandheldTexts::text(HandheldTexts::ChybneJmenoHeslo);
             return result;

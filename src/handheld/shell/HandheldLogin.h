@@ -33,6 +33,7 @@ public:
         QString password;
         bool requirePassword = true;
         QString rememberedName; // USERNAME of the settings file
+        bool fromCode = false;  // name and password read from a login code
     };
 
     struct Result

@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QLocale>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace handheld::shell {
@@ -53,7 +55,7 @@ QString PocketaShell::login(const QString &name, const QString &password)
     HandheldLogin login(m_database, m_connector, m_prompt, m_tokens);
     m_database.setCaFile(m_settings.caFile);
     auto result = login.login({m_settings.url, name, password, m_settings.requirePassword,
-                               m_settings.userName});
+                               m_settings.userName, std::exchange(m_codeLogin, false)});
     if (!result.user)
         return result.errorLabel;
     m_user = std::move(result.user);
@@ -293,6 +295,9 @@ BackStep PocketaShell::back()
     const BackStep step = BackKey::step(m_navigation);
     if (!step.handled)
         return step;
+    // From a page of the tool screen back to its menu page.
+    if (m_navigation.active == Screen::Harnik && step.show == Screen::Harnik)
+        m_navigation.toolMenuPage = true;
     m_navigation.colorPanel = false;
     m_navigation.menuLayoutPanel = false;
     m_navigation.overflowMenu = false;

@@ -74,6 +74,8 @@ public:
 
     // The login button; the error label's text on refusal, empty otherwise.
     QString login(const QString &name, const QString &password);
+    // The next login's name and password come from a scanned login code.
+    void markCodeLogin() { m_codeLogin = true; }
     bool tileEnabled(MenuLayout::Tile tile) const;
     // The MATERIÁL tile is the tool connection in this installation.
     bool toolTile() const;
@@ -156,6 +158,7 @@ private:
     RemoteConnector m_connector;
     DeviceTokenStore m_tokens;
     std::optional<HandheldUser> m_user;
+    bool m_codeLogin = false;
     QString m_loggedDatabase; // the database of the last login
     NavigationState m_navigation;
     Screen m_bookedScreen = Screen::None; // the active screen of the last tab change

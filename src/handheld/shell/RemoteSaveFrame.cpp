@@ -47,7 +47,9 @@ bool RemoteSaveFrame::runTransaction(const Body &body, const QString &failureTex
             // The server ended the transaction with the failed statement.
         }
         hideWaitPanel();
-        m_lastFailure = failureText + u"\r\n"_s + HandheldTexts::saveError(error.text());
+        m_lastFailure = HandheldTexts::saveError(error.text());
+        if (!failureText.isEmpty())
+            m_lastFailure = failureText + u"\r\n"_s + m_lastFailure;
         m_prompt.error(m_lastFailure);
         return false;
     }

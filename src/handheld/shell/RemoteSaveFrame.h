@@ -41,7 +41,8 @@ public:
     bool mayWrite();
 
     // The transaction around the body: commit, or roll back and show
-    // failureText + CR LF + the error. True when committed.
+    // failureText + CR LF + the error (the error alone without a text).
+    // True when committed.
     bool runTransaction(const Body &body, const QString &failureText);
     // The failure message runTransaction showed last.
     const QString &lastFailure() const { return m_lastFailure; }

@@ -1,6 +1,7 @@
 #include "handheld/maintenance/forms/MachineCardScreen.h"
 
 #include "handheld/maintenance/DocumentOpening.h"
+#include "handheld/maintenance/MaintenanceTextFind.h"
 #include "handheld/maintenance/forms/KartaStrojePage.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/RemoteCall.h"
@@ -8,12 +9,15 @@
 #include "handheld/scanning/forms/PhotoView.h"
 #include "handheld/shell/PocketaShell.h"
 
+#include "core/app/Prompt.h"
+
 #include <QCheckBox>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -85,6 +89,12 @@ MachineCardScreen::MachineCardScreen(shell::PocketaShell &shell, core::Prompt &p
                                          m_files.value(i.row(), u"FilePopis"_s).toString()});
     });
     connect(&m_records, &RemoteList::currentChanged, this, &MachineCardScreen::showRecord);
+    // btnFindPopisUdrClick: the directions only for a text to find.
+    connect(m_done->btnFindPopisUdr(), &QPushButton::clicked, this, [this] {
+        if (!m_done->eFindPopisUdr()->text().isEmpty())
+            findChosen(chooseBelow(m_done->ComboBoxFindPopisUdr(), m_done->btnFindPopisUdr()));
+    });
+    connect(m_done, &UdrzbySPage::keyboardRequested, this, &MachineCardScreen::keyboardRequested);
     connect(m_done->BindNavigatorUdrzbyS(), &ListNavigator::clicked, this,
             [this](ListNavigator::Action action) {
                 if (action != ListNavigator::Action::Refresh) {
@@ -175,6 +185,20 @@ void MachineCardScreen::btnDGClick()
     navigation.visible = {Screen::UdrzbyS, Screen::Stroje};
     navigation.active = Screen::UdrzbyS;
     Q_EMIT screenChanged();
+}
+
+void MachineCardScreen::findChosen(int index)
+{
+    const QString text = m_done->eFindPopisUdr()->text();
+    if (text.isEmpty() || index < 0)
+        return;
+    showWait(m_wait);
+    const auto found =
+        MaintenanceTextFind::find(m_records, text, shell::DirectionalFind::Direction(index));
+    m_records.setCurrent(found.row);
+    m_wait.hide();
+    if (!found.found)
+        m_prompt.message(shell::DirectionalFind::notFound(text));
 }
 
 void MachineCardScreen::showRecord(int row)

@@ -46,9 +46,12 @@ public:
     // btnDGClick.
     void btnDGClick();
     QString doneCaption() const;
+    // ComboBoxFindPopisUdrClosePopup: the find in the direction (-1 for none).
+    void findChosen(int index);
 
 Q_SIGNALS:
     void screenChanged();
+    void keyboardRequested();
 
 private:
     void showRecord(int row);

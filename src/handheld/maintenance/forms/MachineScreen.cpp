@@ -33,13 +33,6 @@ namespace handheld::maintenance {
 
 namespace {
 
-// The action the drop-down was closed on, -1 for none.
-int choose(QMenu *menu, QWidget *under)
-{
-    const QAction *chosen = menu->exec(under->mapToGlobal(QPoint(0, under->height())));
-    return chosen ? int(menu->actions().indexOf(chosen)) : -1;
-}
-
 // The last node of the tree in its order (the deepest last child).
 QTreeWidgetItem *lastNode(QTreeWidget *tree)
 {
@@ -55,7 +48,8 @@ QTreeWidgetItem *sibling(QTreeWidget *tree, QTreeWidgetItem *node, int step)
     if (!node)
         return nullptr;
     QTreeWidgetItem *parent = node->parent();
-    const int index = (parent ? parent->indexOfChild(node) : tree->indexOfTopLevelItem(node)) + step;
+    const int index =
+        (parent ? parent->indexOfChild(node) : tree->indexOfTopLevelItem(node)) + step;
     if (parent)
         return parent->child(index);
     return tree->topLevelItem(index);
@@ -63,8 +57,8 @@ QTreeWidgetItem *sibling(QTreeWidget *tree, QTreeWidgetItem *node, int step)
 
 } // namespace
 
-MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
-                             QLabel &wait, scanning::ScanLookup &lookup,
+MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt,
+                             QStackedWidget &pages, QLabel &wait, scanning::ScanLookup &lookup,
                              scanning::ScanDispatcher &dispatcher, scanning::PhotoHandler &photos,
                              QObject *parent)
     : QObject(parent)
@@ -92,9 +86,13 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
         if (m_list.current() >= 0)
             Q_EMIT planRequested(m_list.text(m_list.current(), MachineList::EvidCislo));
     });
-    connect(m_page->btnDG(), &QPushButton::clicked, this, [this] {
+    connect(m_page, &StrojePage::maintenanceDoneRequested, this, [this] {
         if (m_list.current() >= 0)
             Q_EMIT maintenanceDoneRequested();
+    });
+    connect(m_page, &StrojePage::diagnosticsRequested, this, [this] {
+        if (m_list.current() >= 0)
+            Q_EMIT diagnosticsRequested();
     });
     // ComboBoxHlaseni: the machine's pending or resolved reports.
     auto *reports = new QMenu(m_page);
@@ -104,7 +102,7 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
     connect(m_page->btnHlasStroje(), &QPushButton::clicked, this, [this, reports] {
         if (m_list.current() < 0)
             return;
-        if (const int entry = choose(reports, m_page->btnHlasStroje()); entry >= 0)
+        if (const int entry = chooseBelow(reports, m_page->btnHlasStroje()); entry >= 0)
             Q_EMIT reportsRequested(entry);
     });
 
@@ -131,7 +129,8 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
             Q_EMIT cardRequested(*machine);
     });
     connect(m_page->btnFotoS(), &QPushButton::clicked, this, &MachineScreen::btnFotoSClick);
-    connect(m_page->eFindEvidCislo(), &QLineEdit::textEdited, this, &MachineScreen::findTextChanged);
+    connect(m_page->eFindEvidCislo(), &QLineEdit::textEdited, this,
+            &MachineScreen::findTextChanged);
     connect(m_page->eFindEvidCislo(), &QLineEdit::returnPressed, this, [this] {
         QGuiApplication::inputMethod()->hide();
         m_page->GridStroje()->setFocus();
@@ -139,9 +138,10 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, Q
     });
     connect(m_page, &StrojePage::keyboardRequested, this, &MachineScreen::keyboardRequested);
     connect(m_page->btnFindStroj(), &QPushButton::clicked, this, &MachineScreen::findRequested);
-    connect(m_page->btnPrepniGrid(), &QPushButton::clicked, this, &MachineScreen::btnPrepniGridClick);
+    connect(m_page->btnPrepniGrid(), &QPushButton::clicked, this,
+            &MachineScreen::btnPrepniGridClick);
     connect(m_page->btnHier(), &QPushButton::clicked, this,
-            [this] { hierChosen(choose(m_page->ComboBoxHier(), m_page->btnHier())); });
+            [this] { hierChosen(chooseBelow(m_page->ComboBoxHier(), m_page->btnHier())); });
     connect(m_page, &StrojePage::navigatorClicked, this, &MachineScreen::navigatorClick);
     connect(m_page, &StrojePage::scanRequested, this, [this](bool openLink) {
         m_scanTarget.setOpenLink(openLink);
@@ -161,8 +161,7 @@ void MachineScreen::openFromMenu()
     if (!m_shell.isConnected())
         return;
     // Whatever asked for a pick before is hidden now.
-    m_pickFrom = Screen::None;
-    m_page->setPicking(false);
+    endPick();
     TabStrojeClick();
     if (!m_list.isOpen())
         return;
@@ -174,18 +173,23 @@ void MachineScreen::TabStrojeClick()
 {
     if (m_page->isPicking())
         return;
+    const bool reads = !m_list.isOpen();
     if (!read([this] { m_list.open(); }))
         return;
     if (m_shell.settings().machineTree && m_page->treeEmpty()) {
         m_page->showTree(true);
+        NaplnStromStroju({});
+    } else if (reads && m_page->treeShown()) {
+        // Rows of another kind: the tree follows them.
         NaplnStromStroju({});
     }
     showCaption();
     m_page->setPicking(false);
 }
 
-void MachineScreen::pick(Screen from)
+void MachineScreen::pick(Screen from, MachineList::Kinds kinds)
 {
+    m_list.narrow(kinds);
     TabStrojeClick();
     if (!m_list.isOpen())
         return;
@@ -203,10 +207,15 @@ void MachineScreen::left()
     if (active == Screen::Stroje || active == Screen::Scanner)
         return;
     m_page->FotoStroje()->hide();
-    if (active != Screen::KartaStroje) {
-        m_pickFrom = Screen::None;
-        m_page->setPicking(false);
-    }
+    if (active != Screen::KartaStroje)
+        endPick();
+}
+
+void MachineScreen::endPick()
+{
+    m_pickFrom = Screen::None;
+    m_page->setPicking(false);
+    m_list.narrow(MachineList::Kinds::All);
 }
 
 void MachineScreen::reset()
@@ -216,8 +225,7 @@ void MachineScreen::reset()
     m_page->showTree(false);
     m_page->FotoStroje()->hide();
     m_page->eFindEvidCislo()->clear();
-    m_pickFrom = Screen::None;
-    m_page->setPicking(false);
+    endPick();
 }
 
 void MachineScreen::pickCurrent()
@@ -226,8 +234,7 @@ void MachineScreen::pickCurrent()
     if (!machine || !m_page->isPicking())
         return;
     const Screen to = m_pickFrom == Screen::None ? Screen::Menu : m_pickFrom;
-    m_pickFrom = Screen::None;
-    m_page->setPicking(false);
+    endPick();
     auto &navigation = m_shell.navigation();
     navigation.visible.remove(Screen::Stroje);
     navigation.visible.insert(to);
@@ -321,7 +328,7 @@ void MachineScreen::findRequested()
 {
     if (m_page->eFindEvidCislo()->text().isEmpty())
         return;
-    findChosen(choose(m_page->ComboBoxFindStroj(), m_page->btnFindStroj()));
+    findChosen(chooseBelow(m_page->ComboBoxFindStroj(), m_page->btnFindStroj()));
 }
 
 void MachineScreen::findChosen(int index)

@@ -43,8 +43,8 @@ class MachineScreen : public QObject,
     Q_OBJECT
 
 public:
-    MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages, QLabel &wait,
-                  scanning::ScanLookup &lookup, scanning::ScanDispatcher &dispatcher,
+    MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
+                  QLabel &wait, scanning::ScanLookup &lookup, scanning::ScanDispatcher &dispatcher,
                   scanning::PhotoHandler &photos, QObject *parent = nullptr);
     ~MachineScreen() override;
 
@@ -58,9 +58,9 @@ public:
     void openFromMenu();
     // TabStrojeClick.
     void TabStrojeClick();
-    // Another screen asks for a machine: the list with "VYBRAT" over it; the
-    // pick goes back to that screen.
-    void pick(shell::Screen from);
+    // Another screen asks for a machine: the list with "VYBRAT" over it, of
+    // tools or machines only when asked; the pick goes back to that screen.
+    void pick(shell::Screen from, MachineList::Kinds kinds = MachineList::Kinds::All);
     // The list left: a pick under way ends.
     void left();
     // After a login: the list, its tree and a pick of the user before are gone.
@@ -96,6 +96,8 @@ Q_SIGNALS:
     void planRequested(const QString &evidCislo);
     // PROVEDENÉ ÚDRŽBY for the current machine.
     void maintenanceDoneRequested();
+    // A long tap on PROVEDENÉ ÚDRŽBY: a diagnostic reading of the current machine.
+    void diagnosticsRequested();
     // HLÁŠENÍ and its entry: 0 the machine's pending reports, 1 its resolved ones.
     void reportsRequested(int entry);
     // "KARTA" or a double tap in normal mode.
@@ -117,6 +119,8 @@ private:
     void findRequested();
     void doubleTap();
     void pickCurrent();
+    // A pick ends: the next load holds every machine again.
+    void endPick();
     // Runs a remote read; its error is shown and false returned.
     bool read(const std::function<void()> &call);
     void waitShow();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 
 namespace handheld::maintenance {
@@ -41,6 +42,12 @@ void bindList(QTableView *view, RemoteListModel &model, RemoteList &list)
         if (row >= 0 && view->currentIndex().row() != row)
             view->selectRow(row);
     });
+}
+
+int chooseBelow(QMenu *menu, QWidget *under)
+{
+    const QAction *chosen = menu->exec(under->mapToGlobal(QPoint(0, under->height())));
+    return chosen ? int(menu->actions().indexOf(chosen)) : -1;
 }
 
 } // namespace handheld::maintenance

@@ -3,7 +3,9 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QTableView;
+class QWidget;
 
 namespace core {
 class Prompt;
@@ -21,5 +23,7 @@ void showWait(QLabel &wait);
 // A grid over a list: the model with its design widths, the grid's current
 // row and the list's kept the same.
 void bindList(QTableView *view, RemoteListModel &model, RemoteList &list);
+// A drop-down opened under the widget: the entry it was closed on, -1 for none.
+int chooseBelow(QMenu *menu, QWidget *under);
 
 } // namespace handheld::maintenance

@@ -1,5 +1,7 @@
 #include "handheld/maintenance/forms/StrojePage.h"
 
+#include "handheld/maintenance/forms/ButtonHold.h"
+
 #include "handheld/maintenance/MachineTree.h"
 #include "handheld/scanning/forms/PhotoView.h"
 #include "handheld/shell/DirectionalFind.h"
@@ -14,7 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,8 +25,6 @@ using handheld::shell::HandheldTexts;
 namespace handheld::maintenance {
 
 namespace {
-
-constexpr int longTapMs = 600;
 
 QPushButton *button(const QString &text, const QString &name, QWidget *parent)
 {
@@ -61,7 +60,6 @@ StrojePage::StrojePage(QWidget *parent)
     , m_grid(new QTableView(this))
     , m_tree(new QTreeWidget(this))
     , m_scan(button(tr("SKEN"), u"brnScanStroj"_s, this))
-    , m_longTap(new QTimer(this))
     , m_switch(button(tr("SEZNAM / STROM"), u"btnPrepniGrid"_s, this))
     , m_hier(button(tr("+ / −"), u"btnHier"_s, this))
     , m_hierChoice(new QMenu(this))
@@ -94,9 +92,10 @@ StrojePage::StrojePage(QWidget *parent)
     m_tree->setIndentation(20);
     m_tree->setUniformRowHeights(true);
     m_tree->setFont(gridFont);
-    m_tree->setStyleSheet(u"QTreeWidget::item:selected { background: #F6F8FC; color: black; "
-                          "border: 2px solid #2D9BEF; } QHeaderView::section { background: #EEF2F9; "
-                          "min-height: 36px; }"_s);
+    m_tree->setStyleSheet(
+        u"QTreeWidget::item:selected { background: #F6F8FC; color: black; "
+        "border: 2px solid #2D9BEF; } QHeaderView::section { background: #EEF2F9; "
+        "min-height: 36px; }"_s);
     m_tree->hide();
     m_hier->hide();
 
@@ -108,7 +107,8 @@ StrojePage::StrojePage(QWidget *parent)
     // Panel2 and Panel5: three buttons a row.
     auto *actions = new QGridLayout(m_actions);
     actions->setContentsMargins({});
-    const QList<QPushButton *> actionButtons{m_card, m_plan, m_done, m_newReport, m_reports, m_repair};
+    const QList<QPushButton *> actionButtons{m_card,      m_plan,    m_done,
+                                             m_newReport, m_reports, m_repair};
     for (int i = 0; i < actionButtons.size(); ++i)
         actions->addWidget(actionButtons[i], i / 3, i % 3);
 
@@ -145,22 +145,13 @@ StrojePage::StrojePage(QWidget *parent)
 
     m_find->installEventFilter(this);
     // A long tap on the scan button opens the label's link instead.
-    m_longTap->setSingleShot(true);
-    m_longTap->setInterval(longTapMs);
-    connect(m_scan, &QPushButton::pressed, this, [this] {
-        m_longTapped = false;
-        m_longTap->start();
-    });
-    connect(m_longTap, &QTimer::timeout, this, [this] {
-        m_longTapped = true;
-        Q_EMIT scanRequested(true);
-    });
-    connect(m_scan, &QPushButton::clicked, this, [this] {
-        m_longTap->stop();
-        if (!m_longTapped)
-            Q_EMIT scanRequested(false);
-        m_longTapped = false;
-    });
+    auto *scanHold = new ButtonHold(m_scan);
+    connect(scanHold, &ButtonHold::tapped, this, [this] { Q_EMIT scanRequested(false); });
+    connect(scanHold, &ButtonHold::held, this, [this] { Q_EMIT scanRequested(true); });
+    // A long tap on PROVEDENÉ ÚDRŽBY enters a diagnostic reading.
+    auto *doneHold = new ButtonHold(m_done);
+    connect(doneHold, &ButtonHold::tapped, this, &StrojePage::maintenanceDoneRequested);
+    connect(doneHold, &ButtonHold::held, this, &StrojePage::diagnosticsRequested);
 }
 
 void StrojePage::setModel(QAbstractItemModel *model)
@@ -205,7 +196,8 @@ void StrojePage::fillTree(const MachineTree &tree)
     m_nodes.clear();
     m_tree->setColumnCount(4);
     m_tree->setHeaderLabels({HandheldTexts::text(HandheldTexts::EvidCisloSloupec),
-                             HandheldTexts::text(HandheldTexts::NazevSloupec), u"ID"_s, u"ParentID"_s});
+                             HandheldTexts::text(HandheldTexts::NazevSloupec), u"ID"_s,
+                             u"ParentID"_s});
     m_tree->setColumnWidth(0, 300);
     m_tree->setColumnWidth(1, 400);
     m_tree->hideColumn(2);

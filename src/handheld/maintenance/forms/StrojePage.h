@@ -9,7 +9,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -80,6 +79,9 @@ Q_SIGNALS:
     void keyboardRequested();
     // The scan button; a long tap asks for the label's link.
     void scanRequested(bool openLink);
+    // A tap on PROVEDENÉ ÚDRŽBY, and a long tap on it.
+    void maintenanceDoneRequested();
+    void diagnosticsRequested();
     void navigatorClicked(StrojePage::NavigatorAction action);
 
 protected:
@@ -105,8 +107,6 @@ private:
     QTableView *m_grid;
     QTreeWidget *m_tree;
     QPushButton *m_scan;
-    QTimer *m_longTap;
-    bool m_longTapped = false;
     QList<QPushButton *> m_navigator;
     QPushButton *m_switch;
     QPushButton *m_hier;

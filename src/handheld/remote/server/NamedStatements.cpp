@@ -129,6 +129,11 @@ const QHash<QString, Statement> &statements()
         {u"tblCisDrPnastrStav"_s,
          {u"SELECT Stav, KodStav FROM CisDrPnastr WHERE Stav = ? ORDER BY KodStav"_s,
           {{Source::Device, u"Stav"_s}}}},
+        // The further diagnostics of one of his machines.
+        {u"tblDGoStavy"_s,
+         {u"SELECT EvidCislo, Diagnostika, TypOdectu, StavDg, DatCasOdectu FROM DGoStavy "
+          "WHERE EvidCislo = ? AND {InMachines:EvidCislo} ORDER BY Diagnostika"_s,
+          {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
         // A photo taken on the device stored as the machine's or the material's.
         {u"tblStrojeFotoEdit"_s,
          {u"UPDATE Stroje SET Foto = ? WHERE EvidCislo = ?"_s,
@@ -318,6 +323,11 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
         if (!condition.sql.isEmpty()) {
             call.sql += u" AND ("_s + condition.sql + u')';
             call.values += condition.values;
+        }
+        // The tool screen's pickers list tools or machines only.
+        if (name == u"tblStroje"_s && parameters.contains(u"JeNastroj"_s)) {
+            call.sql += u" AND JeNastroj = ?"_s;
+            call.values << deviceValue(parameters, u"JeNastroj"_s, name).toBool();
         }
         // A scanned machine: one of the list, whatever the letter case.
         if (name == u"tblStrojeKod"_s) {

@@ -11,6 +11,7 @@
 #include "handheld/remote/StockDocument.h"
 
 #include "core/db/Connection.h"
+#include "core/login/LoginTokens.h"
 
 #include <QDate>
 #include <QFile>
@@ -255,9 +256,15 @@ void RemoteDbService::login(const QString &alias, const JsonHttpServer::Request 
     const QByteArray token = session->token();
     const QString password = request.body.value(u"password"_s).toString();
     const QString deviceToken = request.body.value(u"deviceToken"_s).toString();
+    // A scanned code must carry the printed login token unless clear
+    // passwords on codes are allowed.
+    const bool clearCode = request.body.value(u"fromCode"_s).toBool() && !m_settings.clearLoginCodes
+        && !core::login::LoginTokens::looksLikeToken(password);
     session->post(
-        [this, session, token, alias, name, password,
-         deviceToken](core::db::Connection &connection) {
+        [this, session, token, alias, name, password, deviceToken,
+         clearCode](core::db::Connection &connection) {
+            if (clearCode)
+                return QJsonObject{{u"refused"_s, u"clearCode"_s}};
             const RemoteLogin::Outcome outcome =
                 RemoteLogin(m_tokens).check(connection, name, password, deviceToken);
             if (outcome.result != RemoteLogin::Result::Ok)

@@ -44,6 +44,7 @@ RemoteDbSettings RemoteDbSettings::load(QSettings &settings)
     s.requestSeconds = settings.value(u"RequestSeconds"_s, s.requestSeconds).toInt();
     s.maxPhotoBytes = settings.value(u"MaxPhotoBytes"_s, s.maxPhotoBytes).toLongLong();
     s.maxVoiceBytes = settings.value(u"MaxVoiceBytes"_s, s.maxVoiceBytes).toLongLong();
+    s.clearLoginCodes = settings.value(u"ClearLoginCodes"_s, s.clearLoginCodes).toBool();
     s.maxReportItems = settings.value(u"MaxReportItems"_s, s.maxReportItems).toInt();
     s.maxReportItemBytes =
         settings.value(u"MaxReportItemBytes"_s, s.maxReportItemBytes).toLongLong();

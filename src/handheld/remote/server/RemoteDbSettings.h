@@ -48,6 +48,9 @@ struct RemoteDbSettings
     int requestSeconds = 120;
     // The largest photo and voice note stored from a device.
     qint64 maxPhotoBytes = 16 * 1024 * 1024;
+    // A login code carrying a clear password (not the printed login token)
+    // signs in only when allowed.
+    bool clearLoginCodes = false;
     qint64 maxVoiceBytes = 16 * 1024 * 1024;
     // Photos and voice notes of one report, and their bytes together.
     int maxReportItems = 12;

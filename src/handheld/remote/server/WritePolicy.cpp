@@ -224,6 +224,28 @@ const QList<WriteRule> &rules()
          false,
          {},
          {u"JeStop"_s, u"JeVystraha"_s}},
+        // A diagnostic reading: the reading row under the writer's name and
+        // the new state of the machine's own diagnostic or of a further one.
+        {.table = u"DenikDg"_s,
+         .key = u"EvidCislo;PorOdectu;CisDavky"_s,
+         .inserts = {u"EvidCislo"_s, u"JineEvCis"_s, u"MinStavDg"_s, u"TypOdectu"_s, u"StavDg"_s,
+                     u"DavkaDg"_s, u"DatOdectu"_s, u"CasOdectu"_s, u"Kdo"_s, u"Kdy"_s},
+         .machines = {u"EvidCislo"_s},
+         .authors = {u"Kdo"_s}},
+        {.table = u"Stroje"_s,
+         .key = u"EvidCislo"_s,
+         .updates = {u"StavDg"_s, u"DatZapDg"_s, u"DatCasOdectu"_s, u"PorOdectu"_s},
+         .machines = {u"EvidCislo"_s}},
+        {.table = u"DGoOdecty"_s,
+         .key = u"EvidCislo;Diagnostika;PorOdectu"_s,
+         .inserts = {u"EvidCislo"_s, u"Diagnostika"_s, u"DatOdectu"_s, u"CasOdectu"_s,
+                     u"TypOdectu"_s, u"MinStavDg"_s, u"DavkaDg"_s, u"StavDg"_s, u"Kdo"_s, u"Kdy"_s},
+         .machines = {u"EvidCislo"_s},
+         .authors = {u"Kdo"_s}},
+        {.table = u"DGoStavy"_s,
+         .key = u"EvidCislo;Diagnostika"_s,
+         .updates = {u"StavDg"_s, u"DatCasOdectu"_s},
+         .machines = {u"EvidCislo"_s}},
     };
     return all;
 }

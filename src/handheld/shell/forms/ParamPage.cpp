@@ -113,8 +113,23 @@ ParamPage::ParamPage(QWidget *parent)
     form->addRow(m_about);
 
     retranslate();
-    for (QLineEdit *part : {m_server, m_service, m_database})
-        connect(part, &QLineEdit::textEdited, this, &ParamPage::rebuildAddress);
+    // While a piece is edited the test waits for its end.
+    for (QLineEdit *part : {m_server, m_service, m_database}) {
+        connect(part, &QLineEdit::textEdited, this, [this] {
+            m_editingAddress = true;
+            m_test->hide();
+            rebuildAddress();
+        });
+    }
+    connect(m_server, &QLineEdit::editingFinished, this,
+            [this] { addressPieceEdited(m_server, u"[IPaddress]"_s); });
+    connect(m_service, &QLineEdit::editingFinished, this,
+            [this] { addressPieceEdited(m_service, u"nexusdb"_s); });
+    connect(m_database, &QLineEdit::editingFinished, this,
+            [this] { addressPieceEdited(m_database, u"[DB]"_s); });
+    connect(m_url, &QPlainTextEdit::textChanged, this, &ParamPage::addressChanged);
+    connect(m_scanner, &QComboBox::currentIndexChanged, this, &ParamPage::scannerChosen);
+    scannerChosen(m_scanner->currentIndex());
     connect(m_test, &QPushButton::clicked, this, &ParamPage::testRequested);
     connect(m_scanAddress, &QPushButton::clicked, this, &ParamPage::scanRequested);
     connect(m_save, &QPushButton::clicked, this, &ParamPage::saveRequested);
@@ -187,6 +202,32 @@ void ParamPage::rebuildAddress()
     address.service = m_service->text().trimmed();
     address.database = m_database->text().trimmed();
     m_url->setPlainText(address.compose());
+}
+
+void ParamPage::addressPieceEdited(QLineEdit *piece, const QString &placeholder)
+{
+    if (piece->text().trimmed().isEmpty())
+        piece->setText(placeholder);
+    m_editingAddress = false;
+    rebuildAddress();
+    addressChanged();
+}
+
+void ParamPage::addressChanged()
+{
+    if (m_editingAddress)
+        return;
+    const QString url = m_url->toPlainText();
+    const bool complete = !url.contains(u'[') && !url.contains(u']');
+    if (complete)
+        m_test->setText(HandheldTexts::text(HandheldTexts::TestSpojeni));
+    m_test->setVisible(complete);
+}
+
+void ParamPage::scannerChosen(int index)
+{
+    m_form->setRowVisible(m_barcode, index == 0);
+    m_form->setRowVisible(m_camera, index == 1);
 }
 
 void ParamPage::load(const PocketaSettings &settings)

@@ -38,6 +38,8 @@ public:
     QPushButton *btnUlozit() const { return m_save; }
     QCheckBox *ParamReqPassword() const { return m_requirePassword; }
     QComboBox *ParamBarCode() const { return m_barcode; }
+    QComboBox *ParamKamera() const { return m_camera; }
+    QComboBox *ParamWinScanner() const { return m_scanner; }
     QComboBox *ParamAlarmIndex() const { return m_alarmIndex; }
     QCheckBox *ParamAlarmLoop() const { return m_alarmLoop; }
     QPushButton *btnColorMenu() const { return m_colorMenu; }
@@ -62,6 +64,13 @@ protected:
 
 private:
     void rebuildAddress();
+    // Edit_IPEditEnd and its kin: an emptied piece takes its placeholder.
+    void addressPieceEdited(QLineEdit *piece, const QString &placeholder);
+    // eURLChange: the test only for a complete address.
+    void addressChanged();
+    // ParamWinScannerChange: the built-in decoder takes a barcode type, the
+    // outside scanner program a camera number.
+    void scannerChosen(int index);
     void retranslate();
 
     QFormLayout *m_form = nullptr;
@@ -88,6 +97,7 @@ private:
     QPushButton *m_save;
     QPushButton *m_about;
     bool m_loading = false;
+    bool m_editingAddress = false; // a piece of the address is being edited
 };
 
 } // namespace handheld::shell

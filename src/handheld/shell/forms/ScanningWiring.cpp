@@ -1,5 +1,8 @@
 #include "handheld/shell/forms/ScanningWiring.h"
 
+#include "handheld/remote/RemoteDatabase.h"
+#include "handheld/remote/RemoteError.h"
+
 #include "handheld/scanning/CameraFrameSource.h"
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/scanning/forms/FoundAnimation.h"
@@ -9,7 +12,8 @@
 #include "handheld/shell/IniSection.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/ServiceAddress.h"
-#include "handheld/shell/ToolConnection.h"
+#include "handheld/maintenance/tools/ToolConnection.h"
+#include "handheld/maintenance/tools/ToolDisconnect.h"
 #include "handheld/shell/forms/HarnikPage.h"
 #include "handheld/shell/forms/LoginPage.h"
 #include "handheld/shell/forms/ParamPage.h"
@@ -62,12 +66,14 @@ ScanningWiring::ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginP
     , m_toolTarget(scanning::ToolScanTarget::Step::ToolToConnect, m_lookup, harnik, prompt)
     , m_toolMachineTarget(scanning::ToolScanTarget::Step::MachineToConnect, m_lookup, harnik,
                           prompt)
+    , m_toolOffTarget(scanning::ToolScanTarget::Step::ToolToDisconnect, m_lookup, harnik, prompt)
     , m_photos(m_monitor, m_cameraProgram)
 {
     m_dispatcher.registerTarget(scanning::ScanTargets::login, &m_loginTarget);
     m_dispatcher.registerTarget(scanning::ScanTargets::settings, &m_addressTarget);
     m_dispatcher.registerTarget(toolConnect, &m_toolTarget);
     m_dispatcher.registerTarget(toolMachine, &m_toolMachineTarget);
+    m_dispatcher.registerTarget(scanning::ScanTargets::toolDisconnect, &m_toolOffTarget);
     m_photos.setActiveScreen([this] { return activeScreenName(); });
     m_cameraProgram.setCommand(iniValue(shell.settingsFile(), cameraCommandKey));
 
@@ -118,6 +124,10 @@ ScanningWiring::ScanningWiring(PocketaShell &shell, core::Prompt &prompt, LoginP
     connect(&m_harnik, &HarnikPage::scanRequested, this, &ScanningWiring::scan);
     connect(&m_harnik, &HarnikPage::connectPageRequested, this, &ScanningWiring::openConnectPage);
     connect(&m_harnik, &HarnikPage::connectRequested, this, &ScanningWiring::connectTool);
+    connect(&m_harnik, &HarnikPage::disconnectPageRequested, this,
+            &ScanningWiring::openDisconnectPage);
+    connect(&m_harnik, &HarnikPage::disconnectRequested, this, &ScanningWiring::disconnectTool);
+    connect(&m_harnik, &HarnikPage::attachedToChanged, this, &ScanningWiring::showAttachedName);
 }
 
 ScanningWiring::~ScanningWiring()
@@ -263,6 +273,7 @@ void ScanningWiring::signIn(const QString &user, const QString &password)
 {
     m_login.eUSERNAME()->setText(user);
     m_login.ePASSWORD()->setText(password);
+    m_shell.markCodeLogin();
     Q_EMIT signInRequested();
 }
 
@@ -301,9 +312,51 @@ void ScanningWiring::connectTool()
     const auto &user = m_shell.user();
     if (!user)
         return;
-    ToolConnection connection(m_shell.database(), m_prompt, m_clock);
+    maintenance::ToolConnection connection(m_shell.database(), m_prompt, m_clock);
     if (connection.connect(m_harnik.eNastrojPripoj()->text().trimmed(),
                            m_harnik.eStrojPripoj()->text().trimmed(), user->loginName)) {
+        m_harnik.showMenuPage(true);
+        m_shell.navigation().toolMenuPage = true;
+    }
+}
+
+void ScanningWiring::openDisconnectPage()
+{
+    m_harnik.showDisconnectPage();
+    m_shell.navigation().toolMenuPage = false;
+}
+
+void ScanningWiring::showAttachedName(const QString &pripojenK)
+{
+    // A machine the user's rights do not reach shows no name.
+    try {
+        const auto rows =
+            m_shell.database().query(u"tblStrojeKod"_s, {{u"EvidCislo"_s, pripojenK}});
+        const bool same = rows.count() > 0 && rows.value(0, u"EvidCislo"_s).toString() == pripojenK;
+        m_harnik.setAttachedName(same ? rows.value(0, u"Nazev"_s).toString() : QString());
+    } catch (const remote::RemoteError &error) {
+        m_prompt.error(error.text());
+    }
+}
+
+void ScanningWiring::toolPicked(const QString &target, const QString &evidCislo)
+{
+    scanning::ToolScanTarget *field = target == toolConnect ? &m_toolTarget
+        : target == toolMachine                             ? &m_toolMachineTarget
+        : target == scanning::ScanTargets::toolDisconnect   ? &m_toolOffTarget
+                                                            : nullptr;
+    if (field)
+        field->receive(evidCislo, {}, scanning::ScanTarget::Path::Camera);
+}
+
+void ScanningWiring::disconnectTool()
+{
+    const auto &user = m_shell.user();
+    if (!user)
+        return;
+    maintenance::ToolDisconnect disconnect(m_shell.database(), m_prompt, m_clock);
+    if (disconnect.disconnect(m_harnik.eNastrojOdpoj()->text().trimmed(),
+                              m_harnik.lPripojenKodpoj()->text(), user->loginName)) {
         m_harnik.showMenuPage(true);
         m_shell.navigation().toolMenuPage = true;
     }

@@ -96,6 +96,11 @@ public:
     void openToolScreen();
     void openConnectPage();
     void connectTool();
+    void openDisconnectPage();
+    void disconnectTool();
+    // The machine list's pick for a tool screen's field (its scan target):
+    // the field filled as by a scan of the number, with its warnings.
+    void toolPicked(const QString &target, const QString &evidCislo);
 
     // A photo button: watches the photo folder and opens the camera program.
     void takePhoto();
@@ -119,6 +124,8 @@ private:
     void enterServiceAddress(const scanning::ServiceUriCode &uri) override;
     void dispatched(const QString &target, bool continuing);
     void showScreen(Screen screen);
+    // lPripojenKChange.
+    void showAttachedName(const QString &pripojenK);
     // The camera's resolution list and the stored or middle entry.
     void prepareResolutions();
     void showResolution();
@@ -144,6 +151,7 @@ private:
     scanning::ServiceAddressScanTarget m_addressTarget;
     scanning::ToolScanTarget m_toolTarget;
     scanning::ToolScanTarget m_toolMachineTarget;
+    scanning::ToolScanTarget m_toolOffTarget;
     scanning::FolderMonitor m_monitor;
     scanning::CameraApplication m_cameraProgram;
     scanning::PhotoHandler m_photos;

@@ -15,8 +15,11 @@
 #include "handheld/shell/forms/MaterialPhoto.h"
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/StockScanning.h"
+#include "handheld/stock/forms/SklDokPage.h"
 #include "handheld/stock/forms/StockScreens.h"
 #include "handheld/maintenance/forms/NewHlasPage.h"
+#include "handheld/maintenance/forms/DGPage.h"
+#include "handheld/maintenance/forms/DiagnosticScreen.h"
 #include "handheld/maintenance/forms/MachineCardScreen.h"
 #include "handheld/maintenance/forms/NewReportScreen.h"
 #include "handheld/maintenance/forms/PlanPage.h"
@@ -87,6 +90,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                                 m_reports->opening(), this))
     , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
                                          this))
+    , m_diagnostics(
+          new maintenance::DiagnosticScreen(shell, prompt, *m_pages, *m_wait, *m_machines, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -218,7 +223,20 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             [this](const maintenance::ReportMachine &machine, Screen to) {
                 if (to == Screen::NewHlas)
                     m_newReport->page()->setMachine(machine);
+                if (to == Screen::Harnik)
+                    m_scanning->toolPicked(m_harnik->pickTarget(), machine.evidCislo);
+                if (to == Screen::SklDok)
+                    m_stock->sklDokPage()->setMachine(machine.evidCislo);
             });
+    connect(m_stock->sklDokPage(), &stock::SklDokPage::machinePickRequested, m_machines,
+            [this] { m_machines->pick(Screen::SklDok); });
+    connect(m_stock->sklDokPage(), &stock::SklDokPage::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
+    connect(m_harnik, &HarnikPage::pickRequested, m_machines, [this](bool tools) {
+        m_machines->pick(Screen::Harnik,
+                         tools ? maintenance::MachineList::Kinds::Tools
+                               : maintenance::MachineList::Kinds::Machines);
+    });
     connect(this, &TfrmMain::operatorReportRequested, this,
             [this](const QString &, const QString &typ, const QString &popis) {
                 m_newReport->operatorRequest(
@@ -237,6 +255,14 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::maintenanceDoneRequested, m_card,
             &maintenance::MachineCardScreen::btnDGClick);
     connect(m_card, &maintenance::MachineCardScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_card, &maintenance::MachineCardScreen::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
+    connect(m_machines, &maintenance::MachineScreen::diagnosticsRequested, m_diagnostics,
+            &maintenance::DiagnosticScreen::open);
+    connect(m_diagnostics, &maintenance::DiagnosticScreen::screenChanged, this,
+            &TfrmMain::showActive);
+    connect(m_diagnostics, &maintenance::DiagnosticScreen::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
     connect(m_machines, &maintenance::MachineScreen::planRequested, m_plan,
             &maintenance::PlanScreen::openForMachine);
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
@@ -363,11 +389,14 @@ void TfrmMain::showActive()
     case Screen::Scanner: m_pages->setCurrentWidget(m_scanner); break;
     case Screen::NewHlas: m_pages->setCurrentWidget(m_newReport->page()); break;
     case Screen::Harnik:
-        m_harnik->showMenuPage(navigation.toolMenuPage);
+        // Away from its menu the tool screen keeps the page it was on.
+        if (navigation.toolMenuPage || !m_harnik->isDisconnectPage())
+            m_harnik->showMenuPage(navigation.toolMenuPage);
         m_pages->setCurrentWidget(m_harnik);
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
     case Screen::Plan: m_pages->setCurrentWidget(m_plan->page()); break;
+    case Screen::DG: m_pages->setCurrentWidget(m_diagnostics->page()); break;
     case Screen::KartaStroje:
     case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
     case Screen::NevyrHlas:
@@ -505,8 +534,19 @@ void TfrmMain::btnUlozitClick()
     // ParamNewHlasMinChange: a running poll takes the new minutes.
     if (m_shell.pollTimer().isActive())
         m_shell.pollTimer().start(m_shell.settings().pollIntervalMs());
-    m_shell.writeSettings();
+    // An address incomplete or being edited is neither tested nor stored;
+    // a complete one is tested first and stored only when it connected.
+    if (m_param->btnTestSpojeni()->isHidden()) {
+        m_shell.writeSettings();
+        return;
+    }
     btnTestSpojeniClick();
+    m_shell.writeSettings();
+    NavigationState &navigation = m_shell.navigation();
+    if (m_shell.isConnected() && navigation.isVisible(Screen::Login)) {
+        m_shell.show(Screen::Login);
+        showActive();
+    }
 }
 
 void TfrmMain::OverFlowMenuItemAboutClick()

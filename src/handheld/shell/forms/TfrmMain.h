@@ -19,6 +19,7 @@ class Prompt;
 }
 
 namespace handheld::maintenance {
+class DiagnosticScreen;
 class MachineScreen;
 }
 
@@ -79,6 +80,7 @@ public:
     maintenance::MachineCardScreen *machineCard() const { return m_card; }
     // The plan lists (PLÁN).
     maintenance::PlanScreen *plan() const { return m_plan; }
+    maintenance::DiagnosticScreen *diagnostics() const { return m_diagnostics; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -170,6 +172,7 @@ private:
     maintenance::ReportScreen *m_reports;
     maintenance::MachineCardScreen *m_card;
     maintenance::PlanScreen *m_plan;
+    maintenance::DiagnosticScreen *m_diagnostics;
 };
 
 } // namespace handheld::shell

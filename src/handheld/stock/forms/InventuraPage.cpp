@@ -44,6 +44,10 @@ InventuraPage::InventuraPage(QWidget *parent)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
+    // NastavSloupceInventury.
+    const int widths[]{200, 100, 100, 100, 200, 100, 175, 100, 175};
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(column, widths[column]);
 
     auto *form = new QFormLayout;
     form->addRow(tr("Sklad"), m_sklad);
@@ -98,6 +102,16 @@ void InventuraPage::setLocations(const QStringList &items)
     m_location->clear();
     m_location->addItems(items);
     m_location->setCurrentIndex(-1);
+}
+
+void InventuraPage::selectLocation(const QString &code)
+{
+    int chosen = -1;
+    for (int i = 0; i < m_location->count(); ++i) {
+        if (!code.isEmpty() && codeInBrackets(m_location->itemText(i)) == code)
+            chosen = i;
+    }
+    m_location->setCurrentIndex(chosen);
 }
 
 QString InventuraPage::location() const

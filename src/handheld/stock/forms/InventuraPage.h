@@ -35,6 +35,9 @@ public:
     qint64 currentCount() const;
     // The locations of the store as "[Kod] Nazev" items; the chosen one's code.
     void setLocations(const QStringList &items);
+    // The entry of the location code (the last one with it); none when no
+    // entry has it.
+    void selectLocation(const QString &code);
     QString location() const;
 
     QLineEdit *eInvSklad() const { return m_sklad; }

@@ -5,8 +5,10 @@
 #include "handheld/stock/DocumentLayout.h"
 #include "handheld/stock/StoreChoice.h"
 #include "handheld/stock/TDMsklad.h"
+#include "handheld/stock/forms/LocationDelegate.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +19,8 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -73,11 +77,19 @@ SklDokPage::SklDokPage(TDMsklad &dm, QWidget *parent)
     , m_save(named(new QPushButton(tr("ULOŽIT"), this), u"btnUlozSklDok"_s))
     , m_progress(named(new QProgressBar(this), u"ProgressBar"_s))
     , m_readOnly(new ReadOnlyColumn(this))
+    , m_source(new LocationDelegate([this] { return m_locations(m_sklad->text()); }, this))
+    , m_target(new LocationDelegate([this] { return m_locations(m_skladKam->text()); }, this))
+    , m_locations(
+          [](const QString &) -> QStringList { throw std::runtime_error("no location source"); })
 {
     setObjectName(u"TabSklDok"_s);
     m_kind->hide();
     m_sklad->setReadOnly(true);
     m_skladKam->setReadOnly(true);
+    // Filled by the machine list's pick.
+    m_evidCislo->setReadOnly(true);
+    for (QWidget *field : std::initializer_list<QWidget *>{m_evidCislo, m_vs, m_naklStred})
+        field->installEventFilter(this);
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -107,7 +119,40 @@ SklDokPage::SklDokPage(TDMsklad &dm, QWidget *parent)
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) {
         m_dm.memSklDokR.checkBrowseMode();
         m_dm.memSklDokR.moveTo(index.row());
+        if (m_grid->itemDelegateForColumn(index.column()) != m_readOnly)
+            Q_EMIT keyboardRequested();
     });
+    connect(m_druhPohybu, &QComboBox::currentIndexChanged, this, &SklDokPage::movementChosen);
+    movementChosen(m_druhPohybu->currentIndex());
+}
+
+void SklDokPage::movementChosen(int index)
+{
+    for (QWidget *rows : std::initializer_list<QWidget *>{m_grid, m_minus, m_plus})
+        rows->setEnabled(index >= 0);
+    if (index >= 0)
+        colour(m_druhPohybuLabel, false);
+}
+
+void SklDokPage::setLocationSource(std::function<QStringList(const QString &store)> source)
+{
+    m_locations = std::move(source);
+}
+
+void SklDokPage::setMachine(const QString &evidCislo)
+{
+    m_evidCislo->setText(evidCislo);
+}
+
+bool SklDokPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_evidCislo)
+            Q_EMIT machinePickRequested();
+        else
+            Q_EMIT keyboardRequested();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SklDokPage::setUp(const StoreChoice &choice)
@@ -158,11 +203,16 @@ void SklDokPage::applyColumns()
         m_grid->setColumnHidden(i, width == 0);
         if (width > 0)
             m_grid->setColumnWidth(i, width);
-        // Quantities and locations are typed; the price only into a receipt.
-        const bool editable = field.name() == u"CenaMJ" ? layout.priceEditable
-                                                        : field.name() == u"Mnozstvi"
-                                                            || field.name().startsWith(u"Umisteni");
-        m_grid->setItemDelegateForColumn(i, editable ? nullptr : m_readOnly);
+        // Quantities are typed, locations chosen from their store's; the
+        // price is typed only into a receipt.
+        QAbstractItemDelegate *delegate = m_readOnly;
+        if (field.name() == u"Mnozstvi" || (field.name() == u"CenaMJ" && layout.priceEditable))
+            delegate = nullptr;
+        else if (field.name() == u"Umisteni")
+            delegate = m_source;
+        else if (field.name() == u"UmisteniKam")
+            delegate = m_target;
+        m_grid->setItemDelegateForColumn(i, delegate);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractItemDelegate;
 class QComboBox;
 class QLabel;
@@ -43,6 +45,11 @@ public:
     void markMissing(const StockDocumentSave::Missing &missing);
     // The grid follows the rows' current record.
     void showCurrentRow();
+    // Where the location combos of the source and target columns read the
+    // codes of a store's locations (throws when they cannot be read).
+    void setLocationSource(std::function<QStringList(const QString &store)> source);
+    // The machine the machine list picked for an issue.
+    void setMachine(const QString &evidCislo);
 
     QLabel *LabelDoklad() const { return m_kind; }
     QLabel *caption() const { return m_caption; }
@@ -58,7 +65,19 @@ public:
     QPushButton *btnUlozSklDok() const { return m_save; }
     QProgressBar *ProgressBar() const { return m_progress; }
 
+Q_SIGNALS:
+    // A tap on the machine field: the machine list picks it.
+    void machinePickRequested();
+    // A tap on a field or cell the user types into.
+    void keyboardRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // eDruhPohybuChange: the rows are entered only under a movement kind.
+    void movementChosen(int index);
+
     TDMsklad &m_dm;
     core::data::DatasetModel *m_model;
     QLabel *m_caption;
@@ -81,6 +100,9 @@ private:
     QPushButton *m_save;
     QProgressBar *m_progress;
     QAbstractItemDelegate *m_readOnly;
+    QAbstractItemDelegate *m_source;
+    QAbstractItemDelegate *m_target;
+    std::function<QStringList(const QString &store)> m_locations;
 };
 
 } // namespace handheld::stock

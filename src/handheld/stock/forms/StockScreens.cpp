@@ -95,6 +95,14 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
         m_shell.navigation().storeChoicePanel = false;
         Q_EMIT screenChanged();
     });
+    m_document->setLocationSource([this](const QString &store) {
+        QStringList codes;
+        const remote::RemoteRows rows =
+            m_shell.database().query(u"tblCisSklUmist"_s, {{u"Sklad"_s, store}});
+        for (int i = 0; i < rows.count(); ++i)
+            codes << rows.value(i, u"Kod"_s).toString();
+        return codes;
+    });
     connect(m_document->Button11(), &QPushButton::clicked, this, [this] { pickMaterial(Screen::SklDok); });
     connect(m_document->Button10(), &QPushButton::clicked, this, &StockScreens::removeRow);
     connect(m_document->btnUlozSklDok(), &QPushButton::clicked, this, &StockScreens::saveDocument);
@@ -215,6 +223,13 @@ void StockScreens::openStockTaking()
     }
     m_inventura->setLocations(locations);
     refreshCounts();
+    // The location of the count the stock-taking resumes at.
+    try {
+        const auto counts = m_counts.rows();
+        m_inventura->selectLocation(counts.isEmpty() ? QString() : counts.first().umisteni);
+    } catch (const core::db::DbError &error) {
+        m_prompt.message(error.userText(), core::Prompt::Icon::Error);
+    }
     showScreen(Screen::Inventura);
 }
 

@@ -1,22 +1,15 @@
 #pragma once
 
+#include "handheld/maintenance/tools/ToolMovement.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
-namespace core {
-class Clock;
-class Prompt;
-} // namespace core
-namespace handheld::remote {
-class RemoteDatabase;
-}
-
-namespace handheld::shell {
+namespace handheld::maintenance {
 
 // Connecting a tool to a machine (the tool screen's connect page): one
-// movement of kind "Vyroba" written into PohNastr and the tool's row in
-// Stroje updated with the movement's number, both in one transaction.
+// movement of kind "Vyroba" and the tool attached to the machine.
 class ToolConnection
 {
     Q_DECLARE_TR_FUNCTIONS(ToolConnection)
@@ -30,14 +23,11 @@ public:
     // btnPripojNastrojClick: true when the movement is written ("OK" shown).
     // Every refusal is a message and writes nothing.
     bool connect(const QString &tool, const QString &machine, const QString &loginName);
-    // PorPoh of the last movement written.
-    const QVariant &lastMovement() const { return m_lastMovement; }
+    const QVariant &lastMovement() const { return m_movement.lastMovement(); }
 
 private:
-    remote::RemoteDatabase &m_database;
     core::Prompt &m_prompt;
-    const core::Clock &m_clock;
-    QVariant m_lastMovement;
+    ToolMovement m_movement;
 };
 
-} // namespace handheld::shell
+} // namespace handheld::maintenance
