@@ -472,10 +472,8 @@ void ReportScreen::findPending()
     const QString text = m_pendingPage->eFindNevyrHlas()->text();
     if (text.isEmpty())
         return;
-    QMenu *menu = m_pendingPage->ComboBoxFindNevyrHlas();
-    QPushButton *under = m_pendingPage->btnFindNevyrHlas();
-    const QAction *chosen = menu->exec(under->mapToGlobal(QPoint(0, under->height())));
-    const int index = chosen ? int(menu->actions().indexOf(chosen)) : -1;
+    const int index =
+        chooseBelow(m_pendingPage->ComboBoxFindNevyrHlas(), m_pendingPage->btnFindNevyrHlas());
     if (index < 0)
         return;
     waitShow();

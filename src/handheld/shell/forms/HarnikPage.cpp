@@ -52,7 +52,7 @@ HarnikPage::HarnikPage(QWidget *parent)
     m_toolOff->setObjectName(u"eNastrojOdpoj"_s);
     // Filled by the scan, which also tells the machine it is attached to.
     m_toolOff->setReadOnly(true);
-    m_attachedTo->setObjectName(u"lPripojenK"_s);
+    m_attachedTo->setObjectName(u"lPripojenKodpoj"_s);
     m_attachedName->setObjectName(u"lPripojenKnazev"_s);
     m_openDisconnect->setObjectName(u"btnOdpojitNastroj"_s);
     m_disconnect->setObjectName(u"btnOdpojNastroj"_s);
