@@ -180,6 +180,42 @@ TEST_P(RegisterListTest, TheCountShowsThePositionAndADoubleClickReadsTheListAgai
     EXPECT_EQ(r->findChild<QPushButton *>(u"btnFiltr"_s), nullptr) << "no filter declared";
 }
 
+// A list that counts every row its filter lets through asks the database
+// once per reading, not at every move: a row written elsewhere counts at the
+// next reading, a filter counts again at once.
+TEST_P(RegisterListTest, AListCountingAllRowsCountsOncePerReading)
+{
+    r.reset();
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"frmTestCount"_s;
+    d.master = rows;
+    d.keyField = u"EvidCislo"_s;
+    d.tabs = {{.name = u"List"_s, .caption = "Seznam"}};
+    d.list = {.page = u"List"_s,
+              .grid = u"grdList"_s,
+              .columns = {{u"EvidCislo"_s, "Číslo", 8}},
+              .count = u"lblCount"_s,
+              .countName = u"fftStroje"_s,
+              .countsAll = true};
+    ui::forms::RegisterWindow counted(std::move(d), *context, window.get());
+    counted.setRights([](const QString &) { return true; });
+    counted.show();
+    QLabel *count = counted.countLabel();
+    ASSERT_TRUE(count);
+    const auto total = [count] { return count->text().section(u'/', 1).trimmed(); };
+    rows->first();
+    EXPECT_EQ(count->text(), u"1 / 3"_s);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P1"_s}, {u"Nazev"_s, u"Pila"_s}});
+    rows->next();
+    EXPECT_EQ(total(), u"3"_s) << "not counted again at a move";
+    rows->refresh();
+    EXPECT_EQ(total(), u"4"_s);
+    rows->setFilterText(u"EvidCislo = 'M1'"_s);
+    rows->setFiltered(true);
+    EXPECT_EQ(count->text(), u"1 / 1"_s);
+    rows->setFiltered(false);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RegisterListTest);
 
 } // namespace

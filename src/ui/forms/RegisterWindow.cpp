@@ -128,9 +128,9 @@ void RegisterWindow::buildList()
         grid->setDesignReadOnly(true);
     auto *rows = dynamic_cast<core::data::TableDataset *>(&m_behaviour.master());
     if (!m_behaviour.sort().empty() && rows) {
-        auto *sort = new TitleSort(*grid, *rows, m_behaviour.sort(), m_context.prompt);
-        connect(sort, &TitleSort::clicked, this, &RegisterWindow::columnChosen);
-        connect(sort, &TitleSort::sorted, this, &RegisterWindow::listSorted);
+        m_titleSort = new TitleSort(*grid, *rows, m_behaviour.sort(), m_context.prompt);
+        connect(m_titleSort, &TitleSort::clicked, this, &RegisterWindow::columnChosen);
+        connect(m_titleSort, &TitleSort::sorted, this, &RegisterWindow::listSorted);
     } else {
         connect(grid, &TSMDBGrid::titleClicked, this, [this, grid](int position) {
             if (position >= 0 && position < grid->columns().count())
@@ -158,9 +158,15 @@ void RegisterWindow::buildList()
         row->addWidget(m_count);
         core::data::Dataset &master = m_behaviour.master();
         const auto show = [this] { m_count->setText(m_behaviour.countText()); };
+        const auto recount = [this, show] {
+            m_behaviour.recount();
+            show();
+        };
         connect(&master, &core::data::Dataset::currentChanged, m_count, show);
         connect(&master, &core::data::Dataset::rowChanged, m_count, show);
-        connect(&master, &core::data::Dataset::resetDone, m_count, show);
+        connect(&master, &core::data::Dataset::resetDone, m_count, recount);
+        connect(&master, &core::data::Dataset::rowInserted, m_count, recount);
+        connect(&master, &core::data::Dataset::rowRemoved, m_count, recount);
         show();
     }
     if (!list.navigator.isEmpty()) {

@@ -81,6 +81,8 @@ public:
     QLabel *countLabel() const;
     QPushButton *okButton() const { return m_ok; }
     QPushButton *findButton() const { return m_findButton; }
+    // The list's title-click sort over the declared sort table; null without one.
+    TitleSort *titleSort() const { return m_titleSort; }
     // "Najít" of the list.
     void findInList();
     // A cursor of the register's own, kept until every widget is gone.
@@ -187,6 +189,7 @@ private:
     QPointer<QLabel> m_count;
     QPointer<QWidget> m_filterButtons;
     QPushButton *m_findButton = nullptr;
+    TitleSort *m_titleSort = nullptr;
     bool m_kept = false;
     std::vector<std::unique_ptr<core::data::Dataset>> m_cursors;
 };
