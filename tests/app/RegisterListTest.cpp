@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -118,6 +119,40 @@ TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToT
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->title(), u"Popis"_s);
     EXPECT_FALSE(detail.detailGroup(2));
+}
+
+// A field picked from a list has its "…" button beside its editor, which the
+// register finds by the field even after naming the editor its own way; a
+// named group is framed without a caption.
+TEST_P(RegisterListTest, ADeclaredPickerSitsBesideItsEditorInANamedFrame)
+{
+    r.reset();
+    ui::kit::RegisterDeclaration d;
+    d.formName = u"frmTestPicker"_s;
+    d.master = rows;
+    d.keyField = u"EvidCislo"_s;
+    d.tabs = {{.name = u"Detail"_s, .caption = "Detail"}};
+    d.detail = {.page = u"Detail"_s,
+                .groups = {{.fields = {{u"EvidCislo"_s, "Číslo", u"btnPickMachine"_s},
+                                       {u"Nazev"_s, "Název"}},
+                            .name = u"grpMachine"_s}}};
+    ui::forms::RegisterWindow detail(std::move(d), *context, window.get());
+    detail.setRights([](const QString &) { return true; });
+    detail.show();
+    ui::forms::FieldEditor *number = detail.detailEditor(u"EvidCislo"_s);
+    ASSERT_TRUE(number);
+    number->setObjectName(u"edtEvidCislo"_s);
+    EXPECT_EQ(detail.detailEditor(u"EvidCislo"_s), number);
+    QToolButton *pick = detail.detailPicker(u"evidcislo"_s);
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick->objectName(), u"btnPickMachine"_s);
+    EXPECT_EQ(pick->parentWidget(), number->parentWidget()) << "beside the editor";
+    EXPECT_FALSE(detail.detailPicker(u"Nazev"_s));
+    auto *frame = qobject_cast<QGroupBox *>(detail.detailGroup(0));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->objectName(), u"grpMachine"_s);
+    EXPECT_TRUE(frame->title().isEmpty());
+    EXPECT_TRUE(frame->isAncestorOf(pick));
 }
 
 TEST_P(RegisterListTest, TitleClicksSortByTheTableAndPointTheLocateEditAtStoredColumns)

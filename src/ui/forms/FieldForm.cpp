@@ -1,11 +1,14 @@
 #include "ui/forms/FieldForm.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/Field.h"
 #include "ui/forms/FieldEditor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 
 namespace ui::forms {
 
@@ -19,11 +22,24 @@ FieldForm::FieldForm(core::data::Dataset &dataset, const std::vector<Entry> &ent
         auto *editor = new FieldEditor(field, prompt, this);
         const QString caption = entry.caption ? QCoreApplication::translate(context, entry.caption)
                                               : field.displayLabel();
+        QWidget *shown = editor;
+        if (!entry.picker.isEmpty()) {
+            shown = new QWidget(this);
+            auto *line = new QHBoxLayout(shown);
+            line->setContentsMargins(0, 0, 0, 0);
+            editor->setParent(shown);
+            line->addWidget(editor, 1);
+            auto *button = new QToolButton(shown);
+            button->setObjectName(entry.picker);
+            button->setText(QStringLiteral("…"));
+            line->addWidget(button);
+            m_pickers.emplace_back(field.name(), button);
+        }
         if (auto *check = qobject_cast<QCheckBox *>(editor->editor())) {
             check->setText(caption);
-            layout->addRow(editor);
+            layout->addRow(shown);
         } else {
-            layout->addRow(caption, editor);
+            layout->addRow(caption, shown);
             editor->editor()->setAccessibleName(caption);
         }
         m_editors.push_back(editor);
@@ -33,8 +49,16 @@ FieldForm::FieldForm(core::data::Dataset &dataset, const std::vector<Entry> &ent
 FieldEditor *FieldForm::editor(const QString &fieldName) const
 {
     for (FieldEditor *editor : m_editors)
-        if (editor->objectName().compare(fieldName, Qt::CaseInsensitive) == 0)
+        if (editor->field().name().compare(fieldName, Qt::CaseInsensitive) == 0)
             return editor;
+    return nullptr;
+}
+
+QToolButton *FieldForm::picker(const QString &fieldName) const
+{
+    for (const auto &[field, button] : m_pickers)
+        if (field.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return button;
     return nullptr;
 }
 

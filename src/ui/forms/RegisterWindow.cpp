@@ -235,7 +235,7 @@ void RegisterWindow::buildDetail()
     const auto form = [&](const kit::DetailGroup &group, QWidget *parent) {
         std::vector<FieldForm::Entry> entries;
         for (const kit::DetailField &field : group.fields)
-            entries.push_back({field.field, field.caption});
+            entries.push_back({field.field, field.caption, field.picker});
         auto *editors = new FieldForm(*d.master, entries, context, m_context.prompt, parent);
         for (const QString &field : d.detail.actionOnly)
             if (FieldEditor *editor = editors->editor(field))
@@ -252,13 +252,16 @@ void RegisterWindow::buildDetail()
     }
     auto *row = new QHBoxLayout;
     for (const kit::DetailGroup &group : d.detail.groups) {
-        if (!group.caption) {
+        if (!group.caption && group.name.isEmpty()) {
             QWidget *editors = form(group, content);
             row->addWidget(editors);
             m_detailGroups.push_back(editors);
             continue;
         }
-        auto *frame = new QGroupBox(QCoreApplication::translate(context, group.caption), content);
+        auto *frame = new QGroupBox(
+            group.caption ? QCoreApplication::translate(context, group.caption) : QString(),
+            content);
+        frame->setObjectName(group.name);
         new QVBoxLayout(frame);
         frame->layout()->addWidget(form(group, frame));
         row->addWidget(frame);
@@ -285,6 +288,14 @@ FieldEditor *RegisterWindow::detailEditor(const QString &field) const
     for (FieldForm *editors : m_detailForms)
         if (FieldEditor *editor = editors->editor(field))
             return editor;
+    return nullptr;
+}
+
+QToolButton *RegisterWindow::detailPicker(const QString &field) const
+{
+    for (FieldForm *editors : m_detailForms)
+        if (QToolButton *button = editors->picker(field))
+            return button;
     return nullptr;
 }
 

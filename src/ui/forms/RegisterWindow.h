@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 
 namespace core {
 struct AppContext;
@@ -66,6 +67,8 @@ public:
     // (the frame of a captioned one, where a register adds its own); null
     // without them.
     FieldEditor *detailEditor(const QString &field) const;
+    // The declared "…" button beside a detail field's editor; null without one.
+    QToolButton *detailPicker(const QString &field) const;
     QWidget *detailGroup(int index) const;
     DatasetNavigator *detailNavigator() const { return m_detailNavigator; }
     // The declared list's parts; null without them.
