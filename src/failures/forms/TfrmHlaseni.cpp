@@ -99,27 +99,6 @@ const QString &documentsTab = ReportTabs::Documents;
 // Shown only while their workflow runs.
 const QStringList entryTabs = {ReportTabs::Entry, ReportTabs::Resolve, ReportTabs::TakeOver};
 
-// The fields of the "Detail" tab, with their captions.
-const std::vector<ui::kit::ListColumn> detailFields = {
-    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Stroj"), 0},
-    {u"JineEvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Jiné evid.č."), 0},
-    {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ hlášení"), 0},
-    {u"TypRes"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ řešení"), 0},
-    {u"KodModul"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Modul"), 0},
-    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Nákl.středisko"), 0},
-    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bod odstávky"), 0},
-    {u"Umisteni"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Umístění"), 0},
-    {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zkratka hlášení"), 0},
-    {u"ProstojOd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Stroj odstaven od"), 0},
-    {u"Zdroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zdroj"), 0},
-    {u"IDalarmu"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Číslo alarmu"), 0},
-    {u"VyresitDo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Vyřešit do"), 0},
-    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bezpečnost"), 0},
-    {u"Partner"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Partner"), 0},
-    {u"ZodOsobaSafety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zodpovědná osoba"), 0},
-    {u"Popis"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Popis"), 0},
-};
-
 // The declaration with the list's filter: the user's text joined to the
 // reports the user may see, and the stored filter last chosen for the list.
 ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell,
@@ -367,56 +346,31 @@ void TfrmHlaseni::buildList()
 
 void TfrmHlaseni::buildDetail()
 {
-    QWidget *page = this->page(detailTab);
-    m_detailBox = new QGroupBox(page);
-    m_detailBox->setObjectName(u"GroupBox2"_s);
-    auto *form = new QFormLayout(m_detailBox);
+    m_detailBox = qobject_cast<QGroupBox *>(detailGroup(0));
+    for (ui::forms::FieldEditor *editor : m_detailBox->findChildren<ui::forms::FieldEditor *>())
+        editor->setObjectName(u"edt"_s + editor->field().name());
+    if (ui::forms::FieldEditor *deadline = detailEditor(u"VyresitDo"_s)) {
+        deadline->setObjectName(u"cxDBDateEdit8"_s);
+        new DeadlineJournal(*deadline, context(), true);
+    }
     // The machine and the type of a stored report change through their pickers.
-    const QHash<QString, QString> pickers{{u"EvidCislo"_s, u"RxDBComboEdit7"_s},
-                                          {u"TypHlas"_s, u"RxDBComboEdit9"_s},
-                                          {u"TypRes"_s, u"RxDBComboEdit14"_s},
-                                          {u"KodModul"_s, u"JvDBComboEdit7"_s}};
-    for (const ui::kit::ListColumn &field : detailFields) {
-        if (!reports().findField(field.field))
+    using Pick = void (ReportEntry::*)();
+    for (const auto &[field, pick] :
+         {std::pair<QString, Pick>{u"EvidCislo"_s, &ReportEntry::RxDBComboEdit7ButtonClick},
+          std::pair<QString, Pick>{u"TypHlas"_s, &ReportEntry::RxDBComboEdit9ButtonClick},
+          std::pair<QString, Pick>{u"KodModul"_s, &ReportEntry::JvDBComboEdit7ButtonClick},
+          std::pair<QString, Pick>{u"TypRes"_s, &ReportEntry::RxDBComboEdit14ButtonClick}}) {
+        QToolButton *button = detailPicker(field);
+        ui::forms::FieldEditor *editor = detailEditor(field);
+        if (!button || !editor)
             continue;
-        const QString caption = QCoreApplication::translate("failures::TfrmHlaseni", field.title);
-        ui::forms::FieldEditor *editor = addEditor(m_detailBox, field.field);
-        if (field.field == u"VyresitDo"_s) {
-            editor->setObjectName(u"cxDBDateEdit8"_s);
-            new DeadlineJournal(*editor, context(), true);
-        }
-        if (!pickers.contains(field.field)) {
-            form->addRow(caption, editor);
-            continue;
-        }
-        auto *row = new QWidget(m_detailBox);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        editor->setParent(row);
-        line->addWidget(editor, 1);
-        auto *button = new QToolButton(row);
-        button->setObjectName(pickers.value(field.field) + u"Button"_s);
-        button->setText(u"…"_s);
-        line->addWidget(button);
-        const QString picked = field.field;
-        connect(button, &QToolButton::clicked, this, [this, editor, picked] {
+        connect(button, &QToolButton::clicked, this, [this, editor, pick] {
             // Only who may change the field may pick it.
             if (!editor->isEnabled())
                 return;
-            core::data::runShowingErrors(&context().prompt, [&] {
-                if (picked == u"EvidCislo"_s)
-                    m_entry->RxDBComboEdit7ButtonClick();
-                else if (picked == u"TypHlas"_s)
-                    m_entry->RxDBComboEdit9ButtonClick();
-                else if (picked == u"KodModul"_s)
-                    m_entry->JvDBComboEdit7ButtonClick();
-                else
-                    m_entry->RxDBComboEdit14ButtonClick();
-            });
+            core::data::runShowingErrors(&context().prompt, [&] { (m_entry->*pick)(); });
         });
-        form->addRow(caption, row);
     }
-    page->layout()->addWidget(m_detailBox);
 
     // The maintenance written from the report, with its costs.
     QWidget *maintenance = this->page(maintenanceTab);
@@ -836,11 +790,11 @@ bool TfrmHlaseni::pick()
     m_picking = true;
     setAttribute(Qt::WA_DeleteOnClose, false);
     setPicker(true, false);
-    if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
+    if (QPushButton *ok = okButton())
         ok->show();
     const bool chosen = exec() == QDialog::Accepted;
     setPicker(false, true);
-    if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
+    if (QPushButton *ok = okButton())
         ok->hide();
     m_picking = false;
     return chosen;

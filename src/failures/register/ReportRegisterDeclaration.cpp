@@ -69,6 +69,31 @@ const std::vector<ui::kit::ListColumn> listColumns = {
     {u"JeOpr"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "JeOpr"), 0},
 };
 
+// The fields of "Detail" with their captions; the machine, the types and the
+// module of a stored report change through their pickers.
+const std::vector<ui::kit::DetailField> detailFields = {
+    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Stroj"),
+     u"RxDBComboEdit7Button"_s},
+    {u"JineEvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Jiné evid.č.")},
+    {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ hlášení"),
+     u"RxDBComboEdit9Button"_s},
+    {u"TypRes"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ řešení"),
+     u"RxDBComboEdit14Button"_s},
+    {u"KodModul"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Modul"), u"JvDBComboEdit7Button"_s},
+    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Nákl.středisko")},
+    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bod odstávky")},
+    {u"Umisteni"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Umístění")},
+    {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zkratka hlášení")},
+    {u"ProstojOd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Stroj odstaven od")},
+    {u"Zdroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zdroj")},
+    {u"IDalarmu"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Číslo alarmu")},
+    {u"VyresitDo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Vyřešit do")},
+    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bezpečnost")},
+    {u"Partner"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Partner")},
+    {u"ZodOsobaSafety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zodpovědná osoba")},
+    {u"Popis"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Popis")},
+};
+
 } // namespace
 
 ui::kit::RegisterDeclaration reportRegisterDeclaration(core::modules::TDMdiag &diag,
@@ -113,6 +138,12 @@ ui::kit::RegisterDeclaration reportRegisterDeclaration(core::modules::TDMdiag &d
     for (const ui::kit::ListColumn &column : listColumns)
         if (diag.fftHlaseniAll.findField(column.field))
             columns.push_back(column);
+    // One frame, captioned by the register with the current report.
+    ui::kit::DetailGroup editors{.name = u"GroupBox2"_s};
+    for (const ui::kit::DetailField &field : detailFields)
+        if (diag.fftHlaseniAll.findField(field.field))
+            editors.fields.push_back(field);
+    d.detail = {.page = ReportTabs::Detail, .groups = {std::move(editors)}};
     using Button = ui::kit::NavigatorActions::Button;
     d.list = {
         .page = ReportTabs::List,
