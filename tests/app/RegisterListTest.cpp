@@ -41,11 +41,7 @@ protected:
         rows = &module<core::modules::TDM>().fftStroje;
         rows->setIndexName(u"byEvidCisloAsc"_s);
         rows->open();
-        ui::kit::RegisterDeclaration d;
-        d.formName = u"frmTestList"_s;
-        d.master = rows;
-        d.keyField = u"EvidCislo"_s;
-        d.tabs = {{.name = u"List"_s, .caption = "Seznam"}};
+        ui::kit::RegisterDeclaration d = declaration(u"frmTestList"_s, u"List"_s, "Seznam");
         d.firstTab = 0;
         using Button = ui::kit::NavigatorActions::Button;
         d.list = {.page = u"List"_s,
@@ -62,9 +58,29 @@ protected:
                   .buttons = {Button::First, Button::Next},
                   .count = u"lblCount"_s,
                   .countName = u"fftStroje"_s};
-        r = std::make_unique<ui::forms::RegisterWindow>(std::move(d), *context, window.get());
-        r->setRights([](const QString &) { return true; });
-        r->show();
+        r = shown(std::move(d));
+    }
+
+    // A register over the machines with one tab, named formName.
+    ui::kit::RegisterDeclaration declaration(const QString &formName, const QString &tab,
+                                             const char *caption)
+    {
+        ui::kit::RegisterDeclaration d;
+        d.formName = formName;
+        d.master = rows;
+        d.keyField = u"EvidCislo"_s;
+        d.tabs = {{.name = tab, .caption = caption}};
+        return d;
+    }
+
+    // The register shown with every right.
+    std::unique_ptr<ui::forms::RegisterWindow> shown(ui::kit::RegisterDeclaration d)
+    {
+        auto made =
+            std::make_unique<ui::forms::RegisterWindow>(std::move(d), *context, window.get());
+        made->setRights([](const QString &) { return true; });
+        made->show();
+        return made;
     }
 
     void TearDown() override
@@ -80,20 +96,15 @@ protected:
 TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToTheRegister)
 {
     r.reset();
-    ui::kit::RegisterDeclaration d;
-    d.formName = u"frmTestDetail"_s;
-    d.master = rows;
-    d.keyField = u"EvidCislo"_s;
-    d.tabs = {{.name = u"Detail"_s, .caption = "Detail"}};
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestDetail"_s, u"Detail"_s, "Detail");
     d.detail = {.page = u"Detail"_s,
                 .groups = {{.fields = {{u"EvidCislo"_s, "Číslo"}}},
                            {.caption = "Popis",
                             .fields = {{u"Nazev"_s, "Název"}, {u"JineEvidCislo"_s, "Jiné"}}}},
                 .below = {.fields = {{u"Poznamka"_s, "Poznámka"}}},
                 .actionOnly = {u"JineEvidCislo"_s}};
-    ui::forms::RegisterWindow detail(std::move(d), *context, window.get());
-    detail.setRights([](const QString &) { return true; });
-    detail.show();
+    const std::unique_ptr<ui::forms::RegisterWindow> detailWindow = shown(std::move(d));
+    ui::forms::RegisterWindow &detail = *detailWindow;
     struct Case
     {
         QString field;
@@ -127,18 +138,13 @@ TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToT
 TEST_P(RegisterListTest, ADeclaredPickerSitsBesideItsEditorInANamedFrame)
 {
     r.reset();
-    ui::kit::RegisterDeclaration d;
-    d.formName = u"frmTestPicker"_s;
-    d.master = rows;
-    d.keyField = u"EvidCislo"_s;
-    d.tabs = {{.name = u"Detail"_s, .caption = "Detail"}};
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestPicker"_s, u"Detail"_s, "Detail");
     d.detail = {.page = u"Detail"_s,
                 .groups = {{.fields = {{u"EvidCislo"_s, "Číslo", u"btnPickMachine"_s},
                                        {u"Nazev"_s, "Název"}},
                             .name = u"grpMachine"_s}}};
-    ui::forms::RegisterWindow detail(std::move(d), *context, window.get());
-    detail.setRights([](const QString &) { return true; });
-    detail.show();
+    const std::unique_ptr<ui::forms::RegisterWindow> detailWindow = shown(std::move(d));
+    ui::forms::RegisterWindow &detail = *detailWindow;
     ui::forms::FieldEditor *number = detail.detailEditor(u"EvidCislo"_s);
     ASSERT_TRUE(number);
     number->setObjectName(u"edtEvidCislo"_s);
@@ -221,20 +227,15 @@ TEST_P(RegisterListTest, TheCountShowsThePositionAndADoubleClickReadsTheListAgai
 TEST_P(RegisterListTest, AListCountingAllRowsCountsOncePerReading)
 {
     r.reset();
-    ui::kit::RegisterDeclaration d;
-    d.formName = u"frmTestCount"_s;
-    d.master = rows;
-    d.keyField = u"EvidCislo"_s;
-    d.tabs = {{.name = u"List"_s, .caption = "Seznam"}};
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestCount"_s, u"List"_s, "Seznam");
     d.list = {.page = u"List"_s,
               .grid = u"grdList"_s,
               .columns = {{u"EvidCislo"_s, "Číslo", 8}},
               .count = u"lblCount"_s,
               .countName = u"fftStroje"_s,
               .countsAll = true};
-    ui::forms::RegisterWindow counted(std::move(d), *context, window.get());
-    counted.setRights([](const QString &) { return true; });
-    counted.show();
+    const std::unique_ptr<ui::forms::RegisterWindow> countedWindow = shown(std::move(d));
+    ui::forms::RegisterWindow &counted = *countedWindow;
     QLabel *count = counted.countLabel();
     ASSERT_TRUE(count);
     const auto total = [count] { return count->text().section(u'/', 1).trimmed(); };
