@@ -152,7 +152,7 @@ TEST_P(RegisterListTest, ADeclaredPickerSitsBesideItsEditorInANamedFrame)
     QToolButton *pick = detail.detailPicker(u"evidcislo"_s);
     ASSERT_TRUE(pick);
     EXPECT_EQ(pick->objectName(), u"btnPickMachine"_s);
-    EXPECT_EQ(pick->parentWidget(), number->parentWidget()) << "beside the editor";
+    EXPECT_TRUE(number->isAncestorOf(pick)) << "in the editor's row";
     EXPECT_FALSE(detail.detailPicker(u"Nazev"_s));
     auto *frame = qobject_cast<QGroupBox *>(detail.detailGroup(0));
     ASSERT_TRUE(frame);

@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFormLayout>
-#include <QHBoxLayout>
+#include <QLayout>
 #include <QToolButton>
 
 namespace ui::forms {
@@ -22,27 +22,16 @@ FieldForm::FieldForm(core::data::Dataset &dataset, const std::vector<Entry> &ent
         auto *editor = new FieldEditor(field, prompt, this);
         const QString caption = entry.caption ? QCoreApplication::translate(context, entry.caption)
                                               : field.displayLabel();
-        QWidget *shown = editor;
-        if (!entry.picker.isEmpty()) {
-            shown = new QWidget(this);
-            auto *line = new QHBoxLayout(shown);
-            line->setContentsMargins(0, 0, 0, 0);
-            editor->setParent(shown);
-            line->addWidget(editor, 1);
-            auto *button = new QToolButton(shown);
-            button->setObjectName(entry.picker);
-            button->setText(QStringLiteral("…"));
-            line->addWidget(button);
-            m_pickers.emplace_back(field.name(), button);
-        }
         if (auto *check = qobject_cast<QCheckBox *>(editor->editor())) {
             check->setText(caption);
-            layout->addRow(shown);
+            layout->addRow(editor);
         } else {
-            layout->addRow(caption, shown);
+            layout->addRow(caption, editor);
             editor->editor()->setAccessibleName(caption);
         }
         m_editors.push_back(editor);
+        if (!entry.picker.isEmpty())
+            addPicker(field.name(), entry.picker);
     }
 }
 
@@ -52,6 +41,19 @@ FieldEditor *FieldForm::editor(const QString &fieldName) const
         if (editor->field().name().compare(fieldName, Qt::CaseInsensitive) == 0)
             return editor;
     return nullptr;
+}
+
+QToolButton *FieldForm::addPicker(const QString &fieldName, const QString &name)
+{
+    FieldEditor *shown = editor(fieldName);
+    if (!shown)
+        return nullptr;
+    auto *button = new QToolButton(shown);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("…"));
+    shown->layout()->addWidget(button);
+    m_pickers.emplace_back(fieldName, button);
+    return button;
 }
 
 QToolButton *FieldForm::picker(const QString &fieldName) const

@@ -37,7 +37,7 @@ public:
     {
         QString field;
         const char *caption = nullptr;
-        // The component name of a "…" button beside the editor; empty: none.
+        // The component name of the editor's "…" button (addPicker); empty: none.
         QString picker = {};
     };
 
@@ -47,7 +47,10 @@ public:
     // The editor of a field of the table (whatever its object name); null
     // for any other.
     FieldEditor *editor(const QString &fieldName) const;
-    // The "…" button beside a field's editor; null without one.
+    // A "…" button of that component name in a field's editor, which picks
+    // its value (what it opens is the screen's); null without the editor.
+    QToolButton *addPicker(const QString &fieldName, const QString &name);
+    // The "…" button of a field's editor; null without one.
     QToolButton *picker(const QString &fieldName) const;
 
 private:
