@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +41,7 @@ protected:
         rows = &module<core::modules::TDM>().fftStroje;
         rows->setIndexName(u"byEvidCisloAsc"_s);
         rows->open();
-        ui::kit::RegisterDeclaration d;
-        d.formName = u"frmTestList"_s;
-        d.master = rows;
-        d.keyField = u"EvidCislo"_s;
-        d.tabs = {{.name = u"List"_s, .caption = "Seznam"}};
+        ui::kit::RegisterDeclaration d = declaration(u"frmTestList"_s, u"List"_s, "Seznam");
         d.firstTab = 0;
         using Button = ui::kit::NavigatorActions::Button;
         d.list = {.page = u"List"_s,
@@ -61,9 +58,29 @@ protected:
                   .buttons = {Button::First, Button::Next},
                   .count = u"lblCount"_s,
                   .countName = u"fftStroje"_s};
-        r = std::make_unique<ui::forms::RegisterWindow>(std::move(d), *context, window.get());
-        r->setRights([](const QString &) { return true; });
-        r->show();
+        r = shown(std::move(d));
+    }
+
+    // A register over the machines with one tab, named formName.
+    ui::kit::RegisterDeclaration declaration(const QString &formName, const QString &tab,
+                                             const char *caption)
+    {
+        ui::kit::RegisterDeclaration d;
+        d.formName = formName;
+        d.master = rows;
+        d.keyField = u"EvidCislo"_s;
+        d.tabs = {{.name = tab, .caption = caption}};
+        return d;
+    }
+
+    // The register shown with every right.
+    std::unique_ptr<ui::forms::RegisterWindow> shown(ui::kit::RegisterDeclaration d)
+    {
+        auto made =
+            std::make_unique<ui::forms::RegisterWindow>(std::move(d), *context, window.get());
+        made->setRights([](const QString &) { return true; });
+        made->show();
+        return made;
     }
 
     void TearDown() override
@@ -79,20 +96,15 @@ protected:
 TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToTheRegister)
 {
     r.reset();
-    ui::kit::RegisterDeclaration d;
-    d.formName = u"frmTestDetail"_s;
-    d.master = rows;
-    d.keyField = u"EvidCislo"_s;
-    d.tabs = {{.name = u"Detail"_s, .caption = "Detail"}};
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestDetail"_s, u"Detail"_s, "Detail");
     d.detail = {.page = u"Detail"_s,
                 .groups = {{.fields = {{u"EvidCislo"_s, "Číslo"}}},
                            {.caption = "Popis",
                             .fields = {{u"Nazev"_s, "Název"}, {u"JineEvidCislo"_s, "Jiné"}}}},
                 .below = {.fields = {{u"Poznamka"_s, "Poznámka"}}},
                 .actionOnly = {u"JineEvidCislo"_s}};
-    ui::forms::RegisterWindow detail(std::move(d), *context, window.get());
-    detail.setRights([](const QString &) { return true; });
-    detail.show();
+    const std::unique_ptr<ui::forms::RegisterWindow> detailWindow = shown(std::move(d));
+    ui::forms::RegisterWindow &detail = *detailWindow;
     struct Case
     {
         QString field;
@@ -118,6 +130,35 @@ TEST_P(RegisterListTest, TheDeclaredDetailEditsTheMasterAndLeavesActionFieldsToT
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->title(), u"Popis"_s);
     EXPECT_FALSE(detail.detailGroup(2));
+}
+
+// A field picked from a list has its "…" button beside its editor, which the
+// register finds by the field even after naming the editor its own way; a
+// named group is framed without a caption.
+TEST_P(RegisterListTest, ADeclaredPickerSitsBesideItsEditorInANamedFrame)
+{
+    r.reset();
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestPicker"_s, u"Detail"_s, "Detail");
+    d.detail = {.page = u"Detail"_s,
+                .groups = {{.fields = {{u"EvidCislo"_s, "Číslo", u"btnPickMachine"_s},
+                                       {u"Nazev"_s, "Název"}},
+                            .name = u"grpMachine"_s}}};
+    const std::unique_ptr<ui::forms::RegisterWindow> detailWindow = shown(std::move(d));
+    ui::forms::RegisterWindow &detail = *detailWindow;
+    ui::forms::FieldEditor *number = detail.detailEditor(u"EvidCislo"_s);
+    ASSERT_TRUE(number);
+    number->setObjectName(u"edtEvidCislo"_s);
+    EXPECT_EQ(detail.detailEditor(u"EvidCislo"_s), number);
+    QToolButton *pick = detail.detailPicker(u"evidcislo"_s);
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick->objectName(), u"btnPickMachine"_s);
+    EXPECT_TRUE(number->isAncestorOf(pick)) << "in the editor's row";
+    EXPECT_FALSE(detail.detailPicker(u"Nazev"_s));
+    auto *frame = qobject_cast<QGroupBox *>(detail.detailGroup(0));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->objectName(), u"grpMachine"_s);
+    EXPECT_TRUE(frame->title().isEmpty());
+    EXPECT_TRUE(frame->isAncestorOf(pick));
 }
 
 TEST_P(RegisterListTest, TitleClicksSortByTheTableAndPointTheLocateEditAtStoredColumns)
@@ -178,6 +219,37 @@ TEST_P(RegisterListTest, TheCountShowsThePositionAndADoubleClickReadsTheListAgai
     EXPECT_TRUE(count->text().endsWith(u"/ 4"_s)) << count->text().toStdString();
     EXPECT_EQ(r->listNavigator()->objectName(), u"navList"_s);
     EXPECT_EQ(r->findChild<QPushButton *>(u"btnFiltr"_s), nullptr) << "no filter declared";
+}
+
+// A list that counts every row its filter lets through asks the database
+// once per reading, not at every move: a row written elsewhere counts at the
+// next reading, a filter counts again at once.
+TEST_P(RegisterListTest, AListCountingAllRowsCountsOncePerReading)
+{
+    r.reset();
+    ui::kit::RegisterDeclaration d = declaration(u"frmTestCount"_s, u"List"_s, "Seznam");
+    d.list = {.page = u"List"_s,
+              .grid = u"grdList"_s,
+              .columns = {{u"EvidCislo"_s, "Číslo", 8}},
+              .count = u"lblCount"_s,
+              .countName = u"fftStroje"_s,
+              .countsAll = true};
+    const std::unique_ptr<ui::forms::RegisterWindow> countedWindow = shown(std::move(d));
+    ui::forms::RegisterWindow &counted = *countedWindow;
+    QLabel *count = counted.countLabel();
+    ASSERT_TRUE(count);
+    const auto total = [count] { return count->text().section(u'/', 1).trimmed(); };
+    rows->first();
+    EXPECT_EQ(count->text(), u"1 / 3"_s);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"P1"_s}, {u"Nazev"_s, u"Pila"_s}});
+    rows->next();
+    EXPECT_EQ(total(), u"3"_s) << "not counted again at a move";
+    rows->refresh();
+    EXPECT_EQ(total(), u"4"_s);
+    rows->setFilterText(u"EvidCislo = 'M1'"_s);
+    rows->setFiltered(true);
+    EXPECT_EQ(count->text(), u"1 / 1"_s);
+    rows->setFiltered(false);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterListTest);

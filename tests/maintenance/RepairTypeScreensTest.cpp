@@ -25,6 +25,7 @@
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/StoredColourCombo.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/grid/GridColumns.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -361,6 +362,35 @@ TEST_P(RepairTypeScreensTest, EditOnAFormWithoutCaptionsMakesSixRowsThenRenamesO
                {u"Caption"_s, u"Ursache"_s}});
     openFromMenu(u"Typyoprav1"_s, [&](QWidget &modal) {
         EXPECT_EQ(dynamic_cast<maintenance::TfrmTypyOprav &>(modal).label(2)->text(), u"Příčina"_s);
+    });
+}
+
+// The links' code titles order the list and take the find edit; a name
+// column, no stored field, leaves both.
+TEST_P(RepairTypeScreensTest, TheLinksCodeTitlesOrderTheListAndTakeTheFindEdit)
+{
+    openFromMenu(u"TypOpr1v2v3"_s, [&](QWidget &modal) {
+        auto &screen = dynamic_cast<maintenance::TfrmTypOprVazba &>(modal);
+        ui::grid::GridColumns &columns = screen.listGrid()->columns();
+        const struct
+        {
+            QString field;
+            QString index;
+            QString finder;
+        } clicks[] = {
+            {u"TypOpr2"_s, u"byTypOpr2"_s, u"TypOpr2"_s},
+            {u"TypOpr3"_s, u"byTypOpr3"_s, u"TypOpr3"_s},
+            {u"TypOpr2NazevCalc"_s, u"byTypOpr3"_s, u"TypOpr3"_s},
+            {u"TypOpr1"_s, u"byTypOpr1"_s, u"TypOpr1"_s},
+        };
+        for (const auto &c : clicks) {
+            SCOPED_TRACE(c.field.toStdString());
+            const int at = columns.indexOfField(c.field);
+            ASSERT_GE(at, 0);
+            Q_EMIT screen.listGrid()->titleClicked(at);
+            EXPECT_EQ(screen.links().indexName(), c.index);
+            EXPECT_EQ(screen.finder()->DataField(), c.finder);
+        }
     });
 }
 

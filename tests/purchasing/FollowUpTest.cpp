@@ -583,7 +583,7 @@ TEST_P(FollowUpTest, TheOrderFormCancelsThroughItsMenuAndShowsTheInvoicesTab)
         form.DBEdit12Change();
         purchasing::OrderFollowUpTools *tools = form.followUpTools();
         ASSERT_TRUE(tools);
-        QTabWidget *tabs = form.findChild<QTabWidget *>();
+        QTabWidget *tabs = form.tabs();
         ASSERT_TRUE(tabs);
         const int invoices = form.behaviour().indexOfTab(u"TabSheet7"_s);
         ASSERT_TRUE(tabs->isTabEnabled(invoices));

@@ -148,6 +148,10 @@ TEST_P(OrderSeriesChoiceTest, TheEntryFilterAndTheLampStayWithinTheSeries)
         lamp->click();
         EXPECT_FALSE(lamp->isChecked());
         EXPECT_EQ(listed(), (QList<qint64>{mineA, mineB, noneA}));
+        // An "or" of the user's filter stays within the series too.
+        form.filter()->applyText(u"Zkratka = 'B' OR Zkratka = 'A'"_s);
+        EXPECT_TRUE(lamp->isChecked());
+        EXPECT_EQ(listed(), (QList<qint64>{mineA, mineB, noneA}));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "core/db/SaveScope.h"
 
+#include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
@@ -34,6 +35,21 @@ SaveScope::SaveScope(Connection &connection, AfterRollback afterRollback)
     }
     m_savepoint = nextSavepointName();
     connection.exec(u"SAVEPOINT "_s + m_savepoint);
+}
+
+std::optional<QString> SaveScope::runningRefusal(const Connection &connection)
+{
+    if (!connection.inTransaction())
+        return std::nullopt;
+    return transactionRunningText();
+}
+
+bool SaveScope::refusesRunning(const Connection &connection, core::Prompt &prompt)
+{
+    const std::optional<QString> refusal = runningRefusal(connection);
+    if (refusal)
+        prompt.warning(*refusal);
+    return refusal.has_value();
 }
 
 SaveScope::~SaveScope()

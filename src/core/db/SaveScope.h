@@ -4,6 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+namespace core {
+class Prompt;
+}
 
 namespace core::db {
 
@@ -27,6 +32,14 @@ public:
     using AfterRollback = std::function<void()>;
 
     explicit SaveScope(Connection &connection, AfterRollback afterRollback = {});
+
+    // Work that must be a transaction of its own (it asks before it writes,
+    // or writes through another connection) is refused while one already runs
+    // on the connection, before anything is asked: the refusal's text
+    // (transactionRunningText()), none when the work may start.
+    static std::optional<QString> runningRefusal(const Connection &connection);
+    // The same, told through the prompt as a warning: true when refused.
+    static bool refusesRunning(const Connection &connection, core::Prompt &prompt);
     ~SaveScope();
     SaveScope(const SaveScope &) = delete;
     SaveScope &operator=(const SaveScope &) = delete;

@@ -1,5 +1,7 @@
 #include "core/filter/CurrentUserMacro.h"
 
+#include "core/filter/LiteralReader.h"
+
 using namespace Qt::StringLiterals;
 
 namespace core::filter {
@@ -33,13 +35,6 @@ qsizetype skipQuoted(const QString &text, qsizetype i)
 
 } // namespace
 
-QString CurrentUserMacro::quoted(const QString &value)
-{
-    QString doubled = value;
-    doubled.replace(u'\'', u"''"_s);
-    return u'\'' + doubled + u'\'';
-}
-
 QString CurrentUserMacro::resolve(const QString &text, const QString &login)
 {
     QString result;
@@ -59,7 +54,7 @@ QString CurrentUserMacro::resolve(const QString &text, const QString &login)
                 ++end;
             const QStringView word = QStringView(text).mid(i, end - i);
             if (word.compare(macro, Qt::CaseInsensitive) == 0)
-                result += quoted(login);
+                result += LiteralReader::quotedText(login);
             else
                 result += word;
             i = end;

@@ -13,7 +13,6 @@ class CurrentUserMacro
 {
 public:
     static QString resolve(const QString &text, const QString &login);
-    static QString quoted(const QString &value);
 };
 
 } // namespace core::filter

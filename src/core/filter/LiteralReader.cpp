@@ -52,6 +52,13 @@ QString LiteralReader::dayText(QDate day)
     return day.toString(QStringLiteral("d.M.yyyy"));
 }
 
+QString LiteralReader::quotedText(const QString &value)
+{
+    QString doubled = value;
+    doubled.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + doubled + u'\'';
+}
+
 QVariant LiteralReader::convert(const Operand &literal, ValueType type, const QString &context)
 {
     const QString text = literal.value.toString();

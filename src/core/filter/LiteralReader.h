@@ -25,6 +25,9 @@ public:
 
     // The text form in which days are written into filters.
     static QString dayText(QDate day);
+    // The form in which a text value is written into a filter: in single
+    // quotes, a quote inside doubled, so any text stays one value.
+    static QString quotedText(const QString &value);
 };
 
 } // namespace core::filter

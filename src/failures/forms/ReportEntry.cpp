@@ -23,6 +23,7 @@
 #include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/register/ReportRegisterDeclaration.h"
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailData.h"
 #include "failures/register/ReportModuleCarry.h"
@@ -44,7 +45,6 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSqlQuery>
-#include <QTabWidget>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -55,9 +55,6 @@ namespace {
 
 using Mark = entry::ReportEntryMarks::Mark;
 using Copy = entry::ReportMachineCopy::Mode;
-
-const QString entryTab = QStringLiteral("TabSheet1");
-const QString listTab = QStringLiteral("TabSheet2");
 
 // Leaving an edit after it wrote its value.
 class ExitWatch : public QObject
@@ -149,7 +146,7 @@ QWidget *ReportEntry::codeRow(QWidget *parent, const QString &field, const QStri
 
 void ReportEntry::build()
 {
-    QWidget *page = m_form.page(entryTab);
+    QWidget *page = m_form.page(ReportTabs::Entry);
     auto *box = new QWidget(page);
     box->setObjectName(u"PanelZapis"_s);
     auto *form = new QFormLayout(box);
@@ -289,22 +286,11 @@ void ReportEntry::btnNoveHlaseniClick()
         return;
     m_form.VypniFiltrSeznamu();
 
-    QTabWidget *tabs = m_form.tabs();
-    ui::kit::RegisterBehaviour &behaviour = m_form.behaviour();
-    tabs->setUpdatesEnabled(false);
-    tabs->setTabVisible(behaviour.indexOfTab(entryTab), true);
-    tabs->setCurrentIndex(behaviour.indexOfTab(entryTab));
-    for (const QString &name : {u"TabSheet8"_s, u"TabSheet2"_s, u"TabSheet3"_s, u"TabSheet4"_s,
-                                u"TabSheet6"_s, u"TabSheet7"_s, u"tabHlaseniMat"_s})
-        tabs->setTabVisible(behaviour.indexOfTab(name), false);
-    tabs->setUpdatesEnabled(true);
+    m_form.entryView(ReportTabs::Entry);
 
     m_marks.set(u"EvidCislo"_s, Mark::Required);
     m_marks.set(u"TypHlas"_s, Mark::Required);
     m_marks.set(u"Popis"_s, Mark::Required);
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnZpet"_s, u"btnVyridit"_s, u"Panel1"_s})
-        if (auto *widget = m_form.findChild<QWidget *>(name))
-            widget->hide();
     const bool resolves = core::login::RoleRights::load(context.connection, dm.loggedUserRole())
                               .right(u"VyriditHlas"_s);
     m_rows.value(u"TypRes"_s)->setVisible(resolves);

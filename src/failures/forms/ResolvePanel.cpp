@@ -18,6 +18,7 @@
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/ReportPrints.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/register/ReportRegisterDeclaration.h"
 #include "failures/resolve/BulkResolve.h"
 #include "failures/resolve/ResolutionSave.h"
 #include "failures/resolve/ResolveChecks.h"
@@ -35,7 +36,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,9 +46,6 @@ namespace {
 
 using Mark = entry::ReportEntryMarks::Mark;
 using resolve::Outcome;
-
-const QString resolveTab = QStringLiteral("TabSheet3");
-const QString listTab = QStringLiteral("TabSheet2");
 
 core::modules::TDM &tdm(core::AppContext &context)
 {
@@ -94,7 +91,7 @@ bool ResolvePanel::installation(const QStringList &codes) const
 
 void ResolvePanel::build()
 {
-    QWidget *page = m_form.page(resolveTab);
+    QWidget *page = m_form.page(ReportTabs::Resolve);
     auto *reportBox = new QGroupBox(tr("Hlášení"), page);
     reportBox->setObjectName(u"GroupBox3"_s);
     auto *about = new QFormLayout(reportBox);
@@ -257,18 +254,7 @@ void ResolvePanel::btnVyriditClick(const ResolveCall &call)
     m_form.changes().opened(r);
     m_form.VypniFiltrSeznamu();
 
-    QTabWidget *tabs = m_form.tabs();
-    ui::kit::RegisterBehaviour &behaviour = m_form.behaviour();
-    tabs->setUpdatesEnabled(false);
-    tabs->setTabVisible(behaviour.indexOfTab(resolveTab), true);
-    tabs->setCurrentIndex(behaviour.indexOfTab(resolveTab));
-    for (const QString &name : {u"TabSheet8"_s, u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet4"_s,
-                                u"TabSheet6"_s, u"TabSheet7"_s, u"tabHlaseniMat"_s})
-        tabs->setTabVisible(behaviour.indexOfTab(name), false);
-    tabs->setUpdatesEnabled(true);
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnZpet"_s, u"btnVyridit"_s, u"Panel1"_s})
-        if (auto *widget = m_form.findChild<QWidget *>(name))
-            widget->hide();
+    m_form.entryView(ReportTabs::Resolve);
 
     if (!ZavritPoVyrizeni)
         m_memo->clear();

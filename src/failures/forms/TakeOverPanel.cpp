@@ -17,6 +17,7 @@
 #include "failures/forms/ReportCodeRow.h"
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/register/ReportRegisterDeclaration.h"
 #include "failures/takeover/BulkTakeOver.h"
 #include "failures/takeover/DeadlineChange.h"
 #include "failures/takeover/ReportRevert.h"
@@ -42,8 +43,6 @@ using namespace Qt::StringLiterals;
 namespace failures {
 
 namespace {
-
-const QString takeOverTab = QStringLiteral("TabSheet5");
 
 core::modules::TDM &tdm(core::AppContext &context)
 {
@@ -73,7 +72,7 @@ ui::forms::FieldEditor *TakeOverPanel::editorOf(const QString &field) const
 
 void TakeOverPanel::build()
 {
-    QWidget *page = m_form.page(takeOverTab);
+    QWidget *page = m_form.page(ReportTabs::TakeOver);
     ReportEntry &entry = m_form.entry();
     m_reportBox = new QGroupBox(tr("Hlášení"), page);
     m_reportBox->setObjectName(u"GroupBox5"_s);
@@ -267,18 +266,7 @@ void TakeOverPanel::btnPrevzitClick()
     m_open = true;
     m_form.VypniFiltrSeznamu();
 
-    QTabWidget *tabs = m_form.tabs();
-    ui::kit::RegisterBehaviour &behaviour = m_form.behaviour();
-    tabs->setUpdatesEnabled(false);
-    tabs->setTabVisible(behaviour.indexOfTab(takeOverTab), true);
-    tabs->setCurrentIndex(behaviour.indexOfTab(takeOverTab));
-    for (const QString &name : {u"TabSheet8"_s, u"TabSheet1"_s, u"TabSheet2"_s, u"TabSheet3"_s,
-                                u"TabSheet4"_s, u"TabSheet6"_s, u"TabSheet7"_s, u"tabHlaseniMat"_s})
-        tabs->setTabVisible(behaviour.indexOfTab(name), false);
-    tabs->setUpdatesEnabled(true);
-    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnZpet"_s, u"btnVyridit"_s, u"Panel1"_s})
-        if (auto *widget = m_form.findChild<QWidget *>(name))
-            widget->hide();
+    m_form.entryView(ReportTabs::TakeOver);
     if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s))
         button->setEnabled(false);
 

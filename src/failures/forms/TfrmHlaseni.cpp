@@ -29,7 +29,6 @@
 #include "failures/list/LastReportLook.h"
 #include "failures/list/UserListFilters.h"
 #include "failures/register/ReportDetailRights.h"
-#include "failures/register/ReportListSort.h"
 #include "failures/register/ReportRegisterDeclaration.h"
 #include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePickerScreen.h"
@@ -45,6 +44,7 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/FormEditorHost.h"
 
@@ -52,7 +52,6 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QUrl>
 #include <QGuiApplication>
@@ -92,93 +91,26 @@ core::modules::TDM &tdm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
-const QString listTab = QStringLiteral("TabSheet2");
+const QString &listTab = ReportTabs::List;
 const QString &detailTab = ReportTabs::Detail;
 const QString &maintenanceTab = ReportTabs::Maintenance;
-const QString ewoTab = QStringLiteral("TabSheet8");
-const QString documentsTab = QStringLiteral("TabSheet6");
+const QString &ewoTab = ReportTabs::Ewo;
+const QString &documentsTab = ReportTabs::Documents;
 // Shown only while their workflow runs.
-const QStringList entryTabs = {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet3"),
-                               QStringLiteral("TabSheet5")};
+const QStringList entryTabs = {ReportTabs::Entry, ReportTabs::Resolve, ReportTabs::TakeOver};
 
-// The list's columns in their design order; the user's layout may reorder,
-// hide and resize them.
-const std::vector<ui::kit::ListColumn> listColumns = {
-    {u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Poř."), 7},
-    {u"Kdy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kdy_zapsáno"), 16},
-    {u"Kdo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kdo_zapsal"), 10},
-    {u"KdoFullLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kdo zapsal(celé jméno)"), 20},
-    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Evid.č."), 12},
-    {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "ZkratkaHlášení"), 30},
-    {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ_hlášení"), 8},
-    {u"Vyrizeno"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Vyřízeno?"), 0},
-    {u"Odsunuto"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Odsunuto?"), 0},
-    {u"Prevzato"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Převzato?"), 0},
-    {u"KdyVyr"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kdy_vyřízeno"), 16},
-    {u"KdoVyr"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kdo_vyřídil"), 10},
-    {u"ReDoba"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Reakční doba(hod)"), 8},
-    {u"JineEvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "JinéEvid.č."), 12},
-    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bod odstávky"), 10},
-    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Nákl.středisko"), 10},
-    {u"Umisteni"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Umístění"), 10},
-    {u"JeNastroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Nástroj?"), 0},
-    {u"TypRes"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ řešení"), 8},
-    {u"VyresitDo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Vyrešit do"), 12},
-    {u"KontrolaDne"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kontrola dne"), 12},
-    {u"Nazev"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Název stroje"), 30},
-    {u"NazevTypHlasLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Název typu hláš."), 20},
-    {u"KdoPrevzal"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kdo převzal"), 10},
-    {u"KdyPrevzal"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Kdy převzal"), 16},
-    {u"NaklStredLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Nakl.stř. název"), 20},
-    {u"JeMimoProvozLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Je mimo provoz"), 0},
-    {u"NazevTypResLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Název typu řeš."), 20},
-    {u"SMSLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "SMS?"), 0},
-    {u"NumO2LookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Num02"), 8},
-    {u"KodStavLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "KódStav"), 4},
-    {u"RozbTyp1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "RozbTyp1"), 8},
-    {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "RozbTyp2"), 8},
-    {u"RozbTyp3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "RozbTyp3"), 8},
-    {u"RozbTyp4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "RozbTyp4"), 8},
-    {u"Dat1Reakce"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Datum 1.reakce"), 16},
-    {u"DobaStart"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Doba do 1.reakce(hod)"), 8},
-    {u"PripojenK"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Připojen k stroji č."), 12},
-    {u"JeVystraha"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Výstraha?"), 0},
-    {u"JeStop"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "STOP?"), 0},
-    {u"ProstojOd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Stroj odstaven od"), 16},
-    {u"Utvar"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Útvar"), 10},
-    {u"Zdroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zdroj"), 10},
-    {u"Partner"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Partner"), 8},
-    {u"KodModul"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Modul"), 10},
-    {u"SkMod"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Skupina modulu"), 10},
-    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bezpečnost"), 0},
-    {u"Zakazka"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zakázka"), 10},
-    {u"Objednavka"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Objednávka"), 10},
-    {u"ZodOsobaStroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zod.osoba stroj"), 8},
-    {u"OdhadKonecOpravy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Odhad konce opravy"), 16},
-    {u"CisPovolenky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "CisPovolenky"), 10},
-    {u"JeOpr"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "JeOpr"), 0},
-};
-
-// The fields of the "Detail" tab, with their captions.
-const std::vector<ui::kit::ListColumn> detailFields = {
-    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Stroj"), 0},
-    {u"JineEvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Jiné evid.č."), 0},
-    {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ hlášení"), 0},
-    {u"TypRes"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Typ řešení"), 0},
-    {u"KodModul"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Modul"), 0},
-    {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Nákl.středisko"), 0},
-    {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bod odstávky"), 0},
-    {u"Umisteni"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Umístění"), 0},
-    {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zkratka hlášení"), 0},
-    {u"ProstojOd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Stroj odstaven od"), 0},
-    {u"Zdroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zdroj"), 0},
-    {u"IDalarmu"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Číslo alarmu"), 0},
-    {u"VyresitDo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Vyřešit do"), 0},
-    {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Bezpečnost"), 0},
-    {u"Partner"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Partner"), 0},
-    {u"ZodOsobaSafety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Zodpovědná osoba"), 0},
-    {u"Popis"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseni", "Popis"), 0},
-};
+// The declaration with the list's filter: the user's text joined to the
+// reports the user may see, and the stored filter last chosen for the list.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell,
+                                         ReportDetailData &details)
+{
+    ui::kit::RegisterDeclaration d = reportRegisterDeclaration(diag(context), details);
+    d.list.filter.recordFilter = [&shell](const QString &text) {
+        shell.filters.OnFilterRecHlaseni(text);
+    };
+    d.list.filter.storedName = [&shell] { return shell.storedFilterNames.name(u"Hlaseni"_s); };
+    return d;
+}
 
 QVariant roleOf(const ReportRowLook &look, int role, const QPalette &palette)
 {
@@ -204,7 +136,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell, QWidget
 
 TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
                          std::unique_ptr<ReportDetailData> details, QWidget *owner)
-    : RegisterWindow(reportRegisterDeclaration(diag(context), *details), context, owner)
+    : RegisterWindow(declaration(context, shell, *details), context, owner)
     , m_shell(shell)
     , m_shellAlive(&shell)
     , m_details(std::move(details))
@@ -239,15 +171,7 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
 
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
     connect(&list, &core::data::Dataset::rowChanged, this, &TfrmHlaseni::DBEdit14Change);
-    connect(&list, &core::data::Dataset::resetDone, this, [this] {
-        m_total = -1; // read again: filter or rows changed
-        DBEdit14Change();
-    });
-    for (auto rowsChanged : {&core::data::Dataset::rowInserted, &core::data::Dataset::rowRemoved})
-        connect(&list, rowsChanged, this, [this] {
-            m_total = -1;
-            showCount();
-        });
+    connect(&list, &core::data::Dataset::resetDone, this, &TfrmHlaseni::DBEdit14Change);
     // After the register piece has opened the tab's data.
     connect(tabs(), &QTabWidget::currentChanged, this, &TfrmHlaseni::tabShown);
     DBEdit14Change();
@@ -309,25 +233,20 @@ void TfrmHlaseni::buildTabs()
 void TfrmHlaseni::buildList()
 {
     QWidget *page = this->page(listTab);
+    auto *column = static_cast<QBoxLayout *>(page->layout());
     auto *strip = new QLabel(tr(" Hlášení ke strojům"), page);
     strip->setObjectName(u"LMDDockLabel2"_s);
     strip->installEventFilter(this);
-    page->layout()->addWidget(strip);
+    column->insertWidget(0, strip);
 
     // The bar above the list: filter lamp, stored filters, filter menu, find.
     auto *bar = new QWidget(page);
     bar->setObjectName(u"Panel1"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    page->layout()->addWidget(bar);
+    column->insertWidget(1, bar);
 
-    core::data::TableDataset &list = reports();
-    std::vector<ui::kit::ListColumn> columns;
-    for (const ui::kit::ListColumn &column : listColumns)
-        if (list.findField(column.field))
-            columns.push_back(column);
-    m_grid = addMasterGrid(page, u"SMDBGrid8"_s, columns, "failures::TfrmHlaseni");
-    m_grid->setDesignReadOnly(true);
+    m_grid = masterGrid();
     m_grid->setExOptions(
         m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFilterBar
         | ui::forms::TSMDBGrid::eoFilterAutoApply | ui::forms::TSMDBGrid::eoKeepSelection
@@ -361,20 +280,13 @@ void TfrmHlaseni::buildList()
     // The grid's pop-up offers the list's own filter switch and find.
     connect(m_grid, &ui::forms::TSMDBGrid::filterRequested, this, &TfrmHlaseni::btnFiltrClick);
     connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this, &TfrmHlaseni::findInList);
-    connect(m_grid, &ui::forms::TSMDBGrid::titleClicked, this,
-            [this](int position) { SMDBGrid8TitleClick(m_grid->columns()[position].fieldName); });
-    connect(m_grid, &ui::forms::TSMDBGrid::cellClicked, this, [this](int position) {
-        locateBy(m_grid->columns()[position].fieldName, m_grid->columns()[position].title);
-    });
 
-    setFilter(
-        {&list}, [this](const QString &text) { m_shell.filters.OnFilterRecHlaseni(text); },
-        [this] { return m_shell.storedFilterNames.name(u"Hlaseni"_s); });
-    QWidget *lamps = addFilterButtons(bar, u"btnFiltr"_s);
+    // The declared lamp goes to the bar above the list.
+    QWidget *lamps = listFilterButtons();
+    listBarRow()->removeWidget(lamps);
     row->addWidget(lamps);
     if (auto *lamp = lamps->findChild<QPushButton *>(u"btnFiltr"_s))
         connect(lamp, &QPushButton::clicked, this, [this] { multiSelect(false); });
-
     auto *menuButton = new QToolButton(bar);
     menuButton->setObjectName(u"LMDButton33"_s);
     menuButton->setText(tr("Filtry"));
@@ -429,75 +341,36 @@ void TfrmHlaseni::buildList()
     row->addWidget(m_navigation->button());
     row->addWidget(buildPrintButton(bar));
     row->addStretch();
-
-    auto *footer = new QWidget(page);
-    auto *line = new QHBoxLayout(footer);
-    line->setContentsMargins(0, 0, 0, 0);
-    m_count = new QLabel(footer);
-    m_count->setObjectName(u"lVet"_s);
-    m_count->installEventFilter(this);
-    line->addWidget(m_count);
-    using Button = ui::forms::DatasetNavigator::Button;
-    ui::forms::DatasetNavigator *navigator = addNavigator(
-        footer, {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
-    navigator->setObjectName(u"DBNavigator8"_s);
-    line->addWidget(navigator);
-    m_finder = addLocateField(line, u"EvidCislo"_s, tr("Evid.č."));
-    page->layout()->addWidget(footer);
+    listBarRow()->addStretch();
 }
 
 void TfrmHlaseni::buildDetail()
 {
-    QWidget *page = this->page(detailTab);
-    m_detailBox = new QGroupBox(page);
-    m_detailBox->setObjectName(u"GroupBox2"_s);
-    auto *form = new QFormLayout(m_detailBox);
+    m_detailBox = qobject_cast<QGroupBox *>(detailGroup(0));
+    for (ui::forms::FieldEditor *editor : m_detailBox->findChildren<ui::forms::FieldEditor *>())
+        editor->setObjectName(u"edt"_s + editor->field().name());
+    if (ui::forms::FieldEditor *deadline = detailEditor(u"VyresitDo"_s)) {
+        deadline->setObjectName(u"cxDBDateEdit8"_s);
+        new DeadlineJournal(*deadline, context(), true);
+    }
     // The machine and the type of a stored report change through their pickers.
-    const QHash<QString, QString> pickers{{u"EvidCislo"_s, u"RxDBComboEdit7"_s},
-                                          {u"TypHlas"_s, u"RxDBComboEdit9"_s},
-                                          {u"TypRes"_s, u"RxDBComboEdit14"_s},
-                                          {u"KodModul"_s, u"JvDBComboEdit7"_s}};
-    for (const ui::kit::ListColumn &field : detailFields) {
-        if (!reports().findField(field.field))
+    using Pick = void (ReportEntry::*)();
+    for (const auto &[field, pick] :
+         {std::pair<QString, Pick>{u"EvidCislo"_s, &ReportEntry::RxDBComboEdit7ButtonClick},
+          std::pair<QString, Pick>{u"TypHlas"_s, &ReportEntry::RxDBComboEdit9ButtonClick},
+          std::pair<QString, Pick>{u"KodModul"_s, &ReportEntry::JvDBComboEdit7ButtonClick},
+          std::pair<QString, Pick>{u"TypRes"_s, &ReportEntry::RxDBComboEdit14ButtonClick}}) {
+        QToolButton *button = detailPicker(field);
+        ui::forms::FieldEditor *editor = detailEditor(field);
+        if (!button || !editor)
             continue;
-        const QString caption = QCoreApplication::translate("failures::TfrmHlaseni", field.title);
-        ui::forms::FieldEditor *editor = addEditor(m_detailBox, field.field);
-        if (field.field == u"VyresitDo"_s) {
-            editor->setObjectName(u"cxDBDateEdit8"_s);
-            new DeadlineJournal(*editor, context(), true);
-        }
-        if (!pickers.contains(field.field)) {
-            form->addRow(caption, editor);
-            continue;
-        }
-        auto *row = new QWidget(m_detailBox);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        editor->setParent(row);
-        line->addWidget(editor, 1);
-        auto *button = new QToolButton(row);
-        button->setObjectName(pickers.value(field.field) + u"Button"_s);
-        button->setText(u"…"_s);
-        line->addWidget(button);
-        const QString picked = field.field;
-        connect(button, &QToolButton::clicked, this, [this, editor, picked] {
+        connect(button, &QToolButton::clicked, this, [this, editor, pick] {
             // Only who may change the field may pick it.
             if (!editor->isEnabled())
                 return;
-            core::data::runShowingErrors(&context().prompt, [&] {
-                if (picked == u"EvidCislo"_s)
-                    m_entry->RxDBComboEdit7ButtonClick();
-                else if (picked == u"TypHlas"_s)
-                    m_entry->RxDBComboEdit9ButtonClick();
-                else if (picked == u"KodModul"_s)
-                    m_entry->JvDBComboEdit7ButtonClick();
-                else
-                    m_entry->RxDBComboEdit14ButtonClick();
-            });
+            core::data::runShowingErrors(&context().prompt, [&] { (m_entry->*pick)(); });
         });
-        form->addRow(caption, row);
     }
-    page->layout()->addWidget(m_detailBox);
 
     // The maintenance written from the report, with its costs.
     QWidget *maintenance = this->page(maintenanceTab);
@@ -546,15 +419,15 @@ void TfrmHlaseni::buildDetail()
         grid->setDesignReadOnly(true);
         this->page(tab)->layout()->addWidget(grid);
     };
-    m_documents = new ReportDocumentsPanel(context(), this->page(u"TabSheet6"_s));
-    this->page(u"TabSheet6"_s)->layout()->addWidget(m_documents);
+    m_documents = new ReportDocumentsPanel(context(), this->page(documentsTab));
+    this->page(documentsTab)->layout()->addWidget(m_documents);
     connect(m_documents, &ReportDocumentsPanel::machineDocumentsRequested, this,
             [this] { m_navigation->machineDocuments(); });
     setAcceptDrops(true);
     m_ewo = new ReportEwoPage(context(), m_shell.screens,
                               {m_details->tblEWOhlas, m_details->tblEWO}, this->page(ewoTab));
     this->page(ewoTab)->layout()->addWidget(m_ewo);
-    detailGrid(u"tabHlaseniMat"_s, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
+    detailGrid(ReportTabs::Material, diag(context()).nxHlaseniMat, u"SMDBGrid10"_s);
 }
 
 QVariant TfrmHlaseni::rowGlyph(int row) const
@@ -681,10 +554,6 @@ bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::MouseButtonDblClick)
         return RegisterWindow::eventFilter(watched, event);
-    if (watched == m_count) {
-        lVetDblClick();
-        return true;
-    }
     if (watched->objectName() == u"LMDDockLabel2"_s) {
         LMDDockLabel2DblClick();
         return true;
@@ -738,14 +607,7 @@ void TfrmHlaseni::LMDDockLabel2DblClick()
 
 void TfrmHlaseni::lVetDblClick()
 {
-    core::data::TableDataset &list = reports();
-    QElapsedTimer took;
-    took.start();
-    core::data::runShowingErrors(&context().prompt, [&] { list.refresh(); });
-    context().prompt.message(u"DMdiag.fftHlaseniAll Refresh "_s
-                                 + QString::number(double(took.elapsed()) / 1000.0, 'f', 3)
-                                 + u" s"_s,
-                             core::Prompt::Icon::Information);
+    behaviour().refreshCounted();
 }
 
 void TfrmHlaseni::changeEvent(QEvent *event)
@@ -812,6 +674,22 @@ void TfrmHlaseni::btnVyriditClick(const ResolveCall &call)
     m_resolve->btnVyriditClick(call);
 }
 
+void TfrmHlaseni::entryView(const QString &tabName)
+{
+    QTabWidget *list = tabs();
+    const int shown = behaviour().indexOfTab(tabName);
+    list->setUpdatesEnabled(false);
+    list->setTabVisible(shown, true);
+    list->setCurrentIndex(shown);
+    for (int i = 0; i < behaviour().tabCount(); ++i)
+        if (i != shown)
+            list->setTabVisible(i, false);
+    list->setUpdatesEnabled(true);
+    for (const QString &name : {u"btnNoveHlaseni"_s, u"btnZpet"_s, u"btnVyridit"_s, u"Panel1"_s})
+        if (auto *widget = findChild<QWidget *>(name))
+            widget->hide();
+}
+
 void TfrmHlaseni::listView()
 {
     QTabWidget *list = tabs();
@@ -819,7 +697,7 @@ void TfrmHlaseni::listView()
     const bool ewo = core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool();
     list->setUpdatesEnabled(false);
     for (const QString &name :
-         {listTab, detailTab, u"TabSheet6"_s, maintenanceTab, u"tabHlaseniMat"_s})
+         {listTab, detailTab, documentsTab, maintenanceTab, ReportTabs::Material})
         list->setTabVisible(layout.indexOfTab(name), true);
     list->setTabVisible(layout.indexOfTab(ewoTab), ewo);
     list->setCurrentIndex(layout.indexOfTab(listTab));
@@ -912,11 +790,11 @@ bool TfrmHlaseni::pick()
     m_picking = true;
     setAttribute(Qt::WA_DeleteOnClose, false);
     setPicker(true, false);
-    if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
+    if (QPushButton *ok = okButton())
         ok->show();
     const bool chosen = exec() == QDialog::Accepted;
     setPicker(false, true);
-    if (auto *ok = findChild<QPushButton *>(u"btnOK"_s))
+    if (QPushButton *ok = okButton())
         ok->hide();
     m_picking = false;
     return chosen;
@@ -963,18 +841,6 @@ void TfrmHlaseni::DBEdit14Change()
         takeOver->setEnabled(resolved && !list[u"Prevzato"_s].asBool());
     if (m_detailBox)
         m_detailBox->setTitle(detailCaption());
-    showCount();
-}
-
-void TfrmHlaseni::showCount()
-{
-    core::data::TableDataset &list = reports();
-    if (!m_count || !list.isActive())
-        return;
-    // Counted once per reading of the list, not at every move.
-    if (m_total < 0)
-        m_total = list.recordCount();
-    m_count->setText(u"%1 / %2"_s.arg(list.isEmpty() ? 0 : list.recNo() + 1).arg(m_total));
 }
 
 void TfrmHlaseni::refreshFromTimer()
@@ -1179,18 +1045,9 @@ void TfrmHlaseni::KomfortFiltrClick()
 
 void TfrmHlaseni::SMDBGrid8TitleClick(const QString &field)
 {
-    core::data::TableDataset &list = reports();
-    const std::optional<QString> index = ReportListSort::indexAfterClick(field, list.indexName());
-    if (index && *index != list.indexName()) {
-        const bool descending = index->endsWith(u"Des"_s);
-        core::data::runShowingErrors(&context().prompt, [&] { list.setIndexName(*index); });
-        m_grid->ClearSort();
-        m_grid->SetSortField(
-            field, descending ? ui::grid::SortType::Descending : ui::grid::SortType::Ascending);
-    }
     const int position = m_grid->columns().indexOfField(field);
-    if (position >= 0 && locateBy(field, m_grid->columns()[position].title))
-        m_finder->setFocus();
+    if (position >= 0 && titleSort())
+        titleSort()->click(position);
 }
 
 void TfrmHlaseni::findInList()

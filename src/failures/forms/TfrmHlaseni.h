@@ -144,6 +144,8 @@ public:
     // Another screen's "Převzít": the list on the report (PorHlas), its
     // take-over started; false when it did not start.
     bool takeOverReport(int porHlas);
+    // A workflow's tab alone, without the list's buttons and bar.
+    void entryView(const QString &tabName);
     // Back from an entry tab: the list's tabs and buttons.
     void listView();
     // An entry tab's "Zrušit zápis": the question asked unless the main
@@ -166,7 +168,7 @@ public:
     core::AppContext &appContext() const { return context(); }
     shell::Shell &shell() const { return m_shell; }
     ui::forms::DatasetGrid *SMDBGrid8() const { return m_grid; }
-    QLabel *lVet() const { return m_count; }
+    QLabel *lVet() const { return countLabel(); }
     // The cell look of a listed report.
     ReportRowLook rowLook(int row) const;
     // The picture in its indicator: documents, machine out of operation,
@@ -214,7 +216,6 @@ private:
     void applyDetailRights();
     void tabShown(int index);
     QString currentTabName();
-    void showCount();
     void formClose();
     QString detailCaption() const;
     void buildRepairButton(QWidget *bar);
@@ -229,8 +230,6 @@ private:
     ReportListColours m_colours;
     ui::kit::DescriptionFind m_descriptionFind{QStringLiteral("Popis")};
     ui::forms::DatasetGrid *m_grid = nullptr;
-    ui::forms::TDBFinderEdit *m_finder = nullptr;
-    QLabel *m_count = nullptr;
     QLabel *m_maintenanceCount = nullptr;
     QWidget *m_costs = nullptr;
     QGroupBox *m_detailBox = nullptr;
@@ -252,7 +251,6 @@ private:
     ReportNavigationMenu *m_navigation = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
-    int m_total = -1; // reports passing the filter
     bool m_picking = false;
     bool m_locateOnClose = false;
     bool m_guarding = false;

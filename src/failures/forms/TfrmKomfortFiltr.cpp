@@ -4,7 +4,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "core/filter/CurrentUserMacro.h"
+#include "core/filter/LiteralReader.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -24,8 +24,8 @@ TfrmKomfortFiltr::TfrmKomfortFiltr(core::AppContext &context, int koduis, QWidge
     setObjectName(u"TfrmKomfortFiltr"_s);
     setWindowTitle(tr("KomfortFiltr"));
     const core::data::DataContext &data = ui::forms::dataModules(context).context();
-    m_machines = std::make_unique<core::data::TableDataset>(data.connection, data.table(u"Stroje"_s),
-                                                            u"tblStroje"_s);
+    m_machines = std::make_unique<core::data::TableDataset>(
+        data.connection, data.table(u"Stroje"_s), u"tblStroje"_s);
     m_machines->setIndexName(u"byEvidCisloAsc"_s);
     m_machines->setReadOnly(true);
     m_modules = std::make_unique<core::data::TableDataset>(data.connection, data.table(u"Moduly"_s),
@@ -48,9 +48,9 @@ TfrmKomfortFiltr::TfrmKomfortFiltr(core::AppContext &context, int koduis, QWidge
 
     auto *machines = new ui::forms::DatasetGrid(*m_machines, context.prompt, this);
     machines->setObjectName(u"SMDBGrid1"_s);
-    machines->setColumns({{u"EvidCislo"_s, QT_TR_NOOP("Evid.č."), 12},
-                          {u"Nazev"_s, QT_TR_NOOP("Název"), 30}},
-                         "failures::TfrmKomfortFiltr");
+    machines->setColumns(
+        {{u"EvidCislo"_s, QT_TR_NOOP("Evid.č."), 12}, {u"Nazev"_s, QT_TR_NOOP("Název"), 30}},
+        "failures::TfrmKomfortFiltr");
     machines->setDesignReadOnly(true);
     machines->setToolTip(hint);
     lists->addWidget(machines);
@@ -114,7 +114,7 @@ void TfrmKomfortFiltr::machineChanged()
     const QString number = any ? (*m_machines)[u"EvidCislo"_s].asString() : QString();
     const QString group = any ? (*m_machines)[u"SkMod"_s].asString() : QString();
     core::data::runShowingErrors(nullptr, [&] {
-        m_modules->setFilterText(u"[SkMod] = "_s + core::filter::CurrentUserMacro::quoted(group));
+        m_modules->setFilterText(u"[SkMod] = "_s + core::filter::LiteralReader::quotedText(group));
         m_modules->setFiltered(true);
     });
     m_machineRow = any ? m_filter.machineRow(number) : 0;

@@ -3,7 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataContext.h"
 #include "core/data/TableDataset.h"
-#include "core/filter/CurrentUserMacro.h"
+#include "core/filter/LiteralReader.h"
 
 #include <QStringList>
 
@@ -23,9 +23,8 @@ const QString moduleField = u"KodModul"_s;
 ComfortFilter::ComfortFilter(const core::data::DataContext &context, int koduis)
     : m_prompt(context.prompt)
     , m_koduis(koduis)
-    , m_rows(std::make_unique<core::data::TableDataset>(context.connection,
-                                                        context.table(u"KomfortFiltr"_s),
-                                                        u"tblKomfortFiltr"_s))
+    , m_rows(std::make_unique<core::data::TableDataset>(
+          context.connection, context.table(u"KomfortFiltr"_s), u"tblKomfortFiltr"_s))
 {
     m_rows->setIndexName(u"byDefault"_s);
     m_rows->setRange({koduis, type}, {koduis, type});
@@ -90,8 +89,7 @@ void ComfortFilter::toggleModule(const QString &kodModul, int machineRow)
 
 void ComfortFilter::clear()
 {
-    if (m_prompt.ask(tr("Opravdu vymazat aktuální KomfortFiltr ?"))
-        == core::Prompt::Answer::No)
+    if (m_prompt.ask(tr("Opravdu vymazat aktuální KomfortFiltr ?")) == core::Prompt::Answer::No)
         return;
     m_rows->first();
     while (!m_rows->eof())
@@ -120,17 +118,17 @@ QString ComfortFilter::expression()
             if (machine.ident == link)
                 machine.modules.append(code);
 
-    using core::filter::CurrentUserMacro;
+    using core::filter::LiteralReader;
     QStringList parts;
     for (const Machine &machine : picked) {
-        const QString number = u"[EvidCislo] = "_s + CurrentUserMacro::quoted(machine.number);
+        const QString number = u"[EvidCislo] = "_s + LiteralReader::quotedText(machine.number);
         if (machine.modules.isEmpty()) {
             parts.append(u'(' + number + u')');
             continue;
         }
         QStringList modulesOf;
         for (const QString &code : machine.modules)
-            modulesOf.append(u"[KodModul] = "_s + CurrentUserMacro::quoted(code));
+            modulesOf.append(u"[KodModul] = "_s + LiteralReader::quotedText(code));
         parts.append(u"(("_s + number + u") AND ("_s + modulesOf.join(u" OR "_s) + u"))"_s);
     }
     return parts.join(u" OR "_s);

@@ -1,6 +1,6 @@
 #include "failures/list/ReportStateFilter.h"
 
-#include "core/filter/CurrentUserMacro.h"
+#include "core/filter/LiteralReader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,14 +12,14 @@ QString ReportStateFilter::expression(State state, const QString &login)
     case State::Unresolved: return u"Vyrizeno = false OR Odsunuto = true"_s;
     case State::ResolvedNotTakenOver: return u"Vyrizeno = true and Prevzato = false"_s;
     case State::NotTakenOver: return u"Prevzato = false"_s;
-    case State::WrittenByMe: return u"Kdo = "_s + core::filter::CurrentUserMacro::quoted(login);
+    case State::WrittenByMe: return u"Kdo = "_s + core::filter::LiteralReader::quotedText(login);
     }
     return {};
 }
 
 QString ReportStateFilter::writtenByMeCaption(const QString &login)
 {
-    return u"[Kdo zapsal] = "_s + core::filter::CurrentUserMacro::quoted(login);
+    return u"[Kdo zapsal] = "_s + core::filter::LiteralReader::quotedText(login);
 }
 
 } // namespace failures

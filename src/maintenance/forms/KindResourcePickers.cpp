@@ -6,7 +6,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "core/filter/CurrentUserMacro.h"
+#include "core/filter/LiteralReader.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -125,7 +125,7 @@ void KindResourcePickers::chooseWorkers()
     const bool picked = core::data::runShowingErrors(&m_context.prompt, [&] {
         // The profession's active workers, within the user's worker rights.
         const QString profession = u"KodProfs="_s
-            + core::filter::CurrentUserMacro::quoted(professions[u"KodProfs"_s].asString());
+            + core::filter::LiteralReader::quotedText(professions[u"KodProfs"_s].asString());
         if (!people::sharedWorkerFilter(m_shell, m_context).showUser(profession, {}))
             throw core::data::Abort();
         picker.filterLamp()->setLit(true);

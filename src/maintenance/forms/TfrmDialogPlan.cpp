@@ -8,6 +8,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "maintenance/planning/AutomaticPlanning.h"
@@ -250,10 +251,8 @@ void TfrmDialogPlan::start(const PlanningRun::Request &request)
 {
     // The run writes through its own connection: a transaction open on the
     // program's would hold it up.
-    if (m_context.connection.inTransaction()) {
-        m_context.prompt.warning(planning::PlanMarker::heldText());
+    if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))
         return;
-    }
     m_mode = request.mode;
     m_cancelPressed = false;
     m_planAll->hide();

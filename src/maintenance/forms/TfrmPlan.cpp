@@ -27,7 +27,7 @@
 #include "maintenance/planview/calendar/StoredDay.h"
 #include "maintenance/forms/PlanSideTabs.h"
 #include "core/data/ReadOnlyMode.h"
-#include "core/filter/CurrentUserMacro.h"
+#include "core/filter/LiteralReader.h"
 #include "core/login/UserFlags.h"
 #include "maintenance/kinds/KindPickerRequest.h"
 #include "maintenance/planview/PlanListColours.h"
@@ -661,11 +661,11 @@ void TfrmPlan::narrowMaintenanceRegister(const QString &machine, const QString &
     if (context().readOnly)
         context().readOnly->ZrusReadOnly();
     // Each value a quoted literal of the filter language, compiled to a bound value.
-    using core::filter::CurrentUserMacro;
-    m_shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje="_s + CurrentUserMacro::quoted(machine)
-                                      + u" AND DruhUdrzby="_s + CurrentUserMacro::quoted(kind)
+    using core::filter::LiteralReader;
+    m_shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje="_s + LiteralReader::quotedText(machine)
+                                      + u" AND DruhUdrzby="_s + LiteralReader::quotedText(kind)
                                       + u" AND ProfPC="_s
-                                      + CurrentUserMacro::quoted(QString::number(pc)));
+                                      + LiteralReader::quotedText(QString::number(pc)));
     dm().fftUdrzbyAll.setFiltered(true);
     enableRegisterButtons(*records, false);
 }

@@ -10,13 +10,11 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "maintenance/planning/LinePeriodArchive.h"
-#include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
-#include "ui/forms/TFilterDlg.h"
-#include "ui/forms/TnxFilterDialog.h"
+#include "ui/forms/FilterButtons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,13 +32,15 @@ const char *const context = "maintenance::TfrmPlanOdstavLin";
 } // namespace
 
 const ui::forms::CodeListDialog::Definition TfrmPlanOdstavLin::definition{
-    context,
-    QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Pevný plán odstávek linek"),
-    u"BodOdstavky"_s,
-    {{u"BodOdstavky"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Bod odstávky"), 12},
-     {u"DatumOd"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Datum od"), 16},
-     {u"DatumDo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Datum do"), 16},
-     {u"Pozn"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Poznámka"), 40}},
+    .formName = context,
+    .caption = QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Pevný plán odstávek linek"),
+    .keyField = u"BodOdstavky"_s,
+    .columns = {{u"BodOdstavky"_s,
+                 QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Bod odstávky"), 12},
+                {u"DatumOd"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Datum od"), 16},
+                {u"DatumDo"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Datum do"), 16},
+                {u"Pozn"_s, QT_TRANSLATE_NOOP("maintenance::TfrmPlanOdstavLin", "Poznámka"), 40}},
+    .sort = {{u"BodOdstavky"_s, u"byBodOdstavky"_s}},
 };
 
 TfrmPlanOdstavLin::TfrmPlanOdstavLin(core::AppContext &context, QWidget *owner)
@@ -72,24 +72,31 @@ TfrmPlanOdstavLin::TfrmPlanOdstavLin(core::AppContext &context, QWidget *owner)
     auto *buttons = new QHBoxLayout;
     auto *point = new QPushButton(tr("Bod odstávky..."), this);
     point->setObjectName(u"btnBodOdstavky"_s);
-    m_filter = new QPushButton(tr("Filtr"), this);
-    m_filter->setObjectName(u"btnFiltr"_s);
-    m_filter->setCheckable(true); // the lamp
+    m_filters = new ui::forms::FilterButtons(context, this, {.withStored = false});
+    m_filters->setList(dataset(), grid());
     auto *exportButton = new QPushButton(tr("export"), this);
     exportButton->setObjectName(u"BitBtn3"_s);
     auto *archive = new QPushButton(tr("Archivace"), this);
     archive->setObjectName(u"LMDButton1"_s);
     archive->setToolTip(tr("Přesunutí odstávek do archivu"));
-    for (QPushButton *button : {point, m_filter, exportButton, archive})
+    for (QPushButton *button : {point, m_filters->lamp(), exportButton, archive})
         buttons->addWidget(button);
     buttons->addStretch();
     body()->addLayout(buttons);
 
     connect(point, &QPushButton::clicked, this, &TfrmPlanOdstavLin::SMDBGrid2EditButtonClick);
-    connect(m_filter, &QPushButton::clicked, this, &TfrmPlanOdstavLin::btnFiltrClick);
+    // A cell being edited is left before the filter changes the list.
+    connect(m_filters->lamp(), &QPushButton::pressed, this, [this] {
+        grid()->setCurrentIndex(grid()->model()->index(grid()->currentIndex().row(), 0));
+    });
     connect(exportButton, &QPushButton::clicked, this, &TfrmPlanOdstavLin::BitBtn3Click);
     connect(archive, &QPushButton::clicked, this, &TfrmPlanOdstavLin::LMDButton1Click);
     connect(find, &QPushButton::clicked, this, &TfrmPlanOdstavLin::LMDButton15Click);
+}
+
+QPushButton *TfrmPlanOdstavLin::filterButton() const
+{
+    return m_filters->lamp();
 }
 
 TfrmPlanOdstavLin::~TfrmPlanOdstavLin()
@@ -123,35 +130,6 @@ void TfrmPlanOdstavLin::SMDBGrid2EditButtonClick()
     });
 }
 
-ui::forms::TnxFilterDialog &TfrmPlanOdstavLin::filterDialog()
-{
-    if (!m_filterDialog) {
-        m_filterDialog = new ui::forms::TnxFilterDialog(m_context, this);
-        m_filterDialog->setTable(&dataset());
-        m_filterDialog->setThisGrid(grid());
-    }
-    return *m_filterDialog;
-}
-
-void TfrmPlanOdstavLin::btnFiltrClick()
-{
-    core::data::Dataset &periods = dataset();
-    grid()->setCurrentIndex(grid()->model()->index(grid()->currentIndex().row(), 0));
-    // The button's check state already shows the click; the outcome decides.
-    const bool wasOn = !m_filter->isChecked();
-    if (wasOn) {
-        periods.setFiltered(false);
-        periods.setFilterText({});
-        periods.setFilterOptions({});
-        m_filter->setChecked(false);
-        return;
-    }
-    ui::forms::TnxFilterDialog &dialog = filterDialog();
-    const bool applied = dialog.Execute()
-        && ui::filters::ListFilter::dataset(periods, m_context.prompt)(dialog.result());
-    m_filter->setChecked(applied);
-}
-
 void TfrmPlanOdstavLin::BitBtn3Click()
 {
     core::data::Dataset &periods = dataset();
@@ -166,7 +144,7 @@ void TfrmPlanOdstavLin::LMDButton1Click()
 {
     core::data::runShowingErrors(&prompt(), [&] {
         if (planning::LinePeriodArchive::run(m_dm, prompt(), m_context.clock.now()))
-            m_filter->setChecked(false); // the archive leaves the list unfiltered
+            m_filters->setLit(false); // the archive leaves the list unfiltered
     });
 }
 

@@ -2,8 +2,6 @@
 
 #include "ui/forms/CodeListDialog.h"
 
-#include <QPointer>
-
 namespace core {
 struct AppContext;
 }
@@ -11,8 +9,8 @@ namespace core::modules {
 class TDM2;
 }
 namespace ui::forms {
+class FilterButtons;
 class TDBFinderEdit;
-class TnxFilterDialog;
 } // namespace ui::forms
 
 namespace maintenance {
@@ -30,24 +28,20 @@ public:
 
     static const Definition definition;
 
-    QPushButton *filterButton() const { return m_filter; }
+    QPushButton *filterButton() const;
     ui::forms::TDBFinderEdit *finder() const { return m_finder; }
 
     // The shutdown point of the current row from the points' list.
     void SMDBGrid2EditButtonClick();
-    void btnFiltrClick();
     void BitBtn3Click();
     void LMDButton1Click();
     void LMDButton15Click();
 
 private:
-    ui::forms::TnxFilterDialog &filterDialog();
-
     core::AppContext &m_context;
     core::modules::TDM2 &m_dm;
-    QPushButton *m_filter = nullptr;
+    ui::forms::FilterButtons *m_filters = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
-    QPointer<ui::forms::TnxFilterDialog> m_filterDialog;
 };
 
 } // namespace maintenance

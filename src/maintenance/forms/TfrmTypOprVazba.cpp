@@ -16,6 +16,7 @@
 #include "ui/forms/LookupDelegate.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/TitleSort.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/kit/FieldEditorSpec.h"
 
@@ -142,7 +143,13 @@ QWidget *TfrmTypOprVazba::buildList()
                 ui::kit::FieldEditorSpec::of(m_links->field(levelField(level))),
                 *m_types[size_t(level - 1)], u"Typ"_s + QString::number(level), u"Nazev"_s,
                 m_listGrid));
-    connect(m_listGrid, &ui::forms::TSMDBGrid::titleClicked, this, &TfrmTypOprVazba::titleClicked);
+    // The code titles choose the order; any stored column takes the find edit.
+    std::vector<ui::kit::SortColumn> sort;
+    for (int level = 1; level <= m_levels; ++level)
+        sort.push_back({levelField(level), u"byTypOpr"_s + QString::number(level)});
+    auto *titleSort = new ui::forms::TitleSort(
+        *m_listGrid, *m_links, ui::kit::ListSort(std::move(sort)), m_context.prompt);
+    connect(titleSort, &ui::forms::TitleSort::clicked, this, &TfrmTypOprVazba::locateBy);
     layout->addWidget(m_listGrid, 1);
 
     m_filters->setList(*m_links, m_listGrid);
@@ -231,22 +238,14 @@ void TfrmTypOprVazba::createLinks()
     });
 }
 
-void TfrmTypOprVazba::titleClicked(int position)
+void TfrmTypOprVazba::locateBy(const QString &fieldName, const QString &title)
 {
-    const ui::grid::GridColumns &columns = m_listGrid->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const core::data::Field *field = m_links->findField(columns[position].fieldName);
+    const core::data::Field *field = m_links->findField(fieldName);
     if (!field || field->kind() != core::data::Field::Kind::Data)
         return;
     m_finder->setDataField(field->name());
-    m_finderLabel->setText(columns[position].title);
+    m_finderLabel->setText(title);
     m_finder->setFocus();
-    for (int level = 1; level <= m_levels; ++level)
-        if (field->name().compare(levelField(level), Qt::CaseInsensitive) == 0)
-            core::data::runShowingErrors(&m_context.prompt, [&] {
-                m_links->setIndexName(u"byTypOpr"_s + QString::number(level));
-            });
 }
 
 } // namespace maintenance

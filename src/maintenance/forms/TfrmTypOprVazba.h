@@ -55,13 +55,12 @@ public:
     // "Vytvořit vazby": every ticked combination not stored yet; the ticks go
     // in every case.
     void createLinks();
-    // A click on a column title: the find edit takes a stored field, the code
-    // titles choose the order.
-    void titleClicked(int position);
 
 private:
     QWidget *buildList();
     QWidget *buildSelection();
+    // After a title click: the find edit takes the column of a stored field.
+    void locateBy(const QString &fieldName, const QString &title);
 
     core::AppContext &m_context;
     int m_levels;

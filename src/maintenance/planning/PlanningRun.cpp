@@ -242,7 +242,8 @@ PlanningRun::Outcome PlanningRun::runAll(const Request &request)
     const core::data::DataContext &context = m_modules.context();
     const qsizetype logFrom = context.listing ? context.listing->lines().size() : 0;
     PlanMarker marker(connection, request.markOwnerConnected);
-    if (connection.inTransaction() || !marker.claim(request.user, context.now()))
+    if (core::db::SaveScope::runningRefusal(connection)
+        || !marker.claim(request.user, context.now()))
         return refused();
     const auto release = qScopeGuard([&marker] { marker.release(); });
     const Params p = params();

@@ -41,14 +41,9 @@ core::modules::TDMobj &purchasingModule(core::AppContext &context)
 QToolButton *addPickerButton(ui::forms::FieldForm *form, const QString &field, const QString &name,
                              bool available)
 {
-    ui::forms::FieldEditor *editor = form->editor(field);
-    if (!editor)
-        return nullptr;
-    auto *button = new QToolButton(editor);
-    button->setObjectName(name);
-    button->setText(u"…"_s);
-    button->setEnabled(available);
-    editor->layout()->addWidget(button);
+    QToolButton *button = form->addPicker(field, name);
+    if (button)
+        button->setEnabled(available);
     return button;
 }
 

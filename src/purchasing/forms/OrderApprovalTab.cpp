@@ -9,6 +9,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/approval/OrderApprovalActions.h"
 #include "purchasing/forms/TfrmSchvaleniObj.h"
+#include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
@@ -45,7 +46,7 @@ OrderApprovalTab::OrderApprovalTab(ui::forms::RegisterWindow &owner, core::AppCo
     , m_mail(mail)
     , m_changed(std::move(changed))
 {
-    QWidget *page = owner.page(u"TabSheet4"_s);
+    QWidget *page = owner.page(orders::OrderTabs::Approval);
     core::data::TableDataset &rows = purchasingModule(context).fftSchvalObjF;
     m_grid = new ui::forms::DatasetGrid(rows, context.prompt, page);
     m_grid->setObjectName(u"SMDBGrid4"_s);
@@ -125,7 +126,7 @@ void OrderApprovalTab::RefreshClick()
         if (dm.fftSchvalObjF.isActive())
             dm.fftSchvalObjF.refresh();
         if (dm.fftObjH[u"JeSchvaleno"_s].asBool())
-            m_owner.showTab(u"TabSheet1"_s);
+            m_owner.showTab(orders::OrderTabs::Detail);
     });
     m_changed();
 }

@@ -15,6 +15,7 @@
 #include "purchasing/followup/OrderStorno.h"
 #include "purchasing/forms/InvoiceLinksPanel.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
@@ -73,8 +74,8 @@ OrderFollowUpTools::OrderFollowUpTools(ui::forms::RegisterWindow &owner,
     list.popupMenu()->addAction(m_storno);
     connect(m_storno, &QAction::triggered, this, &OrderFollowUpTools::StornoClick);
 
-    m_invoiceTab = owner.behaviour().indexOfTab(u"TabSheet7"_s);
-    QWidget *page = owner.page(u"TabSheet7"_s);
+    m_invoiceTab = owner.behaviour().indexOfTab(orders::OrderTabs::Invoices);
+    QWidget *page = owner.page(orders::OrderTabs::Invoices);
     auto *layout =
         page->layout() ? qobject_cast<QVBoxLayout *>(page->layout()) : new QVBoxLayout(page);
     m_breakdown =

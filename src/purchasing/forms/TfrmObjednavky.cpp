@@ -85,28 +85,6 @@ using Entry = ui::forms::FieldForm::Entry;
 using orders::Installation;
 using orders::OrderStateDisplay;
 
-const std::vector<ListColumn> listColumns{
-    {u"CisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Objednávka č."), 8},
-    {u"PCisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Podnik.č.obj."), 14},
-    {u"IDradyObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Řada"), 5},
-    {u"DatVyst"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Vystaveno"), 10},
-    {u"KdoVyst"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Vystavil"), 16},
-    {u"Partner"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Partner"), 7},
-    {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Název"), 24},
-    {u"Zkratka"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zkratka popisu"), 20},
-    {u"KcNab"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "nab. cen"), 10},
-    {u"Termin"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Termín"), 10},
-    {u"JeSchvRizeni"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Ve schv."), 5},
-    {u"JeSchvaleno"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Schváleno"), 5},
-    {u"JeZamitnuto"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zamítnuto"), 5},
-    {u"JeOdeslano"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Odeslána"), 5},
-    {u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Ukončena"), 5},
-    {u"JeStorno"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Storno"), 5},
-    {u"NaklStred"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Středisko"), 8},
-    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Stroj"), 12},
-    {u"PorHlas"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Hlášení"), 8},
-};
-
 const std::vector<ListColumn> rowColumns{
     {u"Por"_s, nullptr, 4},
     {u"KodMat"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Kód materiálu"), 14},
@@ -146,6 +124,22 @@ QColor colourOf(OrderStateDisplay::Colour colour)
     return {};
 }
 
+// The declaration with the list's filter: the user's text always within the
+// series filter of the opening (FiltrRadyObj), as a condition of its own so
+// that no "or" of the user's reaches past it.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, orders::OrderContext &values)
+{
+    core::modules::TDMobj &obj = ui::forms::dataModules(context).get<core::modules::TDMobj>();
+    ui::kit::RegisterDeclaration d = orders::orderRegisterDeclaration(obj);
+    d.list.filter.recordFilter = [&obj, &values](const QString &user) {
+        obj.fftObjH.setFilterText(user.trimmed().isEmpty() ? values.FiltrRadyObj
+                                                           : u"("_s + values.FiltrRadyObj
+                                          + u") AND ("_s + user + u")"_s);
+        obj.fftObjH.setFiltered(true);
+    };
+    return d;
+}
+
 ui::widgets::QProcessRunner &mailProgram()
 {
     static ui::widgets::QProcessRunner runner;
@@ -157,9 +151,7 @@ ui::widgets::QProcessRunner &mailProgram()
 TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
                                orders::OrderContext &orders, approval::ApprovalMail &mail,
                                QWidget *owner)
-    : RegisterWindow(orders::orderRegisterDeclaration(
-                         ui::forms::dataModules(context).get<core::modules::TDMobj>()),
-                     context, owner)
+    : RegisterWindow(declaration(context, orders), context, owner)
     , m_shell(shell)
     , m_orders(orders)
     , m_choices(std::make_unique<orders::HeaderChoices>(dm(), context.prompt))
@@ -181,7 +173,7 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     m_followUp = new OrderFollowUpTools(*this, *m_list, context, shell.screens,
                                         [this] { DBEdit12Change(); });
     // Documents come with their own feature.
-    tabs()->setTabEnabled(behaviour().indexOfTab(u"TabSheet3"_s), false);
+    tabs()->setTabEnabled(behaviour().indexOfTab(orders::OrderTabs::Documents), false);
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
 
     core::modules::TDMobj &obj = dm();
@@ -192,7 +184,7 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     connect(&obj.fftObjR, &core::data::Dataset::currentChanged, this,
             &TfrmObjednavky::receivedQuantityRule);
     DBEdit12Change();
-    showTab(u"TabSheet1"_s);
+    showTab(orders::OrderTabs::Detail);
 }
 
 TfrmObjednavky::~TfrmObjednavky()
@@ -252,7 +244,7 @@ QToolButton *TfrmObjednavky::pickerButton(ui::forms::FieldForm *form, const QStr
 
 void TfrmObjednavky::buildDetail()
 {
-    QWidget *page = this->page(u"TabSheet1"_s);
+    QWidget *page = this->page(orders::OrderTabs::Detail);
     auto *scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     auto *content = new QWidget(scroll);
@@ -469,8 +461,7 @@ void TfrmObjednavky::useRichEditor(RichTextField *editor)
 
 void TfrmObjednavky::buildList()
 {
-    QWidget *page = this->page(u"TabSheet2"_s);
-    m_list = addMasterGrid(page, u"SMDBGrid1"_s, listColumns, "TfrmObjednavky");
+    m_list = masterGrid();
     m_list->setReadOnly(true);
     // The invoicing-totals installation sums the offered prices under the list.
     if (installation(Installation::InvoicingTotals)) {
@@ -486,34 +477,12 @@ void TfrmObjednavky::buildList()
     recalc->setObjectName(u"Pepoet1"_s);
     m_list->popupMenu()->addAction(recalc);
     connect(recalc, &QAction::triggered, this, &TfrmObjednavky::recalculateListed);
-    auto *bar = new QWidget(page);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    core::modules::TDMobj &obj = dm();
-    orders::OrderContext &values = m_orders;
-    setFilter({&obj.fftObjH},
-              [&obj, &values](const QString &user) {
-                  obj.fftObjH.setFilterText(user.trimmed().isEmpty() ? values.FiltrRadyObj
-                                                                     : u"("_s + values.FiltrRadyObj
-                                                    + u") AND "_s + user);
-                  obj.fftObjH.setFiltered(true);
-              },
-              {});
-    if (filterDialog())
-        filterDialog()->setThisGrid(m_list);
-    row->addWidget(addFilterButtons(bar, u"btnFiltr"_s));
-    addLocateField(row, u"CisObj"_s, tr("Objednávka č."));
-    connect(m_list, &ui::forms::TSMDBGrid::titleClicked, this, [this](int position) {
-        const ui::grid::GridColumns &columns = m_list->columns();
-        if (position >= 0 && position < columns.count())
-            locateBy(columns[position].fieldName, columns[position].title);
-    });
-    page->layout()->addWidget(bar);
+    listBarRow()->addStretch();
 }
 
 void TfrmObjednavky::buildNote()
 {
-    QWidget *page = this->page(u"TabSheet6"_s);
+    QWidget *page = this->page(orders::OrderTabs::Note);
     auto *note = new ui::forms::FieldEditor(dm().fftObjH[u"ZvlPozn"_s], context().prompt, page);
     note->setObjectName(u"DBMemo2"_s);
     page->layout()->addWidget(note);
@@ -654,8 +623,8 @@ void TfrmObjednavky::DBEdit12Change()
         && obj.fftObjH[u"CisObj"_s].asLargeInt() == m_editableAfterApproval;
     m_state = OrderStateDisplay::of(flags, korvel);
     const bool locked = m_state.locked;
-    tabs()->setTabEnabled(behaviour().indexOfTab(u"TabSheet1"_s), !locked);
-    page(u"TabSheet1"_s)->setEnabled(!locked);
+    tabs()->setTabEnabled(behaviour().indexOfTab(orders::OrderTabs::Detail), !locked);
+    page(orders::OrderTabs::Detail)->setEnabled(!locked);
     m_orders.LzeEditRadky = !locked;
     m_rows->setReadOnly(locked || obj.fftObjR.isReadOnly());
     m_rows->setEnabled(m_state.rowsEnabled);
@@ -700,7 +669,7 @@ void TfrmObjednavky::DBEdit12Change()
     for (QCheckBox *box : {m_finished, m_sent})
         box->setEnabled(onOrder && !obj.fftObjH.isReadOnly());
     // "Poznámka" in capitals while the order carries a special note.
-    const int note = behaviour().indexOfTab(u"TabSheet6"_s);
+    const int note = behaviour().indexOfTab(orders::OrderTabs::Note);
     const bool hasNote = obj.fftObjH.isActive() && !obj.fftObjH.isEmpty()
         && !obj.fftObjH[u"ZvlPozn"_s].asString().trimmed().isEmpty();
     const QString caption = tr("Poznámka");
@@ -761,7 +730,7 @@ void TfrmObjednavky::opened(const core::ScreenCall &call)
             obj.fftObjH.setFilterText(call.argument);
             obj.fftObjH.setFiltered(true);
         });
-        showTab(u"TabSheet1"_s);
+        showTab(orders::OrderTabs::Detail);
     }
     // The user's entry filter applies unless the list holds exactly one order.
     core::ScreenCall entry = call;
@@ -1187,7 +1156,7 @@ bool TfrmObjednavky::pick()
 {
     m_orders.JeVyberObj = true;
     setAttribute(Qt::WA_DeleteOnClose, false);
-    showTab(u"TabSheet2"_s);
+    showTab(orders::OrderTabs::List);
     const bool chosen = exec() == QDialog::Accepted;
     m_orders.JeVyberObj = false;
     return chosen;
@@ -1251,7 +1220,7 @@ void TfrmObjednavky::startFromFailureReport(qint64 report)
     m_orders.JeObjZHlaseni = true;
     m_orders.JeObjVytistena = false;
     core::modules::TDMobj &obj = dm();
-    showTab(u"TabSheet1"_s);
+    showTab(orders::OrderTabs::Detail);
     if (!core::data::runShowingErrors(&context().prompt, [&] {
             obj.fftObjH.append();
             m_choices->takeFailureReport(report);

@@ -8,6 +8,32 @@ using namespace Qt::StringLiterals;
 
 namespace purchasing::orders {
 
+namespace {
+
+const std::vector<ui::kit::ListColumn> listColumns{
+    {u"CisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Objednávka č."), 8},
+    {u"PCisObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Podnik.č.obj."), 14},
+    {u"IDradyObj"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Řada"), 5},
+    {u"DatVyst"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Vystaveno"), 10},
+    {u"KdoVyst"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Vystavil"), 16},
+    {u"Partner"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Partner"), 7},
+    {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Název"), 24},
+    {u"Zkratka"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zkratka popisu"), 20},
+    {u"KcNab"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "nab. cen"), 10},
+    {u"Termin"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Termín"), 10},
+    {u"JeSchvRizeni"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Ve schv."), 5},
+    {u"JeSchvaleno"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Schváleno"), 5},
+    {u"JeZamitnuto"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Zamítnuto"), 5},
+    {u"JeOdeslano"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Odeslána"), 5},
+    {u"JeKon"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Ukončena"), 5},
+    {u"JeStorno"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Storno"), 5},
+    {u"NaklStred"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Středisko"), 8},
+    {u"EvidCislo"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Stroj"), 12},
+    {u"PorHlas"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Hlášení"), 8},
+};
+
+} // namespace
+
 ui::kit::RegisterDeclaration orderRegisterDeclaration(core::modules::TDMobj &dm)
 {
     using Tab = ui::kit::RegisterTab;
@@ -16,16 +42,25 @@ ui::kit::RegisterDeclaration orderRegisterDeclaration(core::modules::TDMobj &dm)
     d.master = &dm.fftObjH;
     d.keyField = u"CisObj"_s;
     d.tabs = {
-        Tab{u"TabSheet1"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Detail")},
-        Tab{u"TabSheet2"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Seznam")},
-        Tab{u"TabSheet3"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Dokumenty")},
-        Tab{.name = u"TabSheet4"_s,
+        Tab{.name = OrderTabs::Detail, .caption = QT_TRANSLATE_NOOP("TfrmObjednavky", "Detail")},
+        Tab{.name = OrderTabs::List, .caption = QT_TRANSLATE_NOOP("TfrmObjednavky", "Seznam")},
+        Tab{.name = OrderTabs::Documents,
+            .caption = QT_TRANSLATE_NOOP("TfrmObjednavky", "Dokumenty")},
+        Tab{.name = OrderTabs::Approval,
             .caption = QT_TRANSLATE_NOOP("TfrmObjednavky", "Schvalování"),
             .datasets = {&dm.fftSchvalObjF}},
-        Tab{u"TabSheet6"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Poznámka")},
-        Tab{u"TabSheet7"_s, QT_TRANSLATE_NOOP("TfrmObjednavky", "Faktury")},
+        Tab{.name = OrderTabs::Note, .caption = QT_TRANSLATE_NOOP("TfrmObjednavky", "Poznámka")},
+        Tab{.name = OrderTabs::Invoices, .caption = QT_TRANSLATE_NOOP("TfrmObjednavky", "Faktury")},
     };
     d.askedOnClose = {&dm.fftObjR};
+    d.list = {
+        .page = OrderTabs::List,
+        .grid = u"SMDBGrid1"_s,
+        .columns = listColumns,
+        .locateField = u"CisObj"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("TfrmObjednavky", "Objednávka č."),
+        .filter = {.lamp = u"btnFiltr"_s},
+    };
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/filter/LiteralReader.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
@@ -774,17 +775,16 @@ void TfrmCisMat::showLocations()
     core::data::TableDataset &rows = stock.fftSkladStav;
     if (!rows.isActive() || rows.isEmpty())
         return;
-    const auto quoted = [](const QString &text) -> QString {
-        return u"'"_s + QString(text).replace(u"'"_s, u"''"_s) + u"'"_s;
-    };
+    using core::filter::LiteralReader;
     const QString store = rows[u"CisSklad"_s].asString();
     core::data::TableDataset &levels = stock.nxSkladStavUmistAll;
     core::data::runShowingErrors(&context().prompt, [&] {
         const auto unfilter = qScopeGuard([&levels] { levels.setFiltered(false); });
         levels.isActive() ? levels.refresh() : levels.open();
         levels.setFiltered(false);
-        levels.setFilterText(u"([CisSklad] = "_s + quoted(store) + u") AND ([KodMat] = "_s
-                             + quoted(rows[u"KodMat"_s].asString())
+        levels.setFilterText(u"([CisSklad] = "_s + LiteralReader::quotedText(store)
+                             + u") AND ([KodMat] = "_s
+                             + LiteralReader::quotedText(rows[u"KodMat"_s].asString())
                              + u") AND (JeNeaktivni=False)"_s);
         levels.setFiltered(true);
         const bool known = !context()

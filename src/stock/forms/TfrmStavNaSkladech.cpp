@@ -13,6 +13,7 @@
 #include "stock/forms/StockPrints.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TitleSort.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -31,22 +32,33 @@ core::modules::TDMsklad &stockModule(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDMsklad>();
 }
 
-ui::kit::RegisterDeclaration declaration(core::data::TableDataset &levels, const QString &formName)
+// The list with its locate edit and lamp; the user's filter goes on through
+// the list's own filter, which keeps the opener's.
+ui::kit::RegisterDeclaration declaration(core::data::TableDataset &levels, const QString &formName,
+                                         const std::vector<ui::kit::ListColumn> &columns,
+                                         std::vector<ui::kit::SortColumn> sort,
+                                         std::function<void(const QString &)> recordFilter)
 {
     ui::kit::RegisterDeclaration d;
     d.formName = formName;
     d.master = &levels;
     d.keyField = u"KodMat"_s;
-    d.tabs = {ui::kit::RegisterTab{StockLevelList::listTab,
-                                   QT_TRANSLATE_NOOP("stock::StockLevelList", "Seznam"),
-                                   {},
-                                   {},
-                                   {},
-                                   true,
-                                   false,
-                                   {},
-                                   {}}};
+    d.tabs = {ui::kit::RegisterTab{.name = StockLevelList::listTab,
+                                   .caption = QT_TRANSLATE_NOOP("stock::StockLevelList", "Seznam"),
+                                   .resets = true}};
     d.firstTab = 0;
+    d.context = "stock::StockLevelList";
+    d.list = {
+        .page = StockLevelList::listTab,
+        .grid = u"SMDBGrid1"_s,
+        .columns = columns,
+        .sort = std::move(sort),
+        .locateField = u"KodMat"_s,
+        .locateTitle = QT_TRANSLATE_NOOP("stock::StockLevelList", "Kód"),
+        .filter = {.lamp = u"btnFiltr"_s,
+                   .recordFilter = std::move(recordFilter),
+                   .storedName = [] { return QString(); }},
+    };
     return d;
 }
 
@@ -119,9 +131,11 @@ const std::vector<ui::kit::ListColumn> locationColumns = {
 StockLevelList::StockLevelList(core::AppContext &context, core::ScreenRegistry &screens,
                                core::data::TableDataset &levels, const QString &formName,
                                const QString &defaultIndex,
-                               const std::vector<ui::kit::ListColumn> &columns, bool fromMenu,
-                               QWidget *owner)
-    : RegisterWindow(declaration(levels, formName), context, owner)
+                               const std::vector<ui::kit::ListColumn> &columns,
+                               std::vector<ui::kit::SortColumn> sort, bool fromMenu, QWidget *owner)
+    : RegisterWindow(declaration(levels, formName, columns, std::move(sort),
+                                 [this](const QString &user) { m_filter.apply(m_levels, user); }),
+                     context, owner)
     , m_screens(screens)
     , m_levels(levels)
     , m_defaultIndex(defaultIndex)
@@ -133,23 +147,17 @@ StockLevelList::StockLevelList(core::AppContext &context, core::ScreenRegistry &
             levels.refresh();
     });
     QWidget *page = this->page(listTab);
+    // The store, then the locate edit and the lamp above the list.
     auto *box = qobject_cast<QBoxLayout *>(page->layout());
     m_store = new QLabel(page);
     m_store->setObjectName(u"lblSklad"_s);
-    if (box)
-        box->addWidget(m_store);
-    auto *row = new QHBoxLayout;
-    addLocateField(row, u"KodMat"_s, tr("Kód"));
-    setFilter(
-        {&levels}, [this](const QString &user) { m_filter.apply(m_levels, user); },
-        [] { return QString(); });
-    row->addWidget(addFilterButtons(page, u"btnFiltr"_s));
-    row->addStretch(1);
-    if (box)
-        box->addLayout(row);
-    m_list = addMasterGrid(page, u"SMDBGrid1"_s, columns, "stock::StockLevelList");
+    listBarRow()->addStretch(1);
+    if (box) {
+        box->insertWidget(0, m_store);
+        box->insertWidget(1, listBar());
+    }
+    m_list = masterGrid();
     m_list->setReadOnly(true);
-    connect(m_list, &ui::forms::DatasetGrid::titleClicked, this, &StockLevelList::titleClicked);
     auto &stores = stockModule(context).fftCisSklad;
     if (stores.isActive() && !stores.isEmpty())
         m_store->setText(stores[u"Cislo"_s].asString() + u"  "_s + stores[u"Nazev"_s].asString());
@@ -194,22 +202,8 @@ void StockLevelList::addMaterial()
 
 void StockLevelList::titleClicked(int position)
 {
-    ui::grid::GridColumns &columns = m_list->columns();
-    if (position < 0 || position >= columns.count())
-        return;
-    const QString field = columns[position].fieldName;
-    const QString title = columns[position].title.isEmpty() ? field : columns[position].title;
-    const bool sorted = columns[position].sortType != ui::grid::SortType::None;
-    const QString index = m_sortIndexes.value(field);
-    if (index.isEmpty() || sorted) {
-        // Only this column keeps its mark.
-        columns.setSortField(field, columns[position].sortType);
-    } else {
-        columns.setSortField(field, ui::grid::SortType::Ascending);
-        core::data::runShowingErrors(&context().prompt, [&] { m_levels.setIndexName(index); });
-    }
-    m_list->applyLayout();
-    locateBy(field, title);
+    if (ui::forms::TitleSort *sort = titleSort())
+        sort->click(position);
 }
 
 void StockLevelList::setTitle(const QString &title)
@@ -257,13 +251,14 @@ void StockLevelList::done(int result)
 TfrmStavNaSkladech::TfrmStavNaSkladech(core::AppContext &context, core::ScreenRegistry &screens,
                                        bool fromMenu, QWidget *owner)
     : StockLevelList(context, screens, stockModule(context).fftSkladStavAll,
-                     u"TfrmStavNaSkladech"_s, u"byKodMat"_s, storeColumns, fromMenu, owner)
+                     u"TfrmStavNaSkladech"_s, u"byKodMat"_s, storeColumns,
+                     {{u"KodMat"_s, u"byKodMat"_s},
+                      {u"Umisteni"_s, u"byUmisteni"_s},
+                      {u"DatPoslPoh"_s, u"byDatPoslPoh"_s}},
+                     fromMenu, owner)
 {
     setWindowTitle(tr("Stavy na místních skladech"));
     addCatalogueButtons(true);
-    setSortIndexes({{u"KodMat"_s, u"byKodMat"_s},
-                    {u"Umisteni"_s, u"byUmisteni"_s},
-                    {u"DatPoslPoh"_s, u"byDatPoslPoh"_s}});
     auto *print = new QToolButton(this);
     print->setObjectName(u"btnTisk"_s);
     print->setText(tr("Tisk"));
@@ -320,12 +315,11 @@ TfrmStavNaSkladechLokace::TfrmStavNaSkladechLokace(core::AppContext &context,
                                                    core::ScreenRegistry &screens, bool fromMenu,
                                                    QWidget *owner)
     : StockLevelList(context, screens, stockModule(context).nxSkladStavUmistAll,
-                     u"TfrmStavNaSkladechLokace"_s, u"byDefault"_s, locationColumns, fromMenu,
-                     owner)
+                     u"TfrmStavNaSkladechLokace"_s, u"byDefault"_s, locationColumns,
+                     {{u"KodMat"_s, u"byDefault"_s}}, fromMenu, owner)
 {
     setWindowTitle(tr("Stavy na místních skladech - lokace"));
     addCatalogueButtons(false);
-    setSortIndexes({{u"KodMat"_s, u"byDefault"_s}});
 }
 
 } // namespace stock

@@ -41,16 +41,14 @@ public:
 
     void accept() override;
 
-    // A title click: the locate edit takes a stored field's column, the other
-    // columns lose their sort marks, a sortable column not yet sorted orders
-    // the list by its index.
+    // A title click through the list's sort table (the kit's title sort).
     void titleClicked(int position);
 
 protected:
     StockLevelList(core::AppContext &context, core::ScreenRegistry &screens,
                    core::data::TableDataset &levels, const QString &formName,
                    const QString &defaultIndex, const std::vector<ui::kit::ListColumn> &columns,
-                   bool fromMenu, QWidget *owner);
+                   std::vector<ui::kit::SortColumn> sort, bool fromMenu, QWidget *owner);
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
 
@@ -61,8 +59,6 @@ protected:
     void showMaterial();
     void addMaterial();
     void addCatalogueButtons(bool withNew);
-    // The columns a title click orders by, with their indexes.
-    void setSortIndexes(QHash<QString, QString> indexes) { m_sortIndexes = std::move(indexes); }
 
 private:
     core::ScreenRegistry &m_screens;
@@ -72,7 +68,6 @@ private:
     ui::forms::DatasetGrid *m_list = nullptr;
     QLabel *m_store = nullptr;
     bool m_allStores = false;
-    QHash<QString, QString> m_sortIndexes;
 };
 
 // "Stavy na místních skladech": a row per material and store

@@ -23,12 +23,12 @@ AutomaticSnapshot::AutomaticSnapshot(core::db::Connection &connection, core::Pro
 
 bool AutomaticSnapshot::btnAutoClick(const QString &loginName)
 {
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
+        return false;
     if (const auto user = userEnteringDocument(m_connection)) {
         m_prompt.warning(enteringRefusal(*user));
         return false;
     }
-    if (m_connection.inTransaction())
-        return false;
     const StartingFlag running(m_connection);
     core::db::SaveScope scope(m_connection);
     const core::services::StockDocumentCounter counter(scope);

@@ -158,10 +158,8 @@ bool StockTakingEnd::refused(const TakingSettings &settings, int porInv)
 
 bool StockTakingEnd::finish(int porInv, int kodUis, const QString &loginName, bool documents)
 {
-    if (m_connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return false;
-    }
     bool closingFailed = false;
     const StartingFlag ending(m_connection);
     try {

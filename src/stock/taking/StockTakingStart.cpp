@@ -1,6 +1,5 @@
 #include "stock/taking/StockTakingStart.h"
 
-#include "core/db/DbError.h"
 #include "stock/taking/PeriodStates.h"
 #include "stock/taking/StockSnapshot.h"
 #include "stock/taking/TakingSettings.h"
@@ -34,6 +33,8 @@ StockTakingStart::StockTakingStart(core::db::Connection &connection, core::Promp
 bool StockTakingStart::btnStartClick(const QString &loginName)
 {
     m_porInv = 0;
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
+        return false;
     TakingSettings settings = TakingSettings::read(m_connection);
     if (settings.jeInventura) {
         m_prompt.warning(tr("Probíhá inventura. Nelze!"));
@@ -66,10 +67,6 @@ bool StockTakingStart::btnStartClick(const QString &loginName)
                            "stavy?"),
                         core::Prompt::Buttons::YesNo)
             == core::Prompt::Answer::Yes;
-    if (m_connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
-        return false;
-    }
 
     const StartingFlag starting(m_connection);
     try {

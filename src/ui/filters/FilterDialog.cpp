@@ -10,6 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/filter/Filter.h"
 #include "core/filter/FilterError.h"
+#include "core/filter/LiteralReader.h"
 #include "core/filter/TodayMacros.h"
 #include "core/modules/TDM.h"
 #include "ui/filters/CombiPlanCondition.h"
@@ -25,11 +26,6 @@ namespace {
 const QString planFile = u"Plan"_s;
 const QString machineFile = u"Stroje"_s;
 const QString kindFile = u"StupneUdrzby"_s;
-
-QString quoted(const QString &text)
-{
-    return u'\'' + QString(text).replace(u'\'', u"''"_s) + u'\'';
-}
 
 } // namespace
 
@@ -101,15 +97,9 @@ FilterDialog::Buttons FilterDialog::buttons() const
 {
     Buttons b;
     switch (m_page) {
-    case Page::User:
-        b.radios = b.clear = b.apply = b.save = m_conditions.count() > 0;
-        break;
-    case Page::Advanced:
-        b.clear = b.apply = b.save = !advancedText.isEmpty();
-        break;
-    case Page::Combi:
-        b.apply = b.save = m_combi.anyTicked();
-        break;
+    case Page::User: b.radios = b.clear = b.apply = b.save = m_conditions.count() > 0; break;
+    case Page::Advanced: b.clear = b.apply = b.save = !advancedText.isEmpty(); break;
+    case Page::Combi: b.apply = b.save = m_combi.anyTicked(); break;
     }
     return b;
 }
@@ -189,12 +179,11 @@ FilterDialog::Outcome FilterDialog::apply()
         applied.FilterOptions = {advancedCaseInsensitive, advancedNoPartialCompare};
         applied.Filter = advancedText;
         break;
-    case Page::Combi:
-        applied.Filter = u"JeVynech = false"_s;
-        break;
+    case Page::Combi: applied.Filter = u"JeVynech = false"_s; break;
     }
     try {
-        applied.Filter = core::filter::TodayMacros::resolve(applied.Filter, m_context.clock.today());
+        applied.Filter =
+            core::filter::TodayMacros::resolve(applied.Filter, m_context.clock.today());
     } catch (const core::filter::FilterError &error) {
         m_context.prompt.message(tr("Filtr nelze použít:") + u"\r\n"_s + error.userText(),
                                  core::Prompt::Icon::Warning);
@@ -220,7 +209,8 @@ bool FilterDialog::restrictStored(const QString &file, bool allUsers, bool combi
     QStringList parts;
     if (!allUsers)
         parts.append(u"User = %1"_s.arg(tdm().loggedUserCode()));
-    parts.append(file.isEmpty() ? u"(File = '' or File is null)"_s : u"File = "_s + quoted(file));
+    parts.append(file.isEmpty() ? u"(File = '' or File is null)"_s
+                                : u"File = "_s + core::filter::LiteralReader::quotedText(file));
     if (!combinedToo)
         parts.append(u"(JeCombi = false or JeCombi is null)"_s);
     stored.setFilterText(parts.join(u" and "_s));
@@ -549,16 +539,17 @@ void FilterDialog::installCombiCondition()
     core::modules::TDM &dm = tdm();
     std::shared_ptr<const core::data::FilterExpression> condition;
     if (dm.CombiMode != 0) {
-        const auto compiled = [&](core::data::TableDataset &selection, bool used)
-            -> std::shared_ptr<const core::data::FilterExpression> {
+        const auto compiled =
+            [&](core::data::TableDataset &selection,
+                bool used) -> std::shared_ptr<const core::data::FilterExpression> {
             if (!used)
                 return nullptr;
             if (!selection.isActive())
                 selection.open();
             if (selection.filterText().trimmed().isEmpty())
                 return std::make_shared<const core::data::DatasetFilter>(
-                    QString(), selection, selection.filterOptions(),
-                    m_context.connection.dialect(), m_context.clock);
+                    QString(), selection, selection.filterOptions(), m_context.connection.dialect(),
+                    m_context.clock);
             return selection.filterCompiler()(selection.filterText(), selection,
                                               selection.filterOptions());
         };

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
+
+class QToolButton;
 
 namespace core {
 class Prompt;
@@ -34,16 +37,25 @@ public:
     {
         QString field;
         const char *caption = nullptr;
+        // The component name of the editor's "…" button (addPicker); empty: none.
+        QString picker = {};
     };
 
     FieldForm(core::data::Dataset &dataset, const std::vector<Entry> &entries, const char *context,
               core::Prompt &prompt, QWidget *parent = nullptr);
 
-    // The editor of a field of the table; null for any other.
+    // The editor of a field of the table (whatever its object name); null
+    // for any other.
     FieldEditor *editor(const QString &fieldName) const;
+    // A "…" button of that component name in a field's editor, which picks
+    // its value (what it opens is the screen's); null without the editor.
+    QToolButton *addPicker(const QString &fieldName, const QString &name);
+    // The "…" button of a field's editor; null without one.
+    QToolButton *picker(const QString &fieldName) const;
 
 private:
     std::vector<FieldEditor *> m_editors;
+    std::vector<std::pair<QString, QToolButton *>> m_pickers;
 };
 
 } // namespace ui::forms

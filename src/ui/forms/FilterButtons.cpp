@@ -85,6 +85,7 @@ bool FilterButtons::lit() const
 void FilterButtons::setLit(bool lit)
 {
     m_filter->setLit(lit);
+    showLit(m_filter->lit());
 }
 
 void FilterButtons::setList(core::data::Dataset &list, TSMDBGrid *grid)

@@ -128,9 +128,9 @@ void RegisterWindow::buildList()
         grid->setDesignReadOnly(true);
     auto *rows = dynamic_cast<core::data::TableDataset *>(&m_behaviour.master());
     if (!m_behaviour.sort().empty() && rows) {
-        auto *sort = new TitleSort(*grid, *rows, m_behaviour.sort(), m_context.prompt);
-        connect(sort, &TitleSort::clicked, this, &RegisterWindow::columnChosen);
-        connect(sort, &TitleSort::sorted, this, &RegisterWindow::listSorted);
+        m_titleSort = new TitleSort(*grid, *rows, m_behaviour.sort(), m_context.prompt);
+        connect(m_titleSort, &TitleSort::clicked, this, &RegisterWindow::columnChosen);
+        connect(m_titleSort, &TitleSort::sorted, this, &RegisterWindow::listSorted);
     } else {
         connect(grid, &TSMDBGrid::titleClicked, this, [this, grid](int position) {
             if (position >= 0 && position < grid->columns().count())
@@ -158,9 +158,15 @@ void RegisterWindow::buildList()
         row->addWidget(m_count);
         core::data::Dataset &master = m_behaviour.master();
         const auto show = [this] { m_count->setText(m_behaviour.countText()); };
+        const auto recount = [this, show] {
+            m_behaviour.recount();
+            show();
+        };
         connect(&master, &core::data::Dataset::currentChanged, m_count, show);
         connect(&master, &core::data::Dataset::rowChanged, m_count, show);
-        connect(&master, &core::data::Dataset::resetDone, m_count, show);
+        connect(&master, &core::data::Dataset::resetDone, m_count, recount);
+        connect(&master, &core::data::Dataset::rowInserted, m_count, recount);
+        connect(&master, &core::data::Dataset::rowRemoved, m_count, recount);
         show();
     }
     if (!list.navigator.isEmpty()) {
@@ -229,7 +235,7 @@ void RegisterWindow::buildDetail()
     const auto form = [&](const kit::DetailGroup &group, QWidget *parent) {
         std::vector<FieldForm::Entry> entries;
         for (const kit::DetailField &field : group.fields)
-            entries.push_back({field.field, field.caption});
+            entries.push_back({field.field, field.caption, field.picker});
         auto *editors = new FieldForm(*d.master, entries, context, m_context.prompt, parent);
         for (const QString &field : d.detail.actionOnly)
             if (FieldEditor *editor = editors->editor(field))
@@ -246,13 +252,16 @@ void RegisterWindow::buildDetail()
     }
     auto *row = new QHBoxLayout;
     for (const kit::DetailGroup &group : d.detail.groups) {
-        if (!group.caption) {
+        if (!group.caption && group.name.isEmpty()) {
             QWidget *editors = form(group, content);
             row->addWidget(editors);
             m_detailGroups.push_back(editors);
             continue;
         }
-        auto *frame = new QGroupBox(QCoreApplication::translate(context, group.caption), content);
+        auto *frame = new QGroupBox(
+            group.caption ? QCoreApplication::translate(context, group.caption) : QString(),
+            content);
+        frame->setObjectName(group.name);
         new QVBoxLayout(frame);
         frame->layout()->addWidget(form(group, frame));
         row->addWidget(frame);
@@ -279,6 +288,14 @@ FieldEditor *RegisterWindow::detailEditor(const QString &field) const
     for (FieldForm *editors : m_detailForms)
         if (FieldEditor *editor = editors->editor(field))
             return editor;
+    return nullptr;
+}
+
+QToolButton *RegisterWindow::detailPicker(const QString &field) const
+{
+    for (FieldForm *editors : m_detailForms)
+        if (QToolButton *button = editors->picker(field))
+            return button;
     return nullptr;
 }
 

@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 
 namespace core {
 struct AppContext;
@@ -66,6 +67,8 @@ public:
     // (the frame of a captioned one, where a register adds its own); null
     // without them.
     FieldEditor *detailEditor(const QString &field) const;
+    // The declared "…" button beside a detail field's editor; null without one.
+    QToolButton *detailPicker(const QString &field) const;
     QWidget *detailGroup(int index) const;
     DatasetNavigator *detailNavigator() const { return m_detailNavigator; }
     // The declared list's parts; null without them.
@@ -81,6 +84,8 @@ public:
     QLabel *countLabel() const;
     QPushButton *okButton() const { return m_ok; }
     QPushButton *findButton() const { return m_findButton; }
+    // The list's title-click sort over the declared sort table; null without one.
+    TitleSort *titleSort() const { return m_titleSort; }
     // "Najít" of the list.
     void findInList();
     // A cursor of the register's own, kept until every widget is gone.
@@ -187,6 +192,7 @@ private:
     QPointer<QLabel> m_count;
     QPointer<QWidget> m_filterButtons;
     QPushButton *m_findButton = nullptr;
+    TitleSort *m_titleSort = nullptr;
     bool m_kept = false;
     std::vector<std::unique_ptr<core::data::Dataset>> m_cursors;
 };

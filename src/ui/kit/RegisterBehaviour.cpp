@@ -137,10 +137,15 @@ bool RegisterBehaviour::close()
 QString RegisterBehaviour::countText() const
 {
     core::data::Dataset &rows = master();
-    if (!rows.isActive())
+    if (!rows.isActive()) {
+        m_total.reset();
         return {};
-    const int total = m_declaration.list.countsAll ? rows.recordCount() : rows.fetchedCount();
-    return u"%1 / %2"_s.arg(rows.recNo() + 1).arg(total);
+    }
+    if (!m_declaration.list.countsAll)
+        return u"%1 / %2"_s.arg(rows.recNo() + 1).arg(rows.fetchedCount());
+    if (!m_total)
+        m_total = rows.recordCount();
+    return u"%1 / %2"_s.arg(rows.recNo() + 1).arg(*m_total);
 }
 
 bool RegisterBehaviour::refreshCounted()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace core {
 class Prompt;
@@ -73,8 +74,11 @@ public:
     // The master list's order by a title click (the declared sort table).
     const ListSort &sort() const { return m_sort; }
     // The position label of the list: the current row of those read
-    // ("3 / 120"); empty while the master is closed.
+    // ("3 / 120"); empty while the master is closed. A list that counts all
+    // its rows counts them once per reading, not at every move.
     QString countText() const;
+    // The rows changed (read again, a row added or removed): counted anew.
+    void recount() { m_total.reset(); }
     // A double click on it: the master read again, and a message naming the
     // list says how long it took ("fftStroje Refresh 0.012 s"). A failed
     // reading is shown instead; false then.
@@ -92,6 +96,7 @@ private:
     core::Prompt &m_prompt;
     CodeListBehaviour m_list;
     ListSort m_sort;
+    mutable std::optional<int> m_total;
     std::vector<TabState> m_states;
     std::map<int, std::function<bool()>> m_leaveChecks;
     int m_current = -1;

@@ -10,18 +10,22 @@
 namespace ui::kit {
 
 // An editor of the register's detail: the master's field and its caption
-// (Czech, translated in the register's context).
+// (Czech, translated in the register's context), and where its value is
+// picked from a list the component name of the "…" button beside it (the
+// register says what the button opens).
 struct DetailField
 {
     QString field = {};
     const char *caption = nullptr;
+    QString picker = {};
 };
 
-// Editors laid out together; with a caption, framed under it.
+// Editors laid out together; with a caption or a component name, framed.
 struct DetailGroup
 {
     const char *caption = nullptr;
     std::vector<DetailField> fields = {};
+    QString name = {}; // the frame's component name
 };
 
 // The master's editors as a register declares them: the tab they sit on, the

@@ -1,7 +1,10 @@
 #include "DatabaseTest.h"
 
+#include "core/app/ScriptedPrompt.h"
 #include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using core::db::DbError;
@@ -150,6 +153,27 @@ TEST_P(SaveScopeTest, TheUndoStepRunsAfterEveryRollbackAndNeverAfterACommit)
     }
     EXPECT_EQ(undone, 3);
     EXPECT_EQ(stored(), QList<int>{1});
+}
+
+// Work that must be a transaction of its own is refused, with the user told
+// once, whenever the connection already runs one: the caller's, or a scope's.
+TEST_P(SaveScopeTest, WorkOfItsOwnIsRefusedWhileATransactionRuns)
+{
+    for (const bool callerRuns : {false, true}) {
+        SCOPED_TRACE(callerRuns ? "the caller's transaction" : "none");
+        std::optional<Transaction> caller;
+        if (callerRuns)
+            caller.emplace(db());
+        core::ScriptedPrompt prompt;
+        EXPECT_EQ(SaveScope::refusesRunning(db(), prompt), callerRuns);
+        EXPECT_EQ(prompt.texts(),
+                  callerRuns ? QStringList{core::db::transactionRunningText()} : QStringList{});
+        EXPECT_EQ(SaveScope::runningRefusal(db()).has_value(), callerRuns);
+    }
+    SaveScope scope(db());
+    core::ScriptedPrompt prompt;
+    EXPECT_TRUE(SaveScope::refusesRunning(db(), prompt)) << "inside a scope";
+    EXPECT_EQ(prompt.shown().value(0).icon, core::Prompt::Icon::Warning);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/Transaction.h"
 #include "core/modules/TDMsklad.h"
 #include "stock/TemporaryNumber.h"
 #include "stock/taking/AutomaticSnapshot.h"
@@ -162,6 +163,31 @@ TEST_P(StockTakingTest, StartRefusalsWriteNothing)
         EXPECT_FALSE(value(u"SELECT JeInventura FROM Param"_s).toBool());
         db().exec(u"DELETE FROM SklDokH"_s);
         setParam(u"JeUcoSkl"_s, false);
+    }
+}
+
+// A start or an automatic snapshot must be a transaction of its own: while
+// the caller's runs both refuse before any question, and write nothing.
+TEST_P(StockTakingTest, WhileATransactionRunsStartAndSnapshotRefuseBeforeAsking)
+{
+    const std::vector<std::pair<const char *, std::function<bool()>>> actions{
+        {"start", [this] { return starter().btnStartClick(u"NOVAK"_s); }},
+        {"automatic snapshot",
+         [this] {
+             return stock::taking::AutomaticSnapshot(db(), prompt, clock).btnAutoClick(u"NOVAK"_s);
+         }},
+    };
+    for (const auto &[name, run] : actions) {
+        SCOPED_TRACE(name);
+        core::db::Transaction caller(db());
+        prompt.clear();
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        prompt.queueAnswer(Prompt::Answer::Yes);
+        EXPECT_FALSE(run());
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{u"Transakce je již jednou spuštěna! Zkuste znovu."_s});
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM InvHl"_s), 0);
+        EXPECT_FALSE(value(u"SELECT JeInventura FROM Param"_s).toBool());
     }
 }
 

@@ -9,7 +9,6 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -42,10 +41,8 @@ void EntrySave::enter(Step step)
 bool EntrySave::run(const EntryState &state)
 {
     core::db::Connection &connection = m_modules.context().connection;
-    if (connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(connection, m_prompt))
         return false;
-    }
     // A total recalculation of the plan holds the plan tables.
     if (m_recalculation && m_recalculation->JeSpustenPrepocetPlanu())
         return false;
