@@ -269,7 +269,8 @@ const QHash<QString, Statement> &statements()
           "ORDER BY DrP"_s,
           {{Source::Device, u"Zn"_s}}}},
         {u"tblMatCis"_s,
-         {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? ORDER BY KodMat"_s,
+         {u"SELECT KodMat, NazevMat, Jednotka, Cena, Umisteni, MinLimit, MaxLimit, Mnozstvi, "
+          "Kategorie1 FROM MatCis WHERE JeNeaktivni = ? ORDER BY KodMat"_s,
           {{Source::False, {}}}}},
         {u"SkladStavLU"_s,
          {u"SELECT KodMat, CisSklad, Mnozstvi, Cena, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, "

@@ -21,6 +21,7 @@
 #include "handheld/maintenance/forms/NewReportScreen.h"
 #include "handheld/maintenance/forms/PlanPage.h"
 #include "handheld/maintenance/forms/PlanScreen.h"
+#include "handheld/maintenance/forms/RepairScreen.h"
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/TrayReportNotice.h"
 
@@ -87,6 +88,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                                 m_reports->opening(), this))
     , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
                                          this))
+    , m_repair(new maintenance::RepairScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
+                                             *m_reports, *m_plan, *m_stock, this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -240,6 +243,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::planRequested, m_plan,
             &maintenance::PlanScreen::openForMachine);
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_repair, &maintenance::RepairScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_repair, &maintenance::RepairScreen::tileCaptionChanged, this, [this](quint32 argb) {
+        m_menu->setCaptionColor(MenuLayout::Oprava, QColor::fromRgba(argb));
+    });
     connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
             &ScanningWiring::takePhoto);
     connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
@@ -344,6 +351,8 @@ void TfrmMain::showActive()
         m_overflow->hide();
         if (change->stopCamera)
             m_scanning->leaveScanner();
+        if (change->resetRepair)
+            m_repair->resetRepair();
     }
     const NavigationState &navigation = m_shell.navigation();
     m_overflowButton->setVisible(TabChange::overflowButtonShown(navigation.active));
@@ -368,6 +377,8 @@ void TfrmMain::showActive()
         break;
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
     case Screen::Plan: m_pages->setCurrentWidget(m_plan->page()); break;
+    case Screen::Oprava:
+    case Screen::StrojeOpr: m_pages->setCurrentWidget(m_repair->pageFor(navigation.active)); break;
     case Screen::KartaStroje:
     case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
     case Screen::NevyrHlas:
@@ -439,13 +450,12 @@ void TfrmMain::btnPrihlaseniClick()
     m_machines->reset();
     m_reports->loggedIn();
     m_plan->loggedIn();
+    m_repair->loggedIn();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
-    // OPRAVA / PREVENCE stays off until its screen comes.
-    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::Oprava};
     for (int i = 0; i < MenuLayout::TileCount; ++i) {
         const auto tile = MenuLayout::Tile(i);
-        m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile) && !withoutScreen.contains(tile));
+        m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile));
     }
     m_menu->setToolTile(m_shell.toolTile());
     QStringList machines;
@@ -477,6 +487,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
     case MenuLayout::NewHlas: m_newReport->open(); break;
     case MenuLayout::NevyrHlas: m_reports->openFromMenu(); break;
     case MenuLayout::Plan: m_plan->openFromMenu(); break;
+    case MenuLayout::Oprava: m_repair->openFromMenu(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

@@ -34,6 +34,7 @@ namespace handheld::maintenance {
 class MachineCardScreen;
 class NewReportScreen;
 class PlanScreen;
+class RepairScreen;
 class ReportScreen;
 class TrayReportNotice;
 } // namespace handheld::maintenance
@@ -79,6 +80,8 @@ public:
     maintenance::MachineCardScreen *machineCard() const { return m_card; }
     // The plan lists (PLÁN).
     maintenance::PlanScreen *plan() const { return m_plan; }
+    // The repair and prevention entry (OPRAVA / PREVENCE).
+    maintenance::RepairScreen *repair() const { return m_repair; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -170,6 +173,7 @@ private:
     maintenance::ReportScreen *m_reports;
     maintenance::MachineCardScreen *m_card;
     maintenance::PlanScreen *m_plan;
+    maintenance::RepairScreen *m_repair;
 };
 
 } // namespace handheld::shell

@@ -59,6 +59,7 @@ void MaterialPage::showMaterials(const remote::RemoteRows &rows)
     const QString title = StockTexts::text(StockTexts::MaterialTab) + QString::number(rows.count()) + u']';
     setWindowTitle(title);
     m_caption->setText(title);
+    m_rows = rows;
     m_grid->setRowCount(rows.count());
     for (int row = 0; row < rows.count(); ++row) {
         const QStringList cells{rows.value(row, u"KodMat"_s).toString(),
@@ -68,6 +69,12 @@ void MaterialPage::showMaterials(const remote::RemoteRows &rows)
             m_grid->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
     filter();
+}
+
+QVariant MaterialPage::currentValue(const QString &field) const
+{
+    const int row = m_grid->currentRow();
+    return row < 0 || m_grid->isRowHidden(row) ? QVariant() : m_rows.value(row, field);
 }
 
 void MaterialPage::setPicking(bool picking)

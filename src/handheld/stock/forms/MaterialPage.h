@@ -23,6 +23,8 @@ public:
     // The list and its caption with the number of rows.
     void showMaterials(const remote::RemoteRows &rows);
     void setPicking(bool picking);
+    // A field of the current row as read, null without one.
+    QVariant currentValue(const QString &field) const;
 
     QLabel *caption() const { return m_caption; }
     QLineEdit *eFiltrMat() const { return m_filter; }
@@ -39,6 +41,7 @@ private:
     // The current row's material to a signal, when there is one.
     void emitCurrent(void (MaterialPage::*signal)(const QString &, const QString &, const QString &));
 
+    remote::RemoteRows m_rows;
     QLabel *m_caption;
     QLineEdit *m_filter;
     QTableWidget *m_grid;

@@ -265,6 +265,9 @@ void StockScreens::countPiece(const QString &kodMat)
 void StockScreens::materialPicked(const QString &kodMat, const QString &nazevMat, const QString &jednotka)
 {
     auto &navigation = m_shell.navigation();
+    // The repair entry takes its own picks.
+    if (navigation.isVisible(Screen::Oprava))
+        return;
     const Screen back = navigation.isVisible(Screen::SklDok) ? Screen::SklDok : Screen::Inventura;
     if (back == Screen::SklDok)
         addPiece(kodMat, nazevMat, jednotka);

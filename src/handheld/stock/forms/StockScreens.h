@@ -51,6 +51,9 @@ public:
     void addPiece(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void countPiece(const QString &kodMat);
 
+    // The material list in pick mode for the screen that asks.
+    void pickMaterial(shell::Screen from);
+
     TDMsklad &dm() { return m_dm; }
     LocalCountTable &counts() { return m_counts; }
     SkladPage *skladPage() const { return m_sklad; }
@@ -68,7 +71,6 @@ private:
     void handle(StoreChoice::Opened opened, bool wasUnderWay);
     void showScreen(shell::Screen screen);
     void openStockTaking();
-    void pickMaterial(shell::Screen from);
     void materialPicked(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void openMaterialCard(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void removeRow();

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "handheld/maintenance/entry/EntryDispatch.h"
+#include "handheld/maintenance/entry/RepairEntry.h"
+#include "handheld/shell/NavigationState.h"
+#include "handheld/shell/RemoteSaveFrame.h"
+
+#include "core/app/Clock.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QLabel;
+class QStackedWidget;
+
+namespace core {
+class Prompt;
+}
+namespace handheld::shell {
+class PocketaShell;
+}
+namespace handheld::stock {
+class StockScreens;
+}
+
+namespace handheld::maintenance {
+
+class MachineScreen;
+class OpravaPage;
+class PlanScreen;
+class ReportScreen;
+class StrojeOprPage;
+struct ReportMachine;
+
+// The repair and prevention entry on the handheld's form: the OPRAVA /
+// PREVENCE tile, OPRAVA of the machine list and of the pending reports,
+// ZAPSAT ÚDRŽBU of the plan; the machine, report, plan and material picks,
+// and ULOŽIT through the checks to the saves registered.
+class RepairScreen : public QObject
+{
+    Q_OBJECT
+
+public:
+    RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
+                 QLabel &wait, MachineScreen &machines, ReportScreen &reports, PlanScreen &plan,
+                 stock::StockScreens &stock, QObject *parent = nullptr);
+    ~RepairScreen() override;
+
+    OpravaPage *page() const { return m_page; }
+    StrojeOprPage *kindsPage() const { return m_kinds; }
+    QWidget *pageFor(shell::Screen screen) const;
+    RepairEntry &entry() { return m_entry; }
+    EntryDispatch &dispatch() { return m_dispatch; }
+
+    void loggedIn();
+    // OpravaMenuBtnClick, only while connected.
+    void openFromMenu();
+    // btnOpravaClick of the machine list.
+    void openFromMachines(const ReportMachine &machine);
+    // btnVyriditClick of the pending list.
+    void resolveReport();
+    // btnVyberPlanClick: the plan's current row into the entry.
+    void writePlanItem(bool picking);
+    // The plan was left without a choice.
+    void resetRepair();
+    // btnUlozOpravuClick.
+    void btnUlozOpravuClick();
+
+Q_SIGNALS:
+    void screenChanged();
+    // The tile's caption: firebrick with a machine entered, black when cleared (ARGB).
+    void tileCaptionChanged(quint32 argb);
+
+private:
+    bool prepare();
+    void follow(RepairEntry::Next next);
+    void showEntry();
+    void showOnly(shell::Screen screen);
+    void machinePicked(const ReportMachine &machine, shell::Screen to);
+    void pickReport();
+    void reportPicked();
+    void materialPicked(const QString &kodMat);
+    void removeMaterial();
+    void clearAsked();
+    void closeDowntime();
+    void startTask(int row);
+    void endTask();
+    void read();
+    bool remote(const std::function<void()> &call);
+
+    shell::PocketaShell &m_shell;
+    core::Prompt &m_prompt;
+    QLabel &m_wait;
+    MachineScreen &m_machines;
+    ReportScreen &m_reports;
+    PlanScreen &m_plan;
+    stock::StockScreens &m_stock;
+    core::SystemClock m_clock;
+    RepairEntry m_entry;
+    shell::RemoteSaveFrame m_frame;
+    EntryDispatch m_dispatch;
+    QElapsedTimer m_taskClock;
+    int m_timedTask = -1;
+    OpravaPage *m_page;
+    StrojeOprPage *m_kinds;
+};
+
+} // namespace handheld::maintenance
