@@ -378,6 +378,55 @@ TEST_P(RepairWindowTest, AnIssueOffersOnlyHisStoresHoldingTheMaterial)
               (QStringList{u"S1"_s, u"S2"_s, u"S3"_s}));
 }
 
+// The material tile's list: stored filters applied by the server, a filter
+// the language refuses said and the whole list kept, the code jump and the
+// text find over code, name and location.
+TEST_P(RepairWindowTest, TheMaterialListFiltersJumpsAndFinds)
+{
+    db().exec(u"INSERT INTO MatCis (KodMat, NazevMat, Umisteni, Jednotka, JeNeaktivni) "
+              "VALUES ('KL', 'Klínový řemen', 'HALA-3', 'ks', ?)"_s,
+              {false});
+    const QString file = db().dialect().identifier(u"File"_s);
+    db().exec(u"INSERT INTO UISFiltr (Cis, Popis, Filter, %1, SqlWhere) VALUES "
+              "(21, 'Ložiska', 'KodMat LIKE ''LO%''', 'MatCis', ?), "
+              "(22, 'Vadný', 'Neznamy = 1', 'MatCis', ?), "
+              "(23, 'Plán', 'DruhUdrzby = ''M1''', 'Plan', ?)"_s.arg(file),
+              {true, true, true});
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *list = window->stockScreens()->materialPage();
+    ASSERT_EQ(window->activePage(), list) << prompt.lastText().toStdString();
+    EXPECT_EQ(list->caption()->text(), u"MATERIÁL [3]"_s);
+    ASSERT_TRUE(list->PanelFiltrMat()->isVisibleTo(list));
+    EXPECT_EQ(list->ComboBoxFiltrMat()->count(), 3); // "vše" and the two material filters
+    list->ComboBoxFiltrMat()->setCurrentIndex(1);
+    EXPECT_EQ(list->caption()->text(), u"MATERIÁL [1]"_s);
+    EXPECT_EQ(list->GridMaterial()->item(0, 0)->text(), u"LOZ"_s);
+    prompt.clear();
+    list->ComboBoxFiltrMat()->setCurrentIndex(2);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Filter error:"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(list->caption()->text(), u"MATERIÁL [3]"_s);
+    EXPECT_EQ(list->ComboBoxFiltrMat()->currentIndex(), 0);
+
+    // Typing jumps by the start of the code, in any case.
+    QTest::keyClicks(list->eFindKodMat(), u"s"_s);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"SR"_s);
+    // The text find reaches the location; forward from the last row finds nothing.
+    list->eFindKodMat()->setText(u"hala"_s);
+    list->findIn(handheld::shell::DirectionalFind::Direction::FromFirst);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"KL"_s);
+    list->GridMaterial()->setCurrentCell(2, 0);
+    prompt.clear();
+    list->findIn(handheld::shell::DirectionalFind::Direction::ForwardFromCurrent);
+    EXPECT_EQ(prompt.lastText(), u"Text \"hala\" nenalezen!"_s);
+    EXPECT_EQ(list->GridMaterial()->currentRow(), 2);
+    // The refresh stays on the material.
+    list->GridMaterial()->setCurrentCell(1, 0);
+    QTest::mouseClick(list->btnRefreshMat(), Qt::LeftButton);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"LOZ"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RepairWindowTest);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/reports/MaintenanceLists.h"
+#include "handheld/remote/server/stock/MaterialFilter.h"
 #include "handheld/remote/server/WriteGuard.h"
 #include "handheld/remote/RemoteError.h"
 
@@ -281,6 +282,11 @@ const QHash<QString, Statement> &statements()
         {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
         // The repair entry: the machine's kinds, a kind with its tasks, the
         // repair types, who may write a kind, the user's stores holding a material.
+        // The stored material filters offered (their conditions stay here).
+        {u"tblUISFiltrMat"_s,
+         {u"SELECT Cis, Popis FROM UISFiltr WHERE {File} = 'MatCis' AND SqlWhere = ? "
+          "ORDER BY {User}, Cis"_s,
+          {{Source::True, {}}}}},
         {u"tblStrojeOpr"_s,
          {u"SELECT A.EvidCislostroje AS EvidCisloStroje, A.IDstupneU, B.Popis40 FROM StrojeOpr A "
           "LEFT JOIN StupneUdrzby B ON (B.Nazev = A.IDstupneU) WHERE A.EvidCislostroje = ? "
@@ -340,6 +346,8 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                                              const BlobLimits &limits, const core::Clock &clock)
 {
     if (auto list = MaintenanceLists::build(name, parameters, user, access, connection, clock))
+        return *list;
+    if (auto list = MaterialFilter::build(name, parameters, connection, clock))
         return *list;
     if (name == u"tblStroje" || name == u"tblStrojeKod") {
         // The machine list: the machines of the user's rights filter.

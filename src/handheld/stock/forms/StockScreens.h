@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/Clock.h"
+#include "handheld/maintenance/entry/MaterialList.h"
 #include "handheld/shell/NavigationState.h"
 #include "handheld/stock/LocalCountTable.h"
 #include "handheld/stock/StoreChoice.h"
@@ -91,6 +92,7 @@ private:
     TDMsklad m_dm;
     LocalCountTable m_counts;
     StoreChoice m_choice;
+    maintenance::MaterialList m_list;
     QHash<QString, InventuraPage::Material> m_materials;
     SkladPage *m_sklad;
     StorePickerPanel *m_picker;
