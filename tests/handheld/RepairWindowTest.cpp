@@ -17,7 +17,10 @@
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/StrojeOprPage.h"
 #include "handheld/maintenance/forms/StrojePage.h"
+#include "handheld/scanning/ScanDispatcher.h"
+#include "handheld/scanning/ScanTargets.h"
 #include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
 #include "handheld/stock/forms/MaterialPage.h"
@@ -376,6 +379,54 @@ TEST_P(RepairWindowTest, AnIssueOffersOnlyHisStoresHoldingTheMaterial)
     EXPECT_TRUE(EntryMaterial::issueStores(*client, screw, false).isEmpty());
     EXPECT_EQ(numbers(EntryMaterial::issueStores(*client, screw, true)),
               (QStringList{u"S1"_s, u"S2"_s, u"S3"_s}));
+}
+
+// PREVENCE on the entry picks from the machine's plan: VYBRAT fills the
+// entry; leaving the plan without a pick goes back to repair mode.
+TEST_P(RepairWindowTest, PreventionPicksFromTheMachinesPlanAndATaskIsTimedByItsScan)
+{
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    prompt.queueAnswer(Answer::No);
+    pickMachine(u"A1"_s);
+    ASSERT_EQ(window->activePage(), page);
+    page->rbPrevence()->setChecked(true);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    EXPECT_TRUE(plan->page()->btnVyberPlan()->isVisibleTo(plan->page()));
+    EXPECT_FALSE(plan->page()->btnZapisUdrzbuPlan()->isVisibleTo(plan->page()));
+    // Back without a pick: repair mode with his own kind again.
+    QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_TRUE(page->rbOprava()->isChecked());
+    EXPECT_EQ(page->LabelOprava()->text(), u"[OSOBNI]"_s);
+
+    page->rbPrevence()->setChecked(true);
+    ASSERT_EQ(window->activePage(), plan->page());
+    plan->lists().plan().setCurrent(0);
+    QTest::mouseClick(plan->page()->btnVyberPlan(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    EXPECT_EQ(page->LabelPrevence()->text(), u"[M1/1]"_s);
+    EXPECT_EQ(page->eOprPorHlas()->text(), u"5"_s);
+    ASSERT_EQ(page->GridUkonyUdrzbyNew()->rowCount(), 1);
+
+    // The task's code read by the scanner asks to begin it; its end ticks it.
+    auto &dispatcher = window->scanning().dispatcher();
+    dispatcher.setTarget(handheld::scanning::ScanTargets::repairTask);
+    prompt.queueAnswer(Answer::Yes);
+    dispatcher.dispatchZbar(u"u1"_s);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chcete opravdu zahájit tento úkon \"Úkon U1\" ?"_s))
+        << prompt.lastText().toStdString();
+    ASSERT_TRUE(page->btnKonecUkonu()->isVisibleTo(page));
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnKonecUkonu(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Trvání úkonu : "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(page->GridUkonyUdrzbyNew()->item(0, EntryTasks::HBool)->checkState(), Qt::Checked);
+    EXPECT_FALSE(page->btnKonecUkonu()->isVisibleTo(page));
+    dispatcher.setTarget(handheld::scanning::ScanTargets::repairTask);
+    dispatcher.dispatchZbar(u"X9"_s);
+    EXPECT_TRUE(prompt.lastText().contains(u"X9"_s)) << prompt.lastText().toStdString();
 }
 
 // The material tile's list: stored filters applied by the server, a filter

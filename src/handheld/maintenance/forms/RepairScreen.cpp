@@ -14,6 +14,9 @@
 #include "handheld/maintenance/forms/StrojeOprPage.h"
 #include "handheld/maintenance/forms/StrojePage.h"
 #include "handheld/remote/RemoteDatabase.h"
+#include "handheld/scanning/ScanDispatcher.h"
+#include "handheld/scanning/ScanMessages.h"
+#include "handheld/scanning/ScanTargets.h"
 #include "handheld/shell/HandheldTexts.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/stock/forms/MaterialPage.h"
@@ -47,7 +50,8 @@ constexpr quint32 black = 0xFF000000;
 
 RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
                            QLabel &wait, MachineScreen &machines, ReportScreen &reports,
-                           PlanScreen &plan, stock::StockScreens &stock, QObject *parent)
+                           PlanScreen &plan, stock::StockScreens &stock,
+                           scanning::ScanLookup &lookup, QObject *parent)
     : QObject(parent)
     , m_shell(shell)
     , m_prompt(prompt)
@@ -59,6 +63,8 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     , m_entry(shell.database(), prompt, m_clock)
     , m_frame(shell.database(), prompt)
     , m_dispatch(m_frame, prompt)
+    , m_machineTarget(lookup, *this, prompt)
+    , m_materialTarget(lookup, *this, prompt)
     , m_page(new OpravaPage(&pages))
     , m_kinds(new StrojeOprPage(&pages))
 {
@@ -159,17 +165,47 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
         m_stock.pickMaterial(Screen::Oprava);
     });
     connect(p->btnDeleteMat(), &QPushButton::clicked, this, &RepairScreen::removeMaterial);
-    connect(p->GridUkonyUdrzbyNew(), &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int column) {
-                if (column == EntryTasks::Foto)
-                    startTask(row);
-            });
     connect(p->btnKonecUkonu(), &QPushButton::clicked, this, &RepairScreen::endTask);
     connect(p->btnUlozOpravu(), &QPushButton::clicked, this, &RepairScreen::btnUlozOpravuClick);
     connect(p->btnVymazOpravu(), &QPushButton::clicked, this, &RepairScreen::clearAsked);
 }
 
 RepairScreen::~RepairScreen() = default;
+
+void RepairScreen::registerTargets(scanning::ScanDispatcher &dispatcher)
+{
+    dispatcher.registerTarget(scanning::ScanTargets::repairMachine, &m_machineTarget);
+    dispatcher.registerTarget(scanning::ScanTargets::repairMaterial, &m_materialTarget);
+    dispatcher.registerTarget(scanning::ScanTargets::repairTask, this);
+}
+
+void RepairScreen::enterMachine(const scanning::ScanLookup::Machine &machine)
+{
+    machinePicked({machine.evidCislo, machine.nazev}, Screen::Oprava);
+}
+
+void RepairScreen::enterMaterial(const scanning::ScanLookup::Material &material)
+{
+    // A scanned material comes without a price.
+    read();
+    EntryMaterial::add(m_entry.state().material, material.kodMat, material.nazevMat, std::nullopt);
+    showOnly(Screen::Oprava);
+}
+
+void RepairScreen::receive(const QString &code, const QString &, Path)
+{
+    // ZobrazFotoUkony: the task of the scanned code is begun.
+    const auto &tasks = m_entry.state().tasks;
+    for (int row = 0; row < tasks.size(); ++row) {
+        if (tasks.at(row).kodUkon.compare(code, Qt::CaseInsensitive) == 0) {
+            showOnly(Screen::Oprava);
+            startTask(row);
+            return;
+        }
+    }
+    m_page->showTaskTimer(false);
+    m_prompt.message(scanning::ScanMessages::taskNotFound(code));
+}
 
 QWidget *RepairScreen::pageFor(Screen screen) const
 {

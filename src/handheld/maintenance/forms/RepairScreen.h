@@ -3,6 +3,8 @@
 #include "handheld/maintenance/entry/EntryDispatch.h"
 #include "handheld/maintenance/entry/RepairEntry.h"
 #include "handheld/shell/NavigationState.h"
+#include "handheld/scanning/MachineFieldScanTarget.h"
+#include "handheld/scanning/MaterialScanTarget.h"
 #include "handheld/shell/RemoteSaveFrame.h"
 
 #include "core/app/Clock.h"
@@ -18,6 +20,9 @@ class Prompt;
 }
 namespace handheld::shell {
 class PocketaShell;
+}
+namespace handheld::scanning {
+class ScanDispatcher;
 }
 namespace handheld::stock {
 class StockScreens;
@@ -36,15 +41,22 @@ struct ReportMachine;
 // PREVENCE tile, OPRAVA of the machine list and of the pending reports,
 // ZAPSAT ÚDRŽBU of the plan; the machine, report, plan and material picks,
 // and ULOŽIT through the checks to the saves registered.
-class RepairScreen : public QObject
+class RepairScreen : public QObject,
+                     private scanning::MachineField,
+                     private scanning::MaterialEntry,
+                     private scanning::ScanTarget
 {
     Q_OBJECT
 
 public:
     RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
                  QLabel &wait, MachineScreen &machines, ReportScreen &reports, PlanScreen &plan,
-                 stock::StockScreens &stock, QObject *parent = nullptr);
+                 stock::StockScreens &stock, scanning::ScanLookup &lookup,
+                 QObject *parent = nullptr);
     ~RepairScreen() override;
+
+    // The scans of the entry: its machine, a material, a task to begin.
+    void registerTargets(scanning::ScanDispatcher &dispatcher);
 
     OpravaPage *page() const { return m_page; }
     StrojeOprPage *kindsPage() const { return m_kinds; }
@@ -72,6 +84,10 @@ Q_SIGNALS:
     void tileCaptionChanged(quint32 argb);
 
 private:
+    // A scanned machine, material or task code.
+    void enterMachine(const scanning::ScanLookup::Machine &machine) override;
+    void enterMaterial(const scanning::ScanLookup::Material &material) override;
+    void receive(const QString &code, const QString &rest, Path path) override;
     bool prepare();
     void follow(RepairEntry::Next next);
     void showEntry();
@@ -99,6 +115,8 @@ private:
     RepairEntry m_entry;
     shell::RemoteSaveFrame m_frame;
     EntryDispatch m_dispatch;
+    scanning::MachineFieldScanTarget m_machineTarget;
+    scanning::MaterialScanTarget m_materialTarget;
     QElapsedTimer m_taskClock;
     int m_timedTask = -1;
     OpravaPage *m_page;

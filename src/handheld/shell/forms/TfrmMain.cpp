@@ -89,7 +89,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
                                          this))
     , m_repair(new maintenance::RepairScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
-                                             *m_reports, *m_plan, *m_stock, this))
+                                             *m_reports, *m_plan, *m_stock, m_scanning->lookup(),
+                                             this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -244,6 +245,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             &maintenance::PlanScreen::openForMachine);
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_repair, &maintenance::RepairScreen::screenChanged, this, &TfrmMain::showActive);
+    m_repair->registerTargets(m_scanning->dispatcher());
+    m_scanning->offer(Screen::Oprava, {tr("Stroj"), scanning::ScanTargets::repairMachine, {}});
+    m_scanning->offer(Screen::Oprava, {tr("Materiál"), scanning::ScanTargets::repairMaterial, {}});
+    m_scanning->offer(Screen::Oprava, {tr("Úkon"), scanning::ScanTargets::repairTask, {}});
     connect(m_repair, &maintenance::RepairScreen::tileCaptionChanged, this, [this](quint32 argb) {
         m_menu->setCaptionColor(MenuLayout::Oprava, QColor::fromRgba(argb));
     });
@@ -351,7 +356,9 @@ void TfrmMain::showActive()
         m_overflow->hide();
         if (change->stopCamera)
             m_scanning->leaveScanner();
-        if (change->resetRepair)
+        // The back key hides the plan itself before the change: leaving it
+        // any way puts an entry without a plan row back in repair mode.
+        if (change->resetRepair || change->from == Screen::Plan)
             m_repair->resetRepair();
     }
     const NavigationState &navigation = m_shell.navigation();
