@@ -45,6 +45,22 @@ void RepairEntry::loggedIn(const shell::HandheldUser &user)
     m_defaultTime.clear();
 }
 
+void RepairEntry::startNewDays()
+{
+    // cbVicedenni unchecked and enabled, cbVicedenniKonec hidden.
+    m_state.multiDay = false;
+    m_state.multiDayContinuation = false;
+    m_state.multiDayEnd = false;
+}
+
+void RepairEntry::clearDowntime()
+{
+    m_state.prostojOd = {};
+    m_state.prostojCasOd = {};
+    m_state.prostojDo = {};
+    m_state.prostojCasDo = {};
+}
+
 void RepairEntry::prepare()
 {
     if (m_state.evidCislo.isEmpty()) {
@@ -52,10 +68,7 @@ void RepairEntry::prepare()
         m_state.odTime = {};
         m_state.doDate = {};
         m_state.doTime = {};
-        m_state.prostojOd = {};
-        m_state.prostojCasOd = {};
-        m_state.prostojDo = {};
-        m_state.prostojCasDo = {};
+        clearDowntime();
         m_state.signaturePoints = 0;
     }
     for (int level = 1; level <= 6; ++level) {
@@ -90,13 +103,8 @@ RepairEntry::Next RepairEntry::setMachine(const QString &evidCislo, const QStrin
 {
     m_state.evidCislo = evidCislo;
     m_state.nazev = nazev;
-    m_state.prostojOd = {};
-    m_state.prostojCasOd = {};
-    m_state.prostojDo = {};
-    m_state.prostojCasDo = {};
-    m_state.multiDay = false;
-    m_state.multiDayContinuation = false;
-    m_state.multiDayEnd = false;
+    clearDowntime();
+    startNewDays();
     setReport({});
     m_state.kdyHlas = {};
     m_state.doDate = {};
@@ -135,9 +143,7 @@ RepairEntry::Next RepairEntry::repairMode(bool planShown)
     m_documents = {};
     if (planShown)
         return Next::Entry;
-    m_state.multiDay = false;
-    m_state.multiDayContinuation = false;
-    m_state.multiDayEnd = false;
+    startNewDays();
     m_state.planPC = 0;
     m_state.tasks.clear();
     m_kinds = m_state.evidCislo.isEmpty()
@@ -193,9 +199,7 @@ RepairEntry::Next RepairEntry::preventionMode()
     m_state.mode = EntryState::Mode::Prevention;
     if (m_state.evidCislo.isEmpty() || !m_user)
         return Next::Entry;
-    m_state.multiDay = false;
-    m_state.multiDayContinuation = false;
-    m_state.multiDayEnd = false;
+    startNewDays();
     m_state.planDruhUdrzby.clear();
     m_state.planPC = 0;
     m_description.clear();
@@ -236,9 +240,7 @@ bool RepairEntry::mayWrite(const PlanRow &row)
 
 void RepairEntry::pickPlan(const PlanRow &row)
 {
-    m_state.multiDay = false;
-    m_state.multiDayContinuation = false;
-    m_state.multiDayEnd = false;
+    startNewDays();
     m_state.mode = EntryState::Mode::Prevention;
     m_state.planDruhUdrzby = row.druhUdrzby;
     m_state.planPC = row.pc;

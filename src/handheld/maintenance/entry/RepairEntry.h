@@ -108,6 +108,8 @@ public:
     bool reportActionShown() const { return !m_state.porHlas.isEmpty(); }
 
 private:
+    void startNewDays();
+    void clearDowntime();
     void loadKind(const QString &kind, bool withDescription);
     void dropKind();
     void loadTasks(const QString &kind);

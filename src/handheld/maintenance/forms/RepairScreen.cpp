@@ -216,6 +216,17 @@ QWidget *RepairScreen::pageFor(Screen screen) const
     }
 }
 
+int RepairScreen::locateMachine(const QString &evidCislo)
+{
+    // The machine list holds his machines in operation; a machine found
+    // becomes the handheld's current one.
+    m_machines.list().open();
+    const int row = m_machines.list().find(evidCislo);
+    if (row >= 0)
+        m_machines.list().setCurrent(row);
+    return row;
+}
+
 bool RepairScreen::remote(const std::function<void()> &call)
 {
     return runRemote(m_prompt, call);
@@ -314,17 +325,13 @@ void RepairScreen::resolveReport()
         return;
     const QString evidCislo = pending.currentValue(u"EvidCislo"_s).toString();
     // The report's machine must be one of his machines in operation.
-    int row = -1;
-    if (!remote([&] {
-            m_machines.list().open();
-            row = m_machines.list().find(evidCislo);
-        }))
+    std::optional<int> row;
+    if (!remote([&] { row = locateMachine(evidCislo); }) || !row)
         return;
-    if (row < 0) {
+    if (*row < 0) {
         m_prompt.message(EntryTexts::text(EntryTexts::NematePravoStroj));
         return;
     }
-    m_machines.list().setCurrent(row);
     RepairEntry::Report report{evidCislo, pending.currentValue(u"Nazev"_s).toString(),
                                pending.currentValue(u"PorHlas"_s).toString(),
                                pending.currentValue(u"Kdy"_s).toDateTime(),
@@ -353,19 +360,16 @@ void RepairScreen::writePlanItem(bool picking)
     if (!remote([&] { allowed = m_entry.mayWrite(row); }) || !allowed)
         return;
     if (!picking) {
-        int found = -1;
-        if (!remote([&] {
-                m_machines.list().open();
-                found = m_machines.list().find(row.evidCisloStroje);
-            }))
+        std::optional<int> located;
+        if (!remote([&] { located = locateMachine(row.evidCisloStroje); }) || !located)
             return;
+        const int found = *located;
         if (found < 0) {
             m_prompt.message(EntryTexts::text(EntryTexts::Stroj) + u" \""_s + row.evidCisloStroje
                              + u"\" "_s
                              + shell::HandheldTexts::text(shell::HandheldTexts::Nenalezen));
             return;
         }
-        m_machines.list().setCurrent(found);
         if (!prepare())
             return;
         read();
@@ -536,11 +540,7 @@ void RepairScreen::btnUlozOpravuClick()
         return std::nullopt;
     };
     lookups.machineFound = [this](const QString &evidCislo) {
-        m_machines.list().open();
-        const int row = m_machines.list().find(evidCislo);
-        if (row >= 0)
-            m_machines.list().setCurrent(row);
-        return row >= 0;
+        return locateMachine(evidCislo) >= 0;
     };
     EntryChecks checks(m_prompt, m_clock, settings, lookups);
     EntryChecks::Marks marks;

@@ -103,6 +103,8 @@ private:
     void endTask();
     void read();
     bool remote(const std::function<void()> &call);
+    // The machine's row in his machine list (read when closed), -1; throws RemoteError.
+    int locateMachine(const QString &evidCislo);
 
     shell::PocketaShell &m_shell;
     core::Prompt &m_prompt;
