@@ -160,12 +160,14 @@ Statements entryStatements()
         {u"SELECT Typ5, Nazev FROM TypOpr5 ORDER BY Typ5"_s, {}},
         {u"SELECT Typ6, Nazev FROM TypOpr6 ORDER BY Typ6"_s, {}},
         {u"SELECT OsobniCislo FROM PracRights WHERE KODUIS = ?"_s, {1}},
-        {u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs, AktTeam, HodSazba FROM Pracovnici "
+        {u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs, AktTeam FROM Pracovnici "
          "WHERE JePracUdrzby = ? AND KodProfs <> '' AND JeNeaktivni = ? "
          "ORDER BY Prijmeni, Jmeno, KodProfs"_s,
          {true, false}},
         {u"SELECT Typ, Nazev FROM CisProstoj ORDER BY Typ"_s, {}},
-        {u"SELECT IDprof, KODUIS FROM DrUdrRights WHERE IDprof = ?"_s, {u"M1"_s}},
+        {u"SELECT COUNT(*) AS Listed, SUM(CASE WHEN KODUIS = ? THEN 1 ELSE 0 END) AS Mine "
+         "FROM DrUdrRights WHERE IDprof = ?"_s,
+         {1, u"M1"_s}},
         {u"SELECT DruhUdrzby, FileName, FilePopis, FilePath FROM DokumentyUdr "
          "WHERE DruhUdrzby = ? ORDER BY FileName"_s,
          {u"M1"_s}},

@@ -173,11 +173,11 @@ TEST(EntryTimes, TheKindProposesStartAndEnd)
 
 TEST(EntryWorkers, TheFilterListsHisRightsAndHisOwnWorker)
 {
-    const auto workers = rows(
-        {u"OsobniCislo"_s, u"Prijmeni"_s, u"Jmeno"_s, u"KodProfs"_s, u"AktTeam"_s, u"HodSazba"_s},
-        {{101, u"Novák"_s, u"Jan"_s, u"U1"_s, u"T1"_s, 3505000},
-         {102, u"Dvořák"_s, u"Jan"_s, u"U2"_s, QVariant(), 0},
-         {103, u"Malý"_s, u"Jan"_s, u"U3"_s, QVariant(), 0}});
+    const auto workers =
+        rows({u"OsobniCislo"_s, u"Prijmeni"_s, u"Jmeno"_s, u"KodProfs"_s, u"AktTeam"_s},
+             {{101, u"Novák"_s, u"Jan"_s, u"U1"_s, u"T1"_s},
+              {102, u"Dvořák"_s, u"Jan"_s, u"U2"_s, QVariant()},
+              {103, u"Malý"_s, u"Jan"_s, u"U3"_s, QVariant()}});
     handheld::shell::HandheldUser user;
     user.osCis = 101;
     user.typUis = 2;
@@ -210,10 +210,8 @@ TEST(EntryWorkers, TheFilterListsHisRightsAndHisOwnWorker)
     const EntryWorker own = list.choose(u"[101] Novák Jan"_s);
     EXPECT_EQ(own.kodProfs, u"U1"_s);
     EXPECT_EQ(own.aktTeam, u"T1"_s);
-    EXPECT_EQ(own.hodSazba, Money::fromString(u"350.50"));
     const EntryWorker gone = list.choose(u"[999] Pryč Jan"_s);
     EXPECT_TRUE(gone.kodProfs.isEmpty());
-    EXPECT_EQ(gone.hodSazba, Money());
 }
 
 } // namespace

@@ -47,12 +47,12 @@ struct EntryMaterialRow
 };
 
 // A chosen worker of the entry: the combo's item and what its choice read.
+// His hourly rate stays on the server, where the save reads it.
 struct EntryWorker
 {
     QString item; // "[OsobniCislo] Prijmeni Jmeno"; empty = none chosen
     QString kodProfs;
     QString aktTeam;
-    core::services::Money hodSazba;
 };
 
 // Everything typed into the repair and prevention entry, handed whole to the

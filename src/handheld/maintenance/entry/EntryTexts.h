@@ -18,8 +18,6 @@ public:
         NematePravoPlanovani = 146,
         Stroj = 175,
         HlaseniBude = 246,
-        Odsunuto = 1246, // the word of IDS_246
-        Vyrizeno = 1247, // the word of IDS_247
         OpravduVymazat = 313,
         JizVyrizeno = 508,
         PrirazenaOprava = 509,
@@ -47,6 +45,8 @@ public:
         RozepsanaVicedenni = 1076,
         // Fixed texts.
         VyplnteUkony = 10001,
+        Odsunuto, // the words after IDS_246 and IDS_247
+        Vyrizeno,
         NejsouCasyProstoje,
         ZahajitUkon,
         PlanovaneTrvani,

@@ -38,9 +38,6 @@ EntryWorker EntryWorkers::choose(const QString &item) const
             continue;
         worker.kodProfs = m_workers.value(i, u"KodProfs"_s).toString();
         worker.aktTeam = m_workers.value(i, u"AktTeam"_s).toString();
-        // Money travels as its count of ten-thousandths.
-        worker.hodSazba = core::services::Money::fromUnits(
-            qRound64(m_workers.value(i, u"HodSazba"_s).toDouble()));
         break;
     }
     return worker;

@@ -26,8 +26,8 @@ public:
     const QStringList &items() const { return m_items; }
     // His own worker's item, empty when he has none among the workers.
     const QString &own() const { return m_own; }
-    // The worker of an item as chosen: profession, team and rate read from
-    // the workers; a worker no longer listed has none and a zero rate.
+    // The worker of an item as chosen: profession and team read from the
+    // workers; a worker no longer listed has none.
     EntryWorker choose(const QString &item) const;
 
 private:

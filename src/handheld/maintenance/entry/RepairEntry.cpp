@@ -230,9 +230,8 @@ bool RepairEntry::mayWrite(const PlanRow &row)
     // KontrolaDrUdrRights: a kind with listed users is theirs only.
     const remote::RemoteRows users =
         m_database.query(u"tblDrUdrRights"_s, one(u"IDprof"_s, row.druhUdrzby));
-    bool allowed = users.isEmpty();
-    for (int i = 0; i < users.count() && !allowed; ++i)
-        allowed = users.value(i, u"KODUIS"_s).toInt() == m_user->kodUis;
+    const bool allowed =
+        users.value(0, u"Listed"_s).toInt() == 0 || users.value(0, u"Mine"_s).toInt() > 0;
     if (!allowed)
         m_prompt.message(EntryTexts::text(EntryTexts::NematePravoDruh));
     return allowed;

@@ -244,7 +244,7 @@ void RepairScreen::loggedIn()
 
 bool RepairScreen::prepare()
 {
-    if (!m_shell.user())
+    if (!m_shell.user() || !m_shell.isConnected())
         return false;
     showWait(m_wait);
     const bool prepared = remote([this] { m_entry.prepare(); });

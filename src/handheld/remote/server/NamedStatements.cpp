@@ -243,7 +243,7 @@ const QHash<QString, Statement> &statements()
         {u"tblCisTypRes"_s, {u"SELECT Typ, Nazev FROM CisTypRes ORDER BY Typ"_s, {}}},
         {u"tblRozbTyp1"_s, {u"SELECT Typ, Nazev FROM RozbTyp1 ORDER BY Typ"_s, {}}},
         {u"tblPracovnici"_s,
-         {u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs, AktTeam, HodSazba FROM Pracovnici "
+         {u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs, AktTeam FROM Pracovnici "
           "WHERE JePracUdrzby = ? "
           "AND KodProfs <> '' AND JeNeaktivni = ? ORDER BY Prijmeni, Jmeno, KodProfs"_s,
           {{Source::True, {}}, {Source::False, {}}}}},
@@ -307,8 +307,10 @@ const QHash<QString, Statement> &statements()
         {u"tblTypOpr5"_s, {u"SELECT Typ5, Nazev FROM TypOpr5 ORDER BY Typ5"_s, {}}},
         {u"tblTypOpr6"_s, {u"SELECT Typ6, Nazev FROM TypOpr6 ORDER BY Typ6"_s, {}}},
         {u"tblDrUdrRights"_s,
-         {u"SELECT IDprof, KODUIS FROM DrUdrRights WHERE IDprof = ?"_s,
-          {{Source::Device, u"IDprof"_s}}}},
+         // Whether the kind lists its users and him among them, not who they are.
+         {u"SELECT COUNT(*) AS Listed, SUM(CASE WHEN KODUIS = ? THEN 1 ELSE 0 END) AS Mine "
+          "FROM DrUdrRights WHERE IDprof = ?"_s,
+          {{Source::UserCode, {}}, {Source::Device, u"IDprof"_s}}}},
         {u"tblSkladStavKontr"_s,
          {u"SELECT KodMat, CisSklad, Mnozstvi FROM SkladStav WHERE KodMat = ? AND Mnozstvi > 0 "
           "AND CisSklad IN (SELECT CisSklad FROM SkladRights WHERE KodUIS = ?) "
