@@ -21,6 +21,7 @@
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/ScanningWiring.h"
+#include "handheld/shell/forms/SignaturePad.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
 #include "handheld/stock/forms/MaterialPage.h"
@@ -274,6 +275,29 @@ TEST_P(RepairWindowTest, SaveChecksRefuseInOrderAndKeepTheEntry)
     EXPECT_EQ(page->eDoTime()->text(), u"16:00"_s);
     EXPECT_EQ(material->item(0, 1)->text(), u"2"_s);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 0);
+
+    // A drawn signature goes with the entry; clearing empties entry and pad.
+    QTest::mouseClick(page->btnPodpis(), Qt::LeftButton);
+    auto *pad = page->findChild<handheld::shell::SignaturePad *>(u"PodpisPad"_s);
+    ASSERT_TRUE(pad);
+    ASSERT_TRUE(pad->isVisibleTo(page));
+    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(pad, QPoint(40, 30));
+    QTest::mouseMove(pad, QPoint(80, 20));
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(80, 20));
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    const auto &entry = window->repair()->entry().state();
+    EXPECT_EQ(entry.signatureFile, u"PodpisPocketa.png"_s);
+    EXPECT_FALSE(entry.signature.isNull());
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnVymazOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Chcete opravdu vymazat rozepsaný zápis?"_s);
+    EXPECT_TRUE(page->eOprEvidCislo()->text().isEmpty());
+    EXPECT_TRUE(page->eOprPoznamkaMemo()->toPlainText().isEmpty());
+    EXPECT_EQ(material->rowCount(), 0);
+    EXPECT_EQ(pad->pointCount(), 0);
+    EXPECT_FALSE(page->Podpis()->isVisibleTo(page));
 }
 
 TEST_P(RepairWindowTest, ThePlansItemOpensAPreventionWithItsTimesAndReport)

@@ -64,6 +64,8 @@ EntryChecks::Outcome EntryChecks::run(EntryState &entry, Marks &marks) const
         }
     }
     entry.signatureFile = entry.signaturePoints >= 2 ? u"PodpisPocketa.png"_s : QString();
+    if (entry.signatureFile.isEmpty())
+        entry.signature = {};
     entry.druhPohybuVydej.clear();
     if (!entry.porHlas.isEmpty() && m_lookups.resolvedBy) {
         if (const auto by = m_lookups.resolvedBy(entry.evidCislo, entry.porHlas))

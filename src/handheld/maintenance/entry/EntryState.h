@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -99,6 +100,7 @@ struct EntryState
 
     int signaturePoints = 0; // points drawn on the signature pad
     QString signatureFile;   // "PodpisPocketa.png" when signed
+    QImage signature;        // the drawn signature the save stores (PodpisImage)
     bool voiceRecording = false;
 
     // Automatic issue: the store the choice panel set.

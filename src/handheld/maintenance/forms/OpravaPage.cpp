@@ -112,6 +112,8 @@ OpravaPage::OpravaPage(QWidget *parent)
     , m_documents(named(new QTableWidget(0, 2, this), u"GridDokZapis"_s))
     , m_save(named(new QPushButton(tr("ULOŽIT"), this), u"btnUlozOpravu"_s))
     , m_clear(named(new QPushButton(tr("Vymazat"), this), u"btnVymazOpravu"_s))
+    , m_signButton(named(new QPushButton(tr("Podpis"), this), u"btnPodpis"_s))
+    , m_signature(named(new QFrame(this), u"Podpis"_s))
 {
     setObjectName(u"TabOprava"_s);
     m_evidCislo->setReadOnly(true);
@@ -239,10 +241,19 @@ OpravaPage::OpravaPage(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_caption);
     layout->addWidget(scroll, 1);
+    m_signature->setFrameShape(QFrame::Box);
+    auto *signature = new QVBoxLayout(m_signature);
+    signature->addWidget(new QLabel(tr("Podpis(y)"), m_signature));
+    m_signature->setMinimumHeight(200);
+    m_signature->hide();
+    layout->addWidget(m_signature);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_clear);
+    buttons->addWidget(m_signButton);
     buttons->addWidget(m_save, 1);
     layout->addLayout(buttons);
+    connect(m_signButton, &QPushButton::clicked, this,
+            [this] { showSignature(!m_signature->isVisible()); });
 
     // A field's change takes its red mark away.
     connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
@@ -471,6 +482,17 @@ void OpravaPage::showTaskTimer(bool running)
 {
     m_taskPhoto->setVisible(running);
     m_endTask->setVisible(running);
+}
+
+void OpravaPage::setSignaturePad(QWidget *pad)
+{
+    if (pad)
+        m_signature->layout()->addWidget(pad);
+}
+
+void OpravaPage::showSignature(bool shown)
+{
+    m_signature->setVisible(shown);
 }
 
 bool OpravaPage::eventFilter(QObject *watched, QEvent *event)

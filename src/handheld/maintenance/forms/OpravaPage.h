@@ -45,6 +45,9 @@ public:
     void clearMarks();
     // A task's photo view with the end button while the timer runs.
     void showTaskTimer(bool running);
+    // The form's signature pad into the panel "Podpis(y)", hidden at first.
+    void setSignaturePad(QWidget *pad);
+    void showSignature(bool shown);
 
     // Dates "d.M.yyyy" and times "hh:mm"; an empty or unreadable text is missing.
     static QDate dateOf(const QString &text);
@@ -101,6 +104,8 @@ public:
     QTableWidget *GridDokZapis() const { return m_documents; }
     QPushButton *btnUlozOpravu() const { return m_save; }
     QPushButton *btnVymazOpravu() const { return m_clear; }
+    QPushButton *btnPodpis() const { return m_signButton; }
+    QFrame *Podpis() const { return m_signature; }
 
     static void markMissing(QLabel *label, bool missing);
 
@@ -165,6 +170,8 @@ private:
     QTableWidget *m_documents;
     QPushButton *m_save;
     QPushButton *m_clear;
+    QPushButton *m_signButton;
+    QFrame *m_signature;
 };
 
 } // namespace handheld::maintenance

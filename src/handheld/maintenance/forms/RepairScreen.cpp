@@ -287,7 +287,17 @@ void RepairScreen::follow(RepairEntry::Next next)
 
 void RepairScreen::read()
 {
-    m_page->readInto(m_entry.state());
+    EntryState &state = m_entry.state();
+    m_page->readInto(state);
+    state.signaturePoints = m_signature.points ? m_signature.points() : 0;
+    state.signature =
+        state.signaturePoints >= 2 && m_signature.picture ? m_signature.picture() : QImage();
+}
+
+void RepairScreen::setSignature(Signature signature)
+{
+    m_signature = std::move(signature);
+    m_page->setSignaturePad(m_signature.pad);
 }
 
 void RepairScreen::openFromMenu()
@@ -462,12 +472,7 @@ void RepairScreen::clearAsked()
 {
     if (!m_prompt.confirm(EntryTexts::text(EntryTexts::VymazatRozepsany)))
         return;
-    remote([this] { m_entry.clear(); });
-    m_timedTask = -1;
-    m_page->showTaskTimer(false);
-    m_page->clearMarks();
-    m_page->eOprPoznamkaMemo()->clear();
-    showEntry();
+    remote([this] { clearEntry(); });
 }
 
 void RepairScreen::closeDowntime()
@@ -555,7 +560,17 @@ void RepairScreen::btnUlozOpravuClick()
     remote([&] { saved = m_dispatch.dispatch(m_entry.state()); });
     if (!saved)
         return;
+    clearEntry();
+}
+
+void RepairScreen::clearEntry()
+{
     m_entry.clear();
+    m_timedTask = -1;
+    if (m_signature.clear)
+        m_signature.clear();
+    m_page->showSignature(false);
+    m_page->showTaskTimer(false);
     m_page->clearMarks();
     m_page->eOprPoznamkaMemo()->clear();
     showEntry();

@@ -78,6 +78,17 @@ public:
     // btnUlozOpravuClick.
     void btnUlozOpravuClick();
 
+    // The signature pad of the form ("Podpis" shows and hides it): its
+    // points, its picture and its clearing.
+    struct Signature
+    {
+        QWidget *pad = nullptr;
+        std::function<int()> points;
+        std::function<QImage()> picture;
+        std::function<void()> clear;
+    };
+    void setSignature(Signature signature);
+
 Q_SIGNALS:
     void screenChanged();
     // The tile's caption: firebrick with a machine entered, black when cleared (ARGB).
@@ -102,6 +113,8 @@ private:
     void startTask(int row);
     void endTask();
     void read();
+    // VymazZapisOpravy on the screen: the entry, the pad, the marks.
+    void clearEntry();
     bool remote(const std::function<void()> &call);
     // The machine's row in his machine list (read when closed), -1; throws RemoteError.
     int locateMachine(const QString &evidCislo);
@@ -119,6 +132,7 @@ private:
     EntryDispatch m_dispatch;
     scanning::MachineFieldScanTarget m_machineTarget;
     scanning::MaterialScanTarget m_materialTarget;
+    Signature m_signature;
     QElapsedTimer m_taskClock;
     int m_timedTask = -1;
     OpravaPage *m_page;

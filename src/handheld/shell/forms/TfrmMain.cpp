@@ -21,7 +21,9 @@
 #include "handheld/maintenance/forms/NewReportScreen.h"
 #include "handheld/maintenance/forms/PlanPage.h"
 #include "handheld/maintenance/forms/PlanScreen.h"
+#include "handheld/maintenance/forms/OpravaPage.h"
 #include "handheld/maintenance/forms/RepairScreen.h"
+#include "handheld/shell/forms/SignaturePad.h"
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/TrayReportNotice.h"
 
@@ -246,6 +248,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_repair, &maintenance::RepairScreen::screenChanged, this, &TfrmMain::showActive);
     m_repair->registerTargets(m_scanning->dispatcher());
+    auto *pad = new SignaturePad(m_repair->page());
+    pad->setObjectName(u"PodpisPad"_s);
+    m_repair->setSignature({pad, [pad] { return pad->pointCount(); },
+                            [pad] { return pad->picture(); }, [pad] { pad->clear(); }});
     m_scanning->offer(Screen::Oprava, {tr("Stroj"), scanning::ScanTargets::repairMachine, {}});
     m_scanning->offer(Screen::Oprava, {tr("Materiál"), scanning::ScanTargets::repairMaterial, {}});
     m_scanning->offer(Screen::Oprava, {tr("Úkon"), scanning::ScanTargets::repairTask, {}});
