@@ -81,7 +81,8 @@ void seedRepairEntry(core::db::Connection &c)
                {kind, code, QString(u"Úkon "_s + code), format, false});
     c.exec(u"INSERT INTO DokumentyUdr (DruhUdrzby, FileName, FilePopis, FilePath) "
            "VALUES ('OPR-MECH', 'navod.pdf', 'Návod', '/docs/navod.pdf')"_s);
-    c.exec(u"INSERT INTO TypOpr1 (Typ1, Nazev) VALUES ('T1', 'Výměna')"_s);
+    c.exec(u"INSERT INTO TypOpr1 (Typ1, Nazev, TypProstoje) VALUES ('T1', 'Výměna', 'P1'), "
+           "('T2', 'Seřízení', 'P9')"_s);
     c.exec(u"INSERT INTO CisProstoj (Typ, Nazev) VALUES ('P1', 'Porucha')"_s);
     c.exec(u"UPDATE UisParam SET ImplOsOpr = 'OSOBNI' WHERE KodUIS = 1"_s);
     c.exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, DatumStart, "
@@ -365,6 +366,19 @@ TEST_P(RepairWindowTest, ThePendingReportsRepairIsFilledFromTheReport)
     QTest::mouseClick(page->btnClearHlas(), Qt::LeftButton);
     EXPECT_TRUE(page->eOprPorHlas()->text().isEmpty());
     EXPECT_FALSE(page->ComboBoxHlasOpr()->isVisibleTo(page));
+    // The report field picks from the pending list again.
+    QTest::mouseClick(page->eOprPorHlas(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), reports->page());
+    ASSERT_TRUE(reports->pendingPage()->btnVyberHlas()->isVisibleTo(reports->pendingPage()));
+    reports->pending().setCurrent(0);
+    QTest::mouseClick(reports->pendingPage()->btnVyberHlas(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eOprPorHlas()->text(), porHlas);
+    // Repair type 1 proposes its downtime type where the list holds it.
+    choose(page->eTypOpr(0), u"[T2] Seřízení"_s);
+    EXPECT_EQ(page->eTypProstoje()->currentIndex(), -1);
+    choose(page->eTypOpr(0), u"[T1] Výměna"_s);
+    EXPECT_EQ(page->eTypProstoje()->currentText(), u"[P1] Porucha"_s);
 }
 
 TEST_P(RepairWindowTest, RepairingAReportNeedsTheRight)

@@ -4,6 +4,7 @@
 #include "handheld/maintenance/entry/EntryTimes.h"
 #include "handheld/remote/RemoteDatabase.h"
 #include "handheld/shell/RepairScreenLists.h"
+#include "handheld/stock/StockRules.h"
 
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -37,6 +38,7 @@ void RepairEntry::loggedIn(const shell::HandheldUser &user)
     m_user = user;
     m_workers = {};
     m_repairTypes = {};
+    m_downtimeOfType.clear();
     m_downtimeTypes.clear();
     m_state = {};
     m_state.implOsOpr = user.uisParam(u"ImplOsOpr"_s).toString();
@@ -76,9 +78,12 @@ void RepairEntry::prepare()
         if (!items.isEmpty())
             continue;
         const remote::RemoteRows rows = m_database.query(u"tblTypOpr%1"_s.arg(level));
-        for (int i = 0; i < rows.count(); ++i)
-            items << u'[' + rows.value(i, u"Typ%1"_s.arg(level)).toString() + u"] "_s
-                    + rows.value(i, u"Nazev"_s).toString();
+        for (int i = 0; i < rows.count(); ++i) {
+            const QString code = rows.value(i, u"Typ%1"_s.arg(level)).toString();
+            items << u'[' + code + u"] "_s + rows.value(i, u"Nazev"_s).toString();
+            if (level == 1)
+                m_downtimeOfType.insert(code, rows.value(i, u"TypProstoje"_s).toString());
+        }
     }
     if (!m_workers.filled() && m_user) {
         const remote::RemoteRows rights = m_database.query(u"tblPracRights"_s);
@@ -96,6 +101,22 @@ void RepairEntry::prepare()
 void RepairEntry::chooseWorker(int index, const QString &item)
 {
     m_state.workers[index] = item.isEmpty() ? EntryWorker{} : m_workers.choose(item);
+}
+
+void RepairEntry::chooseRepairType1(const QString &item)
+{
+    m_state.repairTypes[0] = item;
+    if (item.isEmpty() || !m_user || !m_user->param(u"OdstavenOdzHlas"_s).toBool())
+        return;
+    const QString type = m_downtimeOfType.value(stock::codeInBrackets(item));
+    if (type.isEmpty())
+        return;
+    for (const QString &downtime : std::as_const(m_downtimeTypes)) {
+        if (downtime.contains(u'[' + type + u']')) {
+            m_state.typProstoje = downtime;
+            return;
+        }
+    }
 }
 
 RepairEntry::Next RepairEntry::setMachine(const QString &evidCislo, const QString &nazev,

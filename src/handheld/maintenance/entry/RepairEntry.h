@@ -8,6 +8,7 @@
 #include "handheld/shell/MachinePlan.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <array>
 #include <optional>
@@ -94,6 +95,9 @@ public:
     const std::array<QStringList, 6> &repairTypes() const { return m_repairTypes; }
     const EntryWorkers &workers() const { return m_workers; }
     void chooseWorker(int index, const QString &item);
+    // eTypOpr1Change: with the downtime checked, the repair type's downtime
+    // type becomes the entry's when the list holds it.
+    void chooseRepairType1(const QString &item);
     const QStringList &downtimeTypes() const { return m_downtimeTypes; }
     const remote::RemoteRows &kinds() const { return m_kinds; }
     const remote::RemoteRows &documents() const { return m_documents; }
@@ -122,6 +126,7 @@ private:
     EntryTasks m_timer;
     EntryWorkers m_workers;
     std::array<QStringList, 6> m_repairTypes;
+    QHash<QString, QString> m_downtimeOfType; // Typ1 -> TypProstoje
     QStringList m_downtimeTypes;
     remote::RemoteRows m_kinds;
     remote::RemoteRows m_documents;

@@ -144,6 +144,11 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
             m_entry.state().workers[i].item.clear();
         });
     }
+    connect(p->eTypOpr(0), &QComboBox::activated, this, [this] {
+        read();
+        m_entry.chooseRepairType1(m_page->eTypOpr(0)->currentText());
+        showEntry();
+    });
     connect(p->btnProstoj(), &QPushButton::clicked, this,
             [p] { p->PanelProstoj()->setVisible(!p->PanelProstoj()->isVisible()); });
     connect(p->btnNaplnProstoj(), &QPushButton::clicked, this, [p] {

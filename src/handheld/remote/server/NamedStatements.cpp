@@ -300,7 +300,7 @@ const QHash<QString, Statement> &statements()
           "A.hMemo, C.PlanMin, CASE WHEN C.Foto IS NULL THEN 0 ELSE 1 END AS Foto FROM UkonyDrUdr A "
           "LEFT JOIN CisUkony C ON (C.KodUkon = A.KodUkon) WHERE A.IDprof = ? ORDER BY A.KodUkon"_s,
           {{Source::Device, u"IDprof"_s}}}},
-        {u"tblTypOpr1"_s, {u"SELECT Typ1, Nazev FROM TypOpr1 ORDER BY Typ1"_s, {}}},
+        {u"tblTypOpr1"_s, {u"SELECT Typ1, Nazev, TypProstoje FROM TypOpr1 ORDER BY Typ1"_s, {}}},
         {u"tblTypOpr2"_s, {u"SELECT Typ2, Nazev FROM TypOpr2 ORDER BY Typ2"_s, {}}},
         {u"tblTypOpr3"_s, {u"SELECT Typ3, Nazev FROM TypOpr3 ORDER BY Typ3"_s, {}}},
         {u"tblTypOpr4"_s, {u"SELECT Typ4, Nazev FROM TypOpr4 ORDER BY Typ4"_s, {}}},
