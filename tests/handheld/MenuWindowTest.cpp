@@ -194,9 +194,13 @@ TEST_P(MenuWindowTest, TheMenuCommitsAnOpenRemoteTransaction)
 {
     open(u"Admin"_s, u"Heslo4"_s);
     // The tiles of built screens are on with the rights.
-    for (const auto &[tile, enabled] : QList<std::pair<MenuLayout::Tile, bool>>{
-             {MenuLayout::Stroje, true}, {MenuLayout::NewHlas, true}, {MenuLayout::NevyrHlas, true},
-             {MenuLayout::Oprava, true}, {MenuLayout::Plan, true}, {MenuLayout::Sklad, true}})
+    for (const auto &[tile, enabled] :
+         QList<std::pair<MenuLayout::Tile, bool>>{{MenuLayout::Stroje, true},
+                                                  {MenuLayout::NewHlas, true},
+                                                  {MenuLayout::NevyrHlas, true},
+                                                  {MenuLayout::Oprava, true},
+                                                  {MenuLayout::Plan, true},
+                                                  {MenuLayout::Sklad, true}})
         EXPECT_EQ(menu()->tile(tile)->isEnabled(), enabled) << tile;
     auto &database = shell->database();
     database.begin();

@@ -297,7 +297,8 @@ const QHash<QString, Statement> &statements()
           {{Source::Device, u"DrOpr"_s}}}},
         {u"tblUkonyDrUdr"_s,
          {u"SELECT A.IDprof, A.KodUkon, A.NazevUkon, A.Format, A.hNum, A.hBool, A.hDate, A.hStr40, "
-          "A.hMemo, C.PlanMin, CASE WHEN C.Foto IS NULL THEN 0 ELSE 1 END AS Foto FROM UkonyDrUdr A "
+          "A.hMemo, C.PlanMin, CASE WHEN C.Foto IS NULL THEN 0 ELSE 1 END AS Foto FROM UkonyDrUdr "
+          "A "
           "LEFT JOIN CisUkony C ON (C.KodUkon = A.KodUkon) WHERE A.IDprof = ? ORDER BY A.KodUkon"_s,
           {{Source::Device, u"IDprof"_s}}}},
         {u"tblTypOpr1"_s, {u"SELECT Typ1, Nazev, TypProstoje FROM TypOpr1 ORDER BY Typ1"_s, {}}},

@@ -79,8 +79,9 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_photoButton(new QToolButton(this))
     , m_materialPhoto(std::make_unique<MaterialPhoto>(*m_scanning, *m_stock->materialPage(),
                                                       shell.database(), prompt))
-    , m_machines(new maintenance::MachineScreen(shell, prompt, *m_pages, *m_wait, m_scanning->lookup(),
-                                                m_scanning->dispatcher(), m_scanning->photos(), this))
+    , m_machines(new maintenance::MachineScreen(shell, prompt, *m_pages, *m_wait,
+                                                m_scanning->lookup(), m_scanning->dispatcher(),
+                                                m_scanning->photos(), this))
     , m_newReport(new maintenance::NewReportScreen(shell, prompt, output, m_scanning->lookup(),
                                                    *m_pages, *m_wait, this))
     , m_notice(new maintenance::TrayReportNotice(this))
@@ -88,8 +89,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                               *m_notice, this, this))
     , m_card(new maintenance::MachineCardScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
                                                 m_reports->opening(), this))
-    , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
-                                         this))
+    , m_plan(
+          new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(), this))
     , m_repair(new maintenance::RepairScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
                                              *m_reports, *m_plan, *m_stock, m_scanning->lookup(),
                                              this))
