@@ -2,8 +2,6 @@
 
 #include "handheld/maintenance/entry/EntryState.h"
 
-#include <QCoreApplication>
-
 #include <functional>
 #include <optional>
 
@@ -20,8 +18,6 @@ namespace handheld::maintenance {
 // every typed value.
 class EntryChecks
 {
-    Q_DECLARE_TR_FUNCTIONS(EntryChecks)
-
 public:
     // Installation settings the checks read (Param, at login).
     struct Settings

@@ -2,8 +2,6 @@
 
 #include "handheld/maintenance/entry/EntryState.h"
 
-#include <QCoreApplication>
-
 #include <optional>
 
 namespace handheld::remote {
@@ -16,8 +14,6 @@ namespace handheld::maintenance {
 // piece to it, and the stores an automatic issue may take it from.
 class EntryMaterial
 {
-    Q_DECLARE_TR_FUNCTIONS(EntryMaterial)
-
 public:
     // A pick from the list ("VYBRAT", with the catalogue's price) or a scan
     // (no price). A material already listed, whatever its letter case, gets

@@ -2,8 +2,6 @@
 
 #include "handheld/maintenance/entry/EntryState.h"
 
-#include <QCoreApplication>
-
 namespace handheld::remote {
 class RemoteRows;
 }
@@ -14,8 +12,6 @@ namespace handheld::maintenance {
 // cell per row by its Format, and the timer that measures a task.
 class EntryTasks
 {
-    Q_DECLARE_TR_FUNCTIONS(EntryTasks)
-
 public:
     // The grid's columns.
     enum Column {

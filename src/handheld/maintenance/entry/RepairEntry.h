@@ -7,7 +7,6 @@
 #include "handheld/shell/HandheldUser.h"
 #include "handheld/shell/MachinePlan.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 #include <array>
@@ -29,8 +28,6 @@ namespace handheld::maintenance {
 // lists come through the service's named statements under the user's rights.
 class RepairEntry
 {
-    Q_DECLARE_TR_FUNCTIONS(RepairEntry)
-
 public:
     // Where the screen goes after a step.
     enum class Next { Entry, KindList, PlanPick, MultiDay };
