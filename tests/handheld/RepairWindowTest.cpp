@@ -231,7 +231,12 @@ TEST_P(RepairWindowTest, SaveChecksRefuseInOrderAndKeepTheEntry)
     ASSERT_EQ(window->activePage(), page);
     // Material picked twice: one row of two at the catalogue's price.
     pickMaterial(u"LOZ"_s);
-    pickMaterial(u"LOZ"_s);
+    // The list opened again while picking keeps its position.
+    QTest::mouseClick(page->btnInsertMat(), Qt::LeftButton);
+    auto *list = window->stockScreens()->materialPage();
+    ASSERT_EQ(window->activePage(), list);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"LOZ"_s);
+    QTest::mouseClick(list->btnVyberMat(), Qt::LeftButton);
     ASSERT_EQ(window->activePage(), page);
     QTableWidget *material = page->GridUdrzbyMat();
     ASSERT_EQ(material->rowCount(), 1);

@@ -233,11 +233,14 @@ void StockScreens::pickMaterial(Screen from)
 {
     if (from == Screen::Inventura && m_inventura->eInvSklad()->text().isEmpty())
         return;
-    try {
-        loadMaterials();
-    } catch (const remote::RemoteError &error) {
-        m_prompt.message(error.text(), core::Prompt::Icon::Error);
-        return;
+    // Already picking: the list keeps its rows, filter and position.
+    if (m_material->btnVyberMat()->isHidden() || m_materials.isEmpty()) {
+        try {
+            loadMaterials();
+        } catch (const remote::RemoteError &error) {
+            m_prompt.message(error.text(), core::Prompt::Icon::Error);
+            return;
+        }
     }
     m_material->setPicking(true);
     m_shell.navigation().visible.insert(Screen::Material);
