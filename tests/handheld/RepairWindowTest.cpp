@@ -379,6 +379,7 @@ TEST_P(RepairWindowTest, ThePendingReportsRepairIsFilledFromTheReport)
     QTest::mouseClick(reports->pendingPage()->btnVyberHlas(), Qt::LeftButton);
     ASSERT_EQ(window->activePage(), page);
     EXPECT_EQ(page->eOprPorHlas()->text(), porHlas);
+    EXPECT_FALSE(reports->pendingPage()->btnVyberHlas()->isVisibleTo(reports->pendingPage()));
     // Repair type 1 proposes its downtime type where the list holds it.
     choose(page->eTypOpr(0), u"[T2] Seřízení"_s);
     EXPECT_EQ(page->eTypProstoje()->currentIndex(), -1);

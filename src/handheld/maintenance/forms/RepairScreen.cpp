@@ -409,6 +409,12 @@ void RepairScreen::resetRepair()
     showEntry();
 }
 
+void RepairScreen::navigated(const shell::NavigationState &navigation)
+{
+    m_reports.pendingPage()->btnVyberHlas()->setVisible(navigation.active == Screen::NevyrHlas
+                                                        && navigation.isVisible(Screen::Oprava));
+}
+
 void RepairScreen::machinePicked(const ReportMachine &machine, Screen to)
 {
     if (to != Screen::Oprava)
@@ -427,7 +433,7 @@ void RepairScreen::pickReport()
     if (m_shell.navigation().active != Screen::NevyrHlas)
         return;
     m_shell.navigation().visible.insert(Screen::Oprava);
-    m_reports.pendingPage()->btnVyberHlas()->show();
+    navigated(m_shell.navigation());
 }
 
 void RepairScreen::reportPicked()

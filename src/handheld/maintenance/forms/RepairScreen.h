@@ -75,6 +75,9 @@ public:
     void writePlanItem(bool picking);
     // The plan was left without a choice.
     void resetRepair();
+    // After every change of screen: the pending list's VYBRAT only while
+    // the entry asks for a report.
+    void navigated(const shell::NavigationState &navigation);
     // btnUlozOpravuClick.
     void btnUlozOpravuClick();
 

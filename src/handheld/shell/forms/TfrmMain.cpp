@@ -380,6 +380,7 @@ void TfrmMain::showActive()
     m_scanButton->setVisible(m_scanning->offersScans(navigation.active));
     m_photoButton->setVisible(m_scanning->offersPhoto(navigation.active));
     m_machines->left();
+    m_repair->navigated(navigation);
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
