@@ -425,6 +425,25 @@ TEST_P(RepairWindowTest, AnIssueOffersOnlyHisStoresHoldingTheMaterial)
               (QStringList{u"S1"_s, u"S2"_s, u"S3"_s}));
 }
 
+// The entry's machine-keyed lists answer his machines only.
+TEST_P(RepairWindowTest, TheEntrysListsAnswerOnlyHisMachines)
+{
+    auto client = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->query(u"tblStrojeOpr"_s, {{u"EvidCislo"_s, u"A2"_s}}).count(), 2);
+    EXPECT_TRUE(client->query(u"tblStrojeOpr"_s, {{u"EvidCislo"_s, u"B1"_s}}).isEmpty());
+    db().exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeKzapisu, "
+              "JeVynech) VALUES ('B1', 'Stroj B1', 1, 'M1', ?, ?, ?)"_s,
+              {QDateTime(QDate(2026, 12, 20), QTime(0, 0)), true, false});
+    EXPECT_TRUE(client->query(u"tblPlanStroje"_s, {{u"EvidCislo"_s, u"B1"_s}}).isEmpty());
+    // The kind right names no other user.
+    db().exec(u"INSERT INTO DrUdrRights (IDprof, KODUIS) VALUES ('M1', 4), ('M1', 2)"_s);
+    const auto right = client->query(u"tblDrUdrRights"_s, {{u"IDprof"_s, u"M1"_s}});
+    EXPECT_EQ(right.fields().size(), 2);
+    EXPECT_EQ(right.value(0, u"Listed"_s).toInt(), 2);
+    EXPECT_EQ(right.value(0, u"Mine"_s).toInt(), 0);
+}
+
 // PREVENCE on the entry picks from the machine's plan: VYBRAT fills the
 // entry; leaving the plan without a pick goes back to repair mode.
 TEST_P(RepairWindowTest, PreventionPicksFromTheMachinesPlanAndATaskIsTimedByItsScan)
