@@ -27,7 +27,9 @@
 #include "handheld/stock/forms/MaterialPage.h"
 #include "handheld/stock/forms/StockScreens.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +81,15 @@ void seedRepairEntry(core::db::Connection &c)
         c.exec(u"INSERT INTO UkonyDrUdr (IDprof, KodUkon, NazevUkon, Format, hBool) "
                "VALUES (?, ?, ?, ?, ?)"_s,
                {kind, code, QString(u"Úkon "_s + code), format, false});
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    c.exec(u"INSERT INTO CisUkony (KodUkon, NazevUkon, Format, Foto, PlanMin) VALUES "
+           "('U1', 'Úkon U1', 'Boolean', ?, 5)"_s,
+           {png});
     c.exec(u"INSERT INTO DokumentyUdr (DruhUdrzby, FileName, FilePopis, FilePath) "
            "VALUES ('OPR-MECH', 'navod.pdf', 'Návod', '/docs/navod.pdf')"_s);
     c.exec(u"INSERT INTO TypOpr1 (Typ1, Nazev, TypProstoje) VALUES ('T1', 'Výměna', 'P1'), "
@@ -201,6 +212,13 @@ TEST_P(RepairWindowTest, OneAssignedKindIsAskedAndNoTakesHisOwnKind)
     EXPECT_EQ(page->GridDokZapis()->rowCount(), 0);
     QTableWidget *tasks = page->GridUkonyUdrzbyNew();
     ASSERT_EQ(tasks->rowCount(), 2);
+    // The task with a photo in the register shows it when its cell is tapped.
+    Q_EMIT tasks->cellClicked(0, EntryTasks::Foto);
+    ASSERT_TRUE(page->FotoUkon()->isVisibleTo(page));
+    EXPECT_FALSE(page->FotoUkonImage()->pixmap().isNull());
+    EXPECT_FALSE(page->btnKonecUkonu()->isVisibleTo(page));
+    Q_EMIT tasks->cellClicked(1, EntryTasks::NazevUkon);
+    EXPECT_FALSE(page->FotoUkon()->isVisibleTo(page));
     // The yes/no task edits only its tick, the number task only its number.
     EXPECT_TRUE(tasks->item(0, EntryTasks::HBool)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(tasks->item(0, EntryTasks::HNum)->flags() & Qt::ItemIsEditable);

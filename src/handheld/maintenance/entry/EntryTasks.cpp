@@ -85,6 +85,7 @@ double EntryTasks::realMinutes(qint64 elapsedMs)
 QString EntryTasks::end(EntryTask &task, qint64 tickMs)
 {
     task.realMin = realMinutes(tickMs - m_started);
+    m_started = -1;
     if (task.format == u"Boolean")
         task.hBool = true;
     return EntryTexts::text(EntryTexts::TrvaniUkonu) + number(*task.realMin) + u" min"_s

@@ -42,7 +42,7 @@ public:
     void start(qint64 tickMs) { m_started = tickMs; }
     bool running() const { return m_started >= 0; }
     // Ends the task: RealMin from the elapsed milliseconds, a yes/no task
-    // ticked; the message of its duration.
+    // ticked, the timer idle again; the message of its duration.
     QString end(EntryTask &task, qint64 tickMs);
     // Minutes of a span, two decimals, halves to the even neighbour.
     static double realMinutes(qint64 elapsedMs);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,6 +109,7 @@ OpravaPage::OpravaPage(QWidget *parent)
     , m_tasks(named(new QTableWidget(0, EntryTasks::ColumnCount, this), u"GridUkonyUdrzbyNew"_s))
     , m_taskPhoto(named(new QFrame(this), u"FotoUkon"_s))
     , m_endTask(named(new QPushButton(tr("Ukončit úkon"), m_taskPhoto), u"btnKonecUkonu"_s))
+    , m_taskImage(named(new QLabel(m_taskPhoto), u"FotoUkonImage"_s))
     , m_description(named(new QTextEdit(this), u"MemoTMSPopisUdrzbyZapis"_s))
     , m_documents(named(new QTableWidget(0, 2, this), u"GridDokZapis"_s))
     , m_save(named(new QPushButton(tr("ULOŽIT"), this), u"btnUlozOpravu"_s))
@@ -232,6 +234,8 @@ OpravaPage::OpravaPage(QWidget *parent)
     downtime->addWidget(m_clearDowntime, 4, 1);
     downtime->addWidget(m_okDowntime, 4, 2);
     auto *photo = new QVBoxLayout(m_taskPhoto);
+    m_taskImage->setAlignment(Qt::AlignCenter);
+    photo->addWidget(m_taskImage, 1);
     photo->addWidget(m_endTask);
 
     auto *scroll = new QScrollArea(this);
@@ -482,6 +486,13 @@ void OpravaPage::showTaskTimer(bool running)
 {
     m_taskPhoto->setVisible(running);
     m_endTask->setVisible(running);
+}
+
+void OpravaPage::showTaskPhoto(const QImage &photo)
+{
+    m_taskImage->setPixmap(QPixmap::fromImage(photo.scaled(400, 300, Qt::KeepAspectRatio)));
+    m_endTask->hide();
+    m_taskPhoto->show();
 }
 
 void OpravaPage::setSignaturePad(QWidget *pad)

@@ -45,6 +45,9 @@ public:
     void clearMarks();
     // A task's photo view with the end button while the timer runs.
     void showTaskTimer(bool running);
+    // The task's picture in the photo view (viewing only, no end button).
+    void showTaskPhoto(const QImage &photo);
+    QLabel *FotoUkonImage() const { return m_taskImage; }
     // The form's signature pad into the panel "Podpis(y)", hidden at first.
     void setSignaturePad(QWidget *pad);
     void showSignature(bool shown);
@@ -166,6 +169,7 @@ private:
     QTableWidget *m_tasks;
     QFrame *m_taskPhoto;
     QPushButton *m_endTask;
+    QLabel *m_taskImage;
     QTextEdit *m_description;
     QTableWidget *m_documents;
     QPushButton *m_save;

@@ -170,6 +170,8 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
         m_stock.pickMaterial(Screen::Oprava);
     });
     connect(p->btnDeleteMat(), &QPushButton::clicked, this, &RepairScreen::removeMaterial);
+    connect(p->GridUkonyUdrzbyNew(), &QTableWidget::cellClicked, this,
+            &RepairScreen::taskCellClicked);
     connect(p->btnKonecUkonu(), &QPushButton::clicked, this, &RepairScreen::endTask);
     connect(p->btnUlozOpravu(), &QPushButton::clicked, this, &RepairScreen::btnUlozOpravuClick);
     connect(p->btnVymazOpravu(), &QPushButton::clicked, this, &RepairScreen::clearAsked);
@@ -502,6 +504,35 @@ void RepairScreen::closeDowntime()
     p->PanelProstoj()->hide();
 }
 
+QImage RepairScreen::taskPhoto(const QString &kodUkon)
+{
+    QImage photo;
+    remote([&] {
+        const remote::RemoteRows rows =
+            m_shell.database().query(u"tblUkonFoto"_s, {{u"KodUkon"_s, kodUkon}});
+        photo.loadFromData(QByteArray::fromBase64(rows.value(0, u"Foto"_s).toByteArray()));
+    });
+    return photo;
+}
+
+void RepairScreen::taskCellClicked(int row, int column)
+{
+    const auto &tasks = m_entry.state().tasks;
+    const bool photoCell =
+        column == EntryTasks::Foto && row >= 0 && row < tasks.size() && tasks.at(row).foto;
+    // A running task's view stays until the end button or another cell.
+    if (!photoCell) {
+        if (m_page->FotoUkon()->isVisible() && !m_entry.taskTimer().running())
+            m_page->showTaskTimer(false);
+        return;
+    }
+    const QImage photo = taskPhoto(tasks.at(row).kodUkon);
+    if (photo.isNull())
+        m_page->showTaskTimer(false);
+    else
+        m_page->showTaskPhoto(photo);
+}
+
 void RepairScreen::startTask(int row)
 {
     read();
@@ -515,6 +546,8 @@ void RepairScreen::startTask(int row)
     m_timedTask = row;
     m_taskClock.start();
     m_entry.taskTimer().start(0);
+    // A task without a photo shows the view empty, with its end button.
+    m_page->showTaskPhoto(taskPhoto(tasks.at(row).kodUkon));
     m_page->showTaskTimer(true);
 }
 

@@ -114,6 +114,10 @@ private:
     void clearAsked();
     void closeDowntime();
     void startTask(int row);
+    // GridUkonyUdrzbyNewCellClick: the photo of a task that has one.
+    void taskCellClicked(int row, int column);
+    // The task register's picture of the code, null without one.
+    QImage taskPhoto(const QString &kodUkon);
     void endTask();
     void read();
     // VymazZapisOpravy on the screen: the entry, the pad, the marks.

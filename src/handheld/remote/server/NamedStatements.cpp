@@ -301,6 +301,9 @@ const QHash<QString, Statement> &statements()
           "A "
           "LEFT JOIN CisUkony C ON (C.KodUkon = A.KodUkon) WHERE A.IDprof = ? ORDER BY A.KodUkon"_s,
           {{Source::Device, u"IDprof"_s}}}},
+        {u"tblUkonFoto"_s,
+         {u"SELECT KodUkon, Foto FROM CisUkony WHERE KodUkon = ?"_s,
+          {{Source::Device, u"KodUkon"_s}}}},
         {u"tblTypOpr1"_s, {u"SELECT Typ1, Nazev, TypProstoje FROM TypOpr1 ORDER BY Typ1"_s, {}}},
         {u"tblTypOpr2"_s, {u"SELECT Typ2, Nazev FROM TypOpr2 ORDER BY Typ2"_s, {}}},
         {u"tblTypOpr3"_s, {u"SELECT Typ3, Nazev FROM TypOpr3 ORDER BY Typ3"_s, {}}},
