@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](EntryState &e) { e.typProstoje = u"[P1] Porucha"_s; },
              {.odstavenOdzHlas = true, .jeKontrProstoj = true, .downtimeTypes = true},
              u"Nejsou vyplněné časy prostoje!"_s}),
-    [](const testing::TestParamInfo<Case> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<Case> &row) { return row.param.name; });
 
 TEST(EntryChecks, MarksEveryMissingFieldAtOnce)
 {

@@ -125,8 +125,10 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
         date->setText(OpravaPage::dateText(at.date()));
         time->setText(OpravaPage::timeText(at.time()));
     };
-    connect(p->btnNowOd(), &QPushButton::clicked, this, [=] { now(p->eOdDate(), p->eOdTime()); });
-    connect(p->btnNowDo(), &QPushButton::clicked, this, [=] { now(p->eDoDate(), p->eDoTime()); });
+    connect(p->btnNowOd(), &QPushButton::clicked, this,
+            [now, p] { now(p->eOdDate(), p->eOdTime()); });
+    connect(p->btnNowDo(), &QPushButton::clicked, this,
+            [now, p] { now(p->eDoDate(), p->eDoTime()); });
     connect(p->btnClearOd(), &QPushButton::clicked, this, [p] {
         p->eOdDate()->clear();
         p->eOdTime()->clear();
@@ -188,7 +190,10 @@ void RepairScreen::registerTargets(scanning::ScanDispatcher &dispatcher)
 
 void RepairScreen::enterMachine(const scanning::ScanLookup::Machine &machine)
 {
-    machinePicked({machine.evidCislo, machine.nazev}, Screen::Oprava);
+    ReportMachine picked;
+    picked.evidCislo = machine.evidCislo;
+    picked.nazev = machine.nazev;
+    machinePicked(picked, Screen::Oprava);
 }
 
 void RepairScreen::enterMaterial(const scanning::ScanLookup::Material &material)
