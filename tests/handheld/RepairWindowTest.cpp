@@ -462,6 +462,41 @@ TEST_P(RepairWindowTest, TheEntrysListsAnswerOnlyHisMachines)
     EXPECT_EQ(right.value(0, u"Mine"_s).toInt(), 0);
 }
 
+// The downtime panel: "Naplnit" copies the entry's times, "OK" warns about
+// what is missing and closes, keeping the values for the save's checks.
+TEST_P(RepairWindowTest, TheDowntimePanelFillsFromTheEntryAndWarns)
+{
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    QTest::mouseClick(page->btnNowOd(), Qt::LeftButton);
+    EXPECT_FALSE(page->eOdTime()->text().isEmpty());
+    QTest::mouseClick(page->btnClearDo(), Qt::LeftButton);
+    QTest::mouseClick(page->btnProstoj(), Qt::LeftButton);
+    ASSERT_TRUE(page->PanelProstoj()->isVisibleTo(page));
+    EXPECT_EQ(page->eTypProstoje()->count(), 1);
+    page->eTypProstoje()->setCurrentIndex(0);
+    prompt.clear();
+    QTest::mouseClick(page->btnOKprostoj(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Nejsou vyplněné časy prostoje!"_s);
+    EXPECT_FALSE(page->PanelProstoj()->isVisibleTo(page));
+    EXPECT_EQ(page->eTypProstoje()->currentIndex(), 0);
+
+    QTest::mouseClick(page->btnProstoj(), Qt::LeftButton);
+    QTest::mouseClick(page->btnNaplnProstoj(), Qt::LeftButton);
+    EXPECT_EQ(page->eProstojOd()->text(), page->eOdDate()->text());
+    EXPECT_EQ(page->eProstojCasOd()->text(), page->eOdTime()->text());
+    EXPECT_TRUE(page->eProstojDo()->text().isEmpty()); // the entry has no end
+    prompt.clear();
+    QTest::mouseClick(page->btnOKprostoj(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.lastText().toStdString();
+
+    QTest::mouseClick(page->btnProstoj(), Qt::LeftButton);
+    QTest::mouseClick(page->btnVymazatProstoj(), Qt::LeftButton);
+    page->eProstojCasDo()->setText(u"10:00"_s);
+    QTest::mouseClick(page->btnOKprostoj(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Není vyplněn typ prostoje!"_s);
+}
+
 // PREVENCE on the entry picks from the machine's plan: VYBRAT fills the
 // entry; leaving the plan without a pick goes back to repair mode.
 TEST_P(RepairWindowTest, PreventionPicksFromTheMachinesPlanAndATaskIsTimedByItsScan)
