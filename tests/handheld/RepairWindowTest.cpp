@@ -35,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -495,6 +496,27 @@ TEST_P(RepairWindowTest, TheDowntimePanelFillsFromTheEntryAndWarns)
     page->eProstojCasDo()->setText(u"10:00"_s);
     QTest::mouseClick(page->btnOKprostoj(), Qt::LeftButton);
     EXPECT_EQ(prompt.lastText(), u"Není vyplněn typ prostoje!"_s);
+}
+
+// A machine with an open multi-day maintenance shows that list instead of a
+// new repair, with no report linked.
+TEST_P(RepairWindowTest, AnOpenMultiDayMaintenanceIsShownInstead)
+{
+    db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, JeNP, Datum) "
+              "VALUES ('A1', 'Stroj A1', 'OPR-EL', 1, ?, ?)"_s,
+              {true, QDate(2026, 12, 17)});
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMachine(u"A1"_s);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    EXPECT_EQ(prompt.lastText(), u"U stroje je rozepsaná vícedenní (neukončená) údržba."_s);
+    EXPECT_EQ(plan->page()->TabControlPlan()->currentIndex(),
+              int(handheld::maintenance::PlanPage::MultiDayTab));
+    EXPECT_EQ(plan->lists().multiDay().count(), 1);
+    EXPECT_FALSE(plan->page()->btnVyberPlan()->isHidden()); // in pick mode
+    EXPECT_EQ(window->repair()->entry().state().evidCislo, u"A1"_s);
+    EXPECT_TRUE(window->repair()->entry().state().porHlas.isEmpty());
 }
 
 // PREVENCE on the entry picks from the machine's plan: VYBRAT fills the
