@@ -193,10 +193,14 @@ TEST_P(MenuWindowTest, ThePickedColourIsShownUntilOkKeepsIt)
 TEST_P(MenuWindowTest, TheMenuCommitsAnOpenRemoteTransaction)
 {
     open(u"Admin"_s, u"Heslo4"_s);
-    // Tiles whose screens are not built yet stay off, whatever the rights.
-    for (const auto &[tile, enabled] : QList<std::pair<MenuLayout::Tile, bool>>{
-             {MenuLayout::Stroje, true}, {MenuLayout::NewHlas, true}, {MenuLayout::NevyrHlas, true},
-             {MenuLayout::Oprava, false}, {MenuLayout::Plan, true}, {MenuLayout::Sklad, true}})
+    // The tiles of built screens are on with the rights.
+    for (const auto &[tile, enabled] :
+         QList<std::pair<MenuLayout::Tile, bool>>{{MenuLayout::Stroje, true},
+                                                  {MenuLayout::NewHlas, true},
+                                                  {MenuLayout::NevyrHlas, true},
+                                                  {MenuLayout::Oprava, true},
+                                                  {MenuLayout::Plan, true},
+                                                  {MenuLayout::Sklad, true}})
         EXPECT_EQ(menu()->tile(tile)->isEnabled(), enabled) << tile;
     auto &database = shell->database();
     database.begin();

@@ -113,7 +113,7 @@ TEST_P(ReportsWindowTest, TheTileOpensThePendingListWherePostponingWorks)
     EXPECT_EQ(page->ComboBoxNevyrHlas()->itemText(1), u"mnou zapsaná [Novak]"_s);
     EXPECT_EQ(page->GridNevyrHlas()->model()->rowCount(), 1);
     EXPECT_EQ(page->ePopisNevyrHlas()->toPlainText(), u"Netopí"_s);
-    EXPECT_FALSE(page->btnVyridit()->isEnabled());
+    EXPECT_TRUE(page->btnVyridit()->isEnabled());
 
     QTest::mouseClick(page->btnOdsunout(), Qt::LeftButton);
     ASSERT_TRUE(page->PanelOdsunuti()->isVisibleTo(page)) << prompt.lastText().toStdString();

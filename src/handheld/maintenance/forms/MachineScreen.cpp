@@ -80,8 +80,6 @@ MachineScreen::MachineScreen(shell::PocketaShell &shell, core::Prompt &prompt,
     dispatcher.registerTarget(scanning::ScanTargets::machines, &m_scanTarget);
     photos.registerTarget(u"TabStroje"_s, &m_photoTarget);
 
-    // The screens behind these come later.
-    m_page->btnOprava()->setEnabled(false);
     connect(m_page->btnPlanStroje(), &QPushButton::clicked, this, [this] {
         if (m_list.current() >= 0)
             Q_EMIT planRequested(m_list.text(m_list.current(), MachineList::EvidCislo));

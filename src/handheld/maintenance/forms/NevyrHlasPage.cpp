@@ -128,7 +128,7 @@ NevyrHlasPage::NevyrHlasPage(QWidget *parent)
 void NevyrHlasPage::showPanel(bool shown)
 {
     m_panel->setVisible(shown);
-    // OPRAVA stays as the screen set it (off until the repair screen exists).
+    // OPRAVA stays as the screen set it.
     for (QWidget *widget : std::initializer_list<QWidget *>{m_grid, m_filter, m_navigator})
         widget->setEnabled(!shown);
 }

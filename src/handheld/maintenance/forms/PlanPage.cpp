@@ -40,6 +40,7 @@ PlanPage::PlanPage(QWidget *parent)
     , m_documents(planGrid(u"GridDokPlan"_s, this))
     , m_memo(new QTextEdit(this))
     , m_write(new QPushButton(tr("ZAPSAT ÚDRŽBU"), this))
+    , m_pick(new QPushButton(tr("VYBRAT"), this))
     , m_workers(new QPushButton(u"…"_s, this))
     , m_planNavigator(new ListNavigator(u"BindNavigator5"_s, this))
     , m_personalNavigator(new ListNavigator(u"BindNavigator6"_s, this))
@@ -51,6 +52,8 @@ PlanPage::PlanPage(QWidget *parent)
     m_memo->setObjectName(u"MemoTMSPopisUdrzbyPlan"_s);
     m_memo->setReadOnly(true);
     m_write->setObjectName(u"btnZapisUdrzbuPlan"_s);
+    m_pick->setObjectName(u"btnVyberPlan"_s);
+    m_pick->hide();
     m_workers->setObjectName(u"btnPlanPrac"_s);
 
     auto *filterRow = new QHBoxLayout(m_filterPanel);
@@ -69,6 +72,7 @@ PlanPage::PlanPage(QWidget *parent)
     plan->addLayout(caption);
     plan->addWidget(m_memo, 1);
     plan->addWidget(m_write);
+    plan->addWidget(m_pick);
     plan->addWidget(m_planNavigator);
     auto *personalTab = new QWidget(m_tabs);
     personalTab->setObjectName(u"Tab_OsobniPlan"_s);

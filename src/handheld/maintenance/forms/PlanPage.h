@@ -34,6 +34,8 @@ public:
     QTableView *GridDokPlan() const { return m_documents; }
     QTextEdit *MemoTMSPopisUdrzbyPlan() const { return m_memo; }
     QPushButton *btnZapisUdrzbuPlan() const { return m_write; }
+    // VYBRAT while the repair entry picks a plan row.
+    QPushButton *btnVyberPlan() const { return m_pick; }
     QPushButton *btnPlanPrac() const { return m_workers; }
     ListNavigator *BindNavigator5() const { return m_planNavigator; }
     ListNavigator *BindNavigator6() const { return m_personalNavigator; }
@@ -48,6 +50,7 @@ private:
     QTableView *m_documents;
     QTextEdit *m_memo;
     QPushButton *m_write;
+    QPushButton *m_pick;
     QPushButton *m_workers;
     ListNavigator *m_planNavigator;
     ListNavigator *m_personalNavigator;

@@ -91,8 +91,10 @@ PlanScreen::PlanScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStacke
     bindList(m_page->GridOsobniPlan(), m_personalModel, m_lists.personal());
     bindList(m_page->GridVicedenni(), m_multiDayModel, m_lists.multiDay());
     bindList(m_page->GridDokPlan(), m_documentsModel, m_lists.documents());
-    // Writing the maintenance of an item comes with the repair entry.
-    m_page->btnZapisUdrzbuPlan()->setEnabled(false);
+    connect(m_page->btnZapisUdrzbuPlan(), &QPushButton::clicked, this,
+            [this] { Q_EMIT writeRequested(false); });
+    connect(m_page->btnVyberPlan(), &QPushButton::clicked, this,
+            [this] { Q_EMIT writeRequested(true); });
     connect(&m_lists.plan(), &RemoteList::currentChanged, this, &PlanScreen::showDescription);
     connect(m_page->ComboBoxFiltrPlan(), &QComboBox::activated, this, &PlanScreen::filterChosen);
     connect(m_page->TabControlPlan(), &QTabWidget::currentChanged, this, &PlanScreen::tabChosen);
@@ -158,6 +160,7 @@ void PlanScreen::openFromMenu()
     if (!m_shell.isConnected())
         return;
     showWait(m_wait);
+    setPicking(false);
     m_lists.openAll();
     fillFilters();
     m_wait.hide();
@@ -178,13 +181,33 @@ void PlanScreen::openForMachine(const QString &evidCislo)
     m_wait.hide();
     if (!lists)
         return;
-    m_lists.setMachineLists(lists->plan, lists->personal, lists->multiDay);
-    m_page->PanelFiltrPlan()->hide();
-    m_page->TabControlPlan()->setCurrentIndex(lists->page == shell::MachinePlan::Page::MultiDay
-                                                  ? PlanPage::MultiDayTab
-                                                  : PlanPage::PlanTab);
+    setPicking(false);
+    showMachineLists(*lists);
     m_shell.navigation().visible = {Screen::Plan, Screen::Stroje};
     show();
+}
+
+void PlanScreen::pickForEntry(const shell::MachinePlan::Lists &lists)
+{
+    setPicking(true);
+    showMachineLists(lists);
+    m_shell.navigation().visible = {Screen::Plan, Screen::Oprava};
+    show();
+}
+
+void PlanScreen::showMachineLists(const shell::MachinePlan::Lists &lists)
+{
+    m_lists.setMachineLists(lists.plan, lists.personal, lists.multiDay);
+    m_page->PanelFiltrPlan()->hide();
+    m_page->TabControlPlan()->setCurrentIndex(lists.page == shell::MachinePlan::Page::MultiDay
+                                                  ? PlanPage::MultiDayTab
+                                                  : PlanPage::PlanTab);
+}
+
+void PlanScreen::setPicking(bool picking)
+{
+    m_page->btnZapisUdrzbuPlan()->setVisible(!picking);
+    m_page->btnVyberPlan()->setVisible(picking);
 }
 
 void PlanScreen::fillFilters()

@@ -3,6 +3,7 @@
 #include "handheld/maintenance/PlanLists.h"
 #include "handheld/maintenance/RemoteListModel.h"
 #include "handheld/maintenance/RowColours.h"
+#include "handheld/shell/MachinePlan.h"
 #include "handheld/shell/NavigationState.h"
 
 #include "core/app/Clock.h"
@@ -46,9 +47,13 @@ public:
     void openFromMenu();
     // btnPlanStrojeClick of the machine screen.
     void openForMachine(const QString &evidCislo);
+    // The repair entry picks a row of the machine's lists ("VYBRAT").
+    void pickForEntry(const shell::MachinePlan::Lists &lists);
 
 Q_SIGNALS:
     void screenChanged();
+    // "ZAPSAT ÚDRŽBU" (picking false) or "VYBRAT" (true) on the current plan row.
+    void writeRequested(bool picking);
 
 private:
     void fillFilters();
@@ -57,6 +62,8 @@ private:
     void showCaptions();
     void showDescription(int row);
     void show();
+    void showMachineLists(const shell::MachinePlan::Lists &lists);
+    void setPicking(bool picking);
 
     shell::PocketaShell &m_shell;
     core::Prompt &m_prompt;

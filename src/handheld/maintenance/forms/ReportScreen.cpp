@@ -195,8 +195,6 @@ ReportScreen::ReportScreen(shell::PocketaShell &shell, core::Prompt &prompt,
             &ReportScreen::navigatePending);
     connect(p->btnFindNevyrHlas(), &QPushButton::clicked, this, &ReportScreen::findPending);
     connect(p, &NevyrHlasPage::keyboardRequested, this, &ReportScreen::keyboardRequested);
-    // The repair that resolves a report comes with the repair screen.
-    p->btnVyridit()->setEnabled(false);
 
     // The resolved list.
     VyrHlasPage *r = m_resolvedPage;

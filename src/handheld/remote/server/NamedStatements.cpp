@@ -2,6 +2,7 @@
 
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/reports/MaintenanceLists.h"
+#include "handheld/remote/server/stock/MaterialFilter.h"
 #include "handheld/remote/server/WriteGuard.h"
 #include "handheld/remote/RemoteError.h"
 
@@ -98,8 +99,8 @@ const QHash<QString, Statement> &statements()
           "ColHlaNev, ColHlaNevF, ColHlaOds, ColHlaOdsF, ColOdsunPoKontrolaDne, "
           "JeColDleKontrolaDne, ColPlanGrid1, ColPlanGrid2, ColPlanGrid3, ColPlanGridF1, "
           "ColPlanGridF2, ColPlanGridF3, VarovatDniPred, JeFiltrPrac, AktDatPrevence, "
-          "ImplDruhPohybu, DatVer, OdstavenOdzHlas, JeKontrProstoj, KopieDoPozn, PovUkony, Nazev "
-          "FROM Param"_s,
+          "ImplDruhPohybu, DatVer, OdstavenOdzHlas, JeKontrProstoj, KopieDoPozn, PovUkony, Nazev, "
+          "PovolMinusStav FROM Param"_s,
           {}}},
         {u"tblEparam"_s, {u"SELECT SMTPmail FROM Eparam"_s, {}}},
         // The report type and text of an operator's request ("type;text").
@@ -247,7 +248,8 @@ const QHash<QString, Statement> &statements()
         {u"tblCisTypRes"_s, {u"SELECT Typ, Nazev FROM CisTypRes ORDER BY Typ"_s, {}}},
         {u"tblRozbTyp1"_s, {u"SELECT Typ, Nazev FROM RozbTyp1 ORDER BY Typ"_s, {}}},
         {u"tblPracovnici"_s,
-         {u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici WHERE JePracUdrzby = ? "
+         {u"SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs, AktTeam FROM Pracovnici "
+          "WHERE JePracUdrzby = ? "
           "AND KodProfs <> '' AND JeNeaktivni = ? ORDER BY Prijmeni, Jmeno, KodProfs"_s,
           {{Source::True, {}}, {Source::False, {}}}}},
         {u"tblPracRights"_s,
@@ -273,7 +275,8 @@ const QHash<QString, Statement> &statements()
           "ORDER BY DrP"_s,
           {{Source::Device, u"Zn"_s}}}},
         {u"tblMatCis"_s,
-         {u"SELECT KodMat, NazevMat, Jednotka FROM MatCis WHERE JeNeaktivni = ? ORDER BY KodMat"_s,
+         {u"SELECT KodMat, NazevMat, Jednotka, Cena, Umisteni, MinLimit, MaxLimit, Mnozstvi, "
+          "Kategorie1 FROM MatCis WHERE JeNeaktivni = ? ORDER BY KodMat"_s,
           {{Source::False, {}}}}},
         {u"SkladStavLU"_s,
          {u"SELECT KodMat, CisSklad, Mnozstvi, Cena, PocStav, PocStavKc, Prijem, PrijemKc, Vydej, "
@@ -282,6 +285,46 @@ const QHash<QString, Statement> &statements()
           "ORDER BY CisSklad"_s,
           {{Source::Device, u"KodMat"_s}, {Source::UserCode, {}}}}},
         {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
+        // The repair entry: the machine's kinds, a kind with its tasks, the
+        // repair types, who may write a kind, the user's stores holding a material.
+        // The stored material filters offered (their conditions stay here).
+        {u"tblUISFiltrMat"_s,
+         {u"SELECT Cis, Popis FROM UISFiltr WHERE {File} = 'MatCis' AND SqlWhere = ? "
+          "ORDER BY {User}, Cis"_s,
+          {{Source::True, {}}}}},
+        {u"tblStrojeOpr"_s,
+         {u"SELECT A.EvidCislostroje AS EvidCisloStroje, A.IDstupneU, B.Popis40 FROM StrojeOpr A "
+          "LEFT JOIN StupneUdrzby B ON (B.Nazev = A.IDstupneU) WHERE A.EvidCislostroje = ? "
+          "AND {InMachines:A.EvidCislostroje} ORDER BY A.IDstupneU"_s,
+          {{Source::Device, u"EvidCislo"_s}, {Source::Machines, {}}}}},
+        {u"tblStupneUdrzby"_s,
+         {u"SELECT Nazev, Popis, StartTime, TrvaniMin FROM StupneUdrzby WHERE Nazev = ?"_s,
+          {{Source::Device, u"DrOpr"_s}}}},
+        {u"tblUkonyDrUdr"_s,
+         {u"SELECT A.IDprof, A.KodUkon, A.NazevUkon, A.Format, A.hNum, A.hBool, A.hDate, A.hStr40, "
+          "A.hMemo, C.PlanMin, CASE WHEN C.Foto IS NULL THEN 0 ELSE 1 END AS Foto FROM UkonyDrUdr "
+          "A "
+          "LEFT JOIN CisUkony C ON (C.KodUkon = A.KodUkon) WHERE A.IDprof = ? ORDER BY A.KodUkon"_s,
+          {{Source::Device, u"IDprof"_s}}}},
+        {u"tblUkonFoto"_s,
+         {u"SELECT KodUkon, Foto FROM CisUkony WHERE KodUkon = ?"_s,
+          {{Source::Device, u"KodUkon"_s}}}},
+        {u"tblTypOpr1"_s, {u"SELECT Typ1, Nazev, TypProstoje FROM TypOpr1 ORDER BY Typ1"_s, {}}},
+        {u"tblTypOpr2"_s, {u"SELECT Typ2, Nazev FROM TypOpr2 ORDER BY Typ2"_s, {}}},
+        {u"tblTypOpr3"_s, {u"SELECT Typ3, Nazev FROM TypOpr3 ORDER BY Typ3"_s, {}}},
+        {u"tblTypOpr4"_s, {u"SELECT Typ4, Nazev FROM TypOpr4 ORDER BY Typ4"_s, {}}},
+        {u"tblTypOpr5"_s, {u"SELECT Typ5, Nazev FROM TypOpr5 ORDER BY Typ5"_s, {}}},
+        {u"tblTypOpr6"_s, {u"SELECT Typ6, Nazev FROM TypOpr6 ORDER BY Typ6"_s, {}}},
+        {u"tblDrUdrRights"_s,
+         // Whether the kind lists its users and him among them, not who they are.
+         {u"SELECT COUNT(*) AS Listed, SUM(CASE WHEN KODUIS = ? THEN 1 ELSE 0 END) AS Mine "
+          "FROM DrUdrRights WHERE IDprof = ?"_s,
+          {{Source::UserCode, {}}, {Source::Device, u"IDprof"_s}}}},
+        {u"tblSkladStavKontr"_s,
+         {u"SELECT KodMat, CisSklad, Mnozstvi FROM SkladStav WHERE KodMat = ? AND Mnozstvi > 0 "
+          "AND CisSklad IN (SELECT CisSklad FROM SkladRights WHERE KodUIS = ?) "
+          "ORDER BY KodMat, CisSklad"_s,
+          {{Source::Device, u"KodMat"_s}, {Source::UserCode, {}}}}},
     };
     return all;
 }
@@ -314,6 +357,8 @@ NamedStatements::Call NamedStatements::build(const QString &name, const QJsonObj
                                              const BlobLimits &limits, const core::Clock &clock)
 {
     if (auto list = MaintenanceLists::build(name, parameters, user, access, connection, clock))
+        return *list;
+    if (auto list = MaterialFilter::build(name, parameters, connection, clock))
         return *list;
     if (name == u"tblStroje" || name == u"tblStrojeKod") {
         // The machine list: the machines of the user's rights filter.

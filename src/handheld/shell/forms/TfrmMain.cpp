@@ -24,6 +24,9 @@
 #include "handheld/maintenance/forms/NewReportScreen.h"
 #include "handheld/maintenance/forms/PlanPage.h"
 #include "handheld/maintenance/forms/PlanScreen.h"
+#include "handheld/maintenance/forms/OpravaPage.h"
+#include "handheld/maintenance/forms/RepairScreen.h"
+#include "handheld/shell/forms/SignaturePad.h"
 #include "handheld/maintenance/forms/ReportScreen.h"
 #include "handheld/maintenance/forms/TrayReportNotice.h"
 
@@ -79,8 +82,9 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     , m_photoButton(new QToolButton(this))
     , m_materialPhoto(std::make_unique<MaterialPhoto>(*m_scanning, *m_stock->materialPage(),
                                                       shell.database(), prompt))
-    , m_machines(new maintenance::MachineScreen(shell, prompt, *m_pages, *m_wait, m_scanning->lookup(),
-                                                m_scanning->dispatcher(), m_scanning->photos(), this))
+    , m_machines(new maintenance::MachineScreen(shell, prompt, *m_pages, *m_wait,
+                                                m_scanning->lookup(), m_scanning->dispatcher(),
+                                                m_scanning->photos(), this))
     , m_newReport(new maintenance::NewReportScreen(shell, prompt, output, m_scanning->lookup(),
                                                    *m_pages, *m_wait, this))
     , m_notice(new maintenance::TrayReportNotice(this))
@@ -88,10 +92,13 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                                               *m_notice, this, this))
     , m_card(new maintenance::MachineCardScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
                                                 m_reports->opening(), this))
-    , m_plan(new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(),
-                                         this))
+    , m_plan(
+          new maintenance::PlanScreen(shell, prompt, *m_pages, *m_wait, m_reports->opening(), this))
     , m_diagnostics(
           new maintenance::DiagnosticScreen(shell, prompt, *m_pages, *m_wait, *m_machines, this))
+    , m_repair(new maintenance::RepairScreen(shell, prompt, *m_pages, *m_wait, *m_machines,
+                                             *m_reports, *m_plan, *m_stock, m_scanning->lookup(),
+                                             this))
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(u"Pocketa"_s);
@@ -266,6 +273,18 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::planRequested, m_plan,
             &maintenance::PlanScreen::openForMachine);
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_repair, &maintenance::RepairScreen::screenChanged, this, &TfrmMain::showActive);
+    m_repair->registerTargets(m_scanning->dispatcher());
+    auto *pad = new SignaturePad(m_repair->page());
+    pad->setObjectName(u"PodpisPad"_s);
+    m_repair->setSignature({pad, [pad] { return pad->pointCount(); },
+                            [pad] { return pad->picture(); }, [pad] { pad->clear(); }});
+    m_scanning->offer(Screen::Oprava, {tr("Stroj"), scanning::ScanTargets::repairMachine, {}});
+    m_scanning->offer(Screen::Oprava, {tr("Materiál"), scanning::ScanTargets::repairMaterial, {}});
+    m_scanning->offer(Screen::Oprava, {tr("Úkon"), scanning::ScanTargets::repairTask, {}});
+    connect(m_repair, &maintenance::RepairScreen::tileCaptionChanged, this, [this](quint32 argb) {
+        m_menu->setCaptionColor(MenuLayout::Oprava, QColor::fromRgba(argb));
+    });
     connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
             &ScanningWiring::takePhoto);
     connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
@@ -370,6 +389,10 @@ void TfrmMain::showActive()
         m_overflow->hide();
         if (change->stopCamera)
             m_scanning->leaveScanner();
+        // The back key hides the plan itself before the change: leaving it
+        // any way puts an entry without a plan row back in repair mode.
+        if (change->resetRepair || change->from == Screen::Plan)
+            m_repair->resetRepair();
     }
     const NavigationState &navigation = m_shell.navigation();
     m_overflowButton->setVisible(TabChange::overflowButtonShown(navigation.active));
@@ -383,6 +406,7 @@ void TfrmMain::showActive()
     m_scanButton->setVisible(m_scanning->offersScans(navigation.active));
     m_photoButton->setVisible(m_scanning->offersPhoto(navigation.active));
     m_machines->left();
+    m_repair->navigated(navigation);
     switch (navigation.active) {
     case Screen::Login: m_pages->setCurrentWidget(m_login); break;
     case Screen::Param: m_pages->setCurrentWidget(m_param); break;
@@ -397,6 +421,8 @@ void TfrmMain::showActive()
     case Screen::Stroje: m_pages->setCurrentWidget(m_machines->page()); break;
     case Screen::Plan: m_pages->setCurrentWidget(m_plan->page()); break;
     case Screen::DG: m_pages->setCurrentWidget(m_diagnostics->page()); break;
+    case Screen::Oprava:
+    case Screen::StrojeOpr: m_pages->setCurrentWidget(m_repair->pageFor(navigation.active)); break;
     case Screen::KartaStroje:
     case Screen::UdrzbyS: m_pages->setCurrentWidget(m_card->pageFor(navigation.active)); break;
     case Screen::NevyrHlas:
@@ -468,13 +494,12 @@ void TfrmMain::btnPrihlaseniClick()
     m_machines->reset();
     m_reports->loggedIn();
     m_plan->loggedIn();
+    m_repair->loggedIn();
     applyMenuLook();
     m_menu->applyLayout(m_shell.menuLayout());
-    // OPRAVA / PREVENCE stays off until its screen comes.
-    const QSet<MenuLayout::Tile> withoutScreen{MenuLayout::Oprava};
     for (int i = 0; i < MenuLayout::TileCount; ++i) {
         const auto tile = MenuLayout::Tile(i);
-        m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile) && !withoutScreen.contains(tile));
+        m_menu->tile(tile)->setEnabled(m_shell.tileEnabled(tile));
     }
     m_menu->setToolTile(m_shell.toolTile());
     QStringList machines;
@@ -506,6 +531,7 @@ void TfrmMain::menuTileClick(MenuLayout::Tile tile)
     case MenuLayout::NewHlas: m_newReport->open(); break;
     case MenuLayout::NevyrHlas: m_reports->openFromMenu(); break;
     case MenuLayout::Plan: m_plan->openFromMenu(); break;
+    case MenuLayout::Oprava: m_repair->openFromMenu(); break;
     default:
         // The other tiles' screens come with their own areas.
         break;

@@ -35,6 +35,7 @@ namespace handheld::maintenance {
 class MachineCardScreen;
 class NewReportScreen;
 class PlanScreen;
+class RepairScreen;
 class ReportScreen;
 class TrayReportNotice;
 } // namespace handheld::maintenance
@@ -81,6 +82,8 @@ public:
     // The plan lists (PLÁN).
     maintenance::PlanScreen *plan() const { return m_plan; }
     maintenance::DiagnosticScreen *diagnostics() const { return m_diagnostics; }
+    // The repair and prevention entry (OPRAVA / PREVENCE).
+    maintenance::RepairScreen *repair() const { return m_repair; }
     QLabel *lStatus() const { return m_status; }
     QLabel *lUIS() const { return m_user; }
     QLabel *Wait() const { return m_wait; }
@@ -173,6 +176,7 @@ private:
     maintenance::MachineCardScreen *m_card;
     maintenance::PlanScreen *m_plan;
     maintenance::DiagnosticScreen *m_diagnostics;
+    maintenance::RepairScreen *m_repair;
 };
 
 } // namespace handheld::shell

@@ -54,11 +54,12 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     , m_wait(wait)
     , m_counts(countsFile(shell))
     , m_choice(shell.database(), prompt, m_dm, m_counts)
+    , m_list(shell.database(), prompt)
     , m_sklad(new SkladPage(&pages))
     , m_picker(new StorePickerPanel(&pages))
     , m_document(new SklDokPage(m_dm, &pages))
     , m_inventura(new InventuraPage(&pages))
-    , m_material(new MaterialPage(&pages))
+    , m_material(new MaterialPage(m_list, &pages))
     , m_card(new MaterialCardPage(&pages))
 {
     for (QWidget *page :
@@ -111,6 +112,8 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     connect(m_inventura->btnUlozInventuru(), &QPushButton::clicked, this, &StockScreens::synchronise);
     connect(m_material, &MaterialPage::picked, this, &StockScreens::materialPicked);
     connect(m_material, &MaterialPage::cardRequested, this, &StockScreens::openMaterialCard);
+    connect(m_material, &MaterialPage::failed, this,
+            [this](const QString &text) { m_prompt.message(text, core::Prompt::Icon::Error); });
 }
 
 StockScreens::~StockScreens() = default;
@@ -170,20 +173,19 @@ void StockScreens::openMaterial()
 void StockScreens::loadMaterials()
 {
     waitShow();
-    const remote::RemoteRows rows = [this] {
-        try {
-            return m_shell.database().query(u"tblMatCis"_s);
-        } catch (...) {
-            waitHide();
-            throw;
-        }
-    }();
+    try {
+        m_list.load();
+    } catch (...) {
+        waitHide();
+        throw;
+    }
     waitHide();
+    const remote::RemoteRows &rows = m_list.rows();
     m_materials.clear();
     for (int i = 0; i < rows.count(); ++i)
         m_materials.insert(rows.value(i, u"KodMat"_s).toString().toUpper(),
                            {rows.value(i, u"NazevMat"_s).toString(), rows.value(i, u"Jednotka"_s).toString()});
-    m_material->showMaterials(rows);
+    m_material->showList();
 }
 
 void StockScreens::handle(StoreChoice::Opened opened, bool wasUnderWay)
@@ -246,11 +248,14 @@ void StockScreens::pickMaterial(Screen from)
 {
     if (from == Screen::Inventura && m_inventura->eInvSklad()->text().isEmpty())
         return;
-    try {
-        loadMaterials();
-    } catch (const remote::RemoteError &error) {
-        m_prompt.message(error.text(), core::Prompt::Icon::Error);
-        return;
+    // Already picking: the list keeps its rows, filter and position.
+    if (m_material->btnVyberMat()->isHidden() || m_materials.isEmpty()) {
+        try {
+            loadMaterials();
+        } catch (const remote::RemoteError &error) {
+            m_prompt.message(error.text(), core::Prompt::Icon::Error);
+            return;
+        }
     }
     m_material->setPicking(true);
     m_shell.navigation().visible.insert(Screen::Material);
@@ -280,6 +285,9 @@ void StockScreens::countPiece(const QString &kodMat)
 void StockScreens::materialPicked(const QString &kodMat, const QString &nazevMat, const QString &jednotka)
 {
     auto &navigation = m_shell.navigation();
+    // The repair entry takes its own picks.
+    if (navigation.isVisible(Screen::Oprava))
+        return;
     const Screen back = navigation.isVisible(Screen::SklDok) ? Screen::SklDok : Screen::Inventura;
     if (back == Screen::SklDok)
         addPiece(kodMat, nazevMat, jednotka);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/Clock.h"
+#include "handheld/maintenance/entry/MaterialList.h"
 #include "handheld/shell/NavigationState.h"
 #include "handheld/stock/LocalCountTable.h"
 #include "handheld/stock/StoreChoice.h"
@@ -51,6 +52,9 @@ public:
     void addPiece(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void countPiece(const QString &kodMat);
 
+    // The material list in pick mode for the screen that asks.
+    void pickMaterial(shell::Screen from);
+
     TDMsklad &dm() { return m_dm; }
     LocalCountTable &counts() { return m_counts; }
     SkladPage *skladPage() const { return m_sklad; }
@@ -68,7 +72,6 @@ private:
     void handle(StoreChoice::Opened opened, bool wasUnderWay);
     void showScreen(shell::Screen screen);
     void openStockTaking();
-    void pickMaterial(shell::Screen from);
     void materialPicked(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void openMaterialCard(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void removeRow();
@@ -89,6 +92,7 @@ private:
     TDMsklad m_dm;
     LocalCountTable m_counts;
     StoreChoice m_choice;
+    maintenance::MaterialList m_list;
     QHash<QString, InventuraPage::Material> m_materials;
     SkladPage *m_sklad;
     StorePickerPanel *m_picker;

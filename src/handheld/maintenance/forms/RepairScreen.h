@@ -1,0 +1,149 @@
+#pragma once
+
+#include "handheld/maintenance/entry/EntryDispatch.h"
+#include "handheld/maintenance/entry/RepairEntry.h"
+#include "handheld/shell/NavigationState.h"
+#include "handheld/scanning/MachineFieldScanTarget.h"
+#include "handheld/scanning/MaterialScanTarget.h"
+#include "handheld/shell/RemoteSaveFrame.h"
+
+#include "core/app/Clock.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+class QLabel;
+class QStackedWidget;
+
+namespace core {
+class Prompt;
+}
+namespace handheld::shell {
+class PocketaShell;
+}
+namespace handheld::scanning {
+class ScanDispatcher;
+}
+namespace handheld::stock {
+class StockScreens;
+}
+
+namespace handheld::maintenance {
+
+class MachineScreen;
+class OpravaPage;
+class PlanScreen;
+class ReportScreen;
+class StrojeOprPage;
+struct ReportMachine;
+
+// The repair and prevention entry on the handheld's form: the OPRAVA /
+// PREVENCE tile, OPRAVA of the machine list and of the pending reports,
+// ZAPSAT ÚDRŽBU of the plan; the machine, report, plan and material picks,
+// and ULOŽIT through the checks to the saves registered.
+class RepairScreen : public QObject,
+                     private scanning::MachineField,
+                     private scanning::MaterialEntry,
+                     private scanning::ScanTarget
+{
+    Q_OBJECT
+
+public:
+    RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QStackedWidget &pages,
+                 QLabel &wait, MachineScreen &machines, ReportScreen &reports, PlanScreen &plan,
+                 stock::StockScreens &stock, scanning::ScanLookup &lookup,
+                 QObject *parent = nullptr);
+    ~RepairScreen() override;
+
+    // The scans of the entry: its machine, a material, a task to begin.
+    void registerTargets(scanning::ScanDispatcher &dispatcher);
+
+    OpravaPage *page() const { return m_page; }
+    StrojeOprPage *kindsPage() const { return m_kinds; }
+    QWidget *pageFor(shell::Screen screen) const;
+    RepairEntry &entry() { return m_entry; }
+    EntryDispatch &dispatch() { return m_dispatch; }
+
+    void loggedIn();
+    // OpravaMenuBtnClick, only while connected.
+    void openFromMenu();
+    // btnOpravaClick of the machine list.
+    void openFromMachines(const ReportMachine &machine);
+    // btnVyriditClick of the pending list.
+    void resolveReport();
+    // btnVyberPlanClick: the plan's current row into the entry.
+    void writePlanItem(bool picking);
+    // The plan was left without a choice.
+    void resetRepair();
+    // After every change of screen: the pending list's VYBRAT only while
+    // the entry asks for a report.
+    void navigated(const shell::NavigationState &navigation);
+    // btnUlozOpravuClick.
+    void btnUlozOpravuClick();
+
+    // The signature pad of the form ("Podpis" shows and hides it): its
+    // points, its picture and its clearing.
+    struct Signature
+    {
+        QWidget *pad = nullptr;
+        std::function<int()> points;
+        std::function<QImage()> picture;
+        std::function<void()> clear;
+    };
+    void setSignature(Signature signature);
+
+Q_SIGNALS:
+    void screenChanged();
+    // The tile's caption: firebrick with a machine entered, black when cleared (ARGB).
+    void tileCaptionChanged(quint32 argb);
+
+private:
+    // A scanned machine, material or task code.
+    void enterMachine(const scanning::ScanLookup::Machine &machine) override;
+    void enterMaterial(const scanning::ScanLookup::Material &material) override;
+    void receive(const QString &code, const QString &rest, Path path) override;
+    bool prepare();
+    void follow(RepairEntry::Next next);
+    void showEntry();
+    void showOnly(shell::Screen screen);
+    void machinePicked(const ReportMachine &machine, shell::Screen to);
+    void pickReport();
+    void reportPicked();
+    void materialPicked(const QString &kodMat);
+    void removeMaterial();
+    void clearAsked();
+    void closeDowntime();
+    void startTask(int row);
+    // GridUkonyUdrzbyNewCellClick: the photo of a task that has one.
+    void taskCellClicked(int row, int column);
+    // The task register's picture of the code, null without one.
+    QImage taskPhoto(const QString &kodUkon);
+    void endTask();
+    void read();
+    // VymazZapisOpravy on the screen: the entry, the pad, the marks.
+    void clearEntry();
+    bool remote(const std::function<void()> &call);
+    // The machine's row in his machine list (read when closed), -1; throws RemoteError.
+    int locateMachine(const QString &evidCislo);
+
+    shell::PocketaShell &m_shell;
+    core::Prompt &m_prompt;
+    QLabel &m_wait;
+    MachineScreen &m_machines;
+    ReportScreen &m_reports;
+    PlanScreen &m_plan;
+    stock::StockScreens &m_stock;
+    core::SystemClock m_clock;
+    RepairEntry m_entry;
+    shell::RemoteSaveFrame m_frame;
+    EntryDispatch m_dispatch;
+    scanning::MachineFieldScanTarget m_machineTarget;
+    scanning::MaterialScanTarget m_materialTarget;
+    Signature m_signature;
+    QElapsedTimer m_taskClock;
+    int m_timedTask = -1;
+    OpravaPage *m_page;
+    StrojeOprPage *m_kinds;
+};
+
+} // namespace handheld::maintenance

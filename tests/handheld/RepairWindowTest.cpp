@@ -1,0 +1,621 @@
+#include "HandheldServiceFixture.h"
+#include "HeardOutput.h"
+#include "ReportListsSeed.h"
+#include "WindowLogin.h"
+
+#include "core/app/ScriptedPrompt.h"
+#include "handheld/maintenance/MachineList.h"
+#include "handheld/maintenance/PendingReports.h"
+#include "handheld/maintenance/entry/EntryMaterial.h"
+#include "handheld/maintenance/entry/EntryTasks.h"
+#include "handheld/maintenance/forms/MachineScreen.h"
+#include "handheld/maintenance/forms/NevyrHlasPage.h"
+#include "handheld/maintenance/forms/OpravaPage.h"
+#include "handheld/maintenance/forms/PlanPage.h"
+#include "handheld/maintenance/forms/PlanScreen.h"
+#include "handheld/maintenance/forms/RepairScreen.h"
+#include "handheld/maintenance/forms/ReportScreen.h"
+#include "handheld/maintenance/forms/StrojeOprPage.h"
+#include "handheld/maintenance/forms/StrojePage.h"
+#include "handheld/scanning/ScanDispatcher.h"
+#include "handheld/scanning/ScanTargets.h"
+#include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/forms/ScanningWiring.h"
+#include "handheld/shell/forms/SignaturePad.h"
+#include "handheld/shell/forms/MenuPage.h"
+#include "handheld/shell/forms/TfrmMain.h"
+#include "handheld/stock/forms/MaterialPage.h"
+#include "handheld/stock/forms/StockScreens.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using handheld::maintenance::EntryTasks;
+using handheld::maintenance::OpravaPage;
+using handheld::maintenance::RepairScreen;
+using handheld::shell::MenuLayout;
+using Answer = core::Prompt::Answer;
+
+namespace {
+
+// A1 has one assigned repair kind, A2 two; Novak's own kind has two tasks;
+// the plan holds one item of A1; two materials, three stores.
+void seedRepairEntry(core::db::Connection &c)
+{
+    handheldtest::seedReportLists(c);
+    handheldtest::makeTables(c,
+                             {u"StrojeOpr"_s, u"StupneUdrzby"_s, u"UkonyDrUdr"_s, u"CisUkony"_s,
+                              u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s, u"TypOpr5"_s,
+                              u"TypOpr6"_s, u"DrUdrRights"_s, u"CisProstoj"_s, u"Plan"_s,
+                              u"PlanPrac"_s, u"Udrzby"_s, u"DokumentyUdr"_s, u"MatCis"_s,
+                              u"SkladStav"_s, u"CisSklad"_s});
+    c.exec(u"INSERT INTO StrojeOpr (EvidCislostroje, IDstupneU) VALUES ('A1', 'OPR-EL'), "
+           "('A2', 'OPR-EL'), ('A2', 'OPR-MECH'), ('B1', 'OPR-EL')"_s);
+    for (const auto &[kind, popis, start, minutes] :
+         QList<std::tuple<QString, QString, QVariant, int>>{
+             {u"OPR-EL"_s, u"<p>Elektro</p>"_s, QVariant(), 0},
+             {u"OPR-MECH"_s, u"<p>Mechanika stroje</p>"_s, QVariant(), 0},
+             {u"OSOBNI"_s, u"<p>Osobní</p>"_s, QVariant(), 0},
+             {u"M1"_s, u"<p>Mazání</p>"_s, QTime(7, 0), 90}})
+        c.exec(u"INSERT INTO StupneUdrzby (Nazev, Interval, Popis, StartTime, TrvaniMin) "
+               "VALUES (?, 1, ?, ?, ?)"_s,
+               {kind, popis, start, minutes});
+    for (const auto &[kind, code, format] :
+         QList<std::tuple<QString, QString, QString>>{{u"OSOBNI"_s, u"U1"_s, u"Boolean"_s},
+                                                      {u"OSOBNI"_s, u"U2"_s, u"Num"_s},
+                                                      {u"OPR-MECH"_s, u"U3"_s, u"String40"_s},
+                                                      {u"M1"_s, u"U1"_s, u"Boolean"_s}})
+        c.exec(u"INSERT INTO UkonyDrUdr (IDprof, KodUkon, NazevUkon, Format, hBool) "
+               "VALUES (?, ?, ?, ?, ?)"_s,
+               {kind, code, QString(u"Úkon "_s + code), format, false});
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    c.exec(u"INSERT INTO CisUkony (KodUkon, NazevUkon, Format, Foto, PlanMin) VALUES "
+           "('U1', 'Úkon U1', 'Boolean', ?, 5)"_s,
+           {png});
+    c.exec(u"INSERT INTO DokumentyUdr (DruhUdrzby, FileName, FilePopis, FilePath) "
+           "VALUES ('OPR-MECH', 'navod.pdf', 'Návod', '/docs/navod.pdf')"_s);
+    c.exec(u"INSERT INTO TypOpr1 (Typ1, Nazev, TypProstoje) VALUES ('T1', 'Výměna', 'P1'), "
+           "('T2', 'Seřízení', 'P9')"_s);
+    c.exec(u"INSERT INTO CisProstoj (Typ, Nazev) VALUES ('P1', 'Porucha')"_s);
+    c.exec(u"UPDATE UisParam SET ImplOsOpr = 'OSOBNI' WHERE KodUIS = 1"_s);
+    c.exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, DatumStart, "
+           "PorHlas, JeKzapisu, JeVynech, TypUdr) VALUES ('A1', 'Stroj A1', 1, 'M1', ?, ?, 5, ?, "
+           "?, 'Stupnovita')"_s,
+           {QDateTime(QDate(2026, 12, 20), QTime(0, 0)),
+            QDateTime(QDate(2026, 12, 20), QTime(13, 0)), true, false});
+    c.exec(u"INSERT INTO MatCis (KodMat, NazevMat, Cena, Jednotka, JeNeaktivni) VALUES "
+           "('LOZ', 'Ložisko', ?, 'ks', ?), ('SR', 'Šroub', ?, 'ks', ?)"_s,
+           {core::services::Money::fromString(u"120.50").toSqlValue(), false,
+            core::services::Money::fromString(u"2").toSqlValue(), false});
+    c.exec(u"INSERT INTO CisSklad (Cislo, Nazev) VALUES ('S1', 'Hlavní'), ('S2', 'Dílna'), "
+           "('S3', 'Hala'), ('S4', 'Cizí')"_s);
+    c.exec(u"INSERT INTO SkladRights (CisSklad, KodUIS) VALUES ('S1', 1), ('S2', 1), ('S3', 1)"_s);
+    c.exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi) VALUES ('LOZ', 'S1', 5), "
+           "('LOZ', 'S2', 0), ('LOZ', 'S3', 2), ('LOZ', 'S4', 9), ('SR', 'S4', 3)"_s);
+}
+
+class RepairWindowTest : public handheldtest::HandheldServiceFixture
+{
+protected:
+    void SetUp() override
+    {
+        HandheldServiceFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        seedRepairEntry(db());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        shell.reset();
+        HandheldServiceFixture::TearDown();
+    }
+    void start(const QString &name, const QString &password)
+    {
+        writeDeviceSettings();
+        shell = std::make_unique<handheld::shell::PocketaShell>(settingsFile(), prompt);
+        window = std::make_unique<handheld::shell::TfrmMain>(*shell, prompt, output);
+        window->show();
+        handheldtest::logIn(*window, name, password);
+    }
+    // Novak logged in, the OPRAVA / PREVENCE tile pressed.
+    OpravaPage *openEntry()
+    {
+        start(u"Novak"_s, u"Heslo1"_s);
+        if (window->activePage() != window->menuPage())
+            return nullptr;
+        QTest::mouseClick(window->menuPage()->tile(MenuLayout::Oprava), Qt::LeftButton);
+        OpravaPage *page = window->repair()->page();
+        return window->activePage() == page ? page : nullptr;
+    }
+    // The machine field's pick, ending on the machine.
+    void pickMachine(const QString &evidCislo)
+    {
+        QTest::mouseClick(window->repair()->page()->eOprEvidCislo(), Qt::LeftButton);
+        auto *machines = window->machineScreen();
+        ASSERT_EQ(window->activePage(), machines->page());
+        const int row = machines->list().find(evidCislo);
+        ASSERT_GE(row, 0);
+        machines->list().setCurrent(row);
+        QTest::mouseClick(machines->page()->btnVyberStroj(), Qt::LeftButton);
+    }
+    void pickMaterial(const QString &kodMat)
+    {
+        QTest::mouseClick(window->repair()->page()->btnInsertMat(), Qt::LeftButton);
+        auto *list = window->stockScreens()->materialPage();
+        ASSERT_EQ(window->activePage(), list);
+        for (int row = 0; row < list->GridMaterial()->rowCount(); ++row) {
+            if (list->GridMaterial()->item(row, 0)->text() == kodMat)
+                list->GridMaterial()->setCurrentCell(row, 0);
+        }
+        QTest::mouseClick(list->btnVyberMat(), Qt::LeftButton);
+    }
+    static void choose(QComboBox *combo, const QString &item)
+    {
+        const int index = combo->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+
+    core::ScriptedPrompt prompt;
+    handheldtest::HeardOutput output;
+    std::unique_ptr<handheld::shell::PocketaShell> shell;
+    std::unique_ptr<handheld::shell::TfrmMain> window;
+};
+
+TEST_P(RepairWindowTest, OneAssignedKindIsAskedAndNoTakesHisOwnKind)
+{
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(page->caption()->text(), u"OPRAVA"_s);
+    // His own worker first; the worker filter shows 101 and his right 102 only.
+    EXPECT_EQ(page->ePracovnik(0)->currentText(), u"[101] Novák Jan"_s);
+    EXPECT_EQ(page->ePracovnik(0)->count(), 2);
+    EXPECT_EQ(page->eTypOpr(0)->itemText(0), u"[T1] Výměna"_s);
+
+    QTest::mouseClick(page->eOprEvidCislo(), Qt::LeftButton);
+    auto *machines = window->machineScreen();
+    ASSERT_EQ(window->activePage(), machines->page());
+    // A machine outside his rights (B1) or out of service (A3) is not offered.
+    EXPECT_EQ(machines->list().find(u"B1"_s), -1);
+    EXPECT_EQ(machines->list().count(), 2);
+    machines->list().setCurrent(machines->list().find(u"A1"_s));
+    prompt.queueAnswer(Answer::No);
+    QTest::mouseClick(machines->page()->btnVyberStroj(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Ke stroji je přiřazená oprava: OPR-EL\nChcete zapsat tuto opravu?\n"
+        "(Pokud ne, bude zapsána vaše osobní oprava)"_s));
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+    EXPECT_FALSE(page->eOdDate()->text().isEmpty());
+    EXPECT_EQ(page->LabelOprava()->text(), u"[OSOBNI]"_s);
+    EXPECT_TRUE(page->MemoTMSPopisUdrzbyZapis()->toPlainText().isEmpty());
+    EXPECT_EQ(page->GridDokZapis()->rowCount(), 0);
+    QTableWidget *tasks = page->GridUkonyUdrzbyNew();
+    ASSERT_EQ(tasks->rowCount(), 2);
+    // The task with a photo in the register shows it when its cell is tapped.
+    Q_EMIT tasks->cellClicked(0, EntryTasks::Foto);
+    ASSERT_TRUE(page->FotoUkon()->isVisibleTo(page));
+    EXPECT_FALSE(page->FotoUkonImage()->pixmap().isNull());
+    EXPECT_FALSE(page->btnKonecUkonu()->isVisibleTo(page));
+    Q_EMIT tasks->cellClicked(1, EntryTasks::NazevUkon);
+    EXPECT_FALSE(page->FotoUkon()->isVisibleTo(page));
+    // The yes/no task edits only its tick, the number task only its number.
+    EXPECT_TRUE(tasks->item(0, EntryTasks::HBool)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(tasks->item(0, EntryTasks::HNum)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(tasks->item(1, EntryTasks::HNum)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(tasks->item(1, EntryTasks::HStr40)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(tasks->item(1, EntryTasks::Pozn)->flags() & Qt::ItemIsEditable);
+
+    // Two kinds: the list of them, one chosen with its description and documents.
+    pickMachine(u"A2"_s);
+    auto *kinds = window->repair()->kindsPage();
+    ASSERT_EQ(window->activePage(), kinds);
+    ASSERT_EQ(kinds->GridStrojeOpr()->rowCount(), 2);
+    kinds->GridStrojeOpr()->setCurrentCell(1, 0);
+    QTest::mouseClick(kinds->btnVyberStrojeOpr(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->LabelOprava()->text(), u"[OPR-MECH]"_s);
+    EXPECT_EQ(page->MemoTMSPopisUdrzbyZapis()->toPlainText(), u"Mechanika stroje"_s);
+    EXPECT_EQ(page->GridDokZapis()->rowCount(), 1);
+    EXPECT_EQ(page->GridUkonyUdrzbyNew()->rowCount(), 1);
+}
+
+TEST_P(RepairWindowTest, SaveChecksRefuseInOrderAndKeepTheEntry)
+{
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    prompt.queueAnswer(Answer::Yes); // the assigned kind
+    pickMachine(u"A1"_s);
+    ASSERT_EQ(window->activePage(), page);
+    // Material picked twice: one row of two at the catalogue's price.
+    pickMaterial(u"LOZ"_s);
+    // The list opened again while picking keeps its position.
+    QTest::mouseClick(page->btnInsertMat(), Qt::LeftButton);
+    auto *list = window->stockScreens()->materialPage();
+    ASSERT_EQ(window->activePage(), list);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"LOZ"_s);
+    QTest::mouseClick(list->btnVyberMat(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    QTableWidget *material = page->GridUdrzbyMat();
+    ASSERT_EQ(material->rowCount(), 1);
+    EXPECT_EQ(material->item(0, 1)->text(), u"2"_s);
+    EXPECT_EQ(material->item(0, 3)->text(), QLocale().toString(120.5, 'f', 2));
+
+    // Nothing typed as note: the label turns red.
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Nejsou vyplněné všechny požadované údaje!"_s);
+    EXPECT_TRUE(page->LabelOprPoznamka()->styleSheet().contains(u"#ffff0000"_s));
+    page->eOprPoznamkaMemo()->setPlainText(u"Vyměněno ložisko"_s);
+    choose(page->ePracovnik(2), u"[101] Novák Jan"_s);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Vícekrát zadaný pracovník!"_s);
+    QTest::mouseClick(page->btnDelPrac(2), Qt::LeftButton);
+    material->item(0, 1)->setText(u"0"_s);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Nulové množství materiálu [LOZ]"_s);
+    material->item(0, 1)->setText(u"2"_s);
+    page->eOdDate()->setText(u"18.12.2026"_s);
+    page->eOdTime()->setText(u"08:00"_s);
+    page->eDoDate()->setText(u"18.12.2026"_s);
+    page->eDoTime()->setText(u"07:59"_s);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Datum a čas konce je < než začátek!"_s);
+    page->eDoTime()->setText(u"16:01"_s);
+    prompt.queueAnswer(Answer::No);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Trvání je > 8h!\nOpravdu uložit?"_s);
+    // Exactly eight hours asks the plain question; Yes finds no save yet.
+    page->eDoTime()->setText(u"16:00"_s);
+    prompt.queueAnswer(Answer::Yes);
+    prompt.clear();
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.texts().size(), 2) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompt.texts().first(), u"Chcete opravdu uložit?"_s);
+    EXPECT_EQ(prompt.lastText(),
+              u"Uložení zápisu zatím není k dispozici; zápis zůstává rozepsaný."_s);
+    // Every typed value is still there, and nothing was written.
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+    EXPECT_EQ(page->eOprPoznamkaMemo()->toPlainText(), u"Vyměněno ložisko"_s);
+    EXPECT_EQ(page->eDoTime()->text(), u"16:00"_s);
+    EXPECT_EQ(material->item(0, 1)->text(), u"2"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 0);
+
+    // A drawn signature goes with the entry; clearing empties entry and pad.
+    QTest::mouseClick(page->btnPodpis(), Qt::LeftButton);
+    auto *pad = page->findChild<handheld::shell::SignaturePad *>(u"PodpisPad"_s);
+    ASSERT_TRUE(pad);
+    ASSERT_TRUE(pad->isVisibleTo(page));
+    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(pad, QPoint(40, 30));
+    QTest::mouseMove(pad, QPoint(80, 20));
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(80, 20));
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    const auto &entry = window->repair()->entry().state();
+    EXPECT_EQ(entry.signatureFile, u"PodpisPocketa.png"_s);
+    EXPECT_FALSE(entry.signature.isNull());
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnVymazOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Chcete opravdu vymazat rozepsaný zápis?"_s);
+    EXPECT_TRUE(page->eOprEvidCislo()->text().isEmpty());
+    EXPECT_TRUE(page->eOprPoznamkaMemo()->toPlainText().isEmpty());
+    EXPECT_EQ(material->rowCount(), 0);
+    EXPECT_EQ(pad->pointCount(), 0);
+    EXPECT_FALSE(page->Podpis()->isVisibleTo(page));
+}
+
+TEST_P(RepairWindowTest, ThePlansItemOpensAPreventionWithItsTimesAndReport)
+{
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    ASSERT_EQ(plan->lists().plan().count(), 1);
+    plan->lists().plan().setCurrent(0);
+    QPushButton *write = plan->page()->btnZapisUdrzbuPlan();
+    ASSERT_TRUE(write->isEnabled());
+
+    // A kind written by others only is refused, the plan stays.
+    db().exec(u"INSERT INTO DrUdrRights (IDprof, KODUIS) VALUES ('M1', 4)"_s);
+    QTest::mouseClick(write, Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Na tento druh údržby nemáte přidělené právo!"_s);
+    EXPECT_EQ(window->activePage(), plan->page());
+    db().exec(u"INSERT INTO DrUdrRights (IDprof, KODUIS) VALUES ('M1', 1)"_s);
+
+    QTest::mouseClick(write, Qt::LeftButton);
+    OpravaPage *page = window->repair()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    EXPECT_TRUE(page->rbPrevence()->isChecked());
+    EXPECT_EQ(page->caption()->text(), u"PREVENCE"_s);
+    EXPECT_EQ(page->LabelPrevence()->text(), u"[M1/1]"_s);
+    // The planned start (13:00) wins over the kind's 7:00; end = start + 90 min.
+    EXPECT_EQ(page->eOdDate()->text(), u"20.12.2026"_s);
+    EXPECT_EQ(page->eOdTime()->text(), u"13:00"_s);
+    EXPECT_EQ(page->eDoDate()->text(), u"20.12.2026"_s);
+    EXPECT_EQ(page->eDoTime()->text(), u"14:30"_s);
+    EXPECT_EQ(page->eDefaultTime()->text(), u"normovaný čas: 90 min"_s);
+    EXPECT_EQ(page->eOprPorHlas()->text(), u"5"_s);
+    EXPECT_EQ(page->GridUkonyUdrzbyNew()->rowCount(), 1);
+    EXPECT_EQ(page->MemoTMSPopisUdrzbyZapis()->toPlainText(), u"Mazání"_s);
+}
+
+TEST_P(RepairWindowTest, ThePendingReportsRepairIsFilledFromTheReport)
+{
+    db().exec(u"UPDATE Param SET OdstavenOdzHlas = ?"_s, {true});
+    db().exec(
+        u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno, ProstojOd) "
+        "VALUES ('A1', 'Stroj A1', 'EL', 'Novak', ?, 'Netopí', ?, ?)"_s,
+        {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), false,
+         QDateTime(QDate(2026, 12, 18), QTime(8, 15))});
+    const QString porHlas = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toString();
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+    auto *reports = window->reports();
+    ASSERT_EQ(window->activePage(), reports->page()) << prompt.lastText().toStdString();
+    ASSERT_EQ(reports->pending().count(), 1);
+    reports->pending().setCurrent(0);
+    prompt.queueAnswer(Answer::No); // the assigned kind
+    QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
+    OpravaPage *page = window->repair()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+    EXPECT_EQ(page->eOprNazev()->text(), u"Stroj A1"_s);
+    EXPECT_EQ(page->eOprPorHlas()->text(), porHlas);
+    EXPECT_TRUE(page->ComboBoxHlasOpr()->isVisibleTo(page));
+    EXPECT_EQ(page->ComboBoxHlasOpr()->currentIndex(), 0);
+    EXPECT_EQ(page->eProstojOd()->text(), u"18.12.2026"_s);
+    EXPECT_EQ(page->eProstojCasOd()->text(), u"08:15"_s);
+    // Clearing the report hides what the save would do to it.
+    QTest::mouseClick(page->btnClearHlas(), Qt::LeftButton);
+    EXPECT_TRUE(page->eOprPorHlas()->text().isEmpty());
+    EXPECT_FALSE(page->ComboBoxHlasOpr()->isVisibleTo(page));
+    // The report field picks from the pending list again.
+    QTest::mouseClick(page->eOprPorHlas(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), reports->page());
+    ASSERT_TRUE(reports->pendingPage()->btnVyberHlas()->isVisibleTo(reports->pendingPage()));
+    reports->pending().setCurrent(0);
+    QTest::mouseClick(reports->pendingPage()->btnVyberHlas(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_EQ(page->eOprPorHlas()->text(), porHlas);
+    EXPECT_FALSE(reports->pendingPage()->btnVyberHlas()->isVisibleTo(reports->pendingPage()));
+    // Repair type 1 proposes its downtime type where the list holds it.
+    choose(page->eTypOpr(0), u"[T2] Seřízení"_s);
+    EXPECT_EQ(page->eTypProstoje()->currentIndex(), -1);
+    choose(page->eTypOpr(0), u"[T1] Výměna"_s);
+    EXPECT_EQ(page->eTypProstoje()->currentText(), u"[P1] Porucha"_s);
+}
+
+TEST_P(RepairWindowTest, RepairingAReportNeedsTheRight)
+{
+    db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno) "
+              "VALUES ('B1', 'Stroj B1', 'EL', 'Novak', ?, 'Netopí', ?)"_s,
+              {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), false});
+    db().exec(u"UPDATE Rights SET HlasZapOpr = ? WHERE TYPUIS = 1"_s, {false});
+    start(u"Admin"_s, u"Heslo4"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+    auto *reports = window->reports();
+    ASSERT_EQ(window->activePage(), reports->page()) << prompt.lastText().toStdString();
+    reports->pending().setCurrent(0);
+    QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Nemáte přiděleno právo na zápis opravy z hlášení."_s);
+    EXPECT_EQ(window->activePage(), reports->page());
+}
+
+// The stores an automatic issue offers: his own, and without negative stock
+// only those holding the material.
+TEST_P(RepairWindowTest, AnIssueOffersOnlyHisStoresHoldingTheMaterial)
+{
+    auto client = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    ASSERT_TRUE(client);
+    using handheld::maintenance::EntryMaterial;
+    const auto numbers = [](const QList<EntryMaterial::Store> &stores) {
+        QStringList list;
+        for (const auto &store : stores)
+            list << store.cislo;
+        return list;
+    };
+    const QList<handheld::maintenance::EntryMaterialRow> bearing{{u"LOZ"_s, u"Ložisko"_s, 1, {}}};
+    const QList<handheld::maintenance::EntryMaterialRow> screw{{u"SR"_s, u"Šroub"_s, 1, {}}};
+    EXPECT_EQ(numbers(EntryMaterial::issueStores(*client, bearing, false)),
+              (QStringList{u"S1"_s, u"S3"_s}));
+    EXPECT_TRUE(EntryMaterial::issueStores(*client, screw, false).isEmpty());
+    EXPECT_EQ(numbers(EntryMaterial::issueStores(*client, screw, true)),
+              (QStringList{u"S1"_s, u"S2"_s, u"S3"_s}));
+}
+
+// The entry's machine-keyed lists answer his machines only.
+TEST_P(RepairWindowTest, TheEntrysListsAnswerOnlyHisMachines)
+{
+    auto client = loggedIn(u"Novak"_s, u"Heslo1"_s);
+    ASSERT_TRUE(client);
+    EXPECT_EQ(client->query(u"tblStrojeOpr"_s, {{u"EvidCislo"_s, u"A2"_s}}).count(), 2);
+    EXPECT_TRUE(client->query(u"tblStrojeOpr"_s, {{u"EvidCislo"_s, u"B1"_s}}).isEmpty());
+    db().exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeKzapisu, "
+              "JeVynech) VALUES ('B1', 'Stroj B1', 1, 'M1', ?, ?, ?)"_s,
+              {QDateTime(QDate(2026, 12, 20), QTime(0, 0)), true, false});
+    EXPECT_TRUE(client->query(u"tblPlanStroje"_s, {{u"EvidCislo"_s, u"B1"_s}}).isEmpty());
+    // The kind right names no other user.
+    db().exec(u"INSERT INTO DrUdrRights (IDprof, KODUIS) VALUES ('M1', 4), ('M1', 2)"_s);
+    const auto right = client->query(u"tblDrUdrRights"_s, {{u"IDprof"_s, u"M1"_s}});
+    EXPECT_EQ(right.fields().size(), 2);
+    EXPECT_EQ(right.value(0, u"Listed"_s).toInt(), 2);
+    EXPECT_EQ(right.value(0, u"Mine"_s).toInt(), 0);
+}
+
+// The downtime panel: "Naplnit" copies the entry's times, "OK" warns about
+// what is missing and closes, keeping the values for the save's checks.
+TEST_P(RepairWindowTest, TheDowntimePanelFillsFromTheEntryAndWarns)
+{
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    QTest::mouseClick(page->btnNowOd(), Qt::LeftButton);
+    EXPECT_FALSE(page->eOdTime()->text().isEmpty());
+    QTest::mouseClick(page->btnClearDo(), Qt::LeftButton);
+    QTest::mouseClick(page->btnProstoj(), Qt::LeftButton);
+    ASSERT_TRUE(page->PanelProstoj()->isVisibleTo(page));
+    EXPECT_EQ(page->eTypProstoje()->count(), 1);
+    page->eTypProstoje()->setCurrentIndex(0);
+    prompt.clear();
+    QTest::mouseClick(page->btnOKprostoj(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Nejsou vyplněné časy prostoje!"_s);
+    EXPECT_FALSE(page->PanelProstoj()->isVisibleTo(page));
+    EXPECT_EQ(page->eTypProstoje()->currentIndex(), 0);
+
+    QTest::mouseClick(page->btnProstoj(), Qt::LeftButton);
+    QTest::mouseClick(page->btnNaplnProstoj(), Qt::LeftButton);
+    EXPECT_EQ(page->eProstojOd()->text(), page->eOdDate()->text());
+    EXPECT_EQ(page->eProstojCasOd()->text(), page->eOdTime()->text());
+    EXPECT_TRUE(page->eProstojDo()->text().isEmpty()); // the entry has no end
+    prompt.clear();
+    QTest::mouseClick(page->btnOKprostoj(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.lastText().toStdString();
+
+    QTest::mouseClick(page->btnProstoj(), Qt::LeftButton);
+    QTest::mouseClick(page->btnVymazatProstoj(), Qt::LeftButton);
+    page->eProstojCasDo()->setText(u"10:00"_s);
+    QTest::mouseClick(page->btnOKprostoj(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Není vyplněn typ prostoje!"_s);
+}
+
+// A machine with an open multi-day maintenance shows that list instead of a
+// new repair, with no report linked.
+TEST_P(RepairWindowTest, AnOpenMultiDayMaintenanceIsShownInstead)
+{
+    db().exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, JeNP, Datum) "
+              "VALUES ('A1', 'Stroj A1', 'OPR-EL', 1, ?, ?)"_s,
+              {true, QDate(2026, 12, 17)});
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMachine(u"A1"_s);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    EXPECT_EQ(prompt.lastText(), u"U stroje je rozepsaná vícedenní (neukončená) údržba."_s);
+    EXPECT_EQ(plan->page()->TabControlPlan()->currentIndex(),
+              int(handheld::maintenance::PlanPage::MultiDayTab));
+    EXPECT_EQ(plan->lists().multiDay().count(), 1);
+    EXPECT_FALSE(plan->page()->btnVyberPlan()->isHidden()); // in pick mode
+    EXPECT_EQ(window->repair()->entry().state().evidCislo, u"A1"_s);
+    EXPECT_TRUE(window->repair()->entry().state().porHlas.isEmpty());
+}
+
+// PREVENCE on the entry picks from the machine's plan: VYBRAT fills the
+// entry; leaving the plan without a pick goes back to repair mode.
+TEST_P(RepairWindowTest, PreventionPicksFromTheMachinesPlanAndATaskIsTimedByItsScan)
+{
+    OpravaPage *page = openEntry();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    prompt.queueAnswer(Answer::No);
+    pickMachine(u"A1"_s);
+    ASSERT_EQ(window->activePage(), page);
+    page->rbPrevence()->setChecked(true);
+    auto *plan = window->plan();
+    ASSERT_EQ(window->activePage(), plan->page()) << prompt.lastText().toStdString();
+    EXPECT_TRUE(plan->page()->btnVyberPlan()->isVisibleTo(plan->page()));
+    EXPECT_FALSE(plan->page()->btnZapisUdrzbuPlan()->isVisibleTo(plan->page()));
+    // Back without a pick: repair mode with his own kind again.
+    QTest::mouseClick(window->ButtonWinZpet(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page);
+    EXPECT_TRUE(page->rbOprava()->isChecked());
+    EXPECT_EQ(page->LabelOprava()->text(), u"[OSOBNI]"_s);
+
+    page->rbPrevence()->setChecked(true);
+    ASSERT_EQ(window->activePage(), plan->page());
+    plan->lists().plan().setCurrent(0);
+    QTest::mouseClick(plan->page()->btnVyberPlan(), Qt::LeftButton);
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    EXPECT_EQ(page->LabelPrevence()->text(), u"[M1/1]"_s);
+    EXPECT_EQ(page->eOprPorHlas()->text(), u"5"_s);
+    ASSERT_EQ(page->GridUkonyUdrzbyNew()->rowCount(), 1);
+
+    // The task's code read by the scanner asks to begin it; its end ticks it.
+    auto &dispatcher = window->scanning().dispatcher();
+    dispatcher.setTarget(handheld::scanning::ScanTargets::repairTask);
+    prompt.queueAnswer(Answer::Yes);
+    dispatcher.dispatchZbar(u"u1"_s);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chcete opravdu zahájit tento úkon \"Úkon U1\" ?"_s))
+        << prompt.lastText().toStdString();
+    ASSERT_TRUE(page->btnKonecUkonu()->isVisibleTo(page));
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnKonecUkonu(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Trvání úkonu : "_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(page->GridUkonyUdrzbyNew()->item(0, EntryTasks::HBool)->checkState(), Qt::Checked);
+    EXPECT_FALSE(page->btnKonecUkonu()->isVisibleTo(page));
+    dispatcher.setTarget(handheld::scanning::ScanTargets::repairTask);
+    dispatcher.dispatchZbar(u"X9"_s);
+    EXPECT_TRUE(prompt.lastText().contains(u"X9"_s)) << prompt.lastText().toStdString();
+}
+
+// The material tile's list: stored filters applied by the server, a filter
+// the language refuses said and the whole list kept, the code jump and the
+// text find over code, name and location.
+TEST_P(RepairWindowTest, TheMaterialListFiltersJumpsAndFinds)
+{
+    db().exec(u"INSERT INTO MatCis (KodMat, NazevMat, Umisteni, Jednotka, JeNeaktivni) "
+              "VALUES ('KL', 'Klínový řemen', 'HALA-3', 'ks', ?)"_s,
+              {false});
+    const QString file = db().dialect().identifier(u"File"_s);
+    db().exec(u"INSERT INTO UISFiltr (Cis, Popis, Filter, %1, SqlWhere) VALUES "
+              "(21, 'Ložiska', 'KodMat LIKE ''LO%''', 'MatCis', ?), "
+              "(22, 'Vadný', 'Neznamy = 1', 'MatCis', ?), "
+              "(23, 'Plán', 'DruhUdrzby = ''M1''', 'Plan', ?)"_s.arg(file),
+              {true, true, true});
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *list = window->stockScreens()->materialPage();
+    ASSERT_EQ(window->activePage(), list) << prompt.lastText().toStdString();
+    EXPECT_EQ(list->caption()->text(), u"MATERIÁL [3]"_s);
+    ASSERT_TRUE(list->PanelFiltrMat()->isVisibleTo(list));
+    EXPECT_EQ(list->ComboBoxFiltrMat()->count(), 3); // "vše" and the two material filters
+    list->ComboBoxFiltrMat()->setCurrentIndex(1);
+    EXPECT_EQ(list->caption()->text(), u"MATERIÁL [1]"_s);
+    EXPECT_EQ(list->GridMaterial()->item(0, 0)->text(), u"LOZ"_s);
+    prompt.clear();
+    list->ComboBoxFiltrMat()->setCurrentIndex(2);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Filter error:"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(list->caption()->text(), u"MATERIÁL [3]"_s);
+    EXPECT_EQ(list->ComboBoxFiltrMat()->currentIndex(), 0);
+
+    // Typing jumps by the start of the code, in any case.
+    QTest::keyClicks(list->eFindKodMat(), u"s"_s);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"SR"_s);
+    // The text find reaches the location; forward from the last row finds nothing.
+    list->eFindKodMat()->setText(u"hala"_s);
+    list->findIn(handheld::shell::DirectionalFind::Direction::FromFirst);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"KL"_s);
+    list->GridMaterial()->setCurrentCell(2, 0);
+    prompt.clear();
+    list->findIn(handheld::shell::DirectionalFind::Direction::ForwardFromCurrent);
+    EXPECT_EQ(prompt.lastText(), u"Text \"hala\" nenalezen!"_s);
+    EXPECT_EQ(list->GridMaterial()->currentRow(), 2);
+    // The refresh stays on the material.
+    list->GridMaterial()->setCurrentCell(1, 0);
+    QTest::mouseClick(list->btnRefreshMat(), Qt::LeftButton);
+    EXPECT_EQ(list->GridMaterial()->item(list->GridMaterial()->currentRow(), 0)->text(), u"LOZ"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RepairWindowTest);
+
+} // namespace
