@@ -12,6 +12,8 @@
 #include "PdfQrCodes.h"
 #include "PdfText.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLocale>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -296,6 +299,40 @@ TEST_P(JobRegisterTest, TheTravellerPrintsAPagePerMarkedSubAssemblyWithItsQrCode
     QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
     codes.sort();
     EXPECT_EQ(codes, (QStringList{u"[1]%1[2]F-1/1"_s.arg(job), u"[1]%1[2]F-1/3"_s.arg(job)}));
+}
+
+TEST_P(JobRegisterTest, TheStateListAndTheFinishedBoxRunTheirRules)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"F-1/1"_s}});
+    insertRow(u"CisStavZak"_s, {{u"Stav"_s, u"Hotovo"_s}, {u"TypResHlas"_s, u"Z"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 7}, {u"EvidCislo"_s, u"M1"_s}, {u"TypRes"_s, u"A"_s}});
+    db().exec(u"UPDATE ZakH SET PorHlas = ?, DatKon = ? WHERE CisZak = ?"_s,
+              {7, QDateTime(QDate(2025, 1, 20), QTime(0, 0)), job});
+    openJobs([&](TfrmZakazky &r) {
+        auto *state = r.findChild<QWidget *>(u"DBLookupComboBox1"_s)->findChild<QComboBox *>();
+        ASSERT_TRUE(state);
+        const int hotovo = state->findText(u"Hotovo"_s, Qt::MatchStartsWith);
+        ASSERT_GE(hotovo, 0);
+        state->setCurrentIndex(hotovo);
+        Q_EMIT state->activated(hotovo);
+        EXPECT_EQ(db().scalar(u"SELECT TypRes FROM Hlaseni WHERE PorHlas = 7"_s).toString(),
+                  u"Z"_s);
+
+        auto *finished = r.findChild<QWidget *>(u"DBCheckBox1"_s)->findChild<QCheckBox *>();
+        ASSERT_TRUE(finished);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::No);
+        QTest::mouseClick(finished, Qt::LeftButton);
+        EXPECT_TRUE(finished->isChecked());
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ZakH WHERE CisZak = ?"_s, {job}).toBool())
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT UcoEnd FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"202501"_s);
+    EXPECT_EQ(db().scalar(u"SELECT StavZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"Hotovo"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

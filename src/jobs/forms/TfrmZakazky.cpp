@@ -10,6 +10,7 @@
 #include "core/data/WalkPace.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
@@ -18,6 +19,8 @@
 #include "jobs/MassRollUp.h"
 #include "jobs/SeriesRights.h"
 #include "jobs/WorkReportLinks.h"
+#include "jobs/state/JobFinishing.h"
+#include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
 #include "jobs/forms/JobPrints.h"
 #include "jobs/JobPrintLayouts.h"
@@ -33,11 +36,13 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -287,6 +292,19 @@ void TfrmZakazky::buildDetail()
     page->layout()->addWidget(navigator);
     connect(navigator->button(Button::Refresh), &QToolButton::pressed, this,
             &TfrmZakazky::rollUpJob);
+
+    if (ui::forms::FieldEditor *finished = detailEditor(u"JeKon"_s)) {
+        finished->setObjectName(u"DBCheckBox1"_s);
+        m_finishedBox = finished->editor();
+        m_finishedBox->installEventFilter(this);
+    }
+    if (ui::forms::FieldEditor *state = detailEditor(u"StavZak"_s)) {
+        state->setObjectName(u"DBLookupComboBox1"_s);
+        state->setLookup(dm().nxCisStavZak, u"Stav"_s, u"Stav"_s);
+        // The editor writes the state first (its connection is older).
+        if (auto *combo = qobject_cast<QComboBox *>(state->editor()))
+            connect(combo, &QComboBox::activated, this, &TfrmZakazky::stateChosen);
+    }
 }
 
 void TfrmZakazky::buildList()
@@ -518,6 +536,64 @@ void TfrmZakazky::UlozitZmeny()
          {&jobs.fftZakH, &jobs.fftZakR, &jobs.fftZakOp, &jobs.fftZakVyk, &jobs.nxZakMat})
         if (dataset->isEditing())
             dataset->post();
+}
+
+bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_finishedBox || !m_finishedBox->isEnabled())
+        return RegisterWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            toggleFinished();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Select)
+            return false;
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            toggleFinished();
+        return true;
+    }
+    default:
+        return RegisterWindow::eventFilter(watched, event);
+    }
+}
+
+void TfrmZakazky::toggleFinished()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt,
+                                 [this] { JobFinishing(dm(), context().prompt).toggle(); });
+    if (ui::forms::FieldEditor *finished = detailEditor(u"JeKon"_s))
+        finished->refresh();
+}
+
+void TfrmZakazky::stateChosen()
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    core::modules::TDM &main = modules.get<core::modules::TDM>();
+    const QString fullName = main.fftUISall.isActive() && !main.fftUISall.eof()
+        ? main.fftUISall[u"CELEJMENO"_s].asString()
+        : QString();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QString login = main.loggedUserName();
+        const QString line = JobNote(dm(), context().prompt, login, fullName).journalLine();
+        if (JobStateChange(dm(), context().prompt, login, line).apply().isEmpty())
+            return;
+        // The open lists of tools and their movements show the new state.
+        if (main.fftStroje.isActive())
+            main.fftStroje.refresh();
+        core::data::TableDataset &movements = modules.get<core::modules::TDMdiag>().fftPohNastr;
+        if (movements.isActive()) {
+            movements.refresh();
+            movements.last();
+        }
+    });
 }
 
 void TfrmZakazky::accept()

@@ -69,9 +69,17 @@ public:
     void appendNote();
     // Posts whatever of the job is being edited, header first.
     void UlozitZmeny();
+    // "Ukončena?" clicked: finishes or re-opens the job as stored.
+    void toggleFinished();
+    // A state chosen in "Stav": the report's resolution type, the tool movement.
+    void stateChosen();
 
 public Q_SLOTS:
     void accept() override;
+
+protected:
+    // The finished box changes only through toggleFinished().
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     core::modules::TDMzak &dm() const;
@@ -100,6 +108,7 @@ private:
     ui::forms::DatasetGrid *m_operations = nullptr;
     ui::forms::DatasetGrid *m_reports = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QWidget *m_finishedBox = nullptr;
     QPlainTextEdit *m_noteInput = nullptr;
     JobDocumentsTab *m_documents = nullptr;
 };
