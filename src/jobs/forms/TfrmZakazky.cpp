@@ -544,8 +544,7 @@ bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
         return RegisterWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return true;
+    case QEvent::MouseButtonDblClick: return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             toggleFinished();
@@ -559,8 +558,7 @@ bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
             toggleFinished();
         return true;
     }
-    default:
-        return RegisterWindow::eventFilter(watched, event);
+    default: return RegisterWindow::eventFilter(watched, event);
     }
 }
 
