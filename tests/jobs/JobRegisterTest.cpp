@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
@@ -333,6 +334,27 @@ TEST_P(JobRegisterTest, TheStateListAndTheFinishedBoxRunTheirRules)
               u"202501"_s);
     EXPECT_EQ(db().scalar(u"SELECT StavZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
               u"Hotovo"_s);
+}
+
+TEST_P(JobRegisterTest, TheConsistencyCheckOfTheListDeletesOrphansAfterYes)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, 900}, {u"Por"_s, 1}, {u"CisVykres"_s, u"X"_s}});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    QStringList lines;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested,
+                     [&] { lines = listing.lines(); });
+    openJobs([&](TfrmZakazky &r) {
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        r.listGrid()->findChild<QAction *>(u"Kontrolakonzistence1"_s)->trigger();
+    });
+    context->modules->context().listing = nullptr;
+    EXPECT_EQ(lines.value(0), u"ZakR bez ZakH: 900"_s);
+    EXPECT_EQ(lines.value(lines.size() - 1), u"Smazáno: 1"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakR WHERE CisZak = 900"_s).toInt(), 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

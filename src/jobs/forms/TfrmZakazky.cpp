@@ -19,6 +19,7 @@
 #include "jobs/MassRollUp.h"
 #include "jobs/SeriesRights.h"
 #include "jobs/WorkReportLinks.h"
+#include "jobs/check/JobConsistencyCheck.h"
 #include "jobs/state/JobFinishing.h"
 #include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
@@ -316,6 +317,10 @@ void TfrmZakazky::buildList()
     massRollUp->setObjectName(u"Hromadnprepoet1"_s);
     m_list->addAction(massRollUp);
     connect(massRollUp, &QAction::triggered, this, [this] { this->massRollUp(); });
+    auto *consistency = new QAction(tr("Kontrola konzistence"), m_list);
+    consistency->setObjectName(u"Kontrolakonzistence1"_s);
+    m_list->addAction(consistency);
+    connect(consistency, &QAction::triggered, this, &TfrmZakazky::checkConsistency);
 
     m_finder = locateEdit();
     auto *findKey = new QAction(m_list);
@@ -496,6 +501,36 @@ void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
     });
     if (m_progress)
         m_progress->ProgressPanelHide();
+}
+
+void TfrmZakazky::checkConsistency()
+{
+    core::log::VypisLog *log = context().modules->context().listing;
+    if (!log)
+        return;
+    JobConsistencyCheck check(context().connection, *log);
+    const std::optional<bool> remove = check.ask(context().prompt);
+    if (!remove)
+        return;
+    std::optional<JobConsistencyCheck::Result> result;
+    {
+        core::services::WaitCursor wait;
+        if (m_progress)
+            m_progress->ProgressPanelShow();
+        core::data::runShowingErrors(&context().prompt, [&] {
+            result = check.check(*remove, [this](const QString &stage) {
+                if (m_progress)
+                    m_progress->setLevel(stage);
+            });
+            // The job's open cursors lose what was deleted.
+            if (result->deleted > 0)
+                openData();
+        });
+        if (m_progress)
+            m_progress->ProgressPanelHide();
+    }
+    if (result)
+        check.report(context().prompt, *result);
 }
 
 void TfrmZakazky::exportList()

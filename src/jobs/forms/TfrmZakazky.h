@@ -61,6 +61,8 @@ public:
 
     // "Hromadný přepočet"; cancelled() is asked before each job (Esc held).
     void massRollUp(const std::function<bool()> &cancelled = {});
+    // "Kontrola konzistence" of the job tables into the log window.
+    void checkConsistency();
     // "Export": the list's columns to Excel.
     void exportList();
     // The header navigator's refresh: the current row, then the job, rolled up.
