@@ -12,6 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/JobEdits.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
 #include "jobs/JobNote.h"
@@ -566,11 +567,7 @@ void TfrmZakazky::appendNote()
 
 void TfrmZakazky::UlozitZmeny()
 {
-    core::modules::TDMzak &jobs = dm();
-    for (core::data::TableDataset *dataset :
-         {&jobs.fftZakH, &jobs.fftZakR, &jobs.fftZakOp, &jobs.fftZakVyk, &jobs.nxZakMat})
-        if (dataset->isEditing())
-            dataset->post();
+    postJobEdits(dm());
 }
 
 bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
