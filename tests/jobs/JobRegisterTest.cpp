@@ -4,6 +4,7 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/TfrmRadyZak.h"
+#include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
@@ -355,6 +356,55 @@ TEST_P(JobRegisterTest, TheConsistencyCheckOfTheListDeletesOrphansAfterYes)
     EXPECT_EQ(lines.value(0), u"ZakR bez ZakH: 900"_s);
     EXPECT_EQ(lines.value(lines.size() - 1), u"Smazáno: 1"_s);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakR WHERE CisZak = 900"_s).toInt(), 0);
+}
+
+TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
+{
+    addSeries(u"Výroba"_s, true);
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"TypyZak"_s,
+              {{u"TypZak"_s, u"RAM"_s}, {u"NazevTypZak"_s, u"Rám"_s}, {u"PocetKs"_s, 0.0}});
+    insertRow(
+        u"TypyZakR"_s,
+        {{u"TypZak"_s, u"RAM"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"/1"_s}, {u"PocetKs"_s, 3.0}});
+    insertRow(u"TypyZakOp"_s,
+              {{u"TypZak"_s, u"RAM"_s},
+               {u"CisVykres"_s, u"/1"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"PlanHodin"_s, 2.0}});
+    openJobs([&](TfrmZakazky &r) {
+        core::data::TableDataset &jobs = zak().fftZakH;
+        jobs.append();
+        jobs[u"PocetKs"_s] = 2.0;
+        jobs[u"AktTermin"_s] = QDateTime(QDate(2025, 3, 1), QTime(0, 0));
+        bool chosen = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+            ASSERT_TRUE(norms);
+            chosen = true;
+            EXPECT_EQ(zak().fftTypyZak[u"TypZak"_s].asString(), u"RAM"_s);
+            norms->okButton()->click();
+        });
+        r.findChild<QPushButton *>(u"RxDBComboEdit2"_s)->click();
+        EXPECT_TRUE(chosen);
+    });
+    const QVariant job = db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"RAM"_s)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT PocetKs FROM ZakR WHERE CisZak = ?"_s, {job}).toDouble(),
+                     6.0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakOp WHERE CisZak = ?"_s, {job}).toInt(), 1);
+
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        prompt.queueInput(u"RAM2"_s);
+        norms->findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        norms->reject();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM TypyZakOp WHERE TypZak = 'RAM2'"_s).toInt(), 1);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

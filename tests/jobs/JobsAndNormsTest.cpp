@@ -4,6 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/norms/JobsAndNorms.h"
+#include "jobs/norms/NormTools.h"
 
 #include <stdexcept>
 
@@ -207,6 +208,65 @@ TEST_P(JobsAndNormsTest, SavingOverTheJobsNormWritesWhereTheRowsMatchAndAJobOfNo
     EXPECT_TRUE(prompt.texts().last().endsWith(u"R/1"_s)) << prompt.texts().last().toStdString();
     EXPECT_DOUBLE_EQ(stored(u"TypyZakR"_s, u"PocetKs"_s, u"TypZak = 'RAM'"_s, {}).toDouble(), 4.0)
         << "nothing divided by no pieces";
+}
+
+TEST_P(JobsAndNormsTest, ACopyOfTheNormTakesTheCodeTypedWithItsRows)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> typed;
+        bool copied;
+    };
+    const std::vector<Case> cases{
+        {"Cancel", std::nullopt, false},
+        {"31 characters", QString(31, u'N'), false},
+        {"30 characters", QString(30, u'N'), true},
+        {"the code of a norm", u"RAM"_s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseNorm(u"RAM"_s);
+        prompt.queueInput(c.typed);
+        const QString code = jobs::NormTools(*zak, prompt).copyCurrent();
+        EXPECT_EQ(!code.isEmpty(), c.copied);
+        if (c.copied)
+            EXPECT_EQ(zak->fftTypyZak[u"TypZak"_s].asString(), code) << "the list on the copy";
+    }
+    EXPECT_EQ(count(u"TypyZak"_s), 2);
+    const QString where = u"TypZak = ?"_s;
+    const QVariantList copy{QString(30, u'N')};
+    EXPECT_EQ(stored(u"TypyZak"_s, u"NazevTypZak"_s, where, copy).toString(),
+              u"norma : "_s + QString(30, u'N'));
+    EXPECT_EQ(count(u"TypyZakOp"_s, where, copy), 2);
+    EXPECT_EQ(count(u"TypyZakMat"_s, where, copy), 1);
+    EXPECT_EQ(stored(u"TypyZakOp"_s, u"PlanHodinMin"_s, u"TypZak = ? AND Por = 1"_s, copy).toTime(),
+              QTime(1, 30))
+        << "from 1.5 hours where the source had no time";
+}
+
+TEST_P(JobsAndNormsTest, TheRecountTakesTheRowsHoursFromTheirOperations)
+{
+    insertRow(u"TypyZak"_s,
+              {{u"TypZak"_s, u"PRAZDNA"_s},
+               {u"NazevTypZak"_s, u"Bez podsestav"_s},
+               {u"PlanHodinSum"_s, 7.0},
+               {u"PocetKs"_s, 2.0}});
+    for (const auto &[norm, rowHours, total, perPiece] :
+         {std::tuple{u"RAM"_s, 4.0, 4.0, 2.0}, std::tuple{u"PRAZDNA"_s, 0.0, 0.0, 0.0}}) {
+        SCOPED_TRACE(norm.toStdString());
+        db().exec(u"UPDATE TypyZak SET PocetKs = 2"_s);
+        chooseNorm(norm);
+        jobs::NormTools(*zak, prompt).recount();
+        const QString where = u"TypZak = ?"_s;
+        if (rowHours > 0)
+            EXPECT_DOUBLE_EQ(stored(u"TypyZakR"_s, u"PlanHodin"_s, where, {norm}).toDouble(),
+                             rowHours)
+                << "(1.5 + 0.5) hours a piece, two pieces";
+        EXPECT_DOUBLE_EQ(stored(u"TypyZak"_s, u"PlanHodinSum"_s, where, {norm}).toDouble(), total);
+        EXPECT_DOUBLE_EQ(stored(u"TypyZak"_s, u"PrumHodinKs"_s, where, {norm}).toDouble(),
+                         perPiece);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobsAndNormsTest);

@@ -9,6 +9,7 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/TfrmRadyZak.h"
+#include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
@@ -51,10 +52,10 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
     screens.add({u"TfrmZakazky"_s,
                  core::ScreenKind::Picker,
                  u"Zakzky2"_s,
-                 [&context, &progress](const core::ScreenCall &call) {
+                 [&context, &screens, &progress](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
-                     return new forms::TfrmZakazky(context, opener, &progress, call.fromMenu,
-                                                   call.owner);
+                     return new forms::TfrmZakazky(context, screens, opener, &progress,
+                                                   call.fromMenu, call.owner);
                  },
                  {},
                  [&context, &screens](const core::ScreenCall &call) {
@@ -65,6 +66,20 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                  u"adyzakzek1"_s,
                  [&context, &screens](const core::ScreenCall &call) {
                      return new forms::TfrmRadyZak(context, screens, call.owner);
+                 },
+                 {}});
+    // From the menu the norms are edited; a screen opening them chooses one,
+    // the list standing on the norm it hands over.
+    screens.add({u"TfrmTypyZak"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnktypyzakzek1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto *norms = new forms::TfrmTypyZak(context, call.owner);
+                     norms->setOpenedFromMenu(call.fromMenu);
+                     if (!call.fromMenu)
+                         norms->positionOn(call.argument.isEmpty() ? QVariant()
+                                                                   : QVariant(call.argument));
+                     return norms;
                  },
                  {}});
     screens.add({u"TfrmVyberRadyZak"_s,

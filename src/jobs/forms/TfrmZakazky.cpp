@@ -3,6 +3,7 @@
 #include "core/services/forms/WaitCursor.h"
 #include "ui/forms/EscapeWatch.h"
 #include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -21,6 +22,7 @@
 #include "jobs/SeriesRights.h"
 #include "jobs/WorkReportLinks.h"
 #include "jobs/check/JobConsistencyCheck.h"
+#include "jobs/norms/JobsAndNorms.h"
 #include "jobs/state/JobFinishing.h"
 #include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
@@ -165,9 +167,11 @@ const QColor finishedBackground(0, 255, 0);
 
 } // namespace
 
-TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                         shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
+TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &screens,
+                         core::services::DesktopOpener &opener, shell::ProgressPanel *progress,
+                         bool fromMenu, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
+    , m_screens(screens)
     , m_progress(progress)
 {
     setWindowTitle(tr("Zakázky"));
@@ -294,6 +298,20 @@ void TfrmZakazky::buildDetail()
     page->layout()->addWidget(navigator);
     connect(navigator->button(Button::Refresh), &QToolButton::pressed, this,
             &TfrmZakazky::rollUpJob);
+
+    QWidget *group = detailGroup(0);
+    auto *buttons = new QWidget(group);
+    auto *norms = new QHBoxLayout(buttons);
+    norms->setContentsMargins(0, 0, 0, 0);
+    auto *norm = new QPushButton(tr("Norma…"), buttons);
+    norm->setObjectName(u"RxDBComboEdit2"_s);
+    auto *save = new QPushButton(tr("Uložit zakázku jako normu"), buttons);
+    save->setObjectName(u"LMDButton1"_s);
+    norms->addWidget(norm);
+    norms->addWidget(save);
+    group->layout()->addWidget(buttons);
+    connect(norm, &QPushButton::clicked, this, &TfrmZakazky::chooseNorm);
+    connect(save, &QPushButton::clicked, this, &TfrmZakazky::saveAsNorm);
 
     if (ui::forms::FieldEditor *finished = detailEditor(u"JeKon"_s)) {
         finished->setObjectName(u"DBCheckBox1"_s);
@@ -623,6 +641,28 @@ void TfrmZakazky::stateChosen()
             movements.refresh();
             movements.last();
         }
+    });
+}
+
+void TfrmZakazky::chooseNorm()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        JobsAndNorms norms(dm(), context().prompt);
+        if (!norms.mayTakeNorm()
+            || !m_screens.open(u"TfrmTypyZak"_s, dm().fftZakH[u"TypZak"_s].asString()))
+            return;
+        norms.takeNorm();
+    });
+}
+
+void TfrmZakazky::saveAsNorm()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        const QString norm = JobsAndNorms(dm(), context().prompt).saveAsNorm();
+        if (!norm.isEmpty())
+            m_screens.open(u"TfrmTypyZak"_s, norm);
     });
 }
 

@@ -11,6 +11,9 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace core {
+class ScreenRegistry;
+}
 namespace core::modules {
 class TDMzak;
 }
@@ -44,8 +47,9 @@ class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmz
     Q_OBJECT
 
 public:
-    TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                shell::ProgressPanel *progress, bool fromMenu, QWidget *owner = nullptr);
+    TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &screens,
+                core::services::DesktopOpener &opener, shell::ProgressPanel *progress,
+                bool fromMenu, QWidget *owner = nullptr);
     ~TfrmZakazky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
@@ -75,6 +79,10 @@ public:
     void toggleFinished();
     // A state chosen in "Stav": the report's resolution type, the tool movement.
     void stateChosen();
+    // The "Norma" button: the job built from the norm chosen in "Normy".
+    void chooseNorm();
+    // "Uložit zakázku jako normu", then the norm shown.
+    void saveAsNorm();
 
 public Q_SLOTS:
     void accept() override;
@@ -98,6 +106,7 @@ private:
                                       const std::vector<ui::kit::ListColumn> &columns);
     void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
 
+    const core::ScreenRegistry &m_screens;
     shell::ProgressPanel *m_progress;
     core::modules::tdmzak::JobNoteView *m_pluggedBefore = nullptr;
     std::shared_ptr<SeriesRights> m_rights;

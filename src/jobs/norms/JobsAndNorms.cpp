@@ -8,61 +8,23 @@
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "jobs/JobEdits.h"
-
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "jobs/norms/NormRecords.h"
 
 using namespace Qt::StringLiterals;
 
 namespace jobs {
 
+using norms::at;
+using norms::countOf;
+using norms::insertInto;
+using norms::readRows;
+
 namespace {
-
-// The width of a norm's code (TypyZak.TypZak).
-constexpr int codeWidth = 30;
-
-std::vector<QVariantMap> readRows(core::db::Connection &connection, const QString &sql,
-                                  const QVariantList &values)
-{
-    QSqlQuery query = connection.exec(core::modules::tdmobj::quotedSql(connection, sql), values);
-    std::vector<QVariantMap> rows;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
-        QVariantMap row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i).toLower(), record.value(i));
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// A value of a row read by readRows (names as the backend hands them back).
-QVariant at(const QVariantMap &row, const QString &field)
-{
-    return row.value(field.toLower());
-}
 
 void copyFields(core::data::Dataset &target, const QVariantMap &source, const QStringList &fields)
 {
     for (const QString &field : fields)
-        target[field] = at(source, field);
-}
-
-void insertInto(core::db::Connection &connection, const QString &table,
-                const QList<std::pair<QString, QVariant>> &values)
-{
-    QStringList columns;
-    QStringList marks;
-    QVariantList bound;
-    for (const auto &[field, value] : values) {
-        columns.append(u'{' + field + u'}');
-        marks.append(u"?"_s);
-        bound.append(value);
-    }
-    core::modules::tdmobj::boundWrite(connection, table,
-                                      u"INSERT INTO {"_s + table + u"} ("_s + columns.join(u", "_s)
-                                          + u") VALUES ("_s + marks.join(u", "_s) + u')',
-                                      bound);
+        target[field] = norms::at(source, field);
 }
 
 } // namespace
@@ -80,13 +42,7 @@ bool JobsAndNorms::mayTakeNorm()
         return true;
     core::db::Connection &connection = m_dm.context().connection;
     const QVariant number = job[u"CisZak"_s].value();
-    if (number.isNull()
-        || connection
-                .scalar(core::modules::tdmobj::quotedSql(
-                            connection, u"SELECT COUNT(*) FROM {ZakR} WHERE {CisZak} = ?"_s),
-                        {number})
-                .toInt()
-            == 0)
+    if (number.isNull() || countOf(connection, u"ZakR"_s, u"{CisZak} = ?"_s, {number}) == 0)
         return true;
     m_prompt.warning(tr("Nelze vložit normu, protože zakázka již obsahuje podsestavy!") + u"\n\r"_s
                      + tr("Pokud chcete vložit normu, nejprve vymažte existující podsestavy."));
@@ -238,13 +194,8 @@ QString JobsAndNorms::saveAsNorm()
     postJobEdits(m_dm);
     core::db::Connection &connection = m_dm.context().connection;
     const QString current = job[u"TypZak"_s].asString();
-    const bool exists = !current.isEmpty()
-        && connection
-                .scalar(core::modules::tdmobj::quotedSql(
-                            connection, u"SELECT COUNT(*) FROM {TypyZak} WHERE {TypZak} = ?"_s),
-                        {current})
-                .toInt()
-            > 0;
+    const bool exists =
+        !current.isEmpty() && countOf(connection, u"TypyZak"_s, u"{TypZak} = ?"_s, {current}) > 0;
     m_skipped.clear();
     QString written;
     if (exists) {
@@ -272,17 +223,12 @@ QString JobsAndNorms::newNorm()
     const QString code = typed->trimmed();
     if (code.isEmpty())
         return {};
-    if (code.size() > codeWidth) {
+    if (code.size() > norms::codeWidth) {
         m_prompt.message(tr("Více jak 30 míst!"));
         return {};
     }
     core::db::Connection &connection = m_dm.context().connection;
-    if (connection
-            .scalar(core::modules::tdmobj::quotedSql(
-                        connection, u"SELECT COUNT(*) FROM {TypyZak} WHERE {TypZak} = ?"_s),
-                    {code})
-            .toInt()
-        > 0) {
+    if (countOf(connection, u"TypyZak"_s, u"{TypZak} = ?"_s, {code}) > 0) {
         m_prompt.message(tr("Typ již existuje!"));
         return {};
     }
@@ -364,15 +310,9 @@ void JobsAndNorms::overwriteNorm(const QString &norm)
              connection, u"SELECT * FROM {ZakR} WHERE {CisZak} = ? ORDER BY {Por}"_s, {number})) {
         const QVariant drawing = at(row, u"CisVykres"_s);
         const QVariantList normKey{norm, at(row, u"Por"_s), drawing};
-        const bool matches = connection
-                                 .scalar(core::modules::tdmobj::quotedSql(
-                                             connection,
-                                             u"SELECT COUNT(*) FROM {TypyZakR} WHERE {TypZak} = ? "
-                                             u"AND {Por} = ? AND {CisVykres} = ?"_s),
-                                         normKey)
-                                 .toInt()
-            > 0;
-        if (!matches)
+        if (countOf(connection, u"TypyZakR"_s, u"{TypZak} = ? AND {Por} = ? AND {CisVykres} = ?"_s,
+                    normKey)
+            == 0)
             continue;
         QVariant pieces;
         if (!perPiece(at(row, u"PocetKs"_s), pieces, drawing.toString()))
