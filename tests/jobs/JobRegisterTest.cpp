@@ -8,6 +8,7 @@
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupDelegate.h"
 
@@ -405,6 +406,30 @@ TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
         norms->reject();
     });
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM TypyZakOp WHERE TypZak = 'RAM2'"_s).toInt(), 1);
+}
+
+TEST_P(JobRegisterTest, TheJobCodeListsOpenFromTheirMenuItemsOnTheirRows)
+{
+    insertRow(u"CisStavZak"_s, {{u"Stav"_s, u"Hotovo"_s}});
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"RozbTypZak1"_s, {{u"Typ"_s, u"A1"_s}, {u"Nazev"_s, u"Údržba"_s}});
+    for (const auto &[item, form, key] :
+         {std::tuple{u"selnksatvzakzky1"_s, u"TfrmCisStavZak"_s, u"Hotovo"_s},
+          std::tuple{u"Typyoperac1"_s, u"TfrmTypyOperaci"_s, u"SVA"_s},
+          std::tuple{u"Rozborovtypyzakzek1"_s, u"TfrmRozbTypZak"_s, u"A1"_s}}) {
+        SCOPED_TRACE(item.toStdString());
+        bool shown = false;
+        openFromMenu(item, [&](QWidget &modal) {
+            auto *list = qobject_cast<ui::forms::CodeListDialog *>(&modal);
+            ASSERT_TRUE(list);
+            shown = true;
+            EXPECT_EQ(list->objectName(), form);
+            EXPECT_TRUE(list->openedFromMenu());
+            EXPECT_EQ(list->dataset().field(list->keyField()).asString(), key);
+            list->reject();
+        });
+        EXPECT_TRUE(shown);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

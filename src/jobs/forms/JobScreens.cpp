@@ -8,6 +8,7 @@
 #include "core/modules/TDMzak.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "jobs/SeriesChoice.h"
+#include "jobs/forms/JobCodeLists.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
@@ -82,6 +83,7 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                      return norms;
                  },
                  {}});
+    forms::registerJobCodeLists(screens, context);
     screens.add({u"TfrmVyberRadyZak"_s,
                  core::ScreenKind::Dialog,
                  {},
