@@ -238,6 +238,9 @@ const Entry entries[] = {
     {u"Typyoperac1", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Typy operací")},
     {u"Rozborovtypyzakzek1", u"mniZakazky",
      QT_TRANSLATE_NOOP("TfrmMain", "Rozborové typy zakázek")},
+    {u"Evidence2", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Evidence"), Kind::Submenu},
+    {u"Evidenceoperac1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence operací")},
+    {u"Evidencevkaz1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence výkazů")},
 
     {u"mniPosta", u"", QT_TRANSLATE_NOOP("TfrmMain", "Pošta"), Kind::Submenu},
     {u"Zpravy1", u"mniPosta", QT_TRANSLATE_NOOP("TfrmMain", "Pošta")},

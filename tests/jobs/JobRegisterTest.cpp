@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
@@ -430,6 +431,40 @@ TEST_P(JobRegisterTest, TheJobCodeListsOpenFromTheirMenuItemsOnTheirRows)
         });
         EXPECT_TRUE(shown);
     }
+}
+
+TEST_P(JobRegisterTest, TheWorkReportRegisterSpreadsThePlannedHoursFromItsPopup)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 2.0}});
+    insertRow(u"ZakOp"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"A"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"PlanHodin"_s, 3.0}});
+    insertRow(u"ZakVyk"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"A"_s},
+               {u"PorOp"_s, 1},
+               {u"OsobniCislo"_s, 11},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 6), QTime(0, 0))},
+               {u"Hodin"_s, 4.0}});
+    bool shown = false;
+    openFromMenu(u"Evidencevkaz1"_s, [&](QWidget &modal) {
+        auto *reports = qobject_cast<jobs::forms::TfrmEvidZakVyk *>(&modal);
+        ASSERT_TRUE(reports);
+        shown = true;
+        EXPECT_EQ(reports->reports().recordCount(), 1);
+        reports->masterGrid()->findChild<QAction *>(u"PepoetPlanHod1"_s)->trigger();
+        EXPECT_EQ(reports->reports()[u"PlneniCalc"_s].asString(), u"133.33 %"_s);
+        reports->reject();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT PlanHodin FROM ZakVyk WHERE CisZak = ?"_s, {job}).toDouble(), 6.0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

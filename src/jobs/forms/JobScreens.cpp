@@ -9,6 +9,7 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
@@ -84,6 +85,13 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                  },
                  {}});
     forms::registerJobCodeLists(screens, context);
+    screens.add({u"TfrmEvidZakVyk"_s,
+                 core::ScreenKind::Picker,
+                 u"Evidencevkaz1"_s,
+                 [&context, &progress](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakVyk(context, &progress, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmVyberRadyZak"_s,
                  core::ScreenKind::Dialog,
                  {},
