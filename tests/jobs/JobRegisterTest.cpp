@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
+#include "core/services/xlsx/XlsxSheet.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -465,6 +467,25 @@ TEST_P(JobRegisterTest, TheWorkReportRegisterSpreadsThePlannedHoursFromItsPopup)
     EXPECT_TRUE(shown);
     EXPECT_DOUBLE_EQ(
         db().scalar(u"SELECT PlanHodin FROM ZakVyk WHERE CisZak = ?"_s, {job}).toDouble(), 6.0);
+}
+
+TEST_P(JobRegisterTest, TheWeekPlanOfTheListIsWrittenAndOpened)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    addJob(series, u"První"_s);
+    addJob(series, u"Druhá"_s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"WeekPlan.xlsx"_s);
+    QString opened;
+    openJobs([&](TfrmZakazky &r) {
+        r.chooseWeekPlanFile = [&path] { return path; };
+        r.openWeekPlan = [&opened](const QString &file) { opened = file; };
+        r.listGrid()->findChild<QAction *>(u"ExportWeekPlanxls1"_s)->trigger();
+    });
+    EXPECT_EQ(opened, path) << prompt.texts().join(u'|').toStdString();
+    const auto sheet = core::services::XlsxSheet::readFirst(path);
+    EXPECT_EQ(sheet.lastRow(), 3);
+    EXPECT_EQ(sheet.cell(1, 6), u"05"_s) << "1 February 2025 is in week 5";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

@@ -8,7 +8,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
 #include "core/data/WalkPace.h"
+#include "core/services/DesktopOpener.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
@@ -22,6 +24,7 @@
 #include "jobs/SeriesRights.h"
 #include "jobs/WorkReportLinks.h"
 #include "jobs/check/JobConsistencyCheck.h"
+#include "jobs/check/WeekPlan.h"
 #include "jobs/norms/JobsAndNorms.h"
 #include "jobs/state/JobFinishing.h"
 #include "jobs/state/JobStateChange.h"
@@ -41,6 +44,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -50,6 +55,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -200,6 +206,17 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &
     connect(close, &QPushButton::clicked, this, &TfrmZakazky::reject);
     row->addWidget(buildPrintButton(bar));
     setPicker(true, fromMenu);
+    chooseWeekPlanFile = [this] {
+        return QFileDialog::getSaveFileName(
+            this, QString(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(u"WeekPlan.xlsx"_s),
+            tr("Excel soubory (*.xlsx)"));
+    };
+    openWeekPlan = [this, &opener](const QString &path) {
+        if (opener.openFile(path) != core::services::DesktopOpener::Result::Opened)
+            this->context().prompt.error(tr("Chyba! K souboru není přiřazena aplikace."));
+    };
     applyOverrides(u"frmZakazky"_s, u"feZakazky"_s);
 
     m_pluggedBefore = jobs.noteView();
@@ -340,6 +357,10 @@ void TfrmZakazky::buildList()
     consistency->setObjectName(u"Kontrolakonzistence1"_s);
     m_list->addAction(consistency);
     connect(consistency, &QAction::triggered, this, &TfrmZakazky::checkConsistency);
+    auto *weekPlan = new QAction(tr("Export WeekPlan.xls"), m_list);
+    weekPlan->setObjectName(u"ExportWeekPlanxls1"_s);
+    m_list->addAction(weekPlan);
+    connect(weekPlan, &QAction::triggered, this, &TfrmZakazky::exportWeekPlan);
 
     m_finder = locateEdit();
     auto *findKey = new QAction(m_list);
@@ -550,6 +571,33 @@ void TfrmZakazky::checkConsistency()
     }
     if (result)
         check.report(context().prompt, *result);
+}
+
+void TfrmZakazky::exportWeekPlan()
+{
+    const QString path = chooseWeekPlanFile ? chooseWeekPlanFile() : QString();
+    if (path.isEmpty())
+        return;
+    const bool written = core::data::runShowingErrors(&context().prompt, [this, &path] {
+        core::services::WaitCursor wait;
+        UlozitZmeny();
+        core::data::TableDataset &jobs = dm().fftZakH;
+        std::optional<QVariantList> listed = jobs.shownValues(u"CisZak"_s);
+        if (!listed) {
+            // A list decided in memory: its rows as the cursor walks them.
+            const core::data::ViewHold hold({&jobs});
+            const core::data::Bookmark at = jobs.bookmark();
+            listed.emplace();
+            for (jobs.first(); !jobs.eof(); jobs.next())
+                listed->append(jobs[u"CisZak"_s].value());
+            jobs.gotoBookmark(at);
+        }
+        WeekPlan plan;
+        plan.fill(context().connection, *listed);
+        plan.write(path);
+    });
+    if (written && openWeekPlan)
+        openWeekPlan(path);
 }
 
 void TfrmZakazky::exportList()

@@ -67,6 +67,13 @@ public:
     void massRollUp(const std::function<bool()> &cancelled = {});
     // "Kontrola konzistence" of the job tables into the log window.
     void checkConsistency();
+    // "Export WeekPlan.xls": the listed jobs by due week into a workbook,
+    // opened afterwards.
+    void exportWeekPlan();
+    // Where the week plan goes (empty: nothing written) and how it opens;
+    // tests replace them.
+    std::function<QString()> chooseWeekPlanFile;
+    std::function<void(const QString &)> openWeekPlan;
     // "Export": the list's columns to Excel.
     void exportList();
     // The header navigator's refresh: the current row, then the job, rolled up.
