@@ -111,29 +111,40 @@ void JobsAndNorms::buildFromNorm(const QVariantMap &norm, const std::vector<Norm
 
     const double jobPieces = job[u"PocetKs"_s].asFloat();
     const QDateTime due = job[u"AktTermin"_s].asDateTime();
-    core::data::TableDataset &jobRows = m_dm.fftZakR;
-    core::data::TableDataset &material = m_dm.nxZakMat;
-    for (core::data::TableDataset *dataset : {&jobRows, &m_dm.fftZakOp, &material})
+    for (core::data::TableDataset *dataset : {&m_dm.fftZakR, &m_dm.fftZakOp, &m_dm.nxZakMat})
         if (!dataset->isActive())
             dataset->open();
-    for (const NormRow &source : rows) {
-        jobRows.append();
-        jobRows[u"Por"_s] = at(source.row, u"Por"_s);
-        copyFields(jobRows, source.row,
-                   {u"PlanHodin"_s, u"SumKc"_s, u"Pozn"_s, u"NazevR"_s, u"Material"_s, u"Typ"_s,
-                    u"RelPredstih"_s});
-        const double rowPieces = at(source.row, u"PocetKs"_s).toDouble();
-        jobRows[u"PocetKs"_s] = normPieces <= 0 ? jobPieces * rowPieces : rowPieces;
-        if (due.isValid())
-            jobRows[u"AktTermin"_s] = due.addDays(-at(source.row, u"RelPredstih"_s).toInt());
-        jobRows.post();
-        for (const QVariantMap &operation : source.operations)
-            insertOperation(operation, at(operation, u"Por"_s).toInt());
-        for (const QVariantMap &row : source.material) {
-            material.append();
-            copyFields(material, row, {u"KodMat"_s, u"Mnozstvi"_s, u"Jakost"_s, u"Rozmer"_s});
-            material.post();
-        }
+    {
+        // A saved row does not roll the job up again: the job is rolled up
+        // once, after its last row.
+        const auto bulk = m_dm.bulkRecalculation();
+        for (const NormRow &source : rows)
+            insertRow(source, normPieces, jobPieces, due);
+    }
+    m_dm.PrepocetDoHlavicky();
+}
+
+void JobsAndNorms::insertRow(const NormRow &source, double normPieces, double jobPieces,
+                             const QDateTime &due)
+{
+    core::data::TableDataset &jobRows = m_dm.fftZakR;
+    core::data::TableDataset &material = m_dm.nxZakMat;
+    jobRows.append();
+    jobRows[u"Por"_s] = at(source.row, u"Por"_s);
+    copyFields(jobRows, source.row,
+               {u"PlanHodin"_s, u"SumKc"_s, u"Pozn"_s, u"NazevR"_s, u"Material"_s, u"Typ"_s,
+                u"RelPredstih"_s});
+    const double rowPieces = at(source.row, u"PocetKs"_s).toDouble();
+    jobRows[u"PocetKs"_s] = normPieces <= 0 ? jobPieces * rowPieces : rowPieces;
+    if (due.isValid())
+        jobRows[u"AktTermin"_s] = due.addDays(-at(source.row, u"RelPredstih"_s).toInt());
+    jobRows.post();
+    for (const QVariantMap &operation : source.operations)
+        insertOperation(operation, at(operation, u"Por"_s).toInt());
+    for (const QVariantMap &row : source.material) {
+        material.append();
+        copyFields(material, row, {u"KodMat"_s, u"Mnozstvi"_s, u"Jakost"_s, u"Rozmer"_s});
+        material.post();
     }
 }
 

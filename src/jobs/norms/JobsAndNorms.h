@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 
@@ -48,6 +49,8 @@ private:
     };
     std::vector<NormRow> normRows(const QString &norm) const;
     void buildFromNorm(const QVariantMap &norm, const std::vector<NormRow> &rows);
+    void insertRow(const NormRow &source, double normPieces, double jobPieces,
+                   const QDateTime &due);
     void refreshPlannedHours(const std::vector<NormRow> &rows);
     void insertOperation(const QVariantMap &source, int position);
     QString newNorm();
