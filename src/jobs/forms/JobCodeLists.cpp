@@ -1,4 +1,5 @@
 #include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/GridWithNavigator.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
@@ -8,7 +9,6 @@
 #include "core/modules/TDMzak.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QLabel>
@@ -33,13 +33,8 @@ QWidget *gridPage(core::data::Dataset &dataset, core::AppContext &context, const
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
-    auto *grid = new ui::forms::DatasetGrid(dataset, context.prompt, page);
-    grid->setObjectName(name);
-    grid->setColumns(columns, texts);
-    layout->addWidget(grid);
-    auto *navigator = new ui::forms::DatasetNavigator(dataset, context.prompt, page);
-    navigator->setObjectName(u"nav"_s + name);
-    layout->addWidget(navigator);
+    layout->addWidget(
+        gridWithNavigator(page, dataset, context.prompt, name, columns, texts)->parentWidget());
     return page;
 }
 

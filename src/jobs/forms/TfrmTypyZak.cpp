@@ -5,9 +5,9 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/forms/GridWithNavigator.h"
 #include "jobs/norms/NormTools.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +22,12 @@ namespace jobs::forms {
 
 namespace {
 
-constexpr const char *context = "jobs::forms::TfrmTypyZak";
+constexpr const char *texts = "jobs::forms::TfrmTypyZak";
 
 ui::forms::CodeListDialog::Definition definition()
 {
     return {
-        .formName = context,
+        .formName = texts,
         .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Normy"),
         .keyField = u"TypZak"_s,
         .columns = {{u"TypZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Typ"), 12},
@@ -71,9 +70,8 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
 
     auto *split = new QSplitter(Qt::Vertical, this);
     auto *top = new QSplitter(Qt::Horizontal, split);
-    m_rows = detailGrid(
-        top, u"SMDBGrid3"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Podsestava"),
-        jobs.fftTypyZakR,
+    m_rows = gridWithNavigator(
+        top, jobs.fftTypyZakR, context.prompt, u"SMDBGrid3"_s,
         {{u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Poř."), 4},
          {u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Č.výkresu"), 14},
          {u"PlanHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin celkem"), 8},
@@ -83,18 +81,17 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
          {u"NazevR"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Název"), 16},
          {u"Material"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál"), 14},
          {u"Typ"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Typ podsestavy"), 14},
-         {u"RelPredstih"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rel.předstih(dny)"),
-          6}});
-    m_material = detailGrid(
-        top, u"SMDBGrid5"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál podsestavy"),
-        jobs.nxTypyZakMat,
+         {u"RelPredstih"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rel.předstih(dny)"), 6}},
+        texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Podsestava"));
+    m_material = gridWithNavigator(
+        top, jobs.nxTypyZakMat, context.prompt, u"SMDBGrid5"_s,
         {{u"KodMat"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Kód materiálu"), 14},
          {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Množství"), 8},
          {u"Jakost"_s, nullptr, 4},
-         {u"Rozmer"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rozměr"), 8}});
-    m_operations = detailGrid(
-        split, u"SMDBGrid1"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Operace"),
-        jobs.fftTypyZakOp,
+         {u"Rozmer"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rozměr"), 8}},
+        texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál podsestavy"));
+    m_operations = gridWithNavigator(
+        split, jobs.fftTypyZakOp, context.prompt, u"SMDBGrid1"_s,
         {{u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Poř."), 4},
          {u"TypOp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Operace"), 7},
          {u"NazevOp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Název"), 18},
@@ -103,7 +100,8 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
          {u"JeSpotrMat"_s, nullptr, 6},
          {u"RelPredstih"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rel.předstih(dny)"), 6},
          {u"PlanHodinMin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin(min)/ks"),
-          6}});
+          6}},
+        texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Operace"));
     body()->addWidget(split, 2);
 
     auto *tools = new QHBoxLayout;
@@ -123,24 +121,6 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
 core::modules::TDMzak &TfrmTypyZak::dm() const
 {
     return jobsModule(m_context);
-}
-
-ui::forms::DatasetGrid *TfrmTypyZak::detailGrid(QWidget *parent, const QString &name,
-                                                const char *caption, core::data::Dataset &dataset,
-                                                const std::vector<ui::kit::ListColumn> &columns)
-{
-    auto *box = new QWidget(parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QCoreApplication::translate(context, caption), box));
-    auto *grid = new ui::forms::DatasetGrid(dataset, m_context.prompt, box);
-    grid->setObjectName(name);
-    grid->setColumns(columns, context);
-    layout->addWidget(grid);
-    auto *navigator = new ui::forms::DatasetNavigator(dataset, m_context.prompt, box);
-    navigator->setObjectName(u"nav"_s + name);
-    layout->addWidget(navigator);
-    return grid;
 }
 
 void TfrmTypyZak::copyNorm()

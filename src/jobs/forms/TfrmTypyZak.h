@@ -35,9 +35,6 @@ public:
 
 private:
     core::modules::TDMzak &dm() const;
-    ui::forms::DatasetGrid *detailGrid(QWidget *parent, const QString &name, const char *caption,
-                                       core::data::Dataset &dataset,
-                                       const std::vector<ui::kit::ListColumn> &columns);
 
     core::AppContext &m_context;
     ui::forms::DatasetGrid *m_rows = nullptr;
