@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
@@ -486,6 +487,32 @@ TEST_P(JobRegisterTest, TheWeekPlanOfTheListIsWrittenAndOpened)
     const auto sheet = core::services::XlsxSheet::readFirst(path);
     EXPECT_EQ(sheet.lastRow(), 3);
     EXPECT_EQ(sheet.cell(1, 6), u"05"_s) << "1 February 2025 is in week 5";
+}
+
+TEST_P(JobRegisterTest, TheMachineButtonWritesTheMachineChosenInThePicker)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    for (const QString &machine : {u"M1"_s, u"M2"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine}, {u"Nazev"_s, QString(u"Lis "_s + machine)}});
+    openJobs([&](TfrmZakazky &r) {
+        bool picked = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *picker = qobject_cast<QDialog *>(&modal);
+            ASSERT_TRUE(picker);
+            picked = true;
+            EXPECT_EQ(picker->objectName(), u"TfrmVyberNastroj"_s);
+            ASSERT_TRUE(
+                module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"M2"_s}));
+            picker->accept();
+        });
+        r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click();
+        EXPECT_TRUE(picked);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT EvidCislo FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"M2"_s)
+        << prompt.texts().join(u'|').toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

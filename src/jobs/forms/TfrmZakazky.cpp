@@ -9,11 +9,13 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/data/ViewHold.h"
+#include "core/data/WriteFields.h"
 #include "core/data/WalkPace.h"
 #include "core/services/DesktopOpener.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/JobEdits.h"
 #include "jobs/JobGridRules.h"
@@ -31,6 +33,7 @@
 #include "jobs/forms/JobDocumentsTab.h"
 #include "jobs/forms/JobPrints.h"
 #include "jobs/JobPrintLayouts.h"
+#include "machines/forms/MachinePickerScreen.h"
 #include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -324,8 +327,13 @@ void TfrmZakazky::buildDetail()
     norm->setObjectName(u"RxDBComboEdit2"_s);
     auto *save = new QPushButton(tr("Uložit zakázku jako normu"), buttons);
     save->setObjectName(u"LMDButton1"_s);
+    auto *machine = new QPushButton(tr("Stroj…"), buttons);
+    machine->setObjectName(u"RxDBComboEdit1"_s);
+    machine->setEnabled(m_screens.contains(u"TfrmVyberNastroj"_s));
     norms->addWidget(norm);
     norms->addWidget(save);
+    norms->addWidget(machine);
+    connect(machine, &QPushButton::clicked, this, &TfrmZakazky::chooseMachine);
     group->layout()->addWidget(buttons);
     connect(norm, &QPushButton::clicked, this, &TfrmZakazky::chooseNorm);
     connect(save, &QPushButton::clicked, this, &TfrmZakazky::saveAsNorm);
@@ -711,6 +719,27 @@ void TfrmZakazky::saveAsNorm()
         const QString norm = JobsAndNorms(dm(), context().prompt).saveAsNorm();
         if (!norm.isEmpty())
             m_screens.open(u"TfrmTypyZak"_s, norm);
+    });
+}
+
+void TfrmZakazky::chooseMachine()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::TableDataset &job = dm().fftZakH;
+    if (!job.isActive() || (job.isEmpty() && !job.isEditing()))
+        return;
+    machines::MachinePickerRequest request;
+    request.caption = tr("Výběr stroje");
+    request.position = job[u"EvidCislo"_s].asString();
+    if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+        return;
+    const core::data::TableDataset &chosen =
+        ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;
+    if (!chosen.isActive() || chosen.isEmpty())
+        return;
+    const QString machine = chosen[u"EvidCislo"_s].asString();
+    core::data::runShowingErrors(&context().prompt, [&job, &machine] {
+        core::data::writeFields(job, {{u"EvidCislo"_s, machine}});
     });
 }
 

@@ -90,6 +90,8 @@ public:
     void chooseNorm();
     // "Uložit zakázku jako normu", then the norm shown.
     void saveAsNorm();
+    // The machine of the job chosen in the machine and tool picker.
+    void chooseMachine();
 
 public Q_SLOTS:
     void accept() override;
