@@ -515,6 +515,41 @@ TEST_P(JobRegisterTest, TheMachineButtonWritesTheMachineChosenInThePicker)
         << prompt.texts().join(u'|').toStdString();
 }
 
+TEST_P(JobRegisterTest, TheDrawingCellCopiesTheNormSubAssemblyChosenInCopyMode)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"F-1/1"_s}});
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"TypyZak"_s, {{u"TypZak"_s, u"RAM"_s}, {u"NazevTypZak"_s, u"Rám"_s}});
+    insertRow(u"TypyZakR"_s, {{u"TypZak"_s, u"RAM"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"N"_s}});
+    insertRow(u"TypyZakOp"_s,
+              {{u"TypZak"_s, u"RAM"_s},
+               {u"CisVykres"_s, u"N"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"PlanHodin"_s, 2.0}});
+    openJobs([&](TfrmZakazky &r) {
+        bool offered = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+            ASSERT_TRUE(norms);
+            EXPECT_FALSE(norms->okButton()->isVisibleTo(norms));
+            auto *only = norms->findChild<QAction *>(u"Vloitpouzeoperaceamateril1"_s);
+            ASSERT_TRUE(only);
+            offered = true;
+            prompt.queueAnswer(Answer::Yes);
+            only->trigger();
+        });
+        const int drawing = r.rowsGrid()->columns().indexOfField(u"CisVykres"_s);
+        Q_EMIT r.rowsGrid()->editButtonClicked(r.rowsGrid()->logicalIndexOf(drawing));
+        EXPECT_TRUE(offered);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT TypOp FROM ZakOp WHERE CisZak = ?"_s, {job}).toString(),
+              u"SVA"_s)
+        << prompt.texts().join(u'|').toStdString();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);
 
 } // namespace

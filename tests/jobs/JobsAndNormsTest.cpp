@@ -269,6 +269,46 @@ TEST_P(JobsAndNormsTest, TheRecountTakesTheRowsHoursFromTheirOperations)
     }
 }
 
+TEST_P(JobsAndNormsTest, ANormSubAssemblyCopiedIntoARowRefreshesItsOperationsAndAddsTheOthers)
+{
+    // The row has operation 1 of SVA (the norm's 1) and 2 of SVA (the norm's
+    // 2 is OBR).
+    const int number = newJob(1, {{u"PocetKs"_s, 3.0}});
+    addOperation(u"SVA"_s, 9.0);
+    addOperation(u"SVA"_s, 9.0);
+    chooseNorm(u"RAM"_s);
+    if (!zak->fftTypyZakR.isActive())
+        zak->fftTypyZakR.open();
+    zak->fftTypyZakR.first();
+    struct Case
+    {
+        const char *name;
+        bool newRow;
+        Answer answer;
+        int operations;
+    };
+    // Only the operations first, then the row with its material.
+    const Case cases[] = {
+        {"No", false, Answer::No, 2},
+        {"operations only", false, Answer::Yes, 3},
+        {"a new sub-assembly", true, Answer::Yes, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.queueAnswer(c.answer);
+        EXPECT_EQ(norms().copyNormRow(c.newRow), c.answer == Answer::Yes);
+        EXPECT_EQ(count(u"ZakOp"_s, u"CisZak = ?"_s, {number}), c.operations);
+    }
+    const QString where = u"CisZak = ? AND Por = ?"_s;
+    EXPECT_DOUBLE_EQ(stored(u"ZakOp"_s, u"PlanHodin"_s, where, {number, 1}).toDouble(), 1.5)
+        << "operation 1 of the same type takes the norm's hours";
+    EXPECT_EQ(stored(u"ZakOp"_s, u"TypOp"_s, where, {number, 4}).toString(), u"OBR"_s)
+        << "the norm's operation 2 follows the row's two";
+    EXPECT_DOUBLE_EQ(stored(u"ZakR"_s, u"PocetKs"_s, u"CisZak = ?"_s, {number}).toDouble(), 6.0)
+        << "3 pieces of the job, 2 a piece";
+    EXPECT_EQ(count(u"ZakMat"_s, u"CisZak = ?"_s, {number}), 1);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(JobsAndNormsTest);
 
 } // namespace

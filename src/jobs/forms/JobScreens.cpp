@@ -17,6 +17,9 @@
 #include "jobs/forms/TfrmZakazky.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <memory>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace jobs {
@@ -50,13 +53,15 @@ bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens
 void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
                         shell::ProgressPanel &progress)
 {
+    // The norms screen's copy mode, asked for by the job register.
+    auto normCopy = std::make_shared<forms::NormCopy>();
     // Modal and made for each opening; from the menu the series is chosen first.
     screens.add({u"TfrmZakazky"_s,
                  core::ScreenKind::Picker,
                  u"Zakzky2"_s,
-                 [&context, &screens, &progress](const core::ScreenCall &call) {
+                 [&context, &screens, &progress, normCopy](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
-                     return new forms::TfrmZakazky(context, screens, opener, &progress,
+                     return new forms::TfrmZakazky(context, screens, *normCopy, opener, &progress,
                                                    call.fromMenu, call.owner);
                  },
                  {},
@@ -75,9 +80,11 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
     screens.add({u"TfrmTypyZak"_s,
                  core::ScreenKind::CodeList,
                  u"selnktypyzakzek1"_s,
-                 [&context](const core::ScreenCall &call) {
+                 [&context, normCopy](const core::ScreenCall &call) {
                      auto *norms = new forms::TfrmTypyZak(context, call.owner);
                      norms->setOpenedFromMenu(call.fromMenu);
+                     if (std::exchange(normCopy->requested, false))
+                         norms->setCopyMode(*normCopy);
                      if (!call.fromMenu)
                          norms->positionOn(call.argument.isEmpty() ? QVariant()
                                                                    : QVariant(call.argument));

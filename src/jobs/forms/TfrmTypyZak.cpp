@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 
@@ -112,6 +113,27 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
     tools->addWidget(copy);
     tools->addWidget(recount);
     tools->addStretch();
+    // The copy mode's "OK", with the two copies of the sub-assembly.
+    m_copy = new QPushButton(tr("OK"), this);
+    m_copy->setObjectName(u"btnKopiePodsestavy"_s);
+    auto *menu = new QMenu(m_copy);
+    menu->setObjectName(u"pmKopiePodsestavy"_s);
+    const auto item = [this, menu](const QString &name, const QString &caption, bool newRow) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, newRow] {
+            if (m_copyChoice)
+                m_copyChoice->newRow = newRow;
+            accept();
+        });
+    };
+    item(u"Vloitpodsestavuoperaceamateril1"_s, tr("Vložit novou podsestavu + operace a materiál"),
+         true);
+    item(u"Vloitpouzeoperaceamateril1"_s, tr("Vložit pouze operace pod již existující podsestavu"),
+         false);
+    m_copy->setMenu(menu);
+    m_copy->hide();
+    tools->addWidget(m_copy);
     body()->addLayout(tools);
     connect(copy, &QPushButton::clicked, this, &TfrmTypyZak::copyNorm);
     connect(recount, &QPushButton::clicked, this, &TfrmTypyZak::recount);
@@ -121,6 +143,13 @@ TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
 core::modules::TDMzak &TfrmTypyZak::dm() const
 {
     return jobsModule(m_context);
+}
+
+void TfrmTypyZak::setCopyMode(NormCopy &copy)
+{
+    m_copyChoice = &copy;
+    okButton()->hide();
+    m_copy->show();
 }
 
 void TfrmTypyZak::copyNorm()

@@ -2,6 +2,8 @@
 
 #include "ui/forms/CodeListDialog.h"
 
+class QPushButton;
+
 namespace core {
 struct AppContext;
 }
@@ -10,6 +12,15 @@ class TDMzak;
 }
 
 namespace jobs::forms {
+
+// The copy of a norm sub-assembly as the job register asks for it: it sets
+// requested before opening "TfrmTypyZak", which then shows its copy items
+// and answers in newRow which one was chosen.
+struct NormCopy
+{
+    bool requested = false;
+    bool newRow = false;
+};
 
 // "Normy": the norms of TDMzak with the sub-assemblies, operations and
 // material of the current one, the copy of a norm and the recount of its
@@ -30,6 +41,10 @@ public:
     void copyNorm();
     void recount();
 
+    // Copy mode: "OK" offers the two copies of the sub-assembly, each
+    // closing with OK and telling the choice in copy.newRow.
+    void setCopyMode(NormCopy &copy);
+
     // Posts the norm, the sub-assembly, the operation and the material.
     void accept() override;
 
@@ -40,6 +55,8 @@ private:
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetGrid *m_operations = nullptr;
     ui::forms::DatasetGrid *m_material = nullptr;
+    QPushButton *m_copy = nullptr;
+    NormCopy *m_copyChoice = nullptr;
 };
 
 } // namespace jobs::forms

@@ -32,6 +32,7 @@
 #include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
 #include "jobs/forms/JobPrints.h"
+#include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/JobPrintLayouts.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "shell/ProgressPanel.h"
@@ -177,10 +178,11 @@ const QColor finishedBackground(0, 255, 0);
 } // namespace
 
 TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &screens,
-                         core::services::DesktopOpener &opener, shell::ProgressPanel *progress,
-                         bool fromMenu, QWidget *owner)
+                         NormCopy &normCopy, core::services::DesktopOpener &opener,
+                         shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
     , m_screens(screens)
+    , m_normCopy(normCopy)
     , m_progress(progress)
 {
     setWindowTitle(tr("Zakázky"));
@@ -423,6 +425,13 @@ QWidget *TfrmZakazky::buildLowerGrids()
     m_reports =
         lowerGrid(bottom, u"SMDBGrid4"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", " Výkazy"),
                   jobs.fftZakVyk, reportColumns);
+    if (const int drawing = m_rows->columns().indexOfField(u"CisVykres"_s); drawing >= 0)
+        m_rows->columns()[drawing].ellipsisButton = true;
+    connect(m_rows, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        if (const ui::grid::GridColumn *column = m_rows->columnAt(position);
+            column && column->fieldName.compare(u"CisVykres"_s, Qt::CaseInsensitive) == 0)
+            copyFromNorm();
+    });
     colourFinished(*m_operations, u"JeKon"_s);
     colourFinished(*m_material, u"JeKon"_s);
     column->addWidget(top);
@@ -740,6 +749,19 @@ void TfrmZakazky::chooseMachine()
     const QString machine = chosen[u"EvidCislo"_s].asString();
     core::data::runShowingErrors(&context().prompt, [&job, &machine] {
         core::data::writeFields(job, {{u"EvidCislo"_s, machine}});
+    });
+}
+
+void TfrmZakazky::copyFromNorm()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        UlozitZmeny();
+        m_normCopy.requested = true;
+        const bool chosen = m_screens.open(u"TfrmTypyZak"_s);
+        m_normCopy.requested = false;
+        if (chosen)
+            JobsAndNorms(dm(), context().prompt).copyNormRow(m_normCopy.newRow);
     });
 }
 

@@ -35,6 +35,7 @@ class SeriesRights;
 namespace jobs::forms {
 
 class JobDocumentsTab;
+struct NormCopy;
 
 // "Zakázky": the production jobs of TDMzak with their sub-assemblies,
 // material, operations and work reports, declared on the register piece and
@@ -47,7 +48,7 @@ class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmz
     Q_OBJECT
 
 public:
-    TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &screens,
+    TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &screens, NormCopy &normCopy,
                 core::services::DesktopOpener &opener, shell::ProgressPanel *progress,
                 bool fromMenu, QWidget *owner = nullptr);
     ~TfrmZakazky() override;
@@ -92,6 +93,9 @@ public:
     void saveAsNorm();
     // The machine of the job chosen in the machine and tool picker.
     void chooseMachine();
+    // The drawing-number cell's button: a norm sub-assembly chosen in
+    // "Normy" (copy mode) copied into the current row.
+    void copyFromNorm();
 
 public Q_SLOTS:
     void accept() override;
@@ -116,6 +120,7 @@ private:
     void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
 
     const core::ScreenRegistry &m_screens;
+    NormCopy &m_normCopy;
     shell::ProgressPanel *m_progress;
     core::modules::tdmzak::JobNoteView *m_pluggedBefore = nullptr;
     std::shared_ptr<SeriesRights> m_rights;

@@ -168,6 +168,82 @@ void JobsAndNorms::insertOperation(const QVariantMap &source, int position)
     operations.post();
 }
 
+bool JobsAndNorms::copyNormRow(bool newRow)
+{
+    core::data::TableDataset &normRows = m_dm.fftTypyZakR;
+    core::data::TableDataset &jobRows = m_dm.fftZakR;
+    if (!normRows.isActive() || normRows.isEmpty() || !jobRows.isActive() || jobRows.isEmpty())
+        return false;
+    if (!newRow && jobRows[u"CisVykres"_s].asString().isEmpty())
+        return false;
+    if (!m_prompt.confirm(newRow ? tr("Chcete opravdu vložit podsestavu a její operace?")
+                                 : tr("Chcete opravdu vložit pouze operace pod již existující "
+                                      "podsestavu?")))
+        return false;
+    core::db::Connection &connection = m_dm.context().connection;
+    const QVariantList key{normRows[u"TypZak"_s].value(), normRows[u"CisVykres"_s].value()};
+    const std::vector<QVariantMap> operations = readRows(
+        connection,
+        u"SELECT * FROM {TypyZakOp} WHERE {TypZak} = ? AND {CisVykres} = ? ORDER BY {Por}"_s, key);
+    const std::vector<QVariantMap> material = readRows(
+        connection,
+        u"SELECT * FROM {TypyZakMat} WHERE {TypZak} = ? AND {CisVykres} = ? ORDER BY {KodMat}"_s,
+        key);
+    core::data::TableDataset &job = m_dm.fftZakH;
+    core::db::SaveScope scope(
+        connection, core::data::rereadCursors({&job, &jobRows, &m_dm.fftZakOp, &m_dm.nxZakMat}));
+    if (newRow) {
+        jobRows.edit();
+        for (const QString &field : {u"PlanHodin"_s, u"SumKc"_s, u"Pozn"_s, u"Typ"_s})
+            jobRows[field] = normRows[field].value();
+        jobRows[u"PocetKs"_s] = job[u"PocetKs"_s].asFloat() * normRows[u"PocetKs"_s].asFloat();
+        for (const QString &field : {u"NazevR"_s, u"Material"_s})
+            if (jobRows[field].asString().isEmpty())
+                jobRows[field] = normRows[field].value();
+        const QDateTime due = job[u"AktTermin"_s].asDateTime();
+        if (due.isValid())
+            jobRows[u"AktTermin"_s] = due.addDays(-normRows[u"RelPredstih"_s].asInt());
+        jobRows.post();
+    }
+    copyOperations(operations);
+    if (newRow) {
+        core::data::TableDataset &rowMaterial = m_dm.nxZakMat;
+        if (!rowMaterial.isActive())
+            rowMaterial.open();
+        for (const QVariantMap &row : material) {
+            rowMaterial.append();
+            copyFields(rowMaterial, row, {u"KodMat"_s, u"Mnozstvi"_s, u"Jakost"_s, u"Rozmer"_s});
+            rowMaterial.post();
+        }
+    }
+    scope.commit();
+    return true;
+}
+
+void JobsAndNorms::copyOperations(const std::vector<QVariantMap> &operations)
+{
+    core::data::TableDataset &jobOperations = m_dm.fftZakOp;
+    if (!jobOperations.isActive())
+        jobOperations.open();
+    const int before = jobOperations.recordCount();
+    for (const QVariantMap &operation : operations) {
+        const int position = at(operation, u"Por"_s).toInt();
+        bool refreshed = false;
+        for (jobOperations.first(); !jobOperations.eof(); jobOperations.next()) {
+            if (jobOperations[u"Por"_s].asInt() != position
+                || jobOperations[u"TypOp"_s].asString() != at(operation, u"TypOp"_s).toString())
+                continue;
+            jobOperations.edit();
+            jobOperations[u"PlanHodin"_s] = at(operation, u"PlanHodin"_s);
+            jobOperations.post();
+            refreshed = true;
+            break;
+        }
+        if (!refreshed)
+            insertOperation(operation, before + position);
+    }
+}
+
 void JobsAndNorms::refreshPlannedHours(const std::vector<NormRow> &rows)
 {
     core::data::TableDataset &jobRows = m_dm.fftZakR;

@@ -36,6 +36,13 @@ public:
     // After the picker: the norm fftTypyZak stands on goes into the current job.
     void takeNorm();
 
+    // The drawing-number cell's copy, once a norm sub-assembly was chosen
+    // (fftTypyZakR's row): with newRow the current job row takes the norm
+    // row's values, its operations and its material; otherwise only the
+    // operations go under a row that has a drawing number. After a question;
+    // true when anything was written.
+    bool copyNormRow(bool newRow);
+
     // "Uložit zakázku jako normu": the code of the norm written or
     // overwritten, empty when nothing was written.
     QString saveAsNorm();
@@ -53,6 +60,10 @@ private:
                    const QDateTime &due);
     void refreshPlannedHours(const std::vector<NormRow> &rows);
     void insertOperation(const QVariantMap &source, int position);
+    // The norm row's operations into the current job row: one of the same
+    // position and type takes the planned hours, the others follow the
+    // row's last position.
+    void copyOperations(const std::vector<QVariantMap> &operations);
     QString newNorm();
     void overwriteNorm(const QString &norm);
     // The job's per-piece count of a row; false (the row named) for a job of
