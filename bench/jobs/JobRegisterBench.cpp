@@ -3,13 +3,15 @@
 // modal window on the last job), beside the floors of the same run: the rows
 // of its first screenful read straight from SQLite and a bare Qt window with
 // a table of as many rows; and the mass roll-up of 100 and 1,000 listed jobs
-// beside the same sums and writes on SQLite.
+// beside the same sums and writes on SQLite; a job built from a norm of 200
+// rows beside the same inserts on SQLite.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
 
 #include "core/modules/TDMzak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "jobs/norms/JobsAndNorms.h"
 #include "shell/forms/TfrmMain.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +27,7 @@ constexpr int jobCount = 1000000;
 constexpr int listedJobs = 1000;
 constexpr int visibleRows = 30;
 constexpr int gridColumns = 48;
+constexpr int normRows = 200;
 
 void seedJobs(const QString &file)
 {
@@ -58,6 +61,22 @@ void seedJobs(const QString &file)
                       "Uco, Hodin) VALUES ("
                       + j + ", " + drawing
                       + ", 1, 'SVA', 11, '2025-03-01T00:00:00', '202503', 1.5)");
+    }
+    rows.exec("COMMIT");
+    // A norm of 200 sub-assemblies with one operation each; new jobs take
+    // their number (not the series' counter, which the seeded numbers fill).
+    rows.exec("BEGIN");
+    rows.exec("UPDATE RadyZak SET JeCisZak = 0");
+    rows.exec("INSERT INTO TypyOperaci (Typ, Nazev) VALUES ('SVA', 'Svařování')");
+    rows.exec("INSERT INTO TypyZak (TypZak, NazevTypZak, PocetKs) VALUES ('N200', 'Norma', 0)");
+    for (int por = 1; por <= normRows; ++por) {
+        const std::string p = std::to_string(por);
+        rows.exec("INSERT INTO TypyZakR (TypZak, Por, CisVykres, PocetKs, PlanHodin) VALUES "
+                  "('N200', "
+                  + p + ", 'N/" + p + "', 2, 1)");
+        rows.exec("INSERT INTO TypyZakOp (TypZak, CisVykres, Por, TypOp, PlanHodin) VALUES "
+                  "('N200', 'N/"
+                  + p + "', 1, 'SVA', 0.5)");
     }
     rows.exec("COMMIT");
 }
@@ -189,6 +208,56 @@ BENCHMARK(BM_MassRollUpOfListedJobs)
     ->UseRealTime()
     ->Arg(100)
     ->Arg(1000);
+
+// Floor of building from a norm: the job, its 200 rows and their operations
+// inserted in one SQLite transaction.
+void BM_RawSqliteJobOfNormRows(benchmark::State &state)
+{
+    const bench::RawSqlite raw(program().file());
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec("INSERT INTO ZakH (IDradyZak, NazevZak, TypZak, PocetKs, AktTermin) VALUES (1, "
+                 "'Norma', 'N200', 5, '2025-03-03T00:00:00')");
+        raw.exec("CREATE TEMP TABLE IF NOT EXISTS LastJob AS SELECT 0 AS CisZak");
+        raw.exec("UPDATE LastJob SET CisZak = (SELECT MAX(CisZak) FROM ZakH)");
+        raw.exec("INSERT INTO ZakR (CisZak, Por, CisVykres, PocetKs, PlanHodin) SELECT "
+                 "(SELECT CisZak FROM LastJob), Por, '/' || Por, 5 * PocetKs, PlanHodin FROM "
+                 "TypyZakR WHERE TypZak = 'N200'");
+        raw.exec("INSERT INTO ZakOp (CisZak, CisVykres, Por, TypOp, PlanHodin) SELECT (SELECT "
+                 "CisZak FROM LastJob), '/' || r.Por, o.Por, o.TypOp, o.PlanHodin FROM TypyZakOp o "
+                 "JOIN TypyZakR r ON r.TypZak = o.TypZak AND r.CisVykres = o.CisVykres WHERE "
+                 "o.TypZak = 'N200'");
+        raw.exec("COMMIT");
+    }
+    state.counters["norm_rows"] = normRows;
+}
+BENCHMARK(BM_RawSqliteJobOfNormRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A new job of the register built from the norm of 200 rows (the rule the
+// "Norma" button runs once the norm is chosen), rows, operations and
+// roll-ups in one transaction.
+void BM_JobFromNormOf200Rows(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    auto &dm = p.module<core::modules::TDMzak>();
+    const bool shown = withRegister(p, [&](jobs::forms::TfrmZakazky &) {
+        if (!dm.fftTypyZak.isActive())
+            dm.fftTypyZak.open();
+        for (auto _ : state) {
+            state.PauseTiming();
+            dm.fftZakH.append();
+            dm.fftZakH[u"PocetKs"_s] = 5.0;
+            dm.fftZakH[u"AktTermin"_s] = QDateTime(QDate(2025, 3, 3), QTime(0, 0));
+            dm.fftTypyZak.locate(u"TypZak"_s, {u"N200"_s});
+            state.ResumeTiming();
+            jobs::JobsAndNorms(dm, p.prompt()).takeNorm();
+        }
+    });
+    if (!shown)
+        state.SkipWithError("the register did not open");
+    state.counters["norm_rows"] = normRows;
+}
+BENCHMARK(BM_JobFromNormOf200Rows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

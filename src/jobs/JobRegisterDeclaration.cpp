@@ -133,8 +133,9 @@ ui::kit::RegisterDeclaration jobRegisterDeclaration(core::modules::TDMzak &dm)
                     QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Skut.hodin/ks")},
                    {u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", "Celkem Kč")}}}},
         .scrolls = true,
-        // Finishing, the state and the plan flag have their own actions.
-        .actionOnly = {u"JeKon"_s, u"DatKon"_s, u"StavZak"_s, u"JeDoPlanu"_s},
+        // The plan flag has its own action; finishing (the box) and the state
+        // (its list) are the register's handlers.
+        .actionOnly = {u"JeDoPlanu"_s},
     };
     d.list = {
         .page = JobTabs::List,

@@ -248,6 +248,9 @@ const Entry entries[] = {
     {u"OperMesOperDny1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Evidence OperDny/OperMes")},
     {u"KalPrac1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Kalendář pracovních dnů")},
     {u"UzvrkaUco1", u"Dornfeld", QT_TRANSLATE_NOOP("TfrmMain", "Uzávěrka Uco")},
+    {u"Evidence2", u"mniZakazky", QT_TRANSLATE_NOOP("TfrmMain", "Evidence"), Kind::Submenu},
+    {u"Evidenceoperac1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence operací")},
+    {u"Evidencevkaz1", u"Evidence2", QT_TRANSLATE_NOOP("TfrmMain", "Evidence výkazů")},
 
     {u"mniPosta", u"", QT_TRANSLATE_NOOP("TfrmMain", "Pošta"), Kind::Submenu},
     {u"Zpravy1", u"mniPosta", QT_TRANSLATE_NOOP("TfrmMain", "Pošta")},

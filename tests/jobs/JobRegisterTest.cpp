@@ -1,17 +1,25 @@
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
+#include "core/services/xlsx/XlsxSheet.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
+#include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupDelegate.h"
 
 #include "PdfQrCodes.h"
 #include "PdfText.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLocale>
@@ -21,6 +29,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -296,6 +306,248 @@ TEST_P(JobRegisterTest, TheTravellerPrintsAPagePerMarkedSubAssemblyWithItsQrCode
     QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
     codes.sort();
     EXPECT_EQ(codes, (QStringList{u"[1]%1[2]F-1/1"_s.arg(job), u"[1]%1[2]F-1/3"_s.arg(job)}));
+}
+
+TEST_P(JobRegisterTest, TheStateListAndTheFinishedBoxRunTheirRules)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"F-1/1"_s}});
+    insertRow(u"CisStavZak"_s, {{u"Stav"_s, u"Hotovo"_s}, {u"TypResHlas"_s, u"Z"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 7}, {u"EvidCislo"_s, u"M1"_s}, {u"TypRes"_s, u"A"_s}});
+    db().exec(u"UPDATE ZakH SET PorHlas = ?, DatKon = ? WHERE CisZak = ?"_s,
+              {7, QDateTime(QDate(2025, 1, 20), QTime(0, 0)), job});
+    openJobs([&](TfrmZakazky &r) {
+        auto *state = r.findChild<QWidget *>(u"DBLookupComboBox1"_s)->findChild<QComboBox *>();
+        ASSERT_TRUE(state);
+        const int hotovo = state->findText(u"Hotovo"_s, Qt::MatchStartsWith);
+        ASSERT_GE(hotovo, 0);
+        state->setCurrentIndex(hotovo);
+        Q_EMIT state->activated(hotovo);
+        EXPECT_EQ(db().scalar(u"SELECT TypRes FROM Hlaseni WHERE PorHlas = 7"_s).toString(),
+                  u"Z"_s);
+
+        auto *finished = r.findChild<QWidget *>(u"DBCheckBox1"_s)->findChild<QCheckBox *>();
+        ASSERT_TRUE(finished);
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::No);
+        QTest::mouseClick(finished, Qt::LeftButton);
+        EXPECT_TRUE(finished->isChecked());
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT JeKon FROM ZakH WHERE CisZak = ?"_s, {job}).toBool())
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT UcoEnd FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"202501"_s);
+    EXPECT_EQ(db().scalar(u"SELECT StavZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"Hotovo"_s);
+}
+
+TEST_P(JobRegisterTest, TheConsistencyCheckOfTheListDeletesOrphansAfterYes)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, 900}, {u"Por"_s, 1}, {u"CisVykres"_s, u"X"_s}});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    QStringList lines;
+    QObject::connect(&listing, &core::log::VypisLog::showRequested,
+                     [&] { lines = listing.lines(); });
+    openJobs([&](TfrmZakazky &r) {
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        r.listGrid()->findChild<QAction *>(u"Kontrolakonzistence1"_s)->trigger();
+    });
+    context->modules->context().listing = nullptr;
+    EXPECT_EQ(lines.value(0), u"ZakR bez ZakH: 900"_s);
+    EXPECT_EQ(lines.value(lines.size() - 1), u"Smazáno: 1"_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakR WHERE CisZak = 900"_s).toInt(), 0);
+}
+
+TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
+{
+    addSeries(u"Výroba"_s, true);
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"TypyZak"_s,
+              {{u"TypZak"_s, u"RAM"_s}, {u"NazevTypZak"_s, u"Rám"_s}, {u"PocetKs"_s, 0.0}});
+    insertRow(
+        u"TypyZakR"_s,
+        {{u"TypZak"_s, u"RAM"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"/1"_s}, {u"PocetKs"_s, 3.0}});
+    insertRow(u"TypyZakOp"_s,
+              {{u"TypZak"_s, u"RAM"_s},
+               {u"CisVykres"_s, u"/1"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"PlanHodin"_s, 2.0}});
+    openJobs([&](TfrmZakazky &r) {
+        core::data::TableDataset &jobs = zak().fftZakH;
+        jobs.append();
+        jobs[u"PocetKs"_s] = 2.0;
+        jobs[u"AktTermin"_s] = QDateTime(QDate(2025, 3, 1), QTime(0, 0));
+        bool chosen = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+            ASSERT_TRUE(norms);
+            chosen = true;
+            EXPECT_EQ(zak().fftTypyZak[u"TypZak"_s].asString(), u"RAM"_s);
+            norms->okButton()->click();
+        });
+        r.findChild<QPushButton *>(u"RxDBComboEdit2"_s)->click();
+        EXPECT_TRUE(chosen);
+    });
+    const QVariant job = db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s);
+    EXPECT_EQ(db().scalar(u"SELECT TypZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"RAM"_s)
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT PocetKs FROM ZakR WHERE CisZak = ?"_s, {job}).toDouble(),
+                     6.0);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakOp WHERE CisZak = ?"_s, {job}).toInt(), 1);
+
+    openFromMenu(u"selnktypyzakzek1"_s, [&](QWidget &modal) {
+        auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+        ASSERT_TRUE(norms);
+        prompt.queueInput(u"RAM2"_s);
+        norms->findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        norms->reject();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM TypyZakOp WHERE TypZak = 'RAM2'"_s).toInt(), 1);
+}
+
+TEST_P(JobRegisterTest, TheJobCodeListsOpenFromTheirMenuItemsOnTheirRows)
+{
+    insertRow(u"CisStavZak"_s, {{u"Stav"_s, u"Hotovo"_s}});
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"RozbTypZak1"_s, {{u"Typ"_s, u"A1"_s}, {u"Nazev"_s, u"Údržba"_s}});
+    for (const auto &[item, form, key] :
+         {std::tuple{u"selnksatvzakzky1"_s, u"TfrmCisStavZak"_s, u"Hotovo"_s},
+          std::tuple{u"Typyoperac1"_s, u"TfrmTypyOperaci"_s, u"SVA"_s},
+          std::tuple{u"Rozborovtypyzakzek1"_s, u"TfrmRozbTypZak"_s, u"A1"_s}}) {
+        SCOPED_TRACE(item.toStdString());
+        bool shown = false;
+        openFromMenu(item, [&](QWidget &modal) {
+            auto *list = qobject_cast<ui::forms::CodeListDialog *>(&modal);
+            ASSERT_TRUE(list);
+            shown = true;
+            EXPECT_EQ(list->objectName(), form);
+            EXPECT_TRUE(list->openedFromMenu());
+            EXPECT_EQ(list->dataset().field(list->keyField()).asString(), key);
+            list->reject();
+        });
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_P(JobRegisterTest, TheWorkReportRegisterSpreadsThePlannedHoursFromItsPopup)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 2.0}});
+    insertRow(u"ZakOp"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"A"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"PlanHodin"_s, 3.0}});
+    insertRow(u"ZakVyk"_s,
+              {{u"CisZak"_s, job},
+               {u"CisVykres"_s, u"A"_s},
+               {u"PorOp"_s, 1},
+               {u"OsobniCislo"_s, 11},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 6), QTime(0, 0))},
+               {u"Hodin"_s, 4.0}});
+    bool shown = false;
+    openFromMenu(u"Evidencevkaz1"_s, [&](QWidget &modal) {
+        auto *reports = qobject_cast<jobs::forms::TfrmEvidZakVyk *>(&modal);
+        ASSERT_TRUE(reports);
+        shown = true;
+        EXPECT_EQ(reports->reports().recordCount(), 1);
+        reports->masterGrid()->findChild<QAction *>(u"PepoetPlanHod1"_s)->trigger();
+        EXPECT_EQ(reports->reports()[u"PlneniCalc"_s].asString(), u"133.33 %"_s);
+        reports->reject();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT PlanHodin FROM ZakVyk WHERE CisZak = ?"_s, {job}).toDouble(), 6.0);
+}
+
+TEST_P(JobRegisterTest, TheWeekPlanOfTheListIsWrittenAndOpened)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    addJob(series, u"První"_s);
+    addJob(series, u"Druhá"_s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"WeekPlan.xlsx"_s);
+    QString opened;
+    openJobs([&](TfrmZakazky &r) {
+        r.chooseWeekPlanFile = [&path] { return path; };
+        r.openWeekPlan = [&opened](const QString &file) { opened = file; };
+        r.listGrid()->findChild<QAction *>(u"ExportWeekPlanxls1"_s)->trigger();
+    });
+    EXPECT_EQ(opened, path) << prompt.texts().join(u'|').toStdString();
+    const auto sheet = core::services::XlsxSheet::readFirst(path);
+    EXPECT_EQ(sheet.lastRow(), 3);
+    EXPECT_EQ(sheet.cell(1, 6), u"05"_s) << "1 February 2025 is in week 5";
+}
+
+TEST_P(JobRegisterTest, TheMachineButtonWritesTheMachineChosenInThePicker)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    for (const QString &machine : {u"M1"_s, u"M2"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine}, {u"Nazev"_s, QString(u"Lis "_s + machine)}});
+    openJobs([&](TfrmZakazky &r) {
+        bool picked = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *picker = qobject_cast<QDialog *>(&modal);
+            ASSERT_TRUE(picker);
+            picked = true;
+            EXPECT_EQ(picker->objectName(), u"TfrmVyberNastroj"_s);
+            ASSERT_TRUE(
+                module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"M2"_s}));
+            picker->accept();
+        });
+        r.findChild<QPushButton *>(u"RxDBComboEdit1"_s)->click();
+        EXPECT_TRUE(picked);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT EvidCislo FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
+              u"M2"_s)
+        << prompt.texts().join(u'|').toStdString();
+}
+
+TEST_P(JobRegisterTest, TheDrawingCellCopiesTheNormSubAssemblyChosenInCopyMode)
+{
+    const int series = addSeries(u"Výroba"_s, true);
+    const int job = addJob(series, u"Rám"_s);
+    insertRow(u"ZakR"_s, {{u"CisZak"_s, job}, {u"Por"_s, 1}, {u"CisVykres"_s, u"F-1/1"_s}});
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    insertRow(u"TypyZak"_s, {{u"TypZak"_s, u"RAM"_s}, {u"NazevTypZak"_s, u"Rám"_s}});
+    insertRow(u"TypyZakR"_s, {{u"TypZak"_s, u"RAM"_s}, {u"Por"_s, 1}, {u"CisVykres"_s, u"N"_s}});
+    insertRow(u"TypyZakOp"_s,
+              {{u"TypZak"_s, u"RAM"_s},
+               {u"CisVykres"_s, u"N"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"PlanHodin"_s, 2.0}});
+    openJobs([&](TfrmZakazky &r) {
+        bool offered = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *norms = qobject_cast<jobs::forms::TfrmTypyZak *>(&modal);
+            ASSERT_TRUE(norms);
+            EXPECT_FALSE(norms->okButton()->isVisibleTo(norms));
+            auto *only = norms->findChild<QAction *>(u"Vloitpouzeoperaceamateril1"_s);
+            ASSERT_TRUE(only);
+            offered = true;
+            prompt.queueAnswer(Answer::Yes);
+            only->trigger();
+        });
+        const int drawing = r.rowsGrid()->columns().indexOfField(u"CisVykres"_s);
+        Q_EMIT r.rowsGrid()->editButtonClicked(r.rowsGrid()->logicalIndexOf(drawing));
+        EXPECT_TRUE(offered);
+    });
+    EXPECT_EQ(db().scalar(u"SELECT TypOp FROM ZakOp WHERE CisZak = ?"_s, {job}).toString(),
+              u"SVA"_s)
+        << prompt.texts().join(u'|').toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);

@@ -8,11 +8,17 @@
 #include "core/modules/TDMzak.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "jobs/SeriesChoice.h"
+#include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
+#include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
 #include "ui/forms/ScreenServices.h"
+
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -47,14 +53,16 @@ bool chooseSeries(core::AppContext &context, const core::ScreenRegistry &screens
 void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context,
                         shell::ProgressPanel &progress)
 {
+    // The norms screen's copy mode, asked for by the job register.
+    auto normCopy = std::make_shared<forms::NormCopy>();
     // Modal and made for each opening; from the menu the series is chosen first.
     screens.add({u"TfrmZakazky"_s,
                  core::ScreenKind::Picker,
                  u"Zakzky2"_s,
-                 [&context, &progress](const core::ScreenCall &call) {
+                 [&context, &screens, &progress, normCopy](const core::ScreenCall &call) {
                      static core::services::DesktopServicesOpener opener;
-                     return new forms::TfrmZakazky(context, opener, &progress, call.fromMenu,
-                                                   call.owner);
+                     return new forms::TfrmZakazky(context, screens, *normCopy, opener, &progress,
+                                                   call.fromMenu, call.owner);
                  },
                  {},
                  [&context, &screens](const core::ScreenCall &call) {
@@ -65,6 +73,30 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                  u"adyzakzek1"_s,
                  [&context, &screens](const core::ScreenCall &call) {
                      return new forms::TfrmRadyZak(context, screens, call.owner);
+                 },
+                 {}});
+    // From the menu the norms are edited; a screen opening them chooses one,
+    // the list standing on the norm it hands over.
+    screens.add({u"TfrmTypyZak"_s,
+                 core::ScreenKind::CodeList,
+                 u"selnktypyzakzek1"_s,
+                 [&context, normCopy](const core::ScreenCall &call) {
+                     auto *norms = new forms::TfrmTypyZak(context, call.owner);
+                     norms->setOpenedFromMenu(call.fromMenu);
+                     if (std::exchange(normCopy->requested, false))
+                         norms->setCopyMode(*normCopy);
+                     if (!call.fromMenu)
+                         norms->positionOn(call.argument.isEmpty() ? QVariant()
+                                                                   : QVariant(call.argument));
+                     return norms;
+                 },
+                 {}});
+    forms::registerJobCodeLists(screens, context);
+    screens.add({u"TfrmEvidZakVyk"_s,
+                 core::ScreenKind::Picker,
+                 u"Evidencevkaz1"_s,
+                 [&context, &progress](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakVyk(context, &progress, call.owner);
                  },
                  {}});
     screens.add({u"TfrmVyberRadyZak"_s,

@@ -3,14 +3,21 @@
 #include "core/services/forms/WaitCursor.h"
 #include "ui/forms/EscapeWatch.h"
 #include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
+#include "core/data/WriteFields.h"
 #include "core/data/WalkPace.h"
+#include "core/services/DesktopOpener.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
+#include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/JobEdits.h"
 #include "jobs/JobGridRules.h"
 #include "jobs/JobListFilter.h"
 #include "jobs/JobNote.h"
@@ -18,9 +25,16 @@
 #include "jobs/MassRollUp.h"
 #include "jobs/SeriesRights.h"
 #include "jobs/WorkReportLinks.h"
+#include "jobs/check/JobConsistencyCheck.h"
+#include "jobs/check/WeekPlan.h"
+#include "jobs/norms/JobsAndNorms.h"
+#include "jobs/state/JobFinishing.h"
+#include "jobs/state/JobStateChange.h"
 #include "jobs/forms/JobDocumentsTab.h"
 #include "jobs/forms/JobPrints.h"
+#include "jobs/forms/TfrmTypyZak.h"
 #include "jobs/JobPrintLayouts.h"
+#include "machines/forms/MachinePickerScreen.h"
 #include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -33,14 +47,19 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -158,9 +177,12 @@ const QColor finishedBackground(0, 255, 0);
 
 } // namespace
 
-TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
+TfrmZakazky::TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &screens,
+                         NormCopy &normCopy, core::services::DesktopOpener &opener,
                          shell::ProgressPanel *progress, bool fromMenu, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
+    , m_screens(screens)
+    , m_normCopy(normCopy)
     , m_progress(progress)
 {
     setWindowTitle(tr("Zakázky"));
@@ -189,6 +211,17 @@ TfrmZakazky::TfrmZakazky(core::AppContext &context, core::services::DesktopOpene
     connect(close, &QPushButton::clicked, this, &TfrmZakazky::reject);
     row->addWidget(buildPrintButton(bar));
     setPicker(true, fromMenu);
+    chooseWeekPlanFile = [this] {
+        return QFileDialog::getSaveFileName(
+            this, QString(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(u"WeekPlan.xlsx"_s),
+            tr("Excel soubory (*.xlsx)"));
+    };
+    openWeekPlan = [this, &opener](const QString &path) {
+        if (opener.openFile(path) != core::services::DesktopOpener::Result::Opened)
+            this->context().prompt.error(tr("Chyba! K souboru není přiřazena aplikace."));
+    };
     applyOverrides(u"frmZakazky"_s, u"feZakazky"_s);
 
     m_pluggedBefore = jobs.noteView();
@@ -287,6 +320,38 @@ void TfrmZakazky::buildDetail()
     page->layout()->addWidget(navigator);
     connect(navigator->button(Button::Refresh), &QToolButton::pressed, this,
             &TfrmZakazky::rollUpJob);
+
+    QWidget *group = detailGroup(0);
+    auto *buttons = new QWidget(group);
+    auto *norms = new QHBoxLayout(buttons);
+    norms->setContentsMargins(0, 0, 0, 0);
+    auto *norm = new QPushButton(tr("Norma…"), buttons);
+    norm->setObjectName(u"RxDBComboEdit2"_s);
+    auto *save = new QPushButton(tr("Uložit zakázku jako normu"), buttons);
+    save->setObjectName(u"LMDButton1"_s);
+    auto *machine = new QPushButton(tr("Stroj…"), buttons);
+    machine->setObjectName(u"RxDBComboEdit1"_s);
+    machine->setEnabled(m_screens.contains(u"TfrmVyberNastroj"_s));
+    norms->addWidget(norm);
+    norms->addWidget(save);
+    norms->addWidget(machine);
+    connect(machine, &QPushButton::clicked, this, &TfrmZakazky::chooseMachine);
+    group->layout()->addWidget(buttons);
+    connect(norm, &QPushButton::clicked, this, &TfrmZakazky::chooseNorm);
+    connect(save, &QPushButton::clicked, this, &TfrmZakazky::saveAsNorm);
+
+    if (ui::forms::FieldEditor *finished = detailEditor(u"JeKon"_s)) {
+        finished->setObjectName(u"DBCheckBox1"_s);
+        m_finishedBox = finished->editor();
+        m_finishedBox->installEventFilter(this);
+    }
+    if (ui::forms::FieldEditor *state = detailEditor(u"StavZak"_s)) {
+        state->setObjectName(u"DBLookupComboBox1"_s);
+        state->setLookup(dm().nxCisStavZak, u"Stav"_s, u"Stav"_s);
+        // The editor writes the state first (its connection is older).
+        if (auto *combo = qobject_cast<QComboBox *>(state->editor()))
+            connect(combo, &QComboBox::activated, this, &TfrmZakazky::stateChosen);
+    }
 }
 
 void TfrmZakazky::buildList()
@@ -298,6 +363,14 @@ void TfrmZakazky::buildList()
     massRollUp->setObjectName(u"Hromadnprepoet1"_s);
     m_list->addAction(massRollUp);
     connect(massRollUp, &QAction::triggered, this, [this] { this->massRollUp(); });
+    auto *consistency = new QAction(tr("Kontrola konzistence"), m_list);
+    consistency->setObjectName(u"Kontrolakonzistence1"_s);
+    m_list->addAction(consistency);
+    connect(consistency, &QAction::triggered, this, &TfrmZakazky::checkConsistency);
+    auto *weekPlan = new QAction(tr("Export WeekPlan.xls"), m_list);
+    weekPlan->setObjectName(u"ExportWeekPlanxls1"_s);
+    m_list->addAction(weekPlan);
+    connect(weekPlan, &QAction::triggered, this, &TfrmZakazky::exportWeekPlan);
 
     m_finder = locateEdit();
     auto *findKey = new QAction(m_list);
@@ -352,6 +425,13 @@ QWidget *TfrmZakazky::buildLowerGrids()
     m_reports =
         lowerGrid(bottom, u"SMDBGrid4"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmZakazky", " Výkazy"),
                   jobs.fftZakVyk, reportColumns);
+    if (const int drawing = m_rows->columns().indexOfField(u"CisVykres"_s); drawing >= 0)
+        m_rows->columns()[drawing].ellipsisButton = true;
+    connect(m_rows, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        if (const ui::grid::GridColumn *column = m_rows->columnAt(position);
+            column && column->fieldName.compare(u"CisVykres"_s, Qt::CaseInsensitive) == 0)
+            copyFromNorm();
+    });
     colourFinished(*m_operations, u"JeKon"_s);
     colourFinished(*m_material, u"JeKon"_s);
     column->addWidget(top);
@@ -480,6 +560,63 @@ void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
         m_progress->ProgressPanelHide();
 }
 
+void TfrmZakazky::checkConsistency()
+{
+    core::log::VypisLog *log = context().modules->context().listing;
+    if (!log)
+        return;
+    JobConsistencyCheck check(context().connection, *log);
+    const std::optional<bool> remove = check.ask(context().prompt);
+    if (!remove)
+        return;
+    std::optional<JobConsistencyCheck::Result> result;
+    {
+        core::services::WaitCursor wait;
+        if (m_progress)
+            m_progress->ProgressPanelShow();
+        core::data::runShowingErrors(&context().prompt, [&] {
+            result = check.check(*remove, [this](const QString &stage) {
+                if (m_progress)
+                    m_progress->setLevel(stage);
+            });
+            // The job's open cursors lose what was deleted.
+            if (result->deleted > 0)
+                openData();
+        });
+        if (m_progress)
+            m_progress->ProgressPanelHide();
+    }
+    if (result)
+        check.report(context().prompt, *result);
+}
+
+void TfrmZakazky::exportWeekPlan()
+{
+    const QString path = chooseWeekPlanFile ? chooseWeekPlanFile() : QString();
+    if (path.isEmpty())
+        return;
+    const bool written = core::data::runShowingErrors(&context().prompt, [this, &path] {
+        core::services::WaitCursor wait;
+        UlozitZmeny();
+        core::data::TableDataset &jobs = dm().fftZakH;
+        std::optional<QVariantList> listed = jobs.shownValues(u"CisZak"_s);
+        if (!listed) {
+            // A list decided in memory: its rows as the cursor walks them.
+            const core::data::ViewHold hold({&jobs});
+            const core::data::Bookmark at = jobs.bookmark();
+            listed.emplace();
+            for (jobs.first(); !jobs.eof(); jobs.next())
+                listed->append(jobs[u"CisZak"_s].value());
+            jobs.gotoBookmark(at);
+        }
+        WeekPlan plan;
+        plan.fill(context().connection, *listed);
+        plan.write(path);
+    });
+    if (written && openWeekPlan)
+        openWeekPlan(path);
+}
+
 void TfrmZakazky::exportList()
 {
     core::data::TableDataset &jobs = dm().fftZakH;
@@ -513,11 +650,119 @@ void TfrmZakazky::appendNote()
 
 void TfrmZakazky::UlozitZmeny()
 {
-    core::modules::TDMzak &jobs = dm();
-    for (core::data::TableDataset *dataset :
-         {&jobs.fftZakH, &jobs.fftZakR, &jobs.fftZakOp, &jobs.fftZakVyk, &jobs.nxZakMat})
-        if (dataset->isEditing())
-            dataset->post();
+    postJobEdits(dm());
+}
+
+bool TfrmZakazky::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_finishedBox || !m_finishedBox->isEnabled())
+        return RegisterWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            toggleFinished();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Select)
+            return false;
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            toggleFinished();
+        return true;
+    }
+    default: return RegisterWindow::eventFilter(watched, event);
+    }
+}
+
+void TfrmZakazky::toggleFinished()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt,
+                                 [this] { JobFinishing(dm(), context().prompt).toggle(); });
+    if (ui::forms::FieldEditor *finished = detailEditor(u"JeKon"_s))
+        finished->refresh();
+}
+
+void TfrmZakazky::stateChosen()
+{
+    core::data::DataModules &modules = ui::forms::dataModules(context());
+    core::modules::TDM &main = modules.get<core::modules::TDM>();
+    const QString fullName = main.fftUISall.isActive() && !main.fftUISall.eof()
+        ? main.fftUISall[u"CELEJMENO"_s].asString()
+        : QString();
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const QString login = main.loggedUserName();
+        const QString line = JobNote(dm(), context().prompt, login, fullName).journalLine();
+        if (JobStateChange(dm(), context().prompt, login, line).apply().isEmpty())
+            return;
+        // The open lists of tools and their movements show the new state.
+        if (main.fftStroje.isActive())
+            main.fftStroje.refresh();
+        core::data::TableDataset &movements = modules.get<core::modules::TDMdiag>().fftPohNastr;
+        if (movements.isActive()) {
+            movements.refresh();
+            movements.last();
+        }
+    });
+}
+
+void TfrmZakazky::chooseNorm()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        JobsAndNorms norms(dm(), context().prompt);
+        if (!norms.mayTakeNorm()
+            || !m_screens.open(u"TfrmTypyZak"_s, dm().fftZakH[u"TypZak"_s].asString()))
+            return;
+        norms.takeNorm();
+    });
+}
+
+void TfrmZakazky::saveAsNorm()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        const QString norm = JobsAndNorms(dm(), context().prompt).saveAsNorm();
+        if (!norm.isEmpty())
+            m_screens.open(u"TfrmTypyZak"_s, norm);
+    });
+}
+
+void TfrmZakazky::chooseMachine()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::TableDataset &job = dm().fftZakH;
+    if (!job.isActive() || (job.isEmpty() && !job.isEditing()))
+        return;
+    machines::MachinePickerRequest request;
+    request.caption = tr("Výběr stroje");
+    request.position = job[u"EvidCislo"_s].asString();
+    if (!m_screens.open(u"TfrmVyberNastroj"_s, request.toArgument()))
+        return;
+    const core::data::TableDataset &chosen =
+        ui::forms::dataModules(context()).get<core::modules::TDMrep>().fftStrojeAll;
+    if (!chosen.isActive() || chosen.isEmpty())
+        return;
+    const QString machine = chosen[u"EvidCislo"_s].asString();
+    core::data::runShowingErrors(&context().prompt, [&job, &machine] {
+        core::data::writeFields(job, {{u"EvidCislo"_s, machine}});
+    });
+}
+
+void TfrmZakazky::copyFromNorm()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        UlozitZmeny();
+        m_normCopy.requested = true;
+        const bool chosen = m_screens.open(u"TfrmTypyZak"_s);
+        m_normCopy.requested = false;
+        if (chosen)
+            JobsAndNorms(dm(), context().prompt).copyNormRow(m_normCopy.newRow);
+    });
 }
 
 void TfrmZakazky::accept()

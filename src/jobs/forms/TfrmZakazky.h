@@ -11,6 +11,9 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace core {
+class ScreenRegistry;
+}
 namespace core::modules {
 class TDMzak;
 }
@@ -32,6 +35,7 @@ class SeriesRights;
 namespace jobs::forms {
 
 class JobDocumentsTab;
+struct NormCopy;
 
 // "Zakázky": the production jobs of TDMzak with their sub-assemblies,
 // material, operations and work reports, declared on the register piece and
@@ -44,8 +48,9 @@ class TfrmZakazky : public ui::forms::RegisterWindow, public core::modules::tdmz
     Q_OBJECT
 
 public:
-    TfrmZakazky(core::AppContext &context, core::services::DesktopOpener &opener,
-                shell::ProgressPanel *progress, bool fromMenu, QWidget *owner = nullptr);
+    TfrmZakazky(core::AppContext &context, const core::ScreenRegistry &screens, NormCopy &normCopy,
+                core::services::DesktopOpener &opener, shell::ProgressPanel *progress,
+                bool fromMenu, QWidget *owner = nullptr);
     ~TfrmZakazky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
@@ -61,6 +66,15 @@ public:
 
     // "Hromadný přepočet"; cancelled() is asked before each job (Esc held).
     void massRollUp(const std::function<bool()> &cancelled = {});
+    // "Kontrola konzistence" of the job tables into the log window.
+    void checkConsistency();
+    // "Export WeekPlan.xls": the listed jobs by due week into a workbook,
+    // opened afterwards.
+    void exportWeekPlan();
+    // Where the week plan goes (empty: nothing written) and how it opens;
+    // tests replace them.
+    std::function<QString()> chooseWeekPlanFile;
+    std::function<void(const QString &)> openWeekPlan;
     // "Export": the list's columns to Excel.
     void exportList();
     // The header navigator's refresh: the current row, then the job, rolled up.
@@ -69,9 +83,26 @@ public:
     void appendNote();
     // Posts whatever of the job is being edited, header first.
     void UlozitZmeny();
+    // "Ukončena?" clicked: finishes or re-opens the job as stored.
+    void toggleFinished();
+    // A state chosen in "Stav": the report's resolution type, the tool movement.
+    void stateChosen();
+    // The "Norma" button: the job built from the norm chosen in "Normy".
+    void chooseNorm();
+    // "Uložit zakázku jako normu", then the norm shown.
+    void saveAsNorm();
+    // The machine of the job chosen in the machine and tool picker.
+    void chooseMachine();
+    // The drawing-number cell's button: a norm sub-assembly chosen in
+    // "Normy" (copy mode) copied into the current row.
+    void copyFromNorm();
 
 public Q_SLOTS:
     void accept() override;
+
+protected:
+    // The finished box changes only through toggleFinished().
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     core::modules::TDMzak &dm() const;
@@ -88,6 +119,8 @@ private:
                                       const std::vector<ui::kit::ListColumn> &columns);
     void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
 
+    const core::ScreenRegistry &m_screens;
+    NormCopy &m_normCopy;
     shell::ProgressPanel *m_progress;
     core::modules::tdmzak::JobNoteView *m_pluggedBefore = nullptr;
     std::shared_ptr<SeriesRights> m_rights;
@@ -100,6 +133,7 @@ private:
     ui::forms::DatasetGrid *m_operations = nullptr;
     ui::forms::DatasetGrid *m_reports = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
+    QWidget *m_finishedBox = nullptr;
     QPlainTextEdit *m_noteInput = nullptr;
     JobDocumentsTab *m_documents = nullptr;
 };

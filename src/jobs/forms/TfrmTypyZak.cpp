@@ -1,0 +1,181 @@
+#include "jobs/forms/TfrmTypyZak.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMzak.h"
+#include "jobs/forms/GridWithNavigator.h"
+#include "jobs/norms/NormTools.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+
+using namespace Qt::StringLiterals;
+
+namespace jobs::forms {
+
+namespace {
+
+constexpr const char *texts = "jobs::forms::TfrmTypyZak";
+
+ui::forms::CodeListDialog::Definition definition()
+{
+    return {
+        .formName = texts,
+        .caption = QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Normy"),
+        .keyField = u"TypZak"_s,
+        .columns = {{u"TypZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Typ"), 12},
+                    {u"NazevTypZak"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Název"), 24},
+                    {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Počet ks"), 8},
+                    {u"PrumHodinKs"_s,
+                     QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán hodin/ks"), 8},
+                    {u"PlanHodinSum"_s,
+                     QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán hodin sum"), 8},
+                    {u"Pozn"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Pozn."), 16}},
+    };
+}
+
+core::modules::TDMzak &jobsModule(core::AppContext &context)
+{
+    return ui::forms::dataModules(context).get<core::modules::TDMzak>();
+}
+
+} // namespace
+
+TfrmTypyZak::TfrmTypyZak(core::AppContext &context, QWidget *owner)
+    : CodeListDialog(jobsModule(context).fftTypyZak, definition(), context.prompt, owner)
+    , m_context(context)
+{
+    core::modules::TDMzak &jobs = dm();
+    core::data::runShowingErrors(&context.prompt, [&jobs] {
+        if (jobs.fftTypyZak.isFiltered())
+            jobs.fftTypyZak.setFiltered(false);
+        for (core::data::TableDataset *dataset :
+             {&jobs.fftTypyZakR, &jobs.fftTypyZakOp, &jobs.nxTypyZakMat})
+            dataset->isActive() ? dataset->refresh() : dataset->open();
+    });
+    grid()->setObjectName(u"SMDBGrid4"_s);
+    auto *description =
+        new ui::forms::FieldEditor(jobs.fftTypyZak[u"PopisTypZak"_s], context.prompt, this);
+    description->setObjectName(u"DBMemo1"_s);
+    description->setMaximumHeight(70);
+    body()->addWidget(new QLabel(tr("Popis k typu zakázky"), this));
+    body()->addWidget(description);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    auto *top = new QSplitter(Qt::Horizontal, split);
+    m_rows = gridWithNavigator(
+        top, jobs.fftTypyZakR, context.prompt, u"SMDBGrid3"_s,
+        {{u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Poř."), 4},
+         {u"CisVykres"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Č.výkresu"), 14},
+         {u"PlanHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin celkem"), 8},
+         {u"PocetKs"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Počet ks"), 6},
+         {u"SumKc"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Celkem Kč"), 10},
+         {u"Pozn"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Pozn."), 14},
+         {u"NazevR"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Název"), 16},
+         {u"Material"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál"), 14},
+         {u"Typ"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Typ podsestavy"), 14},
+         {u"RelPredstih"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rel.předstih(dny)"), 6}},
+        texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Podsestava"));
+    m_material = gridWithNavigator(
+        top, jobs.nxTypyZakMat, context.prompt, u"SMDBGrid5"_s,
+        {{u"KodMat"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Kód materiálu"), 14},
+         {u"Mnozstvi"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Množství"), 8},
+         {u"Jakost"_s, nullptr, 4},
+         {u"Rozmer"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rozměr"), 8}},
+        texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Materiál podsestavy"));
+    m_operations = gridWithNavigator(
+        split, jobs.fftTypyZakOp, context.prompt, u"SMDBGrid1"_s,
+        {{u"Por"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Poř."), 4},
+         {u"TypOp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Operace"), 7},
+         {u"NazevOp"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Název"), 18},
+         {u"PlanHodin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin/ks"), 8},
+         {u"Pozn"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Pozn."), 14},
+         {u"JeSpotrMat"_s, nullptr, 6},
+         {u"RelPredstih"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Rel.předstih(dny)"), 6},
+         {u"PlanHodinMin"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Plán.hodin(min)/ks"),
+          6}},
+        texts, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyZak", "Operace"));
+    body()->addWidget(split, 2);
+
+    auto *tools = new QHBoxLayout;
+    auto *copy = new QPushButton(tr("kopie aktuální normy"), this);
+    copy->setObjectName(u"LMDButton1"_s);
+    auto *recount = new QPushButton(tr("Přepočet operací"), this);
+    recount->setObjectName(u"LMDButton2"_s);
+    tools->addWidget(copy);
+    tools->addWidget(recount);
+    tools->addStretch();
+    // The copy mode's "OK", with the two copies of the sub-assembly.
+    m_copy = new QPushButton(tr("OK"), this);
+    m_copy->setObjectName(u"btnKopiePodsestavy"_s);
+    auto *menu = new QMenu(m_copy);
+    menu->setObjectName(u"pmKopiePodsestavy"_s);
+    const auto item = [this, menu](const QString &name, const QString &caption, bool newRow) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, newRow] {
+            if (m_copyChoice)
+                m_copyChoice->newRow = newRow;
+            accept();
+        });
+    };
+    item(u"Vloitpodsestavuoperaceamateril1"_s, tr("Vložit novou podsestavu + operace a materiál"),
+         true);
+    item(u"Vloitpouzeoperaceamateril1"_s, tr("Vložit pouze operace pod již existující podsestavu"),
+         false);
+    m_copy->setMenu(menu);
+    m_copy->hide();
+    tools->addWidget(m_copy);
+    body()->addLayout(tools);
+    connect(copy, &QPushButton::clicked, this, &TfrmTypyZak::copyNorm);
+    connect(recount, &QPushButton::clicked, this, &TfrmTypyZak::recount);
+    resize(1000, 720);
+}
+
+core::modules::TDMzak &TfrmTypyZak::dm() const
+{
+    return jobsModule(m_context);
+}
+
+void TfrmTypyZak::setCopyMode(NormCopy &copy)
+{
+    m_copyChoice = &copy;
+    okButton()->hide();
+    m_copy->show();
+}
+
+void TfrmTypyZak::copyNorm()
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [this] { NormTools(dm(), m_context.prompt).copyCurrent(); });
+}
+
+void TfrmTypyZak::recount()
+{
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [this] { NormTools(dm(), m_context.prompt).recount(); });
+}
+
+void TfrmTypyZak::accept()
+{
+    core::modules::TDMzak &jobs = dm();
+    // The form stays open with the error shown.
+    if (!core::data::runShowingErrors(&m_context.prompt, [&jobs] {
+            for (core::data::TableDataset *dataset :
+                 {&jobs.fftTypyZak, &jobs.fftTypyZakR, &jobs.fftTypyZakOp, &jobs.nxTypyZakMat})
+                if (dataset->isEditing())
+                    dataset->post();
+        }))
+        return;
+    CodeListDialog::accept();
+}
+
+} // namespace jobs::forms

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/forms/CodeListDialog.h"
+
+class QPushButton;
+
+namespace core {
+struct AppContext;
+}
+namespace core::modules {
+class TDMzak;
+}
+
+namespace jobs::forms {
+
+// The copy of a norm sub-assembly as the job register asks for it: it sets
+// requested before opening "TfrmTypyZak", which then shows its copy items
+// and answers in newRow which one was chosen.
+struct NormCopy
+{
+    bool requested = false;
+    bool newRow = false;
+};
+
+// "Normy": the norms of TDMzak with the sub-assemblies, operations and
+// material of the current one, the copy of a norm and the recount of its
+// hours. From the menu it edits; a screen opens it to choose a norm (the one
+// it stands on when OK is pressed).
+class TfrmTypyZak : public ui::forms::CodeListDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmTypyZak(core::AppContext &context, QWidget *owner = nullptr);
+
+    ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
+    ui::forms::DatasetGrid *operationsGrid() const { return m_operations; }
+    ui::forms::DatasetGrid *materialGrid() const { return m_material; }
+
+    // "kopie aktuální normy" and "Přepočet operací".
+    void copyNorm();
+    void recount();
+
+    // Copy mode: "OK" offers the two copies of the sub-assembly, each
+    // closing with OK and telling the choice in copy.newRow.
+    void setCopyMode(NormCopy &copy);
+
+    // Posts the norm, the sub-assembly, the operation and the material.
+    void accept() override;
+
+private:
+    core::modules::TDMzak &dm() const;
+
+    core::AppContext &m_context;
+    ui::forms::DatasetGrid *m_rows = nullptr;
+    ui::forms::DatasetGrid *m_operations = nullptr;
+    ui::forms::DatasetGrid *m_material = nullptr;
+    QPushButton *m_copy = nullptr;
+    NormCopy *m_copyChoice = nullptr;
+};
+
+} // namespace jobs::forms
