@@ -126,7 +126,8 @@ TEST_P(LoginFormsTest, EveryLabelOfTheFirstAdministratorFormEndsWithAColon)
     FirstAdministratorForm form(administrator, prompt);
     auto *fields = form.findChild<QFormLayout *>();
     ASSERT_TRUE(fields);
-    for (QLineEdit *edit : {form.loginName(), form.fullName(), form.password(), form.confirmation()}) {
+    for (QLineEdit *edit :
+         {form.loginName(), form.fullName(), form.password(), form.confirmation()}) {
         auto *label = qobject_cast<QLabel *>(fields->labelForField(edit));
         ASSERT_TRUE(label);
         EXPECT_TRUE(label->text().endsWith(u':')) << label->text().toStdString();
