@@ -218,8 +218,8 @@ TEST_P(ReportEntryTest, TheSaveRefusesWhatIsMissingWithoutWriting)
     const Step steps[] = {
         {"an empty description", [] {}, u"Zadejte 'Popis' !"_s, Mark::Missing},
         {"a description of blanks and line breaks",
-         [&] { reports()[u"Popis"_s].setValue(u"  \r\n  "_s); },
-         u"Zadejte 'Popis' !"_s, Mark::Missing},
+         [&] { reports()[u"Popis"_s].setValue(u"  \r\n  "_s); }, u"Zadejte 'Popis' !"_s,
+         Mark::Missing},
         {"the general rule", [&] { reports()[u"Popis"_s].setValue(u"Pila hučí"_s); },
          u"Zadejte 'Odstaveno od' !"_s, Mark::Required},
         {"a downtime start without time",
