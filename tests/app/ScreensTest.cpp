@@ -480,6 +480,55 @@ TEST_P(ScreensTest, ARefusedRowIsToldInTheProgramsWordsNamingTheField)
     EXPECT_EQ(count(u"CisPrior"_s), 1);
 }
 
+TEST_P(ScreensTest, ASecondProfessionOfTheSameCodeIsRefusedNamingTheFieldAndValue)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"MECH"_s}, {u"NazevProfs"_s, u"Mechanik"_s}});
+    struct Case
+    {
+        const char *what;
+        bool insert;
+        QString code;
+        QString told; // empty: stored
+    };
+    const Case cases[] = {
+        {"a new row of a code there", true, u"ELE"_s,
+         u"Hodnota 'ELE' pole 'Kód' už má jiný záznam."_s},
+        {"case ignored", true, u"ele"_s, u"Hodnota 'ele' pole 'Kód' už má jiný záznam."_s},
+        {"a row changed to another's code", false, u"ELE"_s,
+         u"Hodnota 'ELE' pole 'Kód' už má jiný záznam."_s},
+        {"a row keeping its own code", false, u"MECH"_s, {}},
+        {"a new row without a code", true, {}, u"Pole 'Kód' musí mít hodnotu."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        openFromMenu(u"Profese1"_s, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            core::data::Dataset &list = grid->dataset();
+            if (c.insert) {
+                press(screen, Button::Insert);
+                typeInto(*grid, u"NazevProfs"_s, u"Druhý"_s);
+            } else {
+                ASSERT_TRUE(list.locate(u"KodProfs"_s, {u"MECH"_s}));
+            }
+            if (!c.code.isEmpty())
+                typeInto(*grid, u"KodProfs"_s, c.code);
+            screen.findChild<QPushButton *>(u"btnOK"_s)->click();
+            if (c.told.isEmpty()) {
+                EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+            } else {
+                EXPECT_TRUE(prompt.texts().value(0).contains(c.told))
+                    << prompt.texts().join(u'\n').toStdString();
+                list.cancel();
+            }
+        });
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Profese WHERE UPPER(KodProfs) = 'ELE'"_s).toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Profese WHERE KodProfs = 'MECH'"_s).toInt(), 1);
+}
+
 TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)
 {
     openFromMenu(u"Typystroj1"_s, [&](QWidget &screen) {
