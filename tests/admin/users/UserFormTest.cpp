@@ -5,6 +5,7 @@
 #include "admin/users/forms/TfrmUIS.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
 #include "core/login/PasswordHash.h"
+#include "core/login/RoleRights.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -118,6 +119,45 @@ TEST_P(UserFormTest, ANewUserIsNumberedBelow9999CheckedHashedAndGetsHisMachineRi
     EXPECT_TRUE(core::login::PasswordHash::verify(u"tajne1"_s, stored(21, u"HESLO"_s)));
     EXPECT_NE(stored(21, u"HesloKon"_s), u"tajne1"_s) << "the confirmation is never stored";
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 21"_s).toInt(), 1);
+}
+
+TEST_P(UserFormTest, ANewUserStartsOnTheLeastPrivilegedTypeAndAnAdministratorIsConfirmed)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        // Every role may do something but "Ostatní3" (type 6).
+        const QString someRight = core::login::RoleRights::names().value(0);
+        db().exec(u"UPDATE Rights SET "_s + someRight + u" = ? WHERE TYPUIS <> 6"_s, {true});
+        press(form, Button::Insert);
+        auto *roles = form.findChild<QGroupBox *>(u"rgTypUIS"_s)->findChild<QButtonGroup *>();
+        EXPECT_EQ(form.tblUIS().field(u"TypUIS"_s).asInt(), 6);
+        EXPECT_EQ(roles->checkedId(), 6);
+        EXPECT_EQ(roles->button(7)->text(), u"Ostatní4"_s) << "no English word in Czech";
+
+        typeField(form, u"JMENOUIS"_s, u"novak"_s);
+        type(form.passwordEdit(), u"tajne1"_s);
+        type(form.confirmationEdit(), u"tajne1"_s);
+        roles->button(1)->click();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.shown().size(), 1);
+        EXPECT_TRUE(prompt.lastText().contains(u"novak"_s)) << prompt.lastText().toStdString();
+        EXPECT_TRUE(form.tblUIS().isEditing()) << "a No keeps what was typed";
+        EXPECT_EQ(count(u"Uis"_s), 3);
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        whenModalShows([](QWidget &) {}); // the new user's machine rights
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.shown().size(), 1) << prompt.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(form.tblUIS().isEditing());
+
+        // An administrator saved again is not asked about again.
+        prompt.clear();
+        typeField(form, u"CELEJMENO"_s, u"Petr Novak"_s);
+        press(form, Button::Post);
+        EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT TypUIS FROM Uis WHERE JMENOUIS = 'novak'"_s).toInt(), 1);
 }
 
 TEST_P(UserFormTest, InHelpDeskOperationANewUserGetsHisSystemAccountFromTheConfiguredProgram)

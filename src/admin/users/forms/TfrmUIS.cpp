@@ -347,7 +347,12 @@ void TfrmUIS::buildFields(QWidget *page)
             continue;
         const QString word = QString::fromLatin1(roleWords[typUis - 1]);
         const QString name = rows.value(1).toString();
-        auto *button = new QRadioButton(name == word ? word : word + u" ("_s + name + u')', roles);
+        // A Czech window names the role as the plant named it, without the English word.
+        const bool czech = context().texts.language() == core::Texts::Czech;
+        const QString caption = czech && !name.isEmpty() ? name
+            : name == word || name.isEmpty()             ? word
+                                                         : word + u" ("_s + name + u')';
+        auto *button = new QRadioButton(caption, roles);
         m_roles->addButton(button, typUis);
         roleColumn->addWidget(button);
     }
