@@ -347,12 +347,10 @@ void TfrmUIS::buildFields(QWidget *page)
             continue;
         const QString word = QString::fromLatin1(roleWords[typUis - 1]);
         const QString name = rows.value(1).toString();
-        // A Czech window names the role as the plant named it, without the English word.
+        // Each language its own word: a Czech window names the role as the
+        // plant named it, another the role's own word.
         const bool czech = context().texts.language() == core::Texts::Czech;
-        const QString caption = czech && !name.isEmpty() ? name
-            : name == word || name.isEmpty()             ? word
-                                                         : word + u" ("_s + name + u')';
-        auto *button = new QRadioButton(caption, roles);
+        auto *button = new QRadioButton(czech && !name.isEmpty() ? name : word, roles);
         m_roles->addButton(button, typUis);
         roleColumn->addWidget(button);
     }
