@@ -429,7 +429,13 @@ TEST_P(UserFormTest, TheRightsButtonsOpenTheRightsScreensOfTheSelectedUser)
     openForm([&](admin::users::TfrmUIS &form) {
         ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
         for (QPushButton *button : {form.menuButton(), form.tabsButton(), form.rolesButton()}) {
-            whenModalShows([&](QWidget &screen) { opened.append(screen.objectName()); });
+            // A Czech window in Czech words: no "MainMenu" on the button or the title.
+            EXPECT_FALSE(button->text().contains(u"MainMenu"_s)) << button->text().toStdString();
+            whenModalShows([&](QWidget &screen) {
+                opened.append(screen.objectName());
+                EXPECT_FALSE(screen.windowTitle().contains(u"MainMenu"_s))
+                    << screen.windowTitle().toStdString();
+            });
             button->click();
         }
     });

@@ -237,7 +237,7 @@ void TfrmUIS::buildFields(QWidget *page)
     column->setContentsMargins(0, 0, 0, 0);
 
     auto *buttons = new QHBoxLayout;
-    m_menuButton = new QPushButton(u"MainMenu"_s, m_fields);
+    m_menuButton = new QPushButton(tr("Hlavní menu"), m_fields);
     m_menuButton->setToolTip(tr("Nastavit práva na jednotlivé položky menu"));
     m_tabsButton = new QPushButton(tr("Záložky"), m_fields);
     m_tabsButton->setToolTip(tr("Nastavit práva na záložky"));
