@@ -38,8 +38,8 @@ TEST(PocketaSettingsTest, TheFirstStartWithoutAFileAsksForTheServer)
     PocketaShell shell(file, prompt);
     shell.start();
     const PocketaSettings &s = shell.settings();
-    EXPECT_EQ(s.userName, u"MASTER"_s);
-    EXPECT_EQ(s.url, u"http://[IPaddress]:2001/nexusdb/[DB]"_s);
+    EXPECT_TRUE(s.userName.isEmpty()) << "no built-in user is proposed";
+    EXPECT_EQ(s.url, u"https://[IPaddress]:2001/velmaris/[DB]"_s);
     EXPECT_EQ(s.barcodeIndex, 12); // QR_CODE
     EXPECT_EQ(s.menu, u"A00A01A10A11A20A21A30A31"_s);
     EXPECT_TRUE(s.requirePassword);
@@ -85,7 +85,7 @@ TEST(PocketaSettingsTest, InstallationsAreNamedByTheirCodeInTheSettingsFile)
     EXPECT_EQ(PocketaSettings().installations.timeoutMs(noCode), 30000);
 }
 
-TEST(PocketaSettingsTest, QuittingOnTheLoginScreenStoresNoUserAndNoUntestedAddress)
+TEST(PocketaSettingsTest, QuittingOnTheLoginScreenStoresNoUserButTheTypedAddress)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Pocketa.ini"_s);
@@ -100,9 +100,11 @@ TEST(PocketaSettingsTest, QuittingOnTheLoginScreenStoresNoUserAndNoUntestedAddre
     EXPECT_EQ(prompt.lastText(), u"Opravdu ukončit?"_s);
     const QString text = fileText(file);
     EXPECT_TRUE(text.startsWith(u"[Main]\n"_s)) << text.toStdString();
-    for (const QString &key : {u"\nUSERNAME="_s, u"\nPARAM_LASTPORHLAS="_s, u"\nMENU="_s,
-                               u"\nURL="_s, u"\nGridEditor_"_s})
+    for (const QString &key :
+         {u"\nUSERNAME="_s, u"\nPARAM_LASTPORHLAS="_s, u"\nMENU="_s, u"\nGridEditor_"_s})
         EXPECT_FALSE(text.contains(key)) << key.toStdString();
+    // The typed address is kept before it ever connected: the next start goes to it.
+    EXPECT_TRUE(text.contains(u"\nURL=http://10.1.1.1:2001/nexusdb/PLANT"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"PARAM_BARCODE=12"_s));
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     EXPECT_TRUE(shell.confirmEnd());
@@ -130,11 +132,12 @@ TEST(PocketaSettingsTest, WritingKeepsWhatTheStateDoesNotAllow)
         bool menuAndLastReport;
     };
     const QList<Case> cases{
-        {"on the login screen, never connected", {false, false, false}, u"NOVAK"_s,
-         u"http://10.0.0.5:2001/nexusdb/PLANT"_s, false},
-        {"connected, still on the login screen", {true, false, false}, u"NOVAK"_s,
-         u"http://10.0.0.9:2001/nexusdb/NEW"_s, false},
-        {"logged in", {true, true, true}, u"SVOBODA"_s, u"http://10.0.0.9:2001/nexusdb/NEW"_s, true},
+        {"on the login screen, never connected",
+         {false, false},
+         u"NOVAK"_s,
+         u"http://10.0.0.9:2001/nexusdb/NEW"_s,
+         false},
+        {"logged in", {true, true}, u"SVOBODA"_s, u"http://10.0.0.9:2001/nexusdb/NEW"_s, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,9 +152,9 @@ TEST(PocketaSettingsTest, WritingKeepsWhatTheStateDoesNotAllow)
         EXPECT_TRUE(fileText(file).contains(u"[Other]\nX=1"_s));
         EXPECT_TRUE(fileText(file).contains(u"ALARM_LOOP=1"_s));
     }
-    // A template is never stored, connected or not.
+    // A template is never stored.
     s.url = ServiceAddress::addressTemplate;
-    ASSERT_TRUE(s.write(file, {true, true, true}));
+    ASSERT_TRUE(s.write(file, {true, true}));
     EXPECT_EQ(PocketaSettings::read(file).url, u"http://10.0.0.9:2001/nexusdb/NEW"_s);
 }
 

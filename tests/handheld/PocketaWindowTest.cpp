@@ -108,9 +108,28 @@ TEST_P(PocketaWindowTest, WithoutAnAddressTheSettingsOpenBeforeLogin)
     // The address from its parts; the back key leads to the login.
     window.paramPage()->Edit_IP()->setText(u"127.0.0.1"_s);
     Q_EMIT window.paramPage()->Edit_IP()->textEdited(u"127.0.0.1"_s);
-    EXPECT_EQ(window.paramPage()->eURL()->toPlainText(), u"http://127.0.0.1:2001/nexusdb/[DB]"_s);
+    EXPECT_EQ(window.paramPage()->eURL()->toPlainText(), u"https://127.0.0.1:2001/velmaris/[DB]"_s);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.loginPage());
+}
+
+TEST_P(PocketaWindowTest, TheSavedAddressIsKeptForTheNextStartBeforeItEverConnected)
+{
+    const QString typed = u"https://127.0.0.1:1/velmaris/PLANT"_s;
+    {
+        PocketaShell shell(settingsFile(), prompt);
+        TfrmMain window(shell, prompt, output);
+        ASSERT_EQ(window.activePage(), window.paramPage());
+        window.paramPage()->eURL()->setPlainText(typed);
+        window.paramPage()->btnUlozit()->click(); // the test of the connection fails
+    }
+    prompt.clear();
+    PocketaShell next(settingsFile(), prompt);
+    TfrmMain window(next, prompt, output);
+    EXPECT_EQ(next.settings().url, typed);
+    EXPECT_FALSE(prompt.texts().contains(u"Zadejte server URI."_s))
+        << prompt.texts().join(u'\n').toStdString();
+    EXPECT_EQ(window.paramPage()->eURL()->toPlainText(), typed);
 }
 
 TEST_P(PocketaWindowTest, AnOperatorSeesHisMachinesInsteadOfTheTiles)

@@ -56,8 +56,9 @@ bool PocketaSettings::write(const QString &file, const WriteState &state) const
 {
     IniSection ini(file, u"Main"_s);
     ini.read();
-    // An address that never connected, or still a template, is not kept.
-    if (state.connected && !url.contains(u'[') && !url.contains(u']'))
+    // The address is kept as typed, before its first connection too (the
+    // next start must not ask again); a template never is.
+    if (!url.contains(u'[') && !url.contains(u']'))
         ini.setText(u"URL"_s, url);
     ini.setNumber(u"CAM_HEIGHT"_s, camHeight);
     ini.setNumber(u"CAM_WIDTH"_s, camWidth);

@@ -320,7 +320,7 @@ BackStep PocketaShell::back()
 bool PocketaShell::writeSettings() const
 {
     const bool loggedIn = !m_navigation.isVisible(Screen::Login) && m_user.has_value();
-    return m_settings.write(m_settingsFile, {m_database.isConnected(), loggedIn, m_user.has_value()});
+    return m_settings.write(m_settingsFile, {loggedIn, m_user.has_value()});
 }
 
 bool PocketaShell::confirmEnd()
