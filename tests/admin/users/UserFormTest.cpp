@@ -160,6 +160,32 @@ TEST_P(UserFormTest, ANewUserStartsOnTheLeastPrivilegedTypeAndAnAdministratorIsC
     EXPECT_EQ(db().scalar(u"SELECT TypUIS FROM Uis WHERE JMENOUIS = 'novak'"_s).toInt(), 1);
 }
 
+TEST_P(UserFormTest, TheListsHandheldItemShowsAndFlipsTheCurrentUsersFlag)
+{
+    db().exec(u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 20"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        QAction *handheld = nullptr;
+        for (QAction *action : grid->actions())
+            if (action->objectName() == u"Handova"_s)
+                handheld = action;
+        ASSERT_TRUE(handheld) << "the item is in the list's own popup";
+        // The tick is the current user's, whichever row was current before.
+        const std::pair<int, bool> rows[] = {{20, true}, {7, false}, {20, true}};
+        for (const auto &[user, flagged] : rows) {
+            ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {user}));
+            EXPECT_EQ(handheld->isChecked(), flagged) << user;
+        }
+        handheld->trigger();
+        EXPECT_EQ(stored(20, u"JeMobi"_s).toInt(), 0);
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        handheld->trigger();
+        EXPECT_EQ(stored(7, u"JeMobi"_s).toInt(), 1);
+        EXPECT_TRUE(handheld->isChecked());
+    });
+}
+
 TEST_P(UserFormTest, InHelpDeskOperationANewUserGetsHisSystemAccountFromTheConfiguredProgram)
 {
     // The installation's program: the login name as its argument, the password on stdin.

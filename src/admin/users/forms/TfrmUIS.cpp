@@ -510,19 +510,26 @@ void TfrmUIS::buildListMenu()
         tr("Označit jako 'Vzorový uživatel pro přidání nového uživatele z  windows'"));
     QAction *unmark = m_listMenu->addAction(
         tr("Zrušit označení jako 'Vzorový uživatel pro přidání nového uživatele z  windows'"));
-    QAction *handheld = m_listMenu->addAction(u"Handova"_s);
+    QAction *handheld = m_listMenu->addAction(tr("Handova"));
+    handheld->setObjectName(u"Handova"_s);
     handheld->setCheckable(true);
     m_listMenu->addSeparator();
     QMenu *copy = m_listMenu->addMenu(tr("Vytvořit kopii tohoto uživatele"));
     QAction *toNew = copy->addAction(tr("nový uživatel"));
     QAction *toExisting = copy->addAction(tr("existující uživatel"));
     m_listMenu->addSeparator();
-    connect(m_listMenu, &QMenu::aboutToShow, this, [this, mark, unmark, handheld] {
+    // The grid shows these items in its own popup, so they follow the
+    // current user rather than the opening of a menu.
+    const auto follow = [this, mark, unmark, handheld] {
         const bool isSample = currentUser() && m_parts->table.field(u"JeWinVzor"_s).asBool();
         mark->setVisible(!isSample);
         unmark->setVisible(isSample);
         handheld->setChecked(currentUser() && m_parts->table.field(u"JeMobi"_s).asBool());
-    });
+    };
+    connect(&m_parts->table, &core::data::Dataset::currentChanged, this, follow);
+    connect(&m_parts->table, &core::data::Dataset::rowChanged, this, follow);
+    connect(&m_parts->table, &core::data::Dataset::resetDone, this, follow);
+    follow();
     const auto onUser = [this](std::function<void(int)> action) {
         return [this, action = std::move(action)] {
             const int user = currentUser();
