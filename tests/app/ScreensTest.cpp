@@ -10,6 +10,7 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/LimitedLineEdit.h"
 #include "ui/grid/TDBGridSaver.h"
 #include "ui/kit/DocumentsFolder.h"
 
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QToolButton>
 #include <QAbstractSpinBox>
@@ -440,6 +443,42 @@ TEST_P(ScreensTest, LettersTypedIntoANumberCellAreRefusedAsTypedAndTheDigitsStay
         EXPECT_EQ(db().scalar(u"SELECT DPH FROM CisDPH"_s).toDouble(), 21.0);
     });
     EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+}
+
+TEST_P(ScreensTest, APasteLongerThanItsCellIsCutAndSaysSo)
+{
+    openFromMenu(u"Profese1"_s, [&](QWidget &screen) {
+        auto *grid = shown<ui::forms::DatasetGrid>(screen);
+        ASSERT_TRUE(grid);
+        press(screen, Button::Insert);
+        auto *editor =
+            qobject_cast<ui::forms::LimitedLineEdit *>(openCellEditor(*grid, u"KodProfs"_s));
+        ASSERT_TRUE(editor) << "a code of five characters";
+        struct Case
+        {
+            const char *what;
+            QString pasted;
+            QString kept;
+            bool told;
+        };
+        const Case cases[] = {
+            {"a code that fits", u"ELE"_s, u"ELE"_s, false},
+            {"a longer text", u"ELEKTRO"_s, u"ELEKT"_s, true},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            editor->clear();
+            int told = 0;
+            const auto counting = QObject::connect(editor, &ui::forms::LimitedLineEdit::pasteCut,
+                                                   [&told] { ++told; });
+            QApplication::clipboard()->setText(c.pasted);
+            QTest::keySequence(editor, QKeySequence::Paste);
+            QObject::disconnect(counting);
+            EXPECT_EQ(editor->text(), c.kept);
+            EXPECT_EQ(told, c.told ? 1 : 0);
+        }
+        grid->dataset().cancel();
+    });
 }
 
 TEST_P(ScreensTest, ARefusedRowIsToldInTheProgramsWordsNamingTheField)
