@@ -303,6 +303,10 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmStavNaSkladechLokace"_s,
         u"TfrmStroje"_s,
         u"TfrmZadankySklad"_s,
+        // New Czech texts whose English the translation file does not hold yet.
+        u"TfrmUIS"_s,
+        u"TfrmMainMenu"_s,
+        u"TfrmHlaseni"_s,
     };
     return screens;
 }
