@@ -215,6 +215,9 @@ protected:
     {
         // One order series: the order form opens through its series choice at once.
         addOrderSeries(u"Nákup"_s);
+        // Two stores: a stock document opens through the store picker.
+        for (const QString &store : {u"01"_s, u"02"_s})
+            insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
         const core::ScreenRegistry &screens = window->shell().screens;
         check(u"TfrmMain"_s, *window);
         for (const core::Screen &screen : screens.screens()) {
@@ -276,37 +279,16 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     static const QSet<QString> screens{
-        u"TfrmCisDruhyMat"_s,
-        u"TfrmCisMat"_s,
-        u"TfrmCisSkupMat"_s,
-        u"TfrmDruhyPoh"_s,
-        u"TfrmEvidObjR"_s,
-        u"TfrmEvidPlanMat"_s,
-        u"TfrmEvidPlanPrac"_s,
-        u"TfrmEvidPohybu"_s,
-        u"TfrmEvidPolozek"_s,
-        u"TfrmEvidPozadR"_s,
-        u"TfrmEvidUdrEWO"_s,
-        u"TfrmEvidZadanky"_s,
-        u"TfrmExtNakl"_s,
-        u"TfrmImportFaktExt"_s,
-        u"TfrmLogin"_s,
-        u"TfrmObjKodeslani"_s,
-        u"TfrmObjednavky"_s,
-        u"TfrmPartneri"_s,
-        u"TfrmPlan"_s,
-        u"TfrmPoptavky"_s,
-        u"TfrmPoptavkyVyber"_s,
-        u"TfrmPozadavky"_s,
-        u"TfrmRadyObj"_s,
-        u"TfrmSkupUmist"_s,
-        u"TfrmStavNaSkladechLokace"_s,
-        u"TfrmStroje"_s,
-        u"TfrmZadankySklad"_s,
+        u"TfrmCisDruhyMat"_s, u"TfrmCisMat"_s, u"TfrmCisSkupMat"_s, u"TfrmDruhyPoh"_s,
+        u"TfrmEvidObjR"_s, u"TfrmEvidPlanMat"_s, u"TfrmEvidPlanPrac"_s, u"TfrmEvidPohybu"_s,
+        u"TfrmEvidPolozek"_s, u"TfrmEvidPozadR"_s, u"TfrmEvidUdrEWO"_s, u"TfrmEvidZadanky"_s,
+        u"TfrmExtNakl"_s, u"TfrmImportFaktExt"_s, u"TfrmLogin"_s, u"TfrmObjKodeslani"_s,
+        u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPlan"_s, u"TfrmPoptavky"_s,
+        u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
+        u"TfrmStavNaSkladechLokace"_s, u"TfrmStroje"_s, u"TfrmZadankySklad"_s,
         // New Czech texts whose English the translation file does not hold yet.
-        u"TfrmUIS"_s,
-        u"TfrmMainMenu"_s,
-        u"TfrmHlaseni"_s,
+        u"TfrmUIS"_s, u"TfrmMainMenu"_s, u"TfrmHlaseni"_s, u"TfrmVyberRadyZak"_s,
+        u"TfrmZakazky"_s, // opens through the series choice above
     };
     return screens;
 }

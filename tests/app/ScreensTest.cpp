@@ -95,6 +95,9 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
 {
     // One order series: the order form opens through its series choice at once.
     addOrderSeries(u"Nákup"_s);
+    // Two stores: a stock document opens through the store picker.
+    for (const QString &store : {u"01"_s, u"02"_s})
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
     const core::ScreenRegistry &screens = window->shell().screens;
     // The form's object name, or its class for a form that sets none.
     const auto nameOf = [](const QWidget &form) {
