@@ -2,13 +2,7 @@
 # scripts/setup.sh run by a normal user on a machine without sudo: it says how
 # to go on (as root, or with sudo installed) and calls no package tool. The
 # tools are stand-ins; the PATH holds nothing else, so no sudo is found.
-set -euo pipefail
-root=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-bin="$work/bin"
-mkdir -p "$bin"
-log="$work/calls"
+source "$(dirname "$0")/StubTools.sh"
 for tool in bash grep; do ln -s "$(command -v "$tool")" "$bin/$tool"; done
 cat >"$bin/dpkg-query" <<'STUB'
 #!/usr/bin/env bash
