@@ -177,11 +177,14 @@ TEST_P(UserFormTest, TheListsHandheldItemShowsAndFlipsTheCurrentUsersFlag)
             ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {user}));
             EXPECT_EQ(handheld->isChecked(), flagged) << user;
         }
+        const auto flag = [this](int user) {
+            return db().scalar(u"SELECT JeMobi FROM Uis WHERE KODUIS = ?"_s, {user}).toBool();
+        };
         handheld->trigger();
-        EXPECT_EQ(stored(20, u"JeMobi"_s).toInt(), 0);
+        EXPECT_FALSE(flag(20));
         ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
         handheld->trigger();
-        EXPECT_EQ(stored(7, u"JeMobi"_s).toInt(), 1);
+        EXPECT_TRUE(flag(7));
         EXPECT_TRUE(handheld->isChecked());
     });
 }
