@@ -10,7 +10,7 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsqlite3-dev libpq-dev libicu-dev libcurl4-openssl-dev libssl-dev
   libzxing-dev zbar-tools libxlsxwriter-dev libminizip-dev libshp-dev libldap2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core fonts-dejavu-extra
   postgresql python3-openpyxl python3-aiosmtpd openssl slapd ldap-utils
   xvfb xauth xdg-utils
 )
@@ -22,7 +22,15 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Installing them needs root and this machine has no sudo: run $0 as root (su -c '$0')," >&2
+    echo "or install sudo as root (apt-get install sudo) and add yourself to the sudo group." >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 # A fresh machine often updates itself just after boot: wait for that install
 # to let go of the package lock (apt says whose it is) rather than fail at once.

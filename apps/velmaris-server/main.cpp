@@ -85,9 +85,10 @@ int main(int argc, char *argv[])
                               << settingsFile->fileName() << "- clients could not authenticate";
         return 1;
     }
-    if (!QDir(settings.fileStorage).exists())
-        qWarning().noquote() << "file store folder" << settings.fileStorage
-                             << "does not exist; uploads will fail";
+    // A first start makes the folder, so uploads work from the start.
+    if (!QDir().mkpath(settings.fileStorage))
+        qWarning().noquote() << "cannot make the file store folder" << settings.fileStorage
+                             << "; uploads will fail";
 
     const core::SystemClock clock;
     MessagingServer server(settings, clock);

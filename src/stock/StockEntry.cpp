@@ -38,6 +38,12 @@ StockEntry::Choice StockEntry::VyberSklad(const Stores &stores,
 {
     if (stores.planRecalculationRunning)
         return Nothing;
+    if (stores.codes.isEmpty()) {
+        // An empty list to pick from would end in a word about rights.
+        m_prompt.warning(tr("Zatím není zadán žádný sklad. Sklady se zadávají v menu Sklad › "
+                            "Číselník místních skladů."));
+        return Nothing;
+    }
     if (stores.codes.size() == 1) {
         chosen = stores.codes.first();
         return OneStore;

@@ -14,6 +14,10 @@
 #include <QRegularExpression>
 #include <QTableView>
 
+#include <functional>
+#include <iostream>
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -203,18 +207,45 @@ QStringList visibleTexts(QWidget &screen)
 }
 
 class CzechWalkTest : public ScreenTest
-{ };
+{
+protected:
+    // Opens every registered screen as a user does (the main window first)
+    // and runs check on each while it shows.
+    void walkEveryScreen(const std::function<void(const QString &, QWidget &)> &check)
+    {
+        // One order series: the order form opens through its series choice at once.
+        addOrderSeries(u"Nákup"_s);
+        // Two stores: a stock document opens through the store picker.
+        for (const QString &store : {u"01"_s, u"02"_s})
+            insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
+        // The job planning's gate finds its horizon.
+        addJobPlanningCalendar();
+        const core::ScreenRegistry &screens = window->shell().screens;
+        check(u"TfrmMain"_s, *window);
+        for (const core::Screen &screen : screens.screens()) {
+            if (screen.kind == core::ScreenKind::Command)
+                continue;
+            if (screen.kind == core::ScreenKind::EntityRegister) {
+                openRegisterOf(screen, [&](QWidget &shown) { check(screen.formName, shown); });
+                continue;
+            }
+            whenModalShows([&](QWidget &modal) { check(screen.formName, modal); });
+            if (screen.menuItem.isEmpty()) {
+                screens.open(screen.formName);
+            } else {
+                QAction *action = window->menuAction(screen.menuItem);
+                ASSERT_TRUE(action && action->isEnabled()) << screen.menuItem.toStdString();
+                action->trigger();
+            }
+        }
+    }
+};
 
 TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguages)
 {
-    // One order series: the order form opens through its series choice at once.
-    addOrderSeries(u"Nákup"_s);
-    // The job planning's gate finds its horizon.
-    addJobPlanningCalendar();
     const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
-    const core::ScreenRegistry &screens = window->shell().screens;
     QStringList english;
-    const auto check = [&](const QString &formName, QWidget &screen) {
+    walkEveryScreen([&](const QString &formName, QWidget &screen) {
         for (const QString &text : visibleTexts(screen)) {
             const bool untranslated = translations.same.contains(text);
             const bool englishOnly =
@@ -223,26 +254,73 @@ TEST_P(CzechWalkTest, EveryScreenShowsOnlyCzechOrTextsMeantTheSameInBothLanguage
                 && !isFieldName(text))
                 english << formName + u": "_s + text;
         }
-    };
-    check(u"TfrmMain"_s, *window);
-    for (const core::Screen &screen : screens.screens()) {
-        if (screen.kind == core::ScreenKind::Command)
-            continue;
-        if (screen.kind == core::ScreenKind::EntityRegister) {
-            openRegisterOf(screen, [&](QWidget &shown) { check(screen.formName, shown); });
-            continue;
-        }
-        whenModalShows([&](QWidget &modal) { check(screen.formName, modal); });
-        if (screen.menuItem.isEmpty()) {
-            screens.open(screen.formName);
-        } else {
-            QAction *action = window->menuAction(screen.menuItem);
-            ASSERT_TRUE(action && action->isEnabled()) << screen.menuItem.toStdString();
-            action->trigger();
-        }
-    }
+    });
     english.removeDuplicates();
     EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
+}
+
+// A text an English window shows in Czech: a Czech source the translation
+// gives in English (the screen did not look it up in its own context), or a
+// text with Czech letters the translation does not know at all.
+bool czechOnly(const QString &text, const TranslationFile &translations)
+{
+    if (translations.english.contains(text) || translations.same.contains(text)
+        || sameInCzech().contains(text))
+        return false;
+    static const QRegularExpression letter(u"\\p{L}"_s);
+    if (translations.sources.contains(text))
+        return letter.match(text).hasMatch(); // "<" stays "<" on a button
+    static const QRegularExpression czechLetter(u"[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]"_s);
+    return czechLetter.match(text).hasMatch();
+}
+
+// Screens whose English texts are still missing: mostly grid titles taken
+// from the schema's Czech descriptions, which no translation looks up yet.
+// The walk names what each still shows; a screen that became English must
+// leave the list, and any other screen showing Czech fails.
+const QSet<QString> &awaitingEnglish()
+{
+    static const QSet<QString> screens{
+        u"TfrmCisDruhyMat"_s, u"TfrmCisMat"_s, u"TfrmCisSkupMat"_s, u"TfrmDruhyPoh"_s,
+        u"TfrmEvidObjR"_s, u"TfrmEvidPlanMat"_s, u"TfrmEvidPlanPrac"_s, u"TfrmEvidPohybu"_s,
+        u"TfrmEvidPolozek"_s, u"TfrmEvidPozadR"_s, u"TfrmEvidUdrEWO"_s, u"TfrmEvidZadanky"_s,
+        u"TfrmExtNakl"_s, u"TfrmImportFaktExt"_s, u"TfrmLogin"_s, u"TfrmObjKodeslani"_s,
+        u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPlan"_s, u"TfrmPoptavky"_s,
+        u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
+        u"TfrmStavNaSkladechLokace"_s, u"TfrmStroje"_s, u"TfrmZadankySklad"_s,
+        // New Czech texts whose English the translation file does not hold yet.
+        u"TfrmUIS"_s, u"TfrmMainMenu"_s, u"TfrmHlaseni"_s, u"TfrmVyberRadyZak"_s,
+        u"TfrmZakazky"_s, // opens through the series choice above
+    };
+    return screens;
+}
+
+TEST_P(CzechWalkTest, InEnglishEveryScreenShowsNoCzechOnlyText)
+{
+    ASSERT_TRUE(context->texts.setLanguage(core::Texts::English));
+    const TranslationFile translations(QStringLiteral(VELMARIS_TRANSLATION_FILE));
+    std::map<QString, QStringList> czech; // by screen
+    walkEveryScreen([&](const QString &formName, QWidget &screen) {
+        for (const QString &text : visibleTexts(screen))
+            if (czechOnly(text, translations) && !isFieldName(text)
+                && !czech[formName].contains(text))
+                czech[formName] << text;
+    });
+    QStringList found;
+    QStringList awaiting;
+    for (const auto &[formName, texts] : czech) {
+        if (texts.isEmpty())
+            continue;
+        (awaitingEnglish().contains(formName) ? awaiting : found)
+            << formName + u": "_s + texts.join(u" | "_s);
+    }
+    for (const QString &formName : awaitingEnglish())
+        EXPECT_FALSE(czech[formName].isEmpty())
+            << formName.toStdString() << " shows no Czech now: take it off the list";
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    // Said on every run, so the screens still waiting are never forgotten.
+    std::cout << "Screens still showing Czech in English:\n"
+              << awaiting.join(u'\n').toStdString() << std::endl;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CzechWalkTest);

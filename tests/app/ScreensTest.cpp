@@ -10,6 +10,7 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/LimitedLineEdit.h"
 #include "ui/grid/TDBGridSaver.h"
 #include "ui/kit/DocumentsFolder.h"
 
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QToolButton>
 #include <QAbstractSpinBox>
@@ -94,6 +97,9 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
     addOrderSeries(u"Nákup"_s);
     // The job planning's gate finds its horizon.
     addJobPlanningCalendar();
+    // Two stores: a stock document opens through the store picker.
+    for (const QString &store : {u"01"_s, u"02"_s})
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
     const core::ScreenRegistry &screens = window->shell().screens;
     // The form's object name, or its class for a form that sets none.
     const auto nameOf = [](const QWidget &form) {
@@ -444,6 +450,42 @@ TEST_P(ScreensTest, LettersTypedIntoANumberCellAreRefusedAsTypedAndTheDigitsStay
     EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
 }
 
+TEST_P(ScreensTest, APasteLongerThanItsCellIsCutAndSaysSo)
+{
+    openFromMenu(u"Profese1"_s, [&](QWidget &screen) {
+        auto *grid = shown<ui::forms::DatasetGrid>(screen);
+        ASSERT_TRUE(grid);
+        press(screen, Button::Insert);
+        auto *editor =
+            qobject_cast<ui::forms::LimitedLineEdit *>(openCellEditor(*grid, u"KodProfs"_s));
+        ASSERT_TRUE(editor) << "a code of five characters";
+        struct Case
+        {
+            const char *what;
+            QString pasted;
+            QString kept;
+            bool told;
+        };
+        const Case cases[] = {
+            {"a code that fits", u"ELE"_s, u"ELE"_s, false},
+            {"a longer text", u"ELEKTRO"_s, u"ELEKT"_s, true},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            editor->clear();
+            int told = 0;
+            const auto counting = QObject::connect(editor, &ui::forms::LimitedLineEdit::pasteCut,
+                                                   [&told] { ++told; });
+            QApplication::clipboard()->setText(c.pasted);
+            QTest::keySequence(editor, QKeySequence::Paste);
+            QObject::disconnect(counting);
+            EXPECT_EQ(editor->text(), c.kept);
+            EXPECT_EQ(told, c.told ? 1 : 0);
+        }
+        grid->dataset().cancel();
+    });
+}
+
 TEST_P(ScreensTest, ARefusedRowIsToldInTheProgramsWordsNamingTheField)
 {
     insertRow(u"CisPrior"_s, {{u"Prior"_s, u"A"_s}, {u"Nazev"_s, u"Havárie"_s}});
@@ -480,6 +522,55 @@ TEST_P(ScreensTest, ARefusedRowIsToldInTheProgramsWordsNamingTheField)
         });
     }
     EXPECT_EQ(count(u"CisPrior"_s), 1);
+}
+
+TEST_P(ScreensTest, ASecondProfessionOfTheSameCodeIsRefusedNamingTheFieldAndValue)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELE"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"MECH"_s}, {u"NazevProfs"_s, u"Mechanik"_s}});
+    struct Case
+    {
+        const char *what;
+        bool insert;
+        QString code;
+        QString told; // empty: stored
+    };
+    const Case cases[] = {
+        {"a new row of a code there", true, u"ELE"_s,
+         u"Hodnota 'ELE' pole 'Kód' už má jiný záznam."_s},
+        {"case ignored", true, u"ele"_s, u"Hodnota 'ele' pole 'Kód' už má jiný záznam."_s},
+        {"a row changed to another's code", false, u"ELE"_s,
+         u"Hodnota 'ELE' pole 'Kód' už má jiný záznam."_s},
+        {"a row keeping its own code", false, u"MECH"_s, {}},
+        {"a new row without a code", true, {}, u"Pole 'Kód' musí mít hodnotu."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        prompt.clear();
+        openFromMenu(u"Profese1"_s, [&](QWidget &screen) {
+            auto *grid = shown<ui::forms::DatasetGrid>(screen);
+            core::data::Dataset &list = grid->dataset();
+            if (c.insert) {
+                press(screen, Button::Insert);
+                typeInto(*grid, u"NazevProfs"_s, u"Druhý"_s);
+            } else {
+                ASSERT_TRUE(list.locate(u"KodProfs"_s, {u"MECH"_s}));
+            }
+            if (!c.code.isEmpty())
+                typeInto(*grid, u"KodProfs"_s, c.code);
+            screen.findChild<QPushButton *>(u"btnOK"_s)->click();
+            if (c.told.isEmpty()) {
+                EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+            } else {
+                EXPECT_TRUE(prompt.texts().value(0).contains(c.told))
+                    << prompt.texts().join(u'\n').toStdString();
+                list.cancel();
+            }
+        });
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Profese WHERE UPPER(KodProfs) = 'ELE'"_s).toInt(),
+              1);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Profese WHERE KodProfs = 'MECH'"_s).toInt(), 1);
 }
 
 TEST_P(ScreensTest, AFiveCharacterMachineTypeCodeCannotBeStored)

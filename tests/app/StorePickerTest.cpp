@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +60,19 @@ TEST_P(StorePickerTest, TheIssuesStorePickerRefusesAStoreWithoutARight)
     EXPECT_EQ(refusals, QStringList{u"Na tento sklad nemáte přidělené právo!"_s});
     EXPECT_EQ(module<core::modules::TDMsklad>().fftCisSklad[u"Cislo"_s].asString(), u"03"_s);
     dm2.setStorePicker(nullptr);
+}
+
+// "Výdej" in a new plant: no store exists yet, and the user is told so
+// rather than refused a right.
+TEST_P(StorePickerTest, AnIssueWithoutAnyStoreSaysWhereStoresAreMade)
+{
+    db().exec(u"DELETE FROM CisSklad"_s);
+    QAction *issue = window->menuAction(u"Vdej1"_s);
+    ASSERT_TRUE(issue && issue->isEnabled());
+    issue->trigger();
+    EXPECT_TRUE(prompt.texts().contains(
+        u"Zatím není zadán žádný sklad. Sklady se zadávají v menu Sklad › Číselník místních skladů."_s))
+        << prompt.texts().join(u'\n').toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(StorePickerTest);

@@ -38,8 +38,8 @@ TEST(PocketaSettingsTest, TheFirstStartWithoutAFileAsksForTheServer)
     PocketaShell shell(file, prompt);
     shell.start();
     const PocketaSettings &s = shell.settings();
-    EXPECT_EQ(s.userName, u"MASTER"_s);
-    EXPECT_EQ(s.url, u"http://[IPaddress]:2001/nexusdb/[DB]"_s);
+    EXPECT_TRUE(s.userName.isEmpty()) << "no built-in user is proposed";
+    EXPECT_EQ(s.url, u"https://[IPaddress]:2001/velmaris/[DB]"_s);
     EXPECT_EQ(s.barcodeIndex, 12); // QR_CODE
     EXPECT_EQ(s.menu, u"A00A01A10A11A20A21A30A31"_s);
     EXPECT_TRUE(s.requirePassword);

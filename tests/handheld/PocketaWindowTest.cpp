@@ -108,7 +108,7 @@ TEST_P(PocketaWindowTest, WithoutAnAddressTheSettingsOpenBeforeLogin)
     // The address from its parts; the back key leads to the login.
     window.paramPage()->Edit_IP()->setText(u"127.0.0.1"_s);
     Q_EMIT window.paramPage()->Edit_IP()->textEdited(u"127.0.0.1"_s);
-    EXPECT_EQ(window.paramPage()->eURL()->toPlainText(), u"http://127.0.0.1:2001/nexusdb/[DB]"_s);
+    EXPECT_EQ(window.paramPage()->eURL()->toPlainText(), u"https://127.0.0.1:2001/velmaris/[DB]"_s);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.activePage(), window.loginPage());
 }

@@ -27,6 +27,7 @@
 #include <QProcess>
 
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -160,6 +161,20 @@ TEST_P(JobRegisterTest, TheChoiceListsOnlyTheUsersSeriesAndViewingAllIsReadOnly)
             EXPECT_EQ(choice.grid()->dataset().recordCount(), 2);
             choice.allButton()->click();
         });
+}
+
+TEST_P(JobRegisterTest, AnEmptySeriesChoiceSaysWhyAndWhereToChangeIt)
+{
+    addSeries(u"Cizí"_s, std::nullopt); // a series the user was never added to
+    bool told = false;
+    openFromMenu(u"Zakzky2"_s, [&](QWidget &modal) {
+        auto *choice = qobject_cast<jobs::forms::TfrmVyberRadyZak *>(&modal);
+        ASSERT_TRUE(choice);
+        auto *why = choice->findChild<QLabel *>(u"lblBezRad"_s);
+        ASSERT_TRUE(why);
+        told = why->isVisibleTo(choice) && why->text().contains(u"Řady zakázek"_s);
+    });
+    EXPECT_TRUE(told);
 }
 
 TEST_P(JobRegisterTest, ACheckDateOnTheDetailWritesTheNoteTextAndShowsTheNoteTab)

@@ -71,7 +71,7 @@ TEST_P(CodeTreeScreensTest, ShutdownPointsStartWithTheRootAndListTheMachinesOfAS
         const qint64 a = panel.currentId();
         const QString codeA =
             value(u"SELECT Kod FROM BodyOdstavky WHERE Bod_ID = ?"_s, {a}).toString();
-        EXPECT_EQ(codeA, u"New%1"_s.arg(a));
+        EXPECT_EQ(codeA, u"Nový%1"_s.arg(a));
         button(shown, u"btnVlozPod"_s)->click();
         const qint64 b = panel.currentId();
         const QString codeB =
@@ -137,7 +137,7 @@ TEST_P(CodeTreeScreensTest, CostCentresCarryARenamedOrRemovedCodeIntoEveryTableH
         button(shown, u"btnVlozPod"_s)->click();
         const qint64 a = panel.currentId();
         EXPECT_EQ(value(u"SELECT Kod FROM NaklStrediska WHERE Blok_ID = ?"_s, {a}).toString(),
-                  u"New%1"_s.arg(a));
+                  u"Nový%1"_s.arg(a));
         button(shown, u"btnVlozPod"_s)->click();
         const qint64 b = panel.currentId();
         EXPECT_EQ(
@@ -146,7 +146,7 @@ TEST_P(CodeTreeScreensTest, CostCentresCarryARenamedOrRemovedCodeIntoEveryTableH
         EXPECT_FALSE(panel.tree().canMove({a}, b)) << "never under its own descendant";
         const QString codeB =
             value(u"SELECT Kod FROM NaklStrediska WHERE Blok_ID = ?"_s, {b}).toString();
-        const QString old = u"New%1"_s.arg(a);
+        const QString old = u"Nový%1"_s.arg(a);
         insertRow(u"Stroje"_s,
                   {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Stroj"_s}, {u"NaklStredisko"_s, old}});
         insertRow(

@@ -43,8 +43,8 @@ TEST_P(CodeTreeCommandsTest, NewNodesTakeTheHighestKeyPlusOneAndTheRootGetsNoSib
     CodeTree tree = points();
     const qint64 child = tree.add(root, true);
     ASSERT_GT(child, 0);
-    EXPECT_EQ(scalar(u"SELECT Kod FROM BodyOdstavky WHERE Bod_ID = ?"_s, {child}), u"New18"_s);
-    EXPECT_EQ(scalar(u"SELECT Nazev FROM BodyOdstavky WHERE Bod_ID = ?"_s, {child}), u"New 18"_s);
+    EXPECT_EQ(scalar(u"SELECT Kod FROM BodyOdstavky WHERE Bod_ID = ?"_s, {child}), u"Nový18"_s);
+    EXPECT_EQ(scalar(u"SELECT Nazev FROM BodyOdstavky WHERE Bod_ID = ?"_s, {child}), u"Nový 18"_s);
     EXPECT_EQ(tree.parentOf(child), root);
 
     const qint64 sibling = tree.add(l1a, false);

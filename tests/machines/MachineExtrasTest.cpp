@@ -326,6 +326,17 @@ TEST_P(MachineExtrasTest, TheRegistersNextMachineTakesTheGroupsEightDigitNumber)
     });
 }
 
+TEST_P(MachineExtrasTest, WithoutMachinesTheNumberingGroupItemOpensTheGroupsToSetThemUp)
+{
+    db().exec(u"DELETE FROM Stroje"_s);
+    QString shownList;
+    openRegisterFromMenu(u"Kartastroje1"_s, [&](QWidget &shown) {
+        whenModalShows([&](QWidget &list) { shownList = list.objectName(); });
+        runRegisterCommand(shown, u"CountGrp1"_s);
+    });
+    EXPECT_EQ(shownList, u"TfrmCisSkupStroj"_s);
+}
+
 TEST_P(MachineExtrasTest, TheCounterWidensToThirtyTwoBitsKeepingTheStoredGroups)
 {
     core::schema::TableDef old = *core::schema::findTable(u"CisSkupStroj"_s);

@@ -35,6 +35,7 @@
 #include "ui/forms/TDBFinderEdit.h"
 
 #include <QAbstractItemDelegate>
+#include <QStyledItemDelegate>
 #include <QApplication>
 #include <QBuffer>
 #include <QColor>
@@ -1311,8 +1312,9 @@ TEST_P(KindRegisterTest, TheResponsibleProfessionIsFilledOnlyWhereNoneIsTicked)
     EXPECT_TRUE(stored(u"ZodProfese"_s, u"Oprava"_s).toString().isEmpty()) << "no professions";
 }
 
-// The kind types keep their stored Czech words; outside Czech each has its label.
-TEST_P(KindRegisterTest, TheTypeListLabelsItsWordsOutsideCzech)
+// The kind types keep their stored words; each shows its label, with its
+// accents in Czech.
+TEST_P(KindRegisterTest, TheTypeListLabelsItsWords)
 {
     const auto items = [this] {
         QStringList shown;
@@ -1335,7 +1337,18 @@ TEST_P(KindRegisterTest, TheTypeListLabelsItsWordsOutsideCzech)
         });
         return shown;
     };
-    EXPECT_EQ(items().value(0), u"Stupnovita"_s);
+    const QStringList czech = items();
+    EXPECT_EQ(czech.value(0), u"Stupňovitá"_s);
+    EXPECT_EQ(czech.value(4), u"Nasazování"_s);
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ui::forms::DatasetGrid *grid = r.kindsGrid();
+        const QModelIndex cell =
+            grid->model()->index(grid->dataset().recNo(), grid->columnOf(u"TypUdr"_s));
+        auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(cell));
+        ASSERT_TRUE(delegate);
+        EXPECT_EQ(delegate->displayText(u"Zakazka"_s, QLocale()), u"Zakázka"_s)
+            << "the cell reads as the list does";
+    });
     ASSERT_TRUE(context->texts.setLanguage(core::Texts::English));
     const QStringList english = items();
     context->texts.setLanguage(core::Texts::Czech);

@@ -5,6 +5,7 @@
 #include "reporting/engine/Report.h"
 #include "reporting/reports/PrintPatterns.h"
 
+#include <QFontDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -86,6 +87,10 @@ TEST(PrintPatternsTest, WeekendDaysPrintBoldItalicUnderlined)
         {"Saturday", QDate(2026, 3, 21), true},
         {"Friday", QDate(2026, 3, 20), false},
     };
+    // Without the face itself the PDF names a substitute and the emphasis cannot be seen.
+    ASSERT_TRUE(QFontDatabase::styles(u"DejaVu Sans"_s).contains(u"Bold Oblique"_s))
+        << "The font DejaVu Sans Bold Oblique is missing: the package fonts-dejavu-extra "
+           "brings it (scripts/setup.sh installs it).";
     QTemporaryDir dir;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

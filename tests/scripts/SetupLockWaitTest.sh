@@ -2,13 +2,7 @@
 # scripts/setup.sh on a machine where another installation still runs: it
 # waits for it (saying so) before it calls apt-get, and lets apt wait for the
 # lock too. The package tools are stand-ins that only note their calls.
-set -euo pipefail
-root=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-bin="$work/bin"
-mkdir -p "$bin"
-log="$work/calls"
+source "$(dirname "$0")/StubTools.sh"
 cat >"$bin/dpkg-query" <<'STUB'
 #!/usr/bin/env bash
 exit 1

@@ -130,6 +130,7 @@ TEST(StockEntryTest, OneStoreOrTheUsersOwnIsTakenWithoutThePicker)
          u"PICKED"_s,
          1},
         {"cancelled", {u"01"_s, u"03"_s}, false, {}, false, stock::StockEntry::Nothing, {}, 1},
+        {"no store yet", {}, false, {}, true, stock::StockEntry::Nothing, {}, 0},
     };
     core::ScriptedPrompt prompt;
     core::db::Connection unused(u"unused"_s);
@@ -150,6 +151,9 @@ TEST(StockEntryTest, OneStoreOrTheUsersOwnIsTakenWithoutThePicker)
             EXPECT_EQ(chosen, c.chosen);
         }
     }
+    // No store yet: said so, with where stores are made, not as a missing right.
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Zatím není zadán žádný sklad."_s))
+        << prompt.lastText().toStdString();
     stock::StockEntry entry(unused, prompt);
     EXPECT_FALSE(entry.mayIssueFrom(u"01"_s, {{}, false, true, u"03"_s}));
     EXPECT_EQ(prompt.lastText(), u"Z tohoto skladu nemůžete vydávat!"_s);

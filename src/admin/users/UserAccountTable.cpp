@@ -17,7 +17,11 @@ UserAccountTable::UserAccountTable(core::db::Connection &connection,
 {
     // The account checks come before the required fields, in their own order.
     events.beforePost += [this](Dataset &) {
-        if (!m_accounts.passes(draft(), state() == State::Insert))
+        const bool inserting = state() == State::Insert;
+        if (!m_accounts.passes(draft(), inserting))
+            throw core::data::Abort();
+        const QVariant before = inserting ? QVariant() : field(u"TypUIS"_s).oldValue();
+        if (!m_accounts.confirmsAdministrator(draft(), before.isNull() ? 0 : before.toInt()))
             throw core::data::Abort();
     };
     connect(this, &Dataset::stateChanged, this, [this] {

@@ -10,9 +10,12 @@
 #include "core/login/LoginTokens.h"
 #include "core/login/PasswordHash.h"
 #include "core/login/PasswordPolicy.h"
+#include "core/login/RoleRights.h"
 #include "core/login/UserAccounts.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using core::Prompt;
@@ -66,9 +69,37 @@ std::optional<UserAccountDraft> UserAdministration::proposeNew() const
         return std::nullopt;
     UserAccountDraft draft;
     draft.koduis = *code;
+    draft.typUis = leastPrivilegedRole();
     if (setting(u"HelpDeskVer"_s))
         draft.domain = u"Velmaris"_s;
     return draft;
+}
+
+int UserAdministration::leastPrivilegedRole() const
+{
+    int least = 3;
+    qsizetype fewest = core::login::RoleRights::names().size() + 1;
+    for (int typUis = 3; typUis <= 10; ++typUis) {
+        const core::login::RoleRights rights = core::login::RoleRights::load(m_connection, typUis);
+        if (!rights.exists)
+            continue;
+        const auto granted = std::count_if(
+            core::login::RoleRights::names().cbegin(), core::login::RoleRights::names().cend(),
+            [&rights](const QString &name) { return rights.right(name); });
+        if (granted < fewest) {
+            fewest = granted;
+            least = typUis;
+        }
+    }
+    return least;
+}
+
+bool UserAdministration::confirmsAdministrator(const UserAccountDraft &draft, int previousType)
+{
+    if (draft.typUis != 1 || previousType == 1)
+        return true;
+    return m_prompt.confirm(
+        tr("Uživatel %1 bude správcem se všemi právy. Opravdu uložit?").arg(draft.loginName));
 }
 
 QString UserAdministration::loginNameFrom(const QString &fullName)
@@ -315,13 +346,13 @@ void UserAdministration::ensureRoleRows()
             m_connection.exec(u"INSERT INTO Rights (TYPUIS, Nazev) VALUES (?, ?)"_s,
                               {typUis, name});
     };
-    if (count == 4) {
-        append(5, u"Ostatní2"_s);
-        append(6, u"Ostatní3"_s);
-    }
-    for (int typUis = 7; typUis <= 10; ++typUis)
-        append(typUis, u"Ostatní"_s + QString::number(typUis - 3));
     const RoleName names[] = {{1, "Správce"}, {2, "Mistr"}, {3, "Údržbář"}, {4, "Ostatní1"}};
+    // A new database has the administrator's role alone: every other one is
+    // made, so each type can be chosen.
+    for (const RoleName &role : names)
+        append(role.typUis, QString::fromUtf8(role.name));
+    for (int typUis = 5; typUis <= 10; ++typUis)
+        append(typUis, u"Ostatní"_s + QString::number(typUis - 3));
     for (const RoleName &role : names)
         m_connection.exec(u"UPDATE Rights SET Nazev = ? WHERE TYPUIS = ?"_s,
                           {QString::fromUtf8(role.name), role.typUis});

@@ -43,9 +43,17 @@ public:
                        const core::Clock &clock, const core::login::PasswordHash &hasher,
                        const HelpDeskHook *helpDesk = nullptr);
 
-    // A new user's fields: the next number (9999 skipped) and, in help-desk
-    // operation, the domain. None when every number is taken.
+    // A new user's fields: the next number (9999 skipped), the least
+    // privileged type and, in help-desk operation, the domain. None when
+    // every number is taken.
     std::optional<UserAccountDraft> proposeNew() const;
+    // The role with the fewest rights among those the program gives no
+    // power of its own (the administrator's and the headman's have some),
+    // the lower number on a tie.
+    int leastPrivilegedRole() const;
+    // A save that makes the account an administrator (new, or of another
+    // type before) asks once; false when the user said No.
+    bool confirmsAdministrator(const UserAccountDraft &draft, int previousType);
 
     // The checks before a save, in their order; none when the draft may be saved.
     std::optional<AccountRefusal> check(const UserAccountDraft &draft, bool inserting) const;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace core {
@@ -26,12 +27,21 @@ void replace(std::unique_ptr<QTranslator> &installed, std::unique_ptr<QTranslato
     if (installed)
         QCoreApplication::installTranslator(installed.get());
 }
+
+// Dates, times and numbers are written as the program's language writes
+// them, whatever the machine's own locale is.
+void useLocaleOf(int language)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(qtNames[language - 1])));
+}
+
 } // namespace
 
 Texts::Texts(QObject *parent)
     : QObject(parent)
 {
     loadQtTexts(m_language);
+    useLocaleOf(m_language);
 }
 
 Texts::~Texts()
@@ -69,6 +79,7 @@ bool Texts::setLanguage(int language)
     }
     replace(m_translator, std::move(translator));
     loadQtTexts(language);
+    useLocaleOf(language);
     m_language = language;
     Q_EMIT languageChanged(language);
     return true;

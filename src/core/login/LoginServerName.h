@@ -5,7 +5,7 @@
 namespace core::login {
 
 // The server name the login form shows: the database server's for a server
-// database, "SingleExe" for the embedded one (protocol 2).
+// database, the words "místní databáze" for the embedded one (protocol 2).
 QString loginServerName(quint8 protocol, const QString &serverName);
 
 } // namespace core::login

@@ -29,8 +29,21 @@ bool ReportRequiredCheck::describes(const QString &popis)
 
 bool ReportRequiredCheck::refuse(const QString &field)
 {
+    // The entry's own captions of the fields it checks first: marked light
+    // red, and named, so the user knows what the save is waiting for.
+    static const std::pair<QString, const char *> captions[] = {
+        {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::ReportEntry", "Evid.č.")},
+        {u"Popis"_s, QT_TRANSLATE_NOOP("failures::ReportEntry", "Popis")},
+        {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::ReportEntry", "Typ hlášení")},
+        {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("failures::ReportEntry", "Rozb.typ2")},
+    };
     m_marks.set(field, Mark::Missing);
     m_focus = field;
+    for (const auto &[name, caption] : captions)
+        if (name == field)
+            m_prompt.warning(tr("Zadejte ", "IDS_244") + u'\''
+                             + QCoreApplication::translate("failures::ReportEntry", caption)
+                             + u"' !"_s);
     return false;
 }
 

@@ -18,7 +18,7 @@ namespace failures::entry {
 
 // The checks a new failure report passes before it is stored, in their order:
 // the machine, the description, the type and the analysis type 2 its type
-// requires (each marked light red, without a message), then the configured
+// requires (each marked light red and named by its caption), then the configured
 // general and per-type rules and, with `Param.Ludrow`, four more fields (each
 // with its warning). The first failure ends the check.
 class ReportRequiredCheck

@@ -513,6 +513,23 @@ void ReportEntry::RxDBComboEdit5ButtonClick()
         types.setFilterText(u"[Typ] = 'IT*'"_s);
         types.setFiltered(true);
     }
+    if (!types.isActive())
+        types.open();
+    if (types.isEmpty() && !itOnly) {
+        // Nothing to pick yet: a user who may edit the types adds them from
+        // here, the typed report waiting meanwhile; another is told where.
+        const QScopedValueRollback picking(m_inPicker, true);
+        if (!m_form.shell().itemEnabled(u"Typyhlen1"_s)) {
+            context.prompt.warning(tr("Zatím není zadán žádný typ hlášení. Typy hlášení zadává "
+                                      "správce v menu Údržba › Typy hlášení."));
+            return;
+        }
+        m_form.shell().screens.openMenuItem(u"Typyhlen1"_s);
+        if (!types.isActive())
+            types.open();
+        if (types.isEmpty())
+            return;
+    }
     const bool picked = pickFrom(u"TfrmTypHlas"_s, {}, types, u"Typ"_s, r[u"TypHlas"_s].value());
     const QString chosen = picked ? types[u"Typ"_s].asString() : QString();
     const bool stop = picked && types[u"JeStop"_s].asBool();

@@ -306,7 +306,7 @@ void TfrmHlaseni::buildList()
               State::ResolvedNotTakenOver);
     stateItem(u"mniBezPrevzatych"_s, tr("bez Převzatých"), State::NotTakenOver);
     m_writtenByMe = stateItem(u"mniZapsal"_s, tr("Zapsal = "), State::WrittenByMe);
-    QAction *comfort = m_filterMenu->addAction(tr("KomfortFiltr"));
+    QAction *comfort = m_filterMenu->addAction(tr("Komfortní filtr"));
     comfort->setObjectName(u"KomfortFiltr1"_s);
     connect(comfort, &QAction::triggered, this, &TfrmHlaseni::KomfortFiltrClick);
     m_storedSeparator = m_filterMenu->addAction(u"----------------- UisFiltr ----------------"_s);

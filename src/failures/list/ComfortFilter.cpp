@@ -61,7 +61,7 @@ void ComfortFilter::insert(const QString &soubor, const QString &field, const QS
 int ComfortFilter::toggleMachine(const QString &evidCislo)
 {
     if (find(machines, machineField, evidCislo)) {
-        if (m_prompt.ask(tr("Opravdu vymazat z KomfortFiltr ?")) != core::Prompt::Answer::Yes)
+        if (m_prompt.ask(tr("Opravdu vymazat z komfortního filtru?")) != core::Prompt::Answer::Yes)
             return m_rows->field(u"Ident"_s).asInt();
         const int ident = m_rows->field(u"Ident"_s).asInt();
         m_rows->remove();
@@ -80,7 +80,7 @@ void ComfortFilter::toggleModule(const QString &kodModul, int machineRow)
         return;
     }
     if (find(modules, moduleField, kodModul)) {
-        if (m_prompt.ask(tr("Opravdu vymazat z KomfortFiltr ?")) == core::Prompt::Answer::Yes)
+        if (m_prompt.ask(tr("Opravdu vymazat z komfortního filtru?")) == core::Prompt::Answer::Yes)
             m_rows->remove();
         return;
     }
@@ -89,7 +89,7 @@ void ComfortFilter::toggleModule(const QString &kodModul, int machineRow)
 
 void ComfortFilter::clear()
 {
-    if (m_prompt.ask(tr("Opravdu vymazat aktuální KomfortFiltr ?")) == core::Prompt::Answer::No)
+    if (m_prompt.ask(tr("Opravdu vymazat aktuální komfortní filtr?")) == core::Prompt::Answer::No)
         return;
     m_rows->first();
     while (!m_rows->eof())

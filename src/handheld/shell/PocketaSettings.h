@@ -15,7 +15,7 @@ struct PocketaSettings
     static inline const QString defaultColorMenu = QStringLiteral("#FFEFF1EB");
     static constexpr int defaultMenuFontSize = 12;
 
-    QString userName = QStringLiteral("MASTER");
+    QString userName; // a new device proposes nobody
     QString url = ServiceAddress::addressTemplate;
     int camWidth = 0;
     int camHeight = 0;

@@ -16,7 +16,7 @@ struct ServiceAddress
     QString database;
 
     static inline const QString addressTemplate =
-        QStringLiteral("http://[IPaddress]:2001/nexusdb/[DB]");
+        QStringLiteral("https://[IPaddress]:2001/velmaris/[DB]");
 
     static ServiceAddress split(const QString &address);
     // An empty server becomes "[IPaddress]".

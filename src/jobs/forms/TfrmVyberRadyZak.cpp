@@ -10,6 +10,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,14 @@ TfrmVyberRadyZak::TfrmVyberRadyZak(core::AppContext &context, QWidget *owner)
     const bool none = m_choice->series().isEmpty();
     m_ok->setEnabled(!none);
     m_all->setEnabled(!none);
+    // An empty list says why and where that is changed.
+    auto *why = new QLabel(tr("Nemáte přístup k žádné řadě zakázek, v níž smíte pracovat. "
+                              "Správce vás k řadě přidá v menu Zakázky › Řady zakázek."),
+                           this);
+    why->setObjectName(u"lblBezRad"_s);
+    why->setWordWrap(true);
+    why->setVisible(none);
+    layout->insertWidget(1, why);
     connect(m_ok, &QPushButton::clicked, this, &TfrmVyberRadyZak::takeChosen);
     connect(m_all, &QPushButton::clicked, this, &TfrmVyberRadyZak::takeAll);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);

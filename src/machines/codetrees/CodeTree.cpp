@@ -84,8 +84,8 @@ qint64 CodeTree::add(qint64 at, bool child)
     const qint64 n = nextNumber();
     m_nodes.append();
     m_nodes[m_table.parent] = parent;
-    m_nodes[m_table.code] = u"New%1"_s.arg(n);
-    m_nodes[m_table.name] = u"New %1"_s.arg(n);
+    m_nodes[m_table.code] = tr("Nový%1").arg(n);
+    m_nodes[m_table.name] = tr("Nový %1").arg(n);
     if (!m_table.group.isEmpty() && !group.isNull() && !group.toString().isEmpty())
         m_nodes[m_table.group] = group;
     try {

@@ -114,8 +114,11 @@ void MachineExtrasMenu::chooseDataGroup()
 void MachineExtrasMenu::chooseNumberingGroup()
 {
     core::modules::TDM &dm = tdm(m_context);
-    if (!dm.fftStroje.isActive() || (dm.fftStroje.isEmpty() && !dm.fftStroje.isEditing()))
+    if (!dm.fftStroje.isActive() || (dm.fftStroje.isEmpty() && !dm.fftStroje.isEditing())) {
+        // No machine to give a group yet: the groups can be set up meanwhile.
+        m_screens.open(u"TfrmCisSkupStroj"_s);
         return;
+    }
     if (!m_screens.open(u"TfrmCisSkupStroj"_s, dm.fftStroje.field(u"CountGrp"_s).asString())
         || dm.nxCisSkupStroj.isEmpty())
         return;

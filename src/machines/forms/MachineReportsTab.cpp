@@ -125,8 +125,13 @@ std::vector<ui::kit::ListColumn> listColumns()
     columns.push_back({u"JeStop"_s, QT_TRANSLATE_NOOP("machines::MachineReportsTab", "STOP?"), 5});
     columns.push_back({u"ProstojOd"_s,
                        QT_TRANSLATE_NOOP("machines::MachineReportsTab", "Stroj odstaven od"), 14});
-    for (const QString &field : {u"Zdroj"_s, u"Partner"_s, u"Rozjezd"_s, u"Safety"_s})
-        columns.push_back({field, nullptr, 8});
+    const std::pair<QString, const char *> narrow[] = {
+        {u"Zdroj"_s, QT_TRANSLATE_NOOP("machines::MachineReportsTab", "Zdroj")},
+        {u"Partner"_s, QT_TRANSLATE_NOOP("machines::MachineReportsTab", "Partner")},
+        {u"Rozjezd"_s, QT_TRANSLATE_NOOP("machines::MachineReportsTab", "Rozjezd")},
+        {u"Safety"_s, QT_TRANSLATE_NOOP("machines::MachineReportsTab", "Bezpečnost")}};
+    for (const auto &[field, title] : narrow)
+        columns.push_back({field, title, 8});
     columns.push_back(
         {u"KodModul"_s, QT_TRANSLATE_NOOP("machines::MachineReportsTab", "Modul"), 12});
     columns.push_back(

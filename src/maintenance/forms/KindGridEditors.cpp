@@ -65,13 +65,20 @@ KindGridEditors::KindGridEditors(ui::forms::DatasetGrid &grid, core::AppContext 
         return ui::kit::FieldEditorSpec::of(kinds.field(field));
     };
 
-    auto *types = new ui::forms::PickListDelegate(
-        kinds.field(u"TypUdr"_s),
-        {u"Stupnovita"_s, u"Nestupnovita"_s, u"Oprava"_s, u"Zakazka"_s, u"Nasazovani"_s}, this);
-    // The stored words are Czech: in another language each has its label.
-    if (context.texts.language() != core::Texts::Czech)
-        types->setItemLabels({tr("(Stupňovitá)"), tr("(Nestupňovitá)"), tr("(Oprava)"),
-                              tr("(Zakázka)"), tr("(Nasazování)")});
+    const QStringList typeWords{u"Stupnovita"_s, u"Nestupnovita"_s, u"Oprava"_s, u"Zakazka"_s,
+                                u"Nasazovani"_s};
+    auto *types = new ui::forms::PickListDelegate(kinds.field(u"TypUdr"_s), typeWords, this);
+    // The stored words lack their accents: a Czech window shows the written
+    // words, another the stored word with its meaning.
+    QStringList typeLabels{tr("Stupňovitá"), tr("Nestupňovitá"), tr("Oprava"), tr("Zakázka"),
+                           tr("Nasazování")};
+    if (context.texts.language() != core::Texts::Czech) {
+        const QStringList meanings{tr("(Stupňovitá)"), tr("(Nestupňovitá)"), tr("(Oprava)"),
+                                   tr("(Zakázka)"), tr("(Nasazování)")};
+        for (qsizetype i = 0; i < typeWords.size(); ++i)
+            typeLabels[i] = typeWords[i] + u"  "_s + meanings[i];
+    }
+    types->setItemLabels(typeLabels);
     install(u"TypUdr"_s, types);
     if (typeReadOnly) {
         const int column = grid.columns().indexOfField(u"TypUdr"_s);

@@ -1,6 +1,7 @@
 #include "ui/forms/CodeListDialog.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -33,6 +34,12 @@ CodeListDialog::CodeListDialog(core::data::Dataset &dataset, const Definition &d
     m_grid = new DatasetGrid(dataset, prompt, this);
     m_grid->setExOptions(m_grid->exOptions() | definition.gridOptions);
     m_grid->setColumns(definition.columns, definition.formName);
+    // A message about a field without a description of its own names it as
+    // the list's column does, not by the field's name.
+    for (const kit::ListColumn &column : definition.columns)
+        if (core::data::Field *field = dataset.findField(column.field);
+            field && column.title && field->displayLabel() == field->name())
+            field->setDisplayLabel(QCoreApplication::translate(definition.formName, column.title));
     if (auto *rows = dynamic_cast<core::data::TableDataset *>(&dataset);
         rows && !definition.sort.empty())
         m_titleSort = new TitleSort(*m_grid, *rows, kit::ListSort(definition.sort), prompt);

@@ -1,6 +1,7 @@
 #include "ui/forms/FieldDelegate.h"
 
 #include "core/services/Money.h"
+#include "ui/forms/LimitedLineEdit.h"
 #include "ui/forms/NullableDateTimeEdit.h"
 #include "ui/forms/NullableSpinBox.h"
 
@@ -63,9 +64,8 @@ QWidget *FieldDelegate::createFieldEditor(QWidget *parent) const
 {
     switch (m_spec.kind) {
     case Kind::Text: {
-        auto *line = new QLineEdit(parent);
-        if (m_spec.maxLength > 0)
-            line->setMaxLength(m_spec.maxLength);
+        auto *line = m_spec.maxLength > 0 ? new LimitedLineEdit(m_spec.maxLength, parent)
+                                          : new QLineEdit(parent);
         if (!m_spec.editMask.isEmpty())
             line->setInputMask(m_spec.editMask);
         line->setReadOnly(m_spec.readOnly);

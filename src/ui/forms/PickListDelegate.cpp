@@ -17,10 +17,15 @@ QWidget *PickListDelegate::createFieldEditor(QWidget *parent) const
     combo->addItem(QString(), QString());
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         const QString label = m_labels.value(i);
-        combo->addItem(label.isEmpty() ? m_items[i] : m_items[i] + QStringLiteral("  ") + label,
-                       m_items[i]);
+        combo->addItem(label.isEmpty() ? m_items[i] : label, m_items[i]);
     }
     return combo;
+}
+
+QString PickListDelegate::displayText(const QVariant &value, const QLocale &locale) const
+{
+    const QString label = m_labels.value(m_items.indexOf(value.toString()));
+    return label.isEmpty() ? FieldDelegate::displayText(value, locale) : label;
 }
 
 void PickListDelegate::setEditorValue(QWidget *editor, const QVariant &value) const

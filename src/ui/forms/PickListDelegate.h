@@ -19,12 +19,13 @@ class PickListDelegate : public FieldDelegate
 public:
     PickListDelegate(const core::data::Field &field, QStringList items, QObject *parent = nullptr);
 
-    // Texts shown beside the items (same order; an empty one shows none);
-    // the value written stays the item.
+    // Texts shown for the items, in the list and in the cell (same order; an
+    // empty one shows the item); the value written stays the item.
     void setItemLabels(QStringList labels) { m_labels = std::move(labels); }
 
     QWidget *createFieldEditor(QWidget *parent) const override;
     QVariant editedValue(const QWidget *editor) const override;
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
 
 protected:
     void setEditorValue(QWidget *editor, const QVariant &value) const override;

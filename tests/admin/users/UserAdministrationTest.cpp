@@ -269,17 +269,23 @@ TEST_P(UserAdministrationTest, OneSampleAccountAndTenRoles)
     admin().unmarkSample(3);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Uis WHERE JeWinVzor = ?"_s, {true}), 0);
 
-    for (int role = 1; role <= 4; ++role)
-        db().exec(u"INSERT INTO Rights (TYPUIS, Nazev) VALUES (?, 'x')"_s, {role});
-    admin().ensureRoleRows();
-    QStringList names;
-    QSqlQuery q = db().exec(u"SELECT Nazev FROM Rights ORDER BY TYPUIS"_s);
-    while (q.next())
-        names << q.value(0).toString();
-    EXPECT_EQ(
-        names,
-        (QStringList{u"Správce"_s, u"Mistr"_s, u"Údržbář"_s, u"Ostatní1"_s, u"Ostatní2"_s,
-                     u"Ostatní3"_s, u"Ostatní4"_s, u"Ostatní5"_s, u"Ostatní6"_s, u"Ostatní7"_s}));
+    // An older database with four roles, and a new one with the first
+    // administrator's alone.
+    for (const int stored : {4, 1}) {
+        SCOPED_TRACE(stored);
+        db().exec(u"DELETE FROM Rights"_s);
+        for (int role = 1; role <= stored; ++role)
+            db().exec(u"INSERT INTO Rights (TYPUIS, Nazev) VALUES (?, 'x')"_s, {role});
+        admin().ensureRoleRows();
+        QStringList names;
+        QSqlQuery q = db().exec(u"SELECT Nazev FROM Rights ORDER BY TYPUIS"_s);
+        while (q.next())
+            names << q.value(0).toString();
+        EXPECT_EQ(names,
+                  (QStringList{u"Správce"_s, u"Mistr"_s, u"Údržbář"_s, u"Ostatní1"_s, u"Ostatní2"_s,
+                               u"Ostatní3"_s, u"Ostatní4"_s, u"Ostatní5"_s, u"Ostatní6"_s,
+                               u"Ostatní7"_s}));
+    }
 }
 
 TEST_P(UserAdministrationTest, HelpDeskHookGetsArgumentsAndPasswordOnStandardInput)

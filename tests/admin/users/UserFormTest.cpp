@@ -5,6 +5,7 @@
 #include "admin/users/forms/TfrmUIS.h"
 #include "admin/users/forms/TfrmVyberUIS.h"
 #include "core/login/PasswordHash.h"
+#include "core/login/RoleRights.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/TDBFinderEdit.h"
@@ -118,6 +119,74 @@ TEST_P(UserFormTest, ANewUserIsNumberedBelow9999CheckedHashedAndGetsHisMachineRi
     EXPECT_TRUE(core::login::PasswordHash::verify(u"tajne1"_s, stored(21, u"HESLO"_s)));
     EXPECT_NE(stored(21, u"HesloKon"_s), u"tajne1"_s) << "the confirmation is never stored";
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UisParam WHERE KodUIS = 21"_s).toInt(), 1);
+}
+
+TEST_P(UserFormTest, ANewUserStartsOnTheLeastPrivilegedTypeAndAnAdministratorIsConfirmed)
+{
+    openForm([&](admin::users::TfrmUIS &form) {
+        // Every role may do something but "Ostatní3" (type 6).
+        const QString someRight = core::login::RoleRights::names().value(0);
+        db().exec(u"UPDATE Rights SET "_s + someRight + u" = ? WHERE TYPUIS <> 6"_s, {true});
+        press(form, Button::Insert);
+        auto *roles = form.findChild<QGroupBox *>(u"rgTypUIS"_s)->findChild<QButtonGroup *>();
+        EXPECT_EQ(form.tblUIS().field(u"TypUIS"_s).asInt(), 6);
+        EXPECT_EQ(roles->checkedId(), 6);
+        EXPECT_EQ(roles->button(7)->text(), u"Ostatní4"_s) << "no English word in Czech";
+
+        typeField(form, u"JMENOUIS"_s, u"novak"_s);
+        type(form.passwordEdit(), u"tajne1"_s);
+        type(form.confirmationEdit(), u"tajne1"_s);
+        roles->button(1)->click();
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.shown().size(), 1);
+        EXPECT_TRUE(prompt.lastText().contains(u"novak"_s)) << prompt.lastText().toStdString();
+        EXPECT_TRUE(form.tblUIS().isEditing()) << "a No keeps what was typed";
+        EXPECT_EQ(count(u"Uis"_s), 3);
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        whenModalShows([](QWidget &) {}); // the new user's machine rights
+        press(form, Button::Post);
+        EXPECT_EQ(prompt.shown().size(), 1) << prompt.texts().join(u'\n').toStdString();
+        EXPECT_FALSE(form.tblUIS().isEditing());
+
+        // An administrator saved again is not asked about again.
+        prompt.clear();
+        typeField(form, u"CELEJMENO"_s, u"Petr Novak"_s);
+        press(form, Button::Post);
+        EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.texts().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT TypUIS FROM Uis WHERE JMENOUIS = 'novak'"_s).toInt(), 1);
+}
+
+TEST_P(UserFormTest, TheListsHandheldItemShowsAndFlipsTheCurrentUsersFlag)
+{
+    db().exec(u"UPDATE Uis SET JeMobi = ? WHERE KODUIS = 20"_s, {true});
+    openForm([&](admin::users::TfrmUIS &form) {
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(grid);
+        QAction *handheld = nullptr;
+        for (QAction *action : grid->actions())
+            if (action->objectName() == u"Handova"_s)
+                handheld = action;
+        ASSERT_TRUE(handheld) << "the item is in the list's own popup";
+        // The tick is the current user's, whichever row was current before.
+        const std::pair<int, bool> rows[] = {{20, true}, {7, false}, {20, true}};
+        for (const auto &[user, flagged] : rows) {
+            ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {user}));
+            EXPECT_EQ(handheld->isChecked(), flagged) << user;
+        }
+        const auto flag = [this](int user) {
+            return db().scalar(u"SELECT JeMobi FROM Uis WHERE KODUIS = ?"_s, {user}).toBool();
+        };
+        handheld->trigger();
+        EXPECT_FALSE(flag(20));
+        ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
+        handheld->trigger();
+        EXPECT_TRUE(flag(7));
+        EXPECT_TRUE(handheld->isChecked());
+    });
 }
 
 TEST_P(UserFormTest, InHelpDeskOperationANewUserGetsHisSystemAccountFromTheConfiguredProgram)
@@ -389,7 +458,13 @@ TEST_P(UserFormTest, TheRightsButtonsOpenTheRightsScreensOfTheSelectedUser)
     openForm([&](admin::users::TfrmUIS &form) {
         ASSERT_TRUE(form.tblUIS().locate(u"KODUIS"_s, {7}));
         for (QPushButton *button : {form.menuButton(), form.tabsButton(), form.rolesButton()}) {
-            whenModalShows([&](QWidget &screen) { opened.append(screen.objectName()); });
+            // A Czech window in Czech words: no "MainMenu" on the button or the title.
+            EXPECT_FALSE(button->text().contains(u"MainMenu"_s)) << button->text().toStdString();
+            whenModalShows([&](QWidget &screen) {
+                opened.append(screen.objectName());
+                EXPECT_FALSE(screen.windowTitle().contains(u"MainMenu"_s))
+                    << screen.windowTitle().toStdString();
+            });
             button->click();
         }
     });

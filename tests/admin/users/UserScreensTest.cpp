@@ -55,8 +55,14 @@ TEST_P(UserScreensTest, MachineRightsFromTheMenuGiveFiltersAndTestThem)
     openFromMenu(u"Prvapstupukestrojm1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::users::TfrmStrojeRights &>(screen);
         EXPECT_FALSE(form.quoteAction()->isVisible()); // no installation named in the settings
+        // Nothing ticked: the selected user is the one meant.
+        ASSERT_TRUE(form.usersGrid()->dataset().locate(u"KODUIS"_s, {7}));
+        prompt.clear();
         form.allButton()->click();
-        EXPECT_EQ(prompt.lastText(), u"Vyberte uživatele!"_s);
+        EXPECT_FALSE(prompt.texts().contains(u"Vyberte uživatele!"_s));
+        EXPECT_EQ(filterOf(7), u"EvidCislo is not null"_s);
+        EXPECT_EQ(filterOf(8), u"JeStop = True"_s)
+            << "a user neither ticked nor selected keeps his";
         tickAll(form.usersGrid());
         form.allButton()->click();
         EXPECT_EQ(form.filterMemo()->toPlainText(), u"EvidCislo is not null"_s);

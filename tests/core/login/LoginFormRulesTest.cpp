@@ -110,9 +110,9 @@ TEST_F(LoginFormInstallationsTest, LanguageComesFromTheStoredNumberWhenKnown)
     EXPECT_EQ(loginFormLanguage(*registry, 3), 3);
 }
 
-TEST(LoginServerNameTest, TheEmbeddedDatabaseIsSingleExe)
+TEST(LoginServerNameTest, TheEmbeddedDatabaseIsNamedInWords)
 {
-    EXPECT_EQ(loginServerName(2, u"local server"_s), u"SingleExe"_s);
+    EXPECT_EQ(loginServerName(2, u"local server"_s), u"místní databáze"_s);
     EXPECT_EQ(loginServerName(0, u"db.plant"_s), u"db.plant"_s);
     EXPECT_EQ(loginServerName(1, u"db.plant"_s), u"db.plant"_s);
 }

@@ -1,10 +1,12 @@
 #include "LoginDatabase.h"
 
+#include "core/login/FirstAdministrator.h"
 #include "core/login/LoginLog.h"
 #include "core/login/PasswordChange.h"
 #include "core/login/TAcces.h"
 #include "core/login/UserAccounts.h"
 #include "core/login/UserCheck.h"
+#include "core/login/forms/FirstAdministratorForm.h"
 #include "core/login/forms/TChnxPswdForm.h"
 #include "core/login/forms/TRxnxLoginForm.h"
 
@@ -17,6 +19,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QEventLoop>
+#include <QFormLayout>
 #include <QTimer>
 
 using namespace core::login;
@@ -115,6 +118,20 @@ TEST_P(LoginFormsTest, TheChangePasswordFormRatesAndChanges)
     form.OkBtnClick();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(acces.PasswOK(u"Nove1hes"_s));
+}
+
+TEST_P(LoginFormsTest, EveryLabelOfTheFirstAdministratorFormEndsWithAColon)
+{
+    FirstAdministrator administrator(db(), clock, hasher);
+    FirstAdministratorForm form(administrator, prompt);
+    auto *fields = form.findChild<QFormLayout *>();
+    ASSERT_TRUE(fields);
+    for (QLineEdit *edit :
+         {form.loginName(), form.fullName(), form.password(), form.confirmation()}) {
+        auto *label = qobject_cast<QLabel *>(fields->labelForField(edit));
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(label->text().endsWith(u':')) << label->text().toStdString();
+    }
 }
 
 // The form with everything around it: the database, the settings store, the

@@ -212,21 +212,22 @@ TEST_P(ReportEntryTest, TheSaveRefusesWhatIsMissingWithoutWriting)
     {
         const char *what;
         std::function<void()> change;
-        QString message; // empty: refused by the light red alone
+        QString message;
+        Mark description; // light red while the description is what is missing
     };
     const Step steps[] = {
-        {"an empty description", [] {}, {}},
+        {"an empty description", [] {}, u"Zadejte 'Popis' !"_s, Mark::Missing},
         {"a description of blanks and line breaks",
-         [&] { reports()[u"Popis"_s].setValue(u"  \r\n  "_s); },
-         {}},
+         [&] { reports()[u"Popis"_s].setValue(u"  \r\n  "_s); }, u"Zadejte 'Popis' !"_s,
+         Mark::Missing},
         {"the general rule", [&] { reports()[u"Popis"_s].setValue(u"Pila hučí"_s); },
-         u"Zadejte 'Odstaveno od' !"_s},
+         u"Zadejte 'Odstaveno od' !"_s, Mark::Required},
         {"a downtime start without time",
          [&] { reports()[u"ProstojOd"_s].setValue(QDateTime(QDate(2025, 1, 3), QTime(0, 0))); },
-         u"Zadejte 'Odstaveno od' !\r\n'Odstaveno od' je bez zadaného času!"_s},
+         u"Zadejte 'Odstaveno od' !\r\n'Odstaveno od' je bez zadaného času!"_s, Mark::Required},
         {"the type's rule",
          [&] { reports()[u"ProstojOd"_s].setValue(QDateTime(QDate(2025, 1, 3), QTime(0, 0, 1))); },
-         u"Zadejte 'Zdroj poruchy' !"_s},
+         u"Zadejte 'Zdroj poruchy' !"_s, Mark::Required},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -235,13 +236,8 @@ TEST_P(ReportEntryTest, TheSaveRefusesWhatIsMissingWithoutWriting)
         r->findChild<QPushButton *>(u"LMDButton1"_s)->click();
         EXPECT_TRUE(r->entry().isEntering());
         EXPECT_EQ(count(u"Hlaseni"_s), 0);
-        if (step.message.isEmpty()) {
-            EXPECT_TRUE(prompt.shown().isEmpty()) << prompt.lastText().toStdString();
-            EXPECT_EQ(r->entry().marks().mark(u"Popis"_s), Mark::Missing);
-        } else {
-            EXPECT_EQ(prompt.lastText(), step.message);
-            EXPECT_EQ(r->entry().marks().mark(u"Popis"_s), Mark::Required);
-        }
+        EXPECT_EQ(prompt.lastText(), step.message);
+        EXPECT_EQ(r->entry().marks().mark(u"Popis"_s), step.description);
     }
     // Without Param.PovUdaje only the general rules stop applying.
     db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {false});
@@ -259,6 +255,43 @@ TEST_P(ReportEntryTest, TheSaveRefusesWhatIsMissingWithoutWriting)
     EXPECT_EQ(count(u"Hlaseni"_s), 1);
     EXPECT_FALSE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'P-7'"_s).toBool());
     EXPECT_EQ(count(u"EWOhlas"_s), 0) << "a type without EWO";
+    r->close();
+}
+
+TEST_P(ReportEntryTest, WithoutReportTypesTheTypedReportWaitsWhileTheFirstTypeIsAdded)
+{
+    db().exec(u"DELETE FROM TypHlas"_s);
+    TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    window->shell().state.PredvolenyStroj = u"P-7"_s;
+    // "Nové" offers the type list to add to; the user leaves it empty.
+    QString offered;
+    whenModalShows([&](QWidget &modal) { offered = modal.objectName(); });
+    r->findChild<QPushButton *>(u"btnNoveHlaseni"_s)->click();
+    EXPECT_EQ(offered, u"TfrmTypHlas"_s);
+    ASSERT_TRUE(r->entry().isEntering());
+    reports()[u"Popis"_s].setValue(u"Pila hučí"_s);
+    prompt.clear();
+    r->findChild<QPushButton *>(u"LMDButton1"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Zadejte 'Typ hlášení' !"_s);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+
+    // The type's button: the first type is added there and then picked.
+    auto &types = module<core::modules::TDMdiag>().fftTypHlas;
+    whenModalShows([&](QWidget &editor) {
+        types.append();
+        types[u"Typ"_s].setValue(u"PORUCHA"_s);
+        types[u"Nazev"_s].setValue(u"Porucha"_s);
+        types.post();
+        pickType(u"PORUCHA"_s);
+        qobject_cast<QDialog *>(&editor)->accept();
+    });
+    r->entry().RxDBComboEdit5ButtonClick();
+    EXPECT_EQ(reports()[u"TypHlas"_s].asString(), u"PORUCHA"_s);
+    EXPECT_EQ(reports()[u"Popis"_s].asString(), u"Pila hučí"_s);
+    save(*r);
+    EXPECT_FALSE(r->entry().isEntering());
+    EXPECT_EQ(count(u"Hlaseni"_s), 1);
     r->close();
 }
 

@@ -525,7 +525,9 @@ TEST_P(ReportRegisterTest, TheComfortFilterJoinsTheListFilterWithItsMachinesAndM
         form.machineDoubleClicked();
         form.BitBtn1Click();
     });
-    r->PopupMenuFiltr()->findChild<QAction *>(u"KomfortFiltr1"_s)->trigger();
+    QAction *comfort = r->PopupMenuFiltr()->findChild<QAction *>(u"KomfortFiltr1"_s);
+    EXPECT_FALSE(comfort->text().contains(u"KomfortFiltr"_s)) << "words, not the table's name";
+    comfort->trigger();
     EXPECT_EQ(r->filter()->userFilter(),
               u"(Prevzato = false) AND ((([EvidCislo] = 'L-01') AND ([KodModul] = 'M1' OR "
               "[KodModul] = 'M2')) OR ([EvidCislo] = 'P-7'))"_s);

@@ -10,6 +10,7 @@
 #include "machines/forms/MachineReportsTab.h"
 #include "machines/forms/TfrmStroje.h"
 #include "machines/history/ReportButtons.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FilterButtons.h"
 
@@ -321,6 +322,19 @@ TEST_P(MachineReportsTest, TheListedReportsAreExportedAndOpenedWhenTheUserWants)
     reports().refresh();
     tab->ExportExcel1Click();
     EXPECT_EQ(prompt.lastText(), u"Žádná hlášení pro export!"_s);
+}
+
+TEST_P(MachineReportsTest, TheListsTitlesAreCaptionsNotEnglishFieldNames)
+{
+    machines::MachineReportsTab *tab = open();
+    ASSERT_TRUE(tab);
+    auto *grid = tab->findChild<ui::forms::DatasetGrid *>();
+    ASSERT_TRUE(grid);
+    QStringList titles;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        titles << grid->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_FALSE(titles.contains(u"Safety"_s)) << titles.join(u", "_s).toStdString();
+    EXPECT_TRUE(titles.contains(u"Bezpečnost"_s)) << titles.join(u", "_s).toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MachineReportsTest);

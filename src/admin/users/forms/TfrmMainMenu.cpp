@@ -39,7 +39,7 @@ TfrmMainMenu::TfrmMainMenu(core::db::Connection &connection, core::Prompt &promp
 {
     setObjectName(u"TfrmMainMenu"_s);
     setWindowTitle(u"  "_s + fullName + u'(' + QString::number(kodUis) + u") - "_s
-                   + tr("MainMenu Rights"));
+                   + tr("Práva k hlavnímu menu"));
     {
         const core::services::WaitCursor wait;
         core::data::runShowingErrors(&m_prompt, [this] { m_rights.open(); });

@@ -144,7 +144,7 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
     connect(m_stored, &QPushButton::clicked, this, &TfrmStrojeRights::chooseStoredFilter);
     connect(m_all, &QPushButton::clicked, this, &TfrmStrojeRights::giveAll);
     connect(m_none, &QPushButton::clicked, this,
-            [this] { run([this] { m_rights->assignNone(tickedUsers()); }); });
+            [this] { run([this] { m_rights->assignNone(chosenUsers()); }); });
     connect(m_templateOk, &QPushButton::clicked, this, &TfrmStrojeRights::giveFromTemplate);
     connect(m_test, &QAction::triggered, this, [this] { run([this] { m_rights->testAll(); }); });
     connect(m_refresh, &QAction::triggered, this,
@@ -185,11 +185,14 @@ TfrmStrojeRights::TfrmStrojeRights(core::AppContext &context, int positionOn, QW
 
 TfrmStrojeRights::~TfrmStrojeRights() = default;
 
-QList<int> TfrmStrojeRights::tickedUsers() const
+QList<int> TfrmStrojeRights::chosenUsers() const
 {
     QList<int> users;
     for (const QString &code : m_grid->tickedValues(u"KODUIS"_s))
         users.append(code.toInt());
+    // Nothing ticked: the row the user selected is the one meant.
+    if (users.isEmpty() && currentUser())
+        users.append(currentUser());
     return users;
 }
 
@@ -273,7 +276,7 @@ void TfrmStrojeRights::afterChange()
 
 void TfrmStrojeRights::chooseStoredFilter()
 {
-    const QList<int> users = tickedUsers();
+    const QList<int> users = chosenUsers();
     if (users.isEmpty()) {
         m_context.prompt.message(tr("Vyberte uživatele!", "IDS_1"), core::Prompt::Icon::None);
         return;
@@ -301,13 +304,13 @@ void TfrmStrojeRights::chooseStoredFilter()
 
 void TfrmStrojeRights::giveAll()
 {
-    run([this] { m_rights->assignAll(tickedUsers(), true, false); });
+    run([this] { m_rights->assignAll(chosenUsers(), true, false); });
 }
 
 void TfrmStrojeRights::giveFromTemplate()
 {
     const int code = m_template->currentData().toInt();
-    run([&] { m_rights->assignFromTemplate(code, tickedUsers()); });
+    run([&] { m_rights->assignFromTemplate(code, chosenUsers()); });
 }
 
 void TfrmStrojeRights::exportFilters()

@@ -64,7 +64,8 @@ public:
     std::function<void(const QString &)> openWorkbook;
 
 private:
-    QList<int> tickedUsers() const;
+    // The ticked users, or the selected one when none is ticked.
+    QList<int> chosenUsers() const;
     int currentUser() const;
     void chooseStoredFilter();
     void giveAll();

@@ -237,7 +237,7 @@ void TfrmUIS::buildFields(QWidget *page)
     column->setContentsMargins(0, 0, 0, 0);
 
     auto *buttons = new QHBoxLayout;
-    m_menuButton = new QPushButton(u"MainMenu"_s, m_fields);
+    m_menuButton = new QPushButton(tr("Hlavní menu"), m_fields);
     m_menuButton->setToolTip(tr("Nastavit práva na jednotlivé položky menu"));
     m_tabsButton = new QPushButton(tr("Záložky"), m_fields);
     m_tabsButton->setToolTip(tr("Nastavit práva na záložky"));
@@ -347,7 +347,10 @@ void TfrmUIS::buildFields(QWidget *page)
             continue;
         const QString word = QString::fromLatin1(roleWords[typUis - 1]);
         const QString name = rows.value(1).toString();
-        auto *button = new QRadioButton(name == word ? word : word + u" ("_s + name + u')', roles);
+        // Each language its own word: a Czech window names the role as the
+        // plant named it, another the role's own word.
+        const bool czech = context().texts.language() == core::Texts::Czech;
+        auto *button = new QRadioButton(czech && !name.isEmpty() ? name : word, roles);
         m_roles->addButton(button, typUis);
         roleColumn->addWidget(button);
     }
@@ -507,19 +510,26 @@ void TfrmUIS::buildListMenu()
         tr("Označit jako 'Vzorový uživatel pro přidání nového uživatele z  windows'"));
     QAction *unmark = m_listMenu->addAction(
         tr("Zrušit označení jako 'Vzorový uživatel pro přidání nového uživatele z  windows'"));
-    QAction *handheld = m_listMenu->addAction(u"Handova"_s);
+    QAction *handheld = m_listMenu->addAction(tr("Handova"));
+    handheld->setObjectName(u"Handova"_s);
     handheld->setCheckable(true);
     m_listMenu->addSeparator();
     QMenu *copy = m_listMenu->addMenu(tr("Vytvořit kopii tohoto uživatele"));
     QAction *toNew = copy->addAction(tr("nový uživatel"));
     QAction *toExisting = copy->addAction(tr("existující uživatel"));
     m_listMenu->addSeparator();
-    connect(m_listMenu, &QMenu::aboutToShow, this, [this, mark, unmark, handheld] {
+    // The grid shows these items in its own popup, so they follow the
+    // current user rather than the opening of a menu.
+    const auto follow = [this, mark, unmark, handheld] {
         const bool isSample = currentUser() && m_parts->table.field(u"JeWinVzor"_s).asBool();
         mark->setVisible(!isSample);
         unmark->setVisible(isSample);
         handheld->setChecked(currentUser() && m_parts->table.field(u"JeMobi"_s).asBool());
-    });
+    };
+    connect(&m_parts->table, &core::data::Dataset::currentChanged, this, follow);
+    connect(&m_parts->table, &core::data::Dataset::rowChanged, this, follow);
+    connect(&m_parts->table, &core::data::Dataset::resetDone, this, follow);
+    follow();
     const auto onUser = [this](std::function<void(int)> action) {
         return [this, action = std::move(action)] {
             const int user = currentUser();

@@ -34,7 +34,7 @@ FirstAdministratorForm::FirstAdministratorForm(FirstAdministrator &administrator
     form->addRow(tr("Uživatelské jméno:"), m_login);
     form->addRow(tr("Celé jméno:"), m_fullName);
     form->addRow(tr("Heslo:"), m_password);
-    form->addRow(tr("Pro kontrolu znovu"), m_confirmation);
+    form->addRow(tr("Pro kontrolu znovu:"), m_confirmation);
     auto *buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("Zpět"), QDialogButtonBox::RejectRole);

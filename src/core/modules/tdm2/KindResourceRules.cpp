@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/Guards.h"
+#include "core/data/UniqueKeyCheck.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm/LookupSources.h"
@@ -133,6 +134,7 @@ void KindResourceRules::setUpCursors(tdm::LookupSources &lookUps)
     dm.nxUkonyDrUdr.setMaster(&kind, u"Nazev"_s);
     dm.tblUkonyDrUdrAll.setIndexName(u"byDefault"_s);
     dm.fftProfese.setIndexName(u"byDefault"_s);
+    data::UniqueKeyCheck::attach(dm.fftProfese, u"KodProfs"_s);
     dm.nxDrUdrAdmin.setIndexFieldNames(u"IDprof"_s);
     dm.nxDrUdrAdmin.setMaster(&kind, u"Nazev"_s);
     dm.fftDrUdrRights.setIndexName(u"FF$PRIMARY"_s);

@@ -249,6 +249,18 @@ TEST(SchemaTables, knownFacts)
     EXPECT_EQ(table(u"FiltrDenikDg"_s).cascades.at(0).ownerFields, std::vector<QString>{u"Por"_s});
 }
 
+TEST(SchemaTables, theReportFilterCaptionsKeepTheirCzechLetters)
+{
+    // Once read through a wrong code page: "ř" came out as "o", "ě" as "i".
+    const std::pair<QString, QString> captions[] = {
+        {u"FiltrHlas"_s, u"Filtr na vyřízení"_s},
+        {u"FiltrHlas2"_s, u"Filtr na převzetí"_s},
+        {u"FiltrHlas3"_s, u"Filtr na upozornění"_s},
+    };
+    for (const auto &[name, caption] : captions)
+        EXPECT_EQ(field(u"Uis"_s, name).description, caption) << name.toStdString();
+}
+
 TEST(SchemaTables, defaultsHoldTheirValuesAndModes)
 {
     EXPECT_EQ(field(u"Param"_s, u"ColUdrKal5"_s).defaultValue,

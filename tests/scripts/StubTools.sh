@@ -1,0 +1,10 @@
+# Sourced by the tests of scripts/setup.sh: the project's folder (the test's
+# first argument), a work folder removed at the end, a folder for the
+# stand-in tools and the file where they note their calls.
+set -euo pipefail
+root=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+bin="$work/bin"
+mkdir -p "$bin"
+log="$work/calls"
