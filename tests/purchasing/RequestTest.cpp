@@ -2,6 +2,8 @@
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DatasetError.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/TfrmPoptavky.h"
@@ -11,12 +13,17 @@
 #include "purchasing/orders/OrderContext.h"
 #include "shell/forms/WindowHost.h"
 #include "purchasing/requests/RequestStates.h"
+#include "purchasing/requests/RequestStripColours.h"
 #include "purchasing/requests/RequestToOrder.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -117,6 +124,128 @@ TEST_P(RequestTest, AHeaderStateIsSetAndClearedOnTheHeaderAndEveryRow)
         EXPECT_FALSE(field(u"PozadH"_s, u"Objednano"_s, request).toBool());
         EXPECT_TRUE(field(u"PozadH"_s, u"ObjednanoDate"_s, request).isNull());
     });
+}
+
+TEST(RequestStripColoursTest, TheMostAdvancedStateWinsAndAPastExpectedDateShowsUnlessFinished)
+{
+    using Colours = purchasing::requests::RequestStripColours;
+    using Look = Colours::Look;
+    Colours colours;
+    colours.processed = {1, 11};
+    colours.pobjIssued = {2, 12};
+    colours.ordered = {3, 13};
+    colours.finished = {4, 14};
+    const QDate today(2025, 3, 10);
+    const Look overdue{0x0000FF, 0xFFFFFF};
+    struct Case
+    {
+        const char *name;
+        Colours::Request request;
+        std::optional<Look> look;
+    };
+    const Case cases[] = {
+        // processed, POBJ issued, ordered, finished, expected
+        {"none", {false, false, false, false, {}}, std::nullopt},
+        {"processed", {true, false, false, false, {}}, Look{1, 11}},
+        {"POBJ over processed", {true, true, false, false, {}}, Look{2, 12}},
+        {"ordered over POBJ", {false, true, true, false, {}}, Look{3, 13}},
+        {"finished over all", {true, true, true, true, {}}, Look{4, 14}},
+        {"expected yesterday", {false, false, true, false, today.addDays(-1)}, overdue},
+        {"expected yesterday, nothing set",
+         {false, false, false, false, today.addDays(-1)},
+         overdue},
+        {"expected today is not past", {false, false, true, false, today}, Look{3, 13}},
+        {"finished after its date", {false, false, false, true, today.addDays(-5)}, Look{4, 14}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(colours.lookOf(c.request, today), c.look);
+    }
+}
+
+TEST_P(RequestTest, TheHeaderStripTakesTheSettingsColourOfTheStateJustSet)
+{
+    // Green on dark blue for ordered requests, red in the lowest byte.
+    db().exec(u"UPDATE Param SET PozadColObjednano = ?, PozadColObjednanoF = ?"_s,
+              {0x800000, 0x00FF00});
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M1"_s);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        const QPalette before = form.headerStrip()->palette();
+        EXPECT_EQ(before.color(QPalette::WindowText), QColor(Qt::black));
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Ordered)->click();
+        const QPalette after = form.headerStrip()->palette();
+        EXPECT_EQ(after.color(QPalette::Window), QColor(0, 0, 0x80));
+        EXPECT_EQ(after.color(QPalette::WindowText), QColor(0, 0xFF, 0));
+    });
+}
+
+TEST_P(RequestTest, TheCostCentrePickerStandsOnTheRequestsCentreAndStoresTheChosenOne)
+{
+    for (const QString &code : {u"100"_s, u"200"_s, u"300"_s})
+        insertRow(u"NaklStrediska"_s,
+                  {{u"Kod"_s, code}, {u"Nazev"_s, QString(u"Dílna "_s + code)}});
+    const qint64 request = addRequest(1, {{u"NaklStred"_s, u"200"_s}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        auto *button = form.findChild<QToolButton *>(u"JvDBComboEdit2"_s);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isEnabled());
+        auto &centres = module<core::modules::TDM>().fftNaklStrediskaAll;
+        QString shownOn;
+        whenModalShows([&](QWidget &list) {
+            shownOn = centres[u"Kod"_s].asString();
+            ASSERT_TRUE(centres.locate(u"Kod"_s, {u"300"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        button->click();
+        EXPECT_EQ(shownOn, u"200"_s);
+        EXPECT_EQ(requests().state(), core::data::Dataset::State::Browse);
+    });
+    EXPECT_EQ(field(u"PozadH"_s, u"NaklStred"_s, request).toString(), u"300"_s);
+}
+
+TEST_P(RequestTest, TheFailureReportPickerWaitsForAMachineAndTakesTheReportWithItsMachine)
+{
+    for (const QString &machine : {u"LIS-1"_s, u"LIS-2"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+    qint64 reports[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, i == 0 ? u"LIS-1"_s : u"LIS-2"_s},
+                   {u"Popis"_s, QVariant(u"Netěsní válec"_s)}});
+        reports[i] = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toLongLong();
+    }
+    const qint64 withoutMachine = addRequest(1);
+    const qint64 request =
+        addRequest(1, {{u"EvidCislo"_s, QVariant(u"LIS-1"_s)}, {u"PorHlas"_s, reports[0]}});
+    openRequests(withoutMachine, [&](purchasing::TfrmPozadavky &form) {
+        auto *button = form.findChild<QToolButton *>(u"JvDBComboEdit4"_s);
+        ASSERT_TRUE(button);
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                shown = true;
+                modal->close();
+            }
+        });
+        button->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown) << "no machine, no picker";
+        ASSERT_TRUE(requests().locate(u"CisPozad"_s, {request}));
+        auto &all = module<core::modules::TDMdiag>().fftHlaseniAll;
+        qint64 shownOn = 0;
+        whenModalShows([&](QWidget &list) {
+            shownOn = all[u"PorHlas"_s].asLargeInt();
+            ASSERT_TRUE(all.locate(u"PorHlas"_s, {reports[1]}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        button->click();
+        EXPECT_EQ(shownOn, reports[0]);
+    });
+    EXPECT_EQ(field(u"PozadH"_s, u"PorHlas"_s, request).toLongLong(), reports[1]);
+    EXPECT_EQ(field(u"PozadH"_s, u"EvidCislo"_s, request).toString(), u"LIS-2"_s);
+    EXPECT_TRUE(field(u"PozadH"_s, u"PorHlas"_s, withoutMachine).isNull());
 }
 
 TEST_P(RequestTest, OnlyTheIssuerByCodeChangesAnUntouchedRequest)

@@ -5,6 +5,8 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "machines/forms/MachinePickerScreen.h"
@@ -19,6 +21,7 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -113,6 +116,61 @@ void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
         header[u"NaklStred"_s] = machines[u"NaklStredisko"_s].value();
         header.post();
     });
+}
+
+namespace {
+
+// Opens a picker over a shared list standing on the header's value; on OK
+// the write copies the list's current row into the header, which is stored.
+void pickInto(core::AppContext &context, const core::ScreenRegistry &screens,
+              const QString &formName, core::data::TableDataset &list,
+              core::data::TableDataset &header, const QString &key, const QVariant &current,
+              const std::function<void()> &write)
+{
+    if (header.isEmpty() || header.isReadOnly() || !screens.contains(formName))
+        return;
+    if (!core::data::runShowingErrors(&context.prompt, [&] {
+            list.isActive() ? list.refresh() : list.open();
+            if (current.isNull() || !list.locate(key, {current}))
+                list.first();
+        }))
+        return;
+    if (!screens.open(formName))
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!list.isActive() || list.isEmpty())
+            return;
+        if (!header.isEditing())
+            header.edit();
+        write();
+        header.post();
+    });
+}
+
+} // namespace
+
+void pickCostCentre(core::AppContext &context, const core::ScreenRegistry &screens,
+                    core::data::TableDataset &header)
+{
+    core::data::TableDataset &centres =
+        ui::forms::dataModules(context).get<core::modules::TDM>().fftNaklStrediskaAll;
+    const QVariant current = header.isEmpty() ? QVariant() : header[u"NaklStred"_s].value();
+    pickInto(context, screens, u"TfrmVyberNS"_s, centres, header, u"Kod"_s, current,
+             [&] { header[u"NaklStred"_s] = centres[u"Kod"_s].value(); });
+}
+
+void pickFailureReport(core::AppContext &context, const core::ScreenRegistry &screens,
+                       core::data::TableDataset &header)
+{
+    if (header.isEmpty() || header[u"EvidCislo"_s].asString().isEmpty())
+        return;
+    core::data::TableDataset &reports =
+        ui::forms::dataModules(context).get<core::modules::TDMdiag>().fftHlaseniAll;
+    pickInto(context, screens, u"TfrmHlaseniVyber"_s, reports, header, u"PorHlas"_s,
+             header[u"PorHlas"_s].value(), [&] {
+                 header[u"PorHlas"_s] = reports[u"PorHlas"_s].value();
+                 header[u"EvidCislo"_s] = reports[u"EvidCislo"_s].value();
+             });
 }
 
 DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenRegistry &screens,

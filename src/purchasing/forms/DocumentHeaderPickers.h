@@ -37,6 +37,13 @@ void pickOperationType(core::AppContext &context, core::data::TableDataset &head
 // EvidCislo and the machine's cost centre NaklStred.
 void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
                  core::data::TableDataset &header);
+// NaklStred from the cost-centre picker, standing on the header's centre.
+void pickCostCentre(core::AppContext &context, const core::ScreenRegistry &screens,
+                    core::data::TableDataset &header);
+// PorHlas and its machine EvidCislo from the failure-report picker, standing
+// on the header's report; nothing while the header names no machine.
+void pickFailureReport(core::AppContext &context, const core::ScreenRegistry &screens,
+                       core::data::TableDataset &header);
 
 // The rows of a purchasing document below its tabs: the heading, the grid
 // "SMDBGrid2" whose material column has its "…" button (the row's material

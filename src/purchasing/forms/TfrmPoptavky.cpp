@@ -123,7 +123,9 @@ void TfrmPoptavky::buildDetail()
     picker(u"Partner"_s, u"RxDBComboEdit1"_s, [this] { pickPartner(); });
     picker(u"TypObj"_s, u"RxDBComboEdit2"_s,
            [this, &enquiries] { pickOrderType(context(), enquiries, this); });
-    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, {});
+    if (m_screens.contains(u"TfrmVyberNS"_s))
+        picker(u"NaklStred"_s, u"JvDBComboEdit2"_s,
+               [this, &enquiries] { pickCostCentre(context(), m_screens, enquiries); });
     if (m_screens.contains(u"TfrmVyberNastroj"_s))
         picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s,
                [this, &enquiries] { pickMachine(context(), m_screens, enquiries); });

@@ -18,6 +18,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
+#include "ui/overrides/StoredColour.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -99,9 +100,12 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     setObjectName(u"TfrmPozadavky"_s);
     setWindowTitle(tr("Požadavky"));
     core::modules::TDMobj &dm = purchasingModule(context);
-    core::data::runShowingErrors(&context.prompt, [&dm] {
-        for (core::data::TableDataset *dataset : {&dm.fftPozadH, &dm.fftPozadR})
+    core::data::TableDataset &param =
+        ui::forms::dataModules(context).get<core::modules::TDM>().fftParam;
+    core::data::runShowingErrors(&context.prompt, [&dm, &param, this] {
+        for (core::data::TableDataset *dataset : {&dm.fftPozadH, &dm.fftPozadR, &param})
             dataset->isActive() ? dataset->refresh() : dataset->open();
+        m_colours = requests::RequestStripColours::read(param);
     });
     buildDetail();
     splitBelowTabs(buildRows());
@@ -155,11 +159,12 @@ void TfrmPozadavky::buildDetail()
     };
     picker(u"TypObj"_s, u"RxDBComboEdit1"_s, &TfrmPozadavky::pickOrderType, true);
     picker(u"TypOperace"_s, u"JvDBComboEdit1"_s, &TfrmPozadavky::pickOperationType, true);
-    // Cost centres and failure reports come with their own screens.
-    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, nullptr, false);
+    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, &TfrmPozadavky::pickCostCentre,
+           m_screens.contains(u"TfrmVyberNS"_s));
     picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s, &TfrmPozadavky::pickMachine,
            m_screens.contains(u"TfrmVyberNastroj"_s));
-    picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, nullptr, false);
+    picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, &TfrmPozadavky::pickFailureReport,
+           m_screens.contains(u"TfrmHlaseniVyber"_s));
     columns->addWidget(header);
 
     auto *states = new QVBoxLayout;
@@ -275,12 +280,21 @@ void TfrmPozadavky::headerChanged()
     const QSignalBlocker quiet(m_expected);
     m_expected->setDate(expected.isValid() ? expected : m_expected->minimumDate());
     m_expected->setEnabled(saved && editing);
-    // Past its expected date and not finished, a request shows overdue.
+    requests::RequestStripColours::Request request{.expected = expected};
+    if (current) {
+        request.processed = header[u"Zpracovano"_s].asBool();
+        request.pobjIssued = header[u"POBJvystaveno"_s].asBool();
+        request.ordered = header[u"Objednano"_s].asBool();
+        request.finished = header[u"JeUkonceno"_s].asBool();
+    }
     QPalette strip = palette();
-    if (expected.isValid() && expected < context().clock.now().date()
-        && !(current && header[u"JeUkonceno"_s].asBool())) {
-        strip.setColor(QPalette::Window, Qt::red);
-        strip.setColor(QPalette::WindowText, Qt::white);
+    strip.setColor(QPalette::Window, palette().color(QPalette::Button));
+    strip.setColor(QPalette::WindowText, Qt::black);
+    if (const auto look = m_colours.lookOf(request, context().clock.now().date())) {
+        strip.setColor(QPalette::Window,
+                       ui::overrides::StoredColour::toColor(look->background, palette()));
+        strip.setColor(QPalette::WindowText,
+                       ui::overrides::StoredColour::toColor(look->font, palette()));
     }
     m_strip->setPalette(strip);
 }
@@ -392,6 +406,16 @@ void TfrmPozadavky::pickOperationType()
 void TfrmPozadavky::pickMachine()
 {
     purchasing::pickMachine(context(), m_screens, purchasingModule(context()).fftPozadH);
+}
+
+void TfrmPozadavky::pickCostCentre()
+{
+    purchasing::pickCostCentre(context(), m_screens, purchasingModule(context()).fftPozadH);
+}
+
+void TfrmPozadavky::pickFailureReport()
+{
+    purchasing::pickFailureReport(context(), m_screens, purchasingModule(context()).fftPozadH);
 }
 
 } // namespace purchasing

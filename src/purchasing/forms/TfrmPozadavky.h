@@ -1,6 +1,7 @@
 #pragma once
 
 #include "purchasing/requests/RequestStates.h"
+#include "purchasing/requests/RequestStripColours.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
@@ -44,6 +45,8 @@ public:
     QPushButton *textRowButton() const { return m_text; }
     ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
     ui::forms::DatasetNavigator *rowsNavigator() const { return m_rowsNavigator; }
+    // The header strip, coloured by the request's state.
+    QLabel *headerStrip() const { return m_strip; }
     QDateEdit *expectedDate() const { return m_expected; }
 
     // The request and its first row of the material, the entry filter dropped
@@ -73,6 +76,8 @@ private:
     void pickOrderType();
     void pickOperationType();
     void pickMachine();
+    void pickCostCentre();
+    void pickFailureReport();
 
     const core::ScreenRegistry &m_screens;
     void convert(const Conversion &conversion);
@@ -83,6 +88,7 @@ private:
     std::map<State, QLabel *> m_dates;
     QDateEdit *m_expected = nullptr;
     QLabel *m_strip = nullptr;
+    requests::RequestStripColours m_colours;
     QPushButton *m_order = nullptr;
     QPushButton *m_enquiry = nullptr;
     QPushButton *m_text = nullptr;
