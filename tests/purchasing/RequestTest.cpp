@@ -16,12 +16,15 @@
 #include "purchasing/requests/RequestStripColours.h"
 #include "purchasing/requests/RequestToOrder.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -246,6 +249,33 @@ TEST_P(RequestTest, TheFailureReportPickerWaitsForAMachineAndTakesTheReportWithI
     EXPECT_EQ(field(u"PozadH"_s, u"PorHlas"_s, request).toLongLong(), reports[1]);
     EXPECT_EQ(field(u"PozadH"_s, u"EvidCislo"_s, request).toString(), u"LIS-2"_s);
     EXPECT_TRUE(field(u"PozadH"_s, u"PorHlas"_s, withoutMachine).isNull());
+}
+
+TEST_P(RequestTest, ARequestsDocumentIsCopiedIntoTheRequestsOwnFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    const QString source = folder.filePath(u"nabidka-dodavatele-na-lozisko.pdf"_s);
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pdf");
+    file.close();
+    const qint64 request = addRequest(1);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        form.showTab(u"tabDokumenty"_s);
+        auto *tab = form.findChild<ui::forms::DocumentsTab *>();
+        ASSERT_TRUE(tab);
+        tab->setFileChooser([&] { return QStringList{source}; });
+        prompt.queueAnswer(Answer::Yes); // copy into the store
+        tab->addFiles();
+    });
+    const QString stored =
+        folder.path() + u"/POZAD/POZAD_%1/nabidka-dodavatele-na-lozisko.pdf"_s.arg(request);
+    EXPECT_TRUE(QFile::exists(stored));
+    EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyPozad WHERE CisPozad = ?"_s, {request})
+                  .toString(),
+              stored);
 }
 
 TEST_P(RequestTest, OnlyTheIssuerByCodeChangesAnUntouchedRequest)

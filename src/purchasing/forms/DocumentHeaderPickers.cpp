@@ -16,8 +16,10 @@
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
@@ -171,6 +173,26 @@ void pickFailureReport(core::AppContext &context, const core::ScreenRegistry &sc
                  header[u"PorHlas"_s] = reports[u"PorHlas"_s].value();
                  header[u"EvidCislo"_s] = reports[u"EvidCislo"_s].value();
              });
+}
+
+void addDocumentsTab(core::AppContext &context, ui::forms::RegisterWindow &owner,
+                     core::services::DesktopOpener &opener, const QString &tab,
+                     core::data::TableDataset &documents, core::data::TableDataset &header,
+                     const QString &keyField, const QString &area, const QString &caption)
+{
+    auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+    QWidget *page = owner.page(tab);
+    page->layout()->addWidget(new ui::forms::DocumentsTab(
+        context, opener,
+        {.documents = documents,
+         .master = header,
+         .caption = caption,
+         .nameField = keyField,
+         .ownerField = keyField,
+         .area = area,
+         .askBeforeReplacing = true,
+         .readOnly = [&header, &main] { return header.isReadOnly() || main.loggedUserReadOnly(); }},
+        page));
 }
 
 DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenRegistry &screens,

@@ -56,7 +56,7 @@ const std::vector<ui::kit::ListColumn> rowColumns = {
 } // namespace
 
 TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens,
-                           ToOrder toOrder, QWidget *owner)
+                           core::services::DesktopOpener &opener, ToOrder toOrder, QWidget *owner)
     : RegisterWindow(requests::enquiryRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
@@ -81,6 +81,8 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
     });
     buildDetail();
     page(u"TabSheet1"_s)->setEnabled(editing);
+    addDocumentsTab(context, *this, opener, u"TabSheet3"_s, dm.nxDokumentyPopt, dm.fftPoptH,
+                    u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);

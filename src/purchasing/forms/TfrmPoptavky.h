@@ -9,6 +9,9 @@ class QPushButton;
 namespace core {
 class ScreenRegistry;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
@@ -27,8 +30,8 @@ public:
     // Makes an order of the current enquiry (the series choice, the order form).
     using ToOrder = std::function<void()>;
 
-    TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens, ToOrder toOrder,
-                 QWidget *owner = nullptr);
+    TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens,
+                 core::services::DesktopOpener &opener, ToOrder toOrder, QWidget *owner = nullptr);
 
     QPushButton *orderButton() const { return m_order; }
     ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }

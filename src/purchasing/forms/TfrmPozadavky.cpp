@@ -90,7 +90,8 @@ protected:
 } // namespace
 
 TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
-                             Conversion toOrder, Conversion toEnquiry, QWidget *owner)
+                             core::services::DesktopOpener &opener, Conversion toOrder,
+                             Conversion toEnquiry, QWidget *owner)
     : RegisterWindow(requests::requestRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
@@ -108,6 +109,8 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
         m_colours = requests::RequestStripColours::read(param);
     });
     buildDetail();
+    addDocumentsTab(context, *this, opener, u"tabDokumenty"_s, dm.nxDokumentyPozad, dm.fftPozadH,
+                    u"CisPozad"_s, u"POZAD"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPozadH, &core::data::Dataset::currentChanged, this,
             &TfrmPozadavky::headerChanged);

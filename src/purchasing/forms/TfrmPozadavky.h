@@ -15,6 +15,9 @@ class QPushButton;
 namespace core {
 class ScreenRegistry;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
@@ -38,7 +41,8 @@ public:
     using Conversion = std::function<void(qint64 request)>;
 
     TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
-                  Conversion toOrder, Conversion toEnquiry, QWidget *owner = nullptr);
+                  core::services::DesktopOpener &opener, Conversion toOrder, Conversion toEnquiry,
+                  QWidget *owner = nullptr);
 
     QCheckBox *stateBox(State state) const { return m_states.at(state); }
     QPushButton *orderButton() const { return m_order; }
