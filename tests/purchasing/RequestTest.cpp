@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
 using State = purchasing::requests::RequestStates::State;
@@ -653,6 +655,73 @@ TEST_P(EnquiryOrderTest, TheOfferIsSummedAtFourDecimalsAndAnEmptyEnquiryIsZero)
         rows.remove();
         EXPECT_EQ(obj().fftPoptH[u"KcNab"_s].asMoney(), core::services::Money());
     });
+}
+
+TEST_P(EnquiryOrderTest, AClosedOrderedEnquiryIsCopiedOpenWithItsRowsDocumentsAndTheChosenPartner)
+{
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Druhý dodavatel"_s}});
+    const int second = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+    const qint64 request = addRequest(1);
+    const QDateTime day(QDate(2025, 2, 3), QTime(0, 0));
+    const qint64 source = addEnquiry({{u"CisPozad"_s, request},
+                                      {u"JeKon"_s, true},
+                                      {u"DatKon"_s, day},
+                                      {u"CisObj"_s, 77},
+                                      {u"DoKdyOdp"_s, day},
+                                      {u"KdoVyst"_s, u"Někdo jiný"_s},
+                                      {u"DatVyst"_s, day}});
+    addEnquiryRow(source, 1, u"M1"_s, 2, u"10.50"_s);
+    addEnquiryRow(source, 2, u"M2"_s, 3, u"1.3333"_s);
+    db().exec(u"UPDATE PoptR SET Termin = ? WHERE CisPopt = ?"_s, {day, source});
+    insertRow(
+        u"DokumentyPopt"_s,
+        {{u"CisPopt"_s, source}, {u"FileName"_s, u"web"_s}, {u"FilePath"_s, u"https://a.cz"_s}});
+    openEnquiries(source, [&](purchasing::TfrmPoptavky &form) {
+        // Cancelling the partner choice makes nothing.
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([](QWidget &partners) { QMetaObject::invokeMethod(&partners, "reject"); });
+        form.copyButton()->click();
+        EXPECT_EQ(count(u"PoptH"_s), 1);
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([&](QWidget &partners) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {second}));
+            QMetaObject::invokeMethod(&partners, "accept");
+        });
+        form.copyButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+    });
+    const qint64 copy = db().scalar(u"SELECT MAX(CisPopt) FROM PoptH"_s).toLongLong();
+    ASSERT_NE(copy, source);
+    QSqlQuery header = db().exec(u"SELECT Partner, CisPozad, JeKon, DatKon, CisObj, DoKdyOdp, "
+                                 "KdoVyst, DatVyst, Zkratka FROM PoptH WHERE CisPopt = ?"_s,
+                                 {copy});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toInt(), second);
+    EXPECT_EQ(header.value(1).toLongLong(), request);
+    EXPECT_FALSE(header.value(2).toBool());
+    EXPECT_TRUE(header.value(3).isNull());
+    EXPECT_TRUE(header.value(4).isNull() || header.value(4).toInt() == 0);
+    EXPECT_TRUE(header.value(5).isNull());
+    EXPECT_EQ(header.value(6).toString(), u"Jana Správcová"_s);
+    EXPECT_EQ(header.value(7).toDateTime(), QDateTime(clock.now().date(), QTime(0, 0)));
+    EXPECT_EQ(header.value(8).toString(), u"Ložiska"_s);
+    QSqlQuery rows = db().exec(
+        u"SELECT Por, KodMat, NabCenaKc, Termin FROM PoptR WHERE CisPopt = ? ORDER BY Por"_s,
+        {copy});
+    for (const auto &[position, material, price] :
+         {std::tuple{1, u"M1"_s, u"10.50"_s}, {2, u"M2"_s, u"1.3333"_s}}) {
+        SCOPED_TRACE(position);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), position);
+        EXPECT_EQ(rows.value(1).toString(), material);
+        EXPECT_EQ(core::services::Money::fromSqlValue(rows.value(2)),
+                  core::services::Money::fromString(price));
+        EXPECT_TRUE(rows.value(3).isNull());
+    }
+    EXPECT_FALSE(rows.next());
+    EXPECT_EQ(
+        db().scalar(u"SELECT FilePath FROM DokumentyPopt WHERE CisPopt = ?"_s, {copy}).toString(),
+        u"https://a.cz"_s);
 }
 
 TEST_P(EnquiryOrderTest, AnEnquiryBecomesAnOrderOfTheSeriesWhoseRangeHoldsItsOfferAsANumber)

@@ -12,6 +12,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/requests/EnquiryCopy.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
@@ -163,6 +164,10 @@ void TfrmPoptavky::buildDetail()
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(m_order);
+    m_copy = new QPushButton(tr("Kopie"), page);
+    m_copy->setObjectName(u"btnKopie"_s);
+    connect(m_copy, &QPushButton::clicked, this, &TfrmPoptavky::copyEnquiry);
+    bar->addWidget(m_copy);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -321,6 +326,41 @@ void TfrmPoptavky::makeOrder()
     if (!dm.fftPoptH.isEmpty() && m_toOrder)
         m_toOrder();
     headerChanged();
+}
+
+void TfrmPoptavky::copyEnquiry()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (!core::data::runShowingErrors(&context().prompt,
+                                      [&dm] {
+                                          if (dm.fftPoptH.isEditing())
+                                              dm.fftPoptH.post();
+                                          if (dm.fftPoptR.isEditing())
+                                              dm.fftPoptR.post();
+                                      })
+        || header.isEmpty() || header[u"CisPopt"_s].isNull())
+        return;
+    if (!context().prompt.confirm(tr("Opravdu vytvořit kopii aktuální poptávky?")))
+        return;
+    const qint64 source = header[u"CisPopt"_s].asLargeInt();
+    std::optional<int> partner;
+    if (!m_multiPartner || header[u"PocetPartner"_s].asInt() <= 1) {
+        core::data::Dataset &partners =
+            ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
+        if (!m_screens.open(u"TfrmPartneri"_s, QString()) || !partners.isActive()
+            || partners.isEmpty())
+            return;
+        partner = partners[u"Kod"_s].asInt();
+    }
+    qint64 copy = 0;
+    if (!core::data::runShowingErrors(
+            &context().prompt, [&] { copy = requests::EnquiryCopy(dm).make(source, partner); }))
+        return;
+    headerChanged();
+    if (copy > 0)
+        context().prompt.message(tr("Hotovo."));
 }
 
 void TfrmPoptavky::pickPartner()

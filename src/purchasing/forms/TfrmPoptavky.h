@@ -41,6 +41,10 @@ public:
     void recalculate();
     // "Vytvořit objednávku".
     void makeOrder();
+    // "Kopie": the current enquiry copied as a new one, its partner chosen
+    // first unless it has partners side by side.
+    void copyEnquiry();
+    QPushButton *copyButton() const { return m_copy; }
 
     // The side-by-side partners (multi-partner installation): each slot's
     // partner picked, and the slot chosen for the order.
@@ -62,6 +66,7 @@ private:
     const core::ScreenRegistry &m_screens;
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
+    QPushButton *m_copy = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     QWidget *m_partners = nullptr;
