@@ -10,6 +10,8 @@
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
+#include "purchasing/forms/RequestPrint.h"
+#include "core/data/MemDataset.h"
 #include "purchasing/orders/OrderContext.h"
 #include "shell/forms/WindowHost.h"
 #include "purchasing/requests/RequestStates.h"
@@ -18,6 +20,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -278,6 +281,47 @@ TEST_P(RequestTest, ARequestsDocumentIsCopiedIntoTheRequestsOwnFolder)
     EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyPozad WHERE CisPozad = ?"_s, {request})
                   .toString(),
               stored);
+}
+
+TEST_P(RequestTest, TheRequestPrintsItsRowsInOrderWithTheCataloguePrice)
+{
+    db().exec(u"UPDATE MatCis SET Cena = ? WHERE KodMat = ?"_s,
+              {core::services::Money::fromString(u"12.3456"_s).toSqlValue(), u"M2"_s});
+    const qint64 request = addRequest(1, {{u"Zkratka"_s, u"Ložiska lisu"_s}});
+    addRow(request, 2, u"M1"_s);
+    addRow(request, 1, u"M2"_s);
+    addRow(request, 3, u"TXT3"_s, {{u"JeNeskl"_s, true}});
+    const qint64 empty = addRequest(1);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        purchasing::RequestPrint print(*context);
+        core::data::MemDataset rows(u"PozadR"_s);
+        print.fill(rows, request);
+        const struct
+        {
+            int position;
+            QString material;
+            std::optional<QString> price;
+        } expected[] = {{1, u"M2"_s, u"12.3456"_s}, {2, u"M1"_s, std::nullopt}, {3, u"TXT3"_s, {}}};
+        rows.first();
+        for (const auto &row : expected) {
+            SCOPED_TRACE(row.position);
+            ASSERT_FALSE(rows.eof());
+            EXPECT_EQ(rows[u"Por"_s].asInt(), row.position);
+            EXPECT_EQ(rows[u"KodMat"_s].asString(), row.material);
+            EXPECT_EQ(rows[u"Zkratka"_s].asString(), u"Ložiska lisu"_s);
+            if (row.price)
+                EXPECT_EQ(rows[u"Cena"_s].asMoney(), core::services::Money::fromString(*row.price));
+            rows.next();
+        }
+        EXPECT_TRUE(rows.eof());
+        EXPECT_FALSE(print.print(empty)) << "a request without rows prints nothing";
+        QFile::remove(printFile);
+        ASSERT_TRUE(form.printButton()->isEnabled());
+        auto *item = form.findChild<QAction *>(u"Objednvka1"_s);
+        ASSERT_TRUE(item);
+        item->trigger();
+        EXPECT_TRUE(QFile::exists(printFile));
+    });
 }
 
 TEST_P(RequestTest, OnlyTheIssuerByCodeChangesAnUntouchedRequest)

@@ -11,6 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/RequestPrint.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
@@ -232,6 +234,28 @@ void TfrmPozadavky::buildDetail()
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(m_order);
     bar->addWidget(m_enquiry);
+    m_print = new QPushButton(tr("Tisk"), page);
+    m_print->setObjectName(u"btnTisk"_s);
+    m_print->setEnabled(context().prints != nullptr);
+    auto *prints = new QMenu(m_print);
+    prints->setObjectName(u"PopupMenuTisk"_s);
+    const auto printItem = [this, prints](const QString &name, const QString &text,
+                                          void (RequestPrint::*run)()) {
+        QAction *item = prints->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, run] { (RequestPrint(context()).*run)(); });
+    };
+    QAction *request = prints->addAction(tr("Požadavek"));
+    request->setObjectName(u"Objednvka1"_s);
+    connect(request, &QAction::triggered, this, &TfrmPozadavky::printRequest);
+    printItem(u"Prvodkakodvozuzazendoopravy1"_s, tr("Editace vlastní šablony"),
+              &RequestPrint::editTemplate);
+    printItem(u"Prvodkakodvozuzazendoopravy2"_s, tr("Nastavit zpět původní šablonu"),
+              &RequestPrint::resetTemplate);
+    // Pending edits are stored before the menu offers the print.
+    connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
+    m_print->setMenu(prints);
+    bar->addWidget(m_print);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -329,7 +353,7 @@ void TfrmPozadavky::makeEnquiry()
     convert(m_toEnquiry);
 }
 
-void TfrmPozadavky::convert(const Conversion &conversion)
+qint64 TfrmPozadavky::storePending()
 {
     ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
@@ -342,10 +366,22 @@ void TfrmPozadavky::convert(const Conversion &conversion)
             if (dm.fftPozadH.isActive() && !dm.fftPozadH.isEmpty())
                 request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
         }))
-        return;
+        return 0;
+    return request;
+}
+
+void TfrmPozadavky::convert(const Conversion &conversion)
+{
+    const qint64 request = storePending();
     if (request > 0 && conversion)
         conversion(request);
     headerChanged();
+}
+
+void TfrmPozadavky::printRequest()
+{
+    if (const qint64 request = storePending(); request > 0)
+        RequestPrint(context()).print(request);
 }
 
 void TfrmPozadavky::addTextRow()

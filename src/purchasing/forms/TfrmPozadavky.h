@@ -64,6 +64,10 @@ public:
     // "Vytvořit poptávku".
     void makeEnquiry();
     QPushButton *enquiryButton() const { return m_enquiry; }
+    // "Požadavek" of "Tisk": the current request printed, pending edits
+    // stored first.
+    void printRequest();
+    QPushButton *printButton() const { return m_print; }
     // "Txt": a non-stock row coded TXT and its position.
     void addTextRow();
 
@@ -85,6 +89,9 @@ private:
 
     const core::ScreenRegistry &m_screens;
     void convert(const Conversion &conversion);
+    // Stores the header's and the row's pending edits; the current request's
+    // number, 0 when none or the store failed.
+    qint64 storePending();
 
     Conversion m_toOrder;
     Conversion m_toEnquiry;
@@ -96,6 +103,7 @@ private:
     QPushButton *m_order = nullptr;
     QPushButton *m_enquiry = nullptr;
     QPushButton *m_text = nullptr;
+    QPushButton *m_print = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
 };
