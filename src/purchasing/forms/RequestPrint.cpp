@@ -10,8 +10,7 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
-#include "reporting/reports/TemplateStore.h"
-#include "reporting/reports/TfrmTisky.h"
+#include "reporting/forms/StoredReport.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -28,7 +27,6 @@ namespace {
 using reporting::ElementKind;
 using reporting::ReportElement;
 
-const QString reportName = u"rPozadavek"_s;
 const QString reportKey = u"Pozadavek"_s;
 const char *const formContext = "purchasing::TfrmPozadavky";
 
@@ -179,7 +177,7 @@ bool RequestPrint::print(qint64 request)
     fill(rows, request);
     if (rows.isEmpty())
         return false;
-    reporting::Report &chosen = report(*prints);
+    reporting::Report &chosen = stored(*prints).report();
     reporting::DatasetReportData data(rows);
     chosen.setData(&data);
     const auto putBack = qScopeGuard([&chosen] { chosen.setData(nullptr); });
@@ -189,26 +187,21 @@ bool RequestPrint::print(qint64 request)
     return true;
 }
 
-reporting::Report &RequestPrint::report(reporting::ReportingServices &prints)
+reporting::StoredReport RequestPrint::stored(reporting::ReportingServices &prints)
 {
-    // Not in the print catalogue: registered with its layout on first use.
-    if (reporting::Report *known = prints.frmTisky().reportForKey(reportKey))
-        return *known;
-    return prints.frmTisky().registerReport(reportName, layout());
+    return {prints, reportKey, &RequestPrint::layout};
 }
 
 void RequestPrint::editTemplate()
 {
-    if (reporting::ReportingServices *prints = m_context.prints) {
-        report(*prints);
-        prints->frmTisky().editTemplate(reportKey);
-    }
+    if (reporting::ReportingServices *prints = m_context.prints)
+        stored(*prints).editTemplate();
 }
 
 void RequestPrint::resetTemplate()
 {
     if (reporting::ReportingServices *prints = m_context.prints)
-        prints->templates().resetTemplate(reportKey);
+        stored(*prints).resetTemplate();
 }
 
 } // namespace purchasing

@@ -9,8 +9,8 @@ namespace core::data {
 class MemDataset;
 }
 namespace reporting {
-class Report;
 class ReportingServices;
+class StoredReport;
 struct ReportLayout;
 } // namespace reporting
 
@@ -38,7 +38,8 @@ public:
     void fill(core::data::MemDataset &rows, qint64 request);
 
 private:
-    static reporting::Report &report(reporting::ReportingServices &prints);
+    // The report under its key, registered with the built-in layout at first use.
+    static reporting::StoredReport stored(reporting::ReportingServices &prints);
 
     core::AppContext &m_context;
 };

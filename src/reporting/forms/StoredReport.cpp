@@ -1,11 +1,11 @@
-#include "admin/users/forms/StoredReport.h"
+#include "reporting/forms/StoredReport.h"
 
 #include "reporting/engine/ReportLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TemplateStore.h"
 #include "reporting/reports/TfrmTisky.h"
 
-namespace admin::users {
+namespace reporting {
 
 StoredReport::StoredReport(reporting::ReportingServices &services, QString key,
                            std::function<reporting::ReportLayout()> builtIn)
@@ -33,4 +33,4 @@ void StoredReport::resetTemplate()
     m_services.templates().resetTemplate(m_key);
 }
 
-} // namespace admin::users
+} // namespace reporting
