@@ -6,14 +6,11 @@
 #include "core/db/Connection.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
-#include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
-#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/StoredReport.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <tuple>
@@ -177,13 +174,7 @@ bool RequestPrint::print(qint64 request)
     fill(rows, request);
     if (rows.isEmpty())
         return false;
-    reporting::Report &chosen = stored(*prints).report();
-    reporting::DatasetReportData data(rows);
-    chosen.setData(&data);
-    const auto putBack = qScopeGuard([&chosen] { chosen.setData(nullptr); });
-    reporting::PrintJob job;
-    job.report = &chosen;
-    prints->print(job);
+    stored(*prints).print(rows);
     return true;
 }
 

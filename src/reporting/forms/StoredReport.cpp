@@ -1,9 +1,13 @@
 #include "reporting/forms/StoredReport.h"
 
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
 #include "reporting/engine/ReportLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TemplateStore.h"
 #include "reporting/reports/TfrmTisky.h"
+
+#include <QScopeGuard>
 
 namespace reporting {
 
@@ -20,6 +24,17 @@ reporting::Report &StoredReport::report()
     if (reporting::Report *known = m_services.frmTisky().reportForKey(m_key))
         return *known;
     return m_services.frmTisky().registerReport(m_key, m_builtIn());
+}
+
+void StoredReport::print(core::data::Dataset &rows)
+{
+    Report &chosen = report();
+    DatasetReportData data(rows);
+    chosen.setData(&data);
+    const auto putBack = qScopeGuard([&chosen] { chosen.setData(nullptr); });
+    PrintJob job;
+    job.report = &chosen;
+    m_services.print(job);
 }
 
 void StoredReport::editTemplate()

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+namespace core::data {
+class Dataset;
+}
+
 namespace reporting {
 
 class Report;
@@ -19,6 +23,8 @@ public:
     StoredReport(ReportingServices &services, QString key, std::function<ReportLayout()> builtIn);
 
     Report &report();
+    // The rows printed with the report through the standard print sequence.
+    void print(core::data::Dataset &rows);
     // "Editace vlastní šablony".
     void editTemplate();
     // "Nastavit zpět původní šablonu".
