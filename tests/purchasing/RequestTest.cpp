@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -268,12 +269,15 @@ TEST_P(RequestTest, ARequestsDocumentIsCopiedIntoTheRequestsOwnFolder)
     file.close();
     const qint64 request = addRequest(1);
     openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        const int index = form.tabs()->indexOf(form.page(u"tabDokumenty"_s));
+        EXPECT_EQ(form.tabs()->tabText(index), u"dokumenty"_s) << "no entry yet";
         form.showTab(u"tabDokumenty"_s);
         auto *tab = form.findChild<ui::forms::DocumentsTab *>();
         ASSERT_TRUE(tab);
         tab->setFileChooser([&] { return QStringList{source}; });
         prompt.queueAnswer(Answer::Yes); // copy into the store
         tab->addFiles();
+        EXPECT_EQ(form.tabs()->tabText(index), u"DOKUMENTY"_s);
     });
     const QString stored =
         folder.path() + u"/POZAD/POZAD_%1/nabidka-dodavatele-na-lozisko.pdf"_s.arg(request);

@@ -5,7 +5,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/data/EventListeners.h"
 #include "core/modules/TDM.h"
+#include "core/schema/TableDef.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
@@ -13,6 +15,7 @@
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
+#include "purchasing/requests/DocumentPresence.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -26,6 +29,7 @@
 #include <functional>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -175,6 +179,60 @@ void pickFailureReport(core::AppContext &context, const core::ScreenRegistry &sc
              });
 }
 
+namespace {
+
+// The documents tab's caption in upper case while the document has an entry,
+// in lower case while it has none; read again when another document is
+// current and after each change of the entries.
+class DocumentsTabMark : public QObject
+{
+public:
+    DocumentsTabMark(core::AppContext &context, ui::forms::RegisterWindow &owner, QWidget *page,
+                     core::data::TableDataset &documents, core::data::TableDataset &header,
+                     QString table, QString keyField)
+        : QObject(&owner)
+        , m_context(context)
+        , m_owner(owner)
+        , m_page(page)
+        , m_header(header)
+        , m_table(std::move(table))
+        , m_keyField(std::move(keyField))
+    {
+        const auto again = [this](core::data::Dataset &) { mark(); };
+        m_subscriptions.push_back(documents.events.afterPost.attach(again));
+        m_subscriptions.push_back(documents.events.afterDelete.attach(again));
+        connect(&header, &core::data::Dataset::currentChanged, this, &DocumentsTabMark::mark);
+        mark();
+    }
+
+    void mark()
+    {
+        QTabWidget *tabs = m_owner.tabs();
+        const int index = tabs ? tabs->indexOf(m_page) : -1;
+        if (index < 0)
+            return;
+        bool any = false;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            any = m_header.isActive() && !m_header.isEmpty() && !m_header[m_keyField].isNull()
+                && requests::hasDocuments(m_context.connection, m_table, m_keyField,
+                                          m_header[m_keyField].asLargeInt());
+        });
+        const QString caption = tabs->tabText(index);
+        tabs->setTabText(index, any ? caption.toUpper() : caption.toLower());
+    }
+
+private:
+    core::AppContext &m_context;
+    ui::forms::RegisterWindow &m_owner;
+    QWidget *m_page;
+    core::data::TableDataset &m_header;
+    QString m_table;
+    QString m_keyField;
+    std::vector<core::data::Subscription> m_subscriptions;
+};
+
+} // namespace
+
 void addDocumentsTab(core::AppContext &context, ui::forms::RegisterWindow &owner,
                      core::services::DesktopOpener &opener, const QString &tab,
                      core::data::TableDataset &documents, core::data::TableDataset &header,
@@ -193,6 +251,7 @@ void addDocumentsTab(core::AppContext &context, ui::forms::RegisterWindow &owner
          .askBeforeReplacing = true,
          .readOnly = [&header, &main] { return header.isReadOnly() || main.loggedUserReadOnly(); }},
         page));
+    new DocumentsTabMark(context, owner, page, documents, header, documents.table().name, keyField);
 }
 
 DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenRegistry &screens,
