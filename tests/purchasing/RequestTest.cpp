@@ -2,21 +2,37 @@
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DatasetError.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/TfrmPoptavky.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/OrderFromEnquiry.h"
 #include "purchasing/forms/TfrmPozadavky.h"
+#include "purchasing/forms/RequestPrint.h"
+#include "core/data/MemDataset.h"
 #include "purchasing/orders/OrderContext.h"
 #include "shell/forms/WindowHost.h"
 #include "purchasing/requests/RequestStates.h"
+#include "purchasing/requests/RequestStripColours.h"
 #include "purchasing/requests/RequestToOrder.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DocumentsTab.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -116,6 +132,199 @@ TEST_P(RequestTest, AHeaderStateIsSetAndClearedOnTheHeaderAndEveryRow)
                   0);
         EXPECT_FALSE(field(u"PozadH"_s, u"Objednano"_s, request).toBool());
         EXPECT_TRUE(field(u"PozadH"_s, u"ObjednanoDate"_s, request).isNull());
+    });
+}
+
+TEST(RequestStripColoursTest, TheMostAdvancedStateWinsAndAPastExpectedDateShowsUnlessFinished)
+{
+    using Colours = purchasing::requests::RequestStripColours;
+    using Look = Colours::Look;
+    Colours colours;
+    colours.processed = {1, 11};
+    colours.pobjIssued = {2, 12};
+    colours.ordered = {3, 13};
+    colours.finished = {4, 14};
+    const QDate today(2025, 3, 10);
+    const Look overdue{0x0000FF, 0xFFFFFF};
+    struct Case
+    {
+        const char *name;
+        Colours::Request request;
+        std::optional<Look> look;
+    };
+    const Case cases[] = {
+        // processed, POBJ issued, ordered, finished, expected
+        {"none", {false, false, false, false, {}}, std::nullopt},
+        {"processed", {true, false, false, false, {}}, Look{1, 11}},
+        {"POBJ over processed", {true, true, false, false, {}}, Look{2, 12}},
+        {"ordered over POBJ", {false, true, true, false, {}}, Look{3, 13}},
+        {"finished over all", {true, true, true, true, {}}, Look{4, 14}},
+        {"expected yesterday", {false, false, true, false, today.addDays(-1)}, overdue},
+        {"expected yesterday, nothing set",
+         {false, false, false, false, today.addDays(-1)},
+         overdue},
+        {"expected today is not past", {false, false, true, false, today}, Look{3, 13}},
+        {"finished after its date", {false, false, false, true, today.addDays(-5)}, Look{4, 14}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(colours.lookOf(c.request, today), c.look);
+    }
+}
+
+TEST_P(RequestTest, TheHeaderStripTakesTheSettingsColourOfTheStateJustSet)
+{
+    // Green on dark blue for ordered requests, red in the lowest byte.
+    db().exec(u"UPDATE Param SET PozadColObjednano = ?, PozadColObjednanoF = ?"_s,
+              {0x800000, 0x00FF00});
+    const qint64 request = addRequest(1);
+    addRow(request, 1, u"M1"_s);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        const QPalette before = form.headerStrip()->palette();
+        EXPECT_EQ(before.color(QPalette::WindowText), QColor(Qt::black));
+        prompt.queueAnswer(Answer::Yes);
+        form.stateBox(State::Ordered)->click();
+        const QPalette after = form.headerStrip()->palette();
+        EXPECT_EQ(after.color(QPalette::Window), QColor(0, 0, 0x80));
+        EXPECT_EQ(after.color(QPalette::WindowText), QColor(0, 0xFF, 0));
+    });
+}
+
+TEST_P(RequestTest, TheCostCentrePickerStandsOnTheRequestsCentreAndStoresTheChosenOne)
+{
+    for (const QString &code : {u"100"_s, u"200"_s, u"300"_s})
+        insertRow(u"NaklStrediska"_s,
+                  {{u"Kod"_s, code}, {u"Nazev"_s, QString(u"Dílna "_s + code)}});
+    const qint64 request = addRequest(1, {{u"NaklStred"_s, u"200"_s}});
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        auto *button = form.findChild<QToolButton *>(u"JvDBComboEdit2"_s);
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->isEnabled());
+        auto &centres = module<core::modules::TDM>().fftNaklStrediskaAll;
+        QString shownOn;
+        whenModalShows([&](QWidget &list) {
+            shownOn = centres[u"Kod"_s].asString();
+            ASSERT_TRUE(centres.locate(u"Kod"_s, {u"300"_s}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        button->click();
+        EXPECT_EQ(shownOn, u"200"_s);
+        EXPECT_EQ(requests().state(), core::data::Dataset::State::Browse);
+    });
+    EXPECT_EQ(field(u"PozadH"_s, u"NaklStred"_s, request).toString(), u"300"_s);
+}
+
+TEST_P(RequestTest, TheFailureReportPickerWaitsForAMachineAndTakesTheReportWithItsMachine)
+{
+    for (const QString &machine : {u"LIS-1"_s, u"LIS-2"_s})
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+    qint64 reports[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, i == 0 ? u"LIS-1"_s : u"LIS-2"_s},
+                   {u"Popis"_s, QVariant(u"Netěsní válec"_s)}});
+        reports[i] = db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toLongLong();
+    }
+    const qint64 withoutMachine = addRequest(1);
+    const qint64 request =
+        addRequest(1, {{u"EvidCislo"_s, QVariant(u"LIS-1"_s)}, {u"PorHlas"_s, reports[0]}});
+    openRequests(withoutMachine, [&](purchasing::TfrmPozadavky &form) {
+        auto *button = form.findChild<QToolButton *>(u"JvDBComboEdit4"_s);
+        ASSERT_TRUE(button);
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                shown = true;
+                modal->close();
+            }
+        });
+        button->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown) << "no machine, no picker";
+        ASSERT_TRUE(requests().locate(u"CisPozad"_s, {request}));
+        auto &all = module<core::modules::TDMdiag>().fftHlaseniAll;
+        qint64 shownOn = 0;
+        whenModalShows([&](QWidget &list) {
+            shownOn = all[u"PorHlas"_s].asLargeInt();
+            ASSERT_TRUE(all.locate(u"PorHlas"_s, {reports[1]}));
+            QMetaObject::invokeMethod(&list, "accept");
+        });
+        button->click();
+        EXPECT_EQ(shownOn, reports[0]);
+    });
+    EXPECT_EQ(field(u"PozadH"_s, u"PorHlas"_s, request).toLongLong(), reports[1]);
+    EXPECT_EQ(field(u"PozadH"_s, u"EvidCislo"_s, request).toString(), u"LIS-2"_s);
+    EXPECT_TRUE(field(u"PozadH"_s, u"PorHlas"_s, withoutMachine).isNull());
+}
+
+TEST_P(RequestTest, ARequestsDocumentIsCopiedIntoTheRequestsOwnFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    const QString source = folder.filePath(u"nabidka-dodavatele-na-lozisko.pdf"_s);
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pdf");
+    file.close();
+    const qint64 request = addRequest(1);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        const int index = form.tabs()->indexOf(form.page(u"tabDokumenty"_s));
+        EXPECT_EQ(form.tabs()->tabText(index), u"dokumenty"_s) << "no entry yet";
+        form.showTab(u"tabDokumenty"_s);
+        auto *tab = form.findChild<ui::forms::DocumentsTab *>();
+        ASSERT_TRUE(tab);
+        tab->setFileChooser([&] { return QStringList{source}; });
+        prompt.queueAnswer(Answer::Yes); // copy into the store
+        tab->addFiles();
+        EXPECT_EQ(form.tabs()->tabText(index), u"DOKUMENTY"_s);
+    });
+    const QString stored =
+        folder.path() + u"/POZAD/POZAD_%1/nabidka-dodavatele-na-lozisko.pdf"_s.arg(request);
+    EXPECT_TRUE(QFile::exists(stored));
+    EXPECT_EQ(db().scalar(u"SELECT FilePath FROM DokumentyPozad WHERE CisPozad = ?"_s, {request})
+                  .toString(),
+              stored);
+}
+
+TEST_P(RequestTest, TheRequestPrintsItsRowsInOrderWithTheCataloguePrice)
+{
+    db().exec(u"UPDATE MatCis SET Cena = ? WHERE KodMat = ?"_s,
+              {core::services::Money::fromString(u"12.3456"_s).toSqlValue(), u"M2"_s});
+    const qint64 request = addRequest(1, {{u"Zkratka"_s, u"Ložiska lisu"_s}});
+    addRow(request, 2, u"M1"_s);
+    addRow(request, 1, u"M2"_s);
+    addRow(request, 3, u"TXT3"_s, {{u"JeNeskl"_s, true}});
+    const qint64 empty = addRequest(1);
+    openRequests(request, [&](purchasing::TfrmPozadavky &form) {
+        purchasing::RequestPrint print(*context);
+        core::data::MemDataset rows(u"PozadR"_s);
+        print.fill(rows, request);
+        const struct
+        {
+            int position;
+            QString material;
+            std::optional<QString> price;
+        } expected[] = {{1, u"M2"_s, u"12.3456"_s}, {2, u"M1"_s, std::nullopt}, {3, u"TXT3"_s, {}}};
+        rows.first();
+        for (const auto &row : expected) {
+            SCOPED_TRACE(row.position);
+            ASSERT_FALSE(rows.eof());
+            EXPECT_EQ(rows[u"Por"_s].asInt(), row.position);
+            EXPECT_EQ(rows[u"KodMat"_s].asString(), row.material);
+            EXPECT_EQ(rows[u"Zkratka"_s].asString(), u"Ložiska lisu"_s);
+            if (row.price)
+                EXPECT_EQ(rows[u"Cena"_s].asMoney(), core::services::Money::fromString(*row.price));
+            rows.next();
+        }
+        EXPECT_TRUE(rows.eof());
+        EXPECT_FALSE(print.print(empty)) << "a request without rows prints nothing";
+        QFile::remove(printFile);
+        ASSERT_TRUE(form.printButton()->isEnabled());
+        auto *item = form.findChild<QAction *>(u"Objednvka1"_s);
+        ASSERT_TRUE(item);
+        item->trigger();
+        EXPECT_TRUE(QFile::exists(printFile));
     });
 }
 
@@ -494,6 +703,73 @@ TEST_P(EnquiryOrderTest, TheOfferIsSummedAtFourDecimalsAndAnEmptyEnquiryIsZero)
         rows.remove();
         EXPECT_EQ(obj().fftPoptH[u"KcNab"_s].asMoney(), core::services::Money());
     });
+}
+
+TEST_P(EnquiryOrderTest, AClosedOrderedEnquiryIsCopiedOpenWithItsRowsDocumentsAndTheChosenPartner)
+{
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Druhý dodavatel"_s}});
+    const int second = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s).toInt();
+    const qint64 request = addRequest(1);
+    const QDateTime day(QDate(2025, 2, 3), QTime(0, 0));
+    const qint64 source = addEnquiry({{u"CisPozad"_s, request},
+                                      {u"JeKon"_s, true},
+                                      {u"DatKon"_s, day},
+                                      {u"CisObj"_s, 77},
+                                      {u"DoKdyOdp"_s, day},
+                                      {u"KdoVyst"_s, u"Někdo jiný"_s},
+                                      {u"DatVyst"_s, day}});
+    addEnquiryRow(source, 1, u"M1"_s, 2, u"10.50"_s);
+    addEnquiryRow(source, 2, u"M2"_s, 3, u"1.3333"_s);
+    db().exec(u"UPDATE PoptR SET Termin = ? WHERE CisPopt = ?"_s, {day, source});
+    insertRow(
+        u"DokumentyPopt"_s,
+        {{u"CisPopt"_s, source}, {u"FileName"_s, u"web"_s}, {u"FilePath"_s, u"https://a.cz"_s}});
+    openEnquiries(source, [&](purchasing::TfrmPoptavky &form) {
+        // Cancelling the partner choice makes nothing.
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([](QWidget &partners) { QMetaObject::invokeMethod(&partners, "reject"); });
+        form.copyButton()->click();
+        EXPECT_EQ(count(u"PoptH"_s), 1);
+        prompt.queueAnswer(Answer::Yes);
+        whenModalShows([&](QWidget &partners) {
+            ASSERT_TRUE(module<core::modules::TDM2>().fftPartneri.locate(u"Kod"_s, {second}));
+            QMetaObject::invokeMethod(&partners, "accept");
+        });
+        form.copyButton()->click();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+    });
+    const qint64 copy = db().scalar(u"SELECT MAX(CisPopt) FROM PoptH"_s).toLongLong();
+    ASSERT_NE(copy, source);
+    QSqlQuery header = db().exec(u"SELECT Partner, CisPozad, JeKon, DatKon, CisObj, DoKdyOdp, "
+                                 "KdoVyst, DatVyst, Zkratka FROM PoptH WHERE CisPopt = ?"_s,
+                                 {copy});
+    ASSERT_TRUE(header.next());
+    EXPECT_EQ(header.value(0).toInt(), second);
+    EXPECT_EQ(header.value(1).toLongLong(), request);
+    EXPECT_FALSE(header.value(2).toBool());
+    EXPECT_TRUE(header.value(3).isNull());
+    EXPECT_TRUE(header.value(4).isNull() || header.value(4).toInt() == 0);
+    EXPECT_TRUE(header.value(5).isNull());
+    EXPECT_EQ(header.value(6).toString(), u"Jana Správcová"_s);
+    EXPECT_EQ(header.value(7).toDateTime(), QDateTime(clock.now().date(), QTime(0, 0)));
+    EXPECT_EQ(header.value(8).toString(), u"Ložiska"_s);
+    QSqlQuery rows = db().exec(
+        u"SELECT Por, KodMat, NabCenaKc, Termin FROM PoptR WHERE CisPopt = ? ORDER BY Por"_s,
+        {copy});
+    for (const auto &[position, material, price] :
+         {std::tuple{1, u"M1"_s, u"10.50"_s}, {2, u"M2"_s, u"1.3333"_s}}) {
+        SCOPED_TRACE(position);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), position);
+        EXPECT_EQ(rows.value(1).toString(), material);
+        EXPECT_EQ(core::services::Money::fromSqlValue(rows.value(2)),
+                  core::services::Money::fromString(price));
+        EXPECT_TRUE(rows.value(3).isNull());
+    }
+    EXPECT_FALSE(rows.next());
+    EXPECT_EQ(
+        db().scalar(u"SELECT FilePath FROM DokumentyPopt WHERE CisPopt = ?"_s, {copy}).toString(),
+        u"https://a.cz"_s);
 }
 
 TEST_P(EnquiryOrderTest, AnEnquiryBecomesAnOrderOfTheSeriesWhoseRangeHoldsItsOfferAsANumber)

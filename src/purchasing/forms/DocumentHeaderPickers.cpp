@@ -5,22 +5,31 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/data/EventListeners.h"
+#include "core/modules/TDM.h"
+#include "core/schema/TableDef.h"
+#include "core/modules/TDMdiag.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMrep.h"
 #include "machines/forms/MachinePickerScreen.h"
 #include "purchasing/forms/MaterialPicker.h"
 #include "purchasing/forms/PurchasingCodeLists.h"
 #include "purchasing/forms/TfrmTypyObj.h"
+#include "purchasing/requests/DocumentPresence.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -108,6 +117,136 @@ void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
         header[u"NaklStred"_s] = machines[u"NaklStredisko"_s].value();
         header.post();
     });
+}
+
+namespace {
+
+// Opens a picker over a shared list standing on the header's value; on OK
+// the write copies the list's current row into the header, which is stored.
+void pickInto(core::AppContext &context, const core::ScreenRegistry &screens,
+              const QString &formName, core::data::TableDataset &list,
+              core::data::TableDataset &header, const QString &key, const QVariant &current,
+              const std::function<void()> &write)
+{
+    if (header.isEmpty() || header.isReadOnly() || !screens.contains(formName))
+        return;
+    if (!core::data::runShowingErrors(&context.prompt, [&] {
+            list.isActive() ? list.refresh() : list.open();
+            if (current.isNull() || !list.locate(key, {current}))
+                list.first();
+        }))
+        return;
+    if (!screens.open(formName))
+        return;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        if (!list.isActive() || list.isEmpty())
+            return;
+        if (!header.isEditing())
+            header.edit();
+        write();
+        header.post();
+    });
+}
+
+} // namespace
+
+void pickCostCentre(core::AppContext &context, const core::ScreenRegistry &screens,
+                    core::data::TableDataset &header)
+{
+    core::data::TableDataset &centres =
+        ui::forms::dataModules(context).get<core::modules::TDM>().fftNaklStrediskaAll;
+    const QVariant current = header.isEmpty() ? QVariant() : header[u"NaklStred"_s].value();
+    pickInto(context, screens, u"TfrmVyberNS"_s, centres, header, u"Kod"_s, current,
+             [&] { header[u"NaklStred"_s] = centres[u"Kod"_s].value(); });
+}
+
+void pickFailureReport(core::AppContext &context, const core::ScreenRegistry &screens,
+                       core::data::TableDataset &header)
+{
+    if (header.isEmpty() || header[u"EvidCislo"_s].asString().isEmpty())
+        return;
+    core::data::TableDataset &reports =
+        ui::forms::dataModules(context).get<core::modules::TDMdiag>().fftHlaseniAll;
+    pickInto(context, screens, u"TfrmHlaseniVyber"_s, reports, header, u"PorHlas"_s,
+             header[u"PorHlas"_s].value(), [&] {
+                 header[u"PorHlas"_s] = reports[u"PorHlas"_s].value();
+                 header[u"EvidCislo"_s] = reports[u"EvidCislo"_s].value();
+             });
+}
+
+namespace {
+
+// The documents tab's caption in upper case while the document has an entry,
+// in lower case while it has none; read again when another document is
+// current and after each change of the entries.
+class DocumentsTabMark : public QObject
+{
+public:
+    DocumentsTabMark(core::AppContext &context, ui::forms::RegisterWindow &owner, QWidget *page,
+                     core::data::TableDataset &documents, core::data::TableDataset &header,
+                     QString table, QString keyField)
+        : QObject(&owner)
+        , m_context(context)
+        , m_owner(owner)
+        , m_page(page)
+        , m_header(header)
+        , m_table(std::move(table))
+        , m_keyField(std::move(keyField))
+    {
+        const auto again = [this](core::data::Dataset &) { mark(); };
+        m_subscriptions.push_back(documents.events.afterPost.attach(again));
+        m_subscriptions.push_back(documents.events.afterDelete.attach(again));
+        connect(&header, &core::data::Dataset::currentChanged, this, &DocumentsTabMark::mark);
+        mark();
+    }
+
+    void mark()
+    {
+        QTabWidget *tabs = m_owner.tabs();
+        const int index = tabs ? tabs->indexOf(m_page) : -1;
+        if (index < 0)
+            return;
+        bool any = false;
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            any = m_header.isActive() && !m_header.isEmpty() && !m_header[m_keyField].isNull()
+                && requests::hasDocuments(m_context.connection, m_table, m_keyField,
+                                          m_header[m_keyField].asLargeInt());
+        });
+        const QString caption = tabs->tabText(index);
+        tabs->setTabText(index, any ? caption.toUpper() : caption.toLower());
+    }
+
+private:
+    core::AppContext &m_context;
+    ui::forms::RegisterWindow &m_owner;
+    QWidget *m_page;
+    core::data::TableDataset &m_header;
+    QString m_table;
+    QString m_keyField;
+    std::vector<core::data::Subscription> m_subscriptions;
+};
+
+} // namespace
+
+void addDocumentsTab(core::AppContext &context, ui::forms::RegisterWindow &owner,
+                     core::services::DesktopOpener &opener, const QString &tab,
+                     core::data::TableDataset &documents, core::data::TableDataset &header,
+                     const QString &keyField, const QString &area, const QString &caption)
+{
+    auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+    QWidget *page = owner.page(tab);
+    page->layout()->addWidget(new ui::forms::DocumentsTab(
+        context, opener,
+        {.documents = documents,
+         .master = header,
+         .caption = caption,
+         .nameField = keyField,
+         .ownerField = keyField,
+         .area = area,
+         .askBeforeReplacing = true,
+         .readOnly = [&header, &main] { return header.isReadOnly() || main.loggedUserReadOnly(); }},
+        page));
+    new DocumentsTabMark(context, owner, page, documents, header, documents.table().name, keyField);
 }
 
 DocumentRowsPane documentRowsPane(core::AppContext &context, const core::ScreenRegistry &screens,

@@ -16,8 +16,12 @@ struct AppContext;
 namespace core::data {
 class TableDataset;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace ui::forms {
 class DatasetGrid;
+class RegisterWindow;
 class DatasetNavigator;
 class FieldForm;
 } // namespace ui::forms
@@ -37,6 +41,22 @@ void pickOperationType(core::AppContext &context, core::data::TableDataset &head
 // EvidCislo and the machine's cost centre NaklStred.
 void pickMachine(core::AppContext &context, const core::ScreenRegistry &screens,
                  core::data::TableDataset &header);
+// NaklStred from the cost-centre picker, standing on the header's centre.
+void pickCostCentre(core::AppContext &context, const core::ScreenRegistry &screens,
+                    core::data::TableDataset &header);
+// PorHlas and its machine EvidCislo from the failure-report picker, standing
+// on the header's report; nothing while the header names no machine.
+void pickFailureReport(core::AppContext &context, const core::ScreenRegistry &screens,
+                       core::data::TableDataset &header);
+
+// The "Dokumenty" tab of a purchasing document on the register's page: the
+// files and web links of the header's number (keyField) in the store folder
+// "<area>/<area>_<number>/" with the caption before the number, a file of
+// the same name replaced only after a question; read-only while the header is.
+void addDocumentsTab(core::AppContext &context, ui::forms::RegisterWindow &owner,
+                     core::services::DesktopOpener &opener, const QString &tab,
+                     core::data::TableDataset &documents, core::data::TableDataset &header,
+                     const QString &keyField, const QString &area, const QString &caption);
 
 // The rows of a purchasing document below its tabs: the heading, the grid
 // "SMDBGrid2" whose material column has its "…" button (the row's material

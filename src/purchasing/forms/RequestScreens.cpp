@@ -11,6 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
+#include "core/services/forms/DesktopServicesOpener.h"
 #include "purchasing/forms/TfrmEvidPozadR.h"
 #include "purchasing/forms/TfrmObjednavky.h"
 #include "purchasing/forms/TfrmPoptavky.h"
@@ -213,6 +214,13 @@ void enquiryToOrder(core::AppContext &context, const OrderEntry &entry)
     form->DBEdit12Change();
 }
 
+// Opens the requests' and enquiries' documents.
+core::services::DesktopOpener &documentOpener()
+{
+    static core::services::DesktopServicesOpener opener;
+    return opener;
+}
+
 } // namespace
 
 void registerRequestScreens(core::ScreenRegistry &screens, core::AppContext &context,
@@ -223,7 +231,7 @@ void registerRequestScreens(core::ScreenRegistry &screens, core::AppContext &con
                  u"Poadavky1"_s,
                  [&context, &screens, orders](const core::ScreenCall &call) {
                      return new TfrmPozadavky(
-                         context, screens,
+                         context, screens, documentOpener(),
                          [&context, &screens, orders](qint64 request) {
                              requestToOrder(context, screens, orders, request);
                          },
@@ -245,8 +253,8 @@ void registerRequestScreens(core::ScreenRegistry &screens, core::AppContext &con
                  u"Poptvky1"_s,
                  [&context, &screens, orders](const core::ScreenCall &call) {
                      return new TfrmPoptavky(
-                         context, screens, [&context, orders] { enquiryToOrder(context, orders); },
-                         call.owner);
+                         context, screens, documentOpener(),
+                         [&context, orders] { enquiryToOrder(context, orders); }, call.owner);
                  },
                  {}});
     // The order form's enquiry picker: on OK the chosen enquiry is the
@@ -255,7 +263,8 @@ void registerRequestScreens(core::ScreenRegistry &screens, core::AppContext &con
                  core::ScreenKind::Dialog,
                  {},
                  [&context, &screens](const core::ScreenCall &call) {
-                     auto *picker = new TfrmPoptavky(context, screens, {}, call.owner);
+                     auto *picker =
+                         new TfrmPoptavky(context, screens, documentOpener(), {}, call.owner);
                      picker->setPicker(true, false);
                      picker->standOn(call.argument.toLongLong());
                      return picker;

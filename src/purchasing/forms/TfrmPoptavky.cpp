@@ -12,6 +12,7 @@
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/requests/EnquiryCopy.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
@@ -56,7 +57,7 @@ const std::vector<ui::kit::ListColumn> rowColumns = {
 } // namespace
 
 TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens,
-                           ToOrder toOrder, QWidget *owner)
+                           core::services::DesktopOpener &opener, ToOrder toOrder, QWidget *owner)
     : RegisterWindow(requests::enquiryRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
@@ -81,6 +82,8 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
     });
     buildDetail();
     page(u"TabSheet1"_s)->setEnabled(editing);
+    addDocumentsTab(context, *this, opener, u"TabSheet3"_s, dm.nxDokumentyPopt, dm.fftPoptH,
+                    u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
@@ -123,7 +126,9 @@ void TfrmPoptavky::buildDetail()
     picker(u"Partner"_s, u"RxDBComboEdit1"_s, [this] { pickPartner(); });
     picker(u"TypObj"_s, u"RxDBComboEdit2"_s,
            [this, &enquiries] { pickOrderType(context(), enquiries, this); });
-    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, {});
+    if (m_screens.contains(u"TfrmVyberNS"_s))
+        picker(u"NaklStred"_s, u"JvDBComboEdit2"_s,
+               [this, &enquiries] { pickCostCentre(context(), m_screens, enquiries); });
     if (m_screens.contains(u"TfrmVyberNastroj"_s))
         picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s,
                [this, &enquiries] { pickMachine(context(), m_screens, enquiries); });
@@ -159,6 +164,10 @@ void TfrmPoptavky::buildDetail()
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(m_order);
+    m_copy = new QPushButton(tr("Kopie"), page);
+    m_copy->setObjectName(u"btnKopie"_s);
+    connect(m_copy, &QPushButton::clicked, this, &TfrmPoptavky::copyEnquiry);
+    bar->addWidget(m_copy);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -317,6 +326,41 @@ void TfrmPoptavky::makeOrder()
     if (!dm.fftPoptH.isEmpty() && m_toOrder)
         m_toOrder();
     headerChanged();
+}
+
+void TfrmPoptavky::copyEnquiry()
+{
+    ui::forms::FieldEditor::commitFocused();
+    core::modules::TDMobj &dm = purchasingModule(context());
+    core::data::TableDataset &header = dm.fftPoptH;
+    if (!core::data::runShowingErrors(&context().prompt,
+                                      [&dm] {
+                                          if (dm.fftPoptH.isEditing())
+                                              dm.fftPoptH.post();
+                                          if (dm.fftPoptR.isEditing())
+                                              dm.fftPoptR.post();
+                                      })
+        || header.isEmpty() || header[u"CisPopt"_s].isNull())
+        return;
+    if (!context().prompt.confirm(tr("Opravdu vytvořit kopii aktuální poptávky?")))
+        return;
+    const qint64 source = header[u"CisPopt"_s].asLargeInt();
+    std::optional<int> partner;
+    if (!m_multiPartner || header[u"PocetPartner"_s].asInt() <= 1) {
+        core::data::Dataset &partners =
+            ui::forms::dataModules(context()).get<core::modules::TDM2>().fftPartneri;
+        if (!m_screens.open(u"TfrmPartneri"_s, QString()) || !partners.isActive()
+            || partners.isEmpty())
+            return;
+        partner = partners[u"Kod"_s].asInt();
+    }
+    qint64 copy = 0;
+    if (!core::data::runShowingErrors(
+            &context().prompt, [&] { copy = requests::EnquiryCopy(dm).make(source, partner); }))
+        return;
+    headerChanged();
+    if (copy > 0)
+        context().prompt.message(tr("Hotovo."));
 }
 
 void TfrmPoptavky::pickPartner()

@@ -9,6 +9,9 @@ class QPushButton;
 namespace core {
 class ScreenRegistry;
 }
+namespace core::services {
+class DesktopOpener;
+}
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
@@ -27,8 +30,8 @@ public:
     // Makes an order of the current enquiry (the series choice, the order form).
     using ToOrder = std::function<void()>;
 
-    TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens, ToOrder toOrder,
-                 QWidget *owner = nullptr);
+    TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry &screens,
+                 core::services::DesktopOpener &opener, ToOrder toOrder, QWidget *owner = nullptr);
 
     QPushButton *orderButton() const { return m_order; }
     ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
@@ -38,6 +41,10 @@ public:
     void recalculate();
     // "Vytvořit objednávku".
     void makeOrder();
+    // "Kopie": the current enquiry copied as a new one, its partner chosen
+    // first unless it has partners side by side.
+    void copyEnquiry();
+    QPushButton *copyButton() const { return m_copy; }
 
     // The side-by-side partners (multi-partner installation): each slot's
     // partner picked, and the slot chosen for the order.
@@ -59,6 +66,7 @@ private:
     const core::ScreenRegistry &m_screens;
     ToOrder m_toOrder;
     QPushButton *m_order = nullptr;
+    QPushButton *m_copy = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     QWidget *m_partners = nullptr;

@@ -11,6 +11,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/RequestPrint.h"
 #include "purchasing/requests/RequestRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -18,6 +19,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
+#include "ui/overrides/StoredColour.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
@@ -89,7 +92,8 @@ protected:
 } // namespace
 
 TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
-                             Conversion toOrder, Conversion toEnquiry, QWidget *owner)
+                             core::services::DesktopOpener &opener, Conversion toOrder,
+                             Conversion toEnquiry, QWidget *owner)
     : RegisterWindow(requests::requestRegisterDeclaration(purchasingModule(context)), context,
                      owner)
     , m_screens(screens)
@@ -99,11 +103,16 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     setObjectName(u"TfrmPozadavky"_s);
     setWindowTitle(tr("Požadavky"));
     core::modules::TDMobj &dm = purchasingModule(context);
-    core::data::runShowingErrors(&context.prompt, [&dm] {
-        for (core::data::TableDataset *dataset : {&dm.fftPozadH, &dm.fftPozadR})
+    core::data::TableDataset &param =
+        ui::forms::dataModules(context).get<core::modules::TDM>().fftParam;
+    core::data::runShowingErrors(&context.prompt, [&dm, &param, this] {
+        for (core::data::TableDataset *dataset : {&dm.fftPozadH, &dm.fftPozadR, &param})
             dataset->isActive() ? dataset->refresh() : dataset->open();
+        m_colours = requests::RequestStripColours::read(param);
     });
     buildDetail();
+    addDocumentsTab(context, *this, opener, u"tabDokumenty"_s, dm.nxDokumentyPozad, dm.fftPozadH,
+                    u"CisPozad"_s, u"POZAD"_s, tr("č."));
     splitBelowTabs(buildRows());
     connect(&dm.fftPozadH, &core::data::Dataset::currentChanged, this,
             &TfrmPozadavky::headerChanged);
@@ -155,11 +164,12 @@ void TfrmPozadavky::buildDetail()
     };
     picker(u"TypObj"_s, u"RxDBComboEdit1"_s, &TfrmPozadavky::pickOrderType, true);
     picker(u"TypOperace"_s, u"JvDBComboEdit1"_s, &TfrmPozadavky::pickOperationType, true);
-    // Cost centres and failure reports come with their own screens.
-    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, nullptr, false);
+    picker(u"NaklStred"_s, u"JvDBComboEdit2"_s, &TfrmPozadavky::pickCostCentre,
+           m_screens.contains(u"TfrmVyberNS"_s));
     picker(u"EvidCislo"_s, u"JvDBComboEdit3"_s, &TfrmPozadavky::pickMachine,
            m_screens.contains(u"TfrmVyberNastroj"_s));
-    picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, nullptr, false);
+    picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, &TfrmPozadavky::pickFailureReport,
+           m_screens.contains(u"TfrmHlaseniVyber"_s));
     columns->addWidget(header);
 
     auto *states = new QVBoxLayout;
@@ -224,6 +234,28 @@ void TfrmPozadavky::buildDetail()
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(m_order);
     bar->addWidget(m_enquiry);
+    m_print = new QPushButton(tr("Tisk"), page);
+    m_print->setObjectName(u"btnTisk"_s);
+    m_print->setEnabled(context().prints != nullptr);
+    auto *prints = new QMenu(m_print);
+    prints->setObjectName(u"PopupMenuTisk"_s);
+    const auto printItem = [this, prints](const QString &name, const QString &text,
+                                          void (RequestPrint::*run)()) {
+        QAction *item = prints->addAction(text);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, run] { (RequestPrint(context()).*run)(); });
+    };
+    QAction *request = prints->addAction(tr("Požadavek"));
+    request->setObjectName(u"Objednvka1"_s);
+    connect(request, &QAction::triggered, this, &TfrmPozadavky::printRequest);
+    printItem(u"Prvodkakodvozuzazendoopravy1"_s, tr("Editace vlastní šablony"),
+              &RequestPrint::editTemplate);
+    printItem(u"Prvodkakodvozuzazendoopravy2"_s, tr("Nastavit zpět původní šablonu"),
+              &RequestPrint::resetTemplate);
+    // Pending edits are stored before the menu offers the print.
+    connect(prints, &QMenu::aboutToShow, this, [this] { storePending(); });
+    m_print->setMenu(prints);
+    bar->addWidget(m_print);
     bar->addStretch();
     bar->addWidget(close);
     layout->addLayout(bar);
@@ -275,12 +307,21 @@ void TfrmPozadavky::headerChanged()
     const QSignalBlocker quiet(m_expected);
     m_expected->setDate(expected.isValid() ? expected : m_expected->minimumDate());
     m_expected->setEnabled(saved && editing);
-    // Past its expected date and not finished, a request shows overdue.
+    requests::RequestStripColours::Request request{.expected = expected};
+    if (current) {
+        request.processed = header[u"Zpracovano"_s].asBool();
+        request.pobjIssued = header[u"POBJvystaveno"_s].asBool();
+        request.ordered = header[u"Objednano"_s].asBool();
+        request.finished = header[u"JeUkonceno"_s].asBool();
+    }
     QPalette strip = palette();
-    if (expected.isValid() && expected < context().clock.now().date()
-        && !(current && header[u"JeUkonceno"_s].asBool())) {
-        strip.setColor(QPalette::Window, Qt::red);
-        strip.setColor(QPalette::WindowText, Qt::white);
+    strip.setColor(QPalette::Window, palette().color(QPalette::Button));
+    strip.setColor(QPalette::WindowText, Qt::black);
+    if (const auto look = m_colours.lookOf(request, context().clock.now().date())) {
+        strip.setColor(QPalette::Window,
+                       ui::overrides::StoredColour::toColor(look->background, palette()));
+        strip.setColor(QPalette::WindowText,
+                       ui::overrides::StoredColour::toColor(look->font, palette()));
     }
     m_strip->setPalette(strip);
 }
@@ -312,7 +353,7 @@ void TfrmPozadavky::makeEnquiry()
     convert(m_toEnquiry);
 }
 
-void TfrmPozadavky::convert(const Conversion &conversion)
+qint64 TfrmPozadavky::storePending()
 {
     ui::forms::FieldEditor::commitFocused();
     core::modules::TDMobj &dm = purchasingModule(context());
@@ -325,10 +366,22 @@ void TfrmPozadavky::convert(const Conversion &conversion)
             if (dm.fftPozadH.isActive() && !dm.fftPozadH.isEmpty())
                 request = dm.fftPozadH[u"CisPozad"_s].asLargeInt();
         }))
-        return;
+        return 0;
+    return request;
+}
+
+void TfrmPozadavky::convert(const Conversion &conversion)
+{
+    const qint64 request = storePending();
     if (request > 0 && conversion)
         conversion(request);
     headerChanged();
+}
+
+void TfrmPozadavky::printRequest()
+{
+    if (const qint64 request = storePending(); request > 0)
+        RequestPrint(context()).print(request);
 }
 
 void TfrmPozadavky::addTextRow()
@@ -392,6 +445,16 @@ void TfrmPozadavky::pickOperationType()
 void TfrmPozadavky::pickMachine()
 {
     purchasing::pickMachine(context(), m_screens, purchasingModule(context()).fftPozadH);
+}
+
+void TfrmPozadavky::pickCostCentre()
+{
+    purchasing::pickCostCentre(context(), m_screens, purchasingModule(context()).fftPozadH);
+}
+
+void TfrmPozadavky::pickFailureReport()
+{
+    purchasing::pickFailureReport(context(), m_screens, purchasingModule(context()).fftPozadH);
 }
 
 } // namespace purchasing

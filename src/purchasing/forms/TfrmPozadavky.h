@@ -1,6 +1,7 @@
 #pragma once
 
 #include "purchasing/requests/RequestStates.h"
+#include "purchasing/requests/RequestStripColours.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <functional>
@@ -13,6 +14,9 @@ class QPushButton;
 
 namespace core {
 class ScreenRegistry;
+}
+namespace core::services {
+class DesktopOpener;
 }
 namespace ui::forms {
 class DatasetGrid;
@@ -37,13 +41,16 @@ public:
     using Conversion = std::function<void(qint64 request)>;
 
     TfrmPozadavky(core::AppContext &context, const core::ScreenRegistry &screens,
-                  Conversion toOrder, Conversion toEnquiry, QWidget *owner = nullptr);
+                  core::services::DesktopOpener &opener, Conversion toOrder, Conversion toEnquiry,
+                  QWidget *owner = nullptr);
 
     QCheckBox *stateBox(State state) const { return m_states.at(state); }
     QPushButton *orderButton() const { return m_order; }
     QPushButton *textRowButton() const { return m_text; }
     ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
     ui::forms::DatasetNavigator *rowsNavigator() const { return m_rowsNavigator; }
+    // The header strip, coloured by the request's state.
+    QLabel *headerStrip() const { return m_strip; }
     QDateEdit *expectedDate() const { return m_expected; }
 
     // The request and its first row of the material, the entry filter dropped
@@ -57,6 +64,10 @@ public:
     // "Vytvořit poptávku".
     void makeEnquiry();
     QPushButton *enquiryButton() const { return m_enquiry; }
+    // "Požadavek" of "Tisk": the current request printed, pending edits
+    // stored first.
+    void printRequest();
+    QPushButton *printButton() const { return m_print; }
     // "Txt": a non-stock row coded TXT and its position.
     void addTextRow();
 
@@ -73,9 +84,14 @@ private:
     void pickOrderType();
     void pickOperationType();
     void pickMachine();
+    void pickCostCentre();
+    void pickFailureReport();
 
     const core::ScreenRegistry &m_screens;
     void convert(const Conversion &conversion);
+    // Stores the header's and the row's pending edits; the current request's
+    // number, 0 when none or the store failed.
+    qint64 storePending();
 
     Conversion m_toOrder;
     Conversion m_toEnquiry;
@@ -83,9 +99,11 @@ private:
     std::map<State, QLabel *> m_dates;
     QDateEdit *m_expected = nullptr;
     QLabel *m_strip = nullptr;
+    requests::RequestStripColours m_colours;
     QPushButton *m_order = nullptr;
     QPushButton *m_enquiry = nullptr;
     QPushButton *m_text = nullptr;
+    QPushButton *m_print = nullptr;
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
 };

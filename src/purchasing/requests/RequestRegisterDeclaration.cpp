@@ -18,7 +18,11 @@ ui::kit::RegisterDeclaration requestRegisterDeclaration(core::modules::TDMobj &d
     d.master = &dm.fftPozadH;
     d.keyField = u"CisPozad"_s;
     d.tabs = {ui::kit::RegisterTab{.name = u"TabSheet1"_s, .caption = T("Detail")},
-              ui::kit::RegisterTab{.name = u"TabSheet2"_s, .caption = T("Seznam")}};
+              ui::kit::RegisterTab{.name = u"TabSheet2"_s, .caption = T("Seznam")},
+              ui::kit::RegisterTab{.name = u"tabDokumenty"_s,
+                                   .caption = T("Dokumenty"),
+                                   .whileShown = {&dm.nxDokumentyPozad},
+                                   .holdsInsert = true}};
     d.context = "purchasing::TfrmPozadavky";
     d.askedOnClose = {&dm.fftPozadR};
     d.list = {
@@ -65,7 +69,11 @@ ui::kit::RegisterDeclaration enquiryRegisterDeclaration(core::modules::TDMobj &d
     d.master = &dm.fftPoptH;
     d.keyField = u"CisPopt"_s;
     d.tabs = {ui::kit::RegisterTab{.name = u"TabSheet1"_s, .caption = T("Detail")},
-              ui::kit::RegisterTab{.name = u"TabSheet2"_s, .caption = T("Seznam")}};
+              ui::kit::RegisterTab{.name = u"TabSheet2"_s, .caption = T("Seznam")},
+              ui::kit::RegisterTab{.name = u"TabSheet3"_s,
+                                   .caption = T("Dokumenty"),
+                                   .whileShown = {&dm.nxDokumentyPopt},
+                                   .holdsInsert = true}};
     d.context = "purchasing::TfrmPoptavky";
     d.askedOnClose = {&dm.fftPoptR};
     d.list = {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/users/forms/StoredReport.h"
+#include "reporting/forms/StoredReport.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -40,7 +40,7 @@ public:
 
 private:
     static reporting::ReportLayout menuRightsLayout();
-    StoredReport m_report;
+    reporting::StoredReport m_report;
 };
 
 } // namespace admin::users

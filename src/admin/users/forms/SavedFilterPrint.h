@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/users/forms/StoredReport.h"
+#include "reporting/forms/StoredReport.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -33,7 +33,7 @@ public:
 
 private:
     static reporting::ReportLayout savedFiltersLayout();
-    StoredReport m_report;
+    reporting::StoredReport m_report;
     core::db::Connection &m_connection;
 };
 

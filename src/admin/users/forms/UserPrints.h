@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/users/forms/StoredReport.h"
+#include "reporting/forms/StoredReport.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -50,11 +50,14 @@ public:
 private:
     static reporting::ReportLayout usersLayout();
     static reporting::ReportLayout labelsLayout();
-    StoredReport &stored(const QString &key) { return key == labelsKey ? m_labels : m_users; }
+    reporting::StoredReport &stored(const QString &key)
+    {
+        return key == labelsKey ? m_labels : m_users;
+    }
     void print(const QString &key, const core::data::TableDataset &list, bool labels);
 
-    StoredReport m_users;
-    StoredReport m_labels;
+    reporting::StoredReport m_users;
+    reporting::StoredReport m_labels;
     core::db::Connection &m_connection;
     core::Prompt &m_prompt;
     const core::Clock &m_clock;

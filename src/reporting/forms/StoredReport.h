@@ -4,13 +4,15 @@
 
 #include <functional>
 
+namespace core::data {
+class Dataset;
+}
+
 namespace reporting {
+
 class Report;
 class ReportingServices;
 struct ReportLayout;
-} // namespace reporting
-
-namespace admin::users {
 
 // A report under its key in the print services, registered with its built-in
 // layout at first use, with the user's own layouts, their designer and the
@@ -18,21 +20,22 @@ namespace admin::users {
 class StoredReport
 {
 public:
-    StoredReport(reporting::ReportingServices &services, QString key,
-                 std::function<reporting::ReportLayout()> builtIn);
+    StoredReport(ReportingServices &services, QString key, std::function<ReportLayout()> builtIn);
 
-    reporting::Report &report();
+    Report &report();
+    // The rows printed with the report through the standard print sequence.
+    void print(core::data::Dataset &rows);
     // "Editace vlastní šablony".
     void editTemplate();
     // "Nastavit zpět původní šablonu".
     void resetTemplate();
 
-    reporting::ReportingServices &services() const { return m_services; }
+    ReportingServices &services() const { return m_services; }
 
 private:
-    reporting::ReportingServices &m_services;
+    ReportingServices &m_services;
     QString m_key;
-    std::function<reporting::ReportLayout()> m_builtIn;
+    std::function<ReportLayout()> m_builtIn;
 };
 
-} // namespace admin::users
+} // namespace reporting

@@ -1,11 +1,15 @@
-#include "admin/users/forms/StoredReport.h"
+#include "reporting/forms/StoredReport.h"
 
+#include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
 #include "reporting/engine/ReportLayout.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/TemplateStore.h"
 #include "reporting/reports/TfrmTisky.h"
 
-namespace admin::users {
+#include <QScopeGuard>
+
+namespace reporting {
 
 StoredReport::StoredReport(reporting::ReportingServices &services, QString key,
                            std::function<reporting::ReportLayout()> builtIn)
@@ -22,6 +26,17 @@ reporting::Report &StoredReport::report()
     return m_services.frmTisky().registerReport(m_key, m_builtIn());
 }
 
+void StoredReport::print(core::data::Dataset &rows)
+{
+    Report &chosen = report();
+    DatasetReportData data(rows);
+    chosen.setData(&data);
+    const auto putBack = qScopeGuard([&chosen] { chosen.setData(nullptr); });
+    PrintJob job;
+    job.report = &chosen;
+    m_services.print(job);
+}
+
 void StoredReport::editTemplate()
 {
     report();
@@ -33,4 +48,4 @@ void StoredReport::resetTemplate()
     m_services.templates().resetTemplate(m_key);
 }
 
-} // namespace admin::users
+} // namespace reporting
