@@ -20,6 +20,39 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticReading</name>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Dávka</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; není platné číslo.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Diagnostiku se nepodařilo zapsat!</source>
+        <comment>IDS_331</comment>
+        <translation>The diagnostic could not be written!</translation>
+    </message>
+    <message>
+        <source>Diagnostika byla úspěšně zapsána.</source>
+        <comment>IDS_330</comment>
+        <translation>The diagnostic was written successfully.</translation>
+    </message>
+    <message>
+        <source>Stroj %1 nenalezen.</source>
+        <translation>Machine %1 not found.</translation>
+    </message>
+    <message>
+        <source>Diagnostika %1 nenalezena.</source>
+        <translation>Diagnostic %1 not found.</translation>
+    </message>
+</context>
+<context>
     <name>DirectionalFind</name>
     <message>
         <source>od první věty</source>
@@ -56,6 +89,203 @@
         <source>Hlášení neobsahuje hlasovou zprávu</source>
         <comment>IDS_1381</comment>
         <translation>The report contains no voice message</translation>
+    </message>
+</context>
+<context>
+    <name>EntryTexts</name>
+    <message>
+        <source>Žádné naplánované údržby stroje!</source>
+        <comment>IDS_102</comment>
+        <translation>No planned maintenance of the machine!</translation>
+    </message>
+    <message>
+        <source>Žádný sklad!</source>
+        <comment>IDS_119</comment>
+        <translation>No store!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Plánování</source>
+        <comment>IDS_146</comment>
+        <translation>You do not have the right : Planning</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <comment>IDS_175</comment>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Hlášení bude </source>
+        <comment>IDS_246</comment>
+        <translation>The report will be </translation>
+    </message>
+    <message>
+        <source>odsunuto</source>
+        <translation>postponed</translation>
+    </message>
+    <message>
+        <source>vyřízeno</source>
+        <translation>resolved</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat?</source>
+        <comment>IDS_313</comment>
+        <translation>Really delete?</translation>
+    </message>
+    <message>
+        <source>Hlášení již bylo vyřízeno někým jiným!</source>
+        <comment>IDS_508</comment>
+        <translation>The report has already been resolved by someone else!</translation>
+    </message>
+    <message>
+        <source>Ke stroji je přiřazená oprava:</source>
+        <comment>IDS_509</comment>
+        <translation>A repair is assigned to the machine:</translation>
+    </message>
+    <message>
+        <source>Chcete zapsat tuto opravu?</source>
+        <comment>IDS_510</comment>
+        <translation>Do you want to record this repair?</translation>
+    </message>
+    <message>
+        <source>(Pokud ne, bude zapsána vaše osobní oprava)</source>
+        <comment>IDS_511</comment>
+        <translation>(If not, your personal repair will be recorded)</translation>
+    </message>
+    <message>
+        <source>Vícekrát zadaný pracovník!</source>
+        <comment>IDS_514</comment>
+        <translation>Worker entered more than once!</translation>
+    </message>
+    <message>
+        <source>Nebyla vybrána prevence z plánu!</source>
+        <comment>IDS_516</comment>
+        <translation>No preventive maintenance selected from the plan!</translation>
+    </message>
+    <message>
+        <source>Nenašel se stroj!</source>
+        <comment>IDS_518</comment>
+        <translation>Machine not found!</translation>
+    </message>
+    <message>
+        <source>Nulové množství materiálu</source>
+        <comment>IDS_519</comment>
+        <translation>Zero material quantity</translation>
+    </message>
+    <message>
+        <source>Datum a čas konce je &lt; než začátek!</source>
+        <comment>IDS_523</comment>
+        <translation>End date and time is &lt; start!</translation>
+    </message>
+    <message>
+        <source>ProstojOd &gt; ProstojDo!!!</source>
+        <comment>IDS_524</comment>
+        <translation>ProstojOd &gt; ProstojDo!!!</translation>
+    </message>
+    <message>
+        <source>Nenašel se stroj</source>
+        <comment>IDS_526</comment>
+        <translation>Machine not found</translation>
+    </message>
+    <message>
+        <source>Trvání je &gt; 8h!</source>
+        <comment>IDS_528</comment>
+        <translation>Duration is &gt; 8h!</translation>
+    </message>
+    <message>
+        <source>Opravdu uložit?</source>
+        <comment>IDS_529</comment>
+        <translation>Really save?</translation>
+    </message>
+    <message>
+        <source>Chcete dát aktuální datum?</source>
+        <comment>IDS_532</comment>
+        <translation>Do you want to use the current date?</translation>
+    </message>
+    <message>
+        <source>PREVENCE</source>
+        <comment>IDS_536</comment>
+        <translation>PREVENTIVE MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>OPRAVA</source>
+        <comment>IDS_551</comment>
+        <translation>REPAIR</translation>
+    </message>
+    <message>
+        <source>Na tento druh údržby nemáte přidělené právo!</source>
+        <comment>IDS_561</comment>
+        <translation>You have no right to this kind of maintenance!</translation>
+    </message>
+    <message>
+        <source>normovaný čas:</source>
+        <comment>IDS_563</comment>
+        <translation>norm time:</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vymazat rozepsaný zápis?</source>
+        <comment>IDS_576</comment>
+        <translation>Do you really want to delete the unfinished entry?</translation>
+    </message>
+    <message>
+        <source>Nemáte právo na tento stroj!</source>
+        <comment>IDS_579</comment>
+        <translation>You have no right to this machine!</translation>
+    </message>
+    <message>
+        <source>Není vyplněn typ prostoje!</source>
+        <comment>IDS_990</comment>
+        <translation>Downtime type is not filled in!</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <comment>IDS_1007</comment>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo na zápis opravy z hlášení.</source>
+        <comment>IDS_1028</comment>
+        <translation>You have no right to record repairs from reports.</translation>
+    </message>
+    <message>
+        <source>U stroje je rozepsaná vícedenní (neukončená) údržba.</source>
+        <comment>IDS_1076</comment>
+        <translation>The machine has an unfinished multi-day maintenance.</translation>
+    </message>
+    <message>
+        <source>Vyplňte úkony!</source>
+        <translation>Fill in the tasks!</translation>
+    </message>
+    <message>
+        <source>Nejsou vyplněné časy prostoje!</source>
+        <translation>Downtime times are not filled in!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zahájit tento úkon </source>
+        <translation>Do you really want to start this task </translation>
+    </message>
+    <message>
+        <source>Plánované trvání : </source>
+        <translation>Planned duration : </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu povrdit ukončení a provedení úkonu?</source>
+        <translation>Do you really want to confirm the task is finished and done?</translation>
+    </message>
+    <message>
+        <source>Trvání úkonu : </source>
+        <translation>Task duration : </translation>
+    </message>
+    <message>
+        <source>probíhá ukládání zápisu opravy</source>
+        <translation>saving repair entry</translation>
+    </message>
+    <message>
+        <source>probíhá ukládání zápisu prevence</source>
+        <translation>saving preventive maintenance entry</translation>
+    </message>
+    <message>
+        <source>Uložení zápisu zatím není k dispozici; zápis zůstává rozepsaný.</source>
+        <translation>Saving the entry is not available yet; the entry remains unfinished.</translation>
     </message>
 </context>
 <context>
@@ -185,6 +415,10 @@
     <message>
         <source>ZABLOKOVANÝ UŽIVATEL!!!</source>
         <translation>BLOCKED USER!!!</translation>
+    </message>
+    <message>
+        <source>Kód s heslem server nepřijímá, přihlaste se kódem vytištěným ve správě uživatelů.</source>
+        <translation>The server does not accept a code with password; log in with the code printed in user administration.</translation>
     </message>
 </context>
 <context>
@@ -398,6 +632,14 @@
     <message>
         <source>PC : </source>
         <translation>No. : </translation>
+    </message>
+</context>
+<context>
+    <name>MaterialList</name>
+    <message>
+        <source>vše</source>
+        <comment>IDS_265</comment>
+        <translation>all</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2441,25 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmCisStavZak</name>
+    <message>
+        <source>Číselník Stav zakázky</source>
+        <translation>Job state list</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Typ řešení hlášení</source>
+        <translation>Report resolution type</translation>
+    </message>
+    <message>
+        <source>Druh pohybu nástroje</source>
+        <translation>Tool movement type</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCisTeam</name>
     <message>
         <source>Číselník Team</source>
@@ -2854,42 +3115,6 @@ Save a new number formula in the series.</translation>
         <source>Nemáte právo!</source>
         <translation>You are not authorized!</translation>
     </message>
-    <message>
-        <source>Zápis</source>
-        <translation>Entry</translation>
-    </message>
-    <message>
-        <source>Seznam</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Vyřízení</source>
-        <translation>Resolution</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Převzetí</source>
-        <translation>Take-over</translation>
-    </message>
-    <message>
-        <source>Dokumenty</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Prov.údržby</source>
-        <translation>Maintenance done</translation>
-    </message>
-    <message>
-        <source>EWO</source>
-        <translation>EWO</translation>
-    </message>
-    <message>
-        <source>Materiál</source>
-        <translation>Material</translation>
-    </message>
 </context>
 <context>
     <name>TfrmKatalogy</name>
@@ -2961,16 +3186,16 @@ Save a new number formula in the series.</translation>
 <context>
     <name>TfrmKomfortFiltr</name>
     <message>
-        <source>Opravdu vymazat z KomfortFiltr ?</source>
-        <translation>Really remove from the comfort filter?</translation>
-    </message>
-    <message>
         <source>Nejprve vyberte stroj!</source>
         <translation>Choose a machine first!</translation>
     </message>
     <message>
-        <source>Opravdu vymazat aktuální KomfortFiltr ?</source>
-        <translation>Really clear the current comfort filter?</translation>
+        <source>Opravdu vymazat z komfortního filtru?</source>
+        <translation>Really delete from the advanced filter?</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat aktuální komfortní filtr?</source>
+        <translation>Really delete the current advanced filter?</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4656,50 @@ Save a new number formula in the series.</translation>
         <source>Evidence využití skladových položek</source>
         <translation>Stock item usage register</translation>
     </message>
+    <message>
+        <source>Dornfeld</source>
+        <translation>Dornfeld</translation>
+    </message>
+    <message>
+        <source>Pořizování výkonů nástrojařů</source>
+        <translation>Toolmaker performance entry</translation>
+    </message>
+    <message>
+        <source>Plánování zakázek</source>
+        <translation>Job planning</translation>
+    </message>
+    <message>
+        <source>Evidence OperStroje / ZakOpPrac</source>
+        <translation>OperStroje / ZakOpPrac records</translation>
+    </message>
+    <message>
+        <source>Operace/Pracovník/Stroj (ZakOpPracStr)</source>
+        <translation>Operation/Worker/Machine (ZakOpPracStr)</translation>
+    </message>
+    <message>
+        <source>Evidence OperDny/OperMes</source>
+        <translation>OperDny/OperMes records</translation>
+    </message>
+    <message>
+        <source>Kalendář pracovních dnů</source>
+        <translation>Working day calendar</translation>
+    </message>
+    <message>
+        <source>Uzávěrka Uco</source>
+        <translation>Uco closing</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Evidence operací</source>
+        <translation>Operation records</translation>
+    </message>
+    <message>
+        <source>Evidence výkazů</source>
+        <translation>Work report records</translation>
+    </message>
 </context>
 <context>
     <name>TfrmObjUcty</name>
@@ -5371,6 +5640,13 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmRozbTypPodZak</name>
+    <message>
+        <source>Číselník - rozborový typ podsestavy</source>
+        <translation>Code list - subassembly analysis type</translation>
+    </message>
+</context>
+<context>
     <name>TfrmStroje</name>
     <message>
         <source>Stroj nelze přesunout pod sebe ani pod stroj své větve.</source>
@@ -5691,10 +5967,6 @@ Save a new number formula in the series.</translation>
         <translation>The tool and the machine have the same number. NOT POSSIBLE!</translation>
     </message>
     <message>
-        <source>Žádný stav „Vyroba“ v číselníku druhů pohybů nástroje</source>
-        <translation>No state „Vyroba“ in the code list of tool movement kinds</translation>
-    </message>
-    <message>
         <source>Chcete opravdu připojit nástroj </source>
         <translation>Do you really want to connect the tool </translation>
     </message>
@@ -5705,6 +5977,36 @@ Save a new number formula in the series.</translation>
     <message>
         <source> ?</source>
         <translation> ?</translation>
+    </message>
+</context>
+<context>
+    <name>ToolDisconnect</name>
+    <message>
+        <source>Vyplňte požadované údaje!</source>
+        <translation>Fill in the required data!</translation>
+    </message>
+    <message>
+        <source>Nástroj není aktuálně připojen ke stroji!</source>
+        <translation>The tool is not currently connected to a machine!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu odpojit nástroj </source>
+        <translation>Do you really want to disconnect tool </translation>
+    </message>
+    <message>
+        <source> ze stroje </source>
+        <translation> from machine </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+</context>
+<context>
+    <name>ToolMovement</name>
+    <message>
+        <source>Žádný stav „%1“ v číselníku druhů pohybů nástroje</source>
+        <translation>No state “%1” in the tool movement type list</translation>
     </message>
     <message>
         <source>Nástroj nenalezen! </source>
@@ -6375,8 +6677,8 @@ Save a new number formula in the series.</translation>
 <context>
     <name>admin::users::TfrmMainMenu</name>
     <message>
-        <source>MainMenu Rights</source>
-        <translation>MainMenu Rights</translation>
+        <source>Práva k hlavnímu menu</source>
+        <translation>Main menu rights</translation>
     </message>
 </context>
 <context>
@@ -8129,6 +8431,14 @@ Save a new number formula in the series.</translation>
         <source>Chcete přiřadit tohoto pracovníka k uživateli?</source>
         <translation>Do you want to assign this worker to the user?</translation>
     </message>
+    <message>
+        <source>Hlavní menu</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>Uživatel %1 bude správcem se všemi právy. Opravdu uložit?</source>
+        <translation>User %1 will be an administrator with all rights. Really save?</translation>
+    </message>
 </context>
 <context>
     <name>admin::users::TfrmUISgroup</name>
@@ -9106,10 +9416,6 @@ Save a new number formula in the series.</translation>
         <translation>Password:</translation>
     </message>
     <message>
-        <source>Pro kontrolu znovu</source>
-        <translation>Confirm password</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -9120,6 +9426,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Databáze nemá žádného uživatele. Zadejte prvního správce.</source>
         <translation>The database has no users. Enter the first administrator.</translation>
+    </message>
+    <message>
+        <source>Pro kontrolu znovu:</source>
+        <translation>Repeat to confirm:</translation>
     </message>
 </context>
 <context>
@@ -9203,6 +9513,10 @@ Save a new number formula in the series.</translation>
         <source>Minimalizovat</source>
         <translation>Minimize</translation>
     </message>
+    <message>
+        <source>místní databáze</source>
+        <translation>local database</translation>
+    </message>
 </context>
 <context>
     <name>core::services::DocumentStore</name>
@@ -9252,6 +9566,220 @@ Do you really want to open it?</translation>
     <message>
         <source>Server zpráv tuto stanici odmítl; zprávy mezi stanicemi nejsou k dispozici.</source>
         <translation>The messaging server refused this workstation; messages between workstations are unavailable.</translation>
+    </message>
+</context>
+<context>
+    <name>costs::InvoiceScreenTools</name>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
+    <message>
+        <source>Nemáte přiděleno právo : Údržba</source>
+        <translation>You are not authorized : Maintenance</translation>
+    </message>
+    <message>
+        <source>Požádejte správce programu o přidělení práva.</source>
+        <translation>Ask program administrator for authorization.</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady</source>
+        <translation>Invoices of external costs</translation>
+    </message>
+    <message>
+        <source>Datum zaúčtování</source>
+        <translation>Posting date</translation>
+    </message>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int.invoice no.</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Částka bez DPH</source>
+        <translation>Amount excl. VAT</translation>
+    </message>
+    <message>
+        <source>Variabilní symbol</source>
+        <translation>Variable symbol</translation>
+    </message>
+    <message>
+        <source>Rozepsaná částka</source>
+        <translation>Allocated amount</translation>
+    </message>
+    <message>
+        <source>Zbývá rozepsat</source>
+        <translation>Remaining to allocate</translation>
+    </message>
+    <message>
+        <source>Č.objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Podn.č.objednávky</source>
+        <translation>Company order no.</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Ozn</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Naplnění Dodavatele</source>
+        <translation>Fill Supplier</translation>
+    </message>
+</context>
+<context>
+    <name>costs::TfrmEvidFEXTNR</name>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Rozpis FEXTNR podle středisek a účtů</source>
+        <translation>FEXTNR breakdown by cost centres and accounts</translation>
+    </message>
+    <message>
+        <source>Náklady na Dodavatele</source>
+        <translation>Costs per Supplier</translation>
+    </message>
+    <message>
+        <source>Náklady na Střediska</source>
+        <translation>Costs per Cost Centre</translation>
+    </message>
+    <message>
+        <source>NÁKLADY NA EXTERNÍ OPRAVY ZA SKUPINY na odbobí </source>
+        <translation>EXTERNAL REPAIR COSTS BY GROUP for period </translation>
+    </message>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int.invoice no.</translation>
+    </message>
+    <message>
+        <source>Částka bez DPH</source>
+        <translation>Amount excl. VAT</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Evidence FEXTNR</source>
+        <translation>FEXTNR register</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Faktury na externí náklady</source>
+        <translation>Invoices of external costs</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Export řádků objednávek do excelu</source>
+        <translation>Export rows to Excel</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Opis FEXTNR</source>
+        <translation>FEXTNR listing</translation>
+    </message>
+    <message>
+        <source>Náklady za Dodavatele</source>
+        <translation>Costs by Supplier</translation>
+    </message>
+    <message>
+        <source>Externí náklady za Skupiny</source>
+        <translation>External costs by Group</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zpětné naplnění uložených údajů</source>
+        <translation>Back-fill stored data</translation>
+    </message>
+    <message>
+        <source>Č.objednávky</source>
+        <translation>Order no.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <source>do :</source>
+        <translation>to :</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Externí práce</source>
+        <translation>External work</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -9743,6 +10271,10 @@ Do you really want to open it?</translation>
         <source>Změna proběhla OK.</source>
         <comment>IDS_66</comment>
         <translation>The change went OK.</translation>
+    </message>
+    <message>
+        <source>Zatím není zadán žádný typ hlášení. Typy hlášení zadává správce v menu Údržba › Typy hlášení.</source>
+        <translation>No report type has been entered yet. The administrator enters report types in the menu Maintenance › Report types.</translation>
     </message>
 </context>
 <context>
@@ -11074,10 +11606,6 @@ Do you really want to open it?</translation>
         <translation>Written by = </translation>
     </message>
     <message>
-        <source>KomfortFiltr</source>
-        <translation>ComfortFilter</translation>
-    </message>
-    <message>
         <source>Najít</source>
         <translation>Find</translation>
     </message>
@@ -11590,6 +12118,46 @@ Do you really want to open it?</translation>
     <message>
         <source>Žádný vyplněný EWO list prov.údržby na hlášení č.</source>
         <translation>No filled EWO sheet of performed maintenance on report no.</translation>
+    </message>
+    <message>
+        <source>Komfortní filtr</source>
+        <translation>Advanced filter</translation>
+    </message>
+    <message>
+        <source>Zápis</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Vyřízení</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Převzetí</source>
+        <translation>Take-over</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Prov.údržby</source>
+        <translation>Maintenance done</translation>
+    </message>
+    <message>
+        <source>EWO</source>
+        <translation>EWO</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -12254,6 +12822,45 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::DGPage</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Typ odečtu</source>
+        <translation>Reading type</translation>
+    </message>
+    <message>
+        <source>Datum odečtu</source>
+        <translation>Reading date</translation>
+    </message>
+    <message>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::DiagnosticScreen</name>
+    <message>
+        <source>Opravdu vymazat rozepsaný zápis odečtu diagnostiky?</source>
+        <comment>IDS_844</comment>
+        <translation>Really delete the unfinished diagnostic reading entry?</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::FailureReportSave</name>
     <message>
         <source>probíhá ukládání nového hlášení</source>
@@ -12429,6 +13036,13 @@ Do you really want to open it?</translation>
         <source>Provedené údržby [</source>
         <comment>IDS_820</comment>
         <translation>Performed maintenance [</translation>
+    </message>
+</context>
+<context>
+    <name>handheld::maintenance::MachineList</name>
+    <message>
+        <source>NÁSTROJE [</source>
+        <translation>TOOLS [</translation>
     </message>
 </context>
 <context>
@@ -12644,6 +13258,149 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::OpravaPage</name>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>OPRAVA</source>
+        <translation>REPAIR</translation>
+    </message>
+    <message>
+        <source>PREVENCE</source>
+        <translation>PREVENTIVE MAINTENANCE</translation>
+    </message>
+    <message>
+        <source>prostoj</source>
+        <translation>downtime</translation>
+    </message>
+    <message>
+        <source>Od</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>teď</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>Naplnit</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Vymazat</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+    <message>
+        <source>Vícedenní (nedokončená) ?</source>
+        <translation>Multi-day (unfinished) ?</translation>
+    </message>
+    <message>
+        <source>Ukončit úkon</source>
+        <translation>End task</translation>
+    </message>
+    <message>
+        <source>ULOŽIT</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Podpis</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>vyřídit</source>
+        <translation>resolve</translation>
+    </message>
+    <message>
+        <source>odsunout</source>
+        <translation>postpone</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Failure reports</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Typ opravy</source>
+        <translation>Repair type</translation>
+    </message>
+    <message>
+        <source>MATERIÁL</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>ÚKONY</source>
+        <translation>TASKS</translation>
+    </message>
+    <message>
+        <source>POPIS</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>DOKUMENTY</source>
+        <translation>DOCUMENTS</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Podpis(y)</source>
+        <translation>Signature(s)</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::PlanPage</name>
     <message>
         <source>ZAPSAT ÚDRŽBU</source>
@@ -12660,6 +13417,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Dokumenty</source>
         <translation>Documents</translation>
+    </message>
+    <message>
+        <source>VYBRAT</source>
+        <translation>SELECT</translation>
     </message>
 </context>
 <context>
@@ -12796,6 +13557,25 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>handheld::maintenance::StrojeOprPage</name>
+    <message>
+        <source>VYBRAT</source>
+        <translation>SELECT</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Přiřazené druhy oprav</source>
+        <translation>Assigned repair kinds</translation>
+    </message>
+</context>
+<context>
     <name>handheld::maintenance::StrojePage</name>
     <message>
         <source>VYBRAT</source>
@@ -12859,6 +13639,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Popis</source>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Hledat</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -12943,6 +13727,18 @@ Do you really want to open it?</translation>
     <message>
         <source>Stroj</source>
         <translation>Machine</translation>
+    </message>
+    <message>
+        <source>ODPOJIT NÁSTROJ</source>
+        <translation>DISCONNECT TOOL</translation>
+    </message>
+    <message>
+        <source>ODPOJENÍ NÁSTROJE</source>
+        <translation>TOOL DISCONNECTION</translation>
+    </message>
+    <message>
+        <source>nástroj je aktuálně připojen ke stroji :</source>
+        <translation>the tool is currently connected to machine :</translation>
     </message>
 </context>
 <context>
@@ -13166,6 +13962,14 @@ Do you really want to open it?</translation>
         <source>SKEN</source>
         <translation>SCAN</translation>
     </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Úkon</source>
+        <translation>Task</translation>
+    </message>
 </context>
 <context>
     <name>handheld::stock::InventuraPage</name>
@@ -13232,16 +14036,44 @@ Do you really want to open it?</translation>
         <translation>CARD</translation>
     </message>
     <message>
-        <source>Hledat</source>
-        <translation>Search</translation>
-    </message>
-    <message>
         <source>Kód</source>
         <translation>Code</translation>
     </message>
     <message>
         <source>Název</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>MJ</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Min.limit</source>
+        <translation>Min. limit</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max. limit</translation>
+    </message>
+    <message>
+        <source>Gen.umístění</source>
+        <translation>Gen.location</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Kategorie1</source>
+        <translation>Category1</translation>
+    </message>
+    <message>
+        <source>Filtr:</source>
+        <translation>Filter:</translation>
     </message>
 </context>
 <context>
@@ -13306,6 +14138,49 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::JobConsistencyCheck</name>
+    <message>
+        <source>Chcete opravdu spustit?</source>
+        <translation>Do you really want to run it?</translation>
+    </message>
+    <message>
+        <source>Smazat bezprizorné věty po kontrole konzistence zakázek?</source>
+        <translation>Delete orphaned records after the job consistency check?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Celkem chyb kontroly konzistence zakázek: </source>
+        <translation>Total job consistency check errors: </translation>
+    </message>
+    <message>
+        <source>Smazáno: </source>
+        <translation>Deleted: </translation>
+    </message>
+    <message>
+        <source>ZakR bez ZakH: </source>
+        <translation>ZakR without ZakH: </translation>
+    </message>
+    <message>
+        <source>ZakOp bez ZakR: </source>
+        <translation>ZakOp without ZakR: </translation>
+    </message>
+    <message>
+        <source>ZakOp - neexistující operace: </source>
+        <translation>ZakOp - nonexistent operation: </translation>
+    </message>
+    <message>
+        <source>ZakMat bez ZakR: </source>
+        <translation>ZakMat without ZakR: </translation>
+    </message>
+    <message>
+        <source>ZakVyk bez ZakR: </source>
+        <translation>ZakVyk without ZakR: </translation>
+    </message>
+</context>
+<context>
     <name>jobs::JobDocuments</name>
     <message>
         <source>Chcete zkpopírovat soubor(y) do síťového úložiště?</source>
@@ -13326,6 +14201,53 @@ Do you really want to open it?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::JobFinishing</name>
+    <message>
+        <source>Zakázka je již ukončena! Opravdu změnit?</source>
+        <translation>The job is already finished! Really change?</translation>
+    </message>
+    <message>
+        <source>Vyplňte datum konce.</source>
+        <translation>Fill in the end date.</translation>
+    </message>
+    <message>
+        <source>Opravdu ukončit zakázku?</source>
+        <translation>Really finish the job?</translation>
+    </message>
+    <message>
+        <source>Zakázku nelze ukončit!</source>
+        <translation>The job cannot be finished!</translation>
+    </message>
+    <message>
+        <source>Ve výkazech jsou položky, které jsou stále neodepsané v plánu údržeb.</source>
+        <translation>The work reports contain items still not written off in the maintenance plan.</translation>
+    </message>
+    <message>
+        <source>Zapište údržbu nebo odstraňte výkaz.</source>
+        <translation>Record the maintenance or delete the work report.</translation>
+    </message>
+    <message>
+        <source>Zapsat datum ukončení do neukončených podsestav a materiálu?</source>
+        <translation>Write the end date into unfinished subassemblies and material?</translation>
+    </message>
+    <message>
+        <source>Podsestava pořadí </source>
+        <translation>Subassembly sequence </translation>
+    </message>
+    <message>
+        <source>má datum ukončení</source>
+        <translation>has end date</translation>
+    </message>
+    <message>
+        <source>, což přesahuje zadaný termín ukončení celé zakázky: </source>
+        <translation>, which exceeds the specified end date of the whole job: </translation>
+    </message>
+    <message>
+        <source>NELZE!</source>
+        <translation>NOT POSSIBLE!</translation>
     </message>
 </context>
 <context>
@@ -13515,6 +14437,84 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::JobStateChange</name>
+    <message>
+        <source> Změna typu řešení na typ : </source>
+        <translation> Change of resolution type to type : </translation>
+    </message>
+    <message>
+        <source> podle stavu zakázky č. : </source>
+        <translation> according to the state of job no. : </translation>
+    </message>
+    <message>
+        <source>Chcete zapsat změnu pohybu na : </source>
+        <translation>Do you want to record the movement change to : </translation>
+    </message>
+    <message>
+        <source>u nástroje : </source>
+        <translation>for tool : </translation>
+    </message>
+    <message>
+        <source>Navozen zakázkou č.</source>
+        <translation>Induced by job no.</translation>
+    </message>
+    <message>
+        <source>Zapsán automatický pohyb nástroje do stavu </source>
+        <translation>Automatic tool movement written to the state </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::JobsAndNorms</name>
+    <message>
+        <source>Nelze vložit normu, protože zakázka již obsahuje podsestavy!</source>
+        <translation>Cannot insert the norm because the job already contains subassemblies!</translation>
+    </message>
+    <message>
+        <source>Pokud chcete vložit normu, nejprve vymažte existující podsestavy.</source>
+        <translation>To insert the norm, first delete the existing subassemblies.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vložit podsestavu a její operace?</source>
+        <translation>Do you really want to insert the subassembly and its operations?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu vložit pouze operace pod již existující podsestavu?</source>
+        <translation>Do you really want to insert only operations under the existing subassembly?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu uložit tuto zakázku mezi typy zakázek?</source>
+        <translation>Do you really want to save this job among the job types?</translation>
+    </message>
+    <message>
+        <source>Typ již existuje! Chcete přepsat?</source>
+        <translation>The type already exists! Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Zakázka nemá počet kusů, počet kusů na kus nelze spočítat u podsestav:</source>
+        <translation>The job has no piece count; pieces per piece cannot be calculated for subassemblies:</translation>
+    </message>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Typ zakázky (30míst)</source>
+        <translation>Job type (30 chars)</translation>
+    </message>
+    <message>
+        <source>Více jak 30 míst!</source>
+        <translation>More than 30 characters!</translation>
+    </message>
+    <message>
+        <source>Typ již existuje!</source>
+        <translation>The type already exists!</translation>
+    </message>
+    <message>
+        <source>NovýTyp</source>
+        <translation>NewType</translation>
+    </message>
+</context>
+<context>
     <name>jobs::MassRollUp</name>
     <message>
         <source>Chcete opravdu spustit?</source>
@@ -13523,6 +14523,29 @@ Do you really want to open it?</translation>
     <message>
         <source>OK!</source>
         <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::NormTools</name>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Typ zakázky (30míst)</source>
+        <translation>Job type (30 chars)</translation>
+    </message>
+    <message>
+        <source>Více jak 30 míst!</source>
+        <translation>More than 30 characters!</translation>
+    </message>
+    <message>
+        <source>Typ již existuje!</source>
+        <translation>The type already exists!</translation>
+    </message>
+    <message>
+        <source>norma : </source>
+        <translation>norm : </translation>
     </message>
 </context>
 <context>
@@ -13599,10 +14622,695 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::WeekPlan</name>
+    <message>
+        <source>Číslo dílu</source>
+        <translation>Part number</translation>
+    </message>
+    <message>
+        <source>Název přípravku</source>
+        <translation>Fixture name</translation>
+    </message>
+    <message>
+        <source>Číslo přípravku</source>
+        <translation>Fixture number</translation>
+    </message>
+    <message>
+        <source>Cena</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
     <name>jobs::WorkReportLinks</name>
     <message>
         <source>Zakázka %1, podsestava %2, operace %3: výkaz propojen s operací č. %4</source>
         <translation>Job order %1, sub-assembly %2, operation %3: work report linked to operation no. %4</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::CapacityPlanning</name>
+    <message>
+        <source>nulování TypyOperaci (DispPlanHodin, PlanHodin)</source>
+        <translation>resetting TypyOperaci (DispPlanHodin, PlanHodin)</translation>
+    </message>
+    <message>
+        <source>nulování OperDny</source>
+        <translation>resetting OperDny</translation>
+    </message>
+    <message>
+        <source>sumarizace do OperDny</source>
+        <translation>summarizing into OperDny</translation>
+    </message>
+    <message>
+        <source>sumarizace DispPlanHodin z OperDny do TypyOperaci</source>
+        <translation>summarizing DispPlanHodin from OperDny into TypyOperaci</translation>
+    </message>
+    <message>
+        <source>sumarizace ZakVyk do OperDny RealHodin</source>
+        <translation>summarizing ZakVyk into OperDny RealHodin</translation>
+    </message>
+    <message>
+        <source>sumarizace ze ZakOp do TypyOperaci (PlanHodin)</source>
+        <translation>summarizing from ZakOp into TypyOperaci (PlanHodin)</translation>
+    </message>
+    <message>
+        <source>nulování OperMes</source>
+        <translation>resetting OperMes</translation>
+    </message>
+    <message>
+        <source>sumarizace z OperDny do OperMes</source>
+        <translation>summarizing from OperDny into OperMes</translation>
+    </message>
+    <message>
+        <source>Neplatné ZakUco v param: </source>
+        <translation>Invalid ZakUco in param: </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::CombinationFill</name>
+    <message>
+        <source>Opravdu vytvořit z každé věty ZakOpPrac tolik vět, kolik je pro příslušnou operaci v OperStroje strojů?</source>
+        <translation>Really create from each ZakOpPrac record as many records as there are machines for the operation in OperStroje?</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::OperationMachineViews</name>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>neexistuje!</source>
+        <translation>does not exist!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::PeriodClosing</name>
+    <message>
+        <source>Chcete uzavřít Uco </source>
+        <translation>Do you want to close Uco </translation>
+    </message>
+    <message>
+        <source>Nelze! Neukončené ZakVyk!</source>
+        <translation>Not possible! Unfinished ZakVyk!</translation>
+    </message>
+    <message>
+        <source>Nelze! Neukončená zakázka č.</source>
+        <translation>Not possible! Unfinished job no.</translation>
+    </message>
+    <message>
+        <source> s AktTermin </source>
+        <translation> with AktTermin </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::PlanningHorizon</name>
+    <message>
+        <source>Plán se spočítá na </source>
+        <translation>The plan will be calculated for </translation>
+    </message>
+    <message>
+        <source> pracovních dnů až do </source>
+        <translation> working days until </translation>
+    </message>
+    <message>
+        <source>Není vyplněný počet pracovních dní pro plánování zakázek v param!</source>
+        <translation>The number of working days for job planning is not set in param!</translation>
+    </message>
+    <message>
+        <source>Není vyplněno ZakUco v param!</source>
+        <translation>ZakUco is not set in param!</translation>
+    </message>
+    <message>
+        <source>Není vyplněný kalendář pracovních dnů!</source>
+        <translation>The working day calendar is not filled in!</translation>
+    </message>
+    <message>
+        <source>Není vyplněný kalendář na </source>
+        <translation>The calendar is not filled in for </translation>
+    </message>
+    <message>
+        <source> pracovních dnů dopředu!</source>
+        <translation> working days ahead!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::ShareCheck</name>
+    <message>
+        <source>Evid.č. </source>
+        <translation>Reg. no. </translation>
+    </message>
+    <message>
+        <source> suma proc.podílů = </source>
+        <translation> sum of pct. shares = </translation>
+    </message>
+    <message>
+        <source>% !!!</source>
+        <translation>% !!!</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::TerminalSession</name>
+    <message>
+        <source>Chyba - neplatný QR kód </source>
+        <translation>Error - invalid QR code </translation>
+    </message>
+    <message>
+        <source>Kód nemá tvar přihlašovacího kódu.</source>
+        <translation>The code is not a login code.</translation>
+    </message>
+    <message>
+        <source>Chyba - přihlášení neexistuje!</source>
+        <translation>Error - the login does not exist!</translation>
+    </message>
+    <message>
+        <source>Chyba - přihlášení není platné!</source>
+        <translation>Error - the login is not valid!</translation>
+    </message>
+    <message>
+        <source>Kód nemá tvar kódu průvodky.</source>
+        <translation>The code is not a job ticket code.</translation>
+    </message>
+    <message>
+        <source>Operace </source>
+        <translation>Operation </translation>
+    </message>
+    <message>
+        <source>Stroj </source>
+        <translation>Machine </translation>
+    </message>
+    <message>
+        <source>Zakázka č.</source>
+        <translation>Job order no.</translation>
+    </message>
+    <message>
+        <source>Podsestava [</source>
+        <translation>Subassembly [</translation>
+    </message>
+    <message>
+        <source>Počet ks = </source>
+        <translation>Pcs = </translation>
+    </message>
+    <message>
+        <source> zmetky ks = </source>
+        <translation> scrap pcs = </translation>
+    </message>
+    <message>
+        <source> reálný počet ks = </source>
+        <translation> actual pcs = </translation>
+    </message>
+    <message>
+        <source>Chyba - operace je již ukončená!</source>
+        <translation>Error - the operation is already finished!</translation>
+    </message>
+    <message>
+        <source>Chyba - nenašla se zakázka č.</source>
+        <translation>Error - cannot find job no.</translation>
+    </message>
+    <message>
+        <source>Chyba - nenašla se podsestava č.</source>
+        <translation>Error - cannot find subassembly no.</translation>
+    </message>
+    <message>
+        <source>Chyba - nenašla se operace </source>
+        <translation>Error - cannot find operation </translation>
+    </message>
+    <message>
+        <source>Nelze! Datum a čas konce je dřívější než začátek.</source>
+        <translation>Not possible! End date and time is earlier than the start.</translation>
+    </message>
+    <message>
+        <source>Nenašla se podsestava zakázky!</source>
+        <translation>Job subassembly not found!</translation>
+    </message>
+    <message>
+        <source> byla vámi [</source>
+        <translation> has been started by you [</translation>
+    </message>
+    <message>
+        <source>) odstartována:</source>
+        <translation>):</translation>
+    </message>
+    <message>
+        <source>operace </source>
+        <translation>operation </translation>
+    </message>
+    <message>
+        <source>na stroji </source>
+        <translation>on machine </translation>
+    </message>
+    <message>
+        <source>pro zakázku č.</source>
+        <translation>for job no.</translation>
+    </message>
+    <message>
+        <source>podsestava </source>
+        <translation>subassembly </translation>
+    </message>
+    <message>
+        <source>počet ks = </source>
+        <translation>pcs = </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::ToolShopPrintLayouts</name>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Seznam dle pracovníků</source>
+        <translation>List by worker</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Název operace</source>
+        <translation>Operation name</translation>
+    </message>
+    <message>
+        <source>Stroj</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Platný?</source>
+        <translation>Valid?</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>celkem:</source>
+        <translation>total:</translation>
+    </message>
+    <message>
+        <source>OperMes</source>
+        <translation>OperMes</translation>
+    </message>
+    <message>
+        <source>Uco</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>TypOp</source>
+        <translation>TypOp</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>RealHodin</source>
+        <translation>RealHodin</translation>
+    </message>
+    <message>
+        <source>ZbyloDispHodin</source>
+        <translation>ZbyloDispHodin</translation>
+    </message>
+    <message>
+        <source>StrDispHodin</source>
+        <translation>StrDispHodin</translation>
+    </message>
+    <message>
+        <source>MaxPlanHodin</source>
+        <translation>MaxPlanHodin</translation>
+    </message>
+    <message>
+        <source>StrDispHodin :</source>
+        <translation>StrDispHodin :</translation>
+    </message>
+    <message>
+        <source>RealHodin :</source>
+        <translation>RealHodin :</translation>
+    </message>
+    <message>
+        <source>PlanHodin :</source>
+        <translation>PlanHodin :</translation>
+    </message>
+    <message>
+        <source>Plan - Real :</source>
+        <translation>Plan - Real :</translation>
+    </message>
+    <message>
+        <source>Disp - Real :</source>
+        <translation>Disp - Real :</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::forms::TfrmDialogPlanZak</name>
+    <message>
+        <source>Plánování zakázek</source>
+        <translation>Job planning</translation>
+    </message>
+    <message>
+        <source>probíhá výpočet</source>
+        <translation>calculation in progress</translation>
+    </message>
+    <message>
+        <source>Plánovat</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>CHYBA!</source>
+        <translation>ERROR!</translation>
+    </message>
+    <message>
+        <source>HOTOVO</source>
+        <translation>DONE</translation>
+    </message>
+    <message>
+        <source>Nastaveno nové ZakUco : </source>
+        <translation>New ZakUco set : </translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::forms::TfrmEvidOperDny</name>
+    <message>
+        <source>Evidence OperDny/OperMes</source>
+        <translation>OperDny/OperMes records</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::forms::TfrmOperStroje</name>
+    <message>
+        <source>OperStroje</source>
+        <translation>OperStroje</translation>
+    </message>
+    <message>
+        <source>ZakOpPrac</source>
+        <translation>ZakOpPrac</translation>
+    </message>
+    <message>
+        <source>TypOp</source>
+        <translation>TypOp</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Počet operací na stroji</source>
+        <translation>Number of operations on machine</translation>
+    </message>
+    <message>
+        <source>Hlavní operace</source>
+        <translation>Main operation</translation>
+    </message>
+    <message>
+        <source>Proc.podíl</source>
+        <translation>Pct. share</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Evidence OperStroje / ZakOpPrac</source>
+        <translation>OperStroje / ZakOpPrac records</translation>
+    </message>
+    <message>
+        <source>Kontrolní procedura</source>
+        <translation>Consistency procedure</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Pracovník</source>
+        <translation>Worker</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::forms::TfrmRezimDornfeld</name>
+    <message>
+        <source>Pořizování výkonů nástrojařů</source>
+        <translation>Toolmaker performance entry</translation>
+    </message>
+    <message>
+        <source>Přihlášení</source>
+        <translation>Login dialog</translation>
+    </message>
+    <message>
+        <source>Zahájení operace</source>
+        <translation>Operation start</translation>
+    </message>
+    <message>
+        <source>Ukončení operace</source>
+        <translation>Operation end</translation>
+    </message>
+    <message>
+        <source>Log snímače:</source>
+        <translation>Scanner log:</translation>
+    </message>
+    <message>
+        <source>sejměte přihlašovací QR kód</source>
+        <translation>scan the login QR code</translation>
+    </message>
+    <message>
+        <source>Výberte operaci, která je opravdu v běhu</source>
+        <translation>Select the operation that is actually running</translation>
+    </message>
+    <message>
+        <source>VYBRAT</source>
+        <translation>SELECT</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>sejměte QR kód z průvodky</source>
+        <translation>scan the QR code from the job ticket</translation>
+    </message>
+    <message>
+        <source>Zahájit operaci v aktuálním čase</source>
+        <translation>Start operation at the current time</translation>
+    </message>
+    <message>
+        <source>Zahájit operaci startem směny </source>
+        <translation>Start operation at shift start </translation>
+    </message>
+    <message>
+        <source>Zahájit operaci v ručně zadaném čase</source>
+        <translation>Start operation at a manually entered time</translation>
+    </message>
+    <message>
+        <source>Zadejte datum a čas</source>
+        <translation>Enter date and time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>KONEC</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>Ukončit operaci v aktuálním čase</source>
+        <translation>End operation at the current time</translation>
+    </message>
+    <message>
+        <source>Ukončit operaci koncem směny </source>
+        <translation>End operation at shift end </translation>
+    </message>
+    <message>
+        <source>Ukončit operaci v ručně zadaném čase</source>
+        <translation>End operation at a manually entered time</translation>
+    </message>
+    <message>
+        <source>Vyplňte</source>
+        <translation>Fill in</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Zmetky</source>
+        <translation>Scrap</translation>
+    </message>
+    <message>
+        <source>Zrušení odstartované operace (Pozor!!)!</source>
+        <translation>Cancel started operation (Caution!!)!</translation>
+    </message>
+    <message>
+        <source>Přihlášení: </source>
+        <translation>Login: </translation>
+    </message>
+    <message>
+        <source>Odstartováno více operací!</source>
+        <translation>Multiple operations started!</translation>
+    </message>
+    <message>
+        <source>Výberte operaci, která je opravdu v běhu.</source>
+        <translation>Select the operation that is actually running.</translation>
+    </message>
+    <message>
+        <source>Průvodka: </source>
+        <translation>Job ticket: </translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zahájit tuto operaci?</source>
+        <translation>Do you really want to start this operation?</translation>
+    </message>
+    <message>
+        <source>Nenašla se aktuální platná směna v disp.času!</source>
+        <translation>No current valid shift found in available time!</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu zahájit tuto operaci </source>
+        <translation>Do you really want to start this operation </translation>
+    </message>
+    <message>
+        <source>Opravdu nyní ukončit tuto operaci?</source>
+        <translation>Really end this operation now?</translation>
+    </message>
+    <message>
+        <source>Nenašla se aktuální platná směna v disp.času!!</source>
+        <translation>No current valid shift found in available time!!</translation>
+    </message>
+    <message>
+        <source>Opravdu ukončit tuto operaci </source>
+        <translation>Really end this operation </translation>
+    </message>
+    <message>
+        <source>Nelze! Datum a čas konce je dřívější než začátek.</source>
+        <translation>Not possible! End date and time is earlier than the start.</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu ukončit tuto operaci </source>
+        <translation>Do you really want to end this operation </translation>
+    </message>
+    <message>
+        <source>Byla práce na téhle operaci úplně ukončena?</source>
+        <translation>Has work on this operation been completely finished?</translation>
+    </message>
+    <message>
+        <source>Chcete odstartovat novou operaci?</source>
+        <translation>Do you want to start a new operation?</translation>
+    </message>
+    <message>
+        <source>na stroji </source>
+        <translation>on machine </translation>
+    </message>
+    <message>
+        <source>Zakázky - víc odstartovaných vět pro jedno osobní číslo</source>
+        <translation>Jobs - multiple started records for one personal number</translation>
+    </message>
+    <message>
+        <source>Ostatní odstartované operace se ukončí k aktuálnímu času se zápisem výkazu. Pokračovat?</source>
+        <translation>Other started operations will be ended at the current time and work reports recorded. Continue?</translation>
+    </message>
+    <message>
+        <source>Zrušíte start této operace. Chcete provést?</source>
+        <translation>You will cancel the start of this operation. Proceed?</translation>
+    </message>
+    <message>
+        <source>Opravdu?</source>
+        <translation>Really?</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::forms::TfrmZakOpPracStr</name>
+    <message>
+        <source>Operace/Pracovník/Stroj (ZakOpPracStr)</source>
+        <translation>Operation/Worker/Machine (ZakOpPracStr)</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Naplnit</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::capacity::forms::ToolShopPrints</name>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>aktuální</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Seznam dle pracovníků</source>
+        <translation>List by worker</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
     </message>
 </context>
 <context>
@@ -13649,6 +15357,29 @@ Do you really want to open it?</translation>
     <message>
         <source>Denní kapacita v hodinách</source>
         <translation>Daily capacity in hours</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmEvidZakVyk</name>
+    <message>
+        <source>Evidence výkazů</source>
+        <translation>Work report records</translation>
+    </message>
+    <message>
+        <source>Přepočet PlanHod</source>
+        <translation>Recalculate PlanHod</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source> Výkazy</source>
+        <translation> Work reports</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
     </message>
 </context>
 <context>
@@ -13711,6 +15442,199 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::forms::TfrmRozbTypZak</name>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Číselník - rozborové Typy zakázek</source>
+        <translation>Code list - analysis job types</translation>
+    </message>
+    <message>
+        <source>Typ1</source>
+        <translation>Type1</translation>
+    </message>
+    <message>
+        <source>Typ2</source>
+        <translation>Type2</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmTypyOperaci</name>
+    <message>
+        <source>Typy operací</source>
+        <translation>Operation types</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Denní kapacita</source>
+        <translation>Daily capacity</translation>
+    </message>
+    <message>
+        <source>Druh údržby</source>
+        <translation>Maintenance kind</translation>
+    </message>
+    <message>
+        <source>Defaultní pracovník</source>
+        <translation>Default worker</translation>
+    </message>
+    <message>
+        <source>Příjmení</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Profese</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Volná kapacita</source>
+        <translation>Free capacity</translation>
+    </message>
+    <message>
+        <source>Poznámka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Osobní č.</source>
+        <translation>Personal no.</translation>
+    </message>
+    <message>
+        <source>Pracovníci</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Stroje</source>
+        <translation>Machines</translation>
+    </message>
+</context>
+<context>
+    <name>jobs::forms::TfrmTypyZak</name>
+    <message>
+        <source>Normy</source>
+        <translation>Norms</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Počet ks</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Plán hodin/ks</source>
+        <translation>Planned hours/pc</translation>
+    </message>
+    <message>
+        <source>Plán hodin sum</source>
+        <translation>Planned hours total</translation>
+    </message>
+    <message>
+        <source>Pozn.</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Popis k typu zakázky</source>
+        <translation>Job type description</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Č.výkresu</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>Plán.hodin celkem</source>
+        <translation>Planned hours total</translation>
+    </message>
+    <message>
+        <source>Celkem Kč</source>
+        <translation>Total CZK</translation>
+    </message>
+    <message>
+        <source>Materiál</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Typ podsestavy</source>
+        <translation>Sub-assembly type</translation>
+    </message>
+    <message>
+        <source>Rel.předstih(dny)</source>
+        <translation>Lead (days)</translation>
+    </message>
+    <message>
+        <source>Podsestava</source>
+        <translation>Subassembly</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Rozměr</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>Materiál podsestavy</source>
+        <translation>Subassembly material</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Plán.hodin/ks</source>
+        <translation>Planned hours/pc</translation>
+    </message>
+    <message>
+        <source>Plán.hodin(min)/ks</source>
+        <translation>Planned time/pc</translation>
+    </message>
+    <message>
+        <source>kopie aktuální normy</source>
+        <translation>copy of current norm</translation>
+    </message>
+    <message>
+        <source>Přepočet operací</source>
+        <translation>Recalculate operations</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vložit novou podsestavu + operace a materiál</source>
+        <translation>Insert new subassembly + operations and material</translation>
+    </message>
+    <message>
+        <source>Vložit pouze operace pod již existující podsestavu</source>
+        <translation>Insert only operations under an existing subassembly</translation>
+    </message>
+</context>
+<context>
     <name>jobs::forms::TfrmVyberRadyZak</name>
     <message>
         <source>Výběr řady zakázek</source>
@@ -13739,6 +15663,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Nemáte přístup k žádné řadě zakázek, v níž smíte pracovat. Správce vás k řadě přidá v menu Zakázky › Řady zakázek.</source>
+        <translation>You have no access to any job series you may work in. The administrator adds you to a series in the menu Jobs › Job series.</translation>
     </message>
 </context>
 <context>
@@ -14134,6 +16062,38 @@ Do you really want to open it?</translation>
         <source>Dokumenty</source>
         <translation>Documents</translation>
     </message>
+    <message>
+        <source>Excel soubory (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+    <message>
+        <source>Norma…</source>
+        <translation>Norm…</translation>
+    </message>
+    <message>
+        <source>Uložit zakázku jako normu</source>
+        <translation>Save job as norm</translation>
+    </message>
+    <message>
+        <source>Stroj…</source>
+        <translation>Machine…</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence</source>
+        <translation>Consistency check</translation>
+    </message>
+    <message>
+        <source>Export WeekPlan.xls</source>
+        <translation>Export WeekPlan.xls</translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine choice</translation>
+    </message>
 </context>
 <context>
     <name>machines::CodeTreePanel</name>
@@ -14263,6 +16223,117 @@ Do you really want to open it?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>machines::CostCentreRollUpTab</name>
+    <message>
+        <source>Období</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>od-do</source>
+        <translation>from-to</translation>
+    </message>
+    <message>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <source>do :</source>
+        <translation>to :</translation>
+    </message>
+    <message>
+        <source>Přepočet + Tisk</source>
+        <translation>Recalculate + Print</translation>
+    </message>
+    <message>
+        <source>Sumární náklady</source>
+        <translation>Total costs</translation>
+    </message>
+    <message>
+        <source>Sumární časy</source>
+        <translation>Total times</translation>
+    </message>
+    <message>
+        <source>Celkem náklady :</source>
+        <translation>Total costs :</translation>
+    </message>
+    <message>
+        <source>interní</source>
+        <translation>internal</translation>
+    </message>
+    <message>
+        <source>externí</source>
+        <translation>external</translation>
+    </message>
+    <message>
+        <source>materiálové</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>prostoje</source>
+        <translation>downtime</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout sestavu sumárních nákladů středisek?</source>
+        <translation>Do you want to print the cost centre total costs report?</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout sestavu časů na střediska?</source>
+        <translation>Do you want to print the cost centre times report?</translation>
+    </message>
+    <message>
+        <source>nepřiřazeno</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>údržby skut.</source>
+        <translation>maintenance act.</translation>
+    </message>
+    <message>
+        <source>opravy skut.</source>
+        <translation>repairs act.</translation>
+    </message>
+    <message>
+        <source>prostoje skut.</source>
+        <translation>downtime act.</translation>
+    </message>
+    <message>
+        <source>údržby plán</source>
+        <translation>maintenance plan</translation>
+    </message>
+    <message>
+        <source>opravy plán</source>
+        <translation>repairs plan</translation>
+    </message>
+    <message>
+        <source>prostoje plán</source>
+        <translation>downtime plan</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>celkem</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Sumární náklady středisek</source>
+        <translation>Cost centre total costs</translation>
+    </message>
+    <message>
+        <source>Sumární časy středisek</source>
+        <translation>Cost centre total times</translation>
     </message>
 </context>
 <context>
@@ -15949,6 +18020,22 @@ Do you really want to open it?</translation>
     <message>
         <source>Chyba! K souboru není přiřazena aplikace.</source>
         <translation>Error! No application is associated with the file.</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Rozjezd</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>Bezpečnost</source>
+        <translation>Safety</translation>
     </message>
 </context>
 <context>
@@ -17691,6 +19778,21 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>machines::TfrmNS</name>
+    <message>
+        <source>Opravdu spustit přepočet za celé období?</source>
+        <translation>Really run the recalculation for the whole period?</translation>
+    </message>
+    <message>
+        <source>Výpočet může trvat delší dobu!</source>
+        <translation>The calculation may take a long time!</translation>
+    </message>
+    <message>
+        <source>Náklady přepočtené za období</source>
+        <translation>Costs recalculated for period</translation>
+    </message>
+</context>
+<context>
     <name>machines::TfrmPripojNastroje</name>
     <message>
         <source>Připojené nástroje</source>
@@ -19021,6 +21123,17 @@ Do you really want to open it?</translation>
         <source>podle vzoru : </source>
         <comment>IDS_408</comment>
         <translation>by pattern : </translation>
+    </message>
+</context>
+<context>
+    <name>machines::codetrees::CodeTree</name>
+    <message>
+        <source>Nový%1</source>
+        <translation>New%1</translation>
+    </message>
+    <message>
+        <source>Nový %1</source>
+        <translation>New %1</translation>
     </message>
 </context>
 <context>
@@ -20423,10 +22536,6 @@ Machine: </translation>
         <translation>Shutdown point...</translation>
     </message>
     <message>
-        <source>Filtr</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
         <source>export</source>
         <translation>export</translation>
     </message>
@@ -21241,6 +23350,17 @@ Machine: </translation>
     <message>
         <source>skenovat</source>
         <translation>scan</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::InvoiceLinesPage</name>
+    <message>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -22641,6 +24761,30 @@ Machine: </translation>
         <source>Soubor %1 již ve složce hlášení je. Chcete jej nahradit?</source>
         <translation>The file %1 is already in the report folder. Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int.invoice no.</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>Seq.</translation>
+    </message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Účet oprav</source>
+        <translation>Repair account</translation>
+    </message>
+    <message>
+        <source>Název dodavatele</source>
+        <translation>Supplier name</translation>
+    </message>
+    <message>
+        <source>Externí faktury</source>
+        <translation>External invoices</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDescriptionTabs</name>
@@ -22730,6 +24874,26 @@ Machine: </translation>
     <message>
         <source>(Nasazování)</source>
         <translation>(Tool deployment)</translation>
+    </message>
+    <message>
+        <source>Stupňovitá</source>
+        <translation>Stepped</translation>
+    </message>
+    <message>
+        <source>Nestupňovitá</source>
+        <translation>Non-stepped</translation>
+    </message>
+    <message>
+        <source>Oprava</source>
+        <translation>Repair</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Nasazování</source>
+        <translation>Mounting</translation>
     </message>
 </context>
 <context>
@@ -25319,10 +27483,6 @@ Machine: </translation>
         <translation>Recalculate</translation>
     </message>
     <message>
-        <source>Objednávka č.</source>
-        <translation>Order no.</translation>
-    </message>
-    <message>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
@@ -25823,6 +27983,22 @@ Machine: </translation>
         <source> byla vytvořena!</source>
         <translation> was created!</translation>
     </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Opravdu vytvořit kopii aktuální poptávky?</source>
+        <translation>Really create a copy of the current enquiry?</translation>
+    </message>
+    <message>
+        <source>Hotovo.</source>
+        <translation>Done.</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPozadavky</name>
@@ -25925,6 +28101,26 @@ Machine: </translation>
     <message>
         <source>Fiktívny partner nenájdený!</source>
         <translation>Placeholder partner not found!</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Požadavek</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
     </message>
 </context>
 <context>
@@ -29553,6 +31749,10 @@ Machine: </translation>
         <comment>IDS_305</comment>
         <translation>There are no items to cancel in this store!</translation>
     </message>
+    <message>
+        <source>Zatím není zadán žádný sklad. Sklady se zadávají v menu Sklad › Číselník místních skladů.</source>
+        <translation>No store has been entered yet. Stores are entered in the menu Store › Local store list.</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmPrevodka</name>
@@ -30196,7 +32396,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Soubory se nepodařilo přesunout do složky dokladu:</source>
-        <translation>The files could not be moved into the document's folder:</translation>
+        <translation>The files could not be moved into the document&apos;s folder:</translation>
     </message>
 </context>
 <context>
@@ -31921,6 +34121,16 @@ Machine: </translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::LimitedLineEdit</name>
+    <message numerus="yes">
+        <source>Vložený text byl zkrácen na %n znaků, víc pole nepojme.</source>
+        <translation>
+            <numerusform>The pasted text was cut to %n character; the field holds no more.</numerusform>
+            <numerusform>The pasted text was cut to %n characters; the field holds no more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
