@@ -13,7 +13,7 @@ using stock::sap::SapIssueHeader;
 using stock::sap::SapIssueLine;
 using stock::sap::SapIssueSlip;
 using stock::sap::SapStockRefresh;
-using stocktest::ScriptedSapRfc;
+using testsupport::ScriptedSapRfc;
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         StockDatabaseTest::SetUp();
-        stocktest::declareStockModules(rfc);
+        testsupport::declareStockModules(rfc);
     }
 
     // The stock module answers these rows (material, store, quantity, value)
@@ -131,7 +131,7 @@ VELMARIS_INSTANTIATE_BACKENDS(SapStockTest);
 class SapIssueSlipTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { stocktest::declareStockModules(rfc); }
+    void SetUp() override { testsupport::declareStockModules(rfc); }
 
     // The module answers with a message type and a document.
     void answer(const QString &type, const QString &text = {})

@@ -241,7 +241,7 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 } // namespace
 
 TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu,
-                       bool userReadOnly, QWidget *owner)
+                       bool userReadOnly, sap::SapRfc &sap, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
     , m_shell(shell)
     , m_screens(shell.screens)
@@ -251,6 +251,9 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
                 &ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat})
     , m_codes(context.connection, [&context] { return context.clock.now().date(); })
     , m_labels(context, catalogueOf(context))
+    , m_sap(context, shell, sap, catalogueOf(context),
+            [this] { return isAdministrator() || mayEditCatalogue(); })
+    , m_transfers(context, shell.screens, catalogueOf(context))
 {
     ui::forms::dataModules(context).get<core::modules::TDM2>().setMaterialCodeSource(&m_codes);
     // While the card exists the catalogue's changes are journalled and the
@@ -299,7 +302,10 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     setPicker(true, fromMenu);
     if (!fromMenu)
         takeRequest();
-    applyOverrides(u"frmCisMat"_s, u"feMatCis"_s);
+    m_designer = new MaterialCardDesigner(context, *this, isAdministrator(), [this] {
+        return tabs()->currentWidget() == page(listTab);
+    });
+    applyOverrides(MaterialCardDesigner::formName, u"feMatCis"_s);
 }
 
 TfrmCisMat::~TfrmCisMat()
@@ -618,6 +624,9 @@ void TfrmCisMat::buildList()
         return ui::forms::gridColour(colour, grid->palette());
     });
     listBarRow()->addWidget(m_labels.attach(*m_list, this));
+    listBarRow()->addWidget(m_sap.attach(this));
+    listBarRow()->addWidget(m_transfers.attachImport(this));
+    m_transfers.attachExport(*m_list->popupMenu(), this);
     // From the menu a double click shows the card; a picker chooses (the kit).
     connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_fromMenu)

@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace stocktest {
+namespace testsupport {
 
 // An ERP system played by a script: each function module answers through a
 // handler that reads the tables the caller filled and fills the answer
@@ -123,4 +123,4 @@ inline void declareStockModules(ScriptedSapRfc &rfc)
                            QStringLiteral("I_MESSAGE"), QStringLiteral("I_DOKLAD")});
 }
 
-} // namespace stocktest
+} // namespace testsupport
