@@ -1,19 +1,22 @@
 // The hybrid store's import on SQLite: 100,000 stock figures (one per
 // material and store, 10,000 materials of 10 stores each) written over
-// 1,000,000 stock rows (100,000 materials of 10 stores). Each iteration runs
-// inside a transaction the benchmark rolls back afterwards. The file's
-// reading is not part of the figure: the rows are in memory. Beside it, in
-// the same run, its floor: the same updates through the SQLite C API with
-// statements prepared once (*_RawUpdates).
+// 1,000,000 stock rows (100,000 materials of 10 stores). Each iteration
+// commits its own transaction, as the program's import does, and the
+// database file is put back outside the timing (inside a caller's
+// transaction the import would run in a savepoint, which SQLite makes pay
+// for every statement). The file's reading is not part of the figure: the
+// rows are in memory. Beside it, in the same run, its floor: the same
+// updates through the SQLite C API with statements prepared once
+// (*_RawUpdates).
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
-#include "RolledBack.h"
 #include "RowSeeder.h"
 
 #include "core/db/Connection.h"
 #include "stock/catalogue/HybridStoreImport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -41,14 +44,16 @@ struct BenchDatabase
 {
     QTemporaryDir dir;
     QString file = dir.filePath(u"hybrid.sqlite"_s);
+    QString seeded = dir.filePath(u"seeded.sqlite"_s);
     core::db::Connection connection{u"bench"_s};
+    core::db::ConnectionParams params;
     std::optional<bench::RawSqlite> raw;
     std::vector<HybridStoreImport::Row> rows;
 
     BenchDatabase()
     {
         bench::openWithTables(connection, file, {u"MatCis"_s, u"SkladStav"_s});
-        const core::db::ConnectionParams params = connection.params();
+        params = connection.params();
         connection.close();
         bench::seedRows(file, "MatCis",
                         "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"Mnozstvi\", \"Cena\") "
@@ -67,7 +72,9 @@ struct BenchDatabase
         raw->exec("PRAGMA journal_mode = WAL");
         raw->exec("PRAGMA synchronous = NORMAL");
         raw->exec("ANALYZE");
-        connection.open(params);
+        raw.reset();
+        QFile::copy(file, seeded);
+        restore();
         // Every tenth material, each of its stores, in the file's own order.
         for (int s = 0; s < stores; ++s)
             for (int m = 0; m < importedMaterials; ++m)
@@ -80,6 +87,18 @@ struct BenchDatabase
                                 {},
                                 {},
                                 {}});
+    }
+    // The seeded rows again, both connections open on them.
+    void restore()
+    {
+        connection.close();
+        raw.reset();
+        for (const QString &part : QStringList{file, file + u"-wal"_s, file + u"-shm"_s})
+            QFile::remove(part);
+        QFile::copy(seeded, file);
+        connection.open(params);
+        raw.emplace(file);
+        raw->exec("PRAGMA synchronous = NORMAL");
     }
     BenchDatabase(const BenchDatabase &) = delete;
     BenchDatabase &operator=(const BenchDatabase &) = delete;
@@ -109,9 +128,12 @@ void BM_HybridImport(benchmark::State &state)
 {
     BenchDatabase &bench = database();
     SilentPrompt prompt;
-    bench::inRolledBackTransaction(state, bench.connection, [&] {
+    for (auto _ : state) {
         HybridStoreImport(bench.connection, prompt).write(bench.rows);
-    });
+        state.PauseTiming();
+        bench.restore();
+        state.ResumeTiming();
+    }
     state.counters["file_rows"] = double(bench.rows.size());
     state.counters["stock_rows"] = materials * stores;
 }
@@ -155,8 +177,9 @@ void BM_HybridImport_RawUpdates(benchmark::State &state)
         sqlite3_finalize(total);
         sqlite3_finalize(level);
         sqlite3_finalize(zero);
+        bench.raw->exec("COMMIT");
         state.PauseTiming();
-        bench.raw->exec("ROLLBACK");
+        bench.restore();
         state.ResumeTiming();
     }
 }
