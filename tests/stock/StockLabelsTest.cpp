@@ -185,8 +185,9 @@ TEST_P(StockLabelsTest, TheListedMaterialsGiveOneRecordEachOrNone)
     const DbfContents contents = readDbf(file());
     ASSERT_EQ(contents.records.size(), 2);
     const QString name = value(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'LOZ'"_s).toString();
-    EXPECT_EQ(contents.records.first(), (QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u"LOZ"_s,
-                                                     name, u"ks"_s, u""_s, u""_s, u""_s, u""_s}));
+    EXPECT_EQ(contents.records.first(),
+              (QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u"LOZ"_s, name, u"ks"_s, u""_s, u""_s,
+                           u""_s, u""_s}));
     EXPECT_EQ(contents.records.at(1).at(5), u"SRB"_s);
 
     catalogue.setFilterText(u"KodMat = 'NIC'"_s);
