@@ -10,6 +10,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
@@ -24,6 +25,8 @@
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
 #include "ui/forms/CodeListDialog.h"
+#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/TfrmFormCaption.h"
 #include "ui/overrides/DesignOverlay.h"
 #include "ui/forms/DatasetGrid.h"
@@ -44,8 +47,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QShortcut>
-#include <QTabBar>
+#include <QTest>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QApplication>
@@ -865,8 +867,17 @@ TEST_P(MaterialCardSapTest, TheListedMaterialsGoIntoTheLabelDataFile)
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardSapTest);
 
+// As the user presses it with the list in the focus of the active card.
+void pressInsert(stock::TfrmCisMat &card)
+{
+    card.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&card));
+    card.list()->setFocus();
+    QTest::keyClick(card.list(), Qt::Key_Insert);
+}
+
 // An administrator designs the card: Insert on the list opens the editor,
-// and "Visible" of a control's popup switches its override row.
+// and "Visible" of the designer's popup switches the selected control's row.
 TEST_P(MaterialCardTest, TheDesignersVisibleSwitchesTheControlsOverrideRow)
 {
     db().exec(u"UPDATE Param SET FormEditor = ?, feMatCis = ?"_s, {true, true});
@@ -877,36 +888,43 @@ TEST_P(MaterialCardTest, TheDesignersVisibleSwitchesTheControlsOverrideRow)
     openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
         auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
         ASSERT_TRUE(visible().isValid()) << "the card's opening made the navigator's row";
+        const auto editor = [this] { return window->findChild<ui::forms::TfrmFormCaption *>(); };
         card.showTab(stock::TfrmCisMat::cardTab);
-        EXPECT_FALSE(card.designer()->mayStart()) << "only from the list";
+        card.designer()->start();
+        EXPECT_FALSE(editor() && editor()->isVisible()) << "only from the list";
         card.showTab(stock::TfrmCisMat::listTab);
-        ASSERT_TRUE(card.designer()->mayStart());
-        auto *insert = card.findChild<QShortcut *>(u"FormDesignerInsert"_s);
-        ASSERT_TRUE(insert);
-        Q_EMIT insert->activated();
-        auto *editor = window->findChild<ui::forms::TfrmFormCaption *>();
-        ASSERT_TRUE(editor && editor->isVisible() && editor->overlay()->isActive());
-        EXPECT_EQ(editor->EditedForm(), &card);
+        pressInsert(card);
+        ASSERT_TRUE(editor() && editor()->isVisible() && editor()->overlay()->isActive());
+        EXPECT_EQ(editor()->EditedForm(), &card);
+        EXPECT_TRUE(card.designer()->designing());
 
-        auto *button = card.findChild<QWidget *>(u"DBNavigator1"_s);
-        editor->overlay()->SelectComponent(button);
-        QMenu *popup = card.designer()->popupFor(button);
-        ASSERT_TRUE(popup);
-        QAction *item = popup->findChild<QAction *>(u"mniVisible"_s);
-        ASSERT_TRUE(item && item->isChecked());
-        item->trigger();
+        auto *menu = card.findChild<machines::MachineDesignerMenu *>();
+        ASSERT_TRUE(menu);
+        menu->prepare({u"DBNavigator1"_s});
+        ASSERT_TRUE(menu->visibleItem()->isVisible() && menu->visibleItem()->isChecked());
+        menu->visibleItem()->trigger();
         EXPECT_FALSE(visible().toBool());
-        popup = card.designer()->popupFor(button);
-        item = popup->findChild<QAction *>(u"mniVisible"_s);
-        EXPECT_FALSE(item->isChecked());
-        item->trigger();
+        EXPECT_FALSE(menu->visibleItem()->isChecked());
+        menu->visibleItem()->trigger();
         EXPECT_TRUE(visible().toBool());
-        editor->close();
-        // A control without a row has no popup.
-        EXPECT_FALSE(card.designer()->popupFor(card.findChild<QTabWidget *>()->tabBar()));
-        // Not for another user.
-        EXPECT_FALSE(
-            stock::MaterialCardDesigner(*context, card, false, [] { return true; }).mayStart());
+        editor()->close();
+    });
+}
+
+TEST_P(MaterialCardTest, AnotherUserGetsNoDesigner)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feMatCis = ?"_s, {true, true});
+    core::data::Dataset &user = module<core::modules::TDM>().fftUISall;
+    user.edit();
+    user[u"TypUIS"_s] = 2;
+    user.post();
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        pressInsert(card);
+        auto *editor = window->findChild<ui::forms::TfrmFormCaption *>();
+        EXPECT_FALSE(editor && editor->isVisible());
+        EXPECT_FALSE(card.designer()->designing());
     });
 }
 

@@ -43,8 +43,10 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePhotoTab.h"
 
 #include <QCoreApplication>
@@ -302,10 +304,16 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     setPicker(true, fromMenu);
     if (!fromMenu)
         takeRequest();
-    m_designer = new MaterialCardDesigner(context, *this, isAdministrator(), [this] {
-        return tabs()->currentWidget() == page(listTab);
-    });
-    applyOverrides(MaterialCardDesigner::formName, u"feMatCis"_s);
+    applyOverrides(u"frmCisMat"_s, u"feMatCis"_s);
+    // An administrator designs the card; the designer's popup sets "Visible".
+    new machines::MachineDesignerMenu(*this, context, u"frmCisMat"_s);
+    m_designer =
+        new ui::forms::ScreenDesigner(*this, context,
+                                      {.formName = u"frmCisMat"_s,
+                                       .switchField = u"feMatCis"_s,
+                                       .listPage = listTab,
+                                       .list = m_list,
+                                       .administrator = [this] { return isAdministrator(); }});
 }
 
 TfrmCisMat::~TfrmCisMat()

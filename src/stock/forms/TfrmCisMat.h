@@ -3,7 +3,6 @@
 #include "stock/catalogue/MaterialCodes.h"
 #include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
-#include "stock/forms/MaterialCardDesigner.h"
 #include "stock/forms/MaterialFileTransfers.h"
 #include "stock/forms/MaterialLabelPrints.h"
 #include "stock/forms/MaterialSapMenu.h"
@@ -30,6 +29,7 @@ class MachinePhotoTab;
 namespace ui::forms {
 class DatasetGrid;
 class DocumentsTab;
+class ScreenDesigner;
 } // namespace ui::forms
 
 namespace stock {
@@ -65,7 +65,7 @@ public:
     ui::forms::DatasetGrid *list() const { return m_list; }
     MaterialSapMenu &sapMenu() { return m_sap; }
     MaterialFileTransfers &transfers() { return m_transfers; }
-    MaterialCardDesigner *designer() const { return m_designer; }
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
 
 public Q_SLOTS:
     // OK in a picker leaves the chosen materials for the opener
@@ -167,7 +167,7 @@ private:
     MaterialLabelPrints m_labels;
     MaterialSapMenu m_sap;
     MaterialFileTransfers m_transfers;
-    MaterialCardDesigner *m_designer = nullptr;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
 };
 
 } // namespace stock

@@ -140,17 +140,6 @@ void FormOverrideRows::storePlace(const QString &name, const QRect &place, const
     }
 }
 
-void FormOverrideRows::storeVisible(const QString &name, bool visible)
-{
-    m_connection.exec(u"UPDATE FormEditor SET "_s + column("Visible") + u" = ? WHERE "_s
-                          + column("Lang") + u" = ? AND "_s + column("Form") + u" = ? AND "_s
-                          + column("Name") + u" = ?"_s,
-                      {visible, m_lang, m_form, name});
-    const auto found = m_rows.find(name.toCaseFolded());
-    if (found != m_rows.end())
-        found->visible = visible;
-}
-
 void FormOverrideRows::removeForm(int lang, const QString &form)
 {
     m_connection.exec(u"DELETE FROM FormEditor WHERE "_s + column("Lang") + u" = ? AND "_s

@@ -29,8 +29,6 @@ public:
     bool insertIfAbsent(const OverrideRow &row);
     // Stores the place and parent of an existing row.
     void storePlace(const QString &name, const QRect &place, const QString &parent);
-    // Stores whether an existing row's control is shown.
-    void storeVisible(const QString &name, bool visible);
     // Deletes every row of a form in a language.
     void removeForm(int lang, const QString &form);
 
