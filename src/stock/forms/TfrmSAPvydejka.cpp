@@ -47,7 +47,6 @@ TfrmSAPvydejka::TfrmSAPvydejka(core::AppContext &context, const core::ScreenRegi
     , m_rfc(rfc)
     , m_record(context.connection, recordLines(context))
 {
-    setObjectName(u"frmSAPvydejka"_s);
     setWindowTitle(tr("Výdejka SAP"));
     auto *layout = new QVBoxLayout(this);
     auto *head = new QGridLayout;
@@ -122,9 +121,10 @@ TfrmSAPvydejka::TfrmSAPvydejka(core::AppContext &context, const core::ScreenRegi
     connect(m_movement, &QComboBox::currentTextChanged, this, &TfrmSAPvydejka::movementChanged);
     core::data::runShowingErrors(&context.prompt, [&] {
         auto &modules = ui::forms::dataModules(context);
-        const sap::SapIssueHeader defaults =
-            m_record.defaults(modules.get<core::modules::TDM>().fftUdrzbyAll[u"Datum"_s].asDate(),
-                              context.clock.today());
+        const core::data::TableDataset &record = modules.get<core::modules::TDM>().fftUdrzbyAll;
+        const sap::SapIssueHeader defaults = m_record.defaults(
+            record.isActive() && !record.isEmpty() ? record[u"Datum"_s].asDate() : QDate(),
+            context.clock.today());
         m_documentDate->setDate(defaults.documentDate);
         m_postingDate->setDate(defaults.postingDate);
         m_costCentre->setText(defaults.costCentre);

@@ -36,7 +36,7 @@ QString SapIssueRecord::defaultStore(const QString &currentStore) const
 
 void SapIssueRecord::setStore(const QString &store)
 {
-    if (m_lines.isEmpty())
+    if (!m_lines.isActive() || m_lines.isEmpty())
         return;
     const auto bookmark = m_lines.bookmark();
     for (m_lines.first(); !m_lines.eof(); m_lines.next()) {
@@ -50,7 +50,7 @@ void SapIssueRecord::setStore(const QString &store)
 std::vector<SapIssueLine> SapIssueRecord::lines() const
 {
     std::vector<SapIssueLine> lines;
-    if (m_lines.isEmpty())
+    if (!m_lines.isActive() || m_lines.isEmpty())
         return lines;
     const QString unit = u"SELECT Jednotka FROM MatCis WHERE "_s
         + core::schema::keyEquals(u"MatCis"_s, u"byKodMat"_s);
