@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "ScriptedSapRfc.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -14,11 +15,14 @@
 #include "maintenance/entry/save/EntrySave.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
 #include "shell/forms/WindowHost.h"
+#include "stock/forms/TfrmSAPvydejka.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -651,5 +655,125 @@ TEST_P(EntrySaveTest, APodstrojKindIsWrittenForChildrenAndGrandchildren)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntrySaveTest);
+
+// The record's material posted to the ERP system by the SAP issue slip the
+// save opens before its transaction (the ERP played by a script).
+class EntrySapIssueTest : public EntrySaveTest
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::declareStockModules(*rfc);
+        EntrySaveTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE Param SET JeVydejSAP = ?, ImplSkladSAP = '0001', ImplNSSAP = 'NS1'"_s,
+                  {true});
+        insertRow(
+            u"MatCis"_s,
+            {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}, {u"Jednotka"_s, u"ks"_s}});
+    }
+
+    app::ProgramServices programServices() override
+    {
+        app::ProgramServices services = EntrySaveTest::programServices();
+        services.stock.sap = rfc;
+        return services;
+    }
+
+    // The module answers the message type and, for any other, the document.
+    void answer(const QString &type)
+    {
+        rfc->handlers.insert(u"Z_VELMARIS_VYDEJ"_s, [type](auto &call) {
+            call.table(u"I_MESSAGE"_s).add({type, u"Zakázka neexistuje"_s});
+            call.table(u"I_DOKLAD"_s).add({u"4900000077"_s, u"2025"_s});
+            return true;
+        });
+    }
+
+    // Saves with the slip: the movement typed, "Fixovat" pressed; `more`
+    // sees the slip after that.
+    bool saveWithSlip(TfrmZapisUdrzby &form, const QString &movement,
+                      const std::function<void(stock::TfrmSAPvydejka &)> &more = {})
+    {
+        bool slipShown = false;
+        whenModalShows([&](QWidget &modal) {
+            auto *slip = qobject_cast<stock::TfrmSAPvydejka *>(&modal);
+            ASSERT_TRUE(slip);
+            slipShown = true;
+            EXPECT_EQ(slip->store()->text(), u"0001"_s);
+            slip->movement()->setCurrentText(movement);
+            slip->order()->setText(u"Z-77"_s);
+            slip->findChild<QPushButton *>(u"btnFixovat"_s)->click();
+            if (more)
+                more(*slip);
+        });
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        const bool saved = form.BitBtn5Click();
+        EXPECT_TRUE(slipShown);
+        return saved;
+    }
+
+    std::shared_ptr<testsupport::ScriptedSapRfc> rfc =
+        std::make_shared<testsupport::ScriptedSapRfc>();
+};
+
+TEST_P(EntrySapIssueTest, TheSavedRecordKeepsTheErpDocument)
+{
+    answer(u"S"_s);
+    auto form = entry();
+    material();
+    ASSERT_TRUE(saveWithSlip(*form, u"261"_s)) << prompt.texts().join(u" | "_s).toStdString();
+
+    ASSERT_EQ(rfc->calls.size(), 1);
+    const auto &head = rfc->calls.first().table(u"I_HLAV"_s);
+    EXPECT_EQ(head.value(1, 4), u"261"_s);
+    EXPECT_EQ(head.value(1, 6), u"Z-77"_s);
+    EXPECT_FALSE(head.value(1, 5).isValid()) << "an order movement sends no cost centre";
+    const auto &items = rfc->calls.first().table(u"I_POL"_s);
+    ASSERT_EQ(items.rowCount(), 1);
+    EXPECT_EQ(items.value(1, 1), u"LOZ"_s);
+    EXPECT_EQ(items.value(1, 3), u"ks"_s);
+    EXPECT_EQ(items.value(1, 4), u"0001"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Výdejka č. 4900000077(2025) byla úspěšně vytvořena."_s));
+    EXPECT_EQ(db().scalar(u"SELECT SklDoklSAP FROM Udrzby WHERE ProfPC = 7"_s), u"4900000077"_s);
+    EXPECT_FALSE(db().scalar(u"SELECT Zapsal FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+}
+
+TEST_P(EntrySapIssueTest, AnErpErrorKeepsTheSlipOpenAndCancellingSavesNothing)
+{
+    answer(u"E"_s);
+    auto form = entry();
+    material();
+    const bool saved = saveWithSlip(*form, u"201"_s, [this](stock::TfrmSAPvydejka &slip) {
+        EXPECT_TRUE(slip.isVisible()) << "the user may correct the head";
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Hlášení ze SAPu!!"_s));
+        slip.findChild<QPushButton *>(u"btnZrusit"_s)->click();
+    });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(rfc->calls.first().table(u"I_HLAV"_s).value(1, 5), u"NS1"_s);
+    expectNothingWritten();
+    EXPECT_TRUE(db().scalar(u"SELECT SklDoklSAP FROM Udrzby WHERE ProfPC = 7"_s).isNull());
+}
+
+TEST_P(EntrySapIssueTest, ASaveFailingAfterTheErpDocumentTellsItsNumber)
+{
+    using Step = maintenance::entry::EntrySave::Step;
+    answer(u"S"_s);
+    auto form = entry();
+    material();
+    form->setSaveStepHook([](int step) {
+        if (step == Step::Commit)
+            throw std::runtime_error("injected");
+    });
+    EXPECT_FALSE(saveWithSlip(*form, u"201"_s));
+    expectNothingWritten();
+    EXPECT_EQ(prompt.lastText(),
+              u"Výdejka SAP č. 4900000077 byla vytvořena, ale údržba se "
+              "nezapsala. Stornujte výdejku v SAPu!"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(EntrySapIssueTest);
 
 } // namespace

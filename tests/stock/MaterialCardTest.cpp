@@ -3,12 +3,14 @@
 #include "ModalShown.h"
 #include "PdfQrCodes.h"
 #include "ScreenFixture.h"
+#include "ScriptedSapRfc.h"
 
 #include "core/app/MaterialPick.h"
 #include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
@@ -20,7 +22,13 @@
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
+#include "stock/labels/DbaseTable.h"
+#include "stock/labels/LabelDataExport.h"
 #include "ui/forms/CodeListDialog.h"
+#include "machines/forms/MachineDesignerMenu.h"
+#include "ui/forms/ScreenDesigner.h"
+#include "ui/forms/TfrmFormCaption.h"
+#include "ui/overrides/DesignOverlay.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -38,6 +46,8 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QApplication>
@@ -758,3 +768,176 @@ TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(MaterialCardTest);
+
+namespace {
+
+// The card's ERP button and file transfers, the ERP played by a script.
+class MaterialCardSapTest : public MaterialCardTest
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::declareStockModules(*rfc);
+        MaterialCardTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        addMaterial(u"A"_s, 5, {}, {});
+        addMaterial(u"B"_s, 0, {}, {});
+        insertRow(u"SkladStav"_s, stocktest::stockRow(u"A"_s, u"01"_s, 5, 10));
+    }
+
+    app::ProgramServices programServices() override
+    {
+        app::ProgramServices services = MaterialCardTest::programServices();
+        services.stock.sap = rfc;
+        return services;
+    }
+
+    std::shared_ptr<testsupport::ScriptedSapRfc> rfc =
+        std::make_shared<testsupport::ScriptedSapRfc>();
+};
+
+TEST_P(MaterialCardSapTest, RefreshTakesTheShownMaterialsStockFromTheErp)
+{
+    rfc->handlers.insert(u"Z_VELMARIS_ZASOBA"_s, [](auto &call) {
+        const QVariant asked = call.table(u"I_MATNR"_s).value(1, 1);
+        call.table(u"I_ZASOBA"_s).add({asked, {}, {}, u"01"_s, {}, 4, u"48"_s});
+        call.table(u"I_ZASOBA"_s).add({asked, {}, {}, u"03"_s, {}, 2, u"30"_s});
+        return true;
+    });
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        auto *refresh = card.findChild<QAction *>(u"Refreshstavuaktmaterilu1"_s);
+        ASSERT_TRUE(refresh && card.findChild<QToolButton *>(u"btnSAP"_s));
+        refresh->trigger();
+        EXPECT_EQ(catalogue()[u"Mnozstvi"_s].asFloat(), 6) << "the card shows the new total";
+    });
+    EXPECT_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'A' AND CisSklad = '03'"_s)
+            .toDouble(),
+        2);
+    // (4 × 12 + 2 × 15) / 6
+    EXPECT_EQ(db().scalar(u"SELECT Cena FROM MatCis WHERE KodMat = 'A'"_s).toLongLong(), 130000);
+}
+
+TEST_P(MaterialCardSapTest, TheHybridImportIsOfferedOnlyToAHybridStore)
+{
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        auto *menu = card.findChild<QMenu *>(u"PopupMenuSAP"_s);
+        auto *hybrid = card.findChild<QAction *>(u"ImporthybridnskladSAP1"_s);
+        ASSERT_TRUE(menu && hybrid);
+        Q_EMIT menu->aboutToShow();
+        EXPECT_FALSE(hybrid->isEnabled());
+        db().exec(u"UPDATE Param SET JeHybrSklad = ?"_s, {true});
+        Q_EMIT menu->aboutToShow();
+        EXPECT_TRUE(hybrid->isEnabled());
+        // The service question first; then the folder the settings lack.
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        hybrid->trigger();
+        EXPECT_EQ(prompt.lastText(),
+                  u"Zadejte adresář pro import a export v glob.parametrech -> Sklad"_s);
+    });
+}
+
+TEST_P(MaterialCardSapTest, TheListedMaterialsGoIntoTheLabelDataFile)
+{
+    const QString path = folder.filePath(u"Barcode1.dbf"_s);
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        card.transfers().setFolderChooser([this] { return folder.path(); });
+        auto *exportFile = card.findChild<QAction *>(u"ExportBarcode1dbf1"_s);
+        ASSERT_TRUE(exportFile);
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes); // the count
+        prompt.queueAnswer(core::Prompt::Answer::Yes); // empty the file
+        exportFile->trigger();
+        EXPECT_TRUE(prompt.shown().first().text.contains(u"(2)"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    });
+    EXPECT_EQ(
+        stock::labels::DbaseTable(path, stock::labels::LabelDataExport::fields(), QDate(2025, 1, 3))
+            .recordCount(),
+        2);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(MaterialCardSapTest);
+
+// As the user presses it with the list in the focus of the active card.
+void pressInsert(stock::TfrmCisMat &card)
+{
+    card.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&card));
+    card.list()->setFocus();
+    QTest::keyClick(card.list(), Qt::Key_Insert);
+}
+
+// An administrator designs the card: Insert on the list opens the editor,
+// and "Visible" of the designer's popup switches the selected control's row.
+TEST_P(MaterialCardTest, TheDesignersVisibleSwitchesTheControlsOverrideRow)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feMatCis = ?"_s, {true, true});
+    const auto visible = [this] {
+        return db().scalar(u"SELECT Visible FROM FormEditor WHERE Form = 'frmCisMat' AND "
+                           "Name = 'DBNavigator1'"_s);
+    };
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        ASSERT_TRUE(visible().isValid()) << "the card's opening made the navigator's row";
+        const auto editor = [this] { return window->findChild<ui::forms::TfrmFormCaption *>(); };
+        card.showTab(stock::TfrmCisMat::cardTab);
+        card.designer()->start();
+        EXPECT_FALSE(editor() && editor()->isVisible()) << "only from the list";
+        card.showTab(stock::TfrmCisMat::listTab);
+        pressInsert(card);
+        ASSERT_TRUE(editor() && editor()->isVisible() && editor()->overlay()->isActive());
+        EXPECT_EQ(editor()->EditedForm(), &card);
+        EXPECT_TRUE(card.designer()->designing());
+
+        auto *menu = card.findChild<machines::MachineDesignerMenu *>();
+        ASSERT_TRUE(menu);
+        menu->prepare({u"DBNavigator1"_s});
+        ASSERT_TRUE(menu->visibleItem()->isVisible() && menu->visibleItem()->isChecked());
+        menu->visibleItem()->trigger();
+        EXPECT_FALSE(visible().toBool());
+        EXPECT_FALSE(menu->visibleItem()->isChecked());
+        menu->visibleItem()->trigger();
+        EXPECT_TRUE(visible().toBool());
+        editor()->close();
+    });
+}
+
+TEST_P(MaterialCardTest, AnotherUserGetsNoDesigner)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?, feMatCis = ?"_s, {true, true});
+    core::data::Dataset &user = module<core::modules::TDM>().fftUISall;
+    user.edit();
+    user[u"TypUIS"_s] = 2;
+    user.post();
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        pressInsert(card);
+        auto *editor = window->findChild<ui::forms::TfrmFormCaption *>();
+        EXPECT_FALSE(editor && editor->isVisible());
+        EXPECT_FALSE(card.designer()->designing());
+    });
+}
+
+// The program itself has no ERP client.
+TEST_P(MaterialCardTest, WithoutAnErpClientTheRefreshSaysSo)
+{
+    addMaterial(u"A"_s, 5, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto *refresh = shown.findChild<QAction *>(u"Refreshstavuaktmaterilu1"_s);
+        ASSERT_TRUE(refresh);
+        refresh->trigger();
+    });
+    EXPECT_EQ(prompt.lastText(), u"SAP není na této stanici k dispozici."_s);
+}
+
+} // namespace

@@ -3,6 +3,10 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/text/CodePage1250.h"
+#include "core/data/Field.h"
+#include "core/data/TableDataset.h"
+#include "core/modules/TDM2.h"
+#include "stock/catalogue/LabelFileExport.h"
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
 #include "stock/labels/StockLabels.h"
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using stock::catalogue::LabelFileExport;
 using stock::labels::DbaseTable;
 using stock::labels::Label;
 using stock::labels::LabelDataExport;
@@ -162,6 +167,36 @@ TEST_P(StockLabelsTest, TheExportWritesTheRowsWithTheStoresPositionAndAppendsUnt
     EXPECT_EQ(contents.records.at(3), contents.records.first());
 
     DbaseTable(file(), LabelDataExport::fields(), today).clear();
+    EXPECT_TRUE(readDbf(file()).records.isEmpty());
+    EXPECT_EQ(readDbf(file()).fields.size(), 12);
+}
+
+TEST_P(StockLabelsTest, TheListedMaterialsGiveOneRecordEachOrNone)
+{
+    makeModules();
+    core::data::TableDataset &catalogue = modules->get<core::modules::TDM2>().fftMatCis;
+    catalogue.open();
+    ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"SRB"_s}));
+    {
+        DbaseTable table(file(), LabelDataExport::fields(), today);
+        LabelFileExport(table).write(catalogue);
+    }
+    EXPECT_EQ(catalogue[u"KodMat"_s].asString(), u"SRB"_s) << "the list stays on its material";
+    const DbfContents contents = readDbf(file());
+    ASSERT_EQ(contents.records.size(), 2);
+    const QString name = value(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'LOZ'"_s).toString();
+    EXPECT_EQ(contents.records.first(),
+              (QStringList{u""_s, u""_s, u""_s, u""_s, u""_s, u"LOZ"_s, name, u"ks"_s, u""_s, u""_s,
+                           u""_s, u""_s}));
+    EXPECT_EQ(contents.records.at(1).at(5), u"SRB"_s);
+
+    catalogue.setFilterText(u"KodMat = 'NIC'"_s);
+    catalogue.setFiltered(true);
+    {
+        DbaseTable table(file(), LabelDataExport::fields(), today);
+        table.clear();
+        LabelFileExport(table).write(catalogue);
+    }
     EXPECT_TRUE(readDbf(file()).records.isEmpty());
     EXPECT_EQ(readDbf(file()).fields.size(), 12);
 }

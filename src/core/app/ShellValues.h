@@ -31,6 +31,7 @@ struct ShellValues
     MaterialPick materialPick;      // the material card's picker request and answer
     QString FiltrCisMat;            // the card's user filter when it last closed as a picker
     QString KodMatCisMat;           // and its material then; both emptied by the receipt
+    QString SklDoklSAP;             // the ERP document the SAP issue slip created last
 };
 
 } // namespace core

@@ -10,6 +10,7 @@
 #include "stock/forms/StornoForm.h"
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmSAPvydejka.h"
 #include "stock/cardtabs/forms/TfrmEvidVyuzSklad.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmCisSklad.h"
@@ -552,6 +553,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
 {
     using core::data::DataModules;
     core::ScreenRegistry &screens = shell.screens;
+    if (!services.sap)
+        services.sap = std::make_shared<sap::UnavailableSapRfc>(context.prompt);
 
     screens.add(ui::forms::codeListScreen(
         TfrmCisMJ, u"selnkMJ1"_s, context,
@@ -578,9 +581,17 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  u"CisMat1"_s,
                  [&context, &shell, services](const core::ScreenCall &call) {
                      auto *card = new TfrmCisMat(context, shell, call.fromMenu,
-                                                 userReadOnly(services), call.owner);
+                                                 userReadOnly(services), *services.sap, call.owner);
                      card->standOn(call.argument);
                      return card;
+                 },
+                 {}});
+    // The maintenance record's save posts its material to the ERP system here.
+    screens.add({u"TfrmSAPvydejka"_s,
+                 core::ScreenKind::Dialog,
+                 {},
+                 [&context, &shell, services](const core::ScreenCall &call) {
+                     return new TfrmSAPvydejka(context, shell.screens, *services.sap, call.owner);
                  },
                  {}});
     // From the stock menu a view of the store or stores chosen; from a screen

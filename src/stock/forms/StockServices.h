@@ -2,6 +2,7 @@
 
 #include "core/messaging/RegisteredClientList.h"
 #include "stock/CurrencyCopy.h"
+#include "stock/sap/SapRfc.h"
 
 #include <QString>
 
@@ -33,6 +34,8 @@ struct StockServices
     std::shared_ptr<core::services::SmtpSender> smtp;
     // The currency amounts the dimensions dialog remembers until the end.
     std::shared_ptr<CurrencyAmounts> remembered = std::make_shared<CurrencyAmounts>();
+    // The ERP system's calls (the program's: not available here).
+    std::shared_ptr<sap::SapRfc> sap;
 };
 
 } // namespace stock

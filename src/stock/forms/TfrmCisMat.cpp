@@ -44,8 +44,10 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TickMarks.h"
+#include "machines/forms/MachineDesignerMenu.h"
 #include "machines/forms/MachinePhotoTab.h"
 
 #include <QCoreApplication>
@@ -242,7 +244,7 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 } // namespace
 
 TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu,
-                       bool userReadOnly, QWidget *owner)
+                       bool userReadOnly, sap::SapRfc &sap, QWidget *owner)
     : RegisterWindow(declaration(context), context, owner)
     , m_shell(shell)
     , m_screens(shell.screens)
@@ -252,6 +254,9 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
                 &ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat})
     , m_codes(context.connection, [&context] { return context.clock.now().date(); })
     , m_labels(context, catalogueOf(context))
+    , m_sap(context, shell, sap, catalogueOf(context),
+            [this] { return isAdministrator() || mayEditCatalogue(); })
+    , m_transfers(context, shell.screens, catalogueOf(context))
 {
     ui::forms::dataModules(context).get<core::modules::TDM2>().setMaterialCodeSource(&m_codes);
     // While the card exists the catalogue's changes are journalled and the
@@ -301,6 +306,15 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
     if (!fromMenu)
         takeRequest();
     applyOverrides(u"frmCisMat"_s, u"feMatCis"_s);
+    // An administrator designs the card; the designer's popup sets "Visible".
+    new machines::MachineDesignerMenu(*this, context, u"frmCisMat"_s);
+    m_designer =
+        new ui::forms::ScreenDesigner(*this, context,
+                                      {.formName = u"frmCisMat"_s,
+                                       .switchField = u"feMatCis"_s,
+                                       .listPage = listTab,
+                                       .list = m_list,
+                                       .administrator = [this] { return isAdministrator(); }});
 }
 
 TfrmCisMat::~TfrmCisMat()
@@ -619,6 +633,9 @@ void TfrmCisMat::buildList()
         return ui::forms::gridColour(colour, grid->palette());
     });
     listBarRow()->addWidget(m_labels.attach(*m_list, this));
+    listBarRow()->addWidget(m_sap.attach(this));
+    listBarRow()->addWidget(m_transfers.attachImport(this));
+    m_transfers.attachExport(*m_list->popupMenu(), this);
     // From the menu a double click shows the card; a picker chooses (the kit).
     connect(m_list, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
         if (m_fromMenu)

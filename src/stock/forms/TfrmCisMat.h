@@ -3,7 +3,9 @@
 #include "stock/catalogue/MaterialCodes.h"
 #include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
+#include "stock/forms/MaterialFileTransfers.h"
 #include "stock/forms/MaterialLabelPrints.h"
+#include "stock/forms/MaterialSapMenu.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -27,6 +29,7 @@ class MachinePhotoTab;
 namespace ui::forms {
 class DatasetGrid;
 class DocumentsTab;
+class ScreenDesigner;
 } // namespace ui::forms
 
 namespace stock {
@@ -53,12 +56,16 @@ public:
     static inline const QString historyTab = QStringLiteral("TabSheet7");
     static inline const QString documentsTab = QStringLiteral("tabDokumenty");
 
-    // userReadOnly: the user's account is read-only.
+    // userReadOnly: the user's account is read-only; sap: the ERP calls of
+    // the button "SAP".
     TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool fromMenu, bool userReadOnly,
-               QWidget *owner = nullptr);
+               sap::SapRfc &sap, QWidget *owner = nullptr);
     ~TfrmCisMat() override;
 
     ui::forms::DatasetGrid *list() const { return m_list; }
+    MaterialSapMenu &sapMenu() { return m_sap; }
+    MaterialFileTransfers &transfers() { return m_transfers; }
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
 
 public Q_SLOTS:
     // OK in a picker leaves the chosen materials for the opener
@@ -158,6 +165,9 @@ private:
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DocumentsTab *m_documents = nullptr;
     MaterialLabelPrints m_labels;
+    MaterialSapMenu m_sap;
+    MaterialFileTransfers m_transfers;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
 };
 
 } // namespace stock

@@ -834,6 +834,12 @@ bool TfrmZapisUdrzby::BitBtn5Click()
             return;
         }
         EntrySave save(modules, m_context.prompt, &m_shell.planRecalculation);
+        save.setSapIssue([this]() -> std::optional<QString> {
+            m_context.shellValues.SklDoklSAP.clear();
+            if (!m_shell.screens.open(u"TfrmSAPvydejka"_s))
+                return std::nullopt;
+            return m_context.shellValues.SklDoklSAP;
+        });
         if (m_saveStepHook)
             save.setStepHook([this](EntrySave::Step step) { m_saveStepHook(step); });
         if (!save.run(m_state))

@@ -18,7 +18,12 @@
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/entry/save/SaveRecord.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "shell/PlanRecalculation.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +55,16 @@ bool EntrySave::run(const EntryState &state)
     RecordIssue::Plan plan;
     if (!issue.prepare(plan))
         return false;
+    // The ERP has no part in our transaction: its document comes first, and
+    // a save that fails after it says so, so that it is cancelled there.
+    QString sapDocument;
+    if (wantsSapIssue(plan)) {
+        const std::optional<QString> document = m_sapIssue ? m_sapIssue() : std::nullopt;
+        if (!document)
+            return false;
+        sapDocument = *document;
+    }
+    auto unsaved = qScopeGuard([this, &sapDocument] { tellUnsavedSapIssue(sapDocument); });
 
     m_series = {};
     try {
@@ -65,7 +80,7 @@ bool EntrySave::run(const EntryState &state)
         enter(Issue);
         const qint64 number = issue.post(plan);
         enter(Header);
-        completeHeader(number);
+        completeHeader(number, sapDocument);
         enter(Series);
         m_series = SeriesUpdate(connection)
                        .run(SaveRecord::read(m_modules.get<core::modules::TDM>().fftUdrzbyAll));
@@ -74,6 +89,7 @@ bool EntrySave::run(const EntryState &state)
             removePlanRow();
         enter(Commit);
         scope.commit();
+        unsaved.dismiss();
     } catch (const SaveAbandoned &abandoned) {
         if (!abandoned.text().isEmpty())
             m_prompt.warning(abandoned.text());
@@ -104,7 +120,35 @@ void EntrySave::markLogin()
     });
 }
 
-void EntrySave::completeHeader(qint64 issueNumber)
+bool EntrySave::wantsSapIssue(const RecordIssue::Plan &plan)
+{
+    const core::schema::ParamRow param(m_modules.context().connection);
+    if (!param.value(u"JeVydejSAP"_s).toBool())
+        return false;
+    // The slip shows the record's rows as stored.
+    core::data::TableDataset &lines = m_modules.get<core::modules::TDM2>().fftUdrzbyMat;
+    core::modules::tdm2::showStored(lines);
+    if (!lines.isActive() || lines.isEmpty())
+        return false;
+    // The ERP needs a storage location: the installation's or the store chosen.
+    if (!param.value(u"ImplSkladSAP"_s).toString().trimmed().isEmpty())
+        return true;
+    return std::any_of(plan.runs.begin(), plan.runs.end(),
+                       [](const RecordIssue::Run &run) { return !run.documentStore.isEmpty(); });
+}
+
+void EntrySave::tellUnsavedSapIssue(const QString &document)
+{
+    if (document.isEmpty())
+        return;
+    qWarning("ERP goods issue %s created for a maintenance record that was not saved",
+             qPrintable(document));
+    m_prompt.warning(tr("Výdejka SAP č. %1 byla vytvořena, ale údržba se nezapsala. "
+                        "Stornujte výdejku v SAPu!")
+                         .arg(document));
+}
+
+void EntrySave::completeHeader(qint64 issueNumber, const QString &sapDocument)
 {
     auto &dm = m_modules.get<core::modules::TDM>();
     core::data::TableDataset &record = dm.fftUdrzbyAll;
@@ -113,6 +157,8 @@ void EntrySave::completeHeader(qint64 issueNumber)
     record[u"Zapsal"_s] = dm.loggedUserName();
     record[u"DatumZapisu"_s] = writtenAt(dm, m_modules.context().now());
     record[u"SklDokl"_s] = issueNumber;
+    if (!sapDocument.isEmpty())
+        record[u"SklDoklSAP"_s] = sapDocument;
     record[u"CisPracPri"_s] = SaveRecord::read(record).reference();
     record.post();
 }

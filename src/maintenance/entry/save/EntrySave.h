@@ -1,11 +1,13 @@
 #pragma once
 
+#include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/entry/save/SeriesUpdate.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 
 namespace core {
 class Prompt;
@@ -42,6 +44,12 @@ public:
     // Told each step as it starts (tests make a step fail).
     void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
+    // The ERP goods issue of the record's material (Param.JeVydejSAP), asked
+    // before the transaction begins: the ERP document number, none when the
+    // user gave up, which ends the save.
+    using SapIssue = std::function<std::optional<QString>()>;
+    void setSapIssue(SapIssue issue) { m_sapIssue = std::move(issue); }
+
     // True when the record was committed.
     bool run(const EntryState &state);
 
@@ -55,13 +63,16 @@ public:
 private:
     void enter(Step step);
     void markLogin();
-    void completeHeader(qint64 issueNumber);
+    void completeHeader(qint64 issueNumber, const QString &sapDocument);
+    bool wantsSapIssue(const RecordIssue::Plan &plan);
+    void tellUnsavedSapIssue(const QString &document);
     void removePlanRow();
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
     shell::PlanRecalculation *m_recalculation;
     std::function<void(Step)> m_stepHook;
+    SapIssue m_sapIssue;
     SeriesUpdate::Result m_series;
 };
 
