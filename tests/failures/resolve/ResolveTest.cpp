@@ -409,25 +409,7 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
         GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
     const QString recipient =
         u"udrzba-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
-    registry->setValue(u"SMTP/CAFile"_s, server->certificate);
-    insertRow(u"Eparam"_s,
-              {{u"SMTPtype"_s, 2},
-               {u"SMTPhost"_s, u"localhost"_s},
-               {u"SMTPport"_s, server->port},
-               {u"SMTPmail"_s, u"velmaris@example.test"_s},
-               {u"SMTPname"_s, u"Údržba"_s},
-               {u"SMTPuserID"_s, server->user},
-               {u"SMTPpassword"_s, server->password},
-               {u"SMTPaddAtach"_s, false}});
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
-    for (const QString &event : {u"VyrizeniHlas"_s, u"OdsunutiHlas"_s}) {
-        const int rule = addReportRule(event, u"EvidCislo = 'P-7'"_s);
-        insertRow(u"SznPager"_s,
-                  {{u"PorFP"_s, rule},
-                   {u"JeAkt"_s, true},
-                   {u"CisPager"_s, u"01"_s},
-                   {u"Adresa"_s, recipient}});
-    }
+    mailReports(*server, false, {u"VyrizeniHlas"_s, u"OdsunutiHlas"_s}, recipient);
     report(1, {{u"TypHlas"_s, u"MAIL"_s}});
     report(2);
     report(3, {{u"TypHlas"_s, u"MAIL"_s}});

@@ -109,4 +109,20 @@ void ReportRegisterTest::createChannels()
     channels.create(*data, *context, prints.get(), folder.path());
 }
 
+void ReportRegisterTest::mailReports(const testsupport::SmtpServer &server, bool attach,
+                                     const QStringList &events, const QString &recipient)
+{
+    registry->setValue(u"SMTP/CAFile"_s, server.certificate);
+    QVariantMap settings = notifytest::smtpSettings(server, true);
+    settings.insert(u"SMTPaddAtach"_s, attach);
+    insertRow(u"Eparam"_s, settings);
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
+    for (const QString &event : events)
+        insertRow(u"SznPager"_s,
+                  {{u"PorFP"_s, addReportRule(event, u"EvidCislo = 'P-7'"_s)},
+                   {u"JeAkt"_s, true},
+                   {u"CisPager"_s, u"01"_s},
+                   {u"Adresa"_s, recipient}});
+}
+
 } // namespace failuretest

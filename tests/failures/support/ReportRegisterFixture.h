@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace app {
@@ -59,6 +60,12 @@ protected:
     core::data::TableDataset &reports();
     QVariant stored(const QString &field, int number = 1);
     void createChannels();
+    // The mail of P-7's reports through the test run's SMTP server: its
+    // certificate trusted, Eparam on it with its login (attach: the report's
+    // PDF goes with the mail), the report type "MAIL" that mails and the
+    // recipient on a rule of each event.
+    void mailReports(const testsupport::SmtpServer &server, bool attach, const QStringList &events,
+                     const QString &recipient);
 
     // An open "INFO" report of 10 March 2025, 6:00, unless a fixture says otherwise.
     QVariantMap reportDefaults;

@@ -492,23 +492,7 @@ TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver
         GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
     const QString recipient =
         u"mistr-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
-    registry->setValue(u"SMTP/CAFile"_s, server->certificate);
-    insertRow(u"Eparam"_s,
-              {{u"SMTPtype"_s, 2},
-               {u"SMTPhost"_s, u"localhost"_s},
-               {u"SMTPport"_s, server->port},
-               {u"SMTPmail"_s, u"velmaris@example.test"_s},
-               {u"SMTPname"_s, u"Údržba"_s},
-               {u"SMTPuserID"_s, server->user},
-               {u"SMTPpassword"_s, server->password},
-               {u"SMTPaddAtach"_s, true}});
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
-    const int rule = addReportRule(u"PrevzetiHlas"_s, u"EvidCislo = 'P-7'"_s);
-    insertRow(u"SznPager"_s,
-              {{u"PorFP"_s, rule},
-               {u"JeAkt"_s, true},
-               {u"CisPager"_s, u"01"_s},
-               {u"Adresa"_s, recipient}});
+    mailReports(*server, true, {u"PrevzetiHlas"_s}, recipient);
     report(1, {{u"TypHlas"_s, u"MAIL"_s}});
     report(2);
     report(3, {{u"TypHlas"_s, u"MAIL"_s}});
