@@ -408,8 +408,7 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     if (!server)
         GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
     const QString recipient =
-        u"udrzba-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
-    mailReports(*server, false, {u"VyrizeniHlas"_s, u"OdsunutiHlas"_s}, recipient);
+        mailReports(*server, false, {u"VyrizeniHlas"_s, u"OdsunutiHlas"_s}, u"udrzba"_s);
     report(1, {{u"TypHlas"_s, u"MAIL"_s}});
     report(2);
     report(3, {{u"TypHlas"_s, u"MAIL"_s}});
@@ -422,11 +421,9 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());
     const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
     ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
-    const QString encoded =
-        mails.first().section(u"Subject: =?UTF-8?B?"_s, 1).section(u"?="_s, 0, 0);
-    EXPECT_TRUE(
-        QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1())).endsWith(u" VYŘÍZENO"_s))
-        << "the state word after the subject: " << encoded.toStdString();
+    const QString subject = failuretest::mailSubject(mails.first());
+    EXPECT_TRUE(subject.endsWith(u" VYŘÍZENO"_s))
+        << "the state word after the subject: " << subject.toStdString();
     EXPECT_TRUE(stored(u"Popis"_s).toString().contains(recipient)) << "the delivery line";
 
     // The server refuses the login: the resolution stays and the user is told.

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLocale>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -109,9 +110,18 @@ void ReportRegisterTest::createChannels()
     channels.create(*data, *context, prints.get(), folder.path());
 }
 
-void ReportRegisterTest::mailReports(const testsupport::SmtpServer &server, bool attach,
-                                     const QStringList &events, const QString &recipient)
+QString mailSubject(const QString &mail)
 {
+    const QString encoded = mail.section(u"Subject: =?UTF-8?B?"_s, 1).section(u"?="_s, 0, 0);
+    return QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1()));
+}
+
+QString ReportRegisterTest::mailReports(const testsupport::SmtpServer &server, bool attach,
+                                        const QStringList &events, const QString &name)
+{
+    // A fresh address: the server's store outlives the test.
+    const QString recipient =
+        name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
     registry->setValue(u"SMTP/CAFile"_s, server.certificate);
     QVariantMap settings = notifytest::smtpSettings(server, true);
     settings.insert(u"SMTPaddAtach"_s, attach);
@@ -123,6 +133,7 @@ void ReportRegisterTest::mailReports(const testsupport::SmtpServer &server, bool
                    {u"JeAkt"_s, true},
                    {u"CisPager"_s, u"01"_s},
                    {u"Adresa"_s, recipient}});
+    return recipient;
 }
 
 } // namespace failuretest
