@@ -2,6 +2,7 @@
 // spread over a year): the month view with a worker chosen, who is planned
 // for 5,000 of them, read and painted through the program's wiring, beside a
 // raw read of the same rows in the same run.
+#include "MachineRows.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -30,11 +31,6 @@ constexpr int itemCount = 100000;
 constexpr int workerEvery = 20; // the worker's items
 constexpr int worker = 7;
 
-std::string machineNumber(int i)
-{
-    return bench::numberedCode('M', i, 4);
-}
-
 // Day d of 2025 (0..363), at eight.
 std::string at(int d, int hour = 8)
 {
@@ -46,13 +42,7 @@ std::string at(int d, int hour = 8)
 
 void seed(const QString &file)
 {
-    bench::seedRows(file, "Stroje",
-                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, JeMimoProvoz) "
-                    "VALUES (?, ?, 0, 0)",
-                    machineCount, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(i));
-                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
-                    });
+    bench::seedMachines(file, machineCount);
     bench::seedRows(
         file, "Plan",
         "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, DatumStart, "
@@ -60,19 +50,19 @@ void seed(const QString &file)
         "VALUES (?, 'Stroj', 'Revize', ?, ?, ?, ?, ?, 1, 0, 'KAL', 'Stupnovita', 0, 0, 1)",
         itemCount, [](sqlite3_stmt *insert, int i) {
             const int day = i % 336;
-            bench::bindText(insert, 1, machineNumber(i % machineCount));
+            bench::bindText(insert, 1, bench::machineNumber(i % machineCount));
             sqlite3_bind_int(insert, 2, i / machineCount + 1);
             bench::bindText(insert, 3, at(day, 0));
             bench::bindText(insert, 4, at(day));
             bench::bindText(insert, 5, at(day, 10));
-            bench::bindText(insert, 6, machineNumber(i % machineCount) + " (Revize)");
+            bench::bindText(insert, 6, bench::machineNumber(i % machineCount) + " (Revize)");
         });
     bench::seedRows(file, "PlanPrac",
                     "INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
                     "Hodiny, Datum) VALUES (?, 'Revize', ?, 'ZAM', ?, 2, ?)",
                     itemCount / workerEvery, [](sqlite3_stmt *insert, int n) {
                         const int i = n * workerEvery;
-                        bench::bindText(insert, 1, machineNumber(i % machineCount));
+                        bench::bindText(insert, 1, bench::machineNumber(i % machineCount));
                         sqlite3_bind_int(insert, 2, i / machineCount + 1);
                         sqlite3_bind_int(insert, 3, worker);
                         bench::bindText(insert, 4, at(i % 336, 0));

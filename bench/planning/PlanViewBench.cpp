@@ -2,6 +2,7 @@
 // items each), opened through the program's registry as its callers do, and
 // the quick write-off marks put on the 10,000 rows of one machine's filter,
 // each beside a raw floor of the same run.
+#include "MachineRows.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -20,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -32,42 +32,17 @@ constexpr int itemsPerMachine = 10000;
 constexpr int visibleRows = 30;
 const char *const markedMachine = "M0007";
 
-std::string machineNumber(int i)
-{
-    return bench::numberedCode('M', i, 4);
-}
-
 std::string planned(int day)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT08:00:00.000", 2025 + day / 336,
-                  1 + (day / 28) % 12, 1 + day % 28);
-    return text;
+    return bench::calendarDay(day, 2025, "08:00:00.000");
 }
 
 void seed(const QString &file)
 {
-    bench::seedRows(file, "Stroje",
-                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, JeMimoProvoz) "
-                    "VALUES (?, ?, 0, 0)",
-                    machineCount, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(i));
-                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
-                    });
-    bench::seedRows(
-        file, "Plan",
-        "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, Stupen, RadaStup, "
-        "RidU, TypUdr, JeVynech, JeZapis, RZapDrUdr) VALUES (?, ?, ?, ?, ?, ?, 0, 'KAL', "
-        "'Stupnovita', 0, 0, 1)",
-        machineCount * itemsPerMachine, [](sqlite3_stmt *insert, int i) {
-            const int item = i / machineCount;
-            bench::bindText(insert, 1, machineNumber(i % machineCount));
-            bench::bindText(insert, 2, "Stroj");
-            bench::bindText(insert, 3, "Druh" + std::to_string(item % 5 + 1));
-            sqlite3_bind_int(insert, 4, item / 5 + 1);
-            bench::bindText(insert, 5, planned(item % 3000));
-            sqlite3_bind_int(insert, 6, item % 5 + 1);
-        });
+    bench::seedMachines(file, machineCount);
+    bench::seedSteppedPlan(
+        file, machineCount, itemsPerMachine, [](int item) { return planned(item % 3000); },
+        ", RZapDrUdr", ", 1");
 }
 
 bench::ScreenProgram &program()

@@ -2,6 +2,7 @@
 // 1,000,000 maintenance records, opened through the program's own wiring: the
 // tab's first screenful (the list on its last row with the footer sums) and
 // the cost totals, each beside a raw floor of the same run.
+#include "MachineRows.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -19,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -30,11 +30,6 @@ constexpr int machineCount = 1000;
 constexpr int records = 1000000;
 constexpr int visibleRows = 30;
 const char *const benchMachine = "M0007";
-
-std::string machineNumber(int i)
-{
-    return bench::numberedCode('M', i, 4);
-}
 
 // Every tenth record is the benchmark machine's; the others spread over the
 // remaining machines.
@@ -48,27 +43,18 @@ int machineOf(int record)
 
 std::string done(int day)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT00:00:00.000", 2015 + day / 336,
-                  1 + (day / 28) % 12, 1 + day % 28);
-    return text;
+    return bench::calendarDay(day, 2015, "00:00:00.000");
 }
 
 void seed(const QString &file)
 {
-    bench::seedRows(file, "Stroje",
-                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, JeMimoProvoz) "
-                    "VALUES (?, ?, 0, 0)",
-                    machineCount, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(i));
-                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
-                    });
+    bench::seedMachines(file, machineCount);
     bench::seedRows(file, "Udrzby",
                     "INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, Datum, "
                     "TypUdr, IntNaklady, MatNaklady, Trvani) VALUES (?, 'Stroj', ?, ?, ?, ?, ?, "
                     "?, 1.5)",
                     records, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(machineOf(i)));
+                        bench::bindText(insert, 1, bench::machineNumber(machineOf(i)));
                         bench::bindText(insert, 2, "Druh" + std::to_string(i % 5));
                         sqlite3_bind_int(insert, 3, i);
                         bench::bindText(insert, 4, done(i % 3360));

@@ -3,6 +3,7 @@
 // a plan of 1,000,000 rows (1,000 machines with 1,000 items each), through
 // the register opened from its menu item, beside the raw SQLite statements of
 // the same rows in one transaction of the same run.
+#include "MachineRows.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
@@ -31,11 +32,6 @@ constexpr int materials = 8;
 const char *const benchMachine = "M0007";
 const char *const repairKind = "Oprava1";
 
-std::string machineNumber(int i)
-{
-    return bench::numberedCode('M', i, 4);
-}
-
 std::string profession(int i)
 {
     return "P" + std::to_string(i);
@@ -43,20 +39,14 @@ std::string profession(int i)
 
 void seed(const QString &file)
 {
-    bench::seedRows(file, "Stroje",
-                    "INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, JeMimoProvoz) "
-                    "VALUES (?, ?, 0, 0)",
-                    machineCount, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(i));
-                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
-                    });
+    bench::seedMachines(file, machineCount);
     bench::seedRows(file, "Plan",
                     "INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, DatumP, RidU, "
                     "TypUdr, JeVynech) VALUES (?, 'Stroj', ?, ?, '2025-02-01T08:00:00.000', "
                     "'KAL', 'Oprava', 0)",
                     machineCount * itemsPerMachine, [](sqlite3_stmt *insert, int i) {
                         const int item = i / machineCount;
-                        bench::bindText(insert, 1, machineNumber(i % machineCount));
+                        bench::bindText(insert, 1, bench::machineNumber(i % machineCount));
                         bench::bindText(insert, 2, "Oprava" + std::to_string(item % 5 + 2));
                         sqlite3_bind_int(insert, 3, item / 5 + 1);
                     });

@@ -8,21 +8,18 @@
 // the same run, its floor: the same inserts and updates done raw through
 // the SQLite C API (*_Raw).
 #include "BenchMain.h"
-#include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
+#include "SeededDatabase.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "stock/RecordAutomaticIssue.h"
 
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -34,78 +31,42 @@ constexpr int stores = 5;
 constexpr int rows = 50;
 constexpr qint64 price = 120000;
 
-struct BenchDatabase
+// The stock in bulk, the maintenance record and its material rows.
+void fill(const QString &file)
 {
-    QTemporaryDir dir;
-    QString file = dir.filePath(u"issue.sqlite"_s);
-    core::db::Connection connection{u"bench"_s};
-    std::optional<bench::RawSqlite> raw;
+    bench::seedStock(file, materials, stores, [](int) { return price; });
+    bench::seedRows(file, "UdrzbyMat",
+                    "INSERT INTO \"UdrzbyMat\" (\"IDstroje\", \"IDprof\", \"ProfPC\", "
+                    "\"KodMat\", \"Mnozstvi\", \"Sklad\") VALUES ('M1', 'K3', 7, ?, 1.5, '01')",
+                    rows, [](sqlite3_stmt *insert, int r) {
+                        const std::string code = bench::materialCode(r * 3999);
+                        sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+                    });
+    bench::RawSqlite seed(file);
+    seed.exec("BEGIN");
+    seed.exec("INSERT INTO \"Param\" (\"CisSkladDokl\", \"ImplDruhPohybu\") VALUES (500, 'V1')");
+    seed.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
+    seed.exec("INSERT INTO \"DruhyPoh\" (\"Zn\", \"DrP\") VALUES ('V', 'V1')");
+    seed.exec("INSERT INTO \"Stroje\" (\"EvidCislo\", \"Nazev\") VALUES ('M1', 'Lis')");
+    seed.exec("INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", \"DruhUdrzby\", \"ProfPC\", "
+              "\"NazevStroje\", \"Datum\") VALUES ('M1', 'K3', 7, 'Lis', '2024-03-26T00:00:00')");
+    seed.exec("COMMIT");
+}
 
-    BenchDatabase()
-    {
-        bench::openWithTables(connection, file,
-                              {u"Param"_s, u"CisSklad"_s, u"CisSklUmist"_s, u"MatCis"_s,
-                               u"SkladStav"_s, u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
-                               u"DokumentySklDok"_s, u"DruhyPoh"_s, u"Stroje"_s, u"Udrzby"_s,
-                               u"UdrzbyMat"_s});
-        const core::db::ConnectionParams params = connection.params();
-        connection.close();
-        bench::seedRows(file, "MatCis",
-                        "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"Cena\", \"Mnozstvi\", "
-                        "\"Prijem\", \"PrijemKc\") VALUES (?, 'Díl', ?, 50, 50, ?)",
-                        materials, [](sqlite3_stmt *insert, int m) {
-                            const std::string code = bench::materialCode(m);
-                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_int64(insert, 2, price);
-                            sqlite3_bind_int64(insert, 3, 50 * price);
-                        });
-        bench::seedRows(file, "SkladStav",
-                        "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", \"Mnozstvi\", "
-                        "\"Cena\", \"Prijem\", \"PrijemKc\") VALUES (?, ?, 10, ?, 10, ?)",
-                        materials * stores, [](sqlite3_stmt *insert, int i) {
-                            const std::string code = bench::materialCode(i / stores);
-                            const std::string store = "0" + std::to_string(i % stores + 1);
-                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_text(insert, 2, store.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_int64(insert, 3, price);
-                            sqlite3_bind_int64(insert, 4, 10 * price);
-                        });
-        bench::seedRows(file, "UdrzbyMat",
-                        "INSERT INTO \"UdrzbyMat\" (\"IDstroje\", \"IDprof\", \"ProfPC\", "
-                        "\"KodMat\", \"Mnozstvi\", \"Sklad\") VALUES ('M1', 'K3', 7, ?, 1.5, '01')",
-                        rows, [](sqlite3_stmt *insert, int r) {
-                            const std::string code = bench::materialCode(r * 3999);
-                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                        });
-        bench::RawSqlite seed(file);
-        seed.exec("BEGIN");
-        seed.exec(
-            "INSERT INTO \"Param\" (\"CisSkladDokl\", \"ImplDruhPohybu\") VALUES (500, 'V1')");
-        seed.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
-        seed.exec("INSERT INTO \"DruhyPoh\" (\"Zn\", \"DrP\") VALUES ('V', 'V1')");
-        seed.exec("INSERT INTO \"Stroje\" (\"EvidCislo\", \"Nazev\") VALUES ('M1', 'Lis')");
-        seed.exec(
-            "INSERT INTO \"Udrzby\" (\"EvidCisloStroje\", \"DruhUdrzby\", \"ProfPC\", "
-            "\"NazevStroje\", \"Datum\") VALUES ('M1', 'K3', 7, 'Lis', '2024-03-26T00:00:00')");
-        seed.exec("COMMIT");
-        raw.emplace(file);
-        raw->exec("PRAGMA journal_mode = WAL");
-        raw->exec("PRAGMA synchronous = NORMAL");
-        connection.open(params);
-    }
-    BenchDatabase(const BenchDatabase &) = delete;
-    BenchDatabase &operator=(const BenchDatabase &) = delete;
-};
-
-BenchDatabase &database()
+bench::SeededDatabase &database()
 {
-    static BenchDatabase instance;
+    static bench::SeededDatabase instance(u"issue.sqlite"_s,
+                                          {u"Param"_s, u"CisSklad"_s, u"CisSklUmist"_s, u"MatCis"_s,
+                                           u"SkladStav"_s, u"SkladStavUmist"_s, u"SklDokH"_s,
+                                           u"SklDokR"_s, u"DokumentySklDok"_s, u"DruhyPoh"_s,
+                                           u"Stroje"_s, u"Udrzby"_s, u"UdrzbyMat"_s},
+                                          fill);
     return instance;
 }
 
 void BM_AutomaticIssue(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    bench::SeededDatabase &bench = database();
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     const stock::RecordAutomaticIssue::Request request{
         {u"M1"_s, u"K3"_s, 7}, u"01"_s, false, {}, 1};
@@ -123,7 +84,7 @@ void BM_AutomaticIssue(benchmark::State &state)
 // counter raised.
 void BM_AutomaticIssue_Raw(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    bench::SeededDatabase &bench = database();
     const std::string byStore = "\"KodMat\" " + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 0)
         + " AND \"CisSklad\" " + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 1);
     sqlite3_stmt *counter = bench.raw->prepare("SELECT \"CisSkladDokl\" FROM \"Param\"");

@@ -6,10 +6,10 @@
 // run, its floor: the same result as a few set-based statements through the
 // SQLite C API (*_SetBased).
 #include "BenchMain.h"
-#include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
+#include "SeededDatabase.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
@@ -19,12 +19,10 @@
 #include "stock/closing/MonthlyTotals.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -41,91 +39,70 @@ qint64 priceOf(int layer)
     return (10 + layer % 90) * unitsPerWhole;
 }
 
-struct BenchDatabase
+void fill(const QString &file)
 {
-    QTemporaryDir dir;
-    QString file = dir.filePath(u"closing.sqlite"_s);
-    core::db::Connection connection{u"bench"_s};
-    std::optional<bench::RawSqlite> raw;
-
-    BenchDatabase()
-    {
-        bench::openWithTables(connection, file,
-                              {u"Param"_s, u"MatCis"_s, u"SklDokH"_s, u"SklDokR"_s,
-                               u"SkladSmStavUco"_s, u"SklPrijPol"_s, u"SklDokRPP"_s, u"UdrzbyMat"_s,
-                               u"Udrzby"_s});
-        const core::db::ConnectionParams params = connection.params();
-        connection.close();
-        fill();
-        raw.emplace(file);
-        raw->exec("PRAGMA journal_mode = WAL");
-        raw->exec("PRAGMA synchronous = NORMAL");
-        connection.open(params);
+    bench::seedRows(file, "MatCis",
+                    "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"SklUcet\") "
+                    "VALUES (?, 'Díl', '112')",
+                    materials, [](sqlite3_stmt *insert, int m) {
+                        bench::bindText(insert, 1, bench::materialCode(m));
+                    });
+    bench::seedRows(file, "SklPrijPol",
+                    "INSERT INTO \"SklPrijPol\" (\"Uco\", \"Sklad\", \"KodMat\", \"PrijPC\", "
+                    "\"UcoVznik\", \"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", "
+                    "\"PrijZprev\", \"Vydano\", \"Prevedeno\") "
+                    "VALUES ('202402', '01', ?, ?, '202401', 1, 0, ?, 10, 0, 0, 0)",
+                    materials * layersEach, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, bench::materialCode(i / layersEach));
+                        sqlite3_bind_int(insert, 2, i % layersEach + 1);
+                        sqlite3_bind_int64(insert, 3, priceOf(i));
+                    });
+    // Each material opens the month with its layers' 100 pieces.
+    bench::seedRows(file, "SkladSmStavUco",
+                    "INSERT INTO \"SkladSmStavUco\" (\"UcO\", \"KodMat\", \"SklUcet\", "
+                    "\"PocStav\", \"PocStavKc\", \"Prijem\", \"PrijemKc\", \"StorVydMi\", "
+                    "\"StorVydMiKc\", \"PrumCena\", \"Vydej\", \"StorPriMi\", \"PocDoklR\", "
+                    "\"VydejKcFIFO\", \"StorPriMiKcFIFO\") "
+                    "VALUES ('202403', ?, '112', 100, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                    materials, [](sqlite3_stmt *insert, int m) {
+                        bench::bindText(insert, 1, bench::materialCode(m));
+                        sqlite3_bind_int64(insert, 2, 100 * priceOf(m));
+                    });
+    bench::seedRows(file, "SklDokR",
+                    "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", "
+                    "\"KodPol\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", \"CenaMJ\", "
+                    "\"Uco\", \"DrP\", \"DatumPoh\") "
+                    "VALUES (?, 'V', '01', ?, ?, 0, 15, 0, 0, 0, '202403', 'V1', "
+                    "'2024-03-10T08:00:00')",
+                    materials, [](sqlite3_stmt *insert, int i) {
+                        sqlite3_bind_int(insert, 1, i / linesPerDocument + 1);
+                        sqlite3_bind_int(insert, 2, i % linesPerDocument + 1);
+                        bench::bindText(insert, 3, bench::materialCode(i));
+                    });
+    bench::RawSqlite raw(file);
+    raw.exec("BEGIN");
+    raw.exec("INSERT INTO \"Param\" (\"AktUcoSkl\", \"MinUcoSkl\", \"JeFIFO\") "
+             "VALUES ('202403', '202402', 1)");
+    sqlite3_stmt *head =
+        raw.prepare("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"Sklad\", \"Uco\") "
+                    "VALUES (?, 'V', '01', '202403')");
+    for (int d = 1; d <= materials / linesPerDocument; ++d) {
+        sqlite3_bind_int(head, 1, d);
+        sqlite3_step(head);
+        sqlite3_reset(head);
     }
-    BenchDatabase(const BenchDatabase &) = delete;
-    BenchDatabase &operator=(const BenchDatabase &) = delete;
+    sqlite3_finalize(head);
+    raw.exec("COMMIT");
+    raw.exec("ANALYZE");
+}
 
-    void fill()
-    {
-        bench::seedRows(file, "MatCis",
-                        "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"SklUcet\") "
-                        "VALUES (?, 'Díl', '112')",
-                        materials, [](sqlite3_stmt *insert, int m) {
-                            bench::bindText(insert, 1, bench::materialCode(m));
-                        });
-        bench::seedRows(file, "SklPrijPol",
-                        "INSERT INTO \"SklPrijPol\" (\"Uco\", \"Sklad\", \"KodMat\", \"PrijPC\", "
-                        "\"UcoVznik\", \"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", "
-                        "\"PrijZprev\", \"Vydano\", \"Prevedeno\") "
-                        "VALUES ('202402', '01', ?, ?, '202401', 1, 0, ?, 10, 0, 0, 0)",
-                        materials * layersEach, [](sqlite3_stmt *insert, int i) {
-                            bench::bindText(insert, 1, bench::materialCode(i / layersEach));
-                            sqlite3_bind_int(insert, 2, i % layersEach + 1);
-                            sqlite3_bind_int64(insert, 3, priceOf(i));
-                        });
-        // Each material opens the month with its layers' 100 pieces.
-        bench::seedRows(file, "SkladSmStavUco",
-                        "INSERT INTO \"SkladSmStavUco\" (\"UcO\", \"KodMat\", \"SklUcet\", "
-                        "\"PocStav\", \"PocStavKc\", \"Prijem\", \"PrijemKc\", \"StorVydMi\", "
-                        "\"StorVydMiKc\", \"PrumCena\", \"Vydej\", \"StorPriMi\", \"PocDoklR\", "
-                        "\"VydejKcFIFO\", \"StorPriMiKcFIFO\") "
-                        "VALUES ('202403', ?, '112', 100, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-                        materials, [](sqlite3_stmt *insert, int m) {
-                            bench::bindText(insert, 1, bench::materialCode(m));
-                            sqlite3_bind_int64(insert, 2, 100 * priceOf(m));
-                        });
-        bench::seedRows(file, "SklDokR",
-                        "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", "
-                        "\"KodPol\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", \"CenaMJ\", "
-                        "\"Uco\", \"DrP\", \"DatumPoh\") "
-                        "VALUES (?, 'V', '01', ?, ?, 0, 15, 0, 0, 0, '202403', 'V1', "
-                        "'2024-03-10T08:00:00')",
-                        materials, [](sqlite3_stmt *insert, int i) {
-                            sqlite3_bind_int(insert, 1, i / linesPerDocument + 1);
-                            sqlite3_bind_int(insert, 2, i % linesPerDocument + 1);
-                            bench::bindText(insert, 3, bench::materialCode(i));
-                        });
-        bench::RawSqlite raw(file);
-        raw.exec("BEGIN");
-        raw.exec("INSERT INTO \"Param\" (\"AktUcoSkl\", \"MinUcoSkl\", \"JeFIFO\") "
-                 "VALUES ('202403', '202402', 1)");
-        sqlite3_stmt *head =
-            raw.prepare("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"Sklad\", \"Uco\") "
-                        "VALUES (?, 'V', '01', '202403')");
-        for (int d = 1; d <= materials / linesPerDocument; ++d) {
-            sqlite3_bind_int(head, 1, d);
-            sqlite3_step(head);
-            sqlite3_reset(head);
-        }
-        sqlite3_finalize(head);
-        raw.exec("COMMIT");
-        raw.exec("ANALYZE");
-    }
-};
-
-BenchDatabase &database()
+bench::SeededDatabase &database()
 {
-    static BenchDatabase instance;
+    static bench::SeededDatabase instance(u"closing.sqlite"_s,
+                                          {u"Param"_s, u"MatCis"_s, u"SklDokH"_s, u"SklDokR"_s,
+                                           u"SkladSmStavUco"_s, u"SklPrijPol"_s, u"SklDokRPP"_s,
+                                           u"UdrzbyMat"_s, u"Udrzby"_s},
+                                          fill);
     return instance;
 }
 

@@ -8,10 +8,10 @@
 // in the same run, its floor: the same writes as a few set-based statements
 // over all lines at once through the SQLite C API (*_SetBased).
 #include "BenchMain.h"
-#include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
+#include "SeededDatabase.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
@@ -19,12 +19,10 @@
 #include "stock/StockPosting.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -36,109 +34,62 @@ constexpr int stores = 5;
 constexpr int lines = 100;
 constexpr qint64 temporary = 1000000000;
 constexpr qint64 order = 7;
-constexpr qint64 unitsPerWhole = 10000;
 
-qint64 priceOf(int material)
+// The stock in bulk, then the order and the unfixed receipt taken from it.
+void fill(const QString &file)
 {
-    return (100 + material % 900) * unitsPerWhole;
+    bench::seedStock(file, materials, stores, bench::spreadPrice, ", \"ObjMnoz\", \"PoslPrijPC\"",
+                     ", 2, 3");
+    bench::RawSqlite raw(file);
+    raw.exec("BEGIN");
+    raw.exec("INSERT INTO \"Param\" (\"CisSkladDokl\", \"JeFIFO\") VALUES (500, 1)");
+    raw.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
+    raw.exec("INSERT INTO \"ObjH\" (\"CisObj\", \"Partner\", \"JeSchvaleno\", \"JeKon\") "
+             "VALUES (7, 40, 1, 0)");
+    raw.exec("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", \"DatumPoh\", "
+             "\"CisObj\", \"Partner\") "
+             "VALUES (1000000000, 'P', 'P1', '01', '2024-03-26T00:00:00', 7, 40)");
+    sqlite3_stmt *line =
+        raw.prepare("INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", \"KodPol\", "
+                    "\"Prijem\", \"FakCena\", \"FakCenaCM\", \"CisObj\", \"Vydej\", \"Prevod\") "
+                    "VALUES (1000000000, 'P', '01', ?, ?, 2, ?, 0, 7, 0, 0)");
+    sqlite3_stmt *row = raw.prepare(
+        "INSERT INTO \"ObjR\" (\"CisObj\", \"Por\", \"KodMat\", \"Mnozstvi\", \"MnozPrij\", "
+        "\"NabCenaKc\") VALUES (7, ?, ?, 2, 0, ?)");
+    sqlite3_stmt *supplier = raw.prepare(
+        "INSERT INTO \"MatDod\" (\"KodMat\", \"Partner\", \"PocPri\") VALUES (?, 40, 0)");
+    for (int r = 0; r < lines; ++r) {
+        const int m = r * 1999;
+        const std::string code = bench::materialCode(m);
+        for (sqlite3_stmt *insert : {line, row}) {
+            sqlite3_bind_int(insert, 1, r + 1);
+            sqlite3_bind_text(insert, 2, code.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert, 3, bench::spreadPrice(m));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_bind_text(supplier, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(supplier);
+        sqlite3_reset(supplier);
+    }
+    for (sqlite3_stmt *statement : {line, row, supplier})
+        sqlite3_finalize(statement);
+    raw.exec("COMMIT");
 }
 
-struct BenchDatabase
+bench::SeededDatabase &database()
 {
-    QTemporaryDir dir;
-    QString file = dir.filePath(u"receipt.sqlite"_s);
-    core::db::Connection connection{u"bench"_s};
-    std::optional<bench::RawSqlite> raw;
-
-    BenchDatabase()
-    {
-        bench::openWithTables(connection, file,
-                              {u"Param"_s, u"CisSklad"_s, u"MatCis"_s, u"SkladStav"_s,
-                               u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s, u"ObjH"_s,
-                               u"ObjR"_s, u"MatDod"_s, u"DokumentySklDok"_s});
-        const core::db::ConnectionParams params = connection.params();
-        connection.close();
-        fill();
-        raw.emplace(file);
-        raw->exec("PRAGMA journal_mode = WAL");
-        raw->exec("PRAGMA synchronous = NORMAL");
-        connection.open(params);
-    }
-    BenchDatabase(const BenchDatabase &) = delete;
-    BenchDatabase &operator=(const BenchDatabase &) = delete;
-
-    // The stock in bulk, then the order and the unfixed receipt taken from it.
-    void fill()
-    {
-        bench::seedRows(file, "MatCis",
-                        "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"Cena\", "
-                        "\"Mnozstvi\", \"Prijem\", \"PrijemKc\", \"ObjMnoz\", \"PoslPrijPC\") "
-                        "VALUES (?, 'Díl', ?, 50, 50, ?, 2, 3)",
-                        materials, [](sqlite3_stmt *insert, int m) {
-                            const std::string code = bench::materialCode(m);
-                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_int64(insert, 2, priceOf(m));
-                            sqlite3_bind_int64(insert, 3, 50 * priceOf(m));
-                        });
-        bench::seedRows(file, "SkladStav",
-                        "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", \"Mnozstvi\", "
-                        "\"Cena\", \"Prijem\", \"PrijemKc\") VALUES (?, ?, 10, ?, 10, ?)",
-                        materials * stores, [](sqlite3_stmt *insert, int i) {
-                            const int m = i / stores;
-                            const std::string code = bench::materialCode(m);
-                            const std::string store = "0" + std::to_string(i % stores + 1);
-                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_text(insert, 2, store.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_int64(insert, 3, priceOf(m));
-                            sqlite3_bind_int64(insert, 4, 10 * priceOf(m));
-                        });
-        bench::RawSqlite raw(file);
-        raw.exec("BEGIN");
-        raw.exec("INSERT INTO \"Param\" (\"CisSkladDokl\", \"JeFIFO\") VALUES (500, 1)");
-        raw.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
-        raw.exec("INSERT INTO \"ObjH\" (\"CisObj\", \"Partner\", \"JeSchvaleno\", \"JeKon\") "
-                 "VALUES (7, 40, 1, 0)");
-        raw.exec("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", \"DatumPoh\", "
-                 "\"CisObj\", \"Partner\") "
-                 "VALUES (1000000000, 'P', 'P1', '01', '2024-03-26T00:00:00', 7, 40)");
-        sqlite3_stmt *line = raw.prepare(
-            "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", \"Por\", \"KodPol\", "
-            "\"Prijem\", \"FakCena\", \"FakCenaCM\", \"CisObj\", \"Vydej\", \"Prevod\") "
-            "VALUES (1000000000, 'P', '01', ?, ?, 2, ?, 0, 7, 0, 0)");
-        sqlite3_stmt *row = raw.prepare(
-            "INSERT INTO \"ObjR\" (\"CisObj\", \"Por\", \"KodMat\", \"Mnozstvi\", \"MnozPrij\", "
-            "\"NabCenaKc\") VALUES (7, ?, ?, 2, 0, ?)");
-        sqlite3_stmt *supplier = raw.prepare(
-            "INSERT INTO \"MatDod\" (\"KodMat\", \"Partner\", \"PocPri\") VALUES (?, 40, 0)");
-        for (int r = 0; r < lines; ++r) {
-            const int m = r * 1999;
-            const std::string code = bench::materialCode(m);
-            for (sqlite3_stmt *insert : {line, row}) {
-                sqlite3_bind_int(insert, 1, r + 1);
-                sqlite3_bind_text(insert, 2, code.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(insert, 3, priceOf(m));
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
-            }
-            sqlite3_bind_text(supplier, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(supplier);
-            sqlite3_reset(supplier);
-        }
-        for (sqlite3_stmt *statement : {line, row, supplier})
-            sqlite3_finalize(statement);
-        raw.exec("COMMIT");
-    }
-};
-
-BenchDatabase &database()
-{
-    static BenchDatabase instance;
+    static bench::SeededDatabase instance(u"receipt.sqlite"_s,
+                                          {u"Param"_s, u"CisSklad"_s, u"MatCis"_s, u"SkladStav"_s,
+                                           u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
+                                           u"ObjH"_s, u"ObjR"_s, u"MatDod"_s, u"DokumentySklDok"_s},
+                                          fill);
     return instance;
 }
 
 void BM_FixReceiptFromOrder(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    bench::SeededDatabase &bench = database();
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     stock::ReceiptBooking::Settings settings;
     settings.fifo = true;
@@ -158,7 +109,7 @@ void BM_FixReceiptFromOrder(benchmark::State &state)
 // supplier, the order's rows and head, the document's head and the counter.
 void BM_FixReceiptFromOrder_SetBased(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    bench::SeededDatabase &bench = database();
     const std::string material = bench::keyCollated("r.\"KodPol\"", u"MatCis"_s, u"byKodMat"_s);
     const std::string stored = bench::keyCollated("r.\"KodPol\"", u"SkladStav"_s, u"byKodMat"_s);
     const std::string ofLine = " FROM \"SklDokR\" r WHERE r.\"CDokl\" = 1000000000 ";

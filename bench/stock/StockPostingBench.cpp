@@ -6,23 +6,21 @@
 // so every iteration starts from the same stock. Beside it, in the same run,
 // its floor: the same reads and writes through the SQLite C API (*_Raw).
 #include "BenchMain.h"
-#include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
+#include "SeededDatabase.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "stock/StockPosting.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cmath>
-#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -33,91 +31,47 @@ constexpr int materials = 200000;
 constexpr int stores = 5;
 constexpr int lines = 100;
 constexpr qint64 temporary = 1000000000;
-constexpr qint64 unitsPerWhole = 10000;
 
-struct BenchDatabase
+// The stock in bulk, then the unfixed issue of 100 lines.
+void fill(const QString &file)
 {
-    QTemporaryDir dir;
-    QString file = dir.filePath(u"posting.sqlite"_s);
-    core::db::Connection connection{u"bench"_s};
-    std::optional<bench::RawSqlite> raw;
-
-    BenchDatabase()
-    {
-        bench::openWithTables(connection, file,
-                              {u"Param"_s, u"CisSklad"_s, u"MatCis"_s, u"SkladStav"_s,
-                               u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
-                               u"DokumentySklDok"_s});
-        const core::db::ConnectionParams params = connection.params();
-        connection.close();
-        fill();
-        raw.emplace(file);
-        raw->exec("PRAGMA journal_mode = WAL");
-        raw->exec("PRAGMA synchronous = NORMAL");
-        connection.open(params);
+    bench::seedStock(file, materials, stores, bench::spreadPrice);
+    bench::RawSqlite raw(file);
+    raw.exec("BEGIN");
+    raw.exec("INSERT INTO \"Param\" (\"CisSkladDokl\") VALUES (500)");
+    raw.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
+    raw.exec("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", \"DatumPoh\") "
+             "VALUES (1000000000, 'V', 'V1', '01', '2024-03-26T00:00:00')");
+    sqlite3_stmt *line = raw.prepare("INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", "
+                                     "\"Por\", \"KodPol\", \"Vydej\", "
+                                     "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") "
+                                     "VALUES (1000000000, 'V', '01', ?, ?, 1.5, ?, 0, 0, 0)");
+    for (int r = 0; r < lines; ++r) {
+        const int m = r * 1999;
+        const std::string code = bench::materialCode(m);
+        sqlite3_bind_int(line, 1, r + 1);
+        sqlite3_bind_text(line, 2, code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(line, 3, bench::spreadPrice(m));
+        sqlite3_step(line);
+        sqlite3_reset(line);
     }
-    BenchDatabase(const BenchDatabase &) = delete;
-    BenchDatabase &operator=(const BenchDatabase &) = delete;
+    sqlite3_finalize(line);
+    raw.exec("COMMIT");
+}
 
-    static qint64 priceOf(int material) { return (100 + material % 900) * unitsPerWhole; }
-
-    // The stock in bulk, then the unfixed issue of 100 lines.
-    void fill()
-    {
-        bench::seedRows(file, "MatCis",
-                        "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", \"Cena\", "
-                        "\"Mnozstvi\", \"Prijem\", \"PrijemKc\") VALUES (?, 'Díl', ?, 50, 50, ?)",
-                        materials, [](sqlite3_stmt *insert, int m) {
-                            const std::string code = bench::materialCode(m);
-                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_int64(insert, 2, priceOf(m));
-                            sqlite3_bind_int64(insert, 3, 50 * priceOf(m));
-                        });
-        bench::seedRows(file, "SkladStav",
-                        "INSERT INTO \"SkladStav\" (\"KodMat\", \"CisSklad\", \"Mnozstvi\", "
-                        "\"Cena\", \"Prijem\", \"PrijemKc\") VALUES (?, ?, 10, ?, 10, ?)",
-                        materials * stores, [](sqlite3_stmt *insert, int i) {
-                            const int m = i / stores;
-                            const std::string code = bench::materialCode(m);
-                            const std::string store = "0" + std::to_string(i % stores + 1);
-                            sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_text(insert, 2, store.c_str(), -1, SQLITE_TRANSIENT);
-                            sqlite3_bind_int64(insert, 3, priceOf(m));
-                            sqlite3_bind_int64(insert, 4, 10 * priceOf(m));
-                        });
-        bench::RawSqlite raw(file);
-        raw.exec("BEGIN");
-        raw.exec("INSERT INTO \"Param\" (\"CisSkladDokl\") VALUES (500)");
-        raw.exec("INSERT INTO \"CisSklad\" (\"Cislo\", \"Nazev\") VALUES ('01', 'Hlavní')");
-        raw.exec("INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", \"DatumPoh\") "
-                 "VALUES (1000000000, 'V', 'V1', '01', '2024-03-26T00:00:00')");
-        sqlite3_stmt *line = raw.prepare("INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"Sklad\", "
-                                         "\"Por\", \"KodPol\", \"Vydej\", "
-                                         "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") "
-                                         "VALUES (1000000000, 'V', '01', ?, ?, 1.5, ?, 0, 0, 0)");
-        for (int r = 0; r < lines; ++r) {
-            const int m = r * 1999;
-            const std::string code = bench::materialCode(m);
-            sqlite3_bind_int(line, 1, r + 1);
-            sqlite3_bind_text(line, 2, code.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int64(line, 3, priceOf(m));
-            sqlite3_step(line);
-            sqlite3_reset(line);
-        }
-        sqlite3_finalize(line);
-        raw.exec("COMMIT");
-    }
-};
-
-BenchDatabase &database()
+bench::SeededDatabase &database()
 {
-    static BenchDatabase instance;
+    static bench::SeededDatabase instance(u"posting.sqlite"_s,
+                                          {u"Param"_s, u"CisSklad"_s, u"MatCis"_s, u"SkladStav"_s,
+                                           u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
+                                           u"DokumentySklDok"_s},
+                                          fill);
     return instance;
 }
 
 void BM_FixIssue(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    bench::SeededDatabase &bench = database();
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     bench::inRolledBackTransaction(state, bench.connection, [&] {
         stock::StockPosting posting(bench.connection, clock);
@@ -131,7 +85,7 @@ void BM_FixIssue(benchmark::State &state)
 // head numbered and the counter raised.
 void BM_FixIssue_Raw(benchmark::State &state)
 {
-    BenchDatabase &bench = database();
+    bench::SeededDatabase &bench = database();
     const std::string byStore = "\"KodMat\" " + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 0)
         + " AND \"CisSklad\" " + bench::keyEquals(u"SkladStav"_s, u"byKodMat"_s, 1);
     const std::string byMaterial = "\"KodMat\" " + bench::keyEquals(u"MatCis"_s, u"byKodMat"_s, 0);

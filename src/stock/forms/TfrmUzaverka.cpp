@@ -14,6 +14,10 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace stock {
@@ -71,64 +75,106 @@ ui::kit::RegisterDeclaration declaration(core::modules::TDMsklad &dm, core::data
 
 using Columns = std::vector<ui::kit::ListColumn>;
 
+// Every column the closing files show, each field's title and width once; the
+// grids pick theirs by field.
+const Columns &catalogue()
+{
+    static const Columns all = {
+        {u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
+        {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
+        {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklUcet"), 8},
+        {u"PocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStav"), 10},
+        {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
+        {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
+        {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
+        {u"StorVydMi"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMi"), 10},
+        {u"StorVydMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMiKc"), 12},
+        {u"PrumCena"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrumCena"), 12},
+        {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
+        {u"StorPriMi"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMi"), 10},
+        {u"VydejKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcFIFO"), 12},
+        {u"StorPriMiKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKcFIFO"), 12},
+        {u"VydejKcCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcCalc"), 12},
+        {u"StorPriMiKcCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKcCalc"), 12},
+        {u"KonStavCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavCalc"), 10},
+        {u"KonStavKcCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKcCalc"), 12},
+        {u"PocDoklR"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocDoklR"), 6},
+        {u"DatPoslVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatPoslVyd"), 10},
+        {u"DatPoslPri"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatPoslPri"), 10},
+        {u"CisSklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CisSklad"), 6},
+        {u"PrevodPrij"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrij"), 10},
+        {u"PrevodVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVyd"), 10},
+        {u"PrevodPrijKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrijKcFIFO"), 12},
+        {u"PrevodVydKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVydKcFIFO"), 12},
+        {u"VydejKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKc"), 12},
+        {u"PrevodPrijKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrijKc"), 12},
+        {u"PrevodVydKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVydKc"), 12},
+        {u"StorPriMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKc"), 12},
+        {u"KonStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKc"), 12},
+        {u"DatCasPredUZ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatCasPredUZ"), 14},
+        {u"DatCasUcUZ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatCasUcUZ"), 14},
+        {u"Uco"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Uco"), 7},
+        {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Sklad"), 6},
+        {u"PrijPC"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijPC"), 8},
+        {u"UcoVznik"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcoVznik"), 7},
+        {u"CDoklVznik"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CDoklVznik"), 10},
+        {u"JeZprev"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "JeZprev"), 5},
+        {u"CenaMJ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CenaMJ"), 12},
+        {u"Prijato"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijato"), 10},
+        {u"PrijZprev"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijZprev"), 10},
+        {u"Vydano"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydano"), 10},
+        {u"Prevedeno"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prevedeno"), 10},
+        {u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CDokl"), 10},
+        {u"Por"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Por"), 4},
+        {u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Zn"), 3},
+        {u"Prevod"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prevod"), 10},
+        {u"SklKam"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklKam"), 6},
+        {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Umisteni"), 12},
+        {u"tJe"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tJe"), 4},
+        {u"tPocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tPocStav"), 10},
+        {u"tPrijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tPrijem"), 10},
+        {u"tVydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tVydej"), 10},
+        {u"rPrijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "rPrijem"), 10},
+        {u"rVydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "rVydej"), 10},
+        {u"pZbyva"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "pZbyva"), 10},
+        {u"pZbyvaKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "pZbyvaKc"), 12},
+        {u"TolerMez"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "TolerMez"), 8},
+    };
+    return all;
+}
+
+Columns columns(std::initializer_list<QStringView> fields)
+{
+    const Columns &all = catalogue();
+    Columns picked;
+    picked.reserve(fields.size());
+    for (const QStringView field : fields) {
+        const auto it = std::ranges::find(all, field, &ui::kit::ListColumn::field);
+        Q_ASSERT(it != all.end());
+        // A field missing here still shows, in the grid's own title and width.
+        picked.push_back(it != all.end() ? *it : ui::kit::ListColumn{field.toString()});
+    }
+    return picked;
+}
+
 Columns monthlyColumns(bool fifo)
 {
-    Columns c = {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
-                 {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
-                 {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklUcet"), 8},
-                 {u"PocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStav"), 10},
-                 {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
-                 {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
-                 {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
-                 {u"StorVydMi"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMi"), 10},
-                 {u"StorVydMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMiKc"), 12},
-                 {u"PrumCena"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrumCena"), 12},
-                 {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
-                 {u"StorPriMi"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMi"), 10}};
-    if (fifo) {
-        c.push_back(
-            {u"VydejKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcFIFO"), 12});
-        c.push_back({u"StorPriMiKcFIFO"_s,
-                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKcFIFO"), 12});
-    } else {
-        c.push_back(
-            {u"VydejKcCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcCalc"), 12});
-        c.push_back({u"StorPriMiKcCalc"_s,
-                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKcCalc"), 12});
-    }
-    c.push_back({u"KonStavCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavCalc"), 10});
-    c.push_back(
-        {u"KonStavKcCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKcCalc"), 12});
-    c.push_back({u"PocDoklR"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocDoklR"), 6});
-    c.push_back({u"DatPoslVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatPoslVyd"), 10});
-    c.push_back({u"DatPoslPri"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatPoslPri"), 10});
-    return c;
+    return columns({u"UcO", u"KodMat", u"SklUcet", u"PocStav", u"PocStavKc", u"Prijem", u"PrijemKc",
+                    u"StorVydMi", u"StorVydMiKc", u"PrumCena", u"Vydej", u"StorPriMi",
+                    fifo ? u"VydejKcFIFO" : u"VydejKcCalc",
+                    fifo ? u"StorPriMiKcFIFO" : u"StorPriMiKcCalc", u"KonStavCalc",
+                    u"KonStavKcCalc", u"PocDoklR", u"DatPoslVyd", u"DatPoslPri"});
 }
 
 Columns stateColumns(bool fifo)
 {
-    Columns c = {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
-                 {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
-                 {u"CisSklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CisSklad"), 6},
-                 {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklUcet"), 8},
-                 {u"PrumCena"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrumCena"), 12},
-                 {u"PocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStav"), 10},
-                 {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
-                 {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
-                 {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
-                 {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
-                 {u"PrevodPrij"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrij"), 10},
-                 {u"PrevodVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVyd"), 10}};
-    if (fifo) {
-        c.push_back(
-            {u"VydejKcFIFO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKcFIFO"), 12});
-        c.push_back({u"PrevodPrijKcFIFO"_s,
-                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrijKcFIFO"), 12});
-        c.push_back({u"PrevodVydKcFIFO"_s,
-                     QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVydKcFIFO"), 12});
-    }
-    c.push_back({u"KonStavCalc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavCalc"), 10});
-    c.push_back({u"PocDoklR"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocDoklR"), 6});
+    Columns c =
+        columns({u"UcO", u"KodMat", u"CisSklad", u"SklUcet", u"PrumCena", u"PocStav", u"PocStavKc",
+                 u"Prijem", u"PrijemKc", u"Vydej", u"PrevodPrij", u"PrevodVyd"});
+    if (fifo)
+        std::ranges::copy(columns({u"VydejKcFIFO", u"PrevodPrijKcFIFO", u"PrevodVydKcFIFO"}),
+                          std::back_inserter(c));
+    std::ranges::copy(columns({u"KonStavCalc", u"PocDoklR"}), std::back_inserter(c));
     return c;
 }
 
@@ -171,78 +217,27 @@ TfrmUzaverka::TfrmUzaverka(core::AppContext &app, QWidget *owner,
     m_grids.push_back(addMasterGrid(first, withFifo ? u"SMDBGridFIFO"_s : u"SMDBGrid1"_s,
                                     monthlyColumns(withFifo), translationContext));
     addGrid(u"tsHlavicky"_s, dm.nxSkladStavUcoH, u"SMDBGridH"_s,
-            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
-             {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
-             {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
-             {u"VydejKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKc"), 12},
-             {u"PrevodPrijKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrijKc"), 12},
-             {u"PrevodVydKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVydKc"), 12},
-             {u"StorPriMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorPriMiKc"), 12},
-             {u"StorVydMiKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "StorVydMiKc"), 12},
-             {u"KonStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKc"), 12},
-             {u"DatCasPredUZ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatCasPredUZ"), 14},
-             {u"DatCasUcUZ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "DatCasUcUZ"), 14}},
+            columns({u"UcO", u"PocStavKc", u"PrijemKc", u"VydejKc", u"PrevodPrijKc", u"PrevodVydKc",
+                     u"StorPriMiKc", u"StorVydMiKc", u"KonStavKc", u"DatCasPredUZ", u"DatCasUcUZ"}),
             tr(" Hlavičky uzávěrek"));
     addGrid(u"tsHlavicky"_s, *m_states, withFifo ? u"SMDBGridStavFIFO"_s : u"SMDBGridStav"_s,
             stateColumns(withFifo), tr(" Měsíční sumy pohybů na místních skladech"));
     addGrid(u"tsUcty"_s, dm.nxSkladStavUcoU, u"SMDBGridU"_s,
-            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
-             {u"SklUcet"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklUcet"), 8},
-             {u"PocStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStavKc"), 12},
-             {u"PrijemKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijemKc"), 12},
-             {u"VydejKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "VydejKc"), 12},
-             {u"KonStavKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KonStavKc"), 12}},
+            columns({u"UcO", u"SklUcet", u"PocStavKc", u"PrijemKc", u"VydejKc", u"KonStavKc"}),
             tr(" Měsíční sumy podle skladových účtů"));
     addGrid(u"tsPrijPol"_s, dm.nxSklPrijPol, u"SMDBGridPrijPol"_s,
-            {{u"Uco"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Uco"), 7},
-             {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Sklad"), 6},
-             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
-             {u"PrijPC"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijPC"), 8},
-             {u"UcoVznik"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcoVznik"), 7},
-             {u"CDoklVznik"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CDoklVznik"), 10},
-             {u"JeZprev"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "JeZprev"), 5},
-             {u"CenaMJ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CenaMJ"), 12},
-             {u"Prijato"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijato"), 10},
-             {u"PrijZprev"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijZprev"), 10},
-             {u"Vydano"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydano"), 10},
-             {u"Prevedeno"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prevedeno"), 10}});
+            columns({u"Uco", u"Sklad", u"KodMat", u"PrijPC", u"UcoVznik", u"CDoklVznik", u"JeZprev",
+                     u"CenaMJ", u"Prijato", u"PrijZprev", u"Vydano", u"Prevedeno"}));
     addGrid(u"tsDokRPP"_s, dm.nxSklDokRPP, u"SMDBGridRPP"_s,
-            {{u"Uco"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Uco"), 7},
-             {u"Sklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Sklad"), 6},
-             {u"CDokl"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CDokl"), 10},
-             {u"Por"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Por"), 4},
-             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
-             {u"PrijPC"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrijPC"), 8},
-             {u"Zn"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Zn"), 3},
-             {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
-             {u"Prevod"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prevod"), 10},
-             {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
-             {u"CenaMJ"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CenaMJ"), 12},
-             {u"SklKam"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "SklKam"), 6}});
+            columns({u"Uco", u"Sklad", u"CDokl", u"Por", u"KodMat", u"PrijPC", u"Zn", u"Vydej",
+                     u"Prevod", u"Prijem", u"CenaMJ", u"SklKam"}));
     addGrid(u"tsUmist"_s, dm.nxSkladStavUcoUmist, u"SMDBGridUmist"_s,
-            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
-             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
-             {u"CisSklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CisSklad"), 6},
-             {u"Umisteni"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Umisteni"), 12},
-             {u"PocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PocStav"), 10},
-             {u"Prijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Prijem"), 10},
-             {u"Vydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "Vydej"), 10},
-             {u"PrevodPrij"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodPrij"), 10},
-             {u"PrevodVyd"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "PrevodVyd"), 10}});
+            columns({u"UcO", u"KodMat", u"CisSklad", u"Umisteni", u"PocStav", u"Prijem", u"Vydej",
+                     u"PrevodPrij", u"PrevodVyd"}));
     addGrid(u"tsStavFIFO"_s, dm.nxSkladStavUco, u"SMDBGridStavAll"_s, stateColumns(true));
     addGrid(u"tsKSklad"_s, dm.nxKSklad, u"SMDBGridKSklad"_s,
-            {{u"UcO"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "UcO"), 7},
-             {u"KodMat"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "KodMat"), 14},
-             {u"CisSklad"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "CisSklad"), 6},
-             {u"tJe"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tJe"), 4},
-             {u"tPocStav"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tPocStav"), 10},
-             {u"tPrijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tPrijem"), 10},
-             {u"tVydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "tVydej"), 10},
-             {u"rPrijem"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "rPrijem"), 10},
-             {u"rVydej"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "rVydej"), 10},
-             {u"pZbyva"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "pZbyva"), 10},
-             {u"pZbyvaKc"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "pZbyvaKc"), 12},
-             {u"TolerMez"_s, QT_TRANSLATE_NOOP("stock::TfrmUzaverka", "TolerMez"), 8}});
+            columns({u"UcO", u"KodMat", u"CisSklad", u"tJe", u"tPocStav", u"tPrijem", u"tVydej",
+                     u"rPrijem", u"rVydej", u"pZbyva", u"pZbyvaKc", u"TolerMez"}));
     resize(1100, 680);
 }
 

@@ -21,11 +21,8 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
-#include <QThread>
 #include <QUuid>
 #include <QPushButton>
 #include <QTabWidget>
@@ -495,31 +492,6 @@ TEST_P(ReportEntryTest, TheDetailChangesTheTypeWithTheMachineFlagAndTheMachineWi
     r->close();
 }
 
-// The messages the test's SMTP server stored for the recipient, after the
-// ones expected have arrived (or three seconds).
-QStringList mailsTo(const QString &store, const QString &recipient, int expected)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QStringList envelopes;
-    do {
-        envelopes.clear();
-        const QDir folder(store);
-        for (const QString &name : folder.entryList({u"*.eml"_s}, QDir::Files, QDir::Name)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString first = QString::fromUtf8(file.readLine());
-            if (first.contains(recipient))
-                envelopes << first.trimmed();
-        }
-        if (envelopes.size() >= expected)
-            break;
-        QThread::msleep(50);
-    } while (timer.elapsed() < 3000);
-    return envelopes;
-}
-
 TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
 {
     const std::optional<testsupport::SmtpServer> server = testsupport::smtpServer();
@@ -528,15 +500,9 @@ TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
     const QString recipient =
         u"udrzba-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
     registry->setValue(u"SMTP/CAFile"_s, server->certificate);
-    insertRow(u"Eparam"_s,
-              {{u"SMTPtype"_s, 2},
-               {u"SMTPhost"_s, u"localhost"_s},
-               {u"SMTPport"_s, server->port},
-               {u"SMTPmail"_s, u"velmaris@example.test"_s},
-               {u"SMTPname"_s, u"Údržba"_s},
-               {u"SMTPuserID"_s, server->user},
-               {u"SMTPpassword"_s, server->password},
-               {u"SMTPaddAtach"_s, false}});
+    QVariantMap settings = notifytest::smtpSettings(server, true);
+    settings.insert(u"SMTPaddAtach"_s, false);
+    insertRow(u"Eparam"_s, settings);
     insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
     // One rule for every new report: only the type's flag decides.
     const int rule = addReportRule(u"NoveHlas"_s, u"EvidCislo = 'P-7'"_s);
@@ -558,7 +524,7 @@ TEST_P(ReportEntryTest, ASavedReportSendsExactlyTheMailOfItsTypeAfterTheCommit)
         r->close();
     }
     // Sent in the order of the saves: an INFO mail would be stored already.
-    const QStringList mails = mailsTo(server->store, recipient, 1);
+    const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
     EXPECT_EQ(mails.size(), 1) << mails.join(u" | "_s).toStdString()
                                << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_EQ(count(u"Hlaseni"_s), 2);

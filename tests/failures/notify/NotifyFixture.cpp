@@ -167,19 +167,25 @@ QString NotifyTest::popis()
     return db().scalar(u"SELECT Popis FROM Hlaseni WHERE PorHlas = ?"_s, {reportNumber}).toString();
 }
 
-void NotifyTest::mailSettings(bool login, const QVariantMap &more)
+QVariantMap smtpSettings(const std::optional<testsupport::SmtpServer> &server, bool login)
 {
-    db().exec(u"DELETE FROM Eparam"_s);
     QVariantMap values{{u"SMTPtype"_s, 2},
                        {u"SMTPhost"_s, u"localhost"_s},
-                       {u"SMTPport"_s, smtpTest ? smtpTest->port : 1},
+                       {u"SMTPport"_s, server ? server->port : 1},
                        {u"SMTPmail"_s, u"udrzba@example.test"_s},
                        {u"SMTPname"_s, u"Údržba"_s},
                        {u"SMTPaddAtach"_s, true}};
-    if (login && smtpTest) {
-        values.insert(u"SMTPuserID"_s, smtpTest->user);
-        values.insert(u"SMTPpassword"_s, smtpTest->password);
+    if (login && server) {
+        values.insert(u"SMTPuserID"_s, server->user);
+        values.insert(u"SMTPpassword"_s, server->password);
     }
+    return values;
+}
+
+void NotifyTest::mailSettings(bool login, const QVariantMap &more)
+{
+    db().exec(u"DELETE FROM Eparam"_s);
+    QVariantMap values = smtpSettings(smtpTest, login);
     for (auto it = more.begin(); it != more.end(); ++it)
         values.insert(it.key(), it.value());
     insertRow(u"Eparam"_s, values);

@@ -42,6 +42,11 @@ struct RecordingDesktop final : core::services::DesktopOpener, ui::widgets::Proc
     QStringList program;
 };
 
+// Eparam's columns for the mail through the test run's SMTP server (without
+// one, a port nobody listens on) from "Údržba"; its user and password only
+// with login.
+QVariantMap smtpSettings(const std::optional<testsupport::SmtpServer> &server, bool login);
+
 // The program's data modules and print services on a real database, with the
 // notification channels made as the composition root makes them, a logged
 // administrator "MASTER" and one failure report of type "POR" on machine

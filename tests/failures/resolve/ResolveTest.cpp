@@ -408,26 +408,7 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     if (!server)
         GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
     const QString recipient =
-        u"udrzba-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
-    registry->setValue(u"SMTP/CAFile"_s, server->certificate);
-    insertRow(u"Eparam"_s,
-              {{u"SMTPtype"_s, 2},
-               {u"SMTPhost"_s, u"localhost"_s},
-               {u"SMTPport"_s, server->port},
-               {u"SMTPmail"_s, u"velmaris@example.test"_s},
-               {u"SMTPname"_s, u"Údržba"_s},
-               {u"SMTPuserID"_s, server->user},
-               {u"SMTPpassword"_s, server->password},
-               {u"SMTPaddAtach"_s, false}});
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
-    for (const QString &event : {u"VyrizeniHlas"_s, u"OdsunutiHlas"_s}) {
-        const int rule = addReportRule(event, u"EvidCislo = 'P-7'"_s);
-        insertRow(u"SznPager"_s,
-                  {{u"PorFP"_s, rule},
-                   {u"JeAkt"_s, true},
-                   {u"CisPager"_s, u"01"_s},
-                   {u"Adresa"_s, recipient}});
-    }
+        mailReports(*server, false, {u"VyrizeniHlas"_s, u"OdsunutiHlas"_s}, u"udrzba"_s);
     report(1, {{u"TypHlas"_s, u"MAIL"_s}});
     report(2);
     report(3, {{u"TypHlas"_s, u"MAIL"_s}});
@@ -440,11 +421,9 @@ TEST_P(ResolveTest, TheMailOfTheOutcomeGoesAfterTheCommitAndARefusingServerKeeps
     EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());
     const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
     ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
-    const QString encoded =
-        mails.first().section(u"Subject: =?UTF-8?B?"_s, 1).section(u"?="_s, 0, 0);
-    EXPECT_TRUE(
-        QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1())).endsWith(u" VYŘÍZENO"_s))
-        << "the state word after the subject: " << encoded.toStdString();
+    const QString subject = failuretest::mailSubject(mails.first());
+    EXPECT_TRUE(subject.endsWith(u" VYŘÍZENO"_s))
+        << "the state word after the subject: " << subject.toStdString();
     EXPECT_TRUE(stored(u"Popis"_s).toString().contains(recipient)) << "the delivery line";
 
     // The server refuses the login: the resolution stays and the user is told.

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLocale>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +108,32 @@ void RealChannels::create(app::DataLayer &data, core::AppContext &context,
 void ReportRegisterTest::createChannels()
 {
     channels.create(*data, *context, prints.get(), folder.path());
+}
+
+QString mailSubject(const QString &mail)
+{
+    const QString encoded = mail.section(u"Subject: =?UTF-8?B?"_s, 1).section(u"?="_s, 0, 0);
+    return QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1()));
+}
+
+QString ReportRegisterTest::mailReports(const testsupport::SmtpServer &server, bool attach,
+                                        const QStringList &events, const QString &name)
+{
+    // A fresh address: the server's store outlives the test.
+    const QString recipient =
+        name + u'-' + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
+    registry->setValue(u"SMTP/CAFile"_s, server.certificate);
+    QVariantMap settings = notifytest::smtpSettings(server, true);
+    settings.insert(u"SMTPaddAtach"_s, attach);
+    insertRow(u"Eparam"_s, settings);
+    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
+    for (const QString &event : events)
+        insertRow(u"SznPager"_s,
+                  {{u"PorFP"_s, addReportRule(event, u"EvidCislo = 'P-7'"_s)},
+                   {u"JeAkt"_s, true},
+                   {u"CisPager"_s, u"01"_s},
+                   {u"Adresa"_s, recipient}});
+    return recipient;
 }
 
 } // namespace failuretest

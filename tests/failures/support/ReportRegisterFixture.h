@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace app {
@@ -30,6 +31,9 @@ namespace failuretest {
 
 // A date and time as the program writes them into a report's journal.
 QString when(const QDateTime &moment);
+
+// The subject of a stored mail, decoded.
+QString mailSubject(const QString &mail);
 
 // The program's notification channels on the real mail and web clients, as
 // the composition root makes them; the grid pictures under `folder`.
@@ -59,6 +63,13 @@ protected:
     core::data::TableDataset &reports();
     QVariant stored(const QString &field, int number = 1);
     void createChannels();
+    // The mail of P-7's reports through the test run's SMTP server: its
+    // certificate trusted, Eparam on it with its login (attach: the report's
+    // PDF goes with the mail), the report type "MAIL" that mails and the
+    // recipient, a new address of the name, on a rule of each event. Answers
+    // the address.
+    QString mailReports(const testsupport::SmtpServer &server, bool attach,
+                        const QStringList &events, const QString &name);
 
     // An open "INFO" report of 10 March 2025, 6:00, unless a fixture says otherwise.
     QVariantMap reportDefaults;

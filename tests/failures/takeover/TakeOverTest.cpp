@@ -24,7 +24,6 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QThread>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmHlaseni;
@@ -490,25 +489,7 @@ TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver
     const std::optional<testsupport::SmtpServer> server = testsupport::smtpServer();
     if (!server)
         GTEST_SKIP() << "VELMARIS_TEST_SMTP not set";
-    const QString recipient =
-        u"mistr-"_s + QUuid::createUuid().toString(QUuid::Id128).left(12) + u"@example.test"_s;
-    registry->setValue(u"SMTP/CAFile"_s, server->certificate);
-    insertRow(u"Eparam"_s,
-              {{u"SMTPtype"_s, 2},
-               {u"SMTPhost"_s, u"localhost"_s},
-               {u"SMTPport"_s, server->port},
-               {u"SMTPmail"_s, u"velmaris@example.test"_s},
-               {u"SMTPname"_s, u"Údržba"_s},
-               {u"SMTPuserID"_s, server->user},
-               {u"SMTPpassword"_s, server->password},
-               {u"SMTPaddAtach"_s, true}});
-    insertRow(u"TypHlas"_s, {{u"Typ"_s, u"MAIL"_s}, {u"Nazev"_s, u"Oznámit"_s}, {u"Mail"_s, true}});
-    const int rule = addReportRule(u"PrevzetiHlas"_s, u"EvidCislo = 'P-7'"_s);
-    insertRow(u"SznPager"_s,
-              {{u"PorFP"_s, rule},
-               {u"JeAkt"_s, true},
-               {u"CisPager"_s, u"01"_s},
-               {u"Adresa"_s, recipient}});
+    const QString recipient = mailReports(*server, true, {u"PrevzetiHlas"_s}, u"mistr"_s);
     report(1, {{u"TypHlas"_s, u"MAIL"_s}});
     report(2);
     report(3, {{u"TypHlas"_s, u"MAIL"_s}});
@@ -522,11 +503,8 @@ TEST_P(TakeOverTest, TheMailGoesAfterTheCommitAndARefusingServerKeepsTheTakeOver
     EXPECT_TRUE(stored(u"Prevzato"_s, 2).toBool());
     const QStringList mails = testsupport::mailsTo(server->store, recipient, 1);
     ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
-    const QString encoded =
-        mails.first().section(u"Subject: =?UTF-8?B?"_s, 1).section(u"?="_s, 0, 0);
-    EXPECT_TRUE(
-        QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1())).endsWith(u" PŘEVZATO"_s))
-        << encoded.toStdString();
+    const QString subject = failuretest::mailSubject(mails.first());
+    EXPECT_TRUE(subject.endsWith(u" PŘEVZATO"_s)) << subject.toStdString();
     EXPECT_TRUE(mails.first().contains(u"application/pdf"_s)) << "the report's PDF";
 
     db().exec(u"UPDATE Eparam SET SMTPpassword = ?"_s, {u"wrong"_s});
