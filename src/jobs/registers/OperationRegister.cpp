@@ -2,6 +2,7 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "jobs/registers/RecordColumns.h"
 
 #include <QCoreApplication>
 
@@ -15,16 +16,13 @@ const char *const texts = "jobs::forms::TfrmEvidZakOp";
 
 std::vector<ui::kit::ListColumn> columns()
 {
-    std::vector<ui::kit::ListColumn> list;
-    for (const QString &field :
-         {u"CisZak"_s,           u"CisVykres"_s,   u"Por"_s,       u"TypOp"_s,
-          u"NazevOp"_s,          u"Pozn"_s,        u"PlanHodin"_s, u"RealHodin"_s,
-          u"PlanHodinSumCalc"_s, u"JeKon"_s,       u"IDprof"_s,    u"NadPlan"_s,
-          u"PodPlan"_s,          u"CisSumObj"_s,   u"Zadavatel"_s, u"Datum"_s,
-          u"NazevZakCalc"_s,     u"NazevRCalc"_s,  u"IDradyZak"_s, u"NazevRadyZakCalc"_s,
-          u"JeSpotrMat"_s,       u"RelPredstih"_s, u"AktTermin"_s})
-        list.push_back({field, nullptr, field == u"Pozn"_s ? 20 : 8});
-    return list;
+    return recordColumns(
+        {u"CisZak"_s,           u"CisVykres"_s,   u"Por"_s,       u"TypOp"_s,
+         u"NazevOp"_s,          u"Pozn"_s,        u"PlanHodin"_s, u"RealHodin"_s,
+         u"PlanHodinSumCalc"_s, u"JeKon"_s,       u"IDprof"_s,    u"NadPlan"_s,
+         u"PodPlan"_s,          u"CisSumObj"_s,   u"Zadavatel"_s, u"Datum"_s,
+         u"NazevZakCalc"_s,     u"NazevRCalc"_s,  u"IDradyZak"_s, u"NazevRadyZakCalc"_s,
+         u"JeSpotrMat"_s,       u"RelPredstih"_s, u"AktTermin"_s});
 }
 
 std::unique_ptr<core::data::TableDataset> source(core::db::Connection &connection,
