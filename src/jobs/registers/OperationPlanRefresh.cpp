@@ -3,26 +3,15 @@
 #include "core/data/DatasetError.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace jobs {
-
-namespace {
-
-// Hours are shown with two decimals; a difference below that is no change.
-bool sameHours(const QVariant &stored, double computed)
-{
-    return !stored.isNull() && std::abs(stored.toDouble() - computed) < 1e-9;
-}
-
-} // namespace
 
 OperationPlanRefresh::OperationPlanRefresh(core::db::Connection &connection)
     : m_connection(connection)
@@ -49,48 +38,59 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
     if (!shown)
         throw core::data::DatasetError(QCoreApplication::translate(
             "jobs::forms::TfrmEvidZakOp", "Operace nelze přepočítat pro tento filtr."));
+    const core::db::Dialect &dialect = m_connection.dialect();
+    // The database compares what it can on its own (hours, the job's values,
+    // the due date's day); the lead time's day is reckoned here.
+    const QString plan = u"(COALESCE(o.{PlanHodin}, 0) * COALESCE(r.{PocetKs}, 0))"_s;
+    const QString real = u"COALESCE(o.{RealHodin}, 0)"_s;
+    const QString same = u"ABS(o.{NadPlan} - CASE WHEN "_s + real + u" > "_s + plan + u" THEN "_s
+        + real + u" - "_s + plan + u" ELSE 0 END) < 0.000000001 AND ABS(o.{PodPlan} - CASE WHEN "_s
+        + real + u" < "_s + plan + u" THEN "_s + plan + u" - "_s + real
+        + u" ELSE 0 END) < 0.000000001 AND (o.{CisSumObj} = h.{CisSumObj} OR (o.{CisSumObj} IS "
+          u"NULL AND h.{CisSumObj} IS NULL)) AND (o.{Zadavatel} = h.{Zadavatel} OR "
+          u"(o.{Zadavatel} IS NULL AND h.{Zadavatel} IS NULL)) AND "_s
+        + dialect.dateOfSql(u"o.{Datum}"_s) + u" = "_s + dialect.dateOfSql(u"h.{AktTermin}"_s)
+        + u" AND NOT (o.{IDradyZak} IS NULL AND h.{IDradyZak} IS NOT NULL)"_s;
+    const QString joined = u" o JOIN {ZakH} h ON h.{CisZak} = o.{CisZak} JOIN {ZakR} r ON "
+                           u"r.{CisZak} = o.{CisZak} AND r.{CisVykres} = o.{CisVykres}"_s;
     QSqlQuery rows = m_connection.exec(
         core::modules::tdmobj::quotedSql(
             m_connection,
-            u"SELECT o.{row_seq}, o.{PlanHodin}, r.{PocetKs}, o.{RealHodin}, o.{NadPlan}, "
-            u"o.{PodPlan}, o.{CisSumObj}, h.{CisSumObj}, o.{Zadavatel}, h.{Zadavatel}, o.{Datum}, "
-            u"h.{AktTermin}, o.{IDradyZak}, h.{IDradyZak}, o.{RelPredstih}, o.{AktTermin} "
-            u"FROM (SELECT * FROM {ZakOp} WHERE "_s)
-            + shown->sql
-            + core::modules::tdmobj::quotedSql(
-                m_connection,
-                u") o JOIN {ZakH} h ON h.{CisZak} = o.{CisZak} JOIN {ZakR} r ON "
-                u"r.{CisZak} = o.{CisZak} AND r.{CisVykres} = o.{CisVykres}"_s),
+            u"SELECT o.{row_seq}, CASE WHEN "_s + same + u" THEN 1 ELSE 0 END, "_s
+                + dialect.dateOfSql(u"h.{AktTermin}"_s) + u", "_s
+                + dialect.dateOfSql(u"o.{AktTermin}"_s)
+                + u", o.{RelPredstih} FROM (SELECT * FROM {ZakOp} WHERE "_s)
+            + shown->sql + core::modules::tdmobj::quotedSql(m_connection, u")"_s + joined),
         shown->values);
-    struct Write
-    {
-        QVariantList values;
-    };
-    std::vector<Write> writes;
+    QVariantList stale;
     while (rows.next()) {
-        const Hours hours =
-            compare(rows.value(1).toDouble(), rows.value(2).toDouble(), rows.value(3).toDouble());
-        const QVariant order = rows.value(7);
-        const QVariant customer = rows.value(9);
-        const QDate due = rows.value(11).toDateTime().date();
-        const QVariant series = rows.value(12).isNull() ? rows.value(13) : rows.value(12);
-        const QDateTime ownDue = dueDate(due, rows.value(14).toInt());
-        const bool current = sameHours(rows.value(4), hours.over)
-            && sameHours(rows.value(5), hours.under) && rows.value(6) == order
-            && rows.value(8) == customer && rows.value(10).toDate() == due
-            && rows.value(12) == series && rows.value(15).toDateTime() == ownDue;
+        const bool current = rows.value(1).toInt() == 1
+            && rows.value(3).toDate() == rows.value(2).toDate().addDays(-rows.value(4).toInt());
         if (!current)
-            writes.push_back(
-                {{hours.over, hours.under, order, customer, due, series, ownDue, rows.value(0)}});
+            stale.append(rows.value(0));
     }
     rows.finish();
-    for (const Write &write : writes)
+    const QString read = core::modules::tdmobj::quotedSql(
+        m_connection,
+        u"SELECT o.{PlanHodin}, r.{PocetKs}, o.{RealHodin}, h.{CisSumObj}, "
+        u"h.{Zadavatel}, h.{AktTermin}, COALESCE(o.{IDradyZak}, h.{IDradyZak}), "
+        u"o.{RelPredstih} FROM {ZakOp}"_s
+            + joined + u" WHERE o.{row_seq} = ?"_s);
+    for (const QVariant &row : std::as_const(stale)) {
+        QSqlQuery values = m_connection.exec(read, {row});
+        if (!values.next())
+            continue;
+        const Hours hours = compare(values.value(0).toDouble(), values.value(1).toDouble(),
+                                    values.value(2).toDouble());
+        const QDate due = values.value(5).toDateTime().date();
         core::modules::tdmobj::boundWrite(
             m_connection, u"ZakOp"_s,
             u"UPDATE {ZakOp} SET {NadPlan} = ?, {PodPlan} = ?, {CisSumObj} = ?, {Zadavatel} = ?, "
             u"{Datum} = ?, {IDradyZak} = ?, {AktTermin} = ? WHERE {row_seq} = ?"_s,
-            write.values);
-    return int(writes.size());
+            {hours.over, hours.under, values.value(3), values.value(4), due, values.value(6),
+             dueDate(due, values.value(7).toInt()), row});
+    }
+    return int(stale.size());
 }
 
 } // namespace jobs
