@@ -18,6 +18,9 @@
 #include "shell/forms/WindowHost.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QTimer>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -57,18 +60,28 @@ void seed(const QString &file)
                         });
 }
 
+// The entry is another screen's work: it is closed as soon as it shows.
+class EntryCloser : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == u"TfrmZapisUdrzby"_s)
+            if (auto *entry = qobject_cast<QDialog *>(watched))
+                QTimer::singleShot(0, entry, &QDialog::reject);
+        return false;
+    }
+};
+
 bench::ScreenProgram &program()
 {
     bench::ScreenProgram &p = bench::sharedProgram(seed);
-    static const bool standIn = [&p] {
-        // The entry is another screen; its stand-in returns at once.
-        p.window().shell().screens.add(
-            {u"TfrmZapisUdrzby"_s, core::ScreenKind::Command, {}, {}, [](const QString &) {
-                 return true;
-             }});
+    static EntryCloser closer;
+    static const bool installed = [] {
+        qApp->installEventFilter(&closer);
         return true;
     }();
-    (void)standIn;
+    (void)installed;
     return p;
 }
 

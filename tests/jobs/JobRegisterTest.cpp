@@ -5,6 +5,8 @@
 #include "core/services/xlsx/XlsxSheet.h"
 #include "core/modules/TDMrep.h"
 #include "core/modules/TDMzak.h"
+#include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/TfrmEvidZakOp.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
@@ -485,6 +487,109 @@ TEST_P(JobRegisterTest, TheWorkReportRegisterSpreadsThePlannedHoursFromItsPopup)
         db().scalar(u"SELECT PlanHodin FROM ZakVyk WHERE CisZak = ?"_s, {job}).toDouble(), 6.0);
 }
 
+// Three operations of one sub-assembly of 5 pieces: two of type SVA (one
+// finished) and one FRE.
+class OperationRegisterTest : public JobRegisterTest
+{
+protected:
+    int addOperations()
+    {
+        const int job = addJob(addSeries(u"Výroba"_s, true), u"Rám"_s);
+        insertRow(u"ZakR"_s,
+                  {{u"CisZak"_s, job},
+                   {u"Por"_s, 1},
+                   {u"CisVykres"_s, u"A"_s},
+                   {u"NazevR"_s, u"Bok"_s},
+                   {u"PocetKs"_s, 5.0}});
+        for (const auto &[por, type, finished] :
+             {std::tuple{1, u"SVA"_s, false}, std::tuple{2, u"SVA"_s, true},
+              std::tuple{3, u"FRE"_s, false}})
+            insertRow(u"ZakOp"_s,
+                      {{u"CisZak"_s, job},
+                       {u"CisVykres"_s, u"A"_s},
+                       {u"Por"_s, por},
+                       {u"TypOp"_s, type},
+                       {u"JeKon"_s, finished},
+                       {u"PlanHodin"_s, 2.0},
+                       {u"RealHodin"_s, 7.5},
+                       {u"RelPredstih"_s, 3}});
+        return job;
+    }
+};
+
+TEST_P(OperationRegisterTest, OpeningFromTheMenuRefreshesThePlanComparison)
+{
+    const int job = addOperations();
+    bool shown = false;
+    openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+        auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+        ASSERT_TRUE(operations);
+        shown = true;
+        core::data::TableDataset &rows = operations->operations();
+        EXPECT_EQ(rows.recordCount(), 3);
+        rows.first();
+        EXPECT_EQ(rows[u"NazevZakCalc"_s].asString(), u"Rám"_s);
+        EXPECT_EQ(rows[u"NazevRCalc"_s].asString(), u"Bok"_s);
+        EXPECT_EQ(rows[u"NazevRadyZakCalc"_s].asString(), u"Výroba"_s);
+        EXPECT_DOUBLE_EQ(rows[u"PlanHodinSumCalc"_s].asFloat(), 10.0);
+        EXPECT_DOUBLE_EQ(rows[u"PodPlan"_s].asFloat(), 2.5);
+        EXPECT_EQ(rows[u"AktTermin"_s].asDateTime(), QDateTime(QDate(2025, 1, 29), QTime(0, 0)));
+        operations->reject();
+    });
+    EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakOp WHERE CisZak = ? AND PodPlan = 2.5"_s, {job})
+                  .toInt(),
+              3);
+}
+
+TEST_P(OperationRegisterTest, TheOperationTypesShowTheUnfinishedOperationsOfTheirType)
+{
+    addOperations();
+    insertRow(u"TypyOperaci"_s, {{u"Typ"_s, u"SVA"_s}, {u"Nazev"_s, u"Svařování"_s}});
+    bool shown = false;
+    openFromMenu(u"Typyoperac1"_s, [&](QWidget &modal) {
+        auto *types = qobject_cast<jobs::forms::TfrmTypyOperaci *>(&modal);
+        ASSERT_TRUE(types);
+        whenModalShows([&](QWidget &inner) {
+            auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&inner);
+            ASSERT_TRUE(operations);
+            shown = true;
+            EXPECT_EQ(operations->operations().recordCount(), 1);
+            EXPECT_EQ(operations->operations()[u"Por"_s].asInt(), 1);
+            auto *lamp = operations->findChild<QPushButton *>(u"btnFiltr"_s);
+            ASSERT_TRUE(lamp);
+            EXPECT_TRUE(lamp->isChecked());
+            operations->reject();
+        });
+        types->findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        types->reject();
+    });
+    EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
+TEST_P(OperationRegisterTest, TheUsersEntryFilterOpensTheListFilteredWithItsLampLit)
+{
+    context->filters = &filterServices;
+    addOperations();
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"ZakOp"_s},
+               {u"Popis"_s, u"Frézy"_s},
+               {u"Filter"_s, u"[TypOp] = 'FRE'"_s},
+               {u"JeVstupni"_s, true}});
+    bool shown = false;
+    openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+        auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+        ASSERT_TRUE(operations);
+        shown = true;
+        EXPECT_EQ(operations->operations().recordCount(), 1);
+        EXPECT_EQ(operations->operations()[u"TypOp"_s].asString(), u"FRE"_s);
+        EXPECT_TRUE(operations->findChild<QPushButton *>(u"btnFiltr"_s)->isChecked());
+        operations->reject();
+    });
+    EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+}
+
 TEST_P(JobRegisterTest, TheWeekPlanOfTheListIsWrittenAndOpened)
 {
     const int series = addSeries(u"Výroba"_s, true);
@@ -566,5 +671,6 @@ TEST_P(JobRegisterTest, TheDrawingCellCopiesTheNormSubAssemblyChosenInCopyMode)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(JobRegisterTest);
+VELMARIS_INSTANTIATE_BACKENDS(OperationRegisterTest);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "JobsFixture.h"
 
+#include "core/data/DatasetError.h"
 #include "core/modules/TDMzak.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/SeriesFormula.h"
@@ -116,6 +117,51 @@ TEST_P(SeriesTest, ACounterSetBackNeverGivesANumberTwice)
     EXPECT_NE(storedNumber(third), storedNumber(first));
     EXPECT_NE(storedNumber(third), storedNumber(second));
     EXPECT_EQ(count(u"ZakH"_s, u"PCisZak = ?"_s, {storedNumber(third)}), 1);
+}
+
+// The counter is 16 bits wide: a series whose counter reached the top, or is
+// pushed there by numbers its jobs already have, refuses the new job with a
+// message naming it, and the counter stays where it was.
+TEST_P(SeriesTest, ASeriesAtTheTopOfItsCounterRefusesTheNewJobClearly)
+{
+    struct Case
+    {
+        const char *name;
+        int counter;
+        QList<int> taken;
+        QString number; // empty: refused
+        int counterAfter;
+    };
+    const Case cases[] = {
+        {"the last number still free", 65534, {}, u"Zak/2024/65534"_s, 65535},
+        {"the counter at its top", 65535, {}, {}, 65535},
+        {"every number up to the top taken", 65532, {65532, 65533, 65534}, {}, 65532},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id =
+            addSeries({{u"Nazev"_s, QString::fromUtf8(c.name)}, {u"DalsiIntCis"_s, c.counter}});
+        for (const int number : c.taken)
+            insertRow(u"ZakH"_s,
+                      {{u"IDradyZak"_s, id},
+                       {u"PCisZak"_s, u"Zak/2024/%1"_s.arg(number)},
+                       {u"AktTermin"_s, today}});
+        const int jobsBefore = count(u"ZakH"_s);
+        if (!c.number.isEmpty()) {
+            EXPECT_EQ(storedNumber(newJob(id)), c.number);
+        } else {
+            try {
+                newJob(id);
+                ADD_FAILURE() << "the job was stored";
+            } catch (const core::data::DatasetError &error) {
+                EXPECT_TRUE(error.text().contains(QString::fromUtf8(c.name))) << error.what();
+                EXPECT_TRUE(error.text().contains(u"65535"_s)) << error.what();
+            }
+            zak->fftZakH.cancel();
+            EXPECT_EQ(count(u"ZakH"_s), jobsBefore);
+        }
+        EXPECT_EQ(counter(id), c.counterAfter);
+    }
 }
 
 TEST_P(SeriesTest, TheChoiceListsTheUsersSeriesAndOpensTheirJobsByRight)

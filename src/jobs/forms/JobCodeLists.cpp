@@ -6,12 +6,14 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/filter/LiteralReader.h"
 #include "core/modules/TDMzak.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -67,7 +69,8 @@ const std::vector<ui::kit::ListColumn> analysisColumns{
 
 } // namespace
 
-TfrmTypyOperaci::TfrmTypyOperaci(core::AppContext &context, QWidget *owner)
+TfrmTypyOperaci::TfrmTypyOperaci(core::AppContext &context, const core::ScreenRegistry &screens,
+                                 QWidget *owner)
     : CodeListDialog(
         jobsModule(context).fftTypyOperaci,
         {.formName = operationTypes,
@@ -94,9 +97,13 @@ TfrmTypyOperaci::TfrmTypyOperaci(core::AppContext &context, QWidget *owner)
               {u"Poznamka"_s, QT_TRANSLATE_NOOP("jobs::forms::TfrmTypyOperaci", "Poznámka"), 20}}},
         context.prompt, owner)
     , m_context(context)
+    , m_screens(screens)
 {
     core::modules::TDMzak &jobs = jobsModule(context);
     grid()->setObjectName(u"SMDBGrid1"_s);
+    auto *unfinished = new QPushButton(tr("neukončené ZakOp"), this);
+    unfinished->setObjectName(u"LMDButton1"_s);
+    connect(unfinished, &QPushButton::clicked, this, &TfrmTypyOperaci::showUnfinished);
     openAll(context, {&jobs.fftZakOpPrac, &jobs.tblOperStrojePodr});
     auto *tabs = new QTabWidget(this);
     tabs->addTab(
@@ -119,7 +126,16 @@ TfrmTypyOperaci::TfrmTypyOperaci(core::AppContext &context, QWidget *owner)
             operationTypes, tabs),
         tr("Stroje"));
     body()->addWidget(tabs, 1);
+    body()->addWidget(unfinished, 0, Qt::AlignLeft);
     resize(900, 600);
+}
+
+void TfrmTypyOperaci::showUnfinished()
+{
+    const QString type = jobsModule(m_context).fftTypyOperaci[u"Typ"_s].asString();
+    m_screens.open(u"TfrmEvidZakOp"_s,
+                   u"[TypOp] = "_s + core::filter::LiteralReader::quotedText(type)
+                       + u" AND [JeKon] = FALSE"_s);
 }
 
 void TfrmTypyOperaci::accept()
@@ -188,8 +204,8 @@ void registerJobCodeLists(core::ScreenRegistry &screens, core::AppContext &conte
                      },
                      {}});
     };
-    add(u"TfrmTypyOperaci"_s, u"Typyoperac1"_s, [](core::AppContext &c, QWidget *owner) {
-        return static_cast<ui::forms::CodeListDialog *>(new TfrmTypyOperaci(c, owner));
+    add(u"TfrmTypyOperaci"_s, u"Typyoperac1"_s, [&screens](core::AppContext &c, QWidget *owner) {
+        return static_cast<ui::forms::CodeListDialog *>(new TfrmTypyOperaci(c, screens, owner));
     });
     add(u"TfrmRozbTypZak"_s, u"Rozborovtypyzakzek1"_s, [](core::AppContext &c, QWidget *owner) {
         return static_cast<ui::forms::CodeListDialog *>(new TfrmRozbTypZak(c, owner));

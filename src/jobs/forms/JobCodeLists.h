@@ -16,11 +16,16 @@ class TfrmTypyOperaci : public ui::forms::CodeListDialog
     Q_OBJECT
 
 public:
-    TfrmTypyOperaci(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmTypyOperaci(core::AppContext &context, const core::ScreenRegistry &screens,
+                    QWidget *owner = nullptr);
     void accept() override;
+    // "neukončené ZakOp": the operations register on the unfinished
+    // operations of the current type.
+    void showUnfinished();
 
 private:
     core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
 };
 
 // "Číselník - rozborové Typy zakázek": analysis types 1 (the list) and 2.

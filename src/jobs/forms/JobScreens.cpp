@@ -9,6 +9,7 @@
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "jobs/SeriesChoice.h"
 #include "jobs/forms/JobCodeLists.h"
+#include "jobs/forms/TfrmEvidZakOp.h"
 #include "jobs/forms/TfrmEvidZakVyk.h"
 #include "jobs/forms/TfrmRadyZak.h"
 #include "jobs/forms/TfrmTypyZak.h"
@@ -92,6 +93,14 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                  },
                  {}});
     forms::registerJobCodeLists(screens, context);
+    // An opener hands over the filter the list opens with (its lamp lit).
+    screens.add({u"TfrmEvidZakOp"_s,
+                 core::ScreenKind::Picker,
+                 u"Evidenceoperac1"_s,
+                 [&context, &progress](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakOp(context, &progress, call.argument, call.owner);
+                 },
+                 {}});
     screens.add({u"TfrmEvidZakVyk"_s,
                  core::ScreenKind::Picker,
                  u"Evidencevkaz1"_s,

@@ -3,6 +3,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
+#include "jobs/registers/RecordColumns.h"
 
 #include <QCoreApplication>
 
@@ -16,16 +17,13 @@ const char *const texts = "jobs::forms::TfrmEvidZakVyk";
 
 std::vector<ui::kit::ListColumn> columns()
 {
-    std::vector<ui::kit::ListColumn> list;
-    for (const QString &field :
-         {u"OsobniCislo"_s, u"JmenoLookUp"_s, u"PrijmeniLookUp"_s,  u"Datum"_s,
-          u"CisZak"_s,      u"CisVykres"_s,   u"CasStart"_s,        u"CasKon"_s,
-          u"PlanHodin"_s,   u"Hodin"_s,       u"RozdilHodinCalc"_s, u"Pozn"_s,
-          u"PorOp"_s,       u"TypOp"_s,       u"PlneniCalc"_s,      u"IDstroje"_s,
-          u"IDprof"_s,      u"ProfPC"_s,      u"JePlan"_s,          u"JeUdrzba"_s,
-          u"Uco"_s,         u"PocetKs"_s,     u"Zmetky"_s,          u"DatCasZapis"_s})
-        list.push_back({field, nullptr, field == u"Pozn"_s ? 20 : 8});
-    return list;
+    return recordColumns(
+        {u"OsobniCislo"_s, u"JmenoLookUp"_s, u"PrijmeniLookUp"_s,  u"Datum"_s,
+         u"CisZak"_s,      u"CisVykres"_s,   u"CasStart"_s,        u"CasKon"_s,
+         u"PlanHodin"_s,   u"Hodin"_s,       u"RozdilHodinCalc"_s, u"Pozn"_s,
+         u"PorOp"_s,       u"TypOp"_s,       u"PlneniCalc"_s,      u"IDstroje"_s,
+         u"IDprof"_s,      u"ProfPC"_s,      u"JePlan"_s,          u"JeUdrzba"_s,
+         u"Uco"_s,         u"PocetKs"_s,     u"Zmetky"_s,          u"DatCasZapis"_s});
 }
 
 } // namespace

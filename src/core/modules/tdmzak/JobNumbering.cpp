@@ -1,9 +1,12 @@
 #include "core/modules/tdmzak/JobNumbering.h"
 
+#include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "core/modules/tdmobj/OrderNumberPattern.h"
+
+#include <QCoreApplication>
 
 namespace core::modules::tdmzak {
 
@@ -13,6 +16,8 @@ using tdmobj::OrderNumberPattern;
 namespace {
 
 const QString counterPosition = u"PorCisZak"_s;
+// DalsiIntCis is an unsigned 16-bit field.
+constexpr int lastCounter = 65535;
 
 bool isSet(const QVariant &series)
 {
@@ -94,16 +99,31 @@ QString JobNumbering::assign(int series)
                         u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
                         u"OR {ID} = (SELECT {IDcisRady} FROM {RadyZak} WHERE {ID} = ?)"_s),
                     {series, series});
+    // A counter at its top cannot be advanced: the job is refused with its
+    // series named, before the field's range check would refuse the write.
     const auto advance = [&connection](const QVariant &row) {
-        tdmobj::boundWrite(connection, u"RadyZak"_s,
-                           u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s,
-                           {row});
+        QSqlQuery counter = connection.exec(
+            tdmobj::quotedSql(connection,
+                              u"SELECT {DalsiIntCis}, {Nazev} FROM {RadyZak} WHERE {ID} = ?"_s),
+            {row});
+        if (counter.next() && counter.value(0).toInt() >= lastCounter)
+            throw data::DatasetError(
+                QCoreApplication::translate(
+                    "core::modules::TDMzak",
+                    "Řada zakázek \"%1\" už nemá další číslo (čítač je na %2). Zakázku nelze "
+                    "uložit; upravte vzorec řady.")
+                    .arg(counter.value(1).toString())
+                    .arg(lastCounter));
+        tdmobj::boundWrite(
+            connection, u"RadyZak"_s,
+            u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} + 1 WHERE {ID} = ?"_s, {row});
     };
     Source source = compose(series);
     // A counter set back (a formula saved again) moves on past the numbers
     // jobs of the same counter already have; a number without a counter
     // part cannot.
-    while (!source.counterRow.isNull() && !source.number.isEmpty() && taken(source.number, series, source.counterRow)) {
+    while (!source.counterRow.isNull() && !source.number.isEmpty()
+           && taken(source.number, series, source.counterRow)) {
         advance(source.counterRow);
         Source next = compose(series);
         if (next.number == source.number)

@@ -1,0 +1,79 @@
+#include "jobs/forms/TfrmEvidZakOp.h"
+
+#include "core/app/AppContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/TableDataset.h"
+#include "core/services/forms/WaitCursor.h"
+#include "jobs/registers/OperationPlanRefresh.h"
+#include "shell/ProgressPanel.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/RegisterFilter.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace jobs::forms {
+
+TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
+                             const QString &filter, QWidget *owner)
+    : TfrmEvidZakOp(context, progress,
+                    OperationRegister::cursors(context.connection, ui::forms::dataModules(context)),
+                    filter, owner)
+{
+}
+
+TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
+                             OperationRegister::Cursors cursors, const QString &filter,
+                             QWidget *owner)
+    : RegisterWindow(OperationRegister::declaration(*cursors.operations), context, owner)
+    , m_operations(own(std::move(cursors.operations)))
+    , m_progress(progress)
+{
+    // Owned after the cursor that looks names up in them.
+    core::data::TableDataset &jobs = own(std::move(cursors.jobs));
+    core::data::TableDataset &parts = own(std::move(cursors.parts));
+    core::data::TableDataset &series = own(std::move(cursors.series));
+    setWindowTitle(tr("Evidence operací"));
+    resize(1000, 600);
+    const bool opened = core::data::runShowingErrors(&context.prompt, [&] {
+        for (core::data::TableDataset *source : {&jobs, &parts, &series})
+            source->open();
+        m_operations.open();
+    });
+    ui::forms::DatasetGrid *grid = masterGrid();
+    auto *exporting = new QPushButton(tr("export"), listBar());
+    exporting->setObjectName(u"BitBtn3"_s);
+    listBarRow()->addWidget(exporting);
+    connect(exporting, &QPushButton::clicked, grid, &ui::forms::DatasetGrid::exportRequested);
+    showTab(OperationRegister::listTab);
+    if (!opened)
+        return;
+    core::data::runShowingErrors(&context.prompt, [this, &filter] {
+        if (!filter.isEmpty())
+            this->filter()->applyText(filter);
+        else if (filterDialog() && filterDialog()->applyInputFilter(this->filter()->target()))
+            m_operations.last();
+    });
+    refreshPlans();
+}
+
+void TfrmEvidZakOp::refreshPlans()
+{
+    core::services::WaitCursor wait;
+    if (m_progress)
+        m_progress->ProgressPanelShow();
+    core::data::runShowingErrors(&context().prompt, [this] {
+        OperationPlanRefresh(context().connection).run(m_operations);
+        m_operations.refresh();
+    });
+    if (m_progress)
+        m_progress->ProgressPanelHide();
+}
+
+} // namespace jobs::forms

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "jobs/registers/OperationRegister.h"
+#include "ui/forms/RegisterWindow.h"
+
+namespace core::data {
+class TableDataset;
+}
+namespace shell {
+class ProgressPanel;
+}
+
+namespace jobs::forms {
+
+// "Evidence operací": the operations of all jobs on the register piece; the
+// user's entry filter of the list is applied at creation, and each opening
+// refreshes the plan comparison of the operations listed.
+class TfrmEvidZakOp : public ui::forms::RegisterWindow
+{
+    Q_OBJECT
+
+public:
+    // filter: a filter the opener sets (the operation types' unfinished
+    // operations), replacing the entry filter; empty: none.
+    TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
+                  const QString &filter = {}, QWidget *owner = nullptr);
+
+    core::data::TableDataset &operations() const { return m_operations; }
+    // The plan comparison of the listed operations, then the list read again.
+    void refreshPlans();
+
+private:
+    TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
+                  OperationRegister::Cursors cursors, const QString &filter, QWidget *owner);
+
+    core::data::TableDataset &m_operations;
+    shell::ProgressPanel *m_progress;
+};
+
+} // namespace jobs::forms

@@ -1,0 +1,96 @@
+#include "jobs/registers/OperationPlanRefresh.h"
+
+#include "core/data/DatasetError.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/modules/tdmobj/BoundWrite.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace jobs {
+
+OperationPlanRefresh::OperationPlanRefresh(core::db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+OperationPlanRefresh::Hours OperationPlanRefresh::compare(double planPerPiece, double pieces,
+                                                          double real)
+{
+    const double plan = planPerPiece * pieces;
+    if (real < plan)
+        return {.over = 0, .under = plan - real};
+    return {.over = real - plan, .under = 0};
+}
+
+QDateTime OperationPlanRefresh::dueDate(QDate jobDue, int leadDays)
+{
+    return QDateTime(jobDue.addDays(-leadDays), QTime(0, 0));
+}
+
+int OperationPlanRefresh::run(const core::data::TableDataset &listed)
+{
+    const auto shown = listed.shownCondition();
+    if (!shown)
+        throw core::data::DatasetError(QCoreApplication::translate(
+            "jobs::forms::TfrmEvidZakOp", "Operace nelze přepočítat pro tento filtr."));
+    const core::db::Dialect &dialect = m_connection.dialect();
+    // The database compares what it can on its own (hours, the job's values,
+    // the due date's day); the lead time's day is reckoned here.
+    const QString plan = u"(COALESCE(o.{PlanHodin}, 0) * COALESCE(r.{PocetKs}, 0))"_s;
+    const QString real = u"COALESCE(o.{RealHodin}, 0)"_s;
+    const QString same = u"ABS(o.{NadPlan} - CASE WHEN "_s + real + u" > "_s + plan + u" THEN "_s
+        + real + u" - "_s + plan + u" ELSE 0 END) < 0.000000001 AND ABS(o.{PodPlan} - CASE WHEN "_s
+        + real + u" < "_s + plan + u" THEN "_s + plan + u" - "_s + real
+        + u" ELSE 0 END) < 0.000000001 AND (o.{CisSumObj} = h.{CisSumObj} OR (o.{CisSumObj} IS "
+          u"NULL AND h.{CisSumObj} IS NULL)) AND (o.{Zadavatel} = h.{Zadavatel} OR "
+          u"(o.{Zadavatel} IS NULL AND h.{Zadavatel} IS NULL)) AND "_s
+        + dialect.dateOfSql(u"o.{Datum}"_s) + u" = "_s + dialect.dateOfSql(u"h.{AktTermin}"_s)
+        + u" AND NOT (o.{IDradyZak} IS NULL AND h.{IDradyZak} IS NOT NULL)"_s;
+    const QString joined = u" o JOIN {ZakH} h ON h.{CisZak} = o.{CisZak} JOIN {ZakR} r ON "
+                           u"r.{CisZak} = o.{CisZak} AND r.{CisVykres} = o.{CisVykres}"_s;
+    QSqlQuery rows = m_connection.exec(
+        core::modules::tdmobj::quotedSql(
+            m_connection,
+            u"SELECT o.{row_seq}, CASE WHEN "_s + same + u" THEN 1 ELSE 0 END, "_s
+                + dialect.dateOfSql(u"h.{AktTermin}"_s) + u", "_s
+                + dialect.dateOfSql(u"o.{AktTermin}"_s)
+                + u", o.{RelPredstih} FROM (SELECT * FROM {ZakOp} WHERE "_s)
+            + shown->sql + core::modules::tdmobj::quotedSql(m_connection, u")"_s + joined),
+        shown->values);
+    QVariantList stale;
+    while (rows.next()) {
+        const bool current = rows.value(1).toInt() == 1
+            && rows.value(3).toDate() == rows.value(2).toDate().addDays(-rows.value(4).toInt());
+        if (!current)
+            stale.append(rows.value(0));
+    }
+    rows.finish();
+    const QString read = core::modules::tdmobj::quotedSql(
+        m_connection,
+        u"SELECT o.{PlanHodin}, r.{PocetKs}, o.{RealHodin}, h.{CisSumObj}, "
+        u"h.{Zadavatel}, h.{AktTermin}, COALESCE(o.{IDradyZak}, h.{IDradyZak}), "
+        u"o.{RelPredstih} FROM {ZakOp}"_s
+            + joined + u" WHERE o.{row_seq} = ?"_s);
+    for (const QVariant &row : std::as_const(stale)) {
+        QSqlQuery values = m_connection.exec(read, {row});
+        if (!values.next())
+            continue;
+        const Hours hours = compare(values.value(0).toDouble(), values.value(1).toDouble(),
+                                    values.value(2).toDouble());
+        const QDate due = values.value(5).toDateTime().date();
+        core::modules::tdmobj::boundWrite(
+            m_connection, u"ZakOp"_s,
+            u"UPDATE {ZakOp} SET {NadPlan} = ?, {PodPlan} = ?, {CisSumObj} = ?, {Zadavatel} = ?, "
+            u"{Datum} = ?, {IDradyZak} = ?, {AktTermin} = ? WHERE {row_seq} = ?"_s,
+            {hours.over, hours.under, values.value(3), values.value(4), due, values.value(6),
+             dueDate(due, values.value(7).toInt()), row});
+    }
+    return int(stale.size());
+}
+
+} // namespace jobs

@@ -1,0 +1,126 @@
+#include "JobsFixture.h"
+
+#include "core/data/DataModules.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "jobs/registers/OperationPlanRefresh.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using jobs::OperationPlanRefresh;
+
+TEST(OperationPlanComparison, HoursOverAndUnderThePlanForAllPieces)
+{
+    struct Case
+    {
+        const char *name;
+        double perPiece;
+        double pieces;
+        double real;
+        OperationPlanRefresh::Hours hours;
+    };
+    const Case cases[] = {
+        {"under the plan", 2, 5, 7.5, {.over = 0, .under = 2.5}},
+        {"over the plan", 2, 5, 12, {.over = 2, .under = 0}},
+        {"on the plan", 2, 5, 10, {.over = 0, .under = 0}},
+        {"nothing worked yet", 1.5, 2, 0, {.over = 0, .under = 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OperationPlanRefresh::compare(c.perPiece, c.pieces, c.real), c.hours);
+    }
+}
+
+TEST(OperationPlanComparison, TheOperationIsDueItsLeadDaysBeforeTheJob)
+{
+    EXPECT_EQ(OperationPlanRefresh::dueDate(QDate(2024, 5, 20), 3),
+              QDateTime(QDate(2024, 5, 17), QTime(0, 0)));
+    EXPECT_EQ(OperationPlanRefresh::dueDate(QDate(2024, 3, 1), 1),
+              QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+}
+
+class OperationPlanRefreshTest : public modulestest::JobsTest
+{
+protected:
+    void operationRow(int job, const QString &part, int por, double planned, double real,
+                      const QString &type = u"SVA"_s)
+    {
+        insertRow(u"ZakOp"_s,
+                  {{u"CisZak"_s, job},
+                   {u"CisVykres"_s, part},
+                   {u"Por"_s, por},
+                   {u"TypOp"_s, type},
+                   {u"PlanHodin"_s, planned},
+                   {u"RealHodin"_s, real},
+                   {u"RelPredstih"_s, 3}});
+    }
+    QVariant operation(const QString &field, const QString &part, int por)
+    {
+        return db().scalar(u"SELECT "_s + field
+                               + u" FROM ZakOp WHERE CisZak = 1 AND CisVykres = ? AND Por = ?"_s,
+                           {part, por});
+    }
+};
+
+// Job 1 due on 20 May with one sub-assembly of 5 pieces; sub-assembly "B" is
+// missing, so its operation stays as it was.
+TEST_P(OperationPlanRefreshTest, TheListedOperationsTakeTheirJobsDataAndPlanComparison)
+{
+    insertRow(u"ZakH"_s,
+              {{u"CisZak"_s, 1},
+               {u"IDradyZak"_s, 1},
+               {u"CisSumObj"_s, u"S-7"_s},
+               {u"Zadavatel"_s, u"Novák"_s},
+               {u"AktTermin"_s, QDateTime(QDate(2024, 5, 20), QTime(0, 0))}});
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, 1}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 5.0}});
+    operationRow(1, u"A"_s, 1, 2, 7.5);
+    operationRow(1, u"A"_s, 2, 2, 12, u"FRE"_s);
+    operationRow(1, u"B"_s, 1, 2, 1);
+
+    core::data::TableDataset listed(db(), *modules->context().tables(u"ZakOp"_s));
+    listed.setIndexName(u"byDefault"_s);
+    listed.open();
+    EXPECT_EQ(OperationPlanRefresh(db()).run(listed), 2);
+
+    EXPECT_DOUBLE_EQ(operation(u"PodPlan"_s, u"A"_s, 1).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(operation(u"NadPlan"_s, u"A"_s, 1).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(operation(u"NadPlan"_s, u"A"_s, 2).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(operation(u"PodPlan"_s, u"A"_s, 2).toDouble(), 0);
+    EXPECT_EQ(operation(u"CisSumObj"_s, u"A"_s, 1).toString(), u"S-7"_s);
+    EXPECT_EQ(operation(u"Zadavatel"_s, u"A"_s, 1).toString(), u"Novák"_s);
+    EXPECT_EQ(operation(u"IDradyZak"_s, u"A"_s, 1).toInt(), 1);
+    listed.refresh();
+    ASSERT_TRUE(listed.locate(u"CisZak;CisVykres;Por"_s, {1, u"A"_s, 1}));
+    EXPECT_EQ(listed[u"Datum"_s].asDate(), QDate(2024, 5, 20));
+    EXPECT_EQ(listed[u"AktTermin"_s].asDateTime(), QDateTime(QDate(2024, 5, 17), QTime(0, 0)));
+    EXPECT_TRUE(operation(u"PodPlan"_s, u"B"_s, 1).isNull()) << "no sub-assembly B";
+
+    EXPECT_EQ(OperationPlanRefresh(db()).run(listed), 0) << "up to date, nothing written again";
+}
+
+TEST_P(OperationPlanRefreshTest, OnlyTheOperationsTheListShowsAreRefreshed)
+{
+    insertRow(u"ZakH"_s,
+              {{u"CisZak"_s, 1}, {u"AktTermin"_s, QDateTime(QDate(2024, 5, 20), QTime(0, 0))}});
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, 1}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 1.0}});
+    operationRow(1, u"A"_s, 1, 2, 1);
+    operationRow(1, u"A"_s, 2, 2, 1, u"FRE"_s);
+    core::data::TableDataset listed(db(), *modules->context().tables(u"ZakOp"_s));
+    listed.setFilterCompiler(modules->context().filterCompiler);
+    listed.setFilterText(u"[TypOp] = 'FRE'"_s);
+    listed.setFiltered(true);
+    listed.open();
+    EXPECT_EQ(OperationPlanRefresh(db()).run(listed), 1);
+    EXPECT_TRUE(operation(u"PodPlan"_s, u"A"_s, 1).isNull());
+    EXPECT_DOUBLE_EQ(operation(u"PodPlan"_s, u"A"_s, 2).toDouble(), 1);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(OperationPlanRefreshTest);
+
+} // namespace
