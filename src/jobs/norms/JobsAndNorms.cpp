@@ -34,9 +34,9 @@ void copyFields(core::data::Dataset &target, const QVariantMap &source, const QS
         target[field] = norms::at(source, field);
 }
 
-// Inserts into one table by the connection's kept statements, the null
-// values left to the table's defaults as a cursor leaves them; the table's
-// cursors learn of the rows once, when all are written.
+// Inserts into one table, rows of the same columns by one statement of many
+// rows (null values left to the table's defaults, as a cursor leaves them);
+// the table's cursors learn of the rows once, when all are written.
 class BatchInsert
 {
 public:
@@ -56,17 +56,41 @@ public:
             columns.append(m_connection.dialect().identifier(field));
             bound.append(value);
         }
-        m_connection.exec(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-                              m_connection.dialect().identifier(m_table), columns.join(u", "_s),
-                              QStringList(columns.size(), u"?"_s).join(u", "_s)),
-                          bound);
+        if (columns != m_columns || m_rows == rowsAStatement)
+            flush();
+        m_columns = std::move(columns);
+        m_bound += bound;
+        ++m_rows;
     }
 
-    void announce() { core::data::TableWrites::of(m_connection, m_table).announce(nullptr); }
+    // Writes what is pending and tells the table's cursors.
+    void finish()
+    {
+        flush();
+        core::data::TableWrites::of(m_connection, m_table).announce(nullptr);
+    }
 
 private:
+    static constexpr int rowsAStatement = 50;
+
+    void flush()
+    {
+        if (m_rows == 0)
+            return;
+        const QString tuple = u'(' + QStringList(m_columns.size(), u"?"_s).join(u", "_s) + u')';
+        m_connection.exec(u"INSERT INTO %1 (%2) VALUES %3"_s.arg(
+                              m_connection.dialect().identifier(m_table), m_columns.join(u", "_s),
+                              QStringList(m_rows, tuple).join(u", "_s)),
+                          m_bound);
+        m_bound.clear();
+        m_rows = 0;
+    }
+
     core::db::Connection &m_connection;
     QString m_table;
+    QStringList m_columns;
+    QVariantList m_bound;
+    int m_rows = 0;
 };
 
 } // namespace
@@ -256,8 +280,8 @@ void JobsAndNorms::insertRows(const NewJobRows &job, const std::vector<NormRow> 
             operations.insert(values);
         }
     }
-    jobRows.announce();
-    operations.announce();
+    jobRows.finish();
+    operations.finish();
 }
 
 // The professions of the norm's operation types; a type missing from the
