@@ -1,5 +1,6 @@
 #include "JobsFixture.h"
 
+#include "core/data/Abort.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
@@ -135,6 +136,60 @@ TEST_P(JobsAndNormsTest, AFailureWhileBuildingLeavesTheJobWithoutNormAndRows)
         [](core::data::Dataset &) { throw std::runtime_error("locked"); });
     chooseNorm(u"RAM"_s);
     EXPECT_THROW(norms().takeNorm(), std::runtime_error);
+    EXPECT_TRUE(stored(u"ZakH"_s, u"TypZak"_s, u"CisZak = ?"_s, {number}).toString().isEmpty());
+    EXPECT_EQ(count(u"ZakR"_s, u"CisZak = ?"_s, {number}), 0);
+    EXPECT_EQ(count(u"ZakOp"_s, u"CisZak = ?"_s, {number}), 0);
+}
+
+TEST_P(JobsAndNormsTest, BuiltRowsTakeTheJobsDrawingAndARowWithOperationsIsRolledUpFromThem)
+{
+    // Beside R/1: row 2 (drawn X/7 in the norm) with one SVA operation and no
+    // material, row 3 with neither, each of one piece.
+    for (const auto &[por, drawing] : {std::pair{2, u"X/7"_s}, std::pair{3, u"X/8"_s}})
+        insertRow(u"TypyZakR"_s,
+                  {{u"TypZak"_s, u"RAM"_s},
+                   {u"Por"_s, por},
+                   {u"CisVykres"_s, drawing},
+                   {u"PocetKs"_s, 1.0},
+                   {u"PlanHodin"_s, 4.0}});
+    insertRow(u"TypyZakOp"_s,
+              {{u"TypZak"_s, u"RAM"_s},
+               {u"CisVykres"_s, u"X/7"_s},
+               {u"Por"_s, 1},
+               {u"TypOp"_s, u"SVA"_s},
+               {u"NazevOp"_s, u"Svár rámu"_s},
+               {u"PlanHodin"_s, 1.5}});
+    insertJob();
+    chooseNorm(u"RAM"_s);
+    norms().takeNorm();
+    const int number = job();
+    // Five pieces of the job times the row's pieces; a row of no operations
+    // keeps the norm's planned hours.
+    for (const auto &[por, drawing, planned] :
+         {std::tuple{1, u"R/1"_s, 20.0}, std::tuple{2, u"R/2"_s, 7.5},
+          std::tuple{3, u"R/3"_s, 4.0}}) {
+        SCOPED_TRACE(por);
+        const QString where = u"CisZak = ? AND Por = ?"_s;
+        EXPECT_EQ(stored(u"ZakR"_s, u"CisVykres"_s, where, {number, por}).toString(), drawing);
+        EXPECT_DOUBLE_EQ(stored(u"ZakR"_s, u"PlanHodin"_s, where, {number, por}).toDouble(),
+                         planned);
+    }
+    const QString operation = u"CisZak = ? AND CisVykres = 'R/2'"_s;
+    EXPECT_EQ(stored(u"ZakOp"_s, u"NazevOp"_s, operation, {number}).toString(), u"Svár rámu"_s);
+    EXPECT_EQ(stored(u"ZakOp"_s, u"IDprof"_s, operation, {number}).toString(), u"Zakazka M"_s);
+    EXPECT_DOUBLE_EQ(stored(u"ZakH"_s, u"PlanHodinSum"_s, u"CisZak = ?"_s, {number}).toDouble(),
+                     31.5);
+}
+
+TEST_P(JobsAndNormsTest, AnOperationTypeMissingFromTheCodeListStopsTheBuildWithNothingWritten)
+{
+    db().exec(u"UPDATE TypyZakOp SET TypOp = 'NENI' WHERE Por = 2"_s);
+    const int number = newJob();
+    db().exec(u"DELETE FROM ZakR WHERE CisZak = ?"_s, {number});
+    zak->fftZakH.refresh();
+    chooseNorm(u"RAM"_s);
+    EXPECT_THROW(norms().takeNorm(), core::data::Abort);
+    EXPECT_EQ(prompt.texts().last(), u"Kód Operace není v číselníku."_s);
     EXPECT_TRUE(stored(u"ZakH"_s, u"TypZak"_s, u"CisZak = ?"_s, {number}).toString().isEmpty());
     EXPECT_EQ(count(u"ZakR"_s, u"CisZak = ?"_s, {number}), 0);
     EXPECT_EQ(count(u"ZakOp"_s, u"CisZak = ?"_s, {number}), 0);

@@ -1,14 +1,21 @@
 #include "jobs/norms/JobsAndNorms.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/Abort.h"
 #include "core/data/AfterRollback.h"
 #include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmobj/BoundWrite.h"
+#include "core/services/DayFraction.h"
 #include "jobs/JobEdits.h"
 #include "jobs/norms/NormRecords.h"
+
+#include <QSqlQuery>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +33,65 @@ void copyFields(core::data::Dataset &target, const QVariantMap &source, const QS
     for (const QString &field : fields)
         target[field] = norms::at(source, field);
 }
+
+// Inserts into one table, rows of the same columns by one statement of many
+// rows (null values left to the table's defaults, as a cursor leaves them);
+// the table's cursors learn of the rows once, when all are written.
+class BatchInsert
+{
+public:
+    BatchInsert(core::db::Connection &connection, QString table)
+        : m_connection(connection)
+        , m_table(std::move(table))
+    {
+    }
+
+    void insert(const QList<std::pair<QString, QVariant>> &values)
+    {
+        QStringList columns;
+        QVariantList bound;
+        for (const auto &[field, value] : values) {
+            if (value.isNull())
+                continue;
+            columns.append(m_connection.dialect().identifier(field));
+            bound.append(value);
+        }
+        if (columns != m_columns || m_rows == rowsAStatement)
+            flush();
+        m_columns = std::move(columns);
+        m_bound += bound;
+        ++m_rows;
+    }
+
+    // Writes what is pending and tells the table's cursors.
+    void finish()
+    {
+        flush();
+        core::data::TableWrites::of(m_connection, m_table).announce(nullptr);
+    }
+
+private:
+    static constexpr int rowsAStatement = 50;
+
+    void flush()
+    {
+        if (m_rows == 0)
+            return;
+        const QString tuple = u'(' + QStringList(m_columns.size(), u"?"_s).join(u", "_s) + u')';
+        m_connection.exec(u"INSERT INTO %1 (%2) VALUES %3"_s.arg(
+                              m_connection.dialect().identifier(m_table), m_columns.join(u", "_s),
+                              QStringList(m_rows, tuple).join(u", "_s)),
+                          m_bound);
+        m_bound.clear();
+        m_rows = 0;
+    }
+
+    core::db::Connection &m_connection;
+    QString m_table;
+    QStringList m_columns;
+    QVariantList m_bound;
+    int m_rows = 0;
+};
 
 } // namespace
 
@@ -72,24 +138,31 @@ void JobsAndNorms::takeNorm()
     scope.commit();
 }
 
+// The norm's rows with their operations and material, read by one
+// statement a table.
 std::vector<JobsAndNorms::NormRow> JobsAndNorms::normRows(const QString &norm) const
 {
     core::db::Connection &connection = m_dm.context().connection;
     std::vector<NormRow> rows;
+    std::map<QString, std::vector<std::size_t>> byDrawing;
     for (QVariantMap &row : readRows(
              connection, u"SELECT * FROM {TypyZakR} WHERE {TypZak} = ? ORDER BY {Por}"_s, {norm})) {
-        const QVariantList key{norm, at(row, u"CisVykres"_s)};
-        NormRow entry{std::move(row), {}, {}};
-        entry.operations = readRows(connection,
-                                    u"SELECT * FROM {TypyZakOp} WHERE {TypZak} = ? AND "
-                                    u"{CisVykres} = ? ORDER BY {Por}"_s,
-                                    key);
-        entry.material = readRows(connection,
-                                  u"SELECT * FROM {TypyZakMat} WHERE {TypZak} = ? AND "
-                                  u"{CisVykres} = ? ORDER BY {KodMat}"_s,
-                                  key);
-        rows.push_back(std::move(entry));
+        byDrawing[at(row, u"CisVykres"_s).toString()].push_back(rows.size());
+        rows.push_back(NormRow{std::move(row), {}, {}});
     }
+    const auto distribute = [&](const QString &sql, std::vector<QVariantMap> NormRow::*records) {
+        for (const QVariantMap &record : readRows(connection, sql, {norm})) {
+            const auto found = byDrawing.find(at(record, u"CisVykres"_s).toString());
+            if (found == byDrawing.end())
+                continue;
+            for (const std::size_t row : found->second)
+                (rows[row].*records).push_back(record);
+        }
+    };
+    distribute(u"SELECT * FROM {TypyZakOp} WHERE {TypZak} = ? ORDER BY {CisVykres}, {Por}"_s,
+               &NormRow::operations);
+    distribute(u"SELECT * FROM {TypyZakMat} WHERE {TypZak} = ? ORDER BY {CisVykres}, {KodMat}"_s,
+               &NormRow::material);
     return rows;
 }
 
@@ -109,43 +182,135 @@ void JobsAndNorms::buildFromNorm(const QVariantMap &norm, const std::vector<Norm
         job[u"NazevZak"_s] = at(norm, u"NazevTypZak"_s);
     job.post();
 
-    const double jobPieces = job[u"PocetKs"_s].asFloat();
-    const QDateTime due = job[u"AktTermin"_s].asDateTime();
-    for (core::data::TableDataset *dataset : {&m_dm.fftZakR, &m_dm.fftZakOp, &m_dm.nxZakMat})
-        if (!dataset->isActive())
-            dataset->open();
-    {
-        // A saved row does not roll the job up again: the job is rolled up
-        // once, after its last row.
-        const auto bulk = m_dm.bulkRecalculation();
-        for (const NormRow &source : rows)
-            insertRow(source, normPieces, jobPieces, due);
+    const NewJobRows target{job[u"CisZak"_s].value(),
+                            job[u"CisVykres"_s].asString(),
+                            job[u"IDradyZak"_s].value(),
+                            job[u"Zadavatel"_s].asString().isEmpty() ? QVariant()
+                                                                     : job[u"Zadavatel"_s].value(),
+                            job[u"AktTermin"_s].value(),
+                            normPieces,
+                            job[u"PocetKs"_s].asFloat()};
+    insertRows(target, rows);
+
+    // Material goes through its cursor, whose save rolls its row up; the
+    // other rows were written rolled up.
+    core::data::TableDataset &jobRows = m_dm.fftZakR;
+    core::modules::tdmobj::openFresh(jobRows);
+    for (const NormRow &source : rows) {
+        if (source.material.empty())
+            continue;
+        if (!jobRows.locate(u"CisVykres"_s, {target.drawing(source.row)}))
+            continue;
+        core::data::TableDataset &material = m_dm.nxZakMat;
+        if (!material.isActive())
+            material.open();
+        for (const QVariantMap &row : source.material) {
+            material.append();
+            copyFields(material, row, {u"KodMat"_s, u"Mnozstvi"_s, u"Jakost"_s, u"Rozmer"_s});
+            material.post();
+        }
     }
     m_dm.PrepocetDoHlavicky();
+    for (core::data::TableDataset *dataset : {&m_dm.fftZakOp, &m_dm.nxZakMat})
+        core::modules::tdmobj::openFresh(*dataset);
 }
 
-void JobsAndNorms::insertRow(const NormRow &source, double normPieces, double jobPieces,
-                             const QDateTime &due)
+QString JobsAndNorms::NewJobRows::drawing(const QVariantMap &normRow) const
 {
-    core::data::TableDataset &jobRows = m_dm.fftZakR;
-    core::data::TableDataset &material = m_dm.nxZakMat;
-    jobRows.append();
-    jobRows[u"Por"_s] = at(source.row, u"Por"_s);
-    copyFields(jobRows, source.row,
-               {u"PlanHodin"_s, u"SumKc"_s, u"Pozn"_s, u"NazevR"_s, u"Material"_s, u"Typ"_s,
-                u"RelPredstih"_s});
-    const double rowPieces = at(source.row, u"PocetKs"_s).toDouble();
-    jobRows[u"PocetKs"_s] = normPieces <= 0 ? jobPieces * rowPieces : rowPieces;
-    if (due.isValid())
-        jobRows[u"AktTermin"_s] = due.addDays(-at(source.row, u"RelPredstih"_s).toInt());
-    jobRows.post();
-    for (const QVariantMap &operation : source.operations)
-        insertOperation(operation, at(operation, u"Por"_s).toInt());
-    for (const QVariantMap &row : source.material) {
-        material.append();
-        copyFields(material, row, {u"KodMat"_s, u"Mnozstvi"_s, u"Jakost"_s, u"Rozmer"_s});
-        material.post();
+    return drawingPrefix + u'/' + QString::number(at(normRow, u"Por"_s).toInt());
+}
+
+// The rows and operations as the cursors' rules would write them (numbering,
+// drawing numbers, deadlines, the operation type's profession), each row
+// rolled up from its operations: a new row has no work reports yet.
+void JobsAndNorms::insertRows(const NewJobRows &job, const std::vector<NormRow> &rows)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    const std::map<QString, QVariant> kinds = operationKinds(rows);
+    const QDateTime due = job.due.toDateTime();
+    BatchInsert jobRows(connection, u"ZakR"_s);
+    BatchInsert operations(connection, u"ZakOp"_s);
+    for (const NormRow &source : rows) {
+        const double rowPieces = at(source.row, u"PocetKs"_s).toDouble();
+        const double pieces = job.normPieces <= 0 ? job.pieces * rowPieces : rowPieces;
+        const QString drawing = job.drawing(source.row);
+        const int lead = at(source.row, u"RelPredstih"_s).toInt();
+        QList<std::pair<QString, QVariant>> row{
+            {u"CisZak"_s, job.number},
+            {u"Por"_s, at(source.row, u"Por"_s)},
+            {u"CisVykres"_s, drawing},
+            {u"AktTermin"_s, due.isValid() ? QVariant(due.addDays(-lead)) : job.due},
+            {u"Zadavatel"_s, job.client},
+            {u"Pozn"_s, at(source.row, u"Pozn"_s)},
+            {u"NazevR"_s, at(source.row, u"NazevR"_s)},
+            {u"Material"_s, at(source.row, u"Material"_s)},
+            {u"Typ"_s, at(source.row, u"Typ"_s)},
+            {u"RelPredstih"_s, at(source.row, u"RelPredstih"_s)},
+            {u"PocetKs"_s, pieces}};
+        if (source.operations.empty() && source.material.empty()) {
+            row.append({u"PlanHodin"_s, at(source.row, u"PlanHodin"_s)});
+            row.append({u"SumKc"_s, at(source.row, u"SumKc"_s)});
+        } else {
+            double planned = 0;
+            for (const QVariantMap &operation : source.operations)
+                planned += at(operation, u"PlanHodin"_s).toDouble() * pieces;
+            const QVariant none = qint64(0);
+            row += {{u"PlanHodin"_s, planned}, {u"RealHodin"_s, 0.0}, {u"Zmetky"_s, 0.0},
+                    {u"SumKcMat"_s, none},     {u"SumKcVyk"_s, none}, {u"SumKc"_s, none}};
+        }
+        jobRows.insert(row);
+        for (const QVariantMap &operation : source.operations) {
+            const double hours = at(operation, u"PlanHodin"_s).toDouble();
+            QList<std::pair<QString, QVariant>> values{
+                {u"CisZak"_s, job.number},
+                {u"CisVykres"_s, drawing},
+                {u"Por"_s, at(operation, u"Por"_s).toInt()},
+                {u"IDradyZak"_s, job.series},
+                {u"TypOp"_s, at(operation, u"TypOp"_s)},
+                {u"NazevOp"_s, at(operation, u"NazevOp"_s)},
+                {u"PlanHodin"_s, at(operation, u"PlanHodin"_s)},
+                {u"PlanHodinMin"_s,
+                 core::services::timeOfFraction(core::services::hoursToFraction(hours))},
+                {u"Pozn"_s, at(operation, u"Pozn"_s)},
+                {u"JeSpotrMat"_s, at(operation, u"JeSpotrMat"_s)},
+                {u"RelPredstih"_s, at(operation, u"RelPredstih"_s)}};
+            const QString kind = kinds.at(at(operation, u"TypOp"_s).toString()).toString();
+            if (!kind.isEmpty())
+                values.append({u"IDprof"_s, kind});
+            operations.insert(values);
+        }
     }
+    jobRows.finish();
+    operations.finish();
+}
+
+// The professions of the norm's operation types; a type missing from the
+// code list stops the build (its message shown) as the operation's own
+// check would.
+std::map<QString, QVariant> JobsAndNorms::operationKinds(const std::vector<NormRow> &rows)
+{
+    std::map<QString, QVariant> kinds;
+    core::db::Connection &connection = m_dm.context().connection;
+    QSqlQuery types = connection.exec(core::modules::tdmobj::quotedSql(
+        connection, u"SELECT {Typ}, {IDprof} FROM {TypyOperaci}"_s));
+    std::map<QString, QVariant> known;
+    while (types.next())
+        known.emplace(types.value(0).toString(), types.value(1));
+    for (const NormRow &row : rows)
+        for (const QVariantMap &operation : row.operations) {
+            const QString type = at(operation, u"TypOp"_s).toString();
+            if (type.isEmpty()) {
+                kinds.emplace(type, QVariant());
+                continue;
+            }
+            const auto found = known.find(type);
+            if (found == known.end()) {
+                m_prompt.message(tr("Kód Operace není v číselníku."), core::Prompt::Icon::Warning);
+                throw core::data::Abort();
+            }
+            kinds.emplace(type, found->second);
+        }
+    return kinds;
 }
 
 void JobsAndNorms::insertOperation(const QVariantMap &source, int position)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <map>
 #include <vector>
 
 namespace core {
@@ -55,9 +56,22 @@ private:
         std::vector<QVariantMap> material;
     };
     std::vector<NormRow> normRows(const QString &norm) const;
+    // The job the norm's rows go into, as its header was saved.
+    struct NewJobRows
+    {
+        QVariant number;
+        QString drawingPrefix;
+        QVariant series;
+        QVariant client;
+        QVariant due;
+        double normPieces = 0;
+        double pieces = 0;
+        // The drawing number the job's row of a norm row gets.
+        QString drawing(const QVariantMap &normRow) const;
+    };
     void buildFromNorm(const QVariantMap &norm, const std::vector<NormRow> &rows);
-    void insertRow(const NormRow &source, double normPieces, double jobPieces,
-                   const QDateTime &due);
+    void insertRows(const NewJobRows &job, const std::vector<NormRow> &rows);
+    std::map<QString, QVariant> operationKinds(const std::vector<NormRow> &rows);
     void refreshPlannedHours(const std::vector<NormRow> &rows);
     void insertOperation(const QVariantMap &source, int position);
     // The norm row's operations into the current job row: one of the same
