@@ -9519,6 +9519,13 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>core::modules::TDMzak</name>
+    <message>
+        <source>Řada zakázek &quot;%1&quot; už nemá další číslo (čítač je na %2). Zakázku nelze uložit; upravte vzorec řady.</source>
+        <translation>Job series &quot;%1&quot; has no next number (its counter is at %2). The job cannot be saved; change the series' formula.</translation>
+    </message>
+</context>
+<context>
     <name>core::services::DocumentStore</name>
     <message>
         <source>Soubor %1 nebyl nalezen.</source>
@@ -14513,6 +14520,10 @@ Do you really want to open it?</translation>
         <source>NovýTyp</source>
         <translation>NewType</translation>
     </message>
+    <message>
+        <source>Kód Operace není v číselníku.</source>
+        <translation>The operation code is not in the code list.</translation>
+    </message>
 </context>
 <context>
     <name>jobs::MassRollUp</name>
@@ -15360,6 +15371,29 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>jobs::forms::TfrmEvidZakOp</name>
+    <message>
+        <source>Evidence operací</source>
+        <translation>Operation records</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>Operace nelze přepočítat pro tento filtr.</source>
+        <translation>The operations cannot be recalculated for this filter.</translation>
+    </message>
+    <message>
+        <source> Operace</source>
+        <translation> Operations</translation>
+    </message>
+    <message>
+        <source>Č.zak</source>
+        <translation>Job No.</translation>
+    </message>
+</context>
+<context>
     <name>jobs::forms::TfrmEvidZakVyk</name>
     <message>
         <source>Evidence výkazů</source>
@@ -15517,6 +15551,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Stroje</source>
         <translation>Machines</translation>
+    </message>
+    <message>
+        <source>neukončené ZakOp</source>
+        <translation>unfinished ZakOp</translation>
     </message>
 </context>
 <context>
@@ -24785,6 +24823,10 @@ Machine: </translation>
         <source>Externí faktury</source>
         <translation>External invoices</translation>
     </message>
+    <message>
+        <source>Výdejka SAP č. %1 byla vytvořena, ale údržba se nezapsala. Stornujte výdejku v SAPu!</source>
+        <translation>SAP issue slip No. %1 was created, but the maintenance was not saved. Cancel the issue slip in SAP!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::forms::KindDescriptionTabs</name>
@@ -30369,6 +30411,85 @@ Machine: </translation>
         <source>Materiál:</source>
         <translation>Material:</translation>
     </message>
+    <message>
+        <source>Zadejte adresář pro import a export v glob.parametrech -&gt; Sklad</source>
+        <comment>IDS_133</comment>
+        <translation>Enter the folder for import and export in the global parameters -&gt; Store</translation>
+    </message>
+    <message>
+        <source>Chyba importu!</source>
+        <comment>IDS_135</comment>
+        <translation>Import error!</translation>
+    </message>
+    <message>
+        <source>Prázdný nebo neexistující soubor ImportSAP_QVX.xls!</source>
+        <comment>IDS_136</comment>
+        <translation>Empty or missing file ImportSAP_QVX.xls!</translation>
+    </message>
+    <message>
+        <source>Chyba importu! Zkuste znovu.</source>
+        <comment>IDS_142</comment>
+        <translation>Import error! Try again.</translation>
+    </message>
+    <message>
+        <source>Import proběhl úspěšně.</source>
+        <comment>IDS_141</comment>
+        <translation>The import finished successfully.</translation>
+    </message>
+    <message>
+        <source>Export Barcode1.dbf</source>
+        <translation>Export Barcode1.dbf</translation>
+    </message>
+    <message>
+        <source>Adresář pro Barcode1.dbf</source>
+        <translation>Folder for Barcode1.dbf</translation>
+    </message>
+    <message>
+        <source>ABRA</source>
+        <translation>ABRA</translation>
+    </message>
+    <message>
+        <source>Import Ravella</source>
+        <translation>Import Ravella</translation>
+    </message>
+    <message>
+        <source>Exportovat materiály seznamu (%1) do souboru Barcode1.dbf?</source>
+        <translation>Export the list's materials (%1) to the file Barcode1.dbf?</translation>
+    </message>
+    <message>
+        <source>Chcete smazat dosavadní obsah souboru Barcode1.dbf?</source>
+        <comment>IDS_170</comment>
+        <translation>Do you want to delete the present content of the file Barcode1.dbf?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>SAP</source>
+        <translation>SAP</translation>
+    </message>
+    <message>
+        <source>Refresh stavu akt.materiálu</source>
+        <translation>Refresh the current material's stock</translation>
+    </message>
+    <message>
+        <source>Import hybridní sklad SAP</source>
+        <translation>Import hybrid store SAP</translation>
+    </message>
+    <message>
+        <source>Nemáte právo měnit číselník materiálu!</source>
+        <translation>You have no right to change the material code list!</translation>
+    </message>
+    <message>
+        <source>SAP není na této stanici k dispozici.</source>
+        <translation>SAP is not available on this workstation.</translation>
+    </message>
+    <message>
+        <source>Chyba Refresh!</source>
+        <comment>IDS_2</comment>
+        <translation>Refresh error!</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmCisSklUmist</name>
@@ -32397,6 +32518,85 @@ Machine: </translation>
     <message>
         <source>Soubory se nepodařilo přesunout do složky dokladu:</source>
         <translation>The files could not be moved into the document&apos;s folder:</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmSAPvydejka</name>
+    <message>
+        <source>Výdejka SAP</source>
+        <translation>SAP issue slip</translation>
+    </message>
+    <message>
+        <source>Datum dokladu</source>
+        <translation>Document date</translation>
+    </message>
+    <message>
+        <source>Datum účtování</source>
+        <translation>Posting date</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Druh pohybu</source>
+        <translation>Movement kind</translation>
+    </message>
+    <message>
+        <source>nákl.stř.</source>
+        <translation>cost centre</translation>
+    </message>
+    <message>
+        <source>číslo zakázky</source>
+        <translation>order number</translation>
+    </message>
+    <message>
+        <source>Impl.sklad</source>
+        <translation>Default store</translation>
+    </message>
+    <message>
+        <source>Sklad</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Fixovat</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Zrušit zápis</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>SAP chyba : </source>
+        <translation>SAP error : </translation>
+    </message>
+    <message>
+        <source>Hlášení ze SAPu!!</source>
+        <translation>Message from SAP!!</translation>
+    </message>
+    <message>
+        <source>Výdejka č. </source>
+        <translation>Issue slip No. </translation>
+    </message>
+    <message>
+        <source> byla úspěšně vytvořena.</source>
+        <translation> was created successfully.</translation>
+    </message>
+    <message>
+        <source>Chyba při tvorbě výdejky ze SAPu!</source>
+        <translation>Error creating the issue slip in SAP!</translation>
     </message>
 </context>
 <context>

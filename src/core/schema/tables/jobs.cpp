@@ -62,6 +62,8 @@ TableDef tableZakH()
         duplicates(u"byTypZak"_s, {key(u"TypZak"_s).ss(), key(u"CisZak"_s)}),
         duplicates(u"byDatum"_s, {key(u"AktTermin"_s), key(u"CisZak"_s)}),
         duplicates(u"byCisVykres"_s, {key(u"CisVykres"_s), key(u"CisZak"_s)}),
+        // A new job's number is checked against the numbers its series holds.
+        duplicates(u"byPCisZak"_s, {key(u"PCisZak"_s), key(u"CisZak"_s)}),
     };
     return t;
 }
