@@ -106,6 +106,7 @@ const QSet<QString> &sameInCzech()
         u"Export - Excel"_s,
         u"Refresh 'JeDok'"_s,     // names the flag it refreshes
         u"Export Barcode1.dbf"_s, // names the file
+        u"Dornfeld"_s,            // the installation the tool-shop menu is for
         u"Import"_s,
         u"+DG"_s,
         u"2"_s,
@@ -288,9 +289,8 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPlan"_s, u"TfrmPoptavky"_s,
         u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
         u"TfrmStavNaSkladechLokace"_s, u"TfrmStroje"_s, u"TfrmZadankySklad"_s,
-        // New Czech texts whose English the translation file does not hold yet.
-        u"TfrmUIS"_s, u"TfrmMainMenu"_s, u"TfrmHlaseni"_s, u"TfrmVyberRadyZak"_s,
-        u"TfrmZakazky"_s, // opens through the series choice above
+        u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
+        u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s, u"TfrmZakOpPracStr"_s,
     };
     return screens;
 }

@@ -74,9 +74,9 @@ constexpr DomainCounts expectedDomains[] = {
     {"stockClosing", 15, 233, 36, 0},
     {"purchasing", 25, 447, 63, 2},
     {"partners", 14, 159, 61, 0},
-    {"jobs", 39, 395, 81, 0},
+    {"jobs", 39, 395, 82, 0},
     {"workers", 18, 188, 32, 1},
-    {"archives", 32, 946, 109, 0},
+    {"archives", 32, 946, 110, 0},
 };
 
 TEST(SchemaTables, eachDomainHasItsTablesFieldsIndicesAndCascades)
@@ -119,7 +119,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
     }
     EXPECT_EQ(allTables().size(), 310u);
     EXPECT_EQ(fields, 5580);
-    EXPECT_EQ(indices, 851);
+    EXPECT_EQ(indices, 853);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
     EXPECT_EQ(defaults, 1040);
