@@ -289,8 +289,10 @@ const QSet<QString> &awaitingEnglish()
         u"TfrmObjednavky"_s, u"TfrmPartneri"_s, u"TfrmPlan"_s, u"TfrmPoptavky"_s,
         u"TfrmPoptavkyVyber"_s, u"TfrmPozadavky"_s, u"TfrmRadyObj"_s, u"TfrmSkupUmist"_s,
         u"TfrmStavNaSkladechLokace"_s, u"TfrmStroje"_s, u"TfrmZadankySklad"_s,
+        // The invoice rows' and the jobs' registers.
         u"TfrmEvidFEXTNR"_s, u"TfrmEvidOperDny"_s, u"TfrmEvidZakOp"_s, u"TfrmEvidZakVyk"_s,
-        u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s, u"TfrmZakOpPracStr"_s,
+        u"TfrmRozbTypPodZak"_s, u"TfrmRozbTypZak"_s, u"TfrmTypyOperaci"_s,
+        u"TfrmZakOpPracStr"_s, // its grid's titles
     };
     return screens;
 }
