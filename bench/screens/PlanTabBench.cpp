@@ -164,11 +164,17 @@ void BM_WriteOffGateChecks(benchmark::State &state)
                                                   u"A"_s, false};
     for (auto _ : state) {
         if (gate.run(request) != machines::plan::WriteOffGate::Outcome::Entered) {
-            state.SkipWithError("the gate refused");
+            const std::string why = program().prompt().lastText().toStdString();
+            state.SkipWithError(("the gate refused: " + why).c_str());
             return;
         }
         state.PauseTiming();
         gate.OdznacJeZapis();
+        // The entry closed unsaved leaves the record it set up; the next
+        // round starts without it, as a cancelled entry would.
+        program().connection().exec(
+            u"DELETE FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ?"_s,
+            {QString::fromLatin1(benchMachine), u"Druh1"_s});
         (void)plan;
         state.ResumeTiming();
     }
