@@ -19,7 +19,7 @@ using stock::catalogue::HybridStoreImport;
 
 namespace {
 
-// Code, name, store, quantity, unit, price, location, kind, specification.
+// Code, name, store, quantity, unit, price, location, kind, Specifikace.
 using FileRow = QStringList;
 
 class HybridStoreImportTest : public stocktest::StockDatabaseTest

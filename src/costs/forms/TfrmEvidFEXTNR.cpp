@@ -37,7 +37,6 @@ namespace {
 
 using rows::InvoiceRowsRegister;
 
-const QString listTab = u"TabSheet1"_s;
 const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
 struct SummaryLayout
@@ -126,8 +125,8 @@ TfrmEvidFEXTNR::TfrmEvidFEXTNR(core::AppContext &context, core::ScreenRegistry &
         m_rows.open();
         m_rows.last();
     });
-    if (auto *layout = qobject_cast<QVBoxLayout *>(page(listTab)->layout())) {
-        m_description = new QTextEdit(page(listTab));
+    if (auto *layout = qobject_cast<QVBoxLayout *>(page(InvoiceRowsRegister::listTab)->layout())) {
+        m_description = new QTextEdit(page(InvoiceRowsRegister::listTab));
         m_description->setObjectName(u"DBRichEdit1"_s);
         m_description->setReadOnly(true);
         m_description->setMaximumHeight(110);

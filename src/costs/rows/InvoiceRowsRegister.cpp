@@ -18,8 +18,6 @@ namespace {
 
 #define T(text) QT_TRANSLATE_NOOP("costs::TfrmEvidFEXTNR", text)
 
-const QString listTab = u"TabSheet1"_s;
-
 QString quoted(const QDate &date)
 {
     return u'\'' + date.toString(u"dd.MM.yyyy"_s) + u'\'';
@@ -51,10 +49,11 @@ ui::kit::RegisterDeclaration InvoiceRowsRegister::declaration(core::data::TableD
     d.formName = formName;
     d.master = &rows;
     d.keyField = u"ICF"_s;
-    d.tabs = {ui::kit::RegisterTab{.name = listTab, .caption = T(" Externí faktury")}};
+    d.tabs = {ui::kit::RegisterTab{.name = InvoiceRowsRegister::listTab,
+                                   .caption = T(" Externí faktury")}};
     d.context = "costs::TfrmEvidFEXTNR";
     d.list = {
-        .page = listTab,
+        .page = InvoiceRowsRegister::listTab,
         .grid = u"SMDBGrid2"_s,
         .columns = {{u"ICF"_s, T("Int.č.faktury"), 15},
                     {u"IDstroje"_s, T("Evid.č.stroje"), 12},

@@ -29,6 +29,8 @@ class InvoiceRowsRegister
 public:
     static inline const QString formName = QStringLiteral("TfrmEvidFEXTNR");
     static inline const QString menuItem = QStringLiteral("EvidenceFEXTNR1");
+    // The register's one tab, the list.
+    static inline const QString listTab = QStringLiteral("TabSheet1");
 
     // The supplier's and the cost centre's names, the repair type's and the
     // group's (Str02, a blank, the repair type's name).

@@ -30,11 +30,10 @@ PlanningThread::PlanningThread(core::db::ConnectionParams params, QObject *paren
 
 PlanningThread::~PlanningThread()
 {
-    // Nobody hears the end any more: the run is waited for here.
-    if (m_thread) {
+    // Nobody hears the end any more: the run is waited for here, and the
+    // thread goes with its parent.
+    if (m_thread)
         m_thread->wait();
-        delete m_thread;
-    }
 }
 
 void PlanningThread::start(const CapacityPlanning::Request &request)
@@ -62,6 +61,7 @@ void PlanningThread::start(const CapacityPlanning::Request &request)
         }
         m_outcome = std::move(outcome);
     });
+    thread->setParent(this);
     m_thread = thread;
     connect(thread, &QThread::finished, this, [this, thread] {
         thread->deleteLater();

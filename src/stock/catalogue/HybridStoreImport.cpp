@@ -71,10 +71,8 @@ bool HybridStoreImport::run(const QString &folder)
         m_prompt.warning(tr("Prázdný nebo neexistující soubor ImportSAP_QVX.xls!", "IDS_136"));
         return false;
     }
-    if (m_connection.inTransaction()) {
-        m_prompt.warning(core::db::transactionRunningText());
+    if (core::db::SaveScope::refusesRunning(m_connection, m_prompt))
         return false;
-    }
     try {
         write(std::move(rows));
     } catch (const std::exception &error) {
@@ -109,7 +107,7 @@ std::vector<HybridStoreImport::Row> HybridStoreImport::read(const QString &path)
         row.price = sap::sapMoney(sheet.cell(r, 6));
         row.location = sheet.cell(r, 7);
         row.kind = sheet.cell(r, 8);
-        row.specification = sheet.cell(r, 9);
+        row.specifikace = sheet.cell(r, 9);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -157,7 +155,7 @@ void HybridStoreImport::writeMaterial(const std::vector<Row> &rows, std::size_t 
             "VALUES (?, ?, ?, ?, ?, ?)"_s,
             {material, fitting(first.name, 100, "NazevMat"), fitting(first.unit, 10, "MJ"),
              orNull(fitting(first.location, 10, "Pozice")), orNull(fitting(first.kind, 4, "Druh")),
-             orNull(fitting(first.specification, 50, "Specifikace"))});
+             orNull(fitting(first.specifikace, 50, "Specifikace"))});
     }
     double quantity = 0;
     Money value;
@@ -179,26 +177,25 @@ void HybridStoreImport::writeStoreRow(const Row &row)
 {
     const QString store = fitting(row.store, 10, "Sklad");
     const QString location = fitting(row.location, 10, "Pozice");
-    const QString specification = fitting(row.specification, 50, "Specifikace");
+    const QString specifikace = fitting(row.specifikace, 50, "Specifikace");
     const QString key =
         core::schema::keyCondition(u"SkladStav"_s, u"byKodMat"_s) + u" AND KodMat = ?"_s;
     const QVariantList where{row.material, store, row.material};
-    // An empty location or specification keeps the row's own.
+    // An empty location or "Specifikace" keeps the row's own.
     const int changed =
         m_connection
             .exec(u"UPDATE SkladStav SET Mnozstvi = ?, Cena = ?, "
                   "Umisteni = COALESCE(NULLIF(?, ''), Umisteni), "
                   "Specifikace = COALESCE(NULLIF(?, ''), Specifikace) WHERE "_s
                       + key,
-                  QVariantList{row.quantity, row.price.toSqlValue(), location, specification}
-                      + where)
+                  QVariantList{row.quantity, row.price.toSqlValue(), location, specifikace} + where)
             .numRowsAffected();
     if (changed > 0)
         return;
     m_connection.exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi, Cena, Umisteni, "
                       "Specifikace) VALUES (?, ?, ?, ?, ?, ?)"_s,
                       {row.material, store, row.quantity, row.price.toSqlValue(), orNull(location),
-                       orNull(specification)});
+                       orNull(specifikace)});
 }
 
 } // namespace stock::catalogue

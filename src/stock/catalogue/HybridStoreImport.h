@@ -41,7 +41,7 @@ public:
         core::services::Money price;
         QString location; // Pozice; empty keeps the row's own
         QString kind;     // Druh, new materials only
-        QString specification;
+        QString specifikace;
     };
 
     HybridStoreImport(core::db::Connection &connection, core::Prompt &prompt,

@@ -3,12 +3,12 @@
 #include "handheld/maintenance/MachineList.h"
 #include "handheld/maintenance/forms/DGPage.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
+#include "handheld/maintenance/forms/RemoteCall.h"
 #include "handheld/remote/RemoteError.h"
 #include "handheld/shell/PocketaShell.h"
 
 #include "core/app/Prompt.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -41,8 +41,7 @@ void DiagnosticScreen::open()
     const QString evidCislo = list.currentValue(u"EvidCislo"_s).toString();
     if (evidCislo.isEmpty())
         return;
-    m_wait.show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    showWait(m_wait);
     try {
         m_reading.load(evidCislo, list.currentValue(u"Diagnostika"_s).toString(),
                        list.currentValue(u"TypOdectu"_s).toString());
