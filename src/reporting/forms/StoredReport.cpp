@@ -12,18 +12,21 @@
 namespace reporting {
 
 StoredReport::StoredReport(reporting::ReportingServices &services, QString key,
-                           std::function<reporting::ReportLayout()> builtIn)
+                           std::function<reporting::ReportLayout()> builtIn, QString catalogueName)
     : m_services(services)
     , m_key(std::move(key))
+    , m_catalogueName(std::move(catalogueName))
     , m_builtIn(std::move(builtIn))
 {
 }
 
 reporting::Report &StoredReport::report()
 {
-    if (reporting::Report *known = m_services.frmTisky().reportForKey(m_key))
+    reporting::Report *known = m_services.frmTisky().reportForKey(m_key);
+    if (known && known->builtInLayout().detail.exists())
         return *known;
-    return m_services.frmTisky().registerReport(m_key, m_builtIn());
+    return m_services.frmTisky().registerReport(m_catalogueName.isEmpty() ? m_key : m_catalogueName,
+                                                m_builtIn());
 }
 
 void StoredReport::print(core::data::Dataset &rows)

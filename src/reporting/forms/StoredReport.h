@@ -16,11 +16,14 @@ struct ReportLayout;
 
 // A report under its key in the print services, registered with its built-in
 // layout at first use, with the user's own layouts, their designer and the
-// way back to the built-in one.
+// way back to the built-in one. A report the print catalogue lists under a
+// name of its own (only its frame there) is registered under that name, so
+// the catalogue prints the same layout.
 class StoredReport
 {
 public:
-    StoredReport(ReportingServices &services, QString key, std::function<ReportLayout()> builtIn);
+    StoredReport(ReportingServices &services, QString key, std::function<ReportLayout()> builtIn,
+                 QString catalogueName = {});
 
     Report &report();
     // The rows printed with the report through the standard print sequence.
@@ -35,6 +38,7 @@ public:
 private:
     ReportingServices &m_services;
     QString m_key;
+    QString m_catalogueName;
     std::function<ReportLayout()> m_builtIn;
 };
 

@@ -5,15 +5,11 @@
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
 #include "core/schema/tables/IndexKeys.h"
-#include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
-#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
-#include "reporting/reports/TemplateStore.h"
-#include "reporting/reports/TfrmTisky.h"
+#include "reporting/forms/StoredReport.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -168,36 +164,25 @@ bool RequisitionPrint::print(qlonglong number)
     fill(rows, number);
     if (rows.isEmpty())
         return false;
-    reporting::Report &chosen = report(*prints);
-    reporting::DatasetReportData data(rows);
-    chosen.setData(&data);
-    const auto putBack = qScopeGuard([&chosen] { chosen.setData(nullptr); });
-    reporting::PrintJob job;
-    job.report = &chosen;
-    prints->print(job);
+    stored(*prints).print(rows);
     return true;
 }
 
-reporting::Report &RequisitionPrint::report(reporting::ReportingServices &prints)
+reporting::StoredReport RequisitionPrint::stored(reporting::ReportingServices &prints)
 {
-    reporting::Report &known = prints.frmTisky().report(reportName);
-    return known.builtInLayout().detail.exists()
-        ? known
-        : prints.frmTisky().registerReport(reportName, layout());
+    return {prints, reportKey, &RequisitionPrint::layout, reportName};
 }
 
 void RequisitionPrint::editTemplate()
 {
-    if (reporting::ReportingServices *prints = m_context.prints) {
-        report(*prints);
-        prints->frmTisky().editTemplate(reportKey);
-    }
+    if (reporting::ReportingServices *prints = m_context.prints)
+        stored(*prints).editTemplate();
 }
 
 void RequisitionPrint::resetTemplate()
 {
     if (reporting::ReportingServices *prints = m_context.prints)
-        prints->templates().resetTemplate(reportKey);
+        stored(*prints).resetTemplate();
 }
 
 } // namespace maintenance::entry

@@ -9,8 +9,8 @@ namespace core::data {
 class MemDataset;
 }
 namespace reporting {
-class Report;
 class ReportingServices;
+class StoredReport;
 struct ReportLayout;
 } // namespace reporting
 
@@ -38,8 +38,7 @@ public:
     void fill(core::data::MemDataset &rows, qlonglong number);
 
 private:
-    // The report with its built-in layout, registered on first use.
-    static reporting::Report &report(reporting::ReportingServices &prints);
+    static reporting::StoredReport stored(reporting::ReportingServices &prints);
 
     core::AppContext &m_context;
 };
