@@ -1,8 +1,10 @@
 #include "EntryFixture.h"
 
 #include "core/modules/TDM2.h"
+#include "ui/forms/CodeListDialog.h"
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntryTabRights.h"
+#include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/entry/material/ReaderMaterialInput.h"
 #include "maintenance/entry/workers/WorkDurationFill.h"
@@ -635,6 +637,64 @@ TEST_P(EntryWorkersTest, TheReaderBooksKnownCodesIntoTheMaterial)
     }
     EXPECT_EQ(reader.deleteZeroQuantity(), 2);
     EXPECT_EQ(material(), (QMap<QString, double>{{u"B200"_s, 5.0}}));
+}
+
+// "Nastavit vzor" on "Pracovníci": the user's own pattern rows, a new one
+// dated today and stored at once, its work type and surcharge picked from
+// their lists; "Naplnit dle vzoru" then stamps them onto the worker.
+TEST_P(EntryWorkersTest, ThePatternEditorKeepsTheUsersRowsForTheFill)
+{
+    planWithWorkers({{u"DatumP"_s, at(1)}}, {11});
+    setUp(5);
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"A"_s}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"B"_s}});
+    insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"N"_s}, {u"ProcNavic"_s, 25.0}});
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    insertRow(u"UdrzbyPracVzor"_s, {{u"KodUIS"_s, user + 1}, {u"Datum"_s, at(1)}});
+    maintenance::entry::TfrmZapisUdrzby form(*context, window->shell(), opener,
+                                             EntryState::fromCurrentPlanRow(*context->modules),
+                                             window.get());
+    form.pages()->setCurrentWidget(form.findChild<QWidget *>(u"TabSheet17"_s));
+    QPushButton *setPattern = button(form, u"btnNastavitVzor"_s);
+    ASSERT_TRUE(setPattern && setPattern->isEnabled());
+    const auto pick = [](const QString &code) {
+        whenModalShows([code](QWidget &modal) {
+            auto &list = dynamic_cast<ui::forms::CodeListDialog &>(modal);
+            ASSERT_TRUE(list.dataset().locate(list.keyField(), {code}));
+            list.accept();
+        });
+    };
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto &pattern = dynamic_cast<maintenance::entry::TfrmUdrzbyPracVzor &>(modal);
+        shown = true;
+        core::data::Dataset &rows = pattern.dataset();
+        EXPECT_TRUE(rows.isEmpty()) << "another user's pattern is not shown";
+        rows.append();
+        EXPECT_EQ(rows.state(), core::data::Dataset::State::Browse) << "stored at once";
+        EXPECT_EQ(rows[u"Datum"_s].value().toDateTime().date(), clock.now().date());
+        rows.edit();
+        rows[u"CasOd"_s] = QTime(6, 0);
+        rows[u"CasDo"_s] = QTime(14, 0);
+        rows.post();
+        for (const auto &[field, code] :
+             {std::pair{u"TypPrace"_s, u"B"_s}, std::pair{u"Pripl"_s, u"N"_s}}) {
+            pick(code);
+            pattern.chooseCode(field);
+        }
+        pattern.accept();
+    });
+    setPattern->click();
+    ASSERT_TRUE(shown);
+    auto q = db().select(u"SELECT CasOd, CasDo, TypPrace, Pripl FROM UdrzbyPracVzor "
+                         "WHERE KodUIS = ?"_s,
+                         {user});
+    ASSERT_TRUE(q->next());
+    EXPECT_EQ(q->value(0).toTime(), QTime(6, 0));
+    EXPECT_EQ(q->value(1).toTime(), QTime(14, 0));
+    EXPECT_EQ(q->value(2).toString(), u"B"_s);
+    EXPECT_EQ(q->value(3).toString(), u"N"_s);
+    EXPECT_FALSE(q->next());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(EntryWorkersTest);

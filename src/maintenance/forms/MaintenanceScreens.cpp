@@ -8,6 +8,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
@@ -60,6 +61,17 @@ const ui::forms::CodeListDialog::Definition TfrmCisProstoje{
      {u"Priorita"_s, QT_TRANSLATE_NOOP("TfrmCisProstoje", "Priorita"), 8}},
 };
 
+const ui::forms::CodeListDialog::Definition TfrmPracPriplatky{
+    "TfrmPracPriplatky",
+    QT_TRANSLATE_NOOP("TfrmPracPriplatky", "Číselník Pracovní příplatky"),
+    u"Pripl"_s,
+    {{u"Pripl"_s, QT_TRANSLATE_NOOP("TfrmPracPriplatky", "Příplatek"), 9},
+     {u"NazevPripl"_s, QT_TRANSLATE_NOOP("TfrmPracPriplatky", "Název"), 40},
+     {u"ProcNavic"_s, QT_TRANSLATE_NOOP("TfrmPracPriplatky", "Procento navíc"), 12},
+     {u"JeVikend"_s, QT_TRANSLATE_NOOP("TfrmPracPriplatky", "Víkend?"), 8}},
+    ui::forms::TSMDBGrid::ExOptions(ui::forms::TSMDBGrid::eoENTERlikeTAB),
+};
+
 const ui::forms::CodeListDialog::Definition TfrmCisPrior{
     "TfrmCisPrior",
     QT_TRANSLATE_NOOP("TfrmCisPrior", "Priority"),
@@ -87,6 +99,9 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     screens.add(ui::forms::codeListScreen(
         TfrmCisTypyPrace, u"selnkTypprce1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDMdiag>().fftTypyPrace; }));
+    screens.add(ui::forms::codeListScreen(
+        TfrmPracPriplatky, QString(), context,
+        [](DataModules & m) -> auto & { return m.get<TDMdiag>().nxPracPriplatky; }));
     screens.add(ui::forms::codeListScreen(
         TfrmCisPrior, u"Priority1"_s, context,
         [](DataModules & m) -> auto & { return m.get<TDM2>().nxCisPrior; }));
@@ -214,6 +229,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     // The plan row's write-off (the machine register's plan tab) opens it.
     entry::TfrmZapisUdrzby::registerScreen(shell, context);
+    entry::TfrmUdrzbyPracVzor::registerScreen(shell, context);
     TfrmDialogPlan::registerScreen(shell, context);
     // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);
