@@ -9,6 +9,8 @@
 #include "maintenance/entry/detail/EntryTasks.h"
 #include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/entry/detail/WorkerPatterns.h"
+#include "machines/forms/DowntimeRowPickers.h"
+#include "maintenance/entry/forms/TfrmUdrzbyProstoj.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/KindTaskPicture.h"
 #include "maintenance/entry/save/SaveChecks.h"
@@ -821,8 +823,40 @@ TEST_P(EntryDetailTest, TheEntrysButtonsFillTheUserAndCopyTheWorkIntoTheDowntime
         EXPECT_DOUBLE_EQ(value(u"Prostoj"_s).toDouble(), 8.0);
         EXPECT_EQ(value(u"DatKonecP"_s).toDateTime(), at(3));
         EXPECT_EQ(value(u"KonecP"_s).toTime(), QTime(6, 0));
-        EXPECT_EQ(form->findChild<QPushButton *>(u"LMDButton60"_s)->isEnabled(), false)
-            << "the downtime list is not registered";
+
+        // "Další prostoje": the record's downtime goes to the machine's rows
+        // first; a row added in the list adds its hours to the record.
+        auto *further = form->findChild<QPushButton *>(u"LMDButton60"_s);
+        ASSERT_TRUE(further && further->isEnabled());
+        further->click();
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Není vyplněn Typ prostoje!"_s))
+            << prompt.lastText().toStdString();
+        insertRow(u"CisProstoj"_s,
+                  {{u"Typ"_s, u"P"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+        set({{u"TypProstoje"_s, u"P"_s}});
+        bool listed = false;
+        whenModalShows([&](QWidget &list) {
+            listed = true;
+            auto &downtimes = dynamic_cast<maintenance::entry::TfrmUdrzbyProstoj &>(list);
+            core::data::Dataset &rows = downtimes.dataset();
+            EXPECT_EQ(rows.recordCount(), 2) << "22:00 to midnight, midnight to 06:00";
+            rows.append();
+            rows[u"VyrDat"_s] = QDate(2025, 1, 3);
+            rows[u"CasProstOd"_s] = QTime(10, 0);
+            rows[u"CasProstDo"_s] = QTime(11, 30);
+            EXPECT_EQ(rows[u"DelkaProstoje"_s].asTime(), QTime(1, 30));
+            EXPECT_EQ(rows[u"PorHlas"_s].value().toInt(), 0) << "the record has no report";
+            downtimes.pickers().chooseTypProstoje();
+            EXPECT_EQ(rows[u"TypProstoje"_s].asString(), u"P"_s);
+            EXPECT_TRUE(rows[u"JePorucha"_s].asBool());
+            downtimes.backButton()->click();
+        });
+        whenModalShows([](QWidget &types) { types.findChild<QPushButton *>(u"btnOK"_s)->click(); });
+        further->click();
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(count(u"StrSledPro"_s), 3);
+        EXPECT_DOUBLE_EQ(value(u"Prostoj"_s).toDouble(), 9.5) << "8 h less a second, and 1.5 h";
+        EXPECT_TRUE(record().isEditing()) << "the entry keeps its record in edit";
         modal.close();
     });
     write->click();

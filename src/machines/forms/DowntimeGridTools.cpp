@@ -10,15 +10,13 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "machines/forms/DowntimeChoiceDialog.h"
+#include "machines/forms/DowntimeRowPickers.h"
 #include "machines/forms/MtbfTab.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "machines/mtbf/FailureFlagCheck.h"
-#include "maintenance/forms/DowntimeTypePicker.h"
-#include "maintenance/forms/ReportPicker.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/grid/GridColumn.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -45,11 +43,8 @@ DowntimeGridTools::DowntimeGridTools(core::AppContext &context, shell::Shell &sh
     , m_grid(grid)
     , m_rows(modules(context).get<core::modules::TDMdiag>().fftStrSledPro)
 {
-    for (const QString &field : {u"TypProstoje"_s, u"OsCis"_s, u"PorHlas"_s})
-        if (const int column = grid.columns().indexOfField(field); column >= 0)
-            grid.columns()[column].ellipsisButton = true;
-    connect(&grid, &ui::forms::TSMDBGrid::editButtonClicked, this,
-            &DowntimeGridTools::SMDBGrid11EditButtonClick);
+    m_pickers = new DowntimeRowPickers(
+        context, shell, grid, m_rows, [this] { return machine(); }, this);
 
     m_menu = new QMenu(&grid);
     m_menu->setObjectName(u"PopupMenu7"_s);
@@ -69,74 +64,6 @@ QString DowntimeGridTools::machine() const
 {
     const QStringList machines = m_tab.machines();
     return machines.isEmpty() ? QString() : machines.first();
-}
-
-void DowntimeGridTools::writeRow(const std::function<void(core::data::TableDataset &)> &write)
-{
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m_rows.isEmpty() && !m_rows.isEditing())
-            m_rows.append();
-        else if (!m_rows.isEditing())
-            m_rows.edit();
-        write(m_rows);
-        m_rows.post();
-    });
-}
-
-void DowntimeGridTools::SMDBGrid11EditButtonClick(int position)
-{
-    const ui::grid::GridColumn *column = m_grid.columnAt(position);
-    if (!column || !m_rows.isActive())
-        return;
-    if (column->fieldName.compare(u"PorHlas"_s, Qt::CaseInsensitive) == 0)
-        choosePorHlas();
-    else if (column->fieldName.compare(u"OsCis"_s, Qt::CaseInsensitive) == 0)
-        chooseOsCis();
-    else if (column->fieldName.compare(u"TypProstoje"_s, Qt::CaseInsensitive) == 0)
-        chooseTypProstoje();
-}
-
-void DowntimeGridTools::choosePorHlas()
-{
-    const QVariant chosen = maintenance::pickMachineReport(
-        m_context, m_shell, machine(),
-        m_rows.isEmpty() ? QVariant() : m_rows[u"PorHlas"_s].value());
-    if (chosen.isNull())
-        return;
-    writeRow([&](core::data::TableDataset &row) { row[u"PorHlas"_s] = chosen; });
-}
-
-void DowntimeGridTools::chooseOsCis()
-{
-    if (!m_shell.screens.contains(u"TfrmCisPrac"_s))
-        return;
-    core::data::TableDataset &workers = modules(m_context).get<core::modules::TDM>().fftPracovnici;
-    const bool ready = core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!workers.isActive())
-            workers.open();
-        const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"OsCis"_s].value();
-        if (current.isNull() || !workers.locate(u"OsobniCislo"_s, {current}))
-            workers.first();
-    });
-    if (!ready || !m_shell.screens.open(u"TfrmCisPrac"_s) || workers.isEmpty())
-        return;
-    const QVariant chosen = workers[u"OsobniCislo"_s].value();
-    writeRow([&](core::data::TableDataset &row) { row[u"OsCis"_s] = chosen; });
-}
-
-void DowntimeGridTools::chooseTypProstoje()
-{
-    const QVariant current = m_rows.isEmpty() ? QVariant() : m_rows[u"TypProstoje"_s].value();
-    core::data::Dataset *types =
-        maintenance::pickDowntimeType(m_context, &m_shell.screens, current);
-    if (!types)
-        return;
-    const QVariant type = types->field(u"Typ"_s).value();
-    const bool failure = types->field(u"JePorucha"_s).asBool();
-    writeRow([&](core::data::TableDataset &row) {
-        row[u"TypProstoje"_s] = type;
-        row[u"JePorucha"_s] = failure;
-    });
 }
 
 void DowntimeGridTools::LMDButton38Click()

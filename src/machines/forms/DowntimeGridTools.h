@@ -19,6 +19,7 @@ class DatasetGrid;
 
 namespace machines {
 
+class DowntimeRowPickers;
 class MtbfTab;
 
 // What the downtime grid of the MTBF tab offers besides editing: the pickers
@@ -37,18 +38,12 @@ public:
 
     // "Zapsané údržby s prostojem".
     void LMDButton38Click();
-    // The ellipsis of a column of the grid.
-    void SMDBGrid11EditButtonClick(int position);
-    void choosePorHlas();
-    void chooseOsCis();
-    void chooseTypProstoje();
+    // The cells' pickers of report, operator and downtime type.
+    DowntimeRowPickers &pickers() const { return *m_pickers; }
     // "Kontrola údaje "Je porucha?" oproti číselníku".
     void KontroladajeJeporuchaprotiselnku1Click();
 
 private:
-    // Edits the current row (a new one on an empty list), lets write fill it
-    // and posts; a refusal is shown and the row stays in edit.
-    void writeRow(const std::function<void(core::data::TableDataset &)> &write);
     QString machine() const;
 
     core::AppContext &m_context;
@@ -57,6 +52,7 @@ private:
     ui::forms::DatasetGrid &m_grid;
     core::data::TableDataset &m_rows;
     QMenu *m_menu = nullptr;
+    DowntimeRowPickers *m_pickers = nullptr;
 };
 
 } // namespace machines

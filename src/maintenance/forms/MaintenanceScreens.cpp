@@ -9,6 +9,7 @@
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/entry/forms/TfrmUdrzbyPracVzor.h"
+#include "maintenance/entry/forms/TfrmUdrzbyProstoj.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
@@ -230,6 +231,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     // The plan row's write-off (the machine register's plan tab) opens it.
     entry::TfrmZapisUdrzby::registerScreen(shell, context);
     entry::TfrmUdrzbyPracVzor::registerScreen(shell, context);
+    entry::TfrmUdrzbyProstoj::registerScreen(shell, context);
     TfrmDialogPlan::registerScreen(shell, context);
     // The machine card's "Stupňovité" and the menu's "Evidence druhů údržeb".
     forms::TfrmEvidUdrStroje::registerScreen(screens, context);

@@ -5,6 +5,7 @@
 #include "core/modules/TDMdiag.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/DowntimeGridTools.h"
+#include "machines/forms/DowntimeRowPickers.h"
 #include "machines/forms/FailureRecountBox.h"
 #include "machines/forms/MtbfTab.h"
 #include "machines/forms/TfrmStroje.h"
@@ -120,7 +121,7 @@ TEST_P(MtbfSubtreeTest, ThePickersWriteTheChosenReportOperatorAndType)
     machines::MtbfTab *tab = openTab();
     ASSERT_TRUE(tab);
     core::data::TableDataset &stops = module<core::modules::TDMdiag>().fftStrSledPro;
-    machines::DowntimeGridTools &tools = *tab->downtime();
+    machines::DowntimeRowPickers &tools = tab->downtime()->pickers();
 
     whenModalShows([](QWidget &screen) {
         QPushButton *ok = screen.findChild<QPushButton *>(u"btnOK"_s);

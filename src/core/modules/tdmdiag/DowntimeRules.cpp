@@ -52,14 +52,7 @@ DowntimeRules::DowntimeRules(TDMdiag &dm)
     dm.tblTeamDispCas.setIndexName(u"byDefault"_s);
 
     stops.events.onNewRecord += [this](Dataset &stop) { newStop(stop); };
-    // The end sets the length whatever the start; the start only once an end
-    // after midnight is there.
-    stops[u"CasProstDo"_s].onChange += [](Field &end) { setLength(end.dataset()); };
-    stops[u"CasProstOd"_s].onChange += [](Field &start) {
-        Dataset &stop = start.dataset();
-        if (timeOrMidnight(stop[u"CasProstDo"_s]) > QTime(0, 0))
-            setLength(stop);
-    };
+    followTimes(stops);
     stops.addCalculatedField(u"DenCalc"_s, FieldType::String, 2);
     stops.addCalculatedField(u"MemoCalc"_s, FieldType::String, 255);
     stops.events.onCalcFields += [](Dataset &stop) {
@@ -91,6 +84,18 @@ DowntimeRules::DowntimeRules(TDMdiag &dm)
         // A shift ending at 00:00 runs to the end of its day.
         row[u"DispCasCalc"_s] =
             services::hoursBetween(timeOrMidnight(row[u"CasOd"_s]), row[u"CasDo"_s].asTime());
+    };
+}
+
+void DowntimeRules::followTimes(data::TableDataset &stops)
+{
+    // The end sets the length whatever the start; the start only once an end
+    // after midnight is there.
+    stops[u"CasProstDo"_s].onChange += [](Field &end) { setLength(end.dataset()); };
+    stops[u"CasProstOd"_s].onChange += [](Field &start) {
+        Dataset &stop = start.dataset();
+        if (timeOrMidnight(stop[u"CasProstDo"_s]) > QTime(0, 0))
+            setLength(stop);
     };
 }
 

@@ -4,7 +4,8 @@
 
 namespace core::data {
 class Dataset;
-}
+class TableDataset;
+} // namespace core::data
 
 namespace core::modules {
 class TDMdiag;
@@ -19,6 +20,8 @@ class DowntimeRules
 public:
     explicit DowntimeRules(TDMdiag &dm);
 
+    // The stop's length follows its times on any cursor of downtime rows.
+    static void followTimes(data::TableDataset &stops);
     // The length of a stop from start to end; an end before the start is a
     // stop over midnight and counts into the next day.
     static QTime stopLength(QTime start, QTime end);

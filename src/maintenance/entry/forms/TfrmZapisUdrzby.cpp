@@ -1142,7 +1142,6 @@ QWidget *TfrmZapisUdrzby::buildDowntimeTools(QWidget *parent)
     auto *further = new QPushButton(tr("Další prostoje"), box);
     further->setObjectName(u"LMDButton60"_s);
     further->setToolTip(tr("Další prostoje"));
-    // The list of a record's downtimes is a screen of its own, not registered yet.
     further->setEnabled(registered(u"TfrmUdrzbyProstoj"_s));
     connect(further, &QPushButton::clicked, this, &TfrmZapisUdrzby::furtherDowntimes);
     line->addWidget(further);
