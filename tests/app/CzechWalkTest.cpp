@@ -81,6 +81,7 @@ const QSet<QString> &sameInCzech()
         u"LDAP"_s,
         u"SSL"_s,
         u"MTBF"_s,
+        u"Advanced data export"_s, // the closing files' export item, named so in both
         u"Main"_s, // the first tab of the available-time dialog
         u"SMS"_s,
         u"SMS?"_s,

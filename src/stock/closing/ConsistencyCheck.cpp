@@ -72,6 +72,14 @@ struct Row
 
 using Key = std::pair<QString, QString>;
 
+bool beyond(const Row &r, double tolerance)
+{
+    for (double difference : r.differences())
+        if (std::abs(core::services::roundQuantity(difference)) > tolerance)
+            return true;
+    return false;
+}
+
 } // namespace
 
 ConsistencyCheck::ConsistencyCheck(const core::db::Connection &connection)
@@ -175,9 +183,7 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
     QList<QVariantList> values;
     for (const auto &[key, r] : rows) {
         if (within) {
-            for (double difference : r.differences())
-                if (std::abs(core::services::roundQuantity(difference)) > tolerance)
-                    within = false;
+            within = !beyond(r, tolerance);
             run.row();
         }
         const auto m = [](Money value) { return value.toSqlValue(); };
@@ -277,6 +283,50 @@ bool ConsistencyCheck::run(const QString &p, double tolerance, ClosingRun &run)
                 u"TolerMez"_s},
                values);
     return within;
+}
+
+bool ConsistencyCheck::differs(const std::function<QVariant(const QString &)> &value,
+                               double tolerance)
+{
+    const auto quantity = [&](const char *name) {
+        return value(QString::fromLatin1(name)).toDouble();
+    };
+    const auto money = [&](const char *name) {
+        return Money::fromSqlValue(value(QString::fromLatin1(name)));
+    };
+    Row r;
+    r.tPocStav = quantity("tPocStav");
+    r.tPrijem = quantity("tPrijem");
+    r.tVydej = quantity("tVydej");
+    r.tPrevodPrij = quantity("tPrevodPrij");
+    r.tPrevodVyd = quantity("tPrevodVyd");
+    r.tPocStavKc = money("tPocStavKc");
+    r.tPrijemKc = money("tPrijemKc");
+    r.tVydejKcFIFO = money("tVydejKcFIFO");
+    r.tPrevodPrijKcFIFO = money("tPrevodPrijKcFIFO");
+    r.tPrevodVydKcFIFO = money("tPrevodVydKcFIFO");
+    r.rPrijem = quantity("rPrijem");
+    r.rVydej = quantity("rVydej");
+    r.rPrevodPrij = quantity("rPrevodPrij");
+    r.rPrevodVyd = quantity("rPrevodVyd");
+    r.rPrijemKc = money("rPrijemKc");
+    r.pPrijato = quantity("pPrijato");
+    r.pPrijZPrev = quantity("pPrijZPrev");
+    r.pVydano = quantity("pVydano");
+    r.pPrevedeno = quantity("pPrevedeno");
+    r.pPrijatoKc = money("pPrijatoKc");
+    r.pPrijZPrevKc = money("pPrijZPrevKc");
+    r.pVydanoKc = money("pVydanoKc");
+    r.pPrevedenoKc = money("pPrevedenoKc");
+    r.pPrijatoPocUco = quantity("pPrijatoPocUco");
+    r.pPrijZPrevPocUco = quantity("pPrijZPrevPocUco");
+    r.pVydanoPocUco = quantity("pVydanoPocUco");
+    r.pPrevedenoPocUco = quantity("pPrevedenoPocUco");
+    r.pPrijatoPocUcoKc = money("pPrijatoPocUcoKc");
+    r.pPrijZPrevPocUcoKc = money("pPrijZPrevPocUcoKc");
+    r.pVydanoPocUcoKc = money("pVydanoPocUcoKc");
+    r.pPrevedenoPocUcoKc = money("pPrevedenoPocUcoKc");
+    return beyond(r, tolerance);
 }
 
 } // namespace stock::closing

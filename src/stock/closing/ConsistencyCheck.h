@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 namespace core::db {
 class Connection;
@@ -20,6 +23,9 @@ public:
 
     // True when no row of the period differs by more than tolerance.
     bool run(const QString &period, double tolerance, ClosingRun &run);
+    // Whether a stored check row differs beyond the tolerance, as the check
+    // decides; value reads a column of the row.
+    static bool differs(const std::function<QVariant(const QString &)> &value, double tolerance);
 
 private:
     const core::db::Connection &m_connection;

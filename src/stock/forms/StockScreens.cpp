@@ -563,19 +563,19 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
         TfrmCisDPH, u"DPH1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMdiag>().nxCisDPH; }));
 
-    // From the menu (and the toolbar's "Sklad") the catalogue; from a screen a
-    // picker standing on the material the argument names.
     // The closing files; a screen's argument names a document whose split rows it shows.
     screens.add({u"TfrmUzaverka"_s,
                  core::ScreenKind::EntityRegister,
                  u"Evidenceuzvrkovchsoubor1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     auto *files = new TfrmUzaverka(context, call.owner);
+                 [&context, &shell](const core::ScreenCall &call) {
+                     auto *files = new TfrmUzaverka(context, shell.screens, call.owner);
                      if (const qint64 number = call.argument.toLongLong(); number > 0)
                          files->showDocument(number);
                      return files;
                  },
                  {}});
+    // From the menu (and the toolbar's "Sklad") the catalogue; from a screen a
+    // picker standing on the material the argument names.
     screens.add({u"TfrmCisMat"_s,
                  core::ScreenKind::Picker,
                  u"CisMat1"_s,

@@ -7,11 +7,13 @@
 #include "core/modules/TDMsklad.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "stock/closing/ClosingSettings.h"
+#include "stock/forms/ClosingRegisterTools.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -180,8 +182,8 @@ Columns stateColumns(bool fifo)
 
 } // namespace
 
-TfrmUzaverka::TfrmUzaverka(core::AppContext &app, QWidget *owner)
-    : TfrmUzaverka(app, owner, [&app] {
+TfrmUzaverka::TfrmUzaverka(core::AppContext &app, core::ScreenRegistry &screens, QWidget *owner)
+    : TfrmUzaverka(app, screens, owner, [&app] {
         core::modules::TDMsklad &dm = stockModule(app);
         // The states of the header the user stands on.
         auto states = std::make_unique<core::data::TableDataset>(
@@ -193,7 +195,7 @@ TfrmUzaverka::TfrmUzaverka(core::AppContext &app, QWidget *owner)
 {
 }
 
-TfrmUzaverka::TfrmUzaverka(core::AppContext &app, QWidget *owner,
+TfrmUzaverka::TfrmUzaverka(core::AppContext &app, core::ScreenRegistry &screens, QWidget *owner,
                            std::unique_ptr<core::data::TableDataset> states)
     : RegisterWindow(declaration(stockModule(app), *states), app, owner)
     , m_states(states.get())
@@ -214,31 +216,60 @@ TfrmUzaverka::TfrmUzaverka(core::AppContext &app, QWidget *owner,
     QWidget *first = page(u"tsSmStav"_s);
     static_cast<QBoxLayout *>(first->layout())
         ->addWidget(new QLabel(tr(" Měsíční průměrné ceny a sumy pohybů celého podniku"), first));
-    m_grids.push_back(addMasterGrid(first, withFifo ? u"SMDBGridFIFO"_s : u"SMDBGrid1"_s,
-                                    monthlyColumns(withFifo), translationContext));
+    ui::forms::DatasetGrid *monthly =
+        addMasterGrid(first, withFifo ? u"SMDBGridFIFO"_s : u"SMDBGrid1"_s,
+                      monthlyColumns(withFifo), translationContext);
+    m_grids.push_back(monthly);
     addGrid(u"tsHlavicky"_s, dm.nxSkladStavUcoH, u"SMDBGridH"_s,
             columns({u"UcO", u"PocStavKc", u"PrijemKc", u"VydejKc", u"PrevodPrijKc", u"PrevodVydKc",
                      u"StorPriMiKc", u"StorVydMiKc", u"KonStavKc", u"DatCasPredUZ", u"DatCasUcUZ"}),
             tr(" Hlavičky uzávěrek"));
-    addGrid(u"tsHlavicky"_s, *m_states, withFifo ? u"SMDBGridStavFIFO"_s : u"SMDBGridStav"_s,
-            stateColumns(withFifo), tr(" Měsíční sumy pohybů na místních skladech"));
-    addGrid(u"tsUcty"_s, dm.nxSkladStavUcoU, u"SMDBGridU"_s,
-            columns({u"UcO", u"SklUcet", u"PocStavKc", u"PrijemKc", u"VydejKc", u"KonStavKc"}),
-            tr(" Měsíční sumy podle skladových účtů"));
-    addGrid(u"tsPrijPol"_s, dm.nxSklPrijPol, u"SMDBGridPrijPol"_s,
-            columns({u"Uco", u"Sklad", u"KodMat", u"PrijPC", u"UcoVznik", u"CDoklVznik", u"JeZprev",
-                     u"CenaMJ", u"Prijato", u"PrijZprev", u"Vydano", u"Prevedeno"}));
-    addGrid(u"tsDokRPP"_s, dm.nxSklDokRPP, u"SMDBGridRPP"_s,
-            columns({u"Uco", u"Sklad", u"CDokl", u"Por", u"KodMat", u"PrijPC", u"Zn", u"Vydej",
-                     u"Prevod", u"Prijem", u"CenaMJ", u"SklKam"}));
-    addGrid(u"tsUmist"_s, dm.nxSkladStavUcoUmist, u"SMDBGridUmist"_s,
-            columns({u"UcO", u"KodMat", u"CisSklad", u"Umisteni", u"PocStav", u"Prijem", u"Vydej",
-                     u"PrevodPrij", u"PrevodVyd"}));
-    addGrid(u"tsStavFIFO"_s, dm.nxSkladStavUco, u"SMDBGridStavAll"_s, stateColumns(true));
-    addGrid(u"tsKSklad"_s, dm.nxKSklad, u"SMDBGridKSklad"_s,
-            columns({u"UcO", u"KodMat", u"CisSklad", u"tJe", u"tPocStav", u"tPrijem", u"tVydej",
-                     u"rPrijem", u"rVydej", u"pZbyva", u"pZbyvaKc", u"TolerMez"}));
+    ui::forms::DatasetGrid *stateGrid =
+        addGrid(u"tsHlavicky"_s, *m_states, withFifo ? u"SMDBGridStavFIFO"_s : u"SMDBGridStav"_s,
+                stateColumns(withFifo), tr(" Měsíční sumy pohybů na místních skladech"));
+    ui::forms::DatasetGrid *accounts =
+        addGrid(u"tsUcty"_s, dm.nxSkladStavUcoU, u"SMDBGridU"_s,
+                columns({u"UcO", u"SklUcet", u"PocStavKc", u"PrijemKc", u"VydejKc", u"KonStavKc"}),
+                tr(" Měsíční sumy podle skladových účtů"));
+    ui::forms::DatasetGrid *layers = addGrid(
+        u"tsPrijPol"_s, dm.nxSklPrijPol, u"SMDBGridPrijPol"_s,
+        columns({u"Uco", u"Sklad", u"KodMat", u"PrijPC", u"UcoVznik", u"CDoklVznik", u"JeZprev",
+                 u"CenaMJ", u"Prijato", u"PrijZprev", u"Vydano", u"Prevedeno"}));
+    ui::forms::DatasetGrid *splits =
+        addGrid(u"tsDokRPP"_s, dm.nxSklDokRPP, u"SMDBGridRPP"_s,
+                columns({u"Uco", u"Sklad", u"CDokl", u"Por", u"KodMat", u"PrijPC", u"Zn", u"Vydej",
+                         u"Prevod", u"Prijem", u"CenaMJ", u"SklKam"}));
+    ui::forms::DatasetGrid *locations =
+        addGrid(u"tsUmist"_s, dm.nxSkladStavUcoUmist, u"SMDBGridUmist"_s,
+                columns({u"UcO", u"KodMat", u"CisSklad", u"Umisteni", u"PocStav", u"Prijem",
+                         u"Vydej", u"PrevodPrij", u"PrevodVyd"}));
+    ui::forms::DatasetGrid *allStates =
+        addGrid(u"tsStavFIFO"_s, dm.nxSkladStavUco, u"SMDBGridStavAll"_s, stateColumns(true));
+    ui::forms::DatasetGrid *checks =
+        addGrid(u"tsKSklad"_s, dm.nxKSklad, u"SMDBGridKSklad"_s,
+                columns({u"UcO", u"KodMat", u"CisSklad", u"tJe", u"tPocStav", u"tPrijem", u"tVydej",
+                         u"rPrijem", u"rVydej", u"pZbyva", u"pZbyvaKc", u"TolerMez"}));
+    addMaterialButton(u"tsSmStav"_s, *monthly);
+    addMaterialButton(u"tsHlavicky"_s, *stateGrid);
+    m_tools = new ClosingRegisterTools(*this, app, screens,
+                                       {{&dm.nxSkladSmStavUco, monthly, u"KodMat"_s},
+                                        {m_states, stateGrid, u"KodMat"_s},
+                                        {&dm.nxSkladStavUcoU, accounts, u"SklUcet"_s},
+                                        {&dm.nxSklPrijPol, layers, u"Uco"_s},
+                                        {&dm.nxSklDokRPP, splits, u"Uco"_s},
+                                        {&dm.nxSkladStavUcoUmist, locations, u"Uco"_s},
+                                        {&dm.nxSkladStavUco, allStates, u"KodMat"_s},
+                                        {&dm.nxKSklad, checks, u"KodMat"_s}});
     resize(1100, 680);
+}
+
+void TfrmUzaverka::addMaterialButton(const QString &tab, ui::forms::DatasetGrid &grid)
+{
+    auto *material = new QPushButton(tr("Číselník mat."), page(tab));
+    material->setObjectName(u"btnCisMat"_s + tab);
+    material->setToolTip(tr("Odskok do číselníku materiálu"));
+    connect(material, &QPushButton::clicked, this, [this, &grid] { m_tools->openMaterial(grid); });
+    static_cast<QBoxLayout *>(page(tab)->layout())->addWidget(material, 0, Qt::AlignLeft);
 }
 
 TfrmUzaverka::~TfrmUzaverka()
@@ -275,6 +306,7 @@ void TfrmUzaverka::showDocument(qint64 number)
     tabs()->setCurrentWidget(page(u"tsDokRPP"_s));
     dm.nxSklDokRPP.setFilterText(u"[CDokl] = "_s + QString::number(number));
     dm.nxSklDokRPP.setFiltered(true);
+    m_tools->filterSet();
 }
 
 } // namespace stock

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+namespace core {
+class ScreenRegistry;
+}
 namespace core::data {
 class TableDataset;
 }
@@ -18,22 +21,28 @@ namespace stock {
 // "Evidence uzávěrkových souborů": every table of the stock closing on its
 // own tab, the FIFO or the average-price grids by `Param.JeFIFO`. Opened with
 // a document number it shows that document's split rows.
+class ClosingRegisterTools;
+
 class TfrmUzaverka : public ui::forms::RegisterWindow
 {
     Q_OBJECT
 
 public:
-    TfrmUzaverka(core::AppContext &context, QWidget *owner = nullptr);
+    TfrmUzaverka(core::AppContext &context, core::ScreenRegistry &screens,
+                 QWidget *owner = nullptr);
     ~TfrmUzaverka() override;
 
     // The "SklDokRPP" tab with the split rows of one document.
     void showDocument(qint64 number);
 
     ui::forms::DatasetGrid *grid(const QString &name) const;
+    ClosingRegisterTools &tools() const { return *m_tools; }
 
 private:
-    TfrmUzaverka(core::AppContext &context, QWidget *owner,
+    TfrmUzaverka(core::AppContext &context, core::ScreenRegistry &screens, QWidget *owner,
                  std::unique_ptr<core::data::TableDataset> states);
+    // "Číselník mat." below a list whose rows name a material.
+    void addMaterialButton(const QString &tab, ui::forms::DatasetGrid &grid);
     ui::forms::DatasetGrid *addGrid(const QString &tab, core::data::Dataset &rows,
                                     const QString &name,
                                     const std::vector<ui::kit::ListColumn> &columns,
@@ -41,6 +50,7 @@ private:
 
     core::data::TableDataset *m_states = nullptr;
     std::vector<ui::forms::DatasetGrid *> m_grids;
+    ClosingRegisterTools *m_tools = nullptr;
 };
 
 } // namespace stock

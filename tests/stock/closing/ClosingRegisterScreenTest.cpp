@@ -1,9 +1,17 @@
 #include "ScreenFixture.h"
 
+#include "PdfText.h"
+
 #include "core/db/Connection.h"
+#include "core/modules/TDMsklad.h"
+#include "stock/forms/ClosingRegisterTools.h"
 #include "stock/forms/TfrmUzaverka.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -65,8 +73,105 @@ TEST_P(ClosingRegisterScreenTest, ADocumentNumberOpensItsSplitRows)
     ui::forms::DatasetGrid *rows = files.grid(u"SMDBGridRPP"_s);
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->model()->rowCount(), 1);
+    EXPECT_TRUE(files.tools().filterButtons().lit()) << "the filter shows on";
+    EXPECT_EQ(files.tools().filterButtons().list(), &module<core::modules::TDMsklad>().nxSklDokRPP);
     shown->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// "Tisky" serves the headers' and the accounts' tabs; the store states by
+// account print the selected header's period with its states.
+TEST_P(ClosingRegisterScreenTest, ThePrintsFollowTheTabAndPrintTheHeadersPeriod)
+{
+    withFifo(false);
+    insertRow(u"SkladStavUco"_s,
+              {{u"UcO"_s, u"202403"_s},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"S1"_s},
+               {u"SklUcet"_s, u"112"_s},
+               {u"PocStav"_s, 4.0}});
+    insertRow(u"SkladStavUco"_s,
+              {{u"UcO"_s, u"202402"_s},
+               {u"KodMat"_s, u"SROUB"_s},
+               {u"CisSklad"_s, u"S1"_s},
+               {u"SklUcet"_s, u"112"_s}});
+    openRegisterFromMenu(u"Evidenceuzvrkovchsoubor1"_s, [&](QWidget &shown) {
+        auto &files = dynamic_cast<stock::TfrmUzaverka &>(shown);
+        QPushButton *prints = files.tools().printsButton();
+        for (int tab = 0; tab < files.tabs()->count(); ++tab) {
+            files.tabs()->setCurrentIndex(tab);
+            EXPECT_EQ(prints->isEnabled(), tab == 1 || tab == 2) << tab;
+        }
+        files.tabs()->setCurrentIndex(1);
+        files.tools().printStatesByAccount();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(u"03/2024"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"LOZ"_s)) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(u"SROUB"_s)) << "another period's state";
+    });
+}
+
+// The administrators' clearing of a header's transfers, and only while the
+// header has no accounting closing.
+TEST_P(ClosingRegisterScreenTest, AnOpenHeadersTransfersAreClearedAfterTheQuestion)
+{
+    withFifo(false);
+    db().exec(u"UPDATE SkladStavUcoH SET PrevodPrijKc = 5, PrevodVydKc = 5"_s);
+    insertRow(u"SkladStavUco"_s,
+              {{u"UcO"_s, u"202403"_s},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"S1"_s},
+               {u"PrevodPrij"_s, 2.0},
+               {u"PrevodVyd"_s, 1.0}});
+    openRegisterFromMenu(u"Evidenceuzvrkovchsoubor1"_s, [&](QWidget &shown) {
+        auto &files = dynamic_cast<stock::TfrmUzaverka &>(shown);
+        ASSERT_TRUE(files.tools().transfersClearable());
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        files.tools().clearTransfers();
+        EXPECT_EQ(db().scalar(u"SELECT PrevodPrij FROM SkladStavUco"_s).toDouble(), 2.0);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        files.tools().clearTransfers();
+        EXPECT_EQ(db().scalar(u"SELECT PrevodPrij + PrevodVyd FROM SkladStavUco"_s).toDouble(),
+                  0.0);
+        EXPECT_EQ(db().scalar(u"SELECT PrevodPrijKc FROM SkladStavUcoH"_s).toDouble(), 0.0);
+        EXPECT_EQ(prompt.lastText(), u"OK"_s);
+        db().exec(u"UPDATE SkladStavUcoH SET KdoUcUZ = 3"_s);
+        module<core::modules::TDMsklad>().nxSkladStavUcoH.refresh();
+        EXPECT_FALSE(files.tools().transfersClearable()) << "a closed header";
+    });
+}
+
+// The check rows beyond the tolerance are drawn white on red.
+TEST_P(ClosingRegisterScreenTest, CheckRowsBeyondTheToleranceAreMarked)
+{
+    withFifo(true);
+    db().exec(u"UPDATE Param SET ExtraTolerMezFIFOkonzist = 0.01"_s);
+    insertRow(u"KSklad"_s,
+              {{u"UcO"_s, u"202403"_s},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"S1"_s},
+               {u"tPocStav"_s, 5.0},
+               {u"pPrijato"_s, 5.0},
+               {u"pPrijatoPocUco"_s, 5.0}});
+    insertRow(u"KSklad"_s,
+              {{u"UcO"_s, u"202403"_s},
+               {u"KodMat"_s, u"SROUB"_s},
+               {u"CisSklad"_s, u"S1"_s},
+               {u"tPocStav"_s, 5.0},
+               {u"pPrijato"_s, 5.0},
+               {u"pPrijatoPocUco"_s, 3.0}});
+    openRegisterFromMenu(u"Evidenceuzvrkovchsoubor1"_s, [&](QWidget &shown) {
+        auto &files = dynamic_cast<stock::TfrmUzaverka &>(shown);
+        files.tabs()->setCurrentIndex(7);
+        ui::forms::DatasetGrid *checks = files.grid(u"SMDBGridKSklad"_s);
+        ASSERT_TRUE(checks);
+        ASSERT_EQ(checks->model()->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const QString code = checks->model()->index(row, 1).data().toString();
+            const QVariant background = checks->model()->index(row, 1).data(Qt::BackgroundRole);
+            EXPECT_EQ(background.isValid(), code == u"SROUB"_s) << code.toStdString();
+        }
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ClosingRegisterScreenTest);
