@@ -291,8 +291,11 @@ bool ConsistencyCheck::differs(const std::function<QVariant(const QString &)> &v
     const auto quantity = [&](const char *name) {
         return value(QString::fromLatin1(name)).toDouble();
     };
+    // A dataset holds amounts as money, the database as whole units.
     const auto money = [&](const char *name) {
-        return Money::fromSqlValue(value(QString::fromLatin1(name)));
+        const QVariant amount = value(QString::fromLatin1(name));
+        return amount.typeId() == QMetaType::fromType<Money>().id() ? amount.value<Money>()
+                                                                    : Money::fromSqlValue(amount);
     };
     Row r;
     r.tPocStav = quantity("tPocStav");

@@ -7,6 +7,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -99,6 +100,31 @@ reporting::ReportLayout summaryLayout()
          printColumn("VydejKc", "Výdej Kč", 30, true),
          printColumn("KonStavKc", "Kon.stav Kč", 30, true)},
         options);
+}
+
+const std::vector<reporting::ListColumn> &differenceColumns()
+{
+    static const std::vector<reporting::ListColumn> columns = {
+        printColumn("KodMat", "Kód materiálu", 30),
+        printColumn("CisSklad", "Sklad", 14),
+        printColumn("tPocStav", "Poč.stav", 20, true),
+        printColumn("pZbyvaPocUco", "Zbývá vrstvy poč.", 24, true),
+        printColumn("tPocStavKc", "Poč.stav Kč", 24, true),
+        printColumn("pZbyvaPocUcoKc", "Zbývá vrstvy poč. Kč", 26, true),
+        printColumn("pZbyva", "Zbývá vrstvy", 22, true),
+        printColumn("pZbyvaKc", "Zbývá vrstvy Kč", 24, true)};
+    return columns;
+}
+
+reporting::ReportLayout differenceLayout()
+{
+    reporting::ListLayout::Options options;
+    options.orientation = QPageLayout::Landscape;
+    return reporting::ListLayout::build(
+        u"Konzistence"_s,
+        QCoreApplication::translate("stock::TfrmUzaverka",
+                                    "Kontrola konzistence účetní uzávěrky - rozdíly"),
+        differenceColumns(), options);
 }
 
 // "YYYYMM" as the prints show it.
@@ -467,6 +493,40 @@ void ClosingRegisterTools::checkConsistency()
     core::data::runShowingErrors(&m_context.prompt, [&] { stockOf(m_context).nxKSklad.refresh(); });
     if (ran && within)
         m_context.prompt.message(u"OK"_s);
+    else if (ran)
+        printDifferences(settings.aktUcoSkl);
+}
+
+void ClosingRegisterTools::printDifferences(const QString &uco)
+{
+    reporting::ReportingServices *services = m_context.prints;
+    if (!services)
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &checks = stockOf(m_context).nxKSklad;
+        core::data::TableDataset rows(checks.connection(), checks.table(), u"tblKSkladTisk"_s);
+        rows.setIndexName(u"byDefault"_s);
+        rows.setRange({uco}, {uco});
+        rows.open();
+        core::data::MemDataset differing(u"KSklad"_s);
+        for (const reporting::ListColumn &column : differenceColumns())
+            differing.declareField(column.field, rows.field(column.field).type(),
+                                   rows.field(column.field).size());
+        differing.open();
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const auto value = [&](const QString &field) { return rows[field].value(); };
+            // Each row keeps the tolerance its check used.
+            if (!closing::ConsistencyCheck::differs(value, rows[u"TolerMez"_s].asFloat()))
+                continue;
+            differing.append();
+            for (const reporting::ListColumn &column : differenceColumns())
+                differing.field(column.field) = rows[column.field].value();
+            differing.post();
+        }
+        if (!differing.isEmpty())
+            reporting::StoredReport(*services, u"Konzistence"_s, &differenceLayout)
+                .print(differing);
+    });
 }
 
 void ClosingRegisterTools::openMaterial(ui::forms::DatasetGrid &grid)

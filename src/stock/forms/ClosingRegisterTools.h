@@ -69,6 +69,9 @@ public:
     void exportGrid(ui::forms::DatasetGrid &grid);
     // "Kontrola konzistence FIFO účetní úzávěrky" of the current period.
     void checkConsistency();
+    // The check rows of the period beyond the tolerance, printed after a
+    // check found differences.
+    void printDifferences(const QString &period);
     // "Číselník mat." on the row's material.
     void openMaterial(ui::forms::DatasetGrid &grid);
 

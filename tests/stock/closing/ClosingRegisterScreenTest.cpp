@@ -174,6 +174,32 @@ TEST_P(ClosingRegisterScreenTest, CheckRowsBeyondTheToleranceAreMarked)
     });
 }
 
+// The check of the current period from the check rows' menu: differences are
+// warned about and their rows printed.
+TEST_P(ClosingRegisterScreenTest, TheCurrentPeriodsCheckPrintsItsDifferences)
+{
+    withFifo(true);
+    db().exec(u"UPDATE Param SET AktUcoSkl = '202403', ExtraTolerMezFIFOkonzist = 0.01, "
+              "BeznaTolerMezFIFOkonzist = 0.01"_s);
+    insertRow(u"SkladStavUco"_s,
+              {{u"UcO"_s, u"202403"_s},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"S1"_s},
+               {u"PocStav"_s, 5.0}});
+    openRegisterFromMenu(u"Evidenceuzvrkovchsoubor1"_s, [&](QWidget &shown) {
+        auto &files = dynamic_cast<stock::TfrmUzaverka &>(shown);
+        files.tabs()->setCurrentIndex(7);
+        files.tools().checkConsistency();
+        EXPECT_TRUE(
+            prompt.texts().contains(u"Kontrola konzistence účetní uzávěrky zjistila rozdíly!"_s))
+            << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(count(u"KSklad"_s), 1);
+        const QString printed = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(printed.contains(u"LOZ"_s))
+            << printed.toStdString() << prompt.texts().join(u'|').toStdString();
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ClosingRegisterScreenTest);
 
 } // namespace
