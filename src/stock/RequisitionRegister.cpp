@@ -59,9 +59,14 @@ ui::kit::RegisterDeclaration requisitionRegisterDeclaration(const QString &formN
         .designReadOnly = true,
         .locateField = u"CisZadanky"_s,
         .locateTitle = QT_TRANSLATE_NOOP("stock::TfrmEvidZadanky", "Žádanka"),
+        .findButton = u"btnFind"_s,
+        .findKey = u"CisZadanky"_s,
+        .findFields = {u"MnemoCisZadanky"_s, u"NazevZadanky"_s, u"KdoVyst"_s, u"IDstroje"_s,
+                       u"TypOpr5"_s},
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh},
         .count = u"JvDBStatusLabel1"_s,
+        .filter = {.lamp = u"btnFiltr"_s},
     };
     return d;
 }

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "StockRows.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -139,6 +141,44 @@ TEST_P(RequisitionScreenTest, OpenedWithANumberTheRegisterStandsOnThatRequisitio
     EXPECT_EQ(form->heads()[u"CisZadanky"_s].asInt(), 1);
     EXPECT_EQ(form->lines().recordCount(), 0);
     form->close();
+}
+
+// "vše" prints every requisition of the filter, each with its lines; a
+// cancelled one is drawn red.
+TEST_P(RequisitionScreenTest, AllRequisitionsOfTheListPrintAndACancelledOneIsRed)
+{
+    insertRow(u"ZadankyR"_s, stocktest::requisitionLine(1, u"KLN"_s, 2, 3));
+    db().exec(u"UPDATE ZadankyH SET JeStorno = ? WHERE CisZadanky = 1"_s, {true});
+    openRegisterFromMenu(u"Evidencedanky1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmEvidZadanky &>(shown);
+        form.printAll();
+        const QString printed = reportingtest::PdfText(printFile).words();
+        for (const QString &word : {u"Z-1"_s, u"Z-2"_s, u"KLN"_s, u"LOZ"_s})
+            EXPECT_TRUE(printed.contains(word))
+                << word.toStdString() << ": " << printed.toStdString();
+        EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2) << "the list stays";
+        const auto background = [&](int row) {
+            return form.masterGrid()->model()->index(row, 0).data(Qt::BackgroundRole);
+        };
+        EXPECT_EQ(background(0), QVariant(QColor(Qt::red)));
+        EXPECT_FALSE(background(1).isValid());
+    });
+}
+
+// The reader's requisition number makes it current; an unknown one stays in
+// the field.
+TEST_P(RequisitionScreenTest, AScannedNumberMakesItsRequisitionCurrent)
+{
+    openRegisterFromMenu(u"Potvrzovnvdejenadankch1"_s, [&](QWidget &shown) {
+        auto &form = dynamic_cast<stock::TfrmZadankySklad &>(shown);
+        form.startScanner();
+        EXPECT_FALSE(form.scanned(u"9"_s));
+        EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 2);
+        form.scannerField()->setPlainText(u"1\n"_s);
+        EXPECT_TRUE(form.scanned(form.scannerField()->toPlainText()));
+        EXPECT_EQ(form.heads()[u"CisZadanky"_s].asInt(), 1);
+        EXPECT_TRUE(form.scannerField()->toPlainText().isEmpty());
+    });
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RequisitionScreenTest);

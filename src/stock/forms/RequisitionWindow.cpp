@@ -2,6 +2,9 @@
 
 #include "stock/RequisitionConfirmation.h"
 #include "stock/RequisitionRegister.h"
+#include "stock/ScannerInput.h"
+#include "stock/forms/EntryLines.h"
+#include "stock/forms/RequisitionPrint.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/MaterialPick.h"
@@ -20,9 +23,15 @@
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QBoxLayout>
+#include <QAction>
 #include <QColor>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +86,34 @@ RequisitionWindow::RequisitionWindow(const QString &formName,
     listBarRow()->addWidget(record);
     connect(record, &QPushButton::clicked, this, &RequisitionWindow::openRecord);
     connect(masterGrid(), &QAbstractItemView::doubleClicked, this, &RequisitionWindow::openRecord);
+    m_print = new QPushButton(QCoreApplication::translate(trContext, "Tisk"), listBar());
+    m_print->setObjectName(u"btnTisk"_s);
+    auto *prints = new QMenu(m_print);
+    const auto item = [&](const QString &name, const char *text) {
+        QAction *action = prints->addAction(QCoreApplication::translate(trContext, text));
+        action->setObjectName(name);
+        return action;
+    };
+    connect(item(u"TiskAktualni"_s, "aktuální"), &QAction::triggered, this,
+            &RequisitionWindow::printCurrent);
+    connect(item(u"TiskVse"_s, "vše"), &QAction::triggered, this, &RequisitionWindow::printAll);
+    prints->addSeparator();
+    connect(item(u"Editacevlastnablony"_s, "Editace vlastní šablony"), &QAction::triggered, this,
+            [this] {
+                core::data::runShowingErrors(
+                    &m_context.prompt, [this] { RequisitionPrint(m_context).editTemplate(); });
+            });
+    connect(item(u"Nastavitzptpvodnablonu"_s, "Nastavit zpět původní šablonu"), &QAction::triggered,
+            this, [this] {
+                core::data::runShowingErrors(
+                    &m_context.prompt, [this] { RequisitionPrint(m_context).resetTemplate(); });
+            });
+    m_print->setMenu(prints);
+    listBarRow()->addWidget(m_print);
+    auto *close = new QPushButton(QCoreApplication::translate(trContext, "Zavřít"), listBar());
+    close->setObjectName(u"btnZavrit"_s);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    listBarRow()->addWidget(close);
     core::data::runShowingErrors(&context.prompt, [this] {
         m_heads.open();
         m_lines.open();
@@ -109,6 +146,55 @@ void RequisitionWindow::openRecord()
     });
 }
 
+void RequisitionWindow::printCurrent()
+{
+    if (m_heads.isEmpty())
+        return;
+    const qlonglong number = m_heads[u"CisZadanky"_s].value().toLongLong();
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { RequisitionPrint(m_context).print(number); });
+}
+
+void RequisitionWindow::printAll()
+{
+    if (m_heads.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        // The list's rows as the filter shows them; the list stays where it was.
+        const QVariant current = m_heads[u"CisZadanky"_s].value();
+        QList<qlonglong> numbers;
+        for (m_heads.first(); !m_heads.eof(); m_heads.next())
+            numbers.append(m_heads[u"CisZadanky"_s].value().toLongLong());
+        m_heads.locate(u"CisZadanky"_s, {current});
+        RequisitionPrint(m_context).print(numbers);
+    });
+}
+
+void RequisitionWindow::colourHeads(bool fixedLime)
+{
+    core::data::TableDataset &heads = m_heads;
+    const int cancelled = heads.field(u"JeStorno"_s).index();
+    const int fixed = heads.field(u"JeFixPotvrVyd"_s).index();
+    masterGrid()->setCellStyle(
+        [&heads, cancelled, fixed, fixedLime](int row, int, int role) -> QVariant {
+            if (heads.valueAt(row, cancelled).toBool()) {
+                if (role == Qt::BackgroundRole)
+                    return QColor(Qt::red);
+                if (role == Qt::ForegroundRole)
+                    return QColor(Qt::white);
+                if (role == Qt::FontRole) {
+                    QFont struck;
+                    struck.setStrikeOut(true);
+                    return struck;
+                }
+                return {};
+            }
+            if (fixedLime && role == Qt::BackgroundRole && heads.valueAt(row, fixed).toBool())
+                return QColor(0, 255, 0);
+            return {};
+        });
+}
+
 TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell, QWidget *owner)
     : RequisitionWindow(u"TfrmEvidZadanky"_s,
                         std::make_unique<RequisitionCursors>(context.connection), context, shell,
@@ -117,6 +203,7 @@ TfrmEvidZadanky::TfrmEvidZadanky(core::AppContext &context, shell::Shell &shell,
     setWindowTitle(tr("Evidence Žádanky"));
     heads().setReadOnly(true);
     lines().setReadOnly(true);
+    colourHeads(false);
 }
 
 TfrmZadankySklad::TfrmZadankySklad(core::AppContext &context, shell::Shell &shell, QWidget *owner)
@@ -149,8 +236,53 @@ TfrmZadankySklad::TfrmZadankySklad(core::AppContext &context, shell::Shell &shel
     connect(m_fix, &QPushButton::clicked, this, &TfrmZadankySklad::fix);
     connect(m_unfix, &QPushButton::clicked, this, &TfrmZadankySklad::unfix);
     connect(m_add, &QPushButton::clicked, this, &TfrmZadankySklad::addMaterial);
+    auto *scanner = button(tr("Načtení čísla žádanky z čtečky"), "btnSnimac");
+    connect(scanner, &QPushButton::clicked, this, &TfrmZadankySklad::startScanner);
+    m_scanner = addScannerField(*row, u"MemoSnimac"_s, this);
     connect(&heads(), &core::data::Dataset::currentChanged, this, &TfrmZadankySklad::updateButtons);
+    // Every filter of the confirmations ends on the newest requisition.
+    connect(filter(), &ui::kit::ListFilter::lampChanged, this, [this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] { heads().last(); });
+    });
+    colourHeads(true);
     updateButtons();
+}
+
+void TfrmZadankySklad::startScanner()
+{
+    m_scanner->clear();
+    m_scanner->setFocus();
+}
+
+bool TfrmZadankySklad::scanned(const QString &text)
+{
+    const QString code = ScannerInput::codeOf(text);
+    bool number = false;
+    const qlonglong requisition = code.toLongLong(&number);
+    if (!number)
+        return false;
+    bool found = false;
+    core::data::runShowingErrors(&m_context.prompt,
+                                 [&] { found = heads().locate(u"CisZadanky"_s, {requisition}); });
+    if (found)
+        m_scanner->clear();
+    return found;
+}
+
+bool TfrmZadankySklad::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scanner && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool endedByEnter =
+            m_context.connection
+                .scalar(
+                    u"SELECT JeSnimacEnter FROM UisParam WHERE KodUIS = ?"_s,
+                    {ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode()})
+                .toBool();
+        if (ScannerInput::ends(key, endedByEnter))
+            scanned(m_scanner->toPlainText());
+    }
+    return RequisitionWindow::eventFilter(watched, event);
 }
 
 bool TfrmZadankySklad::allowed() const

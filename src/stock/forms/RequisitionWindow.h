@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QPlainTextEdit;
 class QPushButton;
 
 namespace core::data {
@@ -37,6 +38,10 @@ public:
     // "Údržby": the maintenance register on the requisition's record, for a
     // requisition not cancelled and a user with the maintenance register.
     void openRecord();
+    // "aktuální" and "vše": the current requisition, every one of the filter.
+    void printCurrent();
+    void printAll();
+    QPushButton *printButton() const { return m_print; }
 
 protected:
     RequisitionWindow(const QString &formName, std::unique_ptr<RequisitionCursors> cursors,
@@ -46,10 +51,15 @@ protected:
     core::AppContext &m_context;
     shell::Shell &m_shell;
 
+    // The heads' colours: a cancelled requisition red with white struck-out
+    // text; with fixedLime a fixed one lime.
+    void colourHeads(bool fixedLime);
+
 private:
     core::data::TableDataset &m_heads;
     core::data::TableDataset &m_lines;
     ui::forms::DatasetGrid *m_lineGrid = nullptr;
+    QPushButton *m_print = nullptr;
 };
 
 // "Evidence Žádanky": the requisitions, read-only.
@@ -78,6 +88,15 @@ public:
     void addMaterial();
     QPushButton *fixButton() const { return m_fix; }
     QPushButton *unfixButton() const { return m_unfix; }
+    // "Načtení čísla žádanky z čtečky": the field emptied and focused.
+    void startScanner();
+    // A scanned requisition number made current; true when found (the field
+    // is then emptied).
+    bool scanned(const QString &text);
+    QPlainTextEdit *scannerField() const { return m_scanner; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateButtons();
@@ -87,6 +106,7 @@ private:
     QPushButton *m_fix = nullptr;
     QPushButton *m_unfix = nullptr;
     QPushButton *m_add = nullptr;
+    QPlainTextEdit *m_scanner = nullptr;
 };
 
 } // namespace stock

@@ -9,8 +9,8 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
-#include "maintenance/entry/forms/RequisitionPrint.h"
 #include "maintenance/entry/forms/TickedRows.h"
+#include "stock/forms/RequisitionPrint.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupPicker.h"
 #include "ui/forms/ScreenServices.h"
@@ -80,13 +80,15 @@ RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, 
             &RequisitionTools::btnTiskZadankyClick);
     connect(printItem(u"Editacevlastnablony6"_s, "Editace vlastní šablony"), &QAction::triggered,
             this, [this] {
-                core::data::runShowingErrors(
-                    &m_context.prompt, [this] { RequisitionPrint(m_context).editTemplate(); });
+                core::data::runShowingErrors(&m_context.prompt, [this] {
+                    stock::RequisitionPrint(m_context).editTemplate();
+                });
             });
     connect(printItem(u"Nastavitzptpvodnablonu6"_s, "Nastavit zpět původní šablonu"),
             &QAction::triggered, this, [this] {
-                core::data::runShowingErrors(
-                    &m_context.prompt, [this] { RequisitionPrint(m_context).resetTemplate(); });
+                core::data::runShowingErrors(&m_context.prompt, [this] {
+                    stock::RequisitionPrint(m_context).resetTemplate();
+                });
             });
     print->setMenu(prints);
     line.insertWidget(line.count() - 1, print);
@@ -252,7 +254,7 @@ void RequisitionTools::LMDButton8Click()
     const qlonglong number = m_number;
     closeBox();
     core::data::runShowingErrors(&m_context.prompt,
-                                 [&] { RequisitionPrint(m_context).print(number); });
+                                 [&] { stock::RequisitionPrint(m_context).print(number); });
 }
 
 qlonglong RequisitionTools::currentLinesRequisition() const
@@ -269,7 +271,7 @@ void RequisitionTools::btnTiskZadankyClick()
     const qlonglong number = currentLinesRequisition();
     if (number != 0)
         core::data::runShowingErrors(&m_context.prompt,
-                                     [&] { RequisitionPrint(m_context).print(number); });
+                                     [&] { stock::RequisitionPrint(m_context).print(number); });
 }
 
 void RequisitionTools::Storno1Click()

@@ -1,4 +1,4 @@
-#include "maintenance/entry/forms/RequisitionPrint.h"
+#include "stock/forms/RequisitionPrint.h"
 
 #include "core/app/AppContext.h"
 #include "core/data/Field.h"
@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace maintenance::entry {
+namespace stock {
 
 namespace {
 
@@ -24,7 +24,7 @@ using reporting::ReportElement;
 // The report of the print catalogue, its layouts stored under "Zadanka".
 const QString reportName = u"rZadanka"_s;
 const QString reportKey = u"Zadanka"_s;
-const char *const formContext = "maintenance::entry::TfrmZapisUdrzby";
+const char *const formContext = "stock::RequisitionPrint";
 
 ReportElement element(ElementKind kind, const QString &name, const QRectF &rect)
 {
@@ -113,7 +113,7 @@ reporting::ReportLayout RequisitionPrint::layout()
     return layout;
 }
 
-void RequisitionPrint::fill(core::data::MemDataset &rows, qlonglong number)
+void RequisitionPrint::fill(core::data::MemDataset &rows, const QList<qlonglong> &numbers)
 {
     using core::data::FieldType;
     for (const auto &[name, type, size] : {std::tuple{u"CisZadanky"_s, FieldType::String, 12},
@@ -129,39 +129,46 @@ void RequisitionPrint::fill(core::data::MemDataset &rows, qlonglong number)
                                            std::tuple{u"ZadanyPocet"_s, FieldType::Float, 0}})
         rows.declareField(name, type, size);
     rows.open();
-    QSqlQuery lines = m_context.connection.exec(
-        u"SELECT h.CisZadanky, h.MnemoCisZadanky, h.DatVyst, h.KdoVyst, h.TypOpr5, r.KodMat, "
-        "r.NazevMat, m.Jednotka, r.ZadanyPocet FROM ZadankyH h "
-        "JOIN ZadankyR r ON r.CisZadanky = h.CisZadanky "
-        "LEFT JOIN MatCis m ON m.KodMat"_s
-            + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
-            + u" = r.KodMat WHERE h.CisZadanky = ? ORDER BY r.KodMat"_s,
-        {number});
-    while (lines.next()) {
-        rows.append();
-        const QString job = lines.value(4).toString();
-        rows.field(u"CisZadanky"_s) = lines.value(0).toString();
-        rows.field(u"MnemoCisZadanky"_s) = lines.value(1);
-        rows.field(u"DatVyst"_s) = lines.value(2);
-        rows.field(u"KdoVyst"_s) = lines.value(3);
-        rows.field(u"TypOpr5"_s) = job;
-        rows.field(u"TypOpr5calc1"_s) = job.left(4);
-        rows.field(u"TypOpr5calc2"_s) = job.mid(4, 6);
-        rows.field(u"KodMat"_s) = lines.value(5);
-        rows.field(u"NazevMat"_s) = lines.value(6);
-        rows.field(u"MJ"_s) = lines.value(7);
-        rows.field(u"ZadanyPocet"_s) = lines.value(8);
-        rows.post();
+    for (const qlonglong number : numbers) {
+        QSqlQuery lines = m_context.connection.exec(
+            u"SELECT h.CisZadanky, h.MnemoCisZadanky, h.DatVyst, h.KdoVyst, h.TypOpr5, r.KodMat, "
+            "r.NazevMat, m.Jednotka, r.ZadanyPocet FROM ZadankyH h "
+            "JOIN ZadankyR r ON r.CisZadanky = h.CisZadanky "
+            "LEFT JOIN MatCis m ON m.KodMat"_s
+                + core::schema::keyCollation(u"MatCis"_s, u"byKodMat"_s, 0)
+                + u" = r.KodMat WHERE h.CisZadanky = ? ORDER BY r.KodMat"_s,
+            {number});
+        while (lines.next()) {
+            rows.append();
+            const QString job = lines.value(4).toString();
+            rows.field(u"CisZadanky"_s) = lines.value(0).toString();
+            rows.field(u"MnemoCisZadanky"_s) = lines.value(1);
+            rows.field(u"DatVyst"_s) = lines.value(2);
+            rows.field(u"KdoVyst"_s) = lines.value(3);
+            rows.field(u"TypOpr5"_s) = job;
+            rows.field(u"TypOpr5calc1"_s) = job.left(4);
+            rows.field(u"TypOpr5calc2"_s) = job.mid(4, 6);
+            rows.field(u"KodMat"_s) = lines.value(5);
+            rows.field(u"NazevMat"_s) = lines.value(6);
+            rows.field(u"MJ"_s) = lines.value(7);
+            rows.field(u"ZadanyPocet"_s) = lines.value(8);
+            rows.post();
+        }
     }
 }
 
 bool RequisitionPrint::print(qlonglong number)
 {
+    return print(QList<qlonglong>{number});
+}
+
+bool RequisitionPrint::print(const QList<qlonglong> &numbers)
+{
     reporting::ReportingServices *prints = m_context.prints;
     if (!prints)
         return false;
     core::data::MemDataset rows(u"ZadankyR"_s);
-    fill(rows, number);
+    fill(rows, numbers);
     if (rows.isEmpty())
         return false;
     stored(*prints).print(rows);
@@ -185,4 +192,4 @@ void RequisitionPrint::resetTemplate()
         stored(*prints).resetTemplate();
 }
 
-} // namespace maintenance::entry
+} // namespace stock

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 namespace core {
@@ -14,7 +15,7 @@ class StoredReport;
 struct ReportLayout;
 } // namespace reporting
 
-namespace maintenance::entry {
+namespace stock {
 
 // "Žádanka č.": a requisition printed through the program's prints (A4
 // landscape, the user's stored layout "Zadanka" when he has one), with QR
@@ -27,6 +28,9 @@ public:
 
     // False when there is no such requisition.
     bool print(qlonglong number);
+    // The requisitions in their order, each from a new page; false when none
+    // of them exists.
+    bool print(const QList<qlonglong> &numbers);
     // "Editace vlastní šablony": the designer on the user's layout;
     // "Nastavit zpět původní šablonu": the stored layout deleted after a
     // question.
@@ -34,8 +38,8 @@ public:
     void resetTemplate();
 
     static reporting::ReportLayout layout();
-    // The requisition's lines, each with its header's fields.
-    void fill(core::data::MemDataset &rows, qlonglong number);
+    // The requisitions' lines, each with its header's fields.
+    void fill(core::data::MemDataset &rows, const QList<qlonglong> &numbers);
 
 private:
     static reporting::StoredReport stored(reporting::ReportingServices &prints);
@@ -43,4 +47,4 @@ private:
     core::AppContext &m_context;
 };
 
-} // namespace maintenance::entry
+} // namespace stock
