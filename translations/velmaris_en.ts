@@ -5556,6 +5556,29 @@ Save a new number formula in the series.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmPracPriplatky</name>
+    <message>
+        <source>Číselník Pracovní příplatky</source>
+        <translation>Codebook Extra pay</translation>
+    </message>
+    <message>
+        <source>Příplatek</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Procento navíc</source>
+        <translation>Percent extra</translation>
+    </message>
+    <message>
+        <source>Víkend?</source>
+        <translation>Weekend?</translation>
+    </message>
+</context>
+<context>
     <name>TfrmPrevodMeny</name>
     <message>
         <source>Přepočtená částka je mimo rozsah.</source>
@@ -9522,7 +9545,7 @@ Save a new number formula in the series.</translation>
     <name>core::modules::TDMzak</name>
     <message>
         <source>Řada zakázek &quot;%1&quot; už nemá další číslo (čítač je na %2). Zakázku nelze uložit; upravte vzorec řady.</source>
-        <translation>Job series &quot;%1&quot; has no next number (its counter is at %2). The job cannot be saved; change the series' formula.</translation>
+        <translation>Job series &quot;%1&quot; has no next number (its counter is at %2). The job cannot be saved; change the series&apos; formula.</translation>
     </message>
 </context>
 <context>
@@ -23513,6 +23536,96 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>maintenance::entry::TfrmUdrzbyPracVzor</name>
+    <message>
+        <source>Nastavit vzor</source>
+        <translation>Set pattern</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Typ práce</source>
+        <translation>Work type</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Příplatek</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Zámek?</source>
+        <translation>Lock?</translation>
+    </message>
+</context>
+<context>
+    <name>maintenance::entry::TfrmUdrzbyProstoj</name>
+    <message>
+        <source>Prostoje údržby</source>
+        <translation>Maintenance downtimes</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Čas od</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Čas do</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Smena</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Typ prostoje</source>
+        <translation>Downtime type</translation>
+    </message>
+    <message>
+        <source>OsCis</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>PorHlas</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Je porucha?</source>
+        <translation>Is failure?</translation>
+    </message>
+    <message>
+        <source>Délka prostoje</source>
+        <translation>Downtime length</translation>
+    </message>
+    <message>
+        <source>Popis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>maintenance::entry::TfrmZapisUdrzby</name>
     <message>
         <source>Zápis provedené údržby</source>
@@ -29733,6 +29846,100 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>stock::ClosingRegisterTools</name>
+    <message>
+        <source>Otevřít předdefinované filtry</source>
+        <translation>Open predefined filters</translation>
+    </message>
+    <message>
+        <source>Najít</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Tisky</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Jste si jisti?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>Export SkladStavUcoAll</source>
+        <translation>Export SkladStavUcoAll</translation>
+    </message>
+    <message>
+        <source>Advanced data export</source>
+        <translation>Advanced data export</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Přepočet</source>
+        <translation>Recount</translation>
+    </message>
+    <message>
+        <source>Empty PrevodPrij, PrevodVyd</source>
+        <translation>Empty PrevodPrij, PrevodVyd</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence FIFO účetní úzávěrky</source>
+        <translation>Consistency check of the FIFO accounting closing</translation>
+    </message>
+</context>
+<context>
+    <name>stock::RequisitionWindow</name>
+    <message>
+        <source> Řádky</source>
+        <translation> Lines</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>aktuální</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>vše</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Editace vlastní šablony</source>
+        <translation>Edit own template</translation>
+    </message>
+    <message>
+        <source>Nastavit zpět původní šablonu</source>
+        <translation>Restore original template</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>stock::StockLevelList</name>
     <message>
         <source>Seznam</source>
@@ -30454,7 +30661,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Exportovat materiály seznamu (%1) do souboru Barcode1.dbf?</source>
-        <translation>Export the list's materials (%1) to the file Barcode1.dbf?</translation>
+        <translation>Export the list&apos;s materials (%1) to the file Barcode1.dbf?</translation>
     </message>
     <message>
         <source>Chcete smazat dosavadní obsah souboru Barcode1.dbf?</source>
@@ -30471,7 +30678,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Refresh stavu akt.materiálu</source>
-        <translation>Refresh the current material's stock</translation>
+        <translation>Refresh the current material&apos;s stock</translation>
     </message>
     <message>
         <source>Import hybridní sklad SAP</source>
@@ -33096,6 +33303,26 @@ Machine: </translation>
         <source>TolerMez</source>
         <translation>TolerMez</translation>
     </message>
+    <message>
+        <source>Položková skladová regleta</source>
+        <translation>Stock ledger by item</translation>
+    </message>
+    <message>
+        <source>Sumář dle účtů</source>
+        <translation>Summary by accounts</translation>
+    </message>
+    <message>
+        <source>Kontrola konzistence účetní uzávěrky - rozdíly</source>
+        <translation>Consistency check of the accounting closing - differences</translation>
+    </message>
+    <message>
+        <source>Číselník mat.</source>
+        <translation>Material list</translation>
+    </message>
+    <message>
+        <source>Odskok do číselníku materiálu</source>
+        <translation>Jump to the material code list</translation>
+    </message>
 </context>
 <context>
     <name>stock::TfrmVyberArtGrp</name>
@@ -33696,6 +33923,10 @@ Machine: </translation>
     <message>
         <source>Nelze!</source>
         <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Načtení čísla žádanky z čtečky</source>
+        <translation>Read the requisition number from the reader</translation>
     </message>
 </context>
 <context>

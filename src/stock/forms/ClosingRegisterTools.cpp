@@ -133,9 +133,9 @@ QString periodText(const QString &period)
     return period.size() == 6 ? period.mid(4, 2) + u'/' + period.left(4) : period;
 }
 
-QAction *addItem(QMenu &menu, const QString &name, const char *text)
+QAction *addItem(QMenu &menu, const QString &name, const QString &text)
 {
-    QAction *item = menu.addAction(QCoreApplication::translate("stock::TfrmUzaverka", text));
+    QAction *item = menu.addAction(text);
     item->setObjectName(name);
     return item;
 }
@@ -204,7 +204,7 @@ void ClosingRegisterTools::buildButtons()
             m_printMenu->addMenu(QCoreApplication::translate("stock::TfrmUzaverka", p.text));
         const QString name = QString::fromLatin1(p.name);
         sub->setObjectName(u"pm"_s + name);
-        connect(addItem(*sub, u"Tisk"_s + name, "Tisk"), &QAction::triggered, this, p.print);
+        connect(addItem(*sub, u"Tisk"_s + name, tr("Tisk")), &QAction::triggered, this, p.print);
         const bool fifoKey = p.fifoKey;
         const auto stored = [this, name, fifoKey](reporting::ReportingServices &services) {
             const bool fifo = closing::ClosingSettings::read(m_context.connection).jeFifo;
@@ -213,13 +213,13 @@ void ClosingRegisterTools::buildButtons()
             return reporting::StoredReport(services, fifo ? u"RegFIFO"_s : u"Regleta"_s,
                                            [fifo] { return statesLayout(fifo); });
         };
-        connect(addItem(*sub, u"Editace"_s + name, "Editace vlastní šablony"), &QAction::triggered,
-                this, [this, stored] {
+        connect(addItem(*sub, u"Editace"_s + name, tr("Editace vlastní šablony")),
+                &QAction::triggered, this, [this, stored] {
                     if (reporting::ReportingServices *services = m_context.prints)
                         core::data::runShowingErrors(&m_context.prompt,
                                                      [&] { stored(*services).editTemplate(); });
                 });
-        connect(addItem(*sub, u"Zpet"_s + name, "Nastavit zpět původní šablonu"),
+        connect(addItem(*sub, u"Zpet"_s + name, tr("Nastavit zpět původní šablonu")),
                 &QAction::triggered, this, [this, stored] {
                     if (reporting::ReportingServices *services = m_context.prints)
                         core::data::runShowingErrors(&m_context.prompt,
@@ -232,28 +232,28 @@ void ClosingRegisterTools::buildMenus()
 {
     if (ui::forms::DatasetGrid *headers = m_form.grid(u"SMDBGridH"_s)) {
         QMenu *menu = menuOn(*headers);
-        QAction *all = addItem(*menu, u"Prepocet"_s, "Přepočet");
+        QAction *all = addItem(*menu, u"Prepocet"_s, tr("Přepočet"));
         connect(all, &QAction::triggered, this, &ClosingRegisterTools::recalculateHeaders);
         connect(menu, &QMenu::aboutToShow, menu, [this, all] { all->setVisible(administrator()); });
     }
     // The average-price grid of a header's states; the FIFO one has no transfers to clear.
     if (ui::forms::DatasetGrid *states = m_form.grid(u"SMDBGridStav"_s)) {
         QMenu *menu = menuOn(*states);
-        QAction *clear = addItem(*menu, u"EmptyPrevod"_s, "Empty PrevodPrij, PrevodVyd");
+        QAction *clear = addItem(*menu, u"EmptyPrevod"_s, tr("Empty PrevodPrij, PrevodVyd"));
         connect(clear, &QAction::triggered, this, &ClosingRegisterTools::clearTransfers);
         connect(menu, &QMenu::aboutToShow, menu,
                 [this, clear] { clear->setVisible(transfersClearable()); });
-        connect(addItem(*menu, u"ExportAll"_s, "Export SkladStavUcoAll"), &QAction::triggered, this,
-                &ClosingRegisterTools::exportAllStates);
+        connect(addItem(*menu, u"ExportAll"_s, tr("Export SkladStavUcoAll")), &QAction::triggered,
+                this, &ClosingRegisterTools::exportAllStates);
     }
     if (ui::forms::DatasetGrid *all = m_form.grid(u"SMDBGridStavAll"_s)) {
-        connect(addItem(*menuOn(*all), u"AdvancedExport"_s, "Advanced data export"),
+        connect(addItem(*menuOn(*all), u"AdvancedExport"_s, tr("Advanced data export")),
                 &QAction::triggered, this, [this, all] { exportGrid(*all); });
     }
     if (ui::forms::DatasetGrid *check = m_form.grid(u"SMDBGridKSklad"_s)) {
         QMenu *menu = menuOn(*check);
         QAction *run =
-            addItem(*menu, u"KontrolaFIFO"_s, "Kontrola konzistence FIFO účetní úzávěrky");
+            addItem(*menu, u"KontrolaFIFO"_s, tr("Kontrola konzistence FIFO účetní úzávěrky"));
         connect(run, &QAction::triggered, this, &ClosingRegisterTools::checkConsistency);
         connect(menu, &QMenu::aboutToShow, menu, [this, run] {
             const QString current = closing::ClosingSettings::read(m_context.connection).aktUcoSkl;

@@ -62,7 +62,7 @@ RequisitionWindow::RequisitionWindow(const QString &formName,
     auto *lower = new QWidget(this);
     auto *layout = new QVBoxLayout(lower);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QCoreApplication::translate(trContext, " Řádky"), lower));
+    layout->addWidget(new QLabel(tr(" Řádky"), lower));
     m_lineGrid = new ui::forms::DatasetGrid(m_lines, context.prompt, lower);
     m_lineGrid->setObjectName(u"SMDBGrid2"_s);
     m_lineGrid->setColumns(
@@ -79,38 +79,37 @@ RequisitionWindow::RequisitionWindow(const QString &formName,
         column.designReadOnly = true;
     layout->addWidget(m_lineGrid, 1);
     splitBelowTabs(lower);
-    auto *record = new QPushButton(QCoreApplication::translate(trContext, "Údržby"), listBar());
+    auto *record = new QPushButton(tr("Údržby"), listBar());
     record->setObjectName(u"btnUdrzby"_s);
-    record->setToolTip(
-        QCoreApplication::translate(trContext, "Odskok na podrobný zápis provedené údržby"));
+    record->setToolTip(tr("Odskok na podrobný zápis provedené údržby"));
     listBarRow()->addWidget(record);
     connect(record, &QPushButton::clicked, this, &RequisitionWindow::openRecord);
     connect(masterGrid(), &QAbstractItemView::doubleClicked, this, &RequisitionWindow::openRecord);
-    m_print = new QPushButton(QCoreApplication::translate(trContext, "Tisk"), listBar());
+    m_print = new QPushButton(tr("Tisk"), listBar());
     m_print->setObjectName(u"btnTisk"_s);
     auto *prints = new QMenu(m_print);
-    const auto item = [&](const QString &name, const char *text) {
-        QAction *action = prints->addAction(QCoreApplication::translate(trContext, text));
+    const auto item = [&](const QString &name, const QString &text) {
+        QAction *action = prints->addAction(text);
         action->setObjectName(name);
         return action;
     };
-    connect(item(u"TiskAktualni"_s, "aktuální"), &QAction::triggered, this,
+    connect(item(u"TiskAktualni"_s, tr("aktuální")), &QAction::triggered, this,
             &RequisitionWindow::printCurrent);
-    connect(item(u"TiskVse"_s, "vše"), &QAction::triggered, this, &RequisitionWindow::printAll);
+    connect(item(u"TiskVse"_s, tr("vše")), &QAction::triggered, this, &RequisitionWindow::printAll);
     prints->addSeparator();
-    connect(item(u"Editacevlastnablony"_s, "Editace vlastní šablony"), &QAction::triggered, this,
-            [this] {
+    connect(item(u"Editacevlastnablony"_s, tr("Editace vlastní šablony")), &QAction::triggered,
+            this, [this] {
                 core::data::runShowingErrors(
                     &m_context.prompt, [this] { RequisitionPrint(m_context).editTemplate(); });
             });
-    connect(item(u"Nastavitzptpvodnablonu"_s, "Nastavit zpět původní šablonu"), &QAction::triggered,
-            this, [this] {
+    connect(item(u"Nastavitzptpvodnablonu"_s, tr("Nastavit zpět původní šablonu")),
+            &QAction::triggered, this, [this] {
                 core::data::runShowingErrors(
                     &m_context.prompt, [this] { RequisitionPrint(m_context).resetTemplate(); });
             });
     m_print->setMenu(prints);
     listBarRow()->addWidget(m_print);
-    auto *close = new QPushButton(QCoreApplication::translate(trContext, "Zavřít"), listBar());
+    auto *close = new QPushButton(tr("Zavřít"), listBar());
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     listBarRow()->addWidget(close);
