@@ -19,6 +19,7 @@
 #include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
 #include "stock/forms/TfrmKategorie.h"
+#include "stock/forms/CriticalPartMarking.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
@@ -37,6 +38,7 @@
 #include "ui/forms/GridColours.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPushButton>
 #include <QToolButton>
@@ -75,7 +77,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         db().exec(u"INSERT INTO Param (Nazev, ColMinLimit, ColFontMinLimit, ColKritLimit, "
-                  "ColFontKritLimit) VALUES ('Závod', 255, 16777215, 65280, 0)"_s);
+                  "ColFontKritLimit, ColKritDil, ColFontKritDil) "
+                  "VALUES ('Závod', 255, 16777215, 65280, 0, 16711680, 16777215)"_s);
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
     }
 
@@ -123,17 +126,24 @@ TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
         QVariant minLimit;
         QVariant criticalLimit;
         QVariant background; // the settings' colour value, null for none
+        bool criticalPart = false;
     };
     const Case cases[] = {
-        {"A", 0, 0.0, {}, 255},     // a minimum of 0 marks no stock
-        {"B", 0, {}, {}, {}},       // an empty minimum does not
-        {"C", 5, {}, 5.0, 65280},   // at the critical limit
-        {"D", 3, 10.0, {}, 255},    // under the minimum
-        {"E", 4, 10.0, 5.0, 65280}, // the critical limit wins
-        {"F", 12, 10.0, 5.0, {}},   // above both
+        {"A", 0, 0.0, {}, 255},              // a minimum of 0 marks no stock
+        {"B", 0, {}, {}, {}},                // an empty minimum does not
+        {"C", 5, {}, 5.0, 65280},            // at the critical limit
+        {"D", 3, 10.0, {}, 255},             // under the minimum
+        {"E", 4, 10.0, 5.0, 65280},          // the critical limit wins
+        {"F", 12, 10.0, 5.0, {}},            // above both
+        {"G", 12, 10.0, {}, 16711680, true}, // a critical part in its own colours
+        {"H", 3, 10.0, {}, 255, true},       // the stock's mark wins over them
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         addMaterial(QString::fromLatin1(c.code), c.quantity, c.minLimit, c.criticalLimit);
+        if (c.criticalPart)
+            db().exec(u"UPDATE MatCis SET JeKriticky = ? WHERE KodMat = ?"_s,
+                      {true, QString::fromLatin1(c.code)});
+    }
     openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
         auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
         card.showTab(stock::TfrmCisMat::listTab);
@@ -150,6 +160,34 @@ TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
             else
                 EXPECT_EQ(shown.value<QColor>(),
                           ui::forms::gridColour(c.background.toLongLong(), list.palette()));
+            const QFont font =
+                list.model()->index(catalogue().recNo(), 0).data(Qt::FontRole).value<QFont>();
+            EXPECT_EQ(font.bold() && font.underline(), c.criticalPart);
+        }
+    });
+}
+
+// The card marks a critical part while it stands on one.
+TEST_P(MaterialCardTest, TheCardMarksTheCriticalPartItStandsOn)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    db().exec(u"UPDATE MatCis SET JeKriticky = ? WHERE KodMat = 'A'"_s, {true});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        auto *marking = card.findChild<stock::CriticalPartMarking *>();
+        ASSERT_TRUE(marking);
+        auto *fields = card.findChild<ui::forms::FieldForm *>(u"Karta"_s);
+        ASSERT_TRUE(fields);
+        QWidget *box = fields->editor(u"JeKriticky"_s)->editor();
+        for (const auto &[code, critical] :
+             {std::pair{u"A"_s, true}, std::pair{u"B"_s, false}, std::pair{u"A"_s, true}}) {
+            SCOPED_TRACE(code.toStdString());
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {code}));
+            EXPECT_EQ(marking->marked(), critical);
+            box->ensurePolished();
+            EXPECT_EQ(box->font().bold() && box->font().underline(), critical);
         }
     });
 }
