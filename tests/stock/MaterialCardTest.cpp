@@ -20,6 +20,7 @@
 #include "stock/forms/MaterialDescription.h"
 #include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/CriticalPartMarking.h"
+#include "stock/forms/MaterialThumbnail.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
@@ -37,6 +38,7 @@
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -164,6 +166,37 @@ TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
                 list.model()->index(catalogue().recNo(), 0).data(Qt::FontRole).value<QFont>();
             EXPECT_EQ(font.bold() && font.underline(), c.criticalPart);
         }
+    });
+}
+
+// "Karta" shows the current material's photo small; the list holds none.
+TEST_P(MaterialCardTest, TheCardShowsTheMaterialsPhotoSmallAndTheListNone)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+    db().exec(u"UPDATE MatCis SET Foto = ? WHERE KodMat = 'A'"_s, {jpeg});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        auto *thumbnail = card.findChild<stock::MaterialThumbnail *>();
+        ASSERT_TRUE(thumbnail);
+        const auto showsPhoto = [thumbnail] { return !thumbnail->pixmap().isNull(); };
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        EXPECT_TRUE(showsPhoto());
+        EXPECT_LE(thumbnail->pixmap().width(), thumbnail->width()) << "shrunk into its box";
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        EXPECT_FALSE(showsPhoto());
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        card.showTab(stock::TfrmCisMat::listTab);
+        EXPECT_FALSE(showsPhoto()) << "let go while the list is shown";
+        card.showTab(stock::TfrmCisMat::cardTab);
+        EXPECT_TRUE(showsPhoto());
     });
 }
 

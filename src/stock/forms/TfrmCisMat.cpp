@@ -38,6 +38,7 @@
 #include "stock/forms/MaterialInsertByGroup.h"
 #include "stock/forms/NewMaterialPanel.h"
 #include "stock/forms/CriticalPartMarking.h"
+#include "stock/forms/MaterialThumbnail.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
@@ -515,7 +516,10 @@ void TfrmCisMat::buildCard(QWidget *page)
     column->addWidget(fields);
     const LimitColours colours = limitColours(context().connection);
     new CriticalPartMarking(catalogue, *fields, colours.partBack, colours.partFont);
-    column->addWidget(new MaterialDescription(catalogue, context().prompt, page));
+    auto *description = new QHBoxLayout;
+    description->addWidget(new MaterialDescription(catalogue, context().prompt, page), 1);
+    description->addWidget(new MaterialThumbnail(catalogue, page), 0, Qt::AlignTop);
+    column->addLayout(description);
     new MaterialFieldGestures(context(), m_screens, catalogue, *fields, this);
     if (isAdministrator())
         new MaterialCategoryLabels(catalogue,
