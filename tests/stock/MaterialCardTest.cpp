@@ -2,6 +2,7 @@
 #include "StockRows.h"
 #include "ModalShown.h"
 #include "PdfQrCodes.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "ScriptedSapRfc.h"
 
@@ -20,6 +21,7 @@
 #include "stock/forms/MaterialDescription.h"
 #include "stock/forms/TfrmKategorie.h"
 #include "stock/forms/CriticalPartMarking.h"
+#include "ui/forms/ExportWizard.h"
 #include "stock/forms/MaterialThumbnail.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
@@ -40,6 +42,10 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QMap>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QFont>
 #include <QImage>
 #include <QPushButton>
@@ -810,6 +816,68 @@ TEST_P(MaterialCardTest, DeleteClearsTheGroupAndADoubleClickPicksTheMakerFromThe
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toString(), u"G"_s) << "Delete only edits; the cancel kept it";
     EXPECT_EQ(row.value(2).toString(), u"FAG"_s);
+}
+
+// "Seznam" exports the list's columns, "Soubor" every field of the catalogue;
+// both the listed materials.
+TEST_P(MaterialCardTest, TheExportWritesTheListsColumnsOrEveryField)
+{
+    for (const QString &code : {u"A"_s, u"B"_s})
+        addMaterial(code, 1, {}, {});
+    QMap<QString, QStringList> written;
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        for (const QString &entry : {u"mniExportSeznam"_s, u"mniExportSoubor"_s}) {
+            SCOPED_TRACE(entry.toStdString());
+            auto *action = card.findChild<QAction *>(entry);
+            ASSERT_TRUE(action);
+            const QString file = folder.filePath(entry + u".txt"_s);
+            whenModalShows([&](QWidget &modal) {
+                auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+                ASSERT_TRUE(wizard);
+                wizard->textFormat()->setChecked(true);
+                wizard->next();
+                wizard->next();
+                wizard->fileEdit()->setText(file);
+                wizard->openBox()->setChecked(false);
+                wizard->button(QWizard::FinishButton)->click();
+            });
+            action->trigger();
+            QFile text(file);
+            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prompt.texts().join(u'|').toStdString();
+            written[entry] = QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+    });
+    const QStringList list = written.value(u"mniExportSeznam"_s);
+    const QStringList fields = written.value(u"mniExportSoubor"_s);
+    ASSERT_EQ(list.size(), 3) << "a title line and the two materials";
+    ASSERT_EQ(fields.size(), 3);
+    for (const QStringList &lines : {list, fields}) {
+        EXPECT_TRUE(lines.at(1).startsWith(u"A;"_s)) << lines.at(1).toStdString();
+        EXPECT_TRUE(lines.at(2).startsWith(u"B;"_s)) << lines.at(2).toStdString();
+    }
+    EXPECT_GT(fields.at(0).count(u';'), list.at(0).count(u';')) << "every field, not the list's";
+}
+
+// "Číselník materiálu" prints the listed materials with the user's filter.
+TEST_P(MaterialCardTest, TheCataloguePrintsTheListedMaterialsWithTheUsersFilter)
+{
+    addMaterial(u"LOZ"_s, 1, {}, {});
+    addMaterial(u"REM"_s, 1, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        card.filter()->applyText(u"KodMat = 'LOZ'"_s);
+        auto *print = card.findChild<QAction *>(u"mniTiskCiselniku"_s);
+        ASSERT_TRUE(print);
+        print->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Číselník materiálu"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"LOZ Díl LOZ"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"REM"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"KodMat = 'LOZ'"_s)) << words.toStdString();
 }
 
 TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)

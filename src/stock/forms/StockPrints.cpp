@@ -11,8 +11,10 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintPatterns.h"
 #include "stock/labels/StockLabels.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -312,6 +314,62 @@ void StockPrints::resetLabelTemplate(const QString &key)
 {
     if (m_prints)
         m_prints->templates().resetTemplate(key);
+}
+
+namespace {
+
+const QString catalogueKey = u"MatCis"_s;
+
+reporting::ReportLayout catalogueLayout()
+{
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    reporting::ListLayout::Options options;
+    options.filter = true;
+    return reporting::ListLayout::build(
+        catalogueKey, QCoreApplication::translate("stock::TfrmCisMat", "Číselník materiálu"),
+        {{u"KodMat"_s, QCoreApplication::translate("stock::TfrmCisMat", "Kód"), 30, {}},
+         {u"NazevMat"_s, QCoreApplication::translate("stock::TfrmCisMat", "Název"), 60, {}},
+         {u"Mnozstvi"_s,
+          QCoreApplication::translate("stock::TfrmCisMat", "Množství"),
+          20,
+          {},
+          number},
+         {u"Jednotka"_s, QCoreApplication::translate("stock::TfrmCisMat", "MJ"), 10, {}},
+         {u"Cena"_s, QCoreApplication::translate("stock::TfrmCisMat", "Cena"), 20, {}, number},
+         {u"Umisteni"_s, QCoreApplication::translate("stock::TfrmCisMat", "Umístění"), 20, {}}},
+        options);
+}
+
+} // namespace
+
+void StockPrints::materialCatalogue(core::data::Dataset &catalogue, const QString &filter)
+{
+    if (!m_prints)
+        return;
+    reporting::Report &report =
+        m_prints->frmTisky().registerReport(u"rMatCis"_s, catalogueLayout());
+    reporting::DatasetReportData data(catalogue);
+    report.setData(&data);
+    reporting::PrintPatterns::filterMemo(report, [filter] { return filter; });
+    const auto putBack = qScopeGuard([&report] {
+        report.events.beforeElement.remove(u"memFiltr"_s);
+        report.setData(nullptr);
+    });
+    const core::data::Bookmark current = catalogue.bookmark();
+    reporting::PrintJob job;
+    job.report = &report;
+    job.lists = {&catalogue};
+    m_prints->print(job);
+    catalogue.gotoBookmark(current);
+}
+
+void StockPrints::editCatalogueTemplate()
+{
+    if (!m_prints)
+        return;
+    if (!m_prints->frmTisky().reportForKey(catalogueKey))
+        m_prints->frmTisky().registerReport(u"rMatCis"_s, catalogueLayout());
+    m_prints->frmTisky().editTemplate(catalogueKey);
 }
 
 void StockPrints::documentList(core::data::Dataset &heads)

@@ -55,6 +55,10 @@ public:
     // the user's.
     void editLabelTemplate(const QString &key);
     void resetLabelTemplate(const QString &key);
+    // "Číselník materiálu": the listed materials under the key "MatCis", the
+    // list's filter on its "Filtr :" line; the designer on its layout.
+    void materialCatalogue(core::data::Dataset &catalogue, const QString &filter);
+    void editCatalogueTemplate();
     // "Seznam skladových dokladů": the listed heads, landscape, with the
     // sums of both prices.
     void documentList(core::data::Dataset &heads);

@@ -268,6 +268,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
                 &ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat})
     , m_codes(context.connection, [&context] { return context.clock.now().date(); })
     , m_labels(context, catalogueOf(context))
+    , m_outputs(context, catalogueOf(context))
     , m_sap(context, shell, sap, catalogueOf(context),
             [this] { return isAdministrator() || mayEditCatalogue(); })
     , m_transfers(context, shell.screens, catalogueOf(context))
@@ -665,7 +666,11 @@ void TfrmCisMat::buildList()
         }
         return {};
     });
-    listBarRow()->addWidget(m_labels.attach(*m_list, this));
+    QToolButton *print = m_labels.attach(*m_list, this);
+    m_outputs.attachPrints(
+        *print->menu(), [this] { return filter() ? filter()->userFilter() : QString(); }, this);
+    listBarRow()->addWidget(m_outputs.attachExport(*m_list, this));
+    listBarRow()->addWidget(print);
     listBarRow()->addWidget(m_sap.attach(this));
     listBarRow()->addWidget(m_transfers.attachImport(this));
     m_transfers.attachExport(*m_list->popupMenu(), this);
