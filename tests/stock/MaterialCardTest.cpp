@@ -869,7 +869,7 @@ TEST_P(MaterialCardTest, TheCataloguePrintsTheListedMaterialsWithTheUsersFilter)
         auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
         card.showTab(stock::TfrmCisMat::listTab);
         card.filter()->applyText(u"KodMat = 'LOZ'"_s);
-        auto *print = card.findChild<QAction *>(u"mniTiskCiselniku"_s);
+        auto *print = card.findChild<QAction *>(u"mniTiskCiselnik"_s);
         ASSERT_TRUE(print);
         print->trigger();
     });
@@ -878,6 +878,54 @@ TEST_P(MaterialCardTest, TheCataloguePrintsTheListedMaterialsWithTheUsersFilter)
     EXPECT_TRUE(words.contains(u"LOZ Díl LOZ"_s)) << words.toStdString();
     EXPECT_FALSE(words.contains(u"REM"_s)) << words.toStdString();
     EXPECT_TRUE(words.contains(u"KodMat = 'LOZ'"_s)) << words.toStdString();
+}
+
+// "Skladová karta" prints the material's stock rows, each followed by its
+// own movement lines, also when printed from the list.
+TEST_P(MaterialCardTest, TheStockCardPrintsEachStoreWithItsMovementLines)
+{
+    addMaterial(u"LOZ"_s, 5, {}, {});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"LOZ"_s, u"01"_s, 3, 10));
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"LOZ"_s, u"02"_s, 2, 10));
+    for (const auto &[number, store] :
+         {std::pair{701, u"01"_s}, std::pair{702, u"02"_s}, std::pair{703, u"01"_s}})
+        insertRow(u"SklDokR"_s,
+                  {{u"Zn"_s, u"P"_s},
+                   {u"DrP"_s, u"PR"_s},
+                   {u"CDokl"_s, number},
+                   {u"Sklad"_s, store},
+                   {u"KodPol"_s, u"LOZ"_s},
+                   {u"Prijem"_s, 1},
+                   {u"Vydej"_s, 0},
+                   {u"Prevod"_s, 0},
+                   {u"FakCena"_s, 0},
+                   {u"Por"_s, 1}});
+    for (const QString &tab :
+         {QString(stock::TfrmCisMat::cardTab), QString(stock::TfrmCisMat::listTab)}) {
+        SCOPED_TRACE(tab.toStdString());
+        QFile::remove(printFile);
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(tab);
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"LOZ"_s}));
+            auto *print = card.findChild<QAction *>(u"mniTiskKarta"_s);
+            ASSERT_TRUE(print);
+            print->trigger();
+        });
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Skladová karta LOZ Díl LOZ"_s)) << words.toStdString();
+        const qsizetype first = words.indexOf(u"01 Hlavní"_s);
+        const qsizetype second = words.indexOf(u"02 Dílna"_s);
+        ASSERT_GE(first, 0) << words.toStdString();
+        ASSERT_GT(second, first) << words.toStdString();
+        const auto at = [&](const QString &number) { return words.indexOf(number + u" P PR"_s); };
+        EXPECT_GT(at(u"701"_s), first);
+        EXPECT_LT(at(u"701"_s), second);
+        EXPECT_GT(at(u"703"_s), first);
+        EXPECT_LT(at(u"703"_s), second);
+        EXPECT_GT(at(u"702"_s), second);
+    }
 }
 
 TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)

@@ -20,17 +20,19 @@ class DatasetGrid;
 
 namespace stock {
 
-// The material card's export and its catalogue print: "Export" with
-// "Seznam" (the list's columns) and "Soubor" (every field of the
-// catalogue) through the export wizard, and "Číselník materiálu" (the
-// listed materials under the key "MatCis", titled with the user's filter)
-// with its template pair in the card's print menu.
+// The material card's export and its prints: "Export" with "Seznam" (the
+// list's columns) and "Soubor" (every field of the catalogue) through the
+// export wizard; in the card's print menu "Skladová karta" (the current
+// material's stock rows with their movement lines, key "SklKarta") and
+// "Číselník materiálu" (the listed materials with the user's filter, key
+// "MatCis"), each with its template pair.
 class MaterialCardOutputs
 {
     Q_DECLARE_TR_FUNCTIONS(stock::TfrmCisMat)
 
 public:
     static inline const QString catalogueKey = QStringLiteral("MatCis");
+    static inline const QString stockCardKey = QStringLiteral("SklKarta");
 
     MaterialCardOutputs(core::AppContext &context, core::data::Dataset &catalogue);
 
@@ -38,10 +40,11 @@ public:
     QString exportList(ui::forms::DatasetGrid &list, QWidget *parent);
     QString exportFields(QWidget *parent);
     void printCatalogue(const QString &filter);
+    void printStockCard();
 
     QToolButton *attachExport(ui::forms::DatasetGrid &list, QWidget *parent);
-    // Puts the catalogue print at the head of the print menu; filter gives
-    // the user's filter of the list at printing.
+    // Puts both prints at the head of the print menu; filter gives the
+    // user's filter of the list at printing.
     void attachPrints(QMenu &menu, std::function<QString()> filter, QWidget *parent);
 
 private:

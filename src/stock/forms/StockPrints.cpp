@@ -340,7 +340,104 @@ reporting::ReportLayout catalogueLayout()
         options);
 }
 
+const QString stockCardKey = u"SklKarta"_s;
+
+// The stock rows of the material, each followed by its movement lines
+// (a source that follows the stock row by itself), indented under their
+// own headings.
+reporting::ReportLayout stockCardLayout(const QString &title, const QString &forUse)
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("stock::TfrmCisMat", text);
+    };
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    reporting::ReportLayout card =
+        reporting::ListLayout::build(stockCardKey, title,
+                                     {{u"CisSklad"_s, tr("Sklad"), 20, {}},
+                                      {u"SkladNazevLookUp"_s, tr("Název"), 50, {}},
+                                      {u"Umisteni"_s, tr("Umístění"), 25, {}},
+                                      {u"Mnozstvi"_s, tr("Množství"), 22, {}, number},
+                                      {u"Cena"_s, tr("Cena"), 22, {}, number},
+                                      {u"DatPoslPoh"_s, tr("Datum posl.pohybu"), 30, {}}});
+    reporting::ReportElement use;
+    use.kind = reporting::ElementKind::Label;
+    use.name = u"lblJeDoSpotreby"_s;
+    use.text = tr("Do spotřeby:") + u' ' + forUse;
+    use.rect = QRectF(0, card.title.height, 80, 5);
+    card.title.elements.push_back(use);
+    card.title.height += 6;
+
+    const reporting::ReportLayout lines =
+        reporting::ListLayout::build(stockCardKey, {},
+                                     {{u"CDokl"_s, tr("Č.dokladu"), 20, {}},
+                                      {u"Zn"_s, {}, 8, {}},
+                                      {u"DrP"_s, tr("DruhPohybu"), 20, {}},
+                                      {u"DatumPoh"_s, tr("Datum"), 30, {}},
+                                      {u"Prijem"_s, tr("Příjem"), 20, {}, number},
+                                      {u"Vydej"_s, tr("Výdej"), 20, {}, number},
+                                      {u"Prevod"_s, tr("Převod"), 20, {}, number},
+                                      {u"StavPo"_s, tr("Stav po"), 20, {}, number}});
+    constexpr double indent = 10;
+    auto movements = std::make_shared<reporting::SubreportSpec>();
+    movements->source = u"SklDokR"_s;
+    movements->layout = std::make_shared<reporting::ReportLayout>();
+    reporting::ReportBand &headings = movements->layout->title;
+    headings.name = u"TitleR"_s;
+    const double top = lines.pageHeader.height - 7;
+    for (reporting::ReportElement e : lines.pageHeader.elements) {
+        if (!e.name.startsWith(u"lblSloupec_"_s) && e.name != u"lnHlavicka"_s)
+            continue;
+        e.name += u"R"_s;
+        e.rect.translate(indent, -top);
+        headings.elements.push_back(e);
+    }
+    headings.height = 7;
+    movements->layout->detail = lines.detail;
+    movements->layout->detail.name = u"DetailR"_s;
+    for (reporting::ReportElement &e : movements->layout->detail.elements) {
+        e.name += u"R"_s;
+        e.rect.translate(indent, 0);
+    }
+    card.detail.subreport = movements;
+    return card;
+}
+
 } // namespace
+
+void StockPrints::stockCard(const QString &kodMat, const QString &nazevMat, bool forUse,
+                            core::data::Dataset &stores, core::data::Dataset &movements)
+{
+    if (!m_prints)
+        return;
+    reporting::Report &report = m_prints->frmTisky().registerReport(
+        u"rSklKarta"_s,
+        stockCardLayout(QCoreApplication::translate("stock::TfrmCisMat", "Skladová karta") + u"  "_s
+                            + kodMat + u"  "_s + nazevMat,
+                        forUse ? u"Yes"_s : u"No"_s));
+    reporting::DatasetReportData data(stores);
+    reporting::DatasetReportData lines(movements);
+    report.setData(&data);
+    report.setSource(u"SklDokR"_s, &lines);
+    const auto putBack = qScopeGuard([&report] {
+        report.setData(nullptr);
+        report.setSource(u"SklDokR"_s, nullptr);
+    });
+    const core::data::Bookmark current = stores.bookmark();
+    reporting::PrintJob job;
+    job.report = &report;
+    job.lists = {&stores};
+    m_prints->print(job);
+    stores.gotoBookmark(current);
+}
+
+void StockPrints::editStockCardTemplate()
+{
+    if (!m_prints)
+        return;
+    if (!m_prints->frmTisky().reportForKey(stockCardKey))
+        m_prints->frmTisky().registerReport(u"rSklKarta"_s, stockCardLayout({}, {}));
+    m_prints->frmTisky().editTemplate(stockCardKey);
+}
 
 void StockPrints::materialCatalogue(core::data::Dataset &catalogue, const QString &filter)
 {
