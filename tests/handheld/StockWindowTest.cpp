@@ -48,6 +48,14 @@ int columnOf(const QAbstractItemModel *model, const QString &header)
 class StockWindowTest : public handheldtest::StockFixture
 {
 protected:
+    // The store's locations "Regál " + code.
+    void addLocations(const QString &store, const QStringList &codes)
+    {
+        for (const QString &code : codes)
+            db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES (?, ?, ?)"_s,
+                      {store, code, QString(u"Regál "_s + code)});
+    }
+
     handheldtest::HeardOutput output;
 };
 
@@ -227,9 +235,7 @@ TEST_P(StockWindowTest, AnIssueTakesItsMachineFromTheListAndItsLocationsFromItsS
 
 TEST_P(StockWindowTest, AStockTakingUnderWayResumesWithoutTheStoreChoiceAlsoOffline)
 {
-    for (const QString &code : {u"R1"_s, u"R2"_s})
-        db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES ('S2', ?, ?)"_s,
-                  {code, QString(u"Regál "_s + code)});
+    addLocations(u"S2"_s, {u"R1"_s, u"R2"_s});
     writeDeviceSettings();
     handheld::shell::PocketaShell shell(settingsFile(), prompt);
     handheld::shell::TfrmMain window(shell, prompt, output);
@@ -301,9 +307,7 @@ TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)
 // it was.
 TEST_P(StockWindowTest, ACountIsTypedOverInTheStockTakingGrid)
 {
-    for (const QString &code : {u"R1"_s, u"R2"_s})
-        db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES ('S2', ?, ?)"_s,
-                  {code, QString(u"Regál "_s + code)});
+    addLocations(u"S2"_s, {u"R1"_s, u"R2"_s});
     writeDeviceSettings();
     handheld::shell::PocketaShell shell(settingsFile(), prompt);
     handheld::shell::TfrmMain window(shell, prompt, output);

@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using core::data::FieldType;
 
@@ -342,6 +344,28 @@ reporting::ReportLayout catalogueLayout()
 
 const QString stockCardKey = u"SklKarta"_s;
 
+// Prints the report over the rows, which stay on their current one.
+void printStayingOn(reporting::ReportingServices &prints, reporting::Report &report,
+                    core::data::Dataset &rows)
+{
+    const core::data::Bookmark current = rows.bookmark();
+    reporting::PrintJob job;
+    job.report = &report;
+    job.lists = {&rows};
+    prints.print(job);
+    rows.gotoBookmark(current);
+}
+
+// The designer on the key's layout, registering the built-in one first
+// when no report holds the key yet.
+void editLayout(reporting::ReportingServices &prints, const QString &key, const QString &reportName,
+                const std::function<reporting::ReportLayout()> &layout)
+{
+    if (!prints.frmTisky().reportForKey(key))
+        prints.frmTisky().registerReport(reportName, layout());
+    prints.frmTisky().editTemplate(key);
+}
+
 // The stock rows of the material, each followed by its movement lines
 // (a source that follows the stock row by itself), indented under their
 // own headings.
@@ -422,21 +446,13 @@ void StockPrints::stockCard(const QString &kodMat, const QString &nazevMat, bool
         report.setData(nullptr);
         report.setSource(u"SklDokR"_s, nullptr);
     });
-    const core::data::Bookmark current = stores.bookmark();
-    reporting::PrintJob job;
-    job.report = &report;
-    job.lists = {&stores};
-    m_prints->print(job);
-    stores.gotoBookmark(current);
+    printStayingOn(*m_prints, report, stores);
 }
 
 void StockPrints::editStockCardTemplate()
 {
-    if (!m_prints)
-        return;
-    if (!m_prints->frmTisky().reportForKey(stockCardKey))
-        m_prints->frmTisky().registerReport(u"rSklKarta"_s, stockCardLayout({}, {}));
-    m_prints->frmTisky().editTemplate(stockCardKey);
+    if (m_prints)
+        editLayout(*m_prints, stockCardKey, u"rSklKarta"_s, [] { return stockCardLayout({}, {}); });
 }
 
 void StockPrints::materialCatalogue(core::data::Dataset &catalogue, const QString &filter)
@@ -452,21 +468,13 @@ void StockPrints::materialCatalogue(core::data::Dataset &catalogue, const QStrin
         report.events.beforeElement.remove(u"memFiltr"_s);
         report.setData(nullptr);
     });
-    const core::data::Bookmark current = catalogue.bookmark();
-    reporting::PrintJob job;
-    job.report = &report;
-    job.lists = {&catalogue};
-    m_prints->print(job);
-    catalogue.gotoBookmark(current);
+    printStayingOn(*m_prints, report, catalogue);
 }
 
 void StockPrints::editCatalogueTemplate()
 {
-    if (!m_prints)
-        return;
-    if (!m_prints->frmTisky().reportForKey(catalogueKey))
-        m_prints->frmTisky().registerReport(u"rMatCis"_s, catalogueLayout());
-    m_prints->frmTisky().editTemplate(catalogueKey);
+    if (m_prints)
+        editLayout(*m_prints, catalogueKey, u"rMatCis"_s, catalogueLayout);
 }
 
 void StockPrints::documentList(core::data::Dataset &heads)
