@@ -51,6 +51,53 @@ TEST(LocalCountTableTest, ScansOfOneMaterialCountInOneRowAndAskBeforeAnotherLoca
     EXPECT_EQ(counts.rows().size(), 1);
 }
 
+// A typed cell is stored as typed, a new count with its change's stamp; a
+// value the table cannot hold is refused and changes nothing.
+TEST(LocalCountTableTest, ATypedCellIsStoredOrRefusedWithoutChange)
+{
+    using Cell = LocalCountTable::Cell;
+    struct Case
+    {
+        const char *name;
+        Cell cell;
+        QString text;
+        bool stored;
+        double invStav;
+        QString umisteni;
+        QString pozn;
+    };
+    const Case cases[] = {
+        {"a count in the locale's form", Cell::InvStav, u"3,5"_s, true, 3.5, u"A-1"_s, {}},
+        {"a count with a decimal point", Cell::InvStav, u" 2.25 "_s, true, 2.25, u"A-1"_s, {}},
+        {"a count to four decimals", Cell::InvStav, u"1.00004"_s, true, 1, u"A-1"_s, {}},
+        {"no number", Cell::InvStav, u"tři"_s, false, 1, u"A-1"_s, {}},
+        {"an empty count", Cell::InvStav, {}, false, 1, u"A-1"_s, {}},
+        {"a location", Cell::Umisteni, u"B-2"_s, true, 1, u"B-2"_s, {}},
+        {"no location", Cell::Umisteni, {}, true, 1, {}, {}},
+        {"a location too long", Cell::Umisteni, QString(21, u'X'), false, 1, u"A-1"_s, {}},
+        {"a note", Cell::Pozn, u"rozbit"_s, true, 1, u"A-1"_s, u"rozbit"_s},
+        {"a note too long", Cell::Pozn, u"rozbité"_s, false, 1, u"A-1"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        core::ScriptedPrompt prompt;
+        LocalCountTable counts(dir.filePath(u"QVX.db"_s));
+        counts.countPiece(u"S1"_s, u"M1"_s, u"A-1"_s, u"Novak"_s, now, prompt);
+        const qint64 id = counts.rows().first().id;
+        const QString refused =
+            counts.edit(id, c.cell, c.text, u"Svoboda"_s, now.addSecs(60), QLocale(u"cs_CZ"_s));
+        EXPECT_EQ(refused.isEmpty(), c.stored) << refused.toStdString();
+        const LocalCountTable::Count row = counts.rows().first();
+        EXPECT_DOUBLE_EQ(row.invStav, c.invStav);
+        EXPECT_EQ(row.umisteni, c.umisteni);
+        EXPECT_EQ(row.pozn, c.pozn);
+        const bool stamped = c.stored && c.cell == Cell::InvStav;
+        EXPECT_EQ(row.zmenaKdo, stamped ? u"Svoboda"_s : u"Novak"_s);
+        EXPECT_EQ(row.zmenaKdy, stamped ? now.addSecs(60) : now);
+    }
+}
+
 class CountSyncTest : public handheldtest::StockFixture
 {
 protected:

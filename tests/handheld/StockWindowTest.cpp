@@ -48,6 +48,14 @@ int columnOf(const QAbstractItemModel *model, const QString &header)
 class StockWindowTest : public handheldtest::StockFixture
 {
 protected:
+    // The store's locations "Regál " + code.
+    void addLocations(const QString &store, const QStringList &codes)
+    {
+        for (const QString &code : codes)
+            db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES (?, ?, ?)"_s,
+                      {store, code, QString(u"Regál "_s + code)});
+    }
+
     handheldtest::HeardOutput output;
 };
 
@@ -227,9 +235,7 @@ TEST_P(StockWindowTest, AnIssueTakesItsMachineFromTheListAndItsLocationsFromItsS
 
 TEST_P(StockWindowTest, AStockTakingUnderWayResumesWithoutTheStoreChoiceAlsoOffline)
 {
-    for (const QString &code : {u"R1"_s, u"R2"_s})
-        db().exec(u"INSERT INTO CisSklUmist (Sklad, Kod, Nazev) VALUES ('S2', ?, ?)"_s,
-                  {code, QString(u"Regál "_s + code)});
+    addLocations(u"S2"_s, {u"R1"_s, u"R2"_s});
     writeDeviceSettings();
     handheld::shell::PocketaShell shell(settingsFile(), prompt);
     handheld::shell::TfrmMain window(shell, prompt, output);
@@ -294,6 +300,114 @@ TEST_P(StockWindowTest, CountsAreTakenAndSynchronisedFromTheStockTile)
     EXPECT_EQ(prompt.lastText(), u"Inventura v pořádku synchronizována."_s);
     EXPECT_EQ(value(u"SELECT InvStav FROM InvRd WHERE PorInv = 4"_s).toDouble(), 2);
     EXPECT_EQ(counting->GridInventura()->rowCount(), 0);
+}
+
+// The count, location and note of a count are typed over in the grid and
+// stored on the device; a count that is no number is refused and shown as
+// it was.
+TEST_P(StockWindowTest, ACountIsTypedOverInTheStockTakingGrid)
+{
+    addLocations(u"S2"_s, {u"R1"_s, u"R2"_s});
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
+    auto &stock = *window.stockScreens();
+    const QDateTime counted(QDate(2024, 3, 4), QTime(10, 30));
+    stock.counts().countPiece(u"S2"_s, u"M1"_s, u"R2"_s, u"Svoboda"_s, counted, prompt);
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Sklad), Qt::LeftButton);
+    QTest::mouseClick(stock.skladPage()->btnInventura(), Qt::LeftButton);
+    auto *counting = stock.inventuraPage();
+    ASSERT_EQ(window.activePage(), counting) << prompt.texts().join(u'\n').toStdString();
+    QTableWidget *grid = counting->GridInventura();
+    ASSERT_EQ(grid->rowCount(), 1);
+    const auto stored = [&] { return stock.counts().rows().first(); };
+
+    for (const int column : {0, 2, 4, 6, 7, 8})
+        EXPECT_FALSE(grid->item(0, column)->flags() & Qt::ItemIsEditable) << column;
+    grid->item(0, 1)->setText(u"4"_s);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(stored().invStav, 4);
+    EXPECT_EQ(stored().zmenaKdo, u"Novak"_s);
+    EXPECT_NE(stored().zmenaKdy, counted);
+    EXPECT_EQ(grid->item(0, 7)->text(), u"Novak"_s);
+
+    prompt.clear();
+    grid->item(0, 1)->setText(u"x"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.lastText(), u"'x' není platné číslo."_s);
+    EXPECT_DOUBLE_EQ(stored().invStav, 4);
+    EXPECT_EQ(grid->item(0, 1)->text(), u"4"_s);
+
+    // The location is one of the counted store's.
+    const QModelIndex location = grid->model()->index(0, 3);
+    QAbstractItemDelegate *delegate = grid->itemDelegateForColumn(3);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), {}, location));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(1), u"R1"_s);
+    combo->setCurrentIndex(1);
+    delegate->setModelData(combo, grid->model(), location);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored().umisteni, u"R1"_s);
+
+    grid->item(0, 5)->setText(u"vadné"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored().pozn, u"vadné"_s);
+}
+
+// The card lists the movements of the store selected, standing on the
+// newest; the service gives none of a store the user has no rights to.
+TEST_P(StockWindowTest, TheMaterialCardShowsTheMovementsOfTheStoreSelected)
+{
+    db().exec(u"INSERT INTO CisSklad (Cislo, Nazev) VALUES ('S3', 'Cizí')"_s);
+    for (const QString &store : {u"S1"_s, u"S2"_s, u"S3"_s})
+        db().exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi) VALUES ('M1', ?, 1)"_s,
+                  {store});
+    struct Movement
+    {
+        int cDokl;
+        QString store;
+        double prijem;
+    };
+    for (const Movement &m : {Movement{7, u"S1"_s, 1}, Movement{3, u"S1"_s, 2},
+                              Movement{5, u"S2"_s, 5}, Movement{9, u"S3"_s, 9}})
+        db().exec(u"INSERT INTO SklDokR (Zn, DrP, CDokl, Sklad, KodPol, Prijem, Vydej, Prevod, "
+                  "FakCena, StavPo, Por) VALUES ('P', 'PR', ?, ?, 'M1', ?, 0, 0, 0, ?, 1)"_s,
+                  {m.cDokl, m.store, m.prijem, m.prijem});
+    writeDeviceSettings();
+    handheld::shell::PocketaShell shell(settingsFile(), prompt);
+    handheld::shell::TfrmMain window(shell, prompt, output);
+    window.show();
+    handheldtest::logIn(window, u"Novak"_s, u"Heslo1"_s);
+    auto &stock = *window.stockScreens();
+    QTest::mouseClick(window.menuPage()->tile(MenuLayout::Material), Qt::LeftButton);
+    auto *materials = stock.materialPage();
+    ASSERT_EQ(window.activePage(), materials);
+    materials->GridMaterial()->setCurrentCell(0, 0);
+    QTest::mouseClick(materials->btnKartaMat(), Qt::LeftButton);
+    auto *card = stock.materialCardPage();
+    ASSERT_EQ(window.activePage(), card) << prompt.texts().join(u'\n').toStdString();
+    ASSERT_EQ(card->GridSkladStav()->rowCount(), 2) << "only the user's stores";
+
+    QTableWidget *movements = card->GridSklDokRmat();
+    const auto documents = [movements] {
+        QStringList numbers;
+        for (int row = 0; row < movements->rowCount(); ++row)
+            numbers << movements->item(row, 1)->text();
+        return numbers;
+    };
+    EXPECT_EQ(documents(), (QStringList{u"3"_s, u"7"_s}));
+    EXPECT_EQ(movements->currentRow(), 1) << "on the newest";
+    card->GridSkladStav()->setCurrentCell(1, 0);
+    EXPECT_EQ(documents(), QStringList{u"5"_s});
+    EXPECT_EQ(movements->currentRow(), 0);
+
+    const handheld::remote::RemoteRows foreign =
+        shell.database().query(u"tblSklDokRmat"_s, {{u"KodMat"_s, u"M1"_s}, {u"Sklad"_s, u"S3"_s}});
+    EXPECT_EQ(foreign.count(), 0);
 }
 
 } // namespace

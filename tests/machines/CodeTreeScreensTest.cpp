@@ -4,6 +4,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/text/CodePage1250.h"
 #include "machines/MachineTreeModel.h"
@@ -365,7 +366,8 @@ TEST_P(CodeTreeScreensTest, AsAPickerTheModuleTreeShowsTheCallersGroupAndADouble
 }
 
 // The module's store location is picked from the stores' locations,
-// standing on the module's own, and stored at once.
+// standing on the module's own, and stored at once: the registered picker
+// leaves its choice where the tree reads it after the list is gone.
 TEST_P(CodeTreeScreensTest, AModulesStoreLocationIsPickedFromTheStoresLocations)
 {
     insertRow(u"Moduly"_s,
@@ -385,12 +387,13 @@ TEST_P(CodeTreeScreensTest, AModulesStoreLocationIsPickedFromTheStoresLocations)
             db().scalar(u"SELECT Bod_ID FROM Moduly WHERE KodModul = 'A'"_s).toLongLong();
         modules->panel()->select(id);
         QString stoodOn;
-        whenModalShows([&](QWidget &list) {
-            core::data::Dataset &locations =
-                this->template module<core::modules::TDMLookUp>().nxCisSklUmistLU;
+        whenModalShows([&](QWidget &shown) {
+            auto *list = qobject_cast<ui::forms::CodeListDialog *>(&shown);
+            ASSERT_TRUE(list);
+            core::data::Dataset &locations = list->dataset();
             stoodOn = locations[u"Kod"_s].asString();
             ASSERT_TRUE(locations.locate(u"Kod"_s, {u"R-03"_s}));
-            QMetaObject::invokeMethod(&list, "accept");
+            QMetaObject::invokeMethod(list, "accept");
         });
         auto *button = modules->findChild<QPushButton *>(u"btnSklUmist"_s);
         ASSERT_TRUE(button);
@@ -399,6 +402,42 @@ TEST_P(CodeTreeScreensTest, AModulesStoreLocationIsPickedFromTheStoresLocations)
     });
     EXPECT_EQ(db().scalar(u"SELECT SklUmist FROM Moduly WHERE KodModul = 'A'"_s).toString(),
               u"R-03"_s);
+}
+
+// The spare part is picked on the material card standing on the module's
+// material; a card closed without OK changes nothing.
+TEST_P(CodeTreeScreensTest, AModulesSparePartIsPickedOnTheMaterialCard)
+{
+    insertRow(u"Moduly"_s,
+              {{u"KodModul"_s, u"X"_s}, {u"NazevModul"_s, u"Moduly"_s}, {u"BodParent_ID"_s, 0}});
+    insertRow(u"Moduly"_s,
+              {{u"KodModul"_s, u"A"_s},
+               {u"NazevModul"_s, u"A"_s},
+               {u"SklDil"_s, u"M2"_s},
+               {u"BodParent_ID"_s, 1}});
+    for (const QString &code : {u"M1"_s, u"M2"_s, u"M3"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        openFromMenu(u"Moduly2"_s, [this, ok](QWidget &shown) {
+            auto *modules = qobject_cast<machines::TfrmModuly *>(&shown);
+            ASSERT_TRUE(modules);
+            modules->panel()->select(
+                db().scalar(u"SELECT Bod_ID FROM Moduly WHERE KodModul = 'A'"_s).toLongLong());
+            QString stoodOn;
+            whenModalShows([&](QWidget &card) {
+                core::data::Dataset &materials =
+                    this->template module<core::modules::TDM2>().fftMatCis;
+                stoodOn = materials[u"KodMat"_s].asString();
+                ASSERT_TRUE(materials.locate(u"KodMat"_s, {u"M3"_s}));
+                QMetaObject::invokeMethod(&card, ok ? "accept" : "reject");
+            });
+            button(shown, u"btnSklDil"_s)->click();
+            EXPECT_EQ(stoodOn, u"M2"_s) << "on the module's material";
+        });
+        EXPECT_EQ(db().scalar(u"SELECT SklDil FROM Moduly WHERE KodModul = 'A'"_s).toString(),
+                  ok ? u"M3"_s : u"M2"_s);
+    }
 }
 
 TEST_P(CodeTreeScreensTest, TheMachineRegisterListsAttachedToolsAndAToolOutsideItsFilterIsNotOpened)

@@ -13,6 +13,7 @@
 #include "maintenance/entry/material/EntryMaterial.h"
 #include "shell/ProgressPanel.h"
 #include "stock/forms/StorePickerDialog.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -335,14 +336,13 @@ TEST_P(EntryMaterialTest, ARequisitionIsFiledSavedAndCancelled)
     set({{u"TypOpr5"_s, u"Z1"_s}});
     int offered = 0;
     whenModalShows([&](QWidget &modal) {
-        EXPECT_EQ(modal.objectName(), u"TfrmCisMat"_s) << "one series: no list";
-        auto &pick = dynamic_cast<maintenance::entry::TickedRows &>(modal);
-        offered = pick.grid()->model()->rowCount();
-        pick.grid()->SelectAllClick();
-        pick.accept();
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(modal);
+        offered = card.list()->model()->rowCount();
+        card.list()->SelectAllClick();
+        card.okButton()->click();
     });
     add->trigger();
-    EXPECT_EQ(offered, 3) << "the machine's parts only";
+    EXPECT_EQ(offered, 3) << "one series, no list; the machine's parts only";
     ASSERT_EQ(count(u"ZadankyH"_s), 1);
     const qlonglong number = db().scalar(u"SELECT CisZadanky FROM ZadankyH"_s).toLongLong();
     EXPECT_EQ(db().scalar(u"SELECT MnemoCisZadanky FROM ZadankyH"_s).toString(), u"P00042"_s);
@@ -437,12 +437,13 @@ TEST_P(EntryMaterialTest, PlannedMaterialBecomesARequisitionWhenTheEntryShows)
               u"Žádanka č."_s + db().scalar(u"SELECT CisZadanky FROM ZadankyH"_s).toString());
 
     whenModalShows([](QWidget &modal) {
-        auto &pick = dynamic_cast<maintenance::entry::TickedRows &>(modal);
-        for (const QString &code : {u"A100"_s, u"D400"_s, u"E500"_s}) {
-            ASSERT_TRUE(pick.grid()->dataset().locate(u"KodMat"_s, {code}));
-            pick.grid()->SelectOneClick();
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(modal);
+        core::data::Dataset &catalogue = card.list()->dataset();
+        for (const QString &code : {u"E500"_s, u"A100"_s, u"D400"_s}) {
+            ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {code}));
+            card.list()->SelectedRows().select(catalogue.bookmark());
         }
-        pick.accept();
+        card.okButton()->click();
     });
     form->findChild<QPushButton *>(u"LMDButton17"_s)->click();
     EXPECT_EQ(lines(),

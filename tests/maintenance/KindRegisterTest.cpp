@@ -1156,6 +1156,43 @@ TEST_P(KindRegisterTest, TheGridsEllipsisButtonsPickThroughTheProgramsScreens)
     });
 }
 
+// The material row's code is picked on the material card standing on the
+// row's material; a card closed without OK leaves the row as it was.
+TEST_P(KindRegisterTest, TheMaterialRowsCodeIsPickedOnTheMaterialCard)
+{
+    for (const auto &[code, name] :
+         {std::pair{u"SROUB"_s, u"Šroub"_s}, std::pair{u"MATICE"_s, u"Matice"_s}})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, name}});
+    insertRow(u"StupneUdrzbyMat"_s,
+              {{u"IDprof"_s, u"Mazani"_s}, {u"KodMat"_s, u"SROUB"_s}, {u"Mnozstvi"_s, 1}});
+    fromMenu([&](TfrmStupneUdrzby &r) {
+        ASSERT_TRUE(kinds().locate(u"Nazev"_s, {u"Mazani"_s}));
+        r.showTab(u"tabMaterial"_s);
+        auto *tab = r.findChild<maintenance::forms::KindListTab *>(u"tsMaterial"_s);
+        ASSERT_TRUE(tab);
+        core::data::TableDataset &material = dm2().fftStupneUdrzbyMat;
+        ASSERT_EQ(material.recordCount(), 1);
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(ok);
+            QString stoodOn;
+            whenModalShows([&](QWidget &card) {
+                core::data::Dataset &catalogue = dm2().fftMatCis;
+                stoodOn = catalogue[u"KodMat"_s].asString();
+                ASSERT_TRUE(catalogue.locate(u"KodMat"_s, {u"MATICE"_s}));
+                QMetaObject::invokeMethod(&card, ok ? "accept" : "reject");
+            });
+            ui::forms::DatasetGrid *grid = tab->grid(0);
+            Q_EMIT grid->editButtonClicked(grid->columnOf(u"KodMat"_s));
+            EXPECT_EQ(stoodOn, u"SROUB"_s) << "on the row's material";
+            EXPECT_EQ(material[u"KodMat"_s].asString(), ok ? u"MATICE"_s : u"SROUB"_s);
+        }
+        material.post();
+        EXPECT_EQ(
+            db().scalar(u"SELECT KodMat FROM StupneUdrzbyMat WHERE IDprof = 'Mazani'"_s).toString(),
+            u"MATICE"_s);
+    });
+}
+
 // The resource rows pick their profession, workers and work type through the
 // program's lists; several ticked workers become rows of their own, and the
 // hours cell takes a time up to a day.

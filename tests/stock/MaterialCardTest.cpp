@@ -2,6 +2,7 @@
 #include "StockRows.h"
 #include "ModalShown.h"
 #include "PdfQrCodes.h"
+#include "PdfText.h"
 #include "ScreenFixture.h"
 #include "ScriptedSapRfc.h"
 
@@ -19,6 +20,9 @@
 #include "stock/forms/MaterialCategoryLabels.h"
 #include "stock/forms/MaterialDescription.h"
 #include "stock/forms/TfrmKategorie.h"
+#include "stock/forms/CriticalPartMarking.h"
+#include "ui/forms/ExportWizard.h"
+#include "stock/forms/MaterialThumbnail.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DocumentsTab.h"
 #include "stock/forms/TfrmEvidPohybu.h"
@@ -36,7 +40,13 @@
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/GridColours.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QMap>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QFont>
 #include <QImage>
 #include <QPushButton>
 #include <QToolButton>
@@ -75,7 +85,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         db().exec(u"INSERT INTO Param (Nazev, ColMinLimit, ColFontMinLimit, ColKritLimit, "
-                  "ColFontKritLimit) VALUES ('Závod', 255, 16777215, 65280, 0)"_s);
+                  "ColFontKritLimit, ColKritDil, ColFontKritDil) "
+                  "VALUES ('Závod', 255, 16777215, 65280, 0, 16711680, 16777215)"_s);
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
     }
 
@@ -123,17 +134,24 @@ TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
         QVariant minLimit;
         QVariant criticalLimit;
         QVariant background; // the settings' colour value, null for none
+        bool criticalPart = false;
     };
     const Case cases[] = {
-        {"A", 0, 0.0, {}, 255},     // a minimum of 0 marks no stock
-        {"B", 0, {}, {}, {}},       // an empty minimum does not
-        {"C", 5, {}, 5.0, 65280},   // at the critical limit
-        {"D", 3, 10.0, {}, 255},    // under the minimum
-        {"E", 4, 10.0, 5.0, 65280}, // the critical limit wins
-        {"F", 12, 10.0, 5.0, {}},   // above both
+        {"A", 0, 0.0, {}, 255},              // a minimum of 0 marks no stock
+        {"B", 0, {}, {}, {}},                // an empty minimum does not
+        {"C", 5, {}, 5.0, 65280},            // at the critical limit
+        {"D", 3, 10.0, {}, 255},             // under the minimum
+        {"E", 4, 10.0, 5.0, 65280},          // the critical limit wins
+        {"F", 12, 10.0, 5.0, {}},            // above both
+        {"G", 12, 10.0, {}, 16711680, true}, // a critical part in its own colours
+        {"H", 3, 10.0, {}, 255, true},       // the stock's mark wins over them
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         addMaterial(QString::fromLatin1(c.code), c.quantity, c.minLimit, c.criticalLimit);
+        if (c.criticalPart)
+            db().exec(u"UPDATE MatCis SET JeKriticky = ? WHERE KodMat = ?"_s,
+                      {true, QString::fromLatin1(c.code)});
+    }
     openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
         auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
         card.showTab(stock::TfrmCisMat::listTab);
@@ -150,6 +168,65 @@ TEST_P(MaterialCardTest, TheListColoursRowsByTheirLimits)
             else
                 EXPECT_EQ(shown.value<QColor>(),
                           ui::forms::gridColour(c.background.toLongLong(), list.palette()));
+            const QFont font =
+                list.model()->index(catalogue().recNo(), 0).data(Qt::FontRole).value<QFont>();
+            EXPECT_EQ(font.bold() && font.underline(), c.criticalPart);
+        }
+    });
+}
+
+// "Karta" shows the current material's photo small; the list holds none.
+TEST_P(MaterialCardTest, TheCardShowsTheMaterialsPhotoSmallAndTheListNone)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(&buffer, "JPG"));
+    db().exec(u"UPDATE MatCis SET Foto = ? WHERE KodMat = 'A'"_s, {jpeg});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        auto *thumbnail = card.findChild<stock::MaterialThumbnail *>();
+        ASSERT_TRUE(thumbnail);
+        const auto showsPhoto = [thumbnail] { return !thumbnail->pixmap().isNull(); };
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        EXPECT_TRUE(showsPhoto());
+        EXPECT_LE(thumbnail->pixmap().width(), thumbnail->width()) << "shrunk into its box";
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"B"_s}));
+        EXPECT_FALSE(showsPhoto());
+        ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"A"_s}));
+        card.showTab(stock::TfrmCisMat::listTab);
+        EXPECT_FALSE(showsPhoto()) << "let go while the list is shown";
+        card.showTab(stock::TfrmCisMat::cardTab);
+        EXPECT_TRUE(showsPhoto());
+    });
+}
+
+// The card marks a critical part while it stands on one.
+TEST_P(MaterialCardTest, TheCardMarksTheCriticalPartItStandsOn)
+{
+    addMaterial(u"A"_s, 1, {}, {});
+    addMaterial(u"B"_s, 1, {}, {});
+    db().exec(u"UPDATE MatCis SET JeKriticky = ? WHERE KodMat = 'A'"_s, {true});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::cardTab);
+        auto *marking = card.findChild<stock::CriticalPartMarking *>();
+        ASSERT_TRUE(marking);
+        auto *fields = card.findChild<ui::forms::FieldForm *>(u"Karta"_s);
+        ASSERT_TRUE(fields);
+        QWidget *box = fields->editor(u"JeKriticky"_s)->editor();
+        for (const auto &[code, critical] :
+             {std::pair{u"A"_s, true}, std::pair{u"B"_s, false}, std::pair{u"A"_s, true}}) {
+            SCOPED_TRACE(code.toStdString());
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {code}));
+            EXPECT_EQ(marking->marked(), critical);
+            box->ensurePolished();
+            EXPECT_EQ(box->font().bold() && box->font().underline(), critical);
         }
     });
 }
@@ -739,6 +816,116 @@ TEST_P(MaterialCardTest, DeleteClearsTheGroupAndADoubleClickPicksTheMakerFromThe
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toString(), u"G"_s) << "Delete only edits; the cancel kept it";
     EXPECT_EQ(row.value(2).toString(), u"FAG"_s);
+}
+
+// "Seznam" exports the list's columns, "Soubor" every field of the catalogue;
+// both the listed materials.
+TEST_P(MaterialCardTest, TheExportWritesTheListsColumnsOrEveryField)
+{
+    for (const QString &code : {u"A"_s, u"B"_s})
+        addMaterial(code, 1, {}, {});
+    QMap<QString, QStringList> written;
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        for (const QString &entry : {u"mniExportSeznam"_s, u"mniExportSoubor"_s}) {
+            SCOPED_TRACE(entry.toStdString());
+            auto *action = card.findChild<QAction *>(entry);
+            ASSERT_TRUE(action);
+            const QString file = folder.filePath(entry + u".txt"_s);
+            whenModalShows([&](QWidget &modal) {
+                auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&modal);
+                ASSERT_TRUE(wizard);
+                wizard->textFormat()->setChecked(true);
+                wizard->next();
+                wizard->next();
+                wizard->fileEdit()->setText(file);
+                wizard->openBox()->setChecked(false);
+                wizard->button(QWizard::FinishButton)->click();
+            });
+            action->trigger();
+            QFile text(file);
+            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << prompt.texts().join(u'|').toStdString();
+            written[entry] = QString::fromUtf8(text.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        }
+    });
+    const QStringList list = written.value(u"mniExportSeznam"_s);
+    const QStringList fields = written.value(u"mniExportSoubor"_s);
+    ASSERT_EQ(list.size(), 3) << "a title line and the two materials";
+    ASSERT_EQ(fields.size(), 3);
+    for (const QStringList &lines : {list, fields}) {
+        EXPECT_TRUE(lines.at(1).startsWith(u"A;"_s)) << lines.at(1).toStdString();
+        EXPECT_TRUE(lines.at(2).startsWith(u"B;"_s)) << lines.at(2).toStdString();
+    }
+    EXPECT_GT(fields.at(0).count(u';'), list.at(0).count(u';')) << "every field, not the list's";
+}
+
+// "Číselník materiálu" prints the listed materials with the user's filter.
+TEST_P(MaterialCardTest, TheCataloguePrintsTheListedMaterialsWithTheUsersFilter)
+{
+    addMaterial(u"LOZ"_s, 1, {}, {});
+    addMaterial(u"REM"_s, 1, {}, {});
+    openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+        auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+        card.showTab(stock::TfrmCisMat::listTab);
+        card.filter()->applyText(u"KodMat = 'LOZ'"_s);
+        auto *print = card.findChild<QAction *>(u"mniTiskCiselnik"_s);
+        ASSERT_TRUE(print);
+        print->trigger();
+    });
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Číselník materiálu"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"LOZ Díl LOZ"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"REM"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"KodMat = 'LOZ'"_s)) << words.toStdString();
+}
+
+// "Skladová karta" prints the material's stock rows, each followed by its
+// own movement lines, also when printed from the list.
+TEST_P(MaterialCardTest, TheStockCardPrintsEachStoreWithItsMovementLines)
+{
+    addMaterial(u"LOZ"_s, 5, {}, {});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"LOZ"_s, u"01"_s, 3, 10));
+    insertRow(u"SkladStav"_s, stocktest::stockRow(u"LOZ"_s, u"02"_s, 2, 10));
+    for (const auto &[number, store] :
+         {std::pair{701, u"01"_s}, std::pair{702, u"02"_s}, std::pair{703, u"01"_s}})
+        insertRow(u"SklDokR"_s,
+                  {{u"Zn"_s, u"P"_s},
+                   {u"DrP"_s, u"PR"_s},
+                   {u"CDokl"_s, number},
+                   {u"Sklad"_s, store},
+                   {u"KodPol"_s, u"LOZ"_s},
+                   {u"Prijem"_s, 1},
+                   {u"Vydej"_s, 0},
+                   {u"Prevod"_s, 0},
+                   {u"FakCena"_s, 0},
+                   {u"Por"_s, 1}});
+    for (const QString &tab :
+         {QString(stock::TfrmCisMat::cardTab), QString(stock::TfrmCisMat::listTab)}) {
+        SCOPED_TRACE(tab.toStdString());
+        QFile::remove(printFile);
+        openFromMenu(u"CisMat1"_s, [&](QWidget &shown) {
+            auto &card = dynamic_cast<stock::TfrmCisMat &>(shown);
+            card.showTab(tab);
+            ASSERT_TRUE(catalogue().locate(u"KodMat"_s, {u"LOZ"_s}));
+            auto *print = card.findChild<QAction *>(u"mniTiskKarta"_s);
+            ASSERT_TRUE(print);
+            print->trigger();
+        });
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Skladová karta LOZ Díl LOZ"_s)) << words.toStdString();
+        const qsizetype first = words.indexOf(u"01 Hlavní"_s);
+        const qsizetype second = words.indexOf(u"02 Dílna"_s);
+        ASSERT_GE(first, 0) << words.toStdString();
+        ASSERT_GT(second, first) << words.toStdString();
+        const auto at = [&](const QString &number) { return words.indexOf(number + u" P PR"_s); };
+        EXPECT_GT(at(u"701"_s), first);
+        EXPECT_LT(at(u"701"_s), second);
+        EXPECT_GT(at(u"703"_s), first);
+        EXPECT_LT(at(u"703"_s), second);
+        EXPECT_GT(at(u"702"_s), second);
+    }
 }
 
 TEST_P(MaterialCardTest, LabelsOfEveryListedMaterialOrOfTheCurrentOne)

@@ -1,6 +1,7 @@
 #include "handheld/stock/LocalCountTable.h"
 
 #include "core/app/Prompt.h"
+#include "handheld/stock/StockRules.h"
 #include "handheld/stock/StockTexts.h"
 
 using namespace Qt::StringLiterals;
@@ -78,6 +79,39 @@ void LocalCountTable::remove(qint64 id)
 {
     open();
     m_connection.exec(u"DELETE FROM InvPoriz WHERE rowid = ?"_s, {id});
+}
+
+QString LocalCountTable::edit(qint64 id, Cell cell, const QString &text, const QString &user,
+                              const QDateTime &now, const QLocale &locale)
+{
+    open();
+    const QString typed = text.trimmed();
+    switch (cell) {
+    case Cell::InvStav: {
+        bool ok = false;
+        // The grid shows a count with a decimal point, whatever the locale.
+        double count = locale.toDouble(typed, &ok);
+        if (!ok)
+            count = QLocale::c().toDouble(typed, &ok);
+        if (!ok)
+            return tr("'%1' není platné číslo.").arg(typed);
+        m_connection.exec(
+            u"UPDATE InvPoriz SET InvStav = ?, ZmenaKdy = ?, ZmenaKdo = ? WHERE rowid = ?"_s,
+            {roundQuantity(count), now, user, id});
+        return {};
+    }
+    case Cell::Umisteni:
+        if (typed.size() > locationLength)
+            return tr("Umístění smí mít nejvýše %1 znaků.").arg(locationLength);
+        m_connection.exec(u"UPDATE InvPoriz SET Umisteni = ? WHERE rowid = ?"_s, {typed, id});
+        return {};
+    case Cell::Pozn:
+        if (typed.size() > noteLength)
+            return tr("Poznámka smí mít nejvýše %1 znaků.").arg(noteLength);
+        m_connection.exec(u"UPDATE InvPoriz SET Pozn = ? WHERE rowid = ?"_s, {typed, id});
+        return {};
+    }
+    return {};
 }
 
 } // namespace handheld::stock

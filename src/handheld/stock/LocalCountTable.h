@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 
 namespace core {
 class Prompt;
@@ -33,6 +34,10 @@ public:
         QString pozn;
     };
 
+    // The widths of the typed text columns.
+    static constexpr int locationLength = 20;
+    static constexpr int noteLength = 6;
+
     explicit LocalCountTable(QString file);
 
     const QString &file() const { return m_file; }
@@ -47,6 +52,14 @@ public:
     void countPiece(const QString &sklad, const QString &kodMat, const QString &umisteni,
                     const QString &user, const QDateTime &now, core::Prompt &prompt);
     void remove(qint64 id);
+
+    // The cells of a count the stock-taking grid lets the user type over.
+    enum class Cell { InvStav, Umisteni, Pozn };
+    // Stores a typed cell of a count (a number in the locale's or the C
+    // form); a new count is stamped as changed by the user now. A value the table cannot hold changes nothing and
+    // answers why; empty when stored.
+    QString edit(qint64 id, Cell cell, const QString &text, const QString &user,
+                 const QDateTime &now, const QLocale &locale = {});
 
 private:
     QString m_file;

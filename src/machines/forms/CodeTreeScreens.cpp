@@ -101,11 +101,12 @@ void registerCodeTreeScreens(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmModuly"_s,
                  core::ScreenKind::CodeList,
                  u"Moduly2"_s,
-                 [&context](const core::ScreenCall &call) {
+                 [&context, &shell](const core::ScreenCall &call) {
                      core::data::DataModules &modules = ui::forms::dataModules(context);
                      auto *tree =
                          new TfrmModuly(dm(context), modules.get<core::modules::TDM2>(),
-                                        modules.get<core::modules::TDMLookUp>().nxCisSklUmistLU,
+                                        {shell.screens, context.shellValues,
+                                         modules.get<core::modules::TDMLookUp>().nxCisSklUmistLU},
                                         context.prompt, call.fromMenu, call.owner);
                      if (!call.fromMenu)
                          tree->restrictToGroup(call.argument);

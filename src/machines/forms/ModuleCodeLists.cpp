@@ -20,14 +20,4 @@ const ui::forms::CodeListDialog::Definition TfrmCisTypMod1{
      {u"Popis"_s, QT_TRANSLATE_NOOP("TfrmCisTypMod1", "Popis"), 50}},
 };
 
-// The storage locations of the stores, picked into a module's SklUmist.
-const ui::forms::CodeListDialog::Definition TfrmCisSklUmist{
-    "TfrmCisSklUmist",
-    QT_TRANSLATE_NOOP("TfrmCisSklUmist", "Umístění na skladech"),
-    u"Kod"_s,
-    {{u"Sklad"_s, QT_TRANSLATE_NOOP("TfrmCisSklUmist", "Sklad"), 8},
-     {u"Kod"_s, QT_TRANSLATE_NOOP("TfrmCisSklUmist", "Kód"), 15},
-     {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisSklUmist", "Název"), 40}},
-};
-
 } // namespace machines

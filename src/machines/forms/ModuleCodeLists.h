@@ -8,6 +8,5 @@ namespace machines {
 // edited and picked through the plain code-list dialog.
 extern const ui::forms::CodeListDialog::Definition TfrmRizikaUkony;
 extern const ui::forms::CodeListDialog::Definition TfrmCisTypMod1;
-extern const ui::forms::CodeListDialog::Definition TfrmCisSklUmist;
 
 } // namespace machines

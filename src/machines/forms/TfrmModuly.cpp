@@ -1,7 +1,9 @@
 #include "machines/forms/TfrmModuly.h"
 
 #include "core/services/forms/WaitCursor.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
@@ -41,13 +43,12 @@ QString &TfrmModuly::copyGroup()
     return group;
 }
 
-TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2,
-                       core::data::TableDataset &storeLocations, core::Prompt &prompt,
-                       bool fromMenu, QWidget *owner)
+TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, StockPickers pickers,
+                       core::Prompt &prompt, bool fromMenu, QWidget *owner)
     : QDialog(owner)
     , m_dm(dm)
     , m_dm2(dm2)
-    , m_locations(storeLocations)
+    , m_stock(pickers)
     , m_prompt(prompt)
     , m_fromMenu(fromMenu)
 {
@@ -94,6 +95,7 @@ TfrmModuly::TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2,
              {std::tuple{u"btnSkMod"_s, tr("Skupina modulu..."), &TfrmModuly::pickGroup},
               std::tuple{u"btnRiziko"_s, tr("Riziko..."), &TfrmModuly::pickRisk},
               std::tuple{u"btnTypMod1"_s, tr("Typ modulu..."), &TfrmModuly::pickType},
+              std::tuple{u"btnSklDil"_s, tr("Skladový díl..."), &TfrmModuly::pickPart},
               std::tuple{u"btnSklUmist"_s, tr("Umístění..."), &TfrmModuly::pickLocation}}) {
             auto *button = new QPushButton(text, this);
             button->setObjectName(name);
@@ -363,7 +365,12 @@ bool TfrmModuly::takeChoice(QDialog &picker, core::data::Dataset &list, const QS
         list.first();
     if (picker.exec() != QDialog::Accepted || list.recNo() < 0)
         return false;
-    const QVariant chosen = list.field(key).value();
+    return writeChoice(field, list.field(key).value());
+}
+
+bool TfrmModuly::writeChoice(const QString &field, const QVariant &chosen)
+{
+    core::data::TableDataset &modules = m_dm.nxModuly;
     try {
         modules.edit();
         modules.field(field).setValue(chosen);
@@ -398,11 +405,24 @@ bool TfrmModuly::pickType()
     return takeChoice(picker, m_dm2.nxCisTypMod1, u"TypMod1"_s, u"TypMod1"_s);
 }
 
+// The material card as the program's picker; nothing while it is open already.
+bool TfrmModuly::pickPart()
+{
+    if (m_panel->currentId() < 0)
+        return false;
+    const core::MaterialPick pick = core::pickMaterials(
+        m_stock.screens, m_stock.values, m_dm.nxModuly.field(u"SklDil"_s).asString());
+    return !pick.chosen.isEmpty() && writeChoice(u"SklDil"_s, pick.chosen.first());
+}
+
 bool TfrmModuly::pickLocation()
 {
-    ui::forms::CodeListDialog picker(m_locations, TfrmCisSklUmist, m_prompt, this);
-    picker.setOpenedFromMenu(false);
-    return takeChoice(picker, m_locations, u"Kod"_s, u"SklUmist"_s);
+    if (m_panel->currentId() < 0)
+        return false;
+    core::data::TableDataset &locations = m_stock.storeLocations;
+    return m_stock.screens.open(u"TfrmCisSklUmist"_s, m_dm.nxModuly.field(u"SklUmist"_s).asString())
+        && locations.isActive() && locations.recNo() >= 0
+        && writeChoice(u"SklUmist"_s, locations.field(u"Kod"_s).value());
 }
 
 bool TfrmModuly::setAutoInc()

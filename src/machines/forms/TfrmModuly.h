@@ -11,7 +11,9 @@ class QTabWidget;
 
 namespace core {
 class Prompt;
-}
+class ScreenRegistry;
+struct ShellValues;
+} // namespace core
 namespace core::data {
 class Field;
 }
@@ -41,10 +43,18 @@ class TfrmModuly : public QDialog
     Q_OBJECT
 
 public:
-    // storeLocations: the stores' locations a module's SklUmist is picked from.
-    TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2,
-               core::data::TableDataset &storeLocations, core::Prompt &prompt, bool fromMenu,
-               QWidget *owner = nullptr);
+    // The cells' pickers of the stock screens: the registry opens them, the
+    // material card answers in the values, the store locations' picker
+    // leaves its choice on the shared list of every store's locations.
+    struct StockPickers
+    {
+        const core::ScreenRegistry &screens;
+        core::ShellValues &values;
+        core::data::TableDataset &storeLocations;
+    };
+
+    TfrmModuly(core::modules::TDM &dm, core::modules::TDM2 &dm2, StockPickers pickers,
+               core::Prompt &prompt, bool fromMenu, QWidget *owner = nullptr);
     ~TfrmModuly() override;
 
     CodeTreePanel *panel() const { return m_panel; }
@@ -66,11 +76,13 @@ public:
     bool runConsistency();
     bool setAutoInc();
     bool deleteStray();
-    // The pickers of the module's group, risk task, type and store
-    // location: the chosen code is written into the current module and posted.
+    // The pickers of the module's group, risk task, type, spare part and
+    // store location: the chosen code is written into the current module and
+    // posted.
     bool pickGroup();
     bool pickRisk();
     bool pickType();
+    bool pickPart();
     bool pickLocation();
 
 protected:
@@ -85,6 +97,8 @@ private:
     // Writes the picker's choice (its dataset's key) into the module's field.
     bool takeChoice(QDialog &picker, core::data::Dataset &list, const QString &key,
                     const QString &field);
+    // Writes a chosen code into the current module's field and posts it.
+    bool writeChoice(const QString &field, const QVariant &chosen);
 
     core::modules::TDM &m_dm;
     core::modules::TDM2 &m_dm2;
@@ -98,7 +112,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     bool m_running = false;
     bool m_stop = false;
-    core::data::TableDataset &m_locations;
+    StockPickers m_stock;
     core::Prompt &m_prompt;
     bool m_fromMenu;
     CodeTreePanel *m_panel = nullptr;

@@ -1,6 +1,7 @@
 #include "maintenance/forms/KindResourcePickers.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/Abort.h"
 #include "core/data/DataModules.h"
@@ -63,7 +64,9 @@ KindResourcePickers::KindResourcePickers(KindListTab &professions, KindListTab &
     connectButtons(professions, 1,
                    {{u"OsobniCislo"_s, [this] { chooseWorkers(); }},
                     {u"TypPrace"_s, [this] { chooseWorkType(); }}});
-    connectButtons(material, 0, {{u"KodModul"_s, [this] { chooseModule(); }}});
+    connectButtons(
+        material, 0,
+        {{u"KodMat"_s, [this] { chooseMaterial(); }}, {u"KodModul"_s, [this] { chooseModule(); }}});
 }
 
 void KindResourcePickers::connectButtons(
@@ -196,6 +199,24 @@ void KindResourcePickers::chooseModule()
             rows.edit();
         rows[u"KodModul"_s] = modules->field(u"KodModul"_s).value();
         rows[u"SkMod"_s] = modules->field(u"SkMod"_s).value();
+    });
+}
+
+// The material card as the program's picker; nothing while it is open already.
+void KindResourcePickers::chooseMaterial()
+{
+    core::data::TableDataset &rows = resources(m_context).fftStupneUdrzbyMat;
+    if (!hasRow(rows))
+        return;
+    const core::MaterialPick pick =
+        core::pickMaterials(m_shell.screens, m_context.shellValues, rows[u"KodMat"_s].asString());
+    if (pick.chosen.isEmpty())
+        return;
+    // The data layer checks the code against the catalogue and normalises it.
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!rows.isEditing())
+            rows.edit();
+        rows[u"KodMat"_s] = pick.chosen.first();
     });
 }
 

@@ -33,6 +33,7 @@ public:
     void chooseWorkers();
     void chooseWorkType();
     void chooseModule();
+    void chooseMaterial();
 
 private:
     void connectButtons(KindListTab &tab, int list,

@@ -23,6 +23,16 @@ MaterialMark materialMark(const QVariant &quantity, const QVariant &minLimit,
     return MaterialMark::None;
 }
 
+MaterialColours materialColours(MaterialMark mark, bool criticalPart)
+{
+    switch (mark) {
+    case MaterialMark::BelowMinimum: return MaterialColours::BelowMinimum;
+    case MaterialMark::Critical: return MaterialColours::CriticalLimit;
+    case MaterialMark::None: break;
+    }
+    return criticalPart ? MaterialColours::CriticalPart : MaterialColours::None;
+}
+
 bool mayChangeInactive(const QVariant &quantity, bool inactive)
 {
     return inactive || quantity.toDouble() == 0.0;

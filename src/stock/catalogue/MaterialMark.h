@@ -13,6 +13,12 @@ enum class MaterialMark { None, BelowMinimum, Critical };
 MaterialMark materialMark(const QVariant &quantity, const QVariant &minLimit,
                           const QVariant &criticalLimit);
 
+// Which colours a row of the material list is written in: its stock's mark
+// wins over a critical part's own colours.
+enum class MaterialColours { None, BelowMinimum, CriticalLimit, CriticalPart };
+
+MaterialColours materialColours(MaterialMark mark, bool criticalPart);
+
 // Whether the card's "neaktivní?" may be changed: a material without stock
 // may be made inactive; one with stock only made active again.
 bool mayChangeInactive(const QVariant &quantity, bool inactive);

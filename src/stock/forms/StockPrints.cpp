@@ -11,9 +11,13 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintPatterns.h"
 #include "stock/labels/StockLabels.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using core::data::FieldType;
@@ -312,6 +316,165 @@ void StockPrints::resetLabelTemplate(const QString &key)
 {
     if (m_prints)
         m_prints->templates().resetTemplate(key);
+}
+
+namespace {
+
+const QString catalogueKey = u"MatCis"_s;
+
+reporting::ReportLayout catalogueLayout()
+{
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    reporting::ListLayout::Options options;
+    options.filter = true;
+    return reporting::ListLayout::build(
+        catalogueKey, QCoreApplication::translate("stock::TfrmCisMat", "Číselník materiálu"),
+        {{u"KodMat"_s, QCoreApplication::translate("stock::TfrmCisMat", "Kód"), 30, {}},
+         {u"NazevMat"_s, QCoreApplication::translate("stock::TfrmCisMat", "Název"), 60, {}},
+         {u"Mnozstvi"_s,
+          QCoreApplication::translate("stock::TfrmCisMat", "Množství"),
+          20,
+          {},
+          number},
+         {u"Jednotka"_s, QCoreApplication::translate("stock::TfrmCisMat", "MJ"), 10, {}},
+         {u"Cena"_s, QCoreApplication::translate("stock::TfrmCisMat", "Cena"), 20, {}, number},
+         {u"Umisteni"_s, QCoreApplication::translate("stock::TfrmCisMat", "Umístění"), 20, {}}},
+        options);
+}
+
+const QString stockCardKey = u"SklKarta"_s;
+
+// Prints the report over the rows, which stay on their current one.
+void printStayingOn(reporting::ReportingServices &prints, reporting::Report &report,
+                    core::data::Dataset &rows)
+{
+    const core::data::Bookmark current = rows.bookmark();
+    reporting::PrintJob job;
+    job.report = &report;
+    job.lists = {&rows};
+    prints.print(job);
+    rows.gotoBookmark(current);
+}
+
+// The designer on the key's layout, registering the built-in one first
+// when no report holds the key yet.
+void editLayout(reporting::ReportingServices &prints, const QString &key, const QString &reportName,
+                const std::function<reporting::ReportLayout()> &layout)
+{
+    if (!prints.frmTisky().reportForKey(key))
+        prints.frmTisky().registerReport(reportName, layout());
+    prints.frmTisky().editTemplate(key);
+}
+
+// The stock rows of the material, each followed by its movement lines
+// (a source that follows the stock row by itself), indented under their
+// own headings.
+reporting::ReportLayout stockCardLayout(const QString &title, const QString &forUse)
+{
+    const auto tr = [](const char *text) {
+        return QCoreApplication::translate("stock::TfrmCisMat", text);
+    };
+    const auto number = Qt::AlignRight | Qt::AlignVCenter;
+    reporting::ReportLayout card =
+        reporting::ListLayout::build(stockCardKey, title,
+                                     {{u"CisSklad"_s, tr("Sklad"), 20, {}},
+                                      {u"SkladNazevLookUp"_s, tr("Název"), 50, {}},
+                                      {u"Umisteni"_s, tr("Umístění"), 25, {}},
+                                      {u"Mnozstvi"_s, tr("Množství"), 22, {}, number},
+                                      {u"Cena"_s, tr("Cena"), 22, {}, number},
+                                      {u"DatPoslPoh"_s, tr("Datum posl.pohybu"), 30, {}}});
+    reporting::ReportElement use;
+    use.kind = reporting::ElementKind::Label;
+    use.name = u"lblJeDoSpotreby"_s;
+    use.text = tr("Do spotřeby:") + u' ' + forUse;
+    use.rect = QRectF(0, card.title.height, 80, 5);
+    card.title.elements.push_back(use);
+    card.title.height += 6;
+
+    const reporting::ReportLayout lines =
+        reporting::ListLayout::build(stockCardKey, {},
+                                     {{u"CDokl"_s, tr("Č.dokladu"), 20, {}},
+                                      {u"Zn"_s, {}, 8, {}},
+                                      {u"DrP"_s, tr("DruhPohybu"), 20, {}},
+                                      {u"DatumPoh"_s, tr("Datum"), 30, {}},
+                                      {u"Prijem"_s, tr("Příjem"), 20, {}, number},
+                                      {u"Vydej"_s, tr("Výdej"), 20, {}, number},
+                                      {u"Prevod"_s, tr("Převod"), 20, {}, number},
+                                      {u"StavPo"_s, tr("Stav po"), 20, {}, number}});
+    constexpr double indent = 10;
+    auto movements = std::make_shared<reporting::SubreportSpec>();
+    movements->source = u"SklDokR"_s;
+    movements->layout = std::make_shared<reporting::ReportLayout>();
+    reporting::ReportBand &headings = movements->layout->title;
+    headings.name = u"TitleR"_s;
+    const double top = lines.pageHeader.height - 7;
+    for (reporting::ReportElement e : lines.pageHeader.elements) {
+        if (!e.name.startsWith(u"lblSloupec_"_s) && e.name != u"lnHlavicka"_s)
+            continue;
+        e.name += u"R"_s;
+        e.rect.translate(indent, -top);
+        headings.elements.push_back(e);
+    }
+    headings.height = 7;
+    movements->layout->detail = lines.detail;
+    movements->layout->detail.name = u"DetailR"_s;
+    for (reporting::ReportElement &e : movements->layout->detail.elements) {
+        e.name += u"R"_s;
+        e.rect.translate(indent, 0);
+    }
+    card.detail.subreport = movements;
+    return card;
+}
+
+} // namespace
+
+void StockPrints::stockCard(const QString &kodMat, const QString &nazevMat, bool forUse,
+                            core::data::Dataset &stores, core::data::Dataset &movements)
+{
+    if (!m_prints)
+        return;
+    reporting::Report &report = m_prints->frmTisky().registerReport(
+        u"rSklKarta"_s,
+        stockCardLayout(QCoreApplication::translate("stock::TfrmCisMat", "Skladová karta") + u"  "_s
+                            + kodMat + u"  "_s + nazevMat,
+                        forUse ? u"Yes"_s : u"No"_s));
+    reporting::DatasetReportData data(stores);
+    reporting::DatasetReportData lines(movements);
+    report.setData(&data);
+    report.setSource(u"SklDokR"_s, &lines);
+    const auto putBack = qScopeGuard([&report] {
+        report.setData(nullptr);
+        report.setSource(u"SklDokR"_s, nullptr);
+    });
+    printStayingOn(*m_prints, report, stores);
+}
+
+void StockPrints::editStockCardTemplate()
+{
+    if (m_prints)
+        editLayout(*m_prints, stockCardKey, u"rSklKarta"_s, [] { return stockCardLayout({}, {}); });
+}
+
+void StockPrints::materialCatalogue(core::data::Dataset &catalogue, const QString &filter)
+{
+    if (!m_prints)
+        return;
+    reporting::Report &report =
+        m_prints->frmTisky().registerReport(u"rMatCis"_s, catalogueLayout());
+    reporting::DatasetReportData data(catalogue);
+    report.setData(&data);
+    reporting::PrintPatterns::filterMemo(report, [filter] { return filter; });
+    const auto putBack = qScopeGuard([&report] {
+        report.events.beforeElement.remove(u"memFiltr"_s);
+        report.setData(nullptr);
+    });
+    printStayingOn(*m_prints, report, catalogue);
+}
+
+void StockPrints::editCatalogueTemplate()
+{
+    if (m_prints)
+        editLayout(*m_prints, catalogueKey, u"rMatCis"_s, catalogueLayout);
 }
 
 void StockPrints::documentList(core::data::Dataset &heads)

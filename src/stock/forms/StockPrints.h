@@ -55,6 +55,16 @@ public:
     // the user's.
     void editLabelTemplate(const QString &key);
     void resetLabelTemplate(const QString &key);
+    // "Skladová karta" of one material under the key "SklKarta": its stock
+    // rows, each with the movement lines that follow it, and whether it is
+    // for use ("Yes"/"No").
+    void stockCard(const QString &kodMat, const QString &nazevMat, bool forUse,
+                   core::data::Dataset &stores, core::data::Dataset &movements);
+    void editStockCardTemplate();
+    // "Číselník materiálu": the listed materials under the key "MatCis", the
+    // list's filter on its "Filtr :" line; the designer on its layout.
+    void materialCatalogue(core::data::Dataset &catalogue, const QString &filter);
+    void editCatalogueTemplate();
     // "Seznam skladových dokladů": the listed heads, landscape, with the
     // sums of both prices.
     void documentList(core::data::Dataset &heads);

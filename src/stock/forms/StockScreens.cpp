@@ -642,7 +642,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context](const core::ScreenCall &call) -> QWidget * {
                      if (call.fromMenu)
                          return TfrmCisSklUmist::editor(context, call.owner);
-                     return TfrmCisSklUmist::picker(context, {}, call.argument, call.owner);
+                     return TfrmCisSklUmist::sharedPicker(context, call.argument, call.owner);
                  },
                  {}});
     screens.add(ui::forms::codeListScreen(

@@ -37,6 +37,8 @@
 #include "stock/forms/MaterialFieldGestures.h"
 #include "stock/forms/MaterialInsertByGroup.h"
 #include "stock/forms/NewMaterialPanel.h"
+#include "stock/forms/CriticalPartMarking.h"
+#include "stock/forms/MaterialThumbnail.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DocumentsTab.h"
@@ -190,8 +192,20 @@ machines::card::MachinePhoto::Notice materialPhotoNotice()
 // The limit colours of the settings, read once per opening.
 struct LimitColours
 {
-    qint64 belowBack = 0, belowFont = 0, criticalBack = 0, criticalFont = 0;
+    qint64 belowBack = 0, belowFont = 0, criticalBack = 0, criticalFont = 0, partBack = 0,
+           partFont = 0;
 };
+
+LimitColours limitColours(core::db::Connection &connection)
+{
+    QSqlQuery param = connection.exec(
+        u"SELECT ColMinLimit, ColFontMinLimit, ColKritLimit, ColFontKritLimit, ColKritDil, "
+        "ColFontKritDil FROM Param"_s);
+    if (!param.next())
+        return {};
+    return {param.value(0).toLongLong(), param.value(1).toLongLong(), param.value(2).toLongLong(),
+            param.value(3).toLongLong(), param.value(4).toLongLong(), param.value(5).toLongLong()};
+}
 
 ui::kit::RegisterDeclaration declaration(core::AppContext &context)
 {
@@ -254,6 +268,7 @@ TfrmCisMat::TfrmCisMat(core::AppContext &context, shell::Shell &shell, bool from
                 &ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftDokumentyMat})
     , m_codes(context.connection, [&context] { return context.clock.now().date(); })
     , m_labels(context, catalogueOf(context))
+    , m_outputs(context, catalogueOf(context))
     , m_sap(context, shell, sap, catalogueOf(context),
             [this] { return isAdministrator() || mayEditCatalogue(); })
     , m_transfers(context, shell.screens, catalogueOf(context))
@@ -500,7 +515,12 @@ void TfrmCisMat::buildCard(QWidget *page)
                                             context().prompt, page);
     fields->setObjectName(u"Karta"_s);
     column->addWidget(fields);
-    column->addWidget(new MaterialDescription(catalogue, context().prompt, page));
+    const LimitColours colours = limitColours(context().connection);
+    new CriticalPartMarking(catalogue, *fields, colours.partBack, colours.partFont);
+    auto *description = new QHBoxLayout;
+    description->addWidget(new MaterialDescription(catalogue, context().prompt, page), 1);
+    description->addWidget(new MaterialThumbnail(catalogue, page), 0, Qt::AlignTop);
+    column->addLayout(description);
     new MaterialFieldGestures(context(), m_screens, catalogue, *fields, this);
     if (isAdministrator())
         new MaterialCategoryLabels(catalogue,
@@ -607,32 +627,50 @@ void TfrmCisMat::buildList()
     core::data::TableDataset &catalogue = catalogueOf(context());
     m_list = masterGrid();
     m_list->setReadOnly(true);
-    LimitColours colours;
-    QSqlQuery param = context().connection.exec(
-        u"SELECT ColMinLimit, ColFontMinLimit, ColKritLimit, ColFontKritLimit FROM Param"_s);
-    if (param.next())
-        colours = {param.value(0).toLongLong(), param.value(1).toLongLong(),
-                   param.value(2).toLongLong(), param.value(3).toLongLong()};
+    const LimitColours colours = limitColours(context().connection);
     const int quantity = catalogue.field(u"Mnozstvi"_s).index();
     const int minimum = catalogue.field(u"MinLimit"_s).index();
     const int critical = catalogue.field(u"KritLimit"_s).index();
+    const int part = catalogue.field(u"JeKriticky"_s).index();
     ui::forms::DatasetGrid *grid = m_list;
-    m_list->setCellStyle([&catalogue, grid, colours, quantity, minimum,
-                          critical](int row, int, int role) -> QVariant {
+    m_list->setCellStyle([&catalogue, grid, colours, quantity, minimum, critical,
+                          part](int row, int, int role) -> QVariant {
+        const bool criticalPart = catalogue.valueAt(row, part).toBool();
+        // A critical part is written bold and underlined, whatever its colours.
+        if (role == Qt::FontRole) {
+            if (!criticalPart)
+                return {};
+            QFont font = grid->font();
+            font.setBold(true);
+            font.setUnderline(true);
+            return font;
+        }
         if (role != Qt::BackgroundRole && role != Qt::ForegroundRole)
             return {};
-        const catalogue::MaterialMark mark = catalogue::materialMark(
-            catalogue.valueAt(row, quantity), catalogue.valueAt(row, minimum),
-            catalogue.valueAt(row, critical));
-        if (mark == catalogue::MaterialMark::None)
-            return {};
         const bool background = role == Qt::BackgroundRole;
-        const qint64 colour = mark == catalogue::MaterialMark::Critical
-            ? (background ? colours.criticalBack : colours.criticalFont)
-            : (background ? colours.belowBack : colours.belowFont);
-        return ui::forms::gridColour(colour, grid->palette());
+        switch (
+            catalogue::materialColours(catalogue::materialMark(catalogue.valueAt(row, quantity),
+                                                               catalogue.valueAt(row, minimum),
+                                                               catalogue.valueAt(row, critical)),
+                                       criticalPart)) {
+        case catalogue::MaterialColours::None: return {};
+        case catalogue::MaterialColours::BelowMinimum:
+            return ui::forms::gridColour(background ? colours.belowBack : colours.belowFont,
+                                         grid->palette());
+        case catalogue::MaterialColours::CriticalLimit:
+            return ui::forms::gridColour(background ? colours.criticalBack : colours.criticalFont,
+                                         grid->palette());
+        case catalogue::MaterialColours::CriticalPart:
+            return ui::forms::gridColour(background ? colours.partBack : colours.partFont,
+                                         grid->palette());
+        }
+        return {};
     });
-    listBarRow()->addWidget(m_labels.attach(*m_list, this));
+    QToolButton *print = m_labels.attach(*m_list, this);
+    m_outputs.attachPrints(
+        *print->menu(), [this] { return filter() ? filter()->userFilter() : QString(); }, this);
+    listBarRow()->addWidget(m_outputs.attachExport(*m_list, this));
+    listBarRow()->addWidget(print);
     listBarRow()->addWidget(m_sap.attach(this));
     listBarRow()->addWidget(m_transfers.attachImport(this));
     m_transfers.attachExport(*m_list->popupMenu(), this);

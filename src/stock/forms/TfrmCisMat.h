@@ -4,6 +4,7 @@
 #include "core/data/EventListeners.h"
 #include "stock/catalogue/MaterialTableRights.h"
 #include "stock/forms/MaterialFileTransfers.h"
+#include "stock/forms/MaterialCardOutputs.h"
 #include "stock/forms/MaterialLabelPrints.h"
 #include "stock/forms/MaterialSapMenu.h"
 #include "core/services/forms/DesktopServicesOpener.h"
@@ -165,6 +166,7 @@ private:
     core::services::DesktopServicesOpener m_opener;
     ui::forms::DocumentsTab *m_documents = nullptr;
     MaterialLabelPrints m_labels;
+    MaterialCardOutputs m_outputs;
     MaterialSapMenu m_sap;
     MaterialFileTransfers m_transfers;
     ui::forms::ScreenDesigner *m_designer = nullptr;

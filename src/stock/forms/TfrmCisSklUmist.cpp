@@ -7,6 +7,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMsklad.h"
 #include "stock/forms/StockPrints.h"
 #include "stock/labels/StockLabels.h"
@@ -81,12 +82,27 @@ TfrmCisSklUmist *TfrmCisSklUmist::picker(core::AppContext &context, const QStrin
     auto *list = new TfrmCisSklUmist(context, *locations, pickerDefinition, owner);
     // The cursor goes after the grid and the navigator, which are made first.
     locations.release()->setParent(list);
-    list->navigator()->setVisibleButtons(
+    list->choosing(code);
+    return list;
+}
+
+TfrmCisSklUmist *TfrmCisSklUmist::sharedPicker(core::AppContext &context, const QVariant &code,
+                                               QWidget *owner)
+{
+    auto &locations =
+        ui::forms::dataModules(context).get<core::modules::TDMLookUp>().nxCisSklUmistLU;
+    auto *list = new TfrmCisSklUmist(context, locations, pickerDefinition, owner);
+    list->choosing(code);
+    return list;
+}
+
+void TfrmCisSklUmist::choosing(const QVariant &code)
+{
+    navigator()->setVisibleButtons(
         {ui::forms::DatasetNavigator::Button::First, ui::forms::DatasetNavigator::Button::Prior,
          ui::forms::DatasetNavigator::Button::Next, ui::forms::DatasetNavigator::Button::Last});
-    list->setOpenedFromMenu(false);
-    list->positionOn(code);
-    return list;
+    setOpenedFromMenu(false);
+    positionOn(code);
 }
 
 TfrmCisSklUmist::TfrmCisSklUmist(core::AppContext &context, core::data::TableDataset &locations,

@@ -284,6 +284,13 @@ const QHash<QString, Statement> &statements()
           "WHERE KodMat = ? AND CisSklad IN (SELECT CisSklad FROM SkladRights WHERE KodUIS = ?) "
           "ORDER BY CisSklad"_s,
           {{Source::Device, u"KodMat"_s}, {Source::UserCode, {}}}}},
+        // The card's movements of a material in one of the user's stores.
+        {u"tblSklDokRmat"_s,
+         {u"SELECT Zn, DrP, CDokl, Sklad, DatumPoh, KodPol, Prijem, Vydej, Prevod, StavPo "
+          "FROM SklDokR WHERE KodPol = ? AND Sklad = ? "
+          "AND Sklad IN (SELECT CisSklad FROM SkladRights WHERE KodUIS = ?) "
+          "ORDER BY KodPol, Sklad, CDokl"_s,
+          {{Source::Device, u"KodMat"_s}, {Source::Device, u"Sklad"_s}, {Source::UserCode, {}}}}},
         {u"tblInvHl"_s, {u"SELECT PorInv, DatumKonce, KdoKon FROM InvHl ORDER BY PorInv"_s, {}}},
         // The repair entry: the machine's kinds, a kind with its tasks, the
         // repair types, who may write a kind, the user's stores holding a material.

@@ -239,6 +239,8 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             [this] { m_machines->pick(Screen::SklDok); });
     connect(m_stock->sklDokPage(), &stock::SklDokPage::keyboardRequested, this,
             &TfrmMain::ShowKeyboard);
+    connect(m_stock->inventuraPage(), &stock::InventuraPage::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
     connect(m_harnik, &HarnikPage::pickRequested, m_machines, [this](bool tools) {
         m_machines->pick(Screen::Harnik,
                          tools ? maintenance::MachineList::Kinds::Tools

@@ -1,6 +1,7 @@
 #include "handheld/stock/forms/InventuraPage.h"
 
 #include "handheld/stock/StockRules.h"
+#include "handheld/stock/forms/LocationDelegate.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,12 +10,35 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace handheld::stock {
+
+namespace {
+
+// The grid's columns the user types over, and the count's cell each is.
+constexpr int countColumn = 1;
+constexpr int locationColumn = 3;
+constexpr int noteColumn = 5;
+
+std::optional<LocalCountTable::Cell> cellOf(int column)
+{
+    switch (column) {
+    case countColumn: return LocalCountTable::Cell::InvStav;
+    case locationColumn: return LocalCountTable::Cell::Umisteni;
+    case noteColumn: return LocalCountTable::Cell::Pozn;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
 
 InventuraPage::InventuraPage(QWidget *parent)
     : QWidget(parent)
@@ -37,10 +61,24 @@ InventuraPage::InventuraPage(QWidget *parent)
     m_progress->setObjectName(u"ProgressBar1"_s);
     m_progress->hide();
     m_grid->setColumnCount(9);
-    m_grid->setHorizontalHeaderLabels({tr("Kód"), tr("Inv.stav"), u"MJ"_s, tr("Umístění"), tr("Název"),
-                                       tr("Poznámka"), tr("Změna kdy"), tr("Změna kdo"),
-                                       tr("Datum zápisu")});
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setHorizontalHeaderLabels({tr("Kód"), tr("Inv.stav"), u"MJ"_s, tr("Umístění"),
+                                       tr("Název"), tr("Poznámka"), tr("Změna kdy"),
+                                       tr("Změna kdo"), tr("Datum zápisu")});
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                            | QAbstractItemView::EditKeyPressed);
+    // The location is one of the counted store's, as the location list
+    // above holds them; without that list the plain editor.
+    m_grid->setItemDelegateForColumn(locationColumn,
+                                     new LocationDelegate(
+                                         [this] {
+                                             QStringList codes;
+                                             for (int i = 0; i < m_location->count(); ++i)
+                                                 codes << codeInBrackets(m_location->itemText(i));
+                                             if (codes.isEmpty())
+                                                 throw std::runtime_error("no locations");
+                                             return codes;
+                                         },
+                                         m_grid));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
@@ -62,11 +100,32 @@ InventuraPage::InventuraPage(QWidget *parent)
     layout->addWidget(m_grid, 1);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
+
+    connect(m_grid, &QTableWidget::itemChanged, this, &InventuraPage::cellChanged);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (cellOf(column) && m_grid->item(row, column))
+            Q_EMIT keyboardRequested();
+    });
+}
+
+void InventuraPage::cellChanged(QTableWidgetItem *item)
+{
+    const auto cell = cellOf(item->column());
+    if (!cell)
+        return;
+    // Stored after the editor is gone, since the grid is filled anew then.
+    QMetaObject::invokeMethod(
+        this,
+        [this, id = item->data(Qt::UserRole).toLongLong(), cell = *cell, text = item->text()] {
+            Q_EMIT countEdited(id, cell, text);
+        },
+        Qt::QueuedConnection);
 }
 
 void InventuraPage::showCounts(const QList<LocalCountTable::Count> &counts,
                                const QHash<QString, Material> &materials)
 {
+    const QSignalBlocker quiet(m_grid);
     const int current = m_grid->currentRow();
     m_grid->setRowCount(int(counts.size()));
     for (int row = 0; row < counts.size(); ++row) {
@@ -84,6 +143,8 @@ void InventuraPage::showCounts(const QList<LocalCountTable::Count> &counts,
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));
             item->setData(Qt::UserRole, c.id);
+            if (!cellOf(column))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             m_grid->setItem(row, column, item);
         }
     }

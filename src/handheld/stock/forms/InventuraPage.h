@@ -10,6 +10,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace handheld::stock {
 
@@ -48,7 +49,15 @@ public:
     QPushButton *btnUlozInventuru() const { return m_sync; }
     QProgressBar *ProgressBar1() const { return m_progress; }
 
+Q_SIGNALS:
+    // The user typed over a cell of a count (after the editor closed).
+    void countEdited(qint64 id, LocalCountTable::Cell cell, const QString &text);
+    // A tap on a cell the user may type into.
+    void keyboardRequested();
+
 private:
+    void cellChanged(QTableWidgetItem *item);
+
     QLineEdit *m_sklad;
     QComboBox *m_location;
     QTableWidget *m_grid;

@@ -104,14 +104,19 @@ StockScreens::StockScreens(shell::PocketaShell &shell, core::Prompt &prompt, QSt
             codes << rows.value(i, u"Kod"_s).toString();
         return codes;
     });
-    connect(m_document->Button11(), &QPushButton::clicked, this, [this] { pickMaterial(Screen::SklDok); });
+    connect(m_document->Button11(), &QPushButton::clicked, this,
+            [this] { pickMaterial(Screen::SklDok); });
     connect(m_document->Button10(), &QPushButton::clicked, this, &StockScreens::removeRow);
     connect(m_document->btnUlozSklDok(), &QPushButton::clicked, this, &StockScreens::saveDocument);
-    connect(m_inventura->Button7(), &QPushButton::clicked, this, [this] { pickMaterial(Screen::Inventura); });
+    connect(m_inventura->Button7(), &QPushButton::clicked, this,
+            [this] { pickMaterial(Screen::Inventura); });
     connect(m_inventura->Button4(), &QPushButton::clicked, this, &StockScreens::removeCount);
-    connect(m_inventura->btnUlozInventuru(), &QPushButton::clicked, this, &StockScreens::synchronise);
+    connect(m_inventura->btnUlozInventuru(), &QPushButton::clicked, this,
+            &StockScreens::synchronise);
+    connect(m_inventura, &InventuraPage::countEdited, this, &StockScreens::editCount);
     connect(m_material, &MaterialPage::picked, this, &StockScreens::materialPicked);
     connect(m_material, &MaterialPage::cardRequested, this, &StockScreens::openMaterialCard);
+    connect(m_card, &MaterialCardPage::storeSelected, this, &StockScreens::showMovements);
     connect(m_material, &MaterialPage::failed, this,
             [this](const QString &text) { m_prompt.message(text, core::Prompt::Icon::Error); });
 }
@@ -319,6 +324,17 @@ void StockScreens::openMaterialCard(const QString &kodMat, const QString &nazevM
     showScreen(Screen::KartaMat);
 }
 
+void StockScreens::showMovements(const QString &kodMat, const QString &sklad)
+{
+    try {
+        m_card->showMovements(m_shell.database().query(
+            u"tblSklDokRmat"_s, {{u"KodMat"_s, kodMat}, {u"Sklad"_s, sklad}}));
+    } catch (const remote::RemoteError &error) {
+        m_card->showMovements({});
+        m_prompt.message(error.text(), core::Prompt::Icon::Error);
+    }
+}
+
 void StockScreens::removeRow()
 {
     if (!m_dm.hasRows() || !m_prompt.confirm(StockTexts::text(StockTexts::OpravduVymazat)))
@@ -365,13 +381,29 @@ void StockScreens::removeCount()
     refreshCounts();
 }
 
+void StockScreens::editCount(qint64 id, LocalCountTable::Cell cell, const QString &text)
+{
+    if (!m_shell.user())
+        return;
+    try {
+        const QString refused =
+            m_counts.edit(id, cell, text, m_shell.user()->loginName, m_clock.now());
+        if (!refused.isEmpty())
+            m_prompt.message(refused, core::Prompt::Icon::Warning);
+    } catch (const core::db::DbError &error) {
+        m_prompt.message(error.userText(), core::Prompt::Icon::Error);
+    }
+    // The grid shows what is stored: the change's stamp, or the value refused.
+    refreshCounts();
+}
+
 void StockScreens::synchronise()
 {
     CountSync sync(m_shell.database(), m_prompt, m_counts);
-    sync.started = [this] {
-        waitShow(StockTexts::waitSync());
+    sync.started = [this] { waitShow(StockTexts::waitSync()); };
+    sync.progress = [this](int value, int maximum) {
+        showProgress(m_inventura->ProgressBar1(), value, maximum);
     };
-    sync.progress = [this](int value, int maximum) { showProgress(m_inventura->ProgressBar1(), value, maximum); };
     try {
         sync.synchronise(m_inventura->eInvSklad()->text());
     } catch (const remote::RemoteError &error) {

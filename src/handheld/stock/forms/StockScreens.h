@@ -74,9 +74,11 @@ private:
     void openStockTaking();
     void materialPicked(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
     void openMaterialCard(const QString &kodMat, const QString &nazevMat, const QString &jednotka);
+    void showMovements(const QString &kodMat, const QString &sklad);
     void removeRow();
     void saveDocument();
     void removeCount();
+    void editCount(qint64 id, LocalCountTable::Cell cell, const QString &text);
     void synchronise();
     void refreshCounts();
     void loadMaterials();

@@ -10,6 +10,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
+#include "maintenance/entry/material/NarrowedCatalogue.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "stock/DocumentDimensions.h"
 #include "stock/forms/TfrmCisSklUmist.h"
@@ -141,22 +142,11 @@ void MaterialPickers::pickCode()
     // A catalogue open elsewhere is left alone.
     if (m_context.shellValues.JeOtevrenCisMat)
         return;
-    core::data::TableDataset &catalogue = dm2.fftMatCis;
-    const QString filter = catalogue.filterText();
-    const bool filtered = catalogue.isFiltered();
-    const auto restore = qScopeGuard([&] {
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            catalogue.setFiltered(false);
-            catalogue.setFilterText(filter);
-            catalogue.setFiltered(filtered);
-        });
-    });
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
-            if (!catalogue.isActive())
-                catalogue.open();
-            // A line with a code opens on it, among all materials.
-            if (code.isNull() || code.toString().isEmpty())
-                EntryMaterial::narrow(catalogue, m_rules.machineParts(), m_context.prompt);
+    NarrowedCatalogue narrowed(dm2.fftMatCis, m_context.prompt);
+    // A line with a code opens on it, among all materials.
+    if (!narrowed.narrow([&] {
+            return code.isNull() || code.toString().isEmpty() ? m_rules.machineParts()
+                                                              : QStringList();
         }))
         return;
     if (m_screens.open(u"TfrmCisMat"_s, code.toString()))

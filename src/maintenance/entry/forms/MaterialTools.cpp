@@ -90,7 +90,7 @@ MaterialTools::MaterialTools(core::AppContext &context, core::ScreenRegistry &sc
     line.insertWidget(line.count() - 1, reader);
     if (!requisitionsOnly)
         return;
-    new RequisitionTools(context, line, column, page);
+    new RequisitionTools(context, m_screens, line, column, page);
     // Lines come from requisitions only: the navigator inserts none.
     if (auto *navigator = page->findChild<ui::forms::DatasetNavigator *>(u"DBNavigator3"_s))
         if (QToolButton *insert = navigator->button(ui::forms::DatasetNavigator::Button::Insert))

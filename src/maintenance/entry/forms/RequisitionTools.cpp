@@ -1,15 +1,16 @@
 #include "maintenance/entry/forms/RequisitionTools.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/MaterialPick.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
-#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
-#include "maintenance/entry/forms/TickedRows.h"
+#include "maintenance/entry/material/EntryMaterial.h"
+#include "maintenance/entry/material/NarrowedCatalogue.h"
 #include "stock/forms/RequisitionPrint.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/LookupPicker.h"
@@ -42,10 +43,11 @@ const ui::forms::CodeListDialog::Definition seriesList{
 
 } // namespace
 
-RequisitionTools::RequisitionTools(core::AppContext &context, QBoxLayout &line, QBoxLayout &column,
-                                   QWidget *page)
+RequisitionTools::RequisitionTools(core::AppContext &context, core::ScreenRegistry &screens,
+                                   QBoxLayout &line, QBoxLayout &column, QWidget *page)
     : QObject(page)
     , m_context(context)
+    , m_screens(screens)
     , m_rules(ui::forms::dataModules(context), context.prompt)
     , m_page(page)
 {
@@ -156,21 +158,15 @@ bool RequisitionTools::chooseSeries()
 
 QStringList RequisitionTools::chooseMaterials()
 {
-    std::unique_ptr<core::data::QueryDataset> materials;
-    if (!core::data::runShowingErrors(&m_context.prompt, [&] { materials = m_rules.materials(); }))
+    if (m_context.shellValues.JeOtevrenCisMat)
         return {};
-    TickedRows pick(
-        *materials,
-        {{u"KodMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Kód materiálu"),
-          15},
-         {u"NazevMat"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "Název"), 40},
-         {u"Jednotka"_s, QT_TRANSLATE_NOOP("maintenance::entry::TfrmZapisUdrzby", "MJ"), 4}},
-        QCoreApplication::translate("maintenance::entry::TfrmZapisUdrzby", "Číselník materiálu"),
-        m_context.prompt, m_page->window());
-    pick.setObjectName(u"TfrmCisMat"_s);
-    if (pick.exec() != QDialog::Accepted)
+    core::data::TableDataset &catalogue =
+        ui::forms::dataModules(m_context).get<core::modules::TDM2>().fftMatCis;
+    NarrowedCatalogue narrowed(catalogue, m_context.prompt);
+    const EntryMaterial material(ui::forms::dataModules(m_context), m_context.prompt);
+    if (!narrowed.narrow([&] { return material.machineParts(); }))
         return {};
-    return pick.ticked(u"KodMat"_s);
+    return core::pickMaterials(m_screens, m_context.shellValues, {}, {.several = true}).chosen;
 }
 
 void RequisitionTools::show(qlonglong number)

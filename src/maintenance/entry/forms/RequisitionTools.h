@@ -12,7 +12,8 @@ class QWidget;
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 
 namespace maintenance::entry {
 
@@ -26,8 +27,8 @@ class RequisitionTools : public QObject
     Q_OBJECT
 
 public:
-    RequisitionTools(core::AppContext &context, QBoxLayout &line, QBoxLayout &column,
-                     QWidget *page);
+    RequisitionTools(core::AppContext &context, core::ScreenRegistry &screens, QBoxLayout &line,
+                     QBoxLayout &column, QWidget *page);
 
     // "Nová": the job, the series, the materials ticked, the requisition.
     void Nov1Click();
@@ -49,8 +50,8 @@ private:
     void menuShows();
     // The series of the new requisition: the only one, or the one picked.
     bool chooseSeries();
-    // The materials ticked in the catalogue (the machine's parts); empty
-    // when cancelled.
+    // The materials ticked on the material card narrowed to the machine's
+    // parts; empty when cancelled or when a card is open already.
     QStringList chooseMaterials();
     // The requisition the rules filed, shown in the box.
     void show(qlonglong number);
@@ -59,6 +60,7 @@ private:
     qlonglong currentLinesRequisition() const;
 
     core::AppContext &m_context;
+    core::ScreenRegistry &m_screens;
     EntryRequisition m_rules;
     QWidget *m_page;
     QMenu *m_menu = nullptr;

@@ -5,7 +5,6 @@
 #include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
-#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -16,7 +15,6 @@
 #include "core/modules/tdm2/SettingsRows.h"
 #include "core/modules/tdmobj/BoundWrite.h"
 #include "core/services/Money.h"
-#include "shell/TextServices.h"
 
 #include <QSqlQuery>
 
@@ -68,31 +66,6 @@ core::data::TableDataset &EntryRequisition::series()
     ensureOpen(series);
     series.first();
     return series;
-}
-
-std::unique_ptr<core::data::QueryDataset> EntryRequisition::materials()
-{
-    auto &dm = m_modules.get<core::modules::TDM>();
-    core::db::Connection &connection = m_modules.context().connection;
-    QVariantList parts;
-    QSqlQuery rows = connection.exec(u"SELECT EvidCislo FROM Soucasti WHERE EvidCisloStroje = ? "
-                                     "AND (JeNeaktivni IS NULL OR JeNeaktivni = ?)"_s,
-                                     {dm.fftUdrzbyAll[u"EvidCisloStroje"_s].value(), false});
-    while (rows.next())
-        parts.append(shell::RemoveWS(rows.value(0).toString().trimmed()));
-    QString sql = u"SELECT KodMat, NazevMat, Jednotka FROM MatCis "
-                  "WHERE (JeNeaktivni IS NULL OR JeNeaktivni = ?)"_s;
-    QVariantList values{false};
-    if (!parts.isEmpty()) {
-        QStringList marks(parts.size(), u"?"_s);
-        sql += u" AND KodMat IN ("_s + marks.join(u", "_s) + u')';
-        values += parts;
-    }
-    auto list = std::make_unique<core::data::QueryDataset>(connection);
-    list->setSql(sql + u" ORDER BY KodMat"_s);
-    list->setParams(values);
-    list->open();
-    return list;
 }
 
 qlonglong EntryRequisition::create(const QStringList &codes)

@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
 #include <vector>
 
 namespace core {
@@ -12,7 +11,6 @@ class Prompt;
 }
 namespace core::data {
 class DataModules;
-class QueryDataset;
 class TableDataset;
 } // namespace core::data
 
@@ -37,11 +35,6 @@ public:
     bool jobNamed();
     // The series of requisitions (TDMsklad.nxZadankyRady), open on the first.
     core::data::TableDataset &series();
-
-    // The materials a requisition offers: the active catalogue rows that are
-    // active parts of the record's machine, or every active material where
-    // the machine has none or the installation takes the whole catalogue.
-    std::unique_ptr<core::data::QueryDataset> materials();
 
     // A requisition of the series current in series() for the codes, in
     // their order: the header, then a line each (quantity 1, the material's
