@@ -542,6 +542,27 @@ TEST_P(OperationRegisterTest, OpeningFromTheMenuRefreshesThePlanComparison)
               3);
 }
 
+// A second opening after a job was changed by a plain statement still brings
+// its operations up to date.
+TEST_P(OperationRegisterTest, ReopeningAfterAJobChangedRefreshesItsOperationsAgain)
+{
+    const int job = addOperations();
+    for (const QString &customer : {u"Novák"_s, u"Dvořák"_s}) {
+        SCOPED_TRACE(customer.toStdString());
+        db().exec(u"UPDATE ZakH SET Zadavatel = ? WHERE CisZak = ?"_s, {customer, job});
+        bool shown = false;
+        openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+            auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+            ASSERT_TRUE(operations);
+            shown = true;
+            operations->operations().first();
+            EXPECT_EQ(operations->operations()[u"Zadavatel"_s].asString(), customer);
+            operations->reject();
+        });
+        EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+    }
+}
+
 TEST_P(OperationRegisterTest, TheOperationTypesShowTheUnfinishedOperationsOfTheirType)
 {
     addOperations();

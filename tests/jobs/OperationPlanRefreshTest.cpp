@@ -4,6 +4,7 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "jobs/registers/OperationPlanRefresh.h"
+#include "jobs/registers/RefreshedPlans.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,61 @@ TEST_P(OperationPlanRefreshTest, OnlyTheOperationsTheListShowsAreRefreshed)
     EXPECT_EQ(OperationPlanRefresh(db()).run(listed), 1);
     EXPECT_TRUE(operation(u"PodPlan"_s, u"A"_s, 1).isNull());
     EXPECT_DOUBLE_EQ(operation(u"PodPlan"_s, u"A"_s, 2).toDouble(), 1);
+}
+
+// A refresh remembered for unchanged tables is skipped; a change to any
+// table the comparison reads, by whatever statement, makes the next one read
+// again.
+TEST_P(OperationPlanRefreshTest, ARememberedRefreshRunsAgainOnceItsTablesChange)
+{
+    insertRow(u"ZakH"_s,
+              {{u"CisZak"_s, 1}, {u"AktTermin"_s, QDateTime(QDate(2024, 5, 20), QTime(0, 0))}});
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, 1}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 1.0}});
+    operationRow(1, u"A"_s, 1, 2, 1);
+    core::data::TableDataset listed(db(), *modules->context().tables(u"ZakOp"_s));
+    listed.open();
+    jobs::RefreshedPlans refreshed;
+    ASSERT_EQ(OperationPlanRefresh(db(), &refreshed).run(listed), 1);
+    EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(listed), 0);
+
+    const struct
+    {
+        const char *name;
+        QString change;
+    } cases[] = {
+        {"the job's customer", u"UPDATE ZakH SET Zadavatel = 'Dvořák'"_s},
+        {"the sub-assembly's pieces", u"UPDATE ZakR SET PocetKs = PocetKs + 1"_s},
+        {"the operation's hours", u"UPDATE ZakOp SET RealHodin = RealHodin + 1"_s},
+        {"the operation's own comparison", u"UPDATE ZakOp SET PodPlan = 99"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(c.change);
+        EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(listed), 1);
+    }
+}
+
+// What a narrower list brought up to date does not stand for the whole list.
+TEST_P(OperationPlanRefreshTest, ARefreshOfSomeOperationsLeavesTheOthersToTheWholeList)
+{
+    insertRow(u"ZakH"_s,
+              {{u"CisZak"_s, 1}, {u"AktTermin"_s, QDateTime(QDate(2024, 5, 20), QTime(0, 0))}});
+    insertRow(u"ZakR"_s,
+              {{u"CisZak"_s, 1}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 1.0}});
+    operationRow(1, u"A"_s, 1, 2, 1);
+    operationRow(1, u"A"_s, 2, 2, 1, u"FRE"_s);
+    jobs::RefreshedPlans refreshed;
+    core::data::TableDataset some(db(), *modules->context().tables(u"ZakOp"_s));
+    some.setFilterCompiler(modules->context().filterCompiler);
+    some.setFilterText(u"[TypOp] = 'FRE'"_s);
+    some.setFiltered(true);
+    some.open();
+    ASSERT_EQ(OperationPlanRefresh(db(), &refreshed).run(some), 1);
+    core::data::TableDataset all(db(), *modules->context().tables(u"ZakOp"_s));
+    all.open();
+    EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(all), 1);
+    EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(some), 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OperationPlanRefreshTest);
