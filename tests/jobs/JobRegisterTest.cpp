@@ -20,6 +20,7 @@
 #include "PdfQrCodes.h"
 #include "PdfText.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -410,6 +411,13 @@ TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
         });
         r.findChild<QPushButton *>(u"RxDBComboEdit2"_s)->click();
         EXPECT_TRUE(chosen);
+        // The grids show what the norm built once the build is over.
+        for (const QString &grid : {u"SMDBGrid2"_s, u"SMDBGrid3"_s}) {
+            SCOPED_TRACE(grid.toStdString());
+            auto *view = r.findChild<QAbstractItemView *>(grid);
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->model()->rowCount(), 1);
+        }
     });
     const QVariant job = db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s);
     EXPECT_EQ(db().scalar(u"SELECT TypZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
