@@ -1,7 +1,9 @@
 // The operations register over 1,000,000 operations (100,000 jobs of one
 // sub-assembly with ten operations each), opened through the program's own
 // wiring ("Evidence operací": a modal window whose opening refreshes the plan
-// comparison of every listed operation), beside the floors of the same run:
+// comparison of every listed operation), after a job was saved (the refresh
+// reads every operation again) and with nothing changed since the last
+// opening (the refresh has nothing to read), beside the floors of the same run:
 // the rows of its first screenful read straight from SQLite and a bare Qt
 // window with a table of as many rows; the read of every operation the
 // refresh makes, straight from SQLite.
@@ -110,19 +112,32 @@ void BM_BareTableWindow(benchmark::State &state)
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
-// The list's first screenful: "Evidence operací" triggered, the window made,
-// the plan comparison of all listed operations refreshed, the list shown and
-// painted, then closed and freed.
-void BM_OperationListFirstScreenful(benchmark::State &state)
+// "Evidence operací" triggered, the window made, the plan comparison of the
+// listed operations refreshed, the list shown and painted, then closed and
+// freed. Before each opening, unless told not to, one job is saved unchanged
+// (its row written), so the refresh must compare every operation again.
+void timeOperationList(benchmark::State &state, bool jobSaved)
 {
     bench::ScreenProgram &p = program();
     int fetched = 0;
+    const auto open = [&p, &fetched] {
+        return p.withModalRegister<jobs::forms::TfrmEvidZakOp>(
+            u"Evidenceoperac1"_s, [&fetched](jobs::forms::TfrmEvidZakOp &window) {
+                bench::paintNow(window);
+                fetched = window.operations().fetchedCount();
+            });
+    };
+    if (!jobSaved && !open()) {
+        state.SkipWithError("the register did not open");
+        return;
+    }
     for (auto _ : state) {
-        if (!p.withModalRegister<jobs::forms::TfrmEvidZakOp>(
-                u"Evidenceoperac1"_s, [&fetched](jobs::forms::TfrmEvidZakOp &window) {
-                    bench::paintNow(window);
-                    fetched = window.operations().fetchedCount();
-                })) {
+        if (jobSaved) {
+            state.PauseTiming();
+            p.connection().exec(u"UPDATE ZakH SET Zadavatel = Zadavatel WHERE CisZak = 1"_s);
+            state.ResumeTiming();
+        }
+        if (!open()) {
             state.SkipWithError("the register did not open");
             return;
         }
@@ -130,10 +145,21 @@ void BM_OperationListFirstScreenful(benchmark::State &state)
     state.counters["operations"] = operationCount;
     state.counters["rows_fetched"] = fetched;
 }
-BENCHMARK(BM_OperationListFirstScreenful)
+
+void BM_OperationListFirstScreenfulAfterAJobSaved(benchmark::State &state)
+{
+    timeOperationList(state, true);
+}
+BENCHMARK(BM_OperationListFirstScreenfulAfterAJobSaved)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+
+void BM_OperationListFirstScreenfulNothingChanged(benchmark::State &state)
+{
+    timeOperationList(state, false);
+}
+BENCHMARK(BM_OperationListFirstScreenfulNothingChanged)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

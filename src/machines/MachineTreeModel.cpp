@@ -1,6 +1,7 @@
 #include "machines/MachineTreeModel.h"
 
 #include "core/data/Dataset.h"
+#include "core/data/TableDataset.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -45,6 +46,36 @@ MachineTreeModel::MachineTreeModel(core::data::Dataset &tree, Columns columns, Q
 {
 }
 
+bool MachineTreeModel::readShownRows(const std::function<void(Node, const QVariant &)> &add)
+{
+    // A table's rows in the list's order by one statement, the cursor left
+    // where it is; a cursor that is not a table's, is edited, is filtered in
+    // memory or shows a calculated field is walked.
+    auto *table = dynamic_cast<core::data::TableDataset *>(&m_tree);
+    if (!table || m_tree.state() != core::data::Dataset::State::Browse)
+        return false;
+    QStringList fields{m_columns.id, m_columns.parent, m_columns.number, m_columns.name};
+    for (const QString &flag : {m_columns.outOfService, m_columns.withoutRecords})
+        fields.append(flag.isEmpty() ? m_columns.id : flag);
+    for (const QString &field : std::as_const(fields)) {
+        if (m_tree.field(field).isCalculated())
+            return false;
+    }
+    const std::optional<QList<QVariantList>> rows = table->shownRows(fields.join(u';'));
+    if (!rows)
+        return false;
+    for (const QVariantList &row : *rows) {
+        Node node;
+        node.id = row[0].toLongLong();
+        node.number = row[2].toString();
+        node.name = row[3].toString();
+        node.outOfService = !m_columns.outOfService.isEmpty() && row[4].toBool();
+        node.withoutRecords = !m_columns.withoutRecords.isEmpty() && row[5].toBool();
+        add(std::move(node), row[1]);
+    }
+    return true;
+}
+
 void MachineTreeModel::reload()
 {
     beginResetModel();
@@ -52,7 +83,12 @@ void MachineTreeModel::reload()
     m_top.clear();
     m_byId.clear();
     QVector<qint64> parents;
-    if (m_tree.isActive()) {
+    const auto add = [this, &parents](Node node, const QVariant &parentId) {
+        parents.append(parentId.isNull() ? -1 : parentId.toLongLong());
+        m_byId.insert(node.id, int(m_nodes.size()));
+        m_nodes.append(std::move(node));
+    };
+    if (!readShownRows(add) && m_tree.isActive()) {
         const core::data::Bookmark current = m_tree.bookmark();
         m_tree.first();
         while (!m_tree.eof()) {
@@ -64,10 +100,7 @@ void MachineTreeModel::reload()
                 node.outOfService = m_tree.field(m_columns.outOfService).asBool();
             if (!m_columns.withoutRecords.isEmpty())
                 node.withoutRecords = m_tree.field(m_columns.withoutRecords).asBool();
-            const QVariant parentId = m_tree.field(m_columns.parent).value();
-            parents.append(parentId.isNull() ? -1 : parentId.toLongLong());
-            m_byId.insert(node.id, int(m_nodes.size()));
-            m_nodes.append(node);
+            add(std::move(node), m_tree.field(m_columns.parent).value());
             m_tree.next();
         }
         m_tree.gotoBookmark(current);

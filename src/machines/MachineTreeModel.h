@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
+
 namespace core::data {
 class Dataset;
 }
@@ -97,6 +99,9 @@ private:
         int row = 0;
     };
     const Node *nodeOf(const QModelIndex &index) const;
+    // The shown rows read at once, each handed to add with its parent's id;
+    // false where the cursor must be walked.
+    bool readShownRows(const std::function<void(Node, const QVariant &)> &add);
     const QVector<int> &childrenOf(const QModelIndex &parent) const;
 
     core::data::Dataset &m_tree;

@@ -20,6 +20,7 @@
 #include "PdfQrCodes.h"
 #include "PdfText.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -410,6 +411,13 @@ TEST_P(JobRegisterTest, ANewJobTakesTheNormChosenInNormyAndTheMenuCopiesANorm)
         });
         r.findChild<QPushButton *>(u"RxDBComboEdit2"_s)->click();
         EXPECT_TRUE(chosen);
+        // The grids show what the norm built once the build is over.
+        for (const QString &grid : {u"SMDBGrid2"_s, u"SMDBGrid3"_s}) {
+            SCOPED_TRACE(grid.toStdString());
+            auto *view = r.findChild<QAbstractItemView *>(grid);
+            ASSERT_TRUE(view);
+            EXPECT_EQ(view->model()->rowCount(), 1);
+        }
     });
     const QVariant job = db().scalar(u"SELECT MAX(CisZak) FROM ZakH"_s);
     EXPECT_EQ(db().scalar(u"SELECT TypZak FROM ZakH WHERE CisZak = ?"_s, {job}).toString(),
@@ -540,6 +548,27 @@ TEST_P(OperationRegisterTest, OpeningFromTheMenuRefreshesThePlanComparison)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ZakOp WHERE CisZak = ? AND PodPlan = 2.5"_s, {job})
                   .toInt(),
               3);
+}
+
+// A second opening after a job was changed by a plain statement still brings
+// its operations up to date.
+TEST_P(OperationRegisterTest, ReopeningAfterAJobChangedRefreshesItsOperationsAgain)
+{
+    const int job = addOperations();
+    for (const QString &customer : {u"Novák"_s, u"Dvořák"_s}) {
+        SCOPED_TRACE(customer.toStdString());
+        db().exec(u"UPDATE ZakH SET Zadavatel = ? WHERE CisZak = ?"_s, {customer, job});
+        bool shown = false;
+        openFromMenu(u"Evidenceoperac1"_s, [&](QWidget &modal) {
+            auto *operations = qobject_cast<jobs::forms::TfrmEvidZakOp *>(&modal);
+            ASSERT_TRUE(operations);
+            shown = true;
+            operations->operations().first();
+            EXPECT_EQ(operations->operations()[u"Zadavatel"_s].asString(), customer);
+            operations->reject();
+        });
+        EXPECT_TRUE(shown) << prompt.texts().join(u'|').toStdString();
+    }
 }
 
 TEST_P(OperationRegisterTest, TheOperationTypesShowTheUnfinishedOperationsOfTheirType)

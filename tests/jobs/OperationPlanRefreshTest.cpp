@@ -4,8 +4,11 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "jobs/registers/OperationPlanRefresh.h"
+#include "jobs/registers/RefreshedPlans.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +61,27 @@ protected:
                    {u"RealHodin"_s, real},
                    {u"RelPredstih"_s, 3}});
     }
+    // Job 1 due on 20 May with its sub-assembly "A" of one piece.
+    void jobOfOnePiece()
+    {
+        insertRow(u"ZakH"_s,
+                  {{u"CisZak"_s, 1}, {u"AktTermin"_s, QDateTime(QDate(2024, 5, 20), QTime(0, 0))}});
+        insertRow(u"ZakR"_s,
+                  {{u"CisZak"_s, 1}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 1.0}});
+    }
+    // The operations open, under a filter when one is given.
+    std::unique_ptr<core::data::TableDataset> listed(const QString &filter = {})
+    {
+        auto operations = std::make_unique<core::data::TableDataset>(
+            db(), *modules->context().tables(u"ZakOp"_s));
+        if (!filter.isEmpty()) {
+            operations->setFilterCompiler(modules->context().filterCompiler);
+            operations->setFilterText(filter);
+            operations->setFiltered(true);
+        }
+        operations->open();
+        return operations;
+    }
     QVariant operation(const QString &field, const QString &part, int por)
     {
         return db().scalar(u"SELECT "_s + field
@@ -105,20 +129,54 @@ TEST_P(OperationPlanRefreshTest, TheListedOperationsTakeTheirJobsDataAndPlanComp
 
 TEST_P(OperationPlanRefreshTest, OnlyTheOperationsTheListShowsAreRefreshed)
 {
-    insertRow(u"ZakH"_s,
-              {{u"CisZak"_s, 1}, {u"AktTermin"_s, QDateTime(QDate(2024, 5, 20), QTime(0, 0))}});
-    insertRow(u"ZakR"_s,
-              {{u"CisZak"_s, 1}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}, {u"PocetKs"_s, 1.0}});
+    jobOfOnePiece();
     operationRow(1, u"A"_s, 1, 2, 1);
     operationRow(1, u"A"_s, 2, 2, 1, u"FRE"_s);
-    core::data::TableDataset listed(db(), *modules->context().tables(u"ZakOp"_s));
-    listed.setFilterCompiler(modules->context().filterCompiler);
-    listed.setFilterText(u"[TypOp] = 'FRE'"_s);
-    listed.setFiltered(true);
-    listed.open();
-    EXPECT_EQ(OperationPlanRefresh(db()).run(listed), 1);
+    EXPECT_EQ(OperationPlanRefresh(db()).run(*listed(u"[TypOp] = 'FRE'"_s)), 1);
     EXPECT_TRUE(operation(u"PodPlan"_s, u"A"_s, 1).isNull());
     EXPECT_DOUBLE_EQ(operation(u"PodPlan"_s, u"A"_s, 2).toDouble(), 1);
+}
+
+// A refresh remembered for unchanged tables is skipped; a change to any
+// table the comparison reads, by whatever statement, makes the next one read
+// again.
+TEST_P(OperationPlanRefreshTest, ARememberedRefreshRunsAgainOnceItsTablesChange)
+{
+    jobOfOnePiece();
+    operationRow(1, u"A"_s, 1, 2, 1);
+    const std::unique_ptr<core::data::TableDataset> all = listed();
+    jobs::RefreshedPlans refreshed;
+    ASSERT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 1);
+    EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 0);
+
+    const struct
+    {
+        const char *name;
+        QString change;
+    } cases[] = {
+        {"the job's customer", u"UPDATE ZakH SET Zadavatel = 'Dvořák'"_s},
+        {"the sub-assembly's pieces", u"UPDATE ZakR SET PocetKs = PocetKs + 1"_s},
+        {"the operation's hours", u"UPDATE ZakOp SET RealHodin = RealHodin + 1"_s},
+        {"the operation's own comparison", u"UPDATE ZakOp SET PodPlan = 99"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(c.change);
+        EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 1);
+    }
+}
+
+// What a narrower list brought up to date does not stand for the whole list.
+TEST_P(OperationPlanRefreshTest, ARefreshOfSomeOperationsLeavesTheOthersToTheWholeList)
+{
+    jobOfOnePiece();
+    operationRow(1, u"A"_s, 1, 2, 1);
+    operationRow(1, u"A"_s, 2, 2, 1, u"FRE"_s);
+    jobs::RefreshedPlans refreshed;
+    const std::unique_ptr<core::data::TableDataset> some = listed(u"[TypOp] = 'FRE'"_s);
+    ASSERT_EQ(OperationPlanRefresh(db(), &refreshed).run(*some), 1);
+    EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(*listed()), 1);
+    EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(*some), 0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OperationPlanRefreshTest);

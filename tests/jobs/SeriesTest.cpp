@@ -35,7 +35,8 @@ protected:
     }
     void addUser(int series, int user, bool issues)
     {
-        insertRow(u"UisRadyZak"_s, {{u"IDradyZak"_s, series}, {u"Uzivatel"_s, user}, {u"JeVyst"_s, issues}});
+        insertRow(u"UisRadyZak"_s,
+                  {{u"IDradyZak"_s, series}, {u"Uzivatel"_s, user}, {u"JeVyst"_s, issues}});
     }
 };
 
@@ -50,8 +51,12 @@ TEST_P(SeriesTest, ThePatternFollowsPartsPositionsAndSeparators)
     const Case cases[] = {
         {"defaults", {}, u"Zak/RRRR/nnnnn"_s},
         {"text 3, date 1, counter 2",
-         {{u"PorText"_s, 3}, {u"PorDatum"_s, 1}, {u"PorCisZak"_s, 2}, {u"VzorDatum"_s, u"RRMM"_s},
-          {u"Oddelovac1"_s, u"-"_s}, {u"Oddelovac2"_s, u"/"_s}},
+         {{u"PorText"_s, 3},
+          {u"PorDatum"_s, 1},
+          {u"PorCisZak"_s, 2},
+          {u"VzorDatum"_s, u"RRMM"_s},
+          {u"Oddelovac1"_s, u"-"_s},
+          {u"Oddelovac2"_s, u"/"_s}},
          u"RRMM-nnnnn/Zak"_s},
         {"text off keeps its separators", {{u"JeText"_s, false}}, u"/RRRR/nnnnn"_s},
         {"counter off", {{u"JeCisZak"_s, false}}, u"Zak/RRRR/"_s},
@@ -164,6 +169,30 @@ TEST_P(SeriesTest, ASeriesAtTheTopOfItsCounterRefusesTheNewJobClearly)
     }
 }
 
+// A counter set back moves past the numbers its jobs already have, compared
+// exactly: a number differing in case or accents is another number.
+TEST_P(SeriesTest, ACounterSetBackSkipsOnlyTheNumbersExactlyTaken)
+{
+    struct Case
+    {
+        const char *name;
+        QString taken;
+        QString number;
+    };
+    const Case cases[] = {
+        {"the same number", u"Zak/2024/7"_s, u"Zak/2024/8"_s},
+        {"another case", u"ZAK/2024/7"_s, u"Zak/2024/7"_s},
+        {"another accent", u"Žak/2024/7"_s, u"Zak/2024/7"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = addSeries({{u"Nazev"_s, QString::fromUtf8(c.name)}, {u"DalsiIntCis"_s, 7}});
+        insertRow(u"ZakH"_s,
+                  {{u"IDradyZak"_s, id}, {u"PCisZak"_s, c.taken}, {u"AktTermin"_s, today}});
+        EXPECT_EQ(storedNumber(newJob(id)), c.number);
+    }
+}
+
 TEST_P(SeriesTest, TheChoiceListsTheUsersSeriesAndOpensTheirJobsByRight)
 {
     const int issued = addSeries({{u"Nazev"_s, u"Vlastní"_s}});
@@ -217,9 +246,9 @@ TEST_P(SeriesTest, CopyingUsersIsOneTransactionWithClearRefusals)
         const char *typed;
         QString refusal;
     };
-    for (const Case &c : {Case{"abc", u"Řada ID : abc nenalezena!"_s},
-                          Case{"999", u"Řada ID : 999 nenalezena!"_s},
-                          Case{"", u"Řada ID :  nenalezena!"_s}}) {
+    for (const Case &c :
+         {Case{"abc", u"Řada ID : abc nenalezena!"_s}, Case{"999", u"Řada ID : 999 nenalezena!"_s},
+          Case{"", u"Řada ID :  nenalezena!"_s}}) {
         SCOPED_TRACE(c.typed);
         prompt.clear();
         prompt.queueAnswer(Answer::Yes);
@@ -241,7 +270,8 @@ TEST_P(SeriesTest, CopyingUsersIsOneTransactionWithClearRefusals)
     EXPECT_TRUE(jobs::SeriesUserCopy(*zak, prompt).copyFrom(QString::number(from)));
     EXPECT_TRUE(prompt.texts().contains(u"OK"_s));
     EXPECT_EQ(count(u"UisRadyZak"_s, u"IDradyZak = ?"_s, {to}), 2);
-    EXPECT_FALSE(stored(u"UisRadyZak"_s, u"JeVyst"_s, u"IDradyZak = ? AND Uzivatel = 7"_s, {to}).toBool());
+    EXPECT_FALSE(
+        stored(u"UisRadyZak"_s, u"JeVyst"_s, u"IDradyZak = ? AND Uzivatel = 7"_s, {to}).toBool());
     EXPECT_EQ(zak->fftUisRadyZak.recordCount(), 2) << "the users' list is read again";
 }
 

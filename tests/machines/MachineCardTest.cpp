@@ -6,6 +6,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
 #include "core/data/RowLock.h"
+#include "core/data/Abort.h"
 #include "machines/card/BulkEdit.h"
 #include "machines/card/DesignerVisibility.h"
 #include "machines/card/MachineWrite.h"
@@ -579,11 +580,11 @@ TEST_P(BulkEditTest, AFieldWithoutRulesEndsAsEditingEachListedMachine)
         QVariant value;
     };
     const Case cases[] = {
-        {u"Vyrobce"_s, u"ACME"_s},
-        {u"Interval1"_s, 14},
-        {u"DatumUdrzba1"_s, day(2025, 1, 31)},
-        {u"Bool01"_s, true},
+        {u"Vyrobce"_s, u"ACME"_s}, {u"Interval1"_s, 14},      {u"DatumUdrzba1"_s, day(2025, 1, 31)},
+        {u"Bool01"_s, true},       {u"CountGrp"_s, u"LIS"_s},
     };
+    insertRow(u"CisSkupStroj"_s,
+              {{u"Skupina"_s, u"LIS"_s}, {u"Nazev"_s, u"Lisy"_s}, {u"JeAutomatKod"_s, true}});
     db().exec(u"UPDATE Stroje SET Vyrobce = ?, Interval1 = 14 WHERE EvidCislo = ?"_s,
               {u"ACME"_s, u"M2"_s});
     machines::TfrmStroje *r = openRegister();
@@ -624,6 +625,24 @@ TEST_P(BulkEditTest, AFieldWithoutRulesEndsAsEditingEachListedMachine)
         EXPECT_EQ(table(), expected);
         EXPECT_EQ(posted, 0) << "no machine edited one by one";
     }
+}
+
+// A numbering group the code list lacks is refused as editing the first
+// listed machine refuses it, and no machine changes.
+TEST_P(BulkEditTest, AGroupOutsideTheCodeListChangesNone)
+{
+    machines::TfrmStroje *r = openRegister();
+    ASSERT_TRUE(r);
+    r->filter()->applyText(u"NaklStredisko = '10'"_s);
+    prompt.queueAnswer(Answer::Yes);
+    EXPECT_THROW(machines::card::BulkEdit(module<core::modules::TDM>(), prompt)
+                     .HromadnaZmena(u"CountGrp"_s, u"XXX"_s),
+                 core::data::Abort);
+    EXPECT_TRUE(prompt.texts().contains(u"Skupina není v číselníku."_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.lastText().contains(u"Nic nebylo změněno."_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE CountGrp IS NOT NULL"_s).toInt(), 0);
 }
 
 // A listed machine another workstation edits: nothing changes, and the

@@ -16,6 +16,7 @@
 #include "jobs/forms/TfrmVyberRadyZak.h"
 #include "jobs/forms/TfrmVzorecCisZak.h"
 #include "jobs/forms/TfrmZakazky.h"
+#include "jobs/registers/RefreshedPlans.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <memory>
@@ -93,12 +94,15 @@ void registerJobScreens(core::ScreenRegistry &screens, core::AppContext &context
                  },
                  {}});
     forms::registerJobCodeLists(screens, context);
-    // An opener hands over the filter the list opens with (its lamp lit).
+    // An opener hands over the filter the list opens with (its lamp lit); the
+    // openings share what their refreshes brought up to date.
+    auto refreshed = std::make_shared<RefreshedPlans>();
     screens.add({u"TfrmEvidZakOp"_s,
                  core::ScreenKind::Picker,
                  u"Evidenceoperac1"_s,
-                 [&context, &progress](const core::ScreenCall &call) {
-                     return new forms::TfrmEvidZakOp(context, &progress, call.argument, call.owner);
+                 [&context, &progress, refreshed](const core::ScreenCall &call) {
+                     return new forms::TfrmEvidZakOp(context, &progress, *refreshed, call.argument,
+                                                     call.owner);
                  },
                  {}});
     screens.add({u"TfrmEvidZakVyk"_s,

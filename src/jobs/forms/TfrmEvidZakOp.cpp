@@ -21,19 +21,20 @@ using namespace Qt::StringLiterals;
 namespace jobs::forms {
 
 TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
-                             const QString &filter, QWidget *owner)
-    : TfrmEvidZakOp(context, progress,
+                             RefreshedPlans &refreshed, const QString &filter, QWidget *owner)
+    : TfrmEvidZakOp(context, progress, refreshed,
                     OperationRegister::cursors(context.connection, ui::forms::dataModules(context)),
                     filter, owner)
 {
 }
 
 TfrmEvidZakOp::TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
-                             OperationRegister::Cursors cursors, const QString &filter,
-                             QWidget *owner)
+                             RefreshedPlans &refreshed, OperationRegister::Cursors cursors,
+                             const QString &filter, QWidget *owner)
     : RegisterWindow(OperationRegister::declaration(*cursors.operations), context, owner)
     , m_operations(own(std::move(cursors.operations)))
     , m_progress(progress)
+    , m_refreshed(refreshed)
 {
     // Owned after the cursor that looks names up in them.
     core::data::TableDataset &jobs = own(std::move(cursors.jobs));
@@ -69,7 +70,7 @@ void TfrmEvidZakOp::refreshPlans()
     if (m_progress)
         m_progress->ProgressPanelShow();
     core::data::runShowingErrors(&context().prompt, [this] {
-        OperationPlanRefresh(context().connection).run(m_operations);
+        OperationPlanRefresh(context().connection, &m_refreshed).run(m_operations);
         m_operations.refresh();
     });
     if (m_progress)

@@ -10,6 +10,10 @@ namespace shell {
 class ProgressPanel;
 }
 
+namespace jobs {
+class RefreshedPlans;
+}
+
 namespace jobs::forms {
 
 // "Evidence operací": the operations of all jobs on the register piece; the
@@ -21,9 +25,10 @@ class TfrmEvidZakOp : public ui::forms::RegisterWindow
 
 public:
     // filter: a filter the opener sets (the operation types' unfinished
-    // operations), replacing the entry filter; empty: none.
+    // operations), replacing the entry filter; empty: none. refreshed: what
+    // the openings of the program's run brought up to date.
     TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
-                  const QString &filter = {}, QWidget *owner = nullptr);
+                  RefreshedPlans &refreshed, const QString &filter = {}, QWidget *owner = nullptr);
 
     core::data::TableDataset &operations() const { return m_operations; }
     // The plan comparison of the listed operations, then the list read again.
@@ -31,10 +36,12 @@ public:
 
 private:
     TfrmEvidZakOp(core::AppContext &context, shell::ProgressPanel *progress,
-                  OperationRegister::Cursors cursors, const QString &filter, QWidget *owner);
+                  RefreshedPlans &refreshed, OperationRegister::Cursors cursors,
+                  const QString &filter, QWidget *owner);
 
     core::data::TableDataset &m_operations;
     shell::ProgressPanel *m_progress;
+    RefreshedPlans &m_refreshed;
 };
 
 } // namespace jobs::forms

@@ -5,6 +5,7 @@
 #include "core/data/AfterRollback.h"
 #include "core/data/TableDataset.h"
 #include "core/data/TableWrites.h"
+#include "core/data/ViewHold.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMzak.h"
@@ -128,6 +129,8 @@ void JobsAndNorms::takeNorm()
                            {u"nazevtypzak"_s, norms[u"NazevTypZak"_s].value()}};
     const std::vector<NormRow> rows = normRows(norms[u"TypZak"_s].asString());
     core::data::TableDataset &job = m_dm.fftZakH;
+    // The screens hear of the job's new rows once, after the save or its undo.
+    const core::data::ViewHold hold({&job, &m_dm.fftZakR, &m_dm.fftZakOp, &m_dm.nxZakMat});
     core::db::SaveScope scope(
         m_dm.context().connection,
         core::data::rereadCursors({&job, &m_dm.fftZakR, &m_dm.fftZakOp, &m_dm.nxZakMat}));

@@ -4,7 +4,9 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/tdmobj/BoundWrite.h"
+#include "jobs/registers/RefreshedPlans.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -13,8 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace jobs {
 
-OperationPlanRefresh::OperationPlanRefresh(core::db::Connection &connection)
+OperationPlanRefresh::OperationPlanRefresh(core::db::Connection &connection,
+                                           RefreshedPlans *refreshed)
     : m_connection(connection)
+    , m_refreshed(refreshed)
 {
 }
 
@@ -38,6 +42,8 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
     if (!shown)
         throw core::data::DatasetError(QCoreApplication::translate(
             "jobs::forms::TfrmEvidZakOp", "Operace nelze přepočítat pro tento filtr."));
+    if (m_refreshed && m_refreshed->covers(m_connection, *shown))
+        return 0;
     const core::db::Dialect &dialect = m_connection.dialect();
     // The database compares what it can on its own (hours, the job's values,
     // the due date's day); the lead time's day is reckoned here.
@@ -53,23 +59,25 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
         + u" AND NOT (o.{IDradyZak} IS NULL AND h.{IDradyZak} IS NOT NULL)"_s;
     const QString joined = u" o JOIN {ZakH} h ON h.{CisZak} = o.{CisZak} JOIN {ZakR} r ON "
                            u"r.{CisZak} = o.{CisZak} AND r.{CisVykres} = o.{CisVykres}"_s;
-    QSqlQuery rows = m_connection.exec(
-        core::modules::tdmobj::quotedSql(
-            m_connection,
-            u"SELECT o.{row_seq}, CASE WHEN "_s + same + u" THEN 1 ELSE 0 END, "_s
-                + dialect.dateOfSql(u"h.{AktTermin}"_s) + u", "_s
-                + dialect.dateOfSql(u"o.{AktTermin}"_s)
-                + u", o.{RelPredstih} FROM (SELECT * FROM {ZakOp} WHERE "_s)
-            + shown->sql + core::modules::tdmobj::quotedSql(m_connection, u")"_s + joined),
-        shown->values);
     QVariantList stale;
-    while (rows.next()) {
-        const bool current = rows.value(1).toInt() == 1
-            && rows.value(3).toDate() == rows.value(2).toDate().addDays(-rows.value(4).toInt());
-        if (!current)
-            stale.append(rows.value(0));
+    {
+        const std::unique_ptr<core::db::ResultRows> rows = m_connection.select(
+            core::modules::tdmobj::quotedSql(
+                m_connection,
+                u"SELECT o.{row_seq}, CASE WHEN "_s + same + u" THEN 1 ELSE 0 END, "_s
+                    + dialect.dateOfSql(u"h.{AktTermin}"_s) + u", "_s
+                    + dialect.dateOfSql(u"o.{AktTermin}"_s)
+                    + u", o.{RelPredstih} FROM (SELECT * FROM {ZakOp} WHERE "_s)
+                + shown->sql + core::modules::tdmobj::quotedSql(m_connection, u")"_s + joined),
+            shown->values);
+        while (rows->next()) {
+            const bool current = rows->value(1).toInt() == 1
+                && rows->value(3).toDate()
+                    == rows->value(2).toDate().addDays(-rows->value(4).toInt());
+            if (!current)
+                stale.append(rows->value(0));
+        }
     }
-    rows.finish();
     const QString read = core::modules::tdmobj::quotedSql(
         m_connection,
         u"SELECT o.{PlanHodin}, r.{PocetKs}, o.{RealHodin}, h.{CisSumObj}, "
@@ -90,6 +98,8 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
             {hours.over, hours.under, values.value(3), values.value(4), due, values.value(6),
              dueDate(due, values.value(7).toInt()), row});
     }
+    if (m_refreshed)
+        m_refreshed->remember(m_connection, *shown);
     return int(stale.size());
 }
 

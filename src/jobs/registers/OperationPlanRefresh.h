@@ -12,16 +12,20 @@ class Connection;
 
 namespace jobs {
 
+class RefreshedPlans;
+
 // The plan comparison of the operations a list shows: hours over and under
 // the plan for all pieces, the job's order number, customer, due date and
 // series copied, and the operation's own due date its lead time before the
 // job's. Operations whose job or sub-assembly is gone are left as they are.
 // Each operation is written on its own, so those done stay when a later one
-// fails; an operation already up to date is not written.
+// fails; an operation already up to date is not written. With a memory of
+// earlier refreshes, operations refreshed since nothing changed are skipped.
 class OperationPlanRefresh
 {
 public:
-    explicit OperationPlanRefresh(core::db::Connection &connection);
+    explicit OperationPlanRefresh(core::db::Connection &connection,
+                                  RefreshedPlans *refreshed = nullptr);
 
     struct Hours
     {
@@ -39,6 +43,7 @@ public:
 
 private:
     core::db::Connection &m_connection;
+    RefreshedPlans *m_refreshed;
 };
 
 } // namespace jobs

@@ -65,7 +65,7 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
     MachineWrite::run(
         m_machines.connection(), {&m_machines},
         [&](QString &machine) {
-            if (listed && setAtOnce(field, value, *listed)) {
+            if (listed && setAtOnce(field, value, *listed, machine)) {
                 if (progress)
                     progress(100);
                 return;
@@ -94,22 +94,33 @@ bool BulkEdit::HromadnaZmena(const QString &field, const QVariant &value)
 }
 
 bool BulkEdit::setAtOnce(const QString &field, const QVariant &value,
-                         const QList<QVariantList> &listed)
+                         const QList<QVariantList> &listed, QString &machine)
 {
     // The machines whose value differs, as an edit of each would find them.
     QVariantList rows;
+    QString first;
     for (const QVariantList &machine : listed) {
         if (!core::modules::tdm::MachineRules::identified(machine[0].toString(),
                                                           machine[1].toString()))
             return false;
-        if (machine[2] != value)
+        if (machine[2] != value) {
+            if (rows.isEmpty())
+                first = machine[0].toString();
             rows.append(machine[3]);
+        }
     }
     core::db::Connection &connection = m_machines.connection();
     if (!core::data::RowLock::heldElsewhere(connection, m_machines.table().name, rows).isEmpty())
         return false;
     const core::data::Field &target = m_machines.field(field);
-    const QVariant stored = core::data::toSqlValue(target, target.convert(value));
+    const QVariant converted = target.convert(value);
+    if (!rows.isEmpty()) {
+        // Refused as the first machine edited would be, and named the same.
+        machine = first;
+        core::modules::tdm::MachineRules::checkSetAtOnce(m_dm, field, converted);
+        machine.clear();
+    }
+    const QVariant stored = core::data::toSqlValue(target, converted);
     const QString update = u"UPDATE %1 SET %2 = ? WHERE %3 IN (%4)"_s.arg(
         connection.dialect().identifier(m_machines.table().name),
         connection.dialect().identifier(target.name()), core::schema::sqlnames::rowId);

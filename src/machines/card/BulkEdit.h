@@ -47,8 +47,10 @@ private:
     // The listed machines' rows (number, name, the field, identity) of a field
     // no rule needs, written by their identities; false, having written
     // nothing, where a machine lacks its number or name or one to change is
-    // held elsewhere (its edit then says so).
-    bool setAtOnce(const QString &field, const QVariant &value, const QList<QVariantList> &listed);
+    // held elsewhere (its edit then says so). A value the field's rule
+    // refuses is refused before any write, machine naming the first one.
+    bool setAtOnce(const QString &field, const QVariant &value, const QList<QVariantList> &listed,
+                   QString &machine);
 
     core::modules::TDM &m_dm;
     core::data::TableDataset &m_machines;

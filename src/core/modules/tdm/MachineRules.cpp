@@ -18,6 +18,13 @@ using namespace Qt::StringLiterals;
 using data::Dataset;
 using data::Field;
 
+namespace {
+
+// The numbering group, whose rule checks the code list.
+const QString groupField = u"CountGrp"_s;
+
+} // namespace
+
 MachineRules::MachineRules(TDM &dm)
     : m_dm(dm)
     , m_groups(dm.context().connection, dm.context().table(u"CisSkupStroj"_s),
@@ -40,7 +47,7 @@ MachineRules::MachineRules(TDM &dm)
     m_deleted.setIndexName(u"byEvidCisloAsc"_s);
     m_required.setIndexName(u"byTable"_s);
 
-    machines[u"CountGrp"_s].onChange += [this](Field &group) { groupChanged(group); };
+    machines[groupField].onChange += [this](Field &group) { groupChanged(group); };
     machines.events.beforePost += [this](Dataset &machine) { beforePost(machine); };
     machines.events.beforeDelete += [this](Dataset &machine) { beforeDelete(machine); };
     setUpCalculatedFields();
@@ -80,15 +87,12 @@ void MachineRules::groupChanged(Field &group)
     if (code.isEmpty())
         return;
     Dataset &machine = group.dataset();
-    data::TableDataset &groups = m_dm.nxCisSkupStroj;
-    if (!groups.isActive())
-        groups.open();
-    groups.refresh();
-    if (!groups.findKey({code})) {
-        m_dm.context().prompt.warning(TDM::tr("Skupina není v číselníku."));
+    if (!groupListed(m_dm, code)) {
+        refuseGroup(m_dm);
         machine.cancel();
         throw data::Abort();
     }
+    data::TableDataset &groups = m_dm.nxCisSkupStroj;
     if (machine.state() != Dataset::State::Insert || !groups[u"JeAutomatKod"_s].asBool()
         || !m_numbers)
         return;
@@ -156,10 +160,36 @@ void MachineRules::beforeDelete(Dataset &machine)
     write.commit();
 }
 
+bool MachineRules::groupListed(TDM &dm, const QString &code)
+{
+    data::TableDataset &groups = dm.nxCisSkupStroj;
+    if (!groups.isActive())
+        groups.open();
+    groups.refresh();
+    return groups.findKey({code});
+}
+
+void MachineRules::refuseGroup(TDM &dm)
+{
+    dm.context().prompt.warning(TDM::tr("Skupina není v číselníku."));
+}
+
+void MachineRules::checkSetAtOnce(TDM &dm, const QString &field, const QVariant &value)
+{
+    if (field.compare(groupField, Qt::CaseInsensitive) != 0)
+        return;
+    const QString code = value.toString();
+    if (!code.isEmpty() && !groupListed(dm, code)) {
+        refuseGroup(dm);
+        throw data::Abort();
+    }
+}
+
 bool MachineRules::setFreely(const QString &field)
 {
     const data::Field *f = m_dm.fftStroje.findField(field);
-    return f && !f->isCalculated() && !f->onChange && !f->onValidate
+    const bool group = field.compare(groupField, Qt::CaseInsensitive) == 0;
+    return f && !f->isCalculated() && (!f->onChange || group) && !f->onValidate
         && field.compare(u"EvidCislo"_s, Qt::CaseInsensitive) != 0
         && field.compare(u"Nazev"_s, Qt::CaseInsensitive) != 0 && !setting(u"PovUdaje"_s)
         && !setting(u"JouStroje"_s);

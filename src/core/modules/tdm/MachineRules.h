@@ -28,8 +28,14 @@ public:
     // own (the group's numbering, a screen's listener), neither the number
     // nor the name the save checks, and neither the required fields' check
     // nor the change journal on (both need the record). Each machine must
-    // still be identified(), as its save requires.
+    // still be identified(), as its save requires. The numbering group counts
+    // as such a field once checkSetAtOnce() has checked its value: on a
+    // machine being edited its rule looks at the value alone.
     bool setFreely(const QString &field);
+    // The checks a field's own rule makes of a value alone, for a value
+    // written by one statement to machines being edited: a group the code
+    // list does not hold is refused with the rule's warning (data::Abort).
+    static void checkSetAtOnce(TDM &dm, const QString &field, const QVariant &value);
     // A machine's save requires its number and name.
     static bool identified(const QString &number, const QString &name);
 
@@ -37,6 +43,9 @@ private:
     void setUpCalculatedFields();
     void setUpCosts();
     void groupChanged(data::Field &group);
+    // The group's row in the code list, current; false when it holds none.
+    static bool groupListed(TDM &dm, const QString &code);
+    static void refuseGroup(TDM &dm);
     void beforePost(data::Dataset &machine);
     void beforeDelete(data::Dataset &machine);
     // A Boolean of the settings row, read as stored now.

@@ -1,6 +1,7 @@
 #include "core/modules/tdmzak/JobNumbering.h"
 
 #include "core/data/DatasetError.h"
+#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDMzak.h"
 #include "core/modules/tdmobj/BoundWrite.h"
@@ -58,8 +59,7 @@ JobNumbering::Source JobNumbering::compose(int series)
             counter = counterOf();
         source.counterRow = sharedFound ? shared : QVariant(series);
         if (rows.locate(u"ID"_s, {series}))
-            source.number =
-                OrderNumberPattern::of(rows, counterPosition).compose(counter, today);
+            source.number = OrderNumberPattern::of(rows, counterPosition).compose(counter, today);
         if (sharedFound)
             rows.locate(u"ID"_s, {shared});
     } else {
@@ -78,14 +78,19 @@ JobNumbering::Source JobNumbering::compose(int series)
 bool JobNumbering::taken(const QString &number, int series, const QVariant &counterRow) const
 {
     // The jobs numbered from the same counter: the series', the counter
-    // series' and those of every series sharing it.
+    // series' and those of every series sharing it. The number is found
+    // through its index by the index's collation, then compared exactly.
     db::Connection &connection = m_dm.context().connection;
+    const schema::IndexDef &byNumber = *m_dm.fftZakH.table().index(u"byPCisZak"_s);
+    const QString indexed = u"{PCisZak} COLLATE "_s
+        + db::collationName(byNumber.fields.front().collation) + u" = ? AND "_s;
     return connection
         .exec(tdmobj::quotedSql(connection,
-                                u"SELECT 1 FROM {ZakH} WHERE {PCisZak} = ? AND ({IDradyZak} = ? OR "
-                                u"{IDradyZak} IN (SELECT {ID} FROM {RadyZak} WHERE {ID} = ? OR "
-                                u"{IDcisRady} = ?)) LIMIT 1"_s),
-              {number, series, counterRow, counterRow})
+                                u"SELECT 1 FROM {ZakH} WHERE "_s + indexed
+                                    + u"{PCisZak} = ? AND ({IDradyZak} = ? OR "
+                                      u"{IDradyZak} IN (SELECT {ID} FROM {RadyZak} WHERE {ID} = ? "
+                                      u"OR {IDcisRady} = ?)) LIMIT 1"_s),
+              {number, number, series, counterRow, counterRow})
         .next();
 }
 
@@ -94,11 +99,11 @@ QString JobNumbering::assign(int series)
     db::Connection &connection = m_dm.context().connection;
     // Lock the rows the number can come from before reading them: the series
     // and the series it shares its counter with.
-    connection.exec(tdmobj::quotedSql(
-                        connection,
-                        u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
-                        u"OR {ID} = (SELECT {IDcisRady} FROM {RadyZak} WHERE {ID} = ?)"_s),
-                    {series, series});
+    connection.exec(
+        tdmobj::quotedSql(connection,
+                          u"UPDATE {RadyZak} SET {DalsiIntCis} = {DalsiIntCis} WHERE {ID} = ? "
+                          u"OR {ID} = (SELECT {IDcisRady} FROM {RadyZak} WHERE {ID} = ?)"_s),
+        {series, series});
     // A counter at its top cannot be advanced: the job is refused with its
     // series named, before the field's range check would refuse the write.
     const auto advance = [&connection](const QVariant &row) {
