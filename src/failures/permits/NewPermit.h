@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace core {
 class Clock;
 }
 namespace core::db {
 class Connection;
+}
+namespace core::data {
+class TableWriter;
 }
 
 namespace failures::permits {
@@ -37,6 +41,13 @@ public:
     // Writes the permit with its reports (those on no permit and unresolved),
     // crew and repair types; answers its number.
     qint64 save(const Choices &choices) const;
+    // The permit's head alone, inside the caller's transaction; its number.
+    qint64 insertHead(const QString &type1, const QString &type2, const QString &type3) const;
+
+    // A column of the row a TableWriter stored (the identity, then the
+    // table's columns).
+    static QVariant stored(const core::data::TableWriter &writer, const QVariantList &row,
+                           const QString &field);
 
 private:
     core::db::Connection &m_connection;
