@@ -60,12 +60,13 @@ std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context
 } // namespace
 
 TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
-                             ReportPicker pickReports, QWidget *owner)
+                             ReportPicker pickReports, PlanRows planRows, QWidget *owner)
     : RegisterWindow(permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {}), context,
                      owner)
     , m_context(context)
     , m_shell(shell)
     , m_pickReports(std::move(pickReports))
+    , m_planRows(std::move(planRows))
     , m_permits(diag(context).nxPovolenkyHlas)
     , m_reports(own(reportCursor(context)))
     , m_workers(diag(context).nxPovolenkyHlasPrac)
@@ -89,6 +90,11 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     m_newPermit = addButton(listBar(), u"btnNovaPovolenka"_s, tr("Nový příkaz"));
     listBarRow()->addWidget(m_newPermit);
     connect(m_newPermit, &QPushButton::clicked, this, [this] { btnNovaPovolenkaClick(); });
+    QPushButton *fromPlan =
+        addButton(listBar(), u"btnNovaPovolenkaPlan"_s, tr("Nový příkaz z plánu prevencí"));
+    fromPlan->setEnabled(bool(m_planRows.pick));
+    listBarRow()->addWidget(fromPlan);
+    connect(fromPlan, &QPushButton::clicked, this, [this] { btnNovaPovolenkaPlanClick(); });
     auto *fixing = new QToolButton(listBar());
     fixing->setObjectName(u"btnFixace"_s);
     fixing->setText(tr("Fixace"));
@@ -379,11 +385,38 @@ std::optional<qint64> TfrmPovolenky::pickPartner()
     return partners[u"Kod"_s].value().toLongLong();
 }
 
+QString TfrmPovolenky::login() const
+{
+    return ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
+}
+
+bool TfrmPovolenky::pickTypesAndCrew(Crew &crew)
+{
+    const std::optional<QString> type1 = pickRepairType(1);
+    if (!type1)
+        return false;
+    crew.type1 = *type1;
+    if (permits::NewPermit(m_context.connection, m_context.clock, login()).needsPartners(*type1)) {
+        const std::optional<qint64> partner = pickPartner();
+        if (!partner)
+            return false;
+        crew.partners = {*partner};
+    } else {
+        const std::optional<qint64> worker = pickWorker();
+        if (!worker)
+            return false;
+        crew.workers = {*worker};
+    }
+    const std::optional<QString> type2 = pickRepairType(2, crew.type1);
+    if (!type2)
+        return false;
+    crew.type2 = *type2;
+    return true;
+}
+
 bool TfrmPovolenky::btnNovaPovolenkaClick()
 {
-    const QString login =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
-    const permits::NewPermit creation(m_context.connection, m_context.clock, login);
+    const permits::NewPermit creation(m_context.connection, m_context.clock, login());
     permits::NewPermit::Choices choices;
     bool complete = false;
     // Every picker first; the permit is written only once all were left with OK.
@@ -394,25 +427,13 @@ bool TfrmPovolenky::btnNovaPovolenkaClick()
         if (!reports)
             return;
         choices.reports = *reports;
-        const std::optional<QString> type1 = pickRepairType(1);
-        if (!type1)
+        Crew crew;
+        if (!pickTypesAndCrew(crew))
             return;
-        choices.type1 = *type1;
-        if (creation.needsPartners(*type1)) {
-            const std::optional<qint64> partner = pickPartner();
-            if (!partner)
-                return;
-            choices.partners = {*partner};
-        } else {
-            const std::optional<qint64> worker = pickWorker();
-            if (!worker)
-                return;
-            choices.workers = {*worker};
-        }
-        const std::optional<QString> type2 = pickRepairType(2, choices.type1);
-        if (!type2)
-            return;
-        choices.type2 = *type2;
+        choices.type1 = crew.type1;
+        choices.type2 = crew.type2;
+        choices.workers = crew.workers;
+        choices.partners = crew.partners;
         const std::optional<QString> type3 = pickRepairType(3, choices.type2);
         if (!type3)
             return;
@@ -428,6 +449,55 @@ bool TfrmPovolenky::btnNovaPovolenkaClick()
                                      [&] { m_permits.locate(u"CisPovolenky"_s, {permit}); });
     permitMoved();
     return permit > 0;
+}
+
+bool TfrmPovolenky::btnNovaPovolenkaPlanClick(const QString &standOn)
+{
+    if (!m_planRows.pick)
+        return false;
+    permits::PermitFromPlan::Choices choices;
+    bool complete = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (m_permits.isEditing())
+            m_permits.post();
+        m_journalPanel->hide();
+        const std::optional<QList<PlanRows::Row>> rows = m_planRows.pick(standOn);
+        if (!rows)
+            return;
+        choices.rows = *rows;
+        Crew crew;
+        if (!pickTypesAndCrew(crew))
+            return;
+        choices.type1 = crew.type1;
+        choices.type2 = crew.type2;
+        choices.workers = crew.workers;
+        choices.partners = crew.partners;
+        complete = true;
+    });
+    if (!complete)
+        return false;
+    permits::PermitFromPlan::Written written;
+    write([&] {
+        written =
+            permits::PermitFromPlan(m_context.connection, m_context.clock, login()).save(choices);
+    });
+    if (!written.permit)
+        return false;
+    // After the commit: each row's report told and its maintenance entry.
+    for (qsizetype i = 0; i < written.reports.size(); ++i) {
+        m_context.prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
+                                 + QString::number(written.reports[i]));
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            m_permits.locate(u"CisPovolenky"_s, {written.permit});
+            m_reports.refresh();
+            m_reports.locate(u"PorHlas"_s, {written.reports[i]});
+        });
+        if (m_planRows.writeOff)
+            m_planRows.writeOff(written.rows[i]);
+    }
+    write([] {}, written.permit);
+    fixPermit(written.permit);
+    return true;
 }
 
 void TfrmPovolenky::btnPridatHlasClick()
@@ -493,9 +563,12 @@ void TfrmPovolenky::btnOdstranitPartneraClick()
 
 void TfrmPovolenky::Fixace1Click()
 {
-    const qint64 permit = currentPermit();
-    if (!permit)
-        return;
+    if (const qint64 permit = currentPermit())
+        fixPermit(permit);
+}
+
+void TfrmPovolenky::fixPermit(qint64 permit)
+{
     const core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
     const permits::PermitFixing::User user{
         dm.loggedUserCode(), dm.loggedUserName(),
@@ -503,10 +576,12 @@ void TfrmPovolenky::Fixace1Click()
             .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
             .toString()};
     bool fixed = false;
-    write([&] {
-        permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit);
-        fixed = true;
-    });
+    write(
+        [&] {
+            permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit);
+            fixed = true;
+        },
+        permit);
     // The print follows the commit.
     if (fixed)
         printPermit();

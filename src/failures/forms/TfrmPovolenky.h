@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failures/permits/PermitFromPlan.h"
 #include "ui/forms/RegisterWindow.h"
 
 #include <QList>
@@ -36,9 +37,19 @@ public:
     // The failure-report register as a picker: the reports chosen, or
     // nothing without OK.
     using ReportPicker = std::function<std::optional<QList<qint64>>()>;
+    // The plan view as the new permit from the plan uses it.
+    struct PlanRows
+    {
+        using Row = permits::PermitFromPlan::Row;
+        // The rows chosen, standing first on the row named "machine\tkind\tPC";
+        // nothing without OK.
+        std::function<std::optional<QList<Row>>(const QString &standOn)> pick;
+        // The row's maintenance entry through the machine register.
+        std::function<void(const Row &row)> writeOff;
+    };
 
     TfrmPovolenky(core::AppContext &context, shell::Shell &shell, ReportPicker pickReports,
-                  QWidget *owner = nullptr);
+                  PlanRows planRows, QWidget *owner = nullptr);
     ~TfrmPovolenky() override;
 
     // The permit to stand on (an opener's argument); the last without it.
@@ -47,6 +58,11 @@ public:
     // "Nový příkaz": reports, repair type 1, the crew, repair types 2 and 3;
     // false when a picker was left without OK (nothing is written then).
     bool btnNovaPovolenkaClick();
+    // "Nový příkaz z plánu prevencí": plan rows (standing first on the one
+    // named), repair type 1, the crew, repair type 2; then the permit with a
+    // report per row, each row's maintenance entry and the fixing with its
+    // print. False when a picker was left without OK (nothing is written).
+    bool btnNovaPovolenkaPlanClick(const QString &standOn = {});
     void btnPridatHlasClick();
     void btnOdstranitHlasClick();
     void btnPridatPracClick();
@@ -55,6 +71,7 @@ public:
     void btnOdstranitPartneraClick();
     // "Fixace": the permit issued with its placeholder repair records.
     void Fixace1Click();
+    void fixPermit(qint64 permit);
     void OdfixaceClick();
     // The ellipsis of TypOpr1-3 on an unfixed permit: the repair-type picker
     // of that level, the choice posted.
@@ -78,10 +95,20 @@ private:
     std::optional<QString> pickRepairType(int level, const QString &above = {});
     std::optional<qint64> pickWorker();
     std::optional<qint64> pickPartner();
+    // Repair type 1, the crew it asks for (partners for kind "EX", else
+    // workers) and repair type 2; false when one was left without OK.
+    struct Crew
+    {
+        QString type1, type2;
+        QList<qint64> workers, partners;
+    };
+    bool pickTypesAndCrew(Crew &crew);
+    QString login() const;
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
     ReportPicker m_pickReports;
+    PlanRows m_planRows;
     core::data::TableDataset &m_permits;
     core::data::TableDataset &m_reports;
     core::data::TableDataset &m_workers;

@@ -2,9 +2,12 @@
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "maintenance/forms/TfrmPlan.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -282,6 +285,150 @@ TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
     });
 }
 
+// The plan view's "Povolenka": machines L-01 to L-03 each with a free row
+// of kind "M1" (2 hours), L-04 with a skipped one.
+class PermitFromPlanViewTest : public PermitRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        PermitRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+        insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+        db().exec(u"UPDATE Param SET TypHlasProPrevenci = 'PREV'"_s);
+        db().exec(u"UPDATE UisParam SET ImplOsOpr = 'OPR'"_s);
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"OPR"_s}, {u"Interval"_s, 0}, {u"RidU"_s, u"O"_s}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"M1"_s},
+                   {u"Interval"_s, 30},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Popis40"_s, u"Mazání"_s},
+                   {u"ImplHodin"_s, 2}});
+        for (const QString &machine : {u"L-02"_s, u"L-03"_s, u"L-04"_s})
+            insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+        for (const QString &machine : {u"L-01"_s, u"L-02"_s, u"L-03"_s, u"L-04"_s})
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, machine},
+                       {u"DruhUdrzby"_s, u"M1"_s},
+                       {u"PC"_s, 4},
+                       {u"DatumP"_s, clock.now()},
+                       {u"Stupen"_s, 1},
+                       {u"RadaStup"_s, 0},
+                       {u"RidU"_s, u"KAL"_s},
+                       {u"TypUdr"_s, u"Stupnovita"_s},
+                       {u"JeKzapisu"_s, true},
+                       {u"JeVynech"_s, machine == u"L-04"_s},
+                       {u"JeZapis"_s, false},
+                       {u"Nazev"_s, u"Lis"_s}});
+    }
+
+    // The plan view from its screen, as the user opens it.
+    maintenance::TfrmPlan *openPlan()
+    {
+        window->shell().screens.open(u"TfrmPlan"_s);
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (auto *plan = qobject_cast<maintenance::TfrmPlan *>(shown))
+                return plan;
+        return nullptr;
+    }
+    core::data::TableDataset &plan() { return module<core::modules::TDM>().fftPlan; }
+
+    // The plan picker left with OK after ticking these machines' rows.
+    std::function<void(QWidget &)> tickPlanRows(QStringList machines)
+    {
+        return [this, machines](QWidget &picker) {
+            auto *view = qobject_cast<maintenance::TfrmPlan *>(&picker);
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->selectionMode());
+            // Only rows free to write are offered.
+            EXPECT_FALSE(plan().locate(u"EvidCisloStroje"_s, {u"L-04"_s}));
+            for (const QString &machine : machines) {
+                ASSERT_TRUE(plan().locate(u"EvidCisloStroje"_s, {machine}));
+                view->masterGrid()->SelectedRows().select(plan().bookmark());
+            }
+            view->accept();
+        };
+    }
+    static void accept(QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); }
+    QAction *permitItem(maintenance::TfrmPlan &view)
+    {
+        return view.masterGrid()->popupMenu()->findChild<QAction *>(u"Povolenka"_s);
+    }
+};
+
+TEST_P(PermitFromPlanViewTest, TickedRowsGetReportsEntriesAndAFixedPermit)
+{
+    maintenance::TfrmPlan *view = openPlan();
+    ASSERT_TRUE(view);
+    int entries = 0;
+    const auto entry = [&entries](QWidget &form) {
+        EXPECT_EQ(form.objectName(), u"TfrmZapisUdrzby"_s);
+        ++entries;
+        leave(form);
+    };
+    const auto ran = steps({tickPlanRows({u"L-01"_s, u"L-02"_s, u"L-03"_s}), accept, accept, accept,
+                            entry, entry, entry});
+    permitItem(*view)->trigger();
+    EXPECT_EQ(*ran, 7u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(entries, 3);
+    QSqlQuery permit = db().exec(
+        u"SELECT PocHlas, TypOpr1, TypOpr2, JeFix FROM PovolenkyHlas WHERE CisPovolenky = 2"_s);
+    ASSERT_TRUE(permit.next()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(permit.value(0).toInt(), 3);
+    EXPECT_EQ(permit.value(1).toString(), u"EL"_s);
+    EXPECT_EQ(permit.value(2).toString(), u"A7"_s);
+    EXPECT_TRUE(permit.value(3).toBool()) << prompt.texts().join(u'|').toStdString();
+    // Each row is linked to its own report, told in turn.
+    QSqlQuery rows = db().exec(u"SELECT Plan.EvidCisloStroje, Hlaseni.PorHlas, Hlaseni.KdoAna4 "
+                               "FROM Plan JOIN Hlaseni ON Hlaseni.PorHlas = Plan.PorHlas "
+                               "WHERE Hlaseni.CisPovolenky = 2 ORDER BY Hlaseni.PorHlas"_s);
+    QStringList told;
+    for (const QString &machine : {u"L-01"_s, u"L-02"_s, u"L-03"_s}) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toString(), machine);
+        EXPECT_EQ(rows.value(2).toString(), u"M1"_s);
+        told << u"Bylo automaticky vytvořeno nové hlášení č."_s + rows.value(1).toString();
+    }
+    for (const QString &text : told)
+        EXPECT_TRUE(prompt.texts().contains(text)) << text.toStdString();
+    // The fixing wrote a placeholder record for every report left without one.
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas IS NOT NULL"_s).toInt(), 3);
+    EXPECT_FALSE(view->selectionMode());
+}
+
+TEST_P(PermitFromPlanViewTest, LeftAtAnyPickerNothingIsWrittenAndNoRowMarked)
+{
+    maintenance::TfrmPlan *view = openPlan();
+    ASSERT_TRUE(view);
+    const auto tick = tickPlanRows({u"L-01"_s, u"L-02"_s});
+    struct Case
+    {
+        const char *leftAt;
+        std::vector<std::function<void(QWidget &)>> pickers;
+    } cases[] = {
+        {"plan rows", {&PermitRegisterTest::leave}},
+        {"repair type 1", {tick, &PermitRegisterTest::leave}},
+        {"workers", {tick, accept, &PermitRegisterTest::leave}},
+        {"repair type 2", {tick, accept, accept, &PermitRegisterTest::leave}},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.leftAt);
+        const auto ran = steps(c.pickers);
+        permitItem(*view)->trigger();
+        EXPECT_EQ(*ran, c.pickers.size());
+        EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni WHERE KdoAna4 = 'M1'"_s).toInt(), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Plan WHERE PorHlas IS NOT NULL"_s).toInt(), 0);
+        EXPECT_FALSE(view->selectionMode());
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(PermitRegisterTest);
+VELMARIS_INSTANTIATE_BACKENDS(PermitFromPlanViewTest);
 
 } // namespace
