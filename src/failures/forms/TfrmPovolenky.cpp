@@ -1,6 +1,7 @@
 #include "failures/forms/TfrmPovolenky.h"
 
 #include "failures/forms/PermitPrint.h"
+#include "failures/forms/TfrmPovolenkaInt.h"
 #include "failures/permits/NewPermit.h"
 #include "failures/permits/PermitAttachments.h"
 #include "failures/permits/PermitFixing.h"
@@ -138,6 +139,13 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     journal->setMenu(journalMenu);
     listBarRow()->addWidget(journal);
     m_journalPanel = buildJournal();
+    // Shown only by the user's form overrides.
+    m_questionnaire = addButton(listBar(), u"btnVyplnPovolenku"_s, tr("Vyplňování povolenky"));
+    m_questionnaire->setVisible(false);
+    connect(m_questionnaire, &QPushButton::clicked, this, &TfrmPovolenky::btnVyplnPovolenkuClick);
+    listBarRow()->addWidget(m_questionnaire);
+    // The register has no switch of its own: the form editor alone decides.
+    applyOverrides(u"frmPovolenky"_s, u"FormEditor"_s);
 
     connect(&m_permits, &core::data::Dataset::currentChanged, this, &TfrmPovolenky::permitMoved);
     core::data::runShowingErrors(&context.prompt, [this] {
@@ -347,6 +355,22 @@ void TfrmPovolenky::permitMoved()
         button->setEnabled(any && !fixed);
     m_fix->setEnabled(any && !fixed);
     m_unfix->setEnabled(fixed);
+    m_questionnaire->setEnabled(fixed);
+}
+
+void TfrmPovolenky::btnVyplnPovolenkuClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_permits[u"JeFix"_s].asBool())
+        return;
+    if (!core::data::runShowingErrors(&m_context.prompt, [this] {
+            if (m_permits.isEditing())
+                m_permits.post();
+        }))
+        return;
+    TfrmPovolenkaInt questionnaire(m_context, permit, this);
+    questionnaire.exec();
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_permits.refresh(); });
 }
 
 std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above)

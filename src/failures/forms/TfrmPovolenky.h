@@ -78,6 +78,8 @@ public:
     void repairTypeButton(const QString &field);
     // "Tisk", "Povolenka".
     void printPermit();
+    // "Vyplňování povolenky": the questionnaire of the fixed permit.
+    void btnVyplnPovolenkuClick();
     // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".
     void showJournal(bool ofPermit);
 
@@ -118,6 +120,7 @@ private:
     bool m_journalOfPermit = false;
     std::vector<QPushButton *> m_changeButtons;
     QPushButton *m_newPermit = nullptr;
+    QPushButton *m_questionnaire = nullptr;
     QAction *m_fix = nullptr;
     QAction *m_unfix = nullptr;
 };

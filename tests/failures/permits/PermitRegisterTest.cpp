@@ -10,6 +10,7 @@
 #include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -283,6 +284,48 @@ TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
         EXPECT_EQ(count(u"Udrzby"_s), 1);
         EXPECT_FALSE(form.findChild<QPushButton *>(u"btnPridatHlas"_s)->isEnabled());
     });
+}
+
+TEST_P(PermitRegisterTest, TheQuestionnaireJournalsOnlyAChange)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?, \"2_3\" = ?"_s, {true, u"Přilba"_s});
+    for (const QString choice : {u"Kukla"_s, u"Přilba"_s})
+        insertRow(u"CisPovolenkyHlas"_s, {{u"CisUdaj"_s, u"2_3"_s}, {u"Hodnota"_s, choice}});
+    struct Case
+    {
+        const char *name;
+        QString chosen; // empty: nothing chosen
+        int rows;
+    } cases[] = {{"no change", {}, 0}, {"2_3 changed", u"Kukla"_s, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM PovolenkyHlasIntJou"_s);
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            auto *fill = form.findChild<QPushButton *>(u"btnVyplnPovolenku"_s);
+            ASSERT_TRUE(fill && fill->isEnabled());
+            // Hidden unless the user's form overrides show it.
+            EXPECT_FALSE(fill->isVisibleTo(&form));
+            const auto ran = steps({[&](QWidget &questionnaire) {
+                EXPECT_EQ(questionnaire.objectName(), u"TfrmPovolenkaInt"_s);
+                auto *list = questionnaire.findChild<QComboBox *>(u"cb2_3"_s);
+                ASSERT_TRUE(list);
+                EXPECT_EQ(list->currentText(), u"Přilba"_s);
+                if (!c.chosen.isEmpty()) {
+                    const int index = list->findText(c.chosen);
+                    list->setCurrentIndex(index);
+                    Q_EMIT list->activated(index);
+                }
+                questionnaire.close();
+            }});
+            fill->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(count(u"PovolenkyHlasIntJou"_s), c.rows);
+        if (c.rows)
+            EXPECT_EQ(
+                value(u"SELECT \"2_3\" FROM PovolenkyHlasIntJou WHERE Stav = 'NEW'"_s).toString(),
+                c.chosen);
+    }
 }
 
 // The plan view's "Povolenka": machines L-01 to L-03 each with a free row
