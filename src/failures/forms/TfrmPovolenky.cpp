@@ -117,9 +117,40 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     printing->setPopupMode(QToolButton::InstantPopup);
     auto *printMenu = new QMenu(printing);
     printMenu->setObjectName(u"pmTisk"_s);
-    QAction *permitPrint = printMenu->addAction(tr("Povolenka"));
-    permitPrint->setObjectName(u"Povolenka1"_s);
-    connect(permitPrint, &QAction::triggered, this, &TfrmPovolenky::printPermit);
+    struct Print
+    {
+        PermitPrint::Kind kind;
+        const char *caption;
+        QString name;
+    };
+    const Print prints[] = {
+        {PermitPrint::Kind::Permit, QT_TR_NOOP("Povolenka"), u"Povolenka1"_s},
+        {PermitPrint::Kind::WorkOrder, QT_TR_NOOP("Pracovní příkaz"), u"Pracovnprkaz1"_s},
+        {PermitPrint::Kind::WithQuestionnaire, QT_TR_NOOP("Povolenka"), u"Povolenka2"_s},
+    };
+    for (const Print &print : prints) {
+        QMenu *sub = printMenu->addMenu(tr(print.caption));
+        sub->setObjectName(u"mi"_s + print.name);
+        QAction *run = sub->addAction(tr(print.caption));
+        run->setObjectName(print.name);
+        connect(run, &QAction::triggered, this, [this, kind = print.kind] { printPermit(kind); });
+        QAction *edit = sub->addAction(tr("Editace vlastní šablony"));
+        edit->setObjectName(u"Editace"_s + print.name);
+        connect(edit, &QAction::triggered, this, [this, kind = print.kind] {
+            if (reporting::ReportingServices *services = m_context.prints)
+                core::data::runShowingErrors(&m_context.prompt, [&] {
+                    PermitPrint(*services, m_context.connection, kind).editTemplate();
+                });
+        });
+        QAction *reset = sub->addAction(tr("Nastavit zpět původní šablonu"));
+        reset->setObjectName(u"Nastavit"_s + print.name);
+        connect(reset, &QAction::triggered, this, [this, kind = print.kind] {
+            if (reporting::ReportingServices *services = m_context.prints)
+                core::data::runShowingErrors(&m_context.prompt, [&] {
+                    PermitPrint(*services, m_context.connection, kind).resetTemplate();
+                });
+        });
+    }
     printing->setMenu(printMenu);
     listBarRow()->addWidget(printing);
 
@@ -628,7 +659,7 @@ void TfrmPovolenky::repairTypeButton(const QString &field)
     });
 }
 
-void TfrmPovolenky::printPermit()
+void TfrmPovolenky::printPermit(PermitPrint::Kind kind)
 {
     const qint64 permit = currentPermit();
     reporting::ReportingServices *prints = m_context.prints;
@@ -637,7 +668,7 @@ void TfrmPovolenky::printPermit()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m_permits.isEditing())
             m_permits.post();
-        PermitPrint(*prints, m_context.connection).print(permit);
+        PermitPrint(*prints, m_context.connection, kind).print(permit);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failures/forms/PermitPrint.h"
 #include "failures/permits/PermitFromPlan.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -76,8 +77,9 @@ public:
     // The ellipsis of TypOpr1-3 on an unfixed permit: the repair-type picker
     // of that level, the choice posted.
     void repairTypeButton(const QString &field);
-    // "Tisk", "Povolenka".
-    void printPermit();
+    // "Tisk": "Povolenka", "Pracovní příkaz" and the permit with its
+    // questionnaire pages.
+    void printPermit(PermitPrint::Kind kind = PermitPrint::Kind::Permit);
     // "Vyplňování povolenky": the questionnaire of the fixed permit.
     void btnVyplnPovolenkuClick();
     // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".

@@ -286,6 +286,33 @@ TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
     });
 }
 
+TEST_P(PermitRegisterTest, TheOtherPrintsAndTheResetOfTheirLayouts)
+{
+    struct Case
+    {
+        QString print;
+        QString title;
+    } cases[] = {{u"Pracovnprkaz1"_s, u"Pracovní příkaz . 1"_s},
+                 {u"Povolenka2"_s, u"Povolenka č. 1"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.print.toStdString());
+        QFile::remove(printFile);
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            form.findChild<QAction *>(c.print)->trigger();
+            const QString text =
+                reportingtest::PdfText(printFile).text().replace(QChar(0xFB01), u"fi"_s);
+            EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"nefixováno!"_s));
+            // With no layout of its own stored the reset still tells its effect.
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+            form.findChild<QAction *>(u"Nastavit"_s + c.print)->trigger();
+            EXPECT_TRUE(prompt.texts().contains(
+                u"Chcete opravdu nastavit zpět původní šablonu pracovního příkazu?"_s));
+            EXPECT_EQ(prompt.lastText(), u"Změna se projeví až při dalším spuštění programu."_s);
+        });
+    }
+}
+
 TEST_P(PermitRegisterTest, TheQuestionnaireJournalsOnlyAChange)
 {
     db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?, \"2_3\" = ?"_s, {true, u"Přilba"_s});
