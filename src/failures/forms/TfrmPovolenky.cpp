@@ -23,6 +23,9 @@
 #include "maintenance/repairtypes/RepairTypeRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/RegisterFilter.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -48,6 +51,17 @@ core::modules::TDMdiag &diag(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDMdiag>();
 }
 
+// The declaration with the window's filter services: the stored filter's name.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell)
+{
+    ui::kit::RegisterDeclaration d =
+        permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {});
+    d.list.filter.storedName = [&shell] {
+        return shell.storedFilterNames.name(u"PovolenkyHlas"_s);
+    };
+    return d;
+}
+
 std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context)
 {
     auto reports = std::make_unique<core::data::TableDataset>(
@@ -62,8 +76,7 @@ std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context
 
 TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
                              ReportPicker pickReports, PlanRows planRows, QWidget *owner)
-    : RegisterWindow(permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {}), context,
-                     owner)
+    : RegisterWindow(declaration(context, shell), context, owner)
     , m_context(context)
     , m_shell(shell)
     , m_pickReports(std::move(pickReports))
@@ -183,6 +196,9 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
         for (core::data::TableDataset *set : {&m_permits, &m_reports, &m_workers, &m_partners})
             if (!set->isActive())
                 set->open();
+        // Every opening takes the user's input filter of the permits.
+        if (filter() && filterDialog())
+            filterDialog()->applyInputFilter(filter()->target());
         m_permits.last();
     });
     permitMoved();
@@ -190,6 +206,9 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
 
 TfrmPovolenky::~TfrmPovolenky()
 {
+    // The shared permits keep no filter of this window.
+    m_permits.setFiltered(false);
+    m_permits.setFilterText({});
     m_reports.close();
     for (core::data::TableDataset *set : {&m_journal, &m_workers, &m_partners, &m_permits})
         set->close();

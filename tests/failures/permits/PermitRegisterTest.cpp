@@ -5,9 +5,11 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmPovolenky.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -284,6 +286,41 @@ TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
         EXPECT_EQ(count(u"Udrzby"_s), 1);
         EXPECT_FALSE(form.findChild<QPushButton *>(u"btnPridatHlas"_s)->isEnabled());
     });
+}
+
+TEST_P(PermitRegisterTest, TheUsersInputFilterAndFindAnyPartOfARemark)
+{
+    for (const QString remark : {u"Dvořák Petr"_s, u"Malá Eva"_s})
+        insertRow(u"PovolenkyHlas"_s,
+                  {{u"KdoZalozil"_s, u"MASTER"_s},
+                   {u"KdyZalozil"_s, clock.now()},
+                   {u"JeFix"_s, false},
+                   {u"Poznamka"_s, remark},
+                   {u"PocHlas"_s, 0}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"PovolenkyHlas"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[CisPovolenky] >= 2"_s}});
+    core::data::TableDataset &permits = module<core::modules::TDMdiag>().nxPovolenkyHlas;
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto &window = dynamic_cast<failures::TfrmPovolenky &>(form);
+        EXPECT_EQ(permits.recordCount(), 2);
+        ASSERT_TRUE(window.filter());
+        EXPECT_TRUE(window.filter()->lit());
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 3) << "on the last permit";
+        // "Najít": part of a name, case aside, from the first row; then a
+        // text that is nowhere is told and the list stays.
+        prompt.queueInput(u"DVOŘ"_s);
+        prompt.queueInput(QString());
+        form.findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 2);
+        prompt.queueInput(u"nikdo"_s);
+        form.findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 2);
+        EXPECT_FALSE(prompt.texts().isEmpty());
+    });
+    EXPECT_FALSE(permits.isFiltered()) << "no filter is left on the shared permits";
 }
 
 TEST_P(PermitRegisterTest, TheOtherPrintsAndTheResetOfTheirLayouts)
