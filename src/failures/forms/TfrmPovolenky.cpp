@@ -464,27 +464,28 @@ QString TfrmPovolenky::login() const
     return ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
 }
 
-bool TfrmPovolenky::pickTypesAndCrew(Crew &crew)
+template<typename Choices>
+bool TfrmPovolenky::pickTypesAndCrew(Choices &choices)
 {
     const std::optional<QString> type1 = pickRepairType(1);
     if (!type1)
         return false;
-    crew.type1 = *type1;
+    choices.type1 = *type1;
     if (permits::NewPermit(m_context.connection, m_context.clock, login()).needsPartners(*type1)) {
         const std::optional<qint64> partner = pickPartner();
         if (!partner)
             return false;
-        crew.partners = {*partner};
+        choices.partners = {*partner};
     } else {
         const std::optional<qint64> worker = pickWorker();
         if (!worker)
             return false;
-        crew.workers = {*worker};
+        choices.workers = {*worker};
     }
-    const std::optional<QString> type2 = pickRepairType(2, crew.type1);
+    const std::optional<QString> type2 = pickRepairType(2, choices.type1);
     if (!type2)
         return false;
-    crew.type2 = *type2;
+    choices.type2 = *type2;
     return true;
 }
 
@@ -501,13 +502,8 @@ bool TfrmPovolenky::btnNovaPovolenkaClick()
         if (!reports)
             return;
         choices.reports = *reports;
-        Crew crew;
-        if (!pickTypesAndCrew(crew))
+        if (!pickTypesAndCrew(choices))
             return;
-        choices.type1 = crew.type1;
-        choices.type2 = crew.type2;
-        choices.workers = crew.workers;
-        choices.partners = crew.partners;
         const std::optional<QString> type3 = pickRepairType(3, choices.type2);
         if (!type3)
             return;
@@ -539,13 +535,8 @@ bool TfrmPovolenky::btnNovaPovolenkaPlanClick(const QString &standOn)
         if (!rows)
             return;
         choices.rows = *rows;
-        Crew crew;
-        if (!pickTypesAndCrew(crew))
+        if (!pickTypesAndCrew(choices))
             return;
-        choices.type1 = crew.type1;
-        choices.type2 = crew.type2;
-        choices.workers = crew.workers;
-        choices.partners = crew.partners;
         complete = true;
     });
     if (!complete)

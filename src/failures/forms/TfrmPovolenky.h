@@ -100,13 +100,10 @@ private:
     std::optional<qint64> pickWorker();
     std::optional<qint64> pickPartner();
     // Repair type 1, the crew it asks for (partners for kind "EX", else
-    // workers) and repair type 2; false when one was left without OK.
-    struct Crew
-    {
-        QString type1, type2;
-        QList<qint64> workers, partners;
-    };
-    bool pickTypesAndCrew(Crew &crew);
+    // workers) and repair type 2 into a new permit's choices; false when one
+    // was left without OK.
+    template<typename Choices>
+    bool pickTypesAndCrew(Choices &choices);
     QString login() const;
 
     core::AppContext &m_context;
