@@ -18,6 +18,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
+#include "failures/actions/EwoInstallations.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
@@ -45,6 +47,9 @@ namespace failures {
 namespace {
 
 const char *const permitContext = "failures::TfrmPovolenky";
+// The installations whose "Nový příkaz" offers the level-3 types of the
+// report's cost centre (Param.AdrKod, comma-separated).
+const QString level3ByCostCentre = QStringLiteral("Permits/Level3ByCostCentre");
 
 core::modules::TDMdiag &diag(core::AppContext &context)
 {
@@ -423,10 +428,12 @@ void TfrmPovolenky::btnVyplnPovolenkuClick()
     core::data::runShowingErrors(&m_context.prompt, [this] { m_permits.refresh(); });
 }
 
-std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above)
+std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above,
+                                                     const QString &codeLike)
 {
     maintenance::repairtypes::RepairTypeRequest request;
     request.level = level;
+    request.codeLike = codeLike;
     if (!above.isEmpty())
         request.codes[size_t(level - 2)] = above;
     if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()))
@@ -504,7 +511,14 @@ bool TfrmPovolenky::btnNovaPovolenkaClick()
         choices.reports = *reports;
         if (!pickTypesAndCrew(choices))
             return;
-        const std::optional<QString> type3 = pickRepairType(3, choices.type2);
+        // One installation offers the level-3 types of the report's cost centre.
+        const bool byCostCentre = actions::EwoInstallations::here(
+            m_context,
+            core::modules::tdmdiag::DiagnosticsInstallations::codesAt(m_context.registry,
+                                                                      level3ByCostCentre));
+        const std::optional<QString> type3 = pickRepairType(
+            3, choices.type2,
+            byCostCentre ? creation.level3Pattern(choices.reports, choices.type2) : QString());
         if (!type3)
             return;
         choices.type3 = *type3;

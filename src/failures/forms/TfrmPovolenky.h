@@ -96,7 +96,9 @@ private:
     void permitMoved();
 
     // The pickers: the chosen key, or nothing when left without OK.
-    std::optional<QString> pickRepairType(int level, const QString &above = {});
+    // codeLike narrows the level's types to a LIKE pattern.
+    std::optional<QString> pickRepairType(int level, const QString &above = {},
+                                          const QString &codeLike = {});
     std::optional<qint64> pickWorker();
     std::optional<qint64> pickPartner();
     // Repair type 1, the crew it asks for (partners for kind "EX", else

@@ -32,6 +32,22 @@ bool NewPermit::needsPartners(const QString &type1) const
         == u"EX";
 }
 
+QString NewPermit::level3Pattern(const QString &costCentre, const QString &type2)
+{
+    return costCentre.trimmed() + u'_' + type2.mid(1, 1) + u'%';
+}
+
+QString NewPermit::level3Pattern(const QList<qint64> &reports, const QString &type2) const
+{
+    if (reports.isEmpty())
+        return {};
+    return level3Pattern(
+        m_connection
+            .scalar(u"SELECT NaklStredisko FROM Hlaseni WHERE PorHlas = ?"_s, {reports.first()})
+            .toString(),
+        type2);
+}
+
 QVariant NewPermit::stored(const core::data::TableWriter &writer, const QVariantList &row,
                            const QString &field)
 {

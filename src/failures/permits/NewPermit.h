@@ -38,6 +38,10 @@ public:
 
     // A level-1 repair type of kind "EX" sends partners, any other own workers.
     bool needsPartners(const QString &type1) const;
+    // The installation's choice of level-3 types for the first report's cost
+    // centre and the type 2: "centre_c%", c the second character of type 2.
+    QString level3Pattern(const QList<qint64> &reports, const QString &type2) const;
+    static QString level3Pattern(const QString &costCentre, const QString &type2);
     // Writes the permit with its reports (those on no permit and unresolved),
     // crew and repair types; answers its number.
     qint64 save(const Choices &choices) const;

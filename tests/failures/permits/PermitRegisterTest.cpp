@@ -3,6 +3,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
@@ -215,6 +216,44 @@ TEST_P(PermitRegisterTest, ANewPermitThroughEveryPickerIsWrittenWhole)
         EXPECT_FALSE(permit.value(5).toBool());
         EXPECT_EQ(count(u"PovolenkyHlasJou"_s), 0);
     });
+}
+
+TEST_P(PermitRegisterTest, OneInstallationsLevel3TypesAreThoseOfTheReportsCostCentre)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'K1'"_s);
+    db().exec(u"UPDATE Hlaseni SET NaklStredisko = 'S1' WHERE PorHlas = 11"_s);
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+    for (const QString type : {u"S1A7"_s, u"S1B7"_s, u"S2A7"_s, u"S1A8"_s})
+        insertRow(u"TypOpr3"_s, {{u"Typ3"_s, type}, {u"TypOpr2"_s, u"A7"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    core::data::TableDataset &level3 = module<core::modules::TDM2>().fftTypOpr3;
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
+    struct Case
+    {
+        QString installations;
+        QStringList offered;
+    } cases[] = {{u"X, K1"_s, {u"S1A7"_s, u"S1B7"_s}},
+                 {u"X"_s, {u"S1A7"_s, u"S1A8"_s, u"S1B7"_s, u"S2A7"_s}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.installations.toStdString());
+        registry->setValue(u"Permits/Level3ByCostCentre"_s, c.installations);
+        QStringList offered;
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({pickReport(11), accept, accept, accept, [&](QWidget &picker) {
+                                        for (level3.first(); !level3.eof(); level3.next())
+                                            offered << level3[u"Typ3"_s].asString();
+                                        picker.close();
+                                    }});
+            form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+            EXPECT_EQ(*ran, 5u);
+        });
+        offered.sort();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_FALSE(level3.isFiltered()) << "the pattern does not stay on the shared list";
+        EXPECT_TRUE(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).isNull());
+    }
 }
 
 TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderRunsBeforeTheRegisterShows)
