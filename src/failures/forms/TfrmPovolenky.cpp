@@ -466,6 +466,19 @@ std::optional<qint64> TfrmPovolenky::pickPartner()
     return partners[u"Kod"_s].value().toLongLong();
 }
 
+void TfrmPovolenky::openingSteps()
+{
+    if (m_permits.isEditing())
+        m_permits.post();
+    m_journal.close();
+    m_journalPanel->hide();
+    // The new permit must show in the list.
+    if (filter() && filter()->lit())
+        filter()->drop(ui::forms::dataModules(m_context)
+                           .get<core::modules::TDM>()
+                           .loggedUserIsAdministrator());
+}
+
 QString TfrmPovolenky::login() const
 {
     return ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
@@ -503,8 +516,7 @@ bool TfrmPovolenky::btnNovaPovolenkaClick()
     bool complete = false;
     // Every picker first; the permit is written only once all were left with OK.
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m_permits.isEditing())
-            m_permits.post();
+        openingSteps();
         const std::optional<QList<qint64>> reports = m_pickReports();
         if (!reports)
             return;
@@ -542,9 +554,7 @@ bool TfrmPovolenky::btnNovaPovolenkaPlanClick(const QString &standOn)
     permits::PermitFromPlan::Choices choices;
     bool complete = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m_permits.isEditing())
-            m_permits.post();
-        m_journalPanel->hide();
+        openingSteps();
         const std::optional<QList<PlanRows::Row>> rows = m_planRows.pick(standOn);
         if (!rows)
             return;

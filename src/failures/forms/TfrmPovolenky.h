@@ -107,6 +107,9 @@ private:
     template<typename Choices>
     bool pickTypesAndCrew(Choices &choices);
     QString login() const;
+    // Both new-permit dialogs: pending edits posted, the journal panel
+    // closed, the list's filter dropped.
+    void openingSteps();
 
     core::AppContext &m_context;
     shell::Shell &m_shell;

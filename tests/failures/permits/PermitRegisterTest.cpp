@@ -218,6 +218,31 @@ TEST_P(PermitRegisterTest, ANewPermitThroughEveryPickerIsWrittenWhole)
     });
 }
 
+TEST_P(PermitRegisterTest, ANewPermitDropsTheListsFilterAndStandsOnIt)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+    insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"S1A7"_s}, {u"TypOpr2"_s, u"A7"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    // The user's list shows permit 1 only, which the new one would not pass.
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"PovolenkyHlas"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[CisPovolenky] = 1"_s}});
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
+    core::data::TableDataset &permits = module<core::modules::TDMdiag>().nxPovolenkyHlas;
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto &window = dynamic_cast<failures::TfrmPovolenky &>(form);
+        ASSERT_TRUE(window.filter() && window.filter()->lit());
+        steps({pickReport(11), accept, accept, accept, accept});
+        form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+        EXPECT_FALSE(window.filter()->lit());
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 2);
+    });
+}
+
 TEST_P(PermitRegisterTest, OneInstallationsLevel3TypesAreThoseOfTheReportsCostCentre)
 {
     db().exec(u"UPDATE Param SET AdrKod = 'K1'"_s);
