@@ -2,6 +2,7 @@
 
 #include "failures/forms/PermitPrint.h"
 #include "failures/forms/TfrmPovolenkaInt.h"
+#include "failures/forms/TfrmPovolenkyIntJou.h"
 #include "failures/permits/NewPermit.h"
 #include "failures/permits/PermitAttachments.h"
 #include "failures/permits/PermitFixing.h"
@@ -185,6 +186,15 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     QAction *all = ofOrder->addAction(tr("vše"));
     all->setObjectName(u"ve1"_s);
     connect(all, &QAction::triggered, this, [this] { showJournal(false); });
+    // The questionnaire's journal, of the permit or of all.
+    QMenu *ofQuestionnaire = journalMenu->addMenu(tr("Žurnál povolenky"));
+    QAction *toQuestionnaire = ofQuestionnaire->addAction(tr("k povolence"));
+    toQuestionnaire->setObjectName(u"kpovolence1"_s);
+    connect(toQuestionnaire, &QAction::triggered, this,
+            [this] { showQuestionnaireJournal(currentPermit()); });
+    QAction *allQuestionnaires = ofQuestionnaire->addAction(tr("vše"));
+    allQuestionnaires->setObjectName(u"ve2"_s);
+    connect(allQuestionnaires, &QAction::triggered, this, [this] { showQuestionnaireJournal(0); });
     journal->setMenu(journalMenu);
     listBarRow()->addWidget(journal);
     m_journalPanel = buildJournal();
@@ -411,6 +421,14 @@ void TfrmPovolenky::permitMoved()
     m_fix->setEnabled(any && !fixed);
     m_unfix->setEnabled(fixed);
     m_questionnaire->setEnabled(fixed);
+}
+
+void TfrmPovolenky::showQuestionnaireJournal(qint64 permit)
+{
+    TfrmPovolenkyIntJou journal(m_context, permit, this);
+    // A journal that could not be read was told; there is nothing to show.
+    if (journal.rows().isActive())
+        journal.exec();
 }
 
 void TfrmPovolenky::btnVyplnPovolenkuClick()

@@ -82,6 +82,8 @@ public:
     void printPermit(PermitPrint::Kind kind = PermitPrint::Kind::Permit);
     // "Vyplňování povolenky": the questionnaire of the fixed permit.
     void btnVyplnPovolenkuClick();
+    // "k povolence" (the permit) and "vše" (0) of "Žurnál povolenky".
+    void showQuestionnaireJournal(qint64 permit);
     // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".
     void showJournal(bool ofPermit);
 

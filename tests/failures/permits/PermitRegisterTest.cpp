@@ -7,6 +7,7 @@
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
+#include "failures/forms/TfrmPovolenkyIntJou.h"
 #include "maintenance/forms/TfrmPlan.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -453,6 +454,39 @@ TEST_P(PermitRegisterTest, TheQuestionnaireJournalsOnlyAChange)
             EXPECT_EQ(
                 value(u"SELECT \"2_3\" FROM PovolenkyHlasIntJou WHERE Stav = 'NEW'"_s).toString(),
                 c.chosen);
+    }
+}
+
+TEST_P(PermitRegisterTest, TheQuestionnaireJournalOfThePermitOrOfAll)
+{
+    for (const int permit : {1, 1, 7})
+        insertRow(u"PovolenkyHlasIntJou"_s,
+                  {{u"State"_s, u"edit"_s},
+                   {u"Stav"_s, u"OLD"_s},
+                   {u"KodUIS"_s, 1},
+                   {u"Kdo"_s, u"MASTER"_s},
+                   {u"Kdy"_s, clock.now()},
+                   {u"CisPovolenky"_s, permit}});
+    struct Case
+    {
+        QString item;
+        int rows;
+    } cases[] = {{u"kpovolence1"_s, 2}, {u"ve2"_s, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            int shown = -1;
+            const auto ran = steps({[&](QWidget &journal) {
+                auto *view = qobject_cast<failures::TfrmPovolenkyIntJou *>(&journal);
+                ASSERT_TRUE(view);
+                if (view->rows().isActive())
+                    shown = view->rows().recordCount();
+                journal.close();
+            }});
+            form.findChild<QAction *>(c.item)->trigger();
+            EXPECT_EQ(*ran, 1u);
+            EXPECT_EQ(shown, c.rows) << prompt.texts().join(u"|"_s).toStdString();
+        });
     }
 }
 
