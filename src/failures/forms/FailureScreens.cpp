@@ -277,6 +277,18 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
                      window.btnNovaPovolenkaClick();
                      return window.exec() == QDialog::Accepted;
                  }});
+    // One installation's "Vystavení povolenky" of a report on no permit: the
+    // register shows and starts "Nový příkaz" at once.
+    screens.add({u"TfrmPovolenkyStart"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&shell, &context, pickReports, planRows](const QString &) {
+                     TfrmPovolenky window(context, shell, pickReports, planRows,
+                                          QApplication::activeWindow());
+                     window.startWithNewPermit();
+                     return window.exec() == QDialog::Accepted;
+                 }});
     // The plan view's "Povolenka": the register made without showing it runs
     // "Nový příkaz z plánu prevencí" on the row named ("machine\tkind\tPC").
     screens.add({maintenance::TfrmPlan::permitsFromPlan,

@@ -37,7 +37,9 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -227,6 +229,25 @@ TfrmPovolenky::~TfrmPovolenky()
     m_reports.close();
     for (core::data::TableDataset *set : {&m_journal, &m_workers, &m_partners, &m_permits})
         set->close();
+}
+
+void TfrmPovolenky::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    if (!m_startNew)
+        return;
+    m_startNew = false;
+    // The dialog opens once the register is on screen.
+    QTimer::singleShot(100, this, [this] { btnNovaPovolenkaClick(); });
+}
+
+void TfrmPovolenky::closeEvent(QCloseEvent *event)
+{
+    RegisterWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    m_journalPanel->hide();
+    m_startNew = false;
 }
 
 QPushButton *TfrmPovolenky::addButton(QWidget *parent, const QString &name, const QString &caption)

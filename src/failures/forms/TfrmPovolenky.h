@@ -55,6 +55,8 @@ public:
 
     // The permit to stand on (an opener's argument); the last without it.
     void standOn(const QString &permit);
+    // "Nový příkaz" runs 100 ms after the register shows (TimerFeltrona).
+    void startWithNewPermit() { m_startNew = true; }
 
     // "Nový příkaz": reports, repair type 1, the crew, repair types 2 and 3;
     // false when a picker was left without OK (nothing is written then).
@@ -86,6 +88,10 @@ public:
     void showQuestionnaireJournal(qint64 permit);
     // "k příkazu" (ofPermit) and "vše" of "Žurnál příkazu".
     void showJournal(bool ofPermit);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *buildDetails();
@@ -127,6 +133,7 @@ private:
     std::vector<QPushButton *> m_changeButtons;
     QPushButton *m_newPermit = nullptr;
     QPushButton *m_questionnaire = nullptr;
+    bool m_startNew = false;
     QAction *m_fix = nullptr;
     QAction *m_unfix = nullptr;
 };

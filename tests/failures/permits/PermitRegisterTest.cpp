@@ -299,6 +299,27 @@ TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderRunsBeforeTheRegisterShows)
     EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
 }
 
+TEST_P(PermitRegisterTest, TheStartWithANewPermitShowsTheRegisterFirst)
+{
+    // One installation's "Vystavení povolenky" runs this command: the
+    // register shows, then "Nový příkaz" opens the report picker on it.
+    const auto ran = steps({[](QWidget &shown) {
+                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
+                                EXPECT_TRUE(shown.isVisible());
+                            },
+                            [](QWidget &picker) {
+                                EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
+                                leave(picker);
+                            },
+                            [](QWidget &shown) {
+                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
+                                shown.close();
+                            }});
+    window->shell().screens.open(u"TfrmPovolenkyStart"_s, u"11"_s);
+    EXPECT_EQ(*ran, 3u);
+    EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+}
+
 TEST_P(PermitRegisterTest, UnfixingAFixedPermitEnablesItsChanges)
 {
     db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?, JeOdfix = ?"_s, {true, false});
