@@ -22,10 +22,15 @@
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "failures/actions/EwoInstallations.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "maintenance/entry/workers/WorkerRowEditing.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
+#include "people/forms/SharedWorkers.h"
+#include "people/forms/TfrmCisPrac.h"
+#include "people/WorkerFilter.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
 #include "ui/forms/TFilterDlg.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/kit/RegisterFilter.h"
@@ -484,16 +489,26 @@ std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &a
     return list[maintenance::repairtypes::RepairTypePicker::codeField(level)].asString();
 }
 
-std::optional<qint64> TfrmPovolenky::pickWorker()
+std::optional<QList<qint64>> TfrmPovolenky::pickWorkers()
 {
-    core::data::TableDataset &workers =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    core::data::TableDataset &workers = modules.get<core::modules::TDM>().fftPracovnici;
+    people::TfrmCisPrac list(m_shell, m_context, false, this);
+    // The user's input filter of the workers, active ones only.
+    const int user = modules.get<core::modules::TDM>().loggedUserCode();
+    if (const auto filter = maintenance::entry::WorkerRowEditing(modules).inputFilter(user))
+        if (people::sharedWorkerFilter(m_shell, m_context).showUser(filter->text, filter->options))
+            list.filterLamp()->setLit(true);
     if (!workers.isActive())
         workers.open();
     workers.first();
-    if (!m_shell.screens.open(u"TfrmCisPrac"_s) || workers.isEmpty())
+    if (list.exec() != QDialog::Accepted || workers.isEmpty())
         return std::nullopt;
-    return workers[u"OsobniCislo"_s].value().toLongLong();
+    // The ticked workers, or the current one.
+    QList<qint64> chosen;
+    for (const quint32 worker : list.chosenWorkers())
+        chosen << worker;
+    return chosen;
 }
 
 std::optional<qint64> TfrmPovolenky::pickPartner()
@@ -536,10 +551,10 @@ bool TfrmPovolenky::pickTypesAndCrew(Choices &choices)
             return false;
         choices.partners = {*partner};
     } else {
-        const std::optional<qint64> worker = pickWorker();
-        if (!worker)
+        const std::optional<QList<qint64>> workers = pickWorkers();
+        if (!workers)
             return false;
-        choices.workers = {*worker};
+        choices.workers = *workers;
     }
     const std::optional<QString> type2 = pickRepairType(2, choices.type1);
     if (!type2)
@@ -656,9 +671,9 @@ void TfrmPovolenky::btnPridatPracClick()
     const qint64 permit = currentPermit();
     if (!permit)
         return;
-    const std::optional<qint64> worker = pickWorker();
-    if (worker)
-        write([&] { attachments().addWorkers(permit, {*worker}); });
+    const std::optional<QList<qint64>> workers = pickWorkers();
+    if (workers)
+        write([&] { attachments().addWorkers(permit, *workers); });
 }
 
 void TfrmPovolenky::btnOdstranitPracClick()

@@ -107,7 +107,9 @@ private:
     // codeLike narrows the level's types to a LIKE pattern.
     std::optional<QString> pickRepairType(int level, const QString &above = {},
                                           const QString &codeLike = {});
-    std::optional<qint64> pickWorker();
+    // The workers' code list with the user's input filter: the ticked
+    // workers, or the current one.
+    std::optional<QList<qint64>> pickWorkers();
     std::optional<qint64> pickPartner();
     // Repair type 1, the crew it asks for (partners for kind "EX", else
     // workers) and repair type 2 into a new permit's choices; false when one

@@ -409,6 +409,65 @@ TEST_P(PermitRegisterTest, TheUsersInputFilterAndFindAnyPartOfARemark)
     EXPECT_FALSE(permits.isFiltered()) << "no filter is left on the shared permits";
 }
 
+TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 9},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"JeNeaktivni"_s, true}});
+    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
+    struct Case
+    {
+        const char *name;
+        QString inputFilter; // empty: none stored
+        int listed;
+        QList<int> ticked;
+        QString journal;
+    } cases[] = {
+        // Without a stored filter the list is as the workers' list keeps it.
+        {"two ticked",
+         {},
+         3,
+         {7, 8},
+         u"Přidán pracovník č.7 Dvořák Petr\nPřidán pracovník č.8 Malá Eva\n"_s},
+        // The stored filter keeps the inactive worker out too.
+        {"input filter", u"[OsobniCislo] >= 8"_s, 1, {}, u"Přidán pracovník č.8 Malá Eva"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM PovolenkyHlasPrac"_s);
+        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        if (!c.inputFilter.isEmpty())
+            insertRow(u"UISFiltr"_s,
+                      {{u"User"_s, 1},
+                       {u"File"_s, u"Pracovnici"_s},
+                       {u"JeVstupni"_s, true},
+                       {u"Filter"_s, c.inputFilter}});
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({[&](QWidget &picker) {
+                EXPECT_EQ(workers.recordCount(), c.listed);
+                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
+                ASSERT_TRUE(grid);
+                for (const int worker : c.ticked) {
+                    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {worker}));
+                    grid->SelectedRows().select(workers.bookmark());
+                }
+                qobject_cast<QDialog *>(&picker)->accept();
+            }});
+            form.findChild<QPushButton *>(u"btnPridatPrac"_s)->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(count(u"PovolenkyHlasPrac"_s), c.ticked.isEmpty() ? 1 : c.ticked.size());
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
+    }
+}
+
 TEST_P(PermitRegisterTest, TheOtherPrintsAndTheResetOfTheirLayouts)
 {
     struct Case
