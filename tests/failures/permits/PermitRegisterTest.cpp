@@ -127,6 +127,16 @@ protected:
         };
     }
     static void leave(QWidget &picker) { qobject_cast<QDialog *>(&picker)->reject(); }
+    static void leaveReportPicker(QWidget &picker)
+    {
+        EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
+        leave(picker);
+    }
+    static void closeRegister(QWidget &shown)
+    {
+        EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
+        shown.close();
+    }
 };
 
 TEST_P(PermitRegisterTest, AReportPickedIsAttachedJournalledAndCounted)
@@ -286,14 +296,7 @@ TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderRunsBeforeTheRegisterShows)
 {
     // "Založit opravu" runs this command with the report: "Nový příkaz"
     // opens the report picker, then the register shows.
-    const auto ran = steps({[](QWidget &picker) {
-                                EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
-                                leave(picker);
-                            },
-                            [](QWidget &shown) {
-                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
-                                shown.close();
-                            }});
+    const auto ran = steps({leaveReportPicker, closeRegister});
     window->shell().screens.open(u"TfrmPovolenkyNovyPrikaz"_s, u"11"_s);
     EXPECT_EQ(*ran, 2u);
     EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
@@ -307,14 +310,7 @@ TEST_P(PermitRegisterTest, TheStartWithANewPermitShowsTheRegisterFirst)
                                 EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
                                 EXPECT_TRUE(shown.isVisible());
                             },
-                            [](QWidget &picker) {
-                                EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
-                                leave(picker);
-                            },
-                            [](QWidget &shown) {
-                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
-                                shown.close();
-                            }});
+                            leaveReportPicker, closeRegister});
     window->shell().screens.open(u"TfrmPovolenkyStart"_s, u"11"_s);
     EXPECT_EQ(*ran, 3u);
     EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
