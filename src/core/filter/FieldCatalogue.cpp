@@ -14,8 +14,10 @@ FieldCatalogue::FieldCatalogue(std::initializer_list<FieldInfo> fields)
 
 void FieldCatalogue::add(FieldInfo field)
 {
+    // Letters, digits and "_" only: the SQL quotes every part, so a column
+    // may also start with a digit (the permit's answers "0_2" to "14_1").
     static const QRegularExpression identifier(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+        QStringLiteral("^[A-Za-z0-9_]+(\\.[A-Za-z0-9_]+)?$"));
     if (!identifier.match(field.column).hasMatch())
         throw std::invalid_argument("filter field column is not a plain identifier: "
                                     + field.column.toStdString());

@@ -17,6 +17,7 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmPovolenky.h"
 #include "failures/forms/TfrmTypHlas.h"
+#include "maintenance/forms/TfrmPlan.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
@@ -218,26 +219,86 @@ void registerPermitRegister(shell::Shell &shell, core::AppContext &context,
             return std::nullopt;
         return window->pickSeveral();
     };
+    // The plan view's one instance as the picker of plan rows, made hidden
+    // when it does not exist yet.
+    const auto planView = [&screens]() -> maintenance::TfrmPlan * {
+        const auto find = [] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *plan = qobject_cast<maintenance::TfrmPlan *>(window))
+                    return plan;
+            return static_cast<maintenance::TfrmPlan *>(nullptr);
+        };
+        if (maintenance::TfrmPlan *plan = find())
+            return plan;
+        if (screens.contains(u"TfrmPlan"_s))
+            screens.create(u"TfrmPlan"_s);
+        return find();
+    };
+    using Row = TfrmPovolenky::PlanRows::Row;
+    TfrmPovolenky::PlanRows planRows;
+    planRows.pick = [planView](const QString &standOn) -> std::optional<QList<Row>> {
+        maintenance::TfrmPlan *plan = planView();
+        if (!plan)
+            return std::nullopt;
+        std::optional<maintenance::planview::PlanKey> start;
+        if (const QStringList key = standOn.split(u'\t'); key.size() == 3)
+            start = maintenance::planview::PlanKey{key[0], key[1], key[2].toInt()};
+        const auto keys = plan->pickPermitRows(start);
+        if (!keys)
+            return std::nullopt;
+        QList<Row> rows;
+        for (const maintenance::planview::PlanKey &key : *keys)
+            rows.append({key.machine, key.kind, key.pc});
+        return rows;
+    };
+    planRows.writeOff = [planView](const Row &row) {
+        if (maintenance::TfrmPlan *plan = planView())
+            plan->writeOffRow({row.machine, row.kind, row.pc});
+    };
     // Modal; the argument is a permit to stand on.
-    screens.add({u"TfrmPovolenky"_s,
-                 core::ScreenKind::Dialog,
-                 u"Hromadnpovolenkyhlen1"_s,
-                 [&shell, &context, pickReports](const core::ScreenCall &call) -> QWidget * {
-                     auto *window = new TfrmPovolenky(context, shell, pickReports, call.owner);
-                     window->standOn(call.argument);
-                     return window;
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmPovolenky"_s,
+         core::ScreenKind::Dialog,
+         u"Hromadnpovolenkyhlen1"_s,
+         [&shell, &context, pickReports, planRows](const core::ScreenCall &call) -> QWidget * {
+             auto *window = new TfrmPovolenky(context, shell, pickReports, planRows, call.owner);
+             window->standOn(call.argument);
+             return window;
+         },
+         {}});
     // "Založit opravu": "Nový příkaz" first, then the register shown modally.
     screens.add({u"TfrmPovolenkyNovyPrikaz"_s,
                  core::ScreenKind::Command,
                  {},
                  {},
-                 [&shell, &context, pickReports](const QString &) {
-                     TfrmPovolenky window(context, shell, pickReports,
+                 [&shell, &context, pickReports, planRows](const QString &) {
+                     TfrmPovolenky window(context, shell, pickReports, planRows,
                                           QApplication::activeWindow());
                      window.btnNovaPovolenkaClick();
                      return window.exec() == QDialog::Accepted;
+                 }});
+    // One installation's "Vystavení povolenky" of a report on no permit: the
+    // register shows and starts "Nový příkaz" at once.
+    screens.add({u"TfrmPovolenkyStart"_s,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&shell, &context, pickReports, planRows](const QString &) {
+                     TfrmPovolenky window(context, shell, pickReports, planRows,
+                                          QApplication::activeWindow());
+                     window.startWithNewPermit();
+                     return window.exec() == QDialog::Accepted;
+                 }});
+    // The plan view's "Povolenka": the register made without showing it runs
+    // "Nový příkaz z plánu prevencí" on the row named ("machine\tkind\tPC").
+    screens.add({maintenance::TfrmPlan::permitsFromPlan,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&shell, &context, pickReports, planRows](const QString &row) {
+                     TfrmPovolenky window(context, shell, pickReports, planRows,
+                                          QApplication::activeWindow());
+                     return window.btnNovaPovolenkaPlanClick(row);
                  }});
 }
 

@@ -13,26 +13,35 @@ struct ReportLayout;
 
 namespace failures {
 
-// "Povolenka" under the report key "Povolenka": the permit's failure
-// reports, titled with its number and, while it is not fixed, "nefixováno!";
-// the user's own layouts are kept under the key.
+// The prints of a work permit under their report keys: "Povolenka"
+// ("HromPovol"), "Pracovní příkaz" ("PovolPP") and the permit with its
+// questionnaire pages ("PovolInt"): the permit's failure reports, titled with
+// its number and, while it is not fixed, "nefixováno!". The user's own
+// layouts are kept under the key, with their designer and reset.
 class PermitPrint
 {
     Q_DECLARE_TR_FUNCTIONS(failures::TfrmPovolenky)
 
 public:
-    static inline const QString key = QStringLiteral("Povolenka");
+    enum class Kind { Permit, WorkOrder, WithQuestionnaire };
 
-    PermitPrint(reporting::ReportingServices &services, core::db::Connection &connection);
+    PermitPrint(reporting::ReportingServices &services, core::db::Connection &connection,
+                Kind kind = Kind::Permit);
 
+    static QString key(Kind kind);
     void print(qint64 permit);
-    static QString title(qint64 permit, bool fixed);
+    // "Editace vlastní šablony" and "Nastavit zpět původní šablonu".
+    void editTemplate();
+    void resetTemplate();
+    QString title(qint64 permit, bool fixed) const;
 
 private:
-    static reporting::ReportLayout builtInLayout();
+    reporting::ReportLayout builtInLayout() const;
+    QString heading() const;
 
     reporting::ReportingServices &m_services;
     core::db::Connection &m_connection;
+    Kind m_kind;
 };
 
 } // namespace failures

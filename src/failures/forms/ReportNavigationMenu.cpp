@@ -35,8 +35,8 @@ const QString jobScreen = u"TfrmZakazky"_s;
 const QString machineScreen = u"TfrmStroje"_s;
 // The work permits (argument: the report's permit number, empty without one).
 const QString permitScreen = u"TfrmPovolenky"_s;
-// The work permits starting a new permit ("Nový příkaz") at once.
-const QString newPermitScreen = u"TfrmPovolenkyNovyPrikaz"_s;
+// The work permits shown, starting a new permit ("Nový příkaz") at once.
+const QString newPermitScreen = u"TfrmPovolenkyStart"_s;
 
 machines::TfrmStroje *machineRegister()
 {

@@ -1,6 +1,8 @@
 #include "failures/forms/TfrmPovolenky.h"
 
 #include "failures/forms/PermitPrint.h"
+#include "failures/forms/TfrmPovolenkaInt.h"
+#include "failures/forms/TfrmPovolenkyIntJou.h"
 #include "failures/permits/NewPermit.h"
 #include "failures/permits/PermitAttachments.h"
 #include "failures/permits/PermitFixing.h"
@@ -17,11 +19,21 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
+#include "failures/actions/EwoInstallations.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "maintenance/entry/workers/WorkerRowEditing.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
+#include "people/forms/SharedWorkers.h"
+#include "people/forms/TfrmCisPrac.h"
+#include "people/WorkerFilter.h"
 #include "maintenance/repairtypes/RepairTypeRequest.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FilterButtons.h"
+#include "ui/forms/TFilterDlg.h"
+#include "ui/forms/TnxFilterDialog.h"
+#include "ui/kit/RegisterFilter.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -30,7 +42,9 @@
 #include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,10 +55,24 @@ namespace failures {
 namespace {
 
 const char *const permitContext = "failures::TfrmPovolenky";
+// The installations whose "Nový příkaz" offers the level-3 types of the
+// report's cost centre (Param.AdrKod, comma-separated).
+const QString level3ByCostCentre = QStringLiteral("Permits/Level3ByCostCentre");
 
 core::modules::TDMdiag &diag(core::AppContext &context)
 {
     return ui::forms::dataModules(context).get<core::modules::TDMdiag>();
+}
+
+// The declaration with the window's filter services: the stored filter's name.
+ui::kit::RegisterDeclaration declaration(core::AppContext &context, shell::Shell &shell)
+{
+    ui::kit::RegisterDeclaration d =
+        permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {});
+    d.list.filter.storedName = [&shell] {
+        return shell.storedFilterNames.name(u"PovolenkyHlas"_s);
+    };
+    return d;
 }
 
 std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context)
@@ -60,12 +88,12 @@ std::unique_ptr<core::data::TableDataset> reportCursor(core::AppContext &context
 } // namespace
 
 TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
-                             ReportPicker pickReports, QWidget *owner)
-    : RegisterWindow(permits::permitRegisterDeclaration(diag(context).nxPovolenkyHlas, {}), context,
-                     owner)
+                             ReportPicker pickReports, PlanRows planRows, QWidget *owner)
+    : RegisterWindow(declaration(context, shell), context, owner)
     , m_context(context)
     , m_shell(shell)
     , m_pickReports(std::move(pickReports))
+    , m_planRows(std::move(planRows))
     , m_permits(diag(context).nxPovolenkyHlas)
     , m_reports(own(reportCursor(context)))
     , m_workers(diag(context).nxPovolenkyHlasPrac)
@@ -89,6 +117,11 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     m_newPermit = addButton(listBar(), u"btnNovaPovolenka"_s, tr("Nový příkaz"));
     listBarRow()->addWidget(m_newPermit);
     connect(m_newPermit, &QPushButton::clicked, this, [this] { btnNovaPovolenkaClick(); });
+    QPushButton *fromPlan =
+        addButton(listBar(), u"btnNovaPovolenkaPlan"_s, tr("Nový příkaz z plánu prevencí"));
+    fromPlan->setEnabled(bool(m_planRows.pick));
+    listBarRow()->addWidget(fromPlan);
+    connect(fromPlan, &QPushButton::clicked, this, [this] { btnNovaPovolenkaPlanClick(); });
     auto *fixing = new QToolButton(listBar());
     fixing->setObjectName(u"btnFixace"_s);
     fixing->setText(tr("Fixace"));
@@ -110,9 +143,40 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     printing->setPopupMode(QToolButton::InstantPopup);
     auto *printMenu = new QMenu(printing);
     printMenu->setObjectName(u"pmTisk"_s);
-    QAction *permitPrint = printMenu->addAction(tr("Povolenka"));
-    permitPrint->setObjectName(u"Povolenka1"_s);
-    connect(permitPrint, &QAction::triggered, this, &TfrmPovolenky::printPermit);
+    struct Print
+    {
+        PermitPrint::Kind kind;
+        const char *caption;
+        QString name;
+    };
+    const Print prints[] = {
+        {PermitPrint::Kind::Permit, QT_TR_NOOP("Povolenka"), u"Povolenka1"_s},
+        {PermitPrint::Kind::WorkOrder, QT_TR_NOOP("Pracovní příkaz"), u"Pracovnprkaz1"_s},
+        {PermitPrint::Kind::WithQuestionnaire, QT_TR_NOOP("Povolenka"), u"Povolenka2"_s},
+    };
+    for (const Print &print : prints) {
+        QMenu *sub = printMenu->addMenu(tr(print.caption));
+        sub->setObjectName(u"mi"_s + print.name);
+        QAction *run = sub->addAction(tr(print.caption));
+        run->setObjectName(print.name);
+        connect(run, &QAction::triggered, this, [this, kind = print.kind] { printPermit(kind); });
+        QAction *edit = sub->addAction(tr("Editace vlastní šablony"));
+        edit->setObjectName(u"Editace"_s + print.name);
+        connect(edit, &QAction::triggered, this, [this, kind = print.kind] {
+            if (reporting::ReportingServices *services = m_context.prints)
+                core::data::runShowingErrors(&m_context.prompt, [&] {
+                    PermitPrint(*services, m_context.connection, kind).editTemplate();
+                });
+        });
+        QAction *reset = sub->addAction(tr("Nastavit zpět původní šablonu"));
+        reset->setObjectName(u"Nastavit"_s + print.name);
+        connect(reset, &QAction::triggered, this, [this, kind = print.kind] {
+            if (reporting::ReportingServices *services = m_context.prints)
+                core::data::runShowingErrors(&m_context.prompt, [&] {
+                    PermitPrint(*services, m_context.connection, kind).resetTemplate();
+                });
+        });
+    }
     printing->setMenu(printMenu);
     listBarRow()->addWidget(printing);
 
@@ -129,15 +193,34 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
     QAction *all = ofOrder->addAction(tr("vše"));
     all->setObjectName(u"ve1"_s);
     connect(all, &QAction::triggered, this, [this] { showJournal(false); });
+    // The questionnaire's journal, of the permit or of all.
+    QMenu *ofQuestionnaire = journalMenu->addMenu(tr("Žurnál povolenky"));
+    QAction *toQuestionnaire = ofQuestionnaire->addAction(tr("k povolence"));
+    toQuestionnaire->setObjectName(u"kpovolence1"_s);
+    connect(toQuestionnaire, &QAction::triggered, this,
+            [this] { showQuestionnaireJournal(currentPermit()); });
+    QAction *allQuestionnaires = ofQuestionnaire->addAction(tr("vše"));
+    allQuestionnaires->setObjectName(u"ve2"_s);
+    connect(allQuestionnaires, &QAction::triggered, this, [this] { showQuestionnaireJournal(0); });
     journal->setMenu(journalMenu);
     listBarRow()->addWidget(journal);
     m_journalPanel = buildJournal();
+    // Shown only by the user's form overrides.
+    m_questionnaire = addButton(listBar(), u"btnVyplnPovolenku"_s, tr("Vyplňování povolenky"));
+    m_questionnaire->setVisible(false);
+    connect(m_questionnaire, &QPushButton::clicked, this, &TfrmPovolenky::btnVyplnPovolenkuClick);
+    listBarRow()->addWidget(m_questionnaire);
+    // The register has no switch of its own: the form editor alone decides.
+    applyOverrides(u"frmPovolenky"_s, u"FormEditor"_s);
 
     connect(&m_permits, &core::data::Dataset::currentChanged, this, &TfrmPovolenky::permitMoved);
     core::data::runShowingErrors(&context.prompt, [this] {
         for (core::data::TableDataset *set : {&m_permits, &m_reports, &m_workers, &m_partners})
             if (!set->isActive())
                 set->open();
+        // Every opening takes the user's input filter of the permits.
+        if (filter() && filterDialog())
+            filterDialog()->applyInputFilter(filter()->target());
         m_permits.last();
     });
     permitMoved();
@@ -145,9 +228,31 @@ TfrmPovolenky::TfrmPovolenky(core::AppContext &context, shell::Shell &shell,
 
 TfrmPovolenky::~TfrmPovolenky()
 {
+    // The shared permits keep no filter of this window.
+    m_permits.setFiltered(false);
+    m_permits.setFilterText({});
     m_reports.close();
     for (core::data::TableDataset *set : {&m_journal, &m_workers, &m_partners, &m_permits})
         set->close();
+}
+
+void TfrmPovolenky::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    if (!m_startNew)
+        return;
+    m_startNew = false;
+    // The dialog opens once the register is on screen.
+    QTimer::singleShot(100, this, [this] { btnNovaPovolenkaClick(); });
+}
+
+void TfrmPovolenky::closeEvent(QCloseEvent *event)
+{
+    RegisterWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    m_journalPanel->hide();
+    m_startNew = false;
 }
 
 QPushButton *TfrmPovolenky::addButton(QWidget *parent, const QString &name, const QString &caption)
@@ -341,12 +446,38 @@ void TfrmPovolenky::permitMoved()
         button->setEnabled(any && !fixed);
     m_fix->setEnabled(any && !fixed);
     m_unfix->setEnabled(fixed);
+    m_questionnaire->setEnabled(fixed);
 }
 
-std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above)
+void TfrmPovolenky::showQuestionnaireJournal(qint64 permit)
+{
+    TfrmPovolenkyIntJou journal(m_context, permit, this);
+    // A journal that could not be read was told; there is nothing to show.
+    if (journal.rows().isActive())
+        journal.exec();
+}
+
+void TfrmPovolenky::btnVyplnPovolenkuClick()
+{
+    const qint64 permit = currentPermit();
+    if (!permit || !m_permits[u"JeFix"_s].asBool())
+        return;
+    if (!core::data::runShowingErrors(&m_context.prompt, [this] {
+            if (m_permits.isEditing())
+                m_permits.post();
+        }))
+        return;
+    TfrmPovolenkaInt questionnaire(m_context, permit, this);
+    questionnaire.exec();
+    core::data::runShowingErrors(&m_context.prompt, [this] { m_permits.refresh(); });
+}
+
+std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &above,
+                                                     const QString &codeLike)
 {
     maintenance::repairtypes::RepairTypeRequest request;
     request.level = level;
+    request.codeLike = codeLike;
     if (!above.isEmpty())
         request.codes[size_t(level - 2)] = above;
     if (!m_shell.screens.open(u"TfrmTypyOprav"_s, request.toArgument()))
@@ -358,16 +489,26 @@ std::optional<QString> TfrmPovolenky::pickRepairType(int level, const QString &a
     return list[maintenance::repairtypes::RepairTypePicker::codeField(level)].asString();
 }
 
-std::optional<qint64> TfrmPovolenky::pickWorker()
+std::optional<QList<qint64>> TfrmPovolenky::pickWorkers()
 {
-    core::data::TableDataset &workers =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().fftPracovnici;
+    core::data::DataModules &modules = ui::forms::dataModules(m_context);
+    core::data::TableDataset &workers = modules.get<core::modules::TDM>().fftPracovnici;
+    people::TfrmCisPrac list(m_shell, m_context, false, this);
+    // The user's input filter of the workers, active ones only.
+    const int user = modules.get<core::modules::TDM>().loggedUserCode();
+    if (const auto filter = maintenance::entry::WorkerRowEditing(modules).inputFilter(user))
+        if (people::sharedWorkerFilter(m_shell, m_context).showUser(filter->text, filter->options))
+            list.filterLamp()->setLit(true);
     if (!workers.isActive())
         workers.open();
     workers.first();
-    if (!m_shell.screens.open(u"TfrmCisPrac"_s) || workers.isEmpty())
+    if (list.exec() != QDialog::Accepted || workers.isEmpty())
         return std::nullopt;
-    return workers[u"OsobniCislo"_s].value().toLongLong();
+    // The ticked workers, or the current one.
+    QList<qint64> chosen;
+    for (const quint32 worker : list.chosenWorkers())
+        chosen << worker;
+    return chosen;
 }
 
 std::optional<qint64> TfrmPovolenky::pickPartner()
@@ -379,41 +520,71 @@ std::optional<qint64> TfrmPovolenky::pickPartner()
     return partners[u"Kod"_s].value().toLongLong();
 }
 
+void TfrmPovolenky::openingSteps()
+{
+    if (m_permits.isEditing())
+        m_permits.post();
+    m_journal.close();
+    m_journalPanel->hide();
+    // The new permit must show in the list.
+    if (filter() && filter()->lit())
+        filter()->drop(ui::forms::dataModules(m_context)
+                           .get<core::modules::TDM>()
+                           .loggedUserIsAdministrator());
+}
+
+QString TfrmPovolenky::login() const
+{
+    return ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
+}
+
+template<typename Choices>
+bool TfrmPovolenky::pickTypesAndCrew(Choices &choices)
+{
+    const std::optional<QString> type1 = pickRepairType(1);
+    if (!type1)
+        return false;
+    choices.type1 = *type1;
+    if (permits::NewPermit(m_context.connection, m_context.clock, login()).needsPartners(*type1)) {
+        const std::optional<qint64> partner = pickPartner();
+        if (!partner)
+            return false;
+        choices.partners = {*partner};
+    } else {
+        const std::optional<QList<qint64>> workers = pickWorkers();
+        if (!workers)
+            return false;
+        choices.workers = *workers;
+    }
+    const std::optional<QString> type2 = pickRepairType(2, choices.type1);
+    if (!type2)
+        return false;
+    choices.type2 = *type2;
+    return true;
+}
+
 bool TfrmPovolenky::btnNovaPovolenkaClick()
 {
-    const QString login =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserName();
-    const permits::NewPermit creation(m_context.connection, m_context.clock, login);
+    const permits::NewPermit creation(m_context.connection, m_context.clock, login());
     permits::NewPermit::Choices choices;
     bool complete = false;
     // Every picker first; the permit is written only once all were left with OK.
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (m_permits.isEditing())
-            m_permits.post();
+        openingSteps();
         const std::optional<QList<qint64>> reports = m_pickReports();
         if (!reports)
             return;
         choices.reports = *reports;
-        const std::optional<QString> type1 = pickRepairType(1);
-        if (!type1)
+        if (!pickTypesAndCrew(choices))
             return;
-        choices.type1 = *type1;
-        if (creation.needsPartners(*type1)) {
-            const std::optional<qint64> partner = pickPartner();
-            if (!partner)
-                return;
-            choices.partners = {*partner};
-        } else {
-            const std::optional<qint64> worker = pickWorker();
-            if (!worker)
-                return;
-            choices.workers = {*worker};
-        }
-        const std::optional<QString> type2 = pickRepairType(2, choices.type1);
-        if (!type2)
-            return;
-        choices.type2 = *type2;
-        const std::optional<QString> type3 = pickRepairType(3, choices.type2);
+        // One installation offers the level-3 types of the report's cost centre.
+        const bool byCostCentre = actions::EwoInstallations::here(
+            m_context,
+            core::modules::tdmdiag::DiagnosticsInstallations::codesAt(m_context.registry,
+                                                                      level3ByCostCentre));
+        const std::optional<QString> type3 = pickRepairType(
+            3, choices.type2,
+            byCostCentre ? creation.level3Pattern(choices.reports, choices.type2) : QString());
         if (!type3)
             return;
         choices.type3 = *type3;
@@ -428,6 +599,48 @@ bool TfrmPovolenky::btnNovaPovolenkaClick()
                                      [&] { m_permits.locate(u"CisPovolenky"_s, {permit}); });
     permitMoved();
     return permit > 0;
+}
+
+bool TfrmPovolenky::btnNovaPovolenkaPlanClick(const QString &standOn)
+{
+    if (!m_planRows.pick)
+        return false;
+    permits::PermitFromPlan::Choices choices;
+    bool complete = false;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        openingSteps();
+        const std::optional<QList<PlanRows::Row>> rows = m_planRows.pick(standOn);
+        if (!rows)
+            return;
+        choices.rows = *rows;
+        if (!pickTypesAndCrew(choices))
+            return;
+        complete = true;
+    });
+    if (!complete)
+        return false;
+    permits::PermitFromPlan::Written written;
+    write([&] {
+        written =
+            permits::PermitFromPlan(m_context.connection, m_context.clock, login()).save(choices);
+    });
+    if (!written.permit)
+        return false;
+    // After the commit: each row's report told and its maintenance entry.
+    for (qsizetype i = 0; i < written.reports.size(); ++i) {
+        m_context.prompt.message(tr("Bylo automaticky vytvořeno nové hlášení č.")
+                                 + QString::number(written.reports[i]));
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            m_permits.locate(u"CisPovolenky"_s, {written.permit});
+            m_reports.refresh();
+            m_reports.locate(u"PorHlas"_s, {written.reports[i]});
+        });
+        if (m_planRows.writeOff)
+            m_planRows.writeOff(written.rows[i]);
+    }
+    write([] {}, written.permit);
+    fixPermit(written.permit);
+    return true;
 }
 
 void TfrmPovolenky::btnPridatHlasClick()
@@ -458,9 +671,9 @@ void TfrmPovolenky::btnPridatPracClick()
     const qint64 permit = currentPermit();
     if (!permit)
         return;
-    const std::optional<qint64> worker = pickWorker();
-    if (worker)
-        write([&] { attachments().addWorkers(permit, {*worker}); });
+    const std::optional<QList<qint64>> workers = pickWorkers();
+    if (workers)
+        write([&] { attachments().addWorkers(permit, *workers); });
 }
 
 void TfrmPovolenky::btnOdstranitPracClick()
@@ -493,9 +706,12 @@ void TfrmPovolenky::btnOdstranitPartneraClick()
 
 void TfrmPovolenky::Fixace1Click()
 {
-    const qint64 permit = currentPermit();
-    if (!permit)
-        return;
+    if (const qint64 permit = currentPermit())
+        fixPermit(permit);
+}
+
+void TfrmPovolenky::fixPermit(qint64 permit)
+{
     const core::modules::TDM &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
     const permits::PermitFixing::User user{
         dm.loggedUserCode(), dm.loggedUserName(),
@@ -503,10 +719,12 @@ void TfrmPovolenky::Fixace1Click()
             .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
             .toString()};
     bool fixed = false;
-    write([&] {
-        permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit);
-        fixed = true;
-    });
+    write(
+        [&] {
+            permits::PermitFixing(m_context.connection, m_context.clock, user).fix(permit);
+            fixed = true;
+        },
+        permit);
     // The print follows the commit.
     if (fixed)
         printPermit();
@@ -529,7 +747,7 @@ void TfrmPovolenky::repairTypeButton(const QString &field)
     });
 }
 
-void TfrmPovolenky::printPermit()
+void TfrmPovolenky::printPermit(PermitPrint::Kind kind)
 {
     const qint64 permit = currentPermit();
     reporting::ReportingServices *prints = m_context.prints;
@@ -538,7 +756,7 @@ void TfrmPovolenky::printPermit()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m_permits.isEditing())
             m_permits.post();
-        PermitPrint(*prints, m_context.connection).print(permit);
+        PermitPrint(*prints, m_context.connection, kind).print(permit);
     });
 }
 

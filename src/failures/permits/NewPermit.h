@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace core {
 class Clock;
 }
 namespace core::db {
 class Connection;
+}
+namespace core::data {
+class TableWriter;
 }
 
 namespace failures::permits {
@@ -34,9 +38,20 @@ public:
 
     // A level-1 repair type of kind "EX" sends partners, any other own workers.
     bool needsPartners(const QString &type1) const;
+    // The installation's choice of level-3 types for the first report's cost
+    // centre and the type 2: "centre_c%", c the second character of type 2.
+    QString level3Pattern(const QList<qint64> &reports, const QString &type2) const;
+    static QString level3Pattern(const QString &costCentre, const QString &type2);
     // Writes the permit with its reports (those on no permit and unresolved),
     // crew and repair types; answers its number.
     qint64 save(const Choices &choices) const;
+    // The permit's head alone, inside the caller's transaction; its number.
+    qint64 insertHead(const QString &type1, const QString &type2, const QString &type3) const;
+
+    // A column of the row a TableWriter stored (the identity, then the
+    // table's columns).
+    static QVariant stored(const core::data::TableWriter &writer, const QVariantList &row,
+                           const QString &field);
 
 private:
     core::db::Connection &m_connection;

@@ -40,6 +40,8 @@ public:
     bool removePartner(qint64 permit, qint64 partner) const;
     // "Odfixace": unfixed, and journalled from now on.
     void unfix(qint64 permit) const;
+    // PocHlas set to the number of the permit's reports.
+    void recount(qint64 permit) const;
 
     // Poznamka with a name appended (cut to the column's 50 characters) and
     // with every occurrence of a name removed.
@@ -63,7 +65,6 @@ private:
     bool removeCrew(const Crew &crew, qint64 permit, qint64 member) const;
 
     void refuseFixed(qint64 permit) const;
-    void recount(qint64 permit) const;
     QString remark(qint64 permit) const;
     void setRemark(qint64 permit, const QString &remark) const;
     QString workerName(qint64 worker) const;

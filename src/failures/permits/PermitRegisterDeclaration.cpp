@@ -40,10 +40,16 @@ ui::kit::RegisterDeclaration permitRegisterDeclaration(core::data::Dataset &perm
                     {u"TypOpr3"_s, QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Typ 3"), 8}},
         .locateField = u"CisPovolenky"_s,
         .locateTitle = QT_TRANSLATE_NOOP("failures::TfrmPovolenky", "Číslo"),
+        // "Najít": any part of these texts, case aside, in permit order.
+        .findButton = u"LMDButton1"_s,
+        .findKey = u"CisPovolenky"_s,
+        .findFields = {u"KdoZalozil"_s, u"KdoFix"_s, u"Poznamka"_s, u"TypOpr1"_s, u"TypOpr2"_s,
+                       u"TypOpr3"_s},
         .navigator = u"DBNavigator1"_s,
         .buttons = {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post,
                     Button::Refresh},
         .count = u"JvDBStatusLabel1"_s,
+        .filter = {.lamp = u"btnFiltr"_s},
     };
     return d;
 }

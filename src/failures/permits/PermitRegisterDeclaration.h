@@ -11,6 +11,7 @@ namespace failures::permits {
 // "Hromadné povolenky hlášení" as the register piece sees it: the permits
 // (DMdiag.nxPovolenkyHlas) on one page, their reports, workers and partners
 // below. Only Poznamka is typed; a permit is never inserted or deleted here.
+// The list has the filter lamp with the stored filters and "Najít".
 ui::kit::RegisterDeclaration permitRegisterDeclaration(core::data::Dataset &permits,
                                                        std::vector<core::data::Dataset *> details);
 

@@ -415,6 +415,12 @@ void TfrmPlan::buildList()
                               planview::calendar::storedDay(plan[u"DatumP"_s].value()));
         scheduler.exec();
     });
+    // The work permits' "Nový příkaz z plánu prevencí" on the current row.
+    QAction *permit = menu->addAction(tr("Povolenka"));
+    permit->setObjectName(u"Povolenka"_s);
+    connect(permit, &QAction::triggered, this, &TfrmPlan::PovolenkaClick);
+    connect(menu, &QMenu::aboutToShow, this,
+            [this, permit] { permit->setEnabled(m_shell.screens.contains(permitsFromPlan)); });
     QAction *job = menu->addAction(tr("Do zakázky"));
     job->setObjectName(u"Dozakzek1"_s);
     connect(job, &QAction::triggered, this, &TfrmPlan::Dozakzek1Click);
@@ -435,7 +441,7 @@ void TfrmPlan::buildList()
                 [this] { cancelMyMarks(); }),
     };
     addMark(u"Hromadnzpis1"_s, tr("Hromadný zápis"), [this] { Hromadnzpis1Click(); });
-    m_rowItems = {m_markPrinted, workers, job, m_marksMenu->menuAction()};
+    m_rowItems = {m_markPrinted, permit, workers, job, m_marksMenu->menuAction()};
     // Marking the listed rows needs a filter in force.
     connect(m_marksMenu, &QMenu::aboutToShow, this, [this] {
         const bool lit = filter() && filter()->lit();
@@ -847,13 +853,7 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     m_timer->stop();
-    // The list goes back to its base filter; the lamp stays as it was.
-    core::data::runShowingErrors(&context().prompt, [this] {
-        core::data::TableDataset &plan = dm().fftPlan;
-        plan.setFilterOptions({});
-        filterPlan(m_shell, plan, planview::notSkipped);
-        plan.setFiltered(true);
-    });
+    backToBaseFilter();
     if (ui::forms::DatasetGrid *grid = masterGrid()) {
         grid->ClearFilter();
         grid->setFooterHeight(0);
@@ -862,6 +862,79 @@ void TfrmPlan::closeEvent(QCloseEvent *event)
     m_repairDay.reset();
     if (context().prints)
         context().prints->filterCaptions().AktFiltrPlan.clear();
+}
+
+void TfrmPlan::backToBaseFilter()
+{
+    // The lamp stays as it was.
+    core::data::runShowingErrors(&context().prompt, [this] {
+        core::data::TableDataset &plan = dm().fftPlan;
+        plan.setFilterOptions({});
+        filterPlan(m_shell, plan, planview::notSkipped);
+        plan.setFiltered(true);
+    });
+}
+
+std::optional<QList<planview::PlanKey>>
+TfrmPlan::pickPermitRows(const std::optional<planview::PlanKey> &standOn)
+{
+    if (isVisible())
+        close();
+    core::data::TableDataset &plan = dm().fftPlan;
+    const bool ready = core::data::runShowingErrors(&context().prompt, [&] {
+        if (!plan.isActive())
+            plan.open();
+        plan.setFilterOptions({});
+        filterPlan(
+            m_shell, plan,
+            u"(PorHlas IS NULL OR PorHlas = 0) AND (JeKzapisu = true) AND (JeVynech = false)"_s);
+        plan.setFiltered(true);
+        if (!standOn || !locateRow(*standOn))
+            plan.first();
+    });
+    if (!ready)
+        return std::nullopt;
+    setSelectionMode(true);
+    const bool chosen = exec() == QDialog::Accepted;
+    ui::forms::DatasetGrid *grid = masterGrid();
+    QList<planview::PlanKey> rows;
+    if (chosen) {
+        const QStringList machines = grid->tickedValues(u"EvidCisloStroje"_s);
+        const QStringList kinds = grid->tickedValues(u"DruhUdrzby"_s);
+        const QStringList pcs = grid->tickedValues(u"PC"_s);
+        for (qsizetype i = 0; i < machines.size(); ++i)
+            rows.append({machines[i], kinds.value(i), pcs.value(i).toInt()});
+        if (rows.isEmpty() && plan.isActive() && !plan.isEmpty())
+            rows.append(planview::PlanKey::of(plan));
+    }
+    grid->SelectedRows().clear();
+    setSelectionMode(false);
+    backToBaseFilter();
+    if (!chosen || rows.isEmpty())
+        return std::nullopt;
+    return rows;
+}
+
+void TfrmPlan::writeOffRow(const planview::PlanKey &row)
+{
+    core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        m_actions.writeOff(row, machineRegister());
+        dm().fftPlan.refresh();
+    });
+}
+
+void TfrmPlan::PovolenkaClick()
+{
+    core::data::TableDataset &plan = dm().fftPlan;
+    if (!m_shell.screens.contains(permitsFromPlan))
+        return;
+    QString row;
+    if (plan.isActive() && !plan.isEmpty()) {
+        const planview::PlanKey key = planview::PlanKey::of(plan);
+        row = key.machine + u'\t' + key.kind + u'\t' + QString::number(key.pc);
+    }
+    m_shell.screens.open(permitsFromPlan, row);
 }
 
 void TfrmPlan::setSelectionMode(bool selecting)
@@ -1045,14 +1118,8 @@ planview::PlanRowActions::MachineRegister TfrmPlan::machineRegister()
 void TfrmPlan::btnZapsatClick()
 {
     core::data::TableDataset &plan = dm().fftPlan;
-    if (!plan.isActive() || plan.isEmpty())
-        return;
-    core::data::runShowingErrors(&context().prompt, [&] {
-        const core::services::WaitCursor wait;
-        const planview::PlanKey row = planview::PlanKey::of(plan);
-        m_actions.writeOff(row, machineRegister());
-        plan.refresh();
-    });
+    if (plan.isActive() && !plan.isEmpty())
+        writeOffRow(planview::PlanKey::of(plan));
 }
 
 void TfrmPlan::LMDButton5Click()

@@ -62,6 +62,18 @@ public:
     static inline const QString selectionArgument = QStringLiteral("Povolenky");
     void setSelectionMode(bool selecting);
     bool selectionMode() const { return m_selecting; }
+    // The rows a new work permit is for: the view closed if showing, then
+    // shown modally on the rows free to write (on no report, next to write,
+    // not skipped), standing on standOn; the ticked rows, else the current
+    // one, or nothing without OK. The list is back on its base filter after.
+    std::optional<QList<planview::PlanKey>>
+    pickPermitRows(const std::optional<planview::PlanKey> &standOn);
+    // The row's maintenance entry through the machine register (as "Zapsat").
+    void writeOffRow(const planview::PlanKey &row);
+    // "Povolenka": a new work permit from the plan, standing on this row,
+    // through the work permits' command of this name ("machine\tkind\tPC").
+    static inline const QString permitsFromPlan = QStringLiteral("TfrmPovolenkyPlan");
+    void PovolenkaClick();
 
     void opened(const core::ScreenCall &call) override;
 
@@ -124,6 +136,7 @@ private:
     void tabShown(QWidget *page);
     void printWorkOrder(const planview::PlanKey &key);
     void readSettings();
+    void backToBaseFilter();
     void afterFilter();
     void publishFilter();
     planview::PlanRowActions::MachineRegister machineRegister();

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/db/Dialect.h"
+#include "core/filter/LikeMatcher.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,34 @@ bool CodeCondition::matches(const core::data::Dataset &record) const
 {
     return !m_code.isEmpty()
         && record[m_field].asString().compare(m_code, Qt::CaseInsensitive) == 0;
+}
+
+CodePattern::CodePattern(const core::db::Dialect &dialect, QString field, QString pattern,
+                         std::shared_ptr<const core::data::FilterExpression> also)
+    : m_column(dialect.identifier(field))
+    , m_field(std::move(field))
+    , m_pattern(std::move(pattern))
+    , m_also(std::move(also))
+{
+}
+
+QString CodePattern::sql() const
+{
+    const QString own = m_column + u" LIKE ?"_s;
+    return m_also ? u'(' + m_also->sql() + u") AND "_s + own : own;
+}
+
+QVariantList CodePattern::values() const
+{
+    QVariantList values = m_also ? m_also->values() : QVariantList{};
+    values << m_pattern;
+    return values;
+}
+
+bool CodePattern::matches(const core::data::Dataset &record) const
+{
+    return (!m_also || m_also->matches(record))
+        && core::filter::LikeMatcher::matches(record[m_field].asString(), m_pattern);
 }
 
 } // namespace maintenance::repairtypes

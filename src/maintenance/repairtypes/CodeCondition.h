@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 namespace core::db {
 class Dialect;
 }
@@ -26,6 +28,26 @@ private:
     QString m_column;
     QString m_field;
     QString m_code;
+};
+
+// "The field's code is like this pattern" ("_" any one character, "%" any
+// run), bound as a value, together with the condition the list already
+// required (none: the pattern alone).
+class CodePattern final : public core::data::FilterExpression
+{
+public:
+    CodePattern(const core::db::Dialect &dialect, QString field, QString pattern,
+                std::shared_ptr<const core::data::FilterExpression> also);
+
+    QString sql() const override;
+    QVariantList values() const override;
+    bool matches(const core::data::Dataset &record) const override;
+
+private:
+    QString m_column;
+    QString m_field;
+    QString m_pattern;
+    std::shared_ptr<const core::data::FilterExpression> m_also;
 };
 
 } // namespace maintenance::repairtypes

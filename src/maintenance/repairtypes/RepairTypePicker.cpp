@@ -69,6 +69,14 @@ void RepairTypePicker::start(const RepairTypeRequest &request)
         narrowByLinks();
     else if (m_settings.hierarchy)
         narrowByParent();
+    if (!m_request.codeLike.isEmpty()) {
+        // Released with the other narrowing: nothing stays on the shared list.
+        wanted.setRequiredCondition(std::make_shared<CodePattern>(
+            m_dm2.context().connection.dialect(), codeField(m_request.level), m_request.codeLike,
+            wanted.isFiltered() ? wanted.requiredCondition() : nullptr));
+        wanted.setFiltered(true);
+        m_narrowed = true;
+    }
     const QVariant &code = m_request.code(m_request.level);
     if (code.isNull() || code.toString().isEmpty()
         || !wanted.locate(codeField(m_request.level), {code}))

@@ -13,8 +13,9 @@ QString RepairTypeRequest::toArgument() const
     QJsonArray values;
     for (const QVariant &value : codes)
         values.append(value.isNull() ? QJsonValue() : QJsonValue(value.toString()));
-    const QJsonObject object{
-        {u"level"_s, level}, {u"codes"_s, values}, {u"onLevelOnly"_s, onLevelOnly}};
+    QJsonObject object{{u"level"_s, level}, {u"codes"_s, values}, {u"onLevelOnly"_s, onLevelOnly}};
+    if (!codeLike.isEmpty())
+        object.insert(u"codeLike"_s, codeLike);
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -31,6 +32,7 @@ RepairTypeRequest RepairTypeRequest::fromArgument(const QString &argument)
         return request;
     request.level = level;
     request.onLevelOnly = object.value(u"onLevelOnly"_s).toBool(true);
+    request.codeLike = object.value(u"codeLike"_s).toString();
     const QJsonArray values = object.value(u"codes"_s).toArray();
     for (qsizetype i = 0; i < values.size() && i < 6; ++i)
         if (values[i].isString())

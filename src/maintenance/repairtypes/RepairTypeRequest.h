@@ -16,6 +16,9 @@ struct RepairTypeRequest
     int level = 1;
     std::array<QVariant, 6> codes{};
     bool onLevelOnly = true;
+    // The level's codes narrowed further to an SQL LIKE pattern ("_" any one
+    // character, "%" any run); empty: no pattern.
+    QString codeLike = {};
 
     const QVariant &code(int ofLevel) const { return codes[size_t(ofLevel - 1)]; }
 

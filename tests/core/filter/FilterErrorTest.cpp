@@ -148,8 +148,11 @@ TEST(FilterErrorTest, CatalogueTakesOnlyPlainColumnNames)
     EXPECT_THROW(catalogue.add({u"X"_s, u"x; DROP TABLE y"_s, FieldType::Text}),
                  std::invalid_argument);
     EXPECT_THROW(catalogue.add({u"X"_s, u"\"x\""_s, FieldType::Text}), std::invalid_argument);
+    EXPECT_THROW(catalogue.add({u"Y"_s, u"1 OR 1"_s, FieldType::Text}), std::invalid_argument);
     catalogue.add({u"X"_s, u"t.x"_s, FieldType::Text});
     EXPECT_THROW(catalogue.add({u"x"_s, u"y"_s, FieldType::Text}), std::invalid_argument);
+    // A column that starts with a digit is quoted like any other.
+    catalogue.add({u"0_2"_s, u"0_2"_s, FieldType::Text});
 }
 
 } // namespace

@@ -2,11 +2,19 @@
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/forms/TfrmPovolenky.h"
+#include "failures/forms/TfrmPovolenkyIntJou.h"
+#include "maintenance/forms/TfrmPlan.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -119,6 +127,16 @@ protected:
         };
     }
     static void leave(QWidget &picker) { qobject_cast<QDialog *>(&picker)->reject(); }
+    static void leaveReportPicker(QWidget &picker)
+    {
+        EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
+        leave(picker);
+    }
+    static void closeRegister(QWidget &shown)
+    {
+        EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
+        shown.close();
+    }
 };
 
 TEST_P(PermitRegisterTest, AReportPickedIsAttachedJournalledAndCounted)
@@ -211,20 +229,90 @@ TEST_P(PermitRegisterTest, ANewPermitThroughEveryPickerIsWrittenWhole)
     });
 }
 
+TEST_P(PermitRegisterTest, ANewPermitDropsTheListsFilterAndStandsOnIt)
+{
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+    insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"S1A7"_s}, {u"TypOpr2"_s, u"A7"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    // The user's list shows permit 1 only, which the new one would not pass.
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"PovolenkyHlas"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[CisPovolenky] = 1"_s}});
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
+    core::data::TableDataset &permits = module<core::modules::TDMdiag>().nxPovolenkyHlas;
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto &window = dynamic_cast<failures::TfrmPovolenky &>(form);
+        ASSERT_TRUE(window.filter() && window.filter()->lit());
+        steps({pickReport(11), accept, accept, accept, accept});
+        form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+        EXPECT_FALSE(window.filter()->lit());
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 2);
+    });
+}
+
+TEST_P(PermitRegisterTest, OneInstallationsLevel3TypesAreThoseOfTheReportsCostCentre)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'K1'"_s);
+    db().exec(u"UPDATE Hlaseni SET NaklStredisko = 'S1' WHERE PorHlas = 11"_s);
+    insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+    for (const QString type : {u"S1A7"_s, u"S1B7"_s, u"S2A7"_s, u"S1A8"_s})
+        insertRow(u"TypOpr3"_s, {{u"Typ3"_s, type}, {u"TypOpr2"_s, u"A7"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    core::data::TableDataset &level3 = module<core::modules::TDM2>().fftTypOpr3;
+    const auto accept = [](QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); };
+    struct Case
+    {
+        QString installations;
+        QStringList offered;
+    } cases[] = {{u"X, K1"_s, {u"S1A7"_s, u"S1B7"_s}},
+                 {u"X"_s, {u"S1A7"_s, u"S1A8"_s, u"S1B7"_s, u"S2A7"_s}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.installations.toStdString());
+        registry->setValue(u"Permits/Level3ByCostCentre"_s, c.installations);
+        QStringList offered;
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({pickReport(11), accept, accept, accept, [&](QWidget &picker) {
+                                        for (level3.first(); !level3.eof(); level3.next())
+                                            offered << level3[u"Typ3"_s].asString();
+                                        picker.close();
+                                    }});
+            form.findChild<QPushButton *>(u"btnNovaPovolenka"_s)->click();
+            EXPECT_EQ(*ran, 5u);
+        });
+        offered.sort();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_FALSE(level3.isFiltered()) << "the pattern does not stay on the shared list";
+        EXPECT_TRUE(value(u"SELECT CisPovolenky FROM Hlaseni WHERE PorHlas = 11"_s).isNull());
+    }
+}
+
 TEST_P(PermitRegisterTest, TheReportFormsNewWorkOrderRunsBeforeTheRegisterShows)
 {
     // "Založit opravu" runs this command with the report: "Nový příkaz"
     // opens the report picker, then the register shows.
-    const auto ran = steps({[](QWidget &picker) {
-                                EXPECT_TRUE(qobject_cast<failures::TfrmHlaseni *>(&picker));
-                                leave(picker);
-                            },
-                            [](QWidget &shown) {
-                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
-                                shown.close();
-                            }});
+    const auto ran = steps({leaveReportPicker, closeRegister});
     window->shell().screens.open(u"TfrmPovolenkyNovyPrikaz"_s, u"11"_s);
     EXPECT_EQ(*ran, 2u);
+    EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+}
+
+TEST_P(PermitRegisterTest, TheStartWithANewPermitShowsTheRegisterFirst)
+{
+    // One installation's "Vystavení povolenky" runs this command: the
+    // register shows, then "Nový příkaz" opens the report picker on it.
+    const auto ran = steps({[](QWidget &shown) {
+                                EXPECT_EQ(shown.objectName(), u"TfrmPovolenky"_s);
+                                EXPECT_TRUE(shown.isVisible());
+                            },
+                            leaveReportPicker, closeRegister});
+    window->shell().screens.open(u"TfrmPovolenkyStart"_s, u"11"_s);
+    EXPECT_EQ(*ran, 3u);
     EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
 }
 
@@ -282,6 +370,346 @@ TEST_P(PermitRegisterTest, ThePrintSaysUnfixedUntilThePermitIsFixed)
     });
 }
 
+TEST_P(PermitRegisterTest, TheUsersInputFilterAndFindAnyPartOfARemark)
+{
+    for (const QString remark : {u"Dvořák Petr"_s, u"Malá Eva"_s})
+        insertRow(u"PovolenkyHlas"_s,
+                  {{u"KdoZalozil"_s, u"MASTER"_s},
+                   {u"KdyZalozil"_s, clock.now()},
+                   {u"JeFix"_s, false},
+                   {u"Poznamka"_s, remark},
+                   {u"PocHlas"_s, 0}});
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1},
+               {u"File"_s, u"PovolenkyHlas"_s},
+               {u"JeVstupni"_s, true},
+               {u"Filter"_s, u"[CisPovolenky] >= 2"_s}});
+    core::data::TableDataset &permits = module<core::modules::TDMdiag>().nxPovolenkyHlas;
+    openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+        auto &window = dynamic_cast<failures::TfrmPovolenky &>(form);
+        EXPECT_EQ(permits.recordCount(), 2);
+        ASSERT_TRUE(window.filter());
+        EXPECT_TRUE(window.filter()->lit());
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 3) << "on the last permit";
+        // "Najít": part of a name, case aside, from the first row; then a
+        // text that is nowhere is told and the list stays.
+        prompt.queueInput(u"DVOŘ"_s);
+        prompt.queueInput(QString());
+        form.findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 2);
+        prompt.queueInput(u"nikdo"_s);
+        form.findChild<QPushButton *>(u"LMDButton1"_s)->click();
+        EXPECT_EQ(permits[u"CisPovolenky"_s].value().toInt(), 2);
+        EXPECT_FALSE(prompt.texts().isEmpty());
+    });
+    EXPECT_FALSE(permits.isFiltered()) << "no filter is left on the shared permits";
+}
+
+TEST_P(PermitRegisterTest, WorkersTickedInTheirListUnderTheUsersInputFilter)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Prijmeni"_s, u"Malá"_s}, {u"Jmeno"_s, u"Eva"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 9},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"JeNeaktivni"_s, true}});
+    core::data::TableDataset &workers = module<core::modules::TDM>().fftPracovnici;
+    struct Case
+    {
+        const char *name;
+        QString inputFilter; // empty: none stored
+        int listed;
+        QList<int> ticked;
+        QString journal;
+    } cases[] = {
+        // Without a stored filter the list is as the workers' list keeps it.
+        {"two ticked",
+         {},
+         3,
+         {7, 8},
+         u"Přidán pracovník č.7 Dvořák Petr\nPřidán pracovník č.8 Malá Eva\n"_s},
+        // The stored filter keeps the inactive worker out too.
+        {"input filter", u"[OsobniCislo] >= 8"_s, 1, {}, u"Přidán pracovník č.8 Malá Eva"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM PovolenkyHlasPrac"_s);
+        db().exec(u"DELETE FROM PovolenkyHlasJou"_s);
+        db().exec(u"DELETE FROM UISFiltr"_s);
+        if (!c.inputFilter.isEmpty())
+            insertRow(u"UISFiltr"_s,
+                      {{u"User"_s, 1},
+                       {u"File"_s, u"Pracovnici"_s},
+                       {u"JeVstupni"_s, true},
+                       {u"Filter"_s, c.inputFilter}});
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            const auto ran = steps({[&](QWidget &picker) {
+                EXPECT_EQ(workers.recordCount(), c.listed);
+                auto *grid = picker.findChild<ui::forms::DatasetGrid *>();
+                ASSERT_TRUE(grid);
+                for (const int worker : c.ticked) {
+                    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {worker}));
+                    grid->SelectedRows().select(workers.bookmark());
+                }
+                qobject_cast<QDialog *>(&picker)->accept();
+            }});
+            form.findChild<QPushButton *>(u"btnPridatPrac"_s)->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(count(u"PovolenkyHlasPrac"_s), c.ticked.isEmpty() ? 1 : c.ticked.size());
+        EXPECT_EQ(value(u"SELECT Zmeny FROM PovolenkyHlasJou"_s).toString(), c.journal);
+    }
+}
+
+TEST_P(PermitRegisterTest, TheOtherPrintsAndTheResetOfTheirLayouts)
+{
+    struct Case
+    {
+        QString print;
+        QString title;
+    } cases[] = {{u"Pracovnprkaz1"_s, u"Pracovní příkaz . 1"_s},
+                 {u"Povolenka2"_s, u"Povolenka č. 1"_s}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.print.toStdString());
+        QFile::remove(printFile);
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            form.findChild<QAction *>(c.print)->trigger();
+            const QString text =
+                reportingtest::PdfText(printFile).text().replace(QChar(0xFB01), u"fi"_s);
+            EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
+            EXPECT_TRUE(text.contains(u"nefixováno!"_s));
+            // With no layout of its own stored the reset still tells its effect.
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+            form.findChild<QAction *>(u"Nastavit"_s + c.print)->trigger();
+            EXPECT_TRUE(prompt.texts().contains(
+                u"Chcete opravdu nastavit zpět původní šablonu pracovního příkazu?"_s));
+            EXPECT_EQ(prompt.lastText(), u"Změna se projeví až při dalším spuštění programu."_s);
+        });
+    }
+}
+
+TEST_P(PermitRegisterTest, TheQuestionnaireJournalsOnlyAChange)
+{
+    db().exec(u"UPDATE PovolenkyHlas SET JeFix = ?, \"2_3\" = ?"_s, {true, u"Přilba"_s});
+    for (const QString choice : {u"Kukla"_s, u"Přilba"_s})
+        insertRow(u"CisPovolenkyHlas"_s, {{u"CisUdaj"_s, u"2_3"_s}, {u"Hodnota"_s, choice}});
+    struct Case
+    {
+        const char *name;
+        QString chosen; // empty: nothing chosen
+        int rows;
+    } cases[] = {{"no change", {}, 0}, {"2_3 changed", u"Kukla"_s, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM PovolenkyHlasIntJou"_s);
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            auto *fill = form.findChild<QPushButton *>(u"btnVyplnPovolenku"_s);
+            ASSERT_TRUE(fill && fill->isEnabled());
+            // Hidden unless the user's form overrides show it.
+            EXPECT_FALSE(fill->isVisibleTo(&form));
+            const auto ran = steps({[&](QWidget &questionnaire) {
+                EXPECT_EQ(questionnaire.objectName(), u"TfrmPovolenkaInt"_s);
+                auto *list = questionnaire.findChild<QComboBox *>(u"cb2_3"_s);
+                ASSERT_TRUE(list);
+                EXPECT_EQ(list->currentText(), u"Přilba"_s);
+                if (!c.chosen.isEmpty()) {
+                    const int index = list->findText(c.chosen);
+                    list->setCurrentIndex(index);
+                    Q_EMIT list->activated(index);
+                }
+                questionnaire.close();
+            }});
+            fill->click();
+            EXPECT_EQ(*ran, 1u);
+        });
+        EXPECT_EQ(count(u"PovolenkyHlasIntJou"_s), c.rows);
+        if (c.rows)
+            EXPECT_EQ(
+                value(u"SELECT \"2_3\" FROM PovolenkyHlasIntJou WHERE Stav = 'NEW'"_s).toString(),
+                c.chosen);
+    }
+}
+
+TEST_P(PermitRegisterTest, TheQuestionnaireJournalOfThePermitOrOfAll)
+{
+    for (const int permit : {1, 1, 7})
+        insertRow(u"PovolenkyHlasIntJou"_s,
+                  {{u"State"_s, u"edit"_s},
+                   {u"Stav"_s, u"OLD"_s},
+                   {u"KodUIS"_s, 1},
+                   {u"Kdo"_s, u"MASTER"_s},
+                   {u"Kdy"_s, clock.now()},
+                   {u"CisPovolenky"_s, permit}});
+    struct Case
+    {
+        QString item;
+        int rows;
+    } cases[] = {{u"kpovolence1"_s, 2}, {u"ve2"_s, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        openFromMenu(u"Hromadnpovolenkyhlen1"_s, [&](QWidget &form) {
+            int shown = -1;
+            const auto ran = steps({[&](QWidget &journal) {
+                auto *view = qobject_cast<failures::TfrmPovolenkyIntJou *>(&journal);
+                ASSERT_TRUE(view);
+                if (view->rows().isActive())
+                    shown = view->rows().recordCount();
+                journal.close();
+            }});
+            form.findChild<QAction *>(c.item)->trigger();
+            EXPECT_EQ(*ran, 1u);
+            EXPECT_EQ(shown, c.rows) << prompt.texts().join(u"|"_s).toStdString();
+        });
+    }
+}
+
+// The plan view's "Povolenka": machines L-01 to L-03 each with a free row
+// of kind "M1" (2 hours), L-04 with a skipped one.
+class PermitFromPlanViewTest : public PermitRegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        PermitRegisterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"EL"_s}, {u"Nazev"_s, u"Elektro"_s}});
+        insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"A7"_s}, {u"TypOpr1"_s, u"EL"_s}});
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, 7}, {u"Prijmeni"_s, u"Dvořák"_s}, {u"Jmeno"_s, u"Petr"_s}});
+        db().exec(u"UPDATE Param SET TypHlasProPrevenci = 'PREV'"_s);
+        db().exec(u"UPDATE UisParam SET ImplOsOpr = 'OPR'"_s);
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"OPR"_s}, {u"Interval"_s, 0}, {u"RidU"_s, u"O"_s}});
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, u"M1"_s},
+                   {u"Interval"_s, 30},
+                   {u"RidU"_s, u"KAL"_s},
+                   {u"Popis40"_s, u"Mazání"_s},
+                   {u"ImplHodin"_s, 2}});
+        for (const QString &machine : {u"L-02"_s, u"L-03"_s, u"L-04"_s})
+            insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+        for (const QString &machine : {u"L-01"_s, u"L-02"_s, u"L-03"_s, u"L-04"_s})
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, machine},
+                       {u"DruhUdrzby"_s, u"M1"_s},
+                       {u"PC"_s, 4},
+                       {u"DatumP"_s, clock.now()},
+                       {u"Stupen"_s, 1},
+                       {u"RadaStup"_s, 0},
+                       {u"RidU"_s, u"KAL"_s},
+                       {u"TypUdr"_s, u"Stupnovita"_s},
+                       {u"JeKzapisu"_s, true},
+                       {u"JeVynech"_s, machine == u"L-04"_s},
+                       {u"JeZapis"_s, false},
+                       {u"Nazev"_s, u"Lis"_s}});
+    }
+
+    // The plan view from its screen, as the user opens it.
+    maintenance::TfrmPlan *openPlan()
+    {
+        window->shell().screens.open(u"TfrmPlan"_s);
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (auto *plan = qobject_cast<maintenance::TfrmPlan *>(shown))
+                return plan;
+        return nullptr;
+    }
+    core::data::TableDataset &plan() { return module<core::modules::TDM>().fftPlan; }
+
+    // The plan picker left with OK after ticking these machines' rows.
+    std::function<void(QWidget &)> tickPlanRows(QStringList machines)
+    {
+        return [this, machines](QWidget &picker) {
+            auto *view = qobject_cast<maintenance::TfrmPlan *>(&picker);
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(view->selectionMode());
+            // Only rows free to write are offered.
+            EXPECT_FALSE(plan().locate(u"EvidCisloStroje"_s, {u"L-04"_s}));
+            for (const QString &machine : machines) {
+                ASSERT_TRUE(plan().locate(u"EvidCisloStroje"_s, {machine}));
+                view->masterGrid()->SelectedRows().select(plan().bookmark());
+            }
+            view->accept();
+        };
+    }
+    static void accept(QWidget &picker) { qobject_cast<QDialog *>(&picker)->accept(); }
+    QAction *permitItem(maintenance::TfrmPlan &view)
+    {
+        return view.masterGrid()->popupMenu()->findChild<QAction *>(u"Povolenka"_s);
+    }
+};
+
+TEST_P(PermitFromPlanViewTest, TickedRowsGetReportsEntriesAndAFixedPermit)
+{
+    maintenance::TfrmPlan *view = openPlan();
+    ASSERT_TRUE(view);
+    int entries = 0;
+    const auto entry = [&entries](QWidget &form) {
+        EXPECT_EQ(form.objectName(), u"TfrmZapisUdrzby"_s);
+        ++entries;
+        leave(form);
+    };
+    const auto ran = steps({tickPlanRows({u"L-01"_s, u"L-02"_s, u"L-03"_s}), accept, accept, accept,
+                            entry, entry, entry});
+    permitItem(*view)->trigger();
+    EXPECT_EQ(*ran, 7u) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(entries, 3);
+    QSqlQuery permit = db().exec(
+        u"SELECT PocHlas, TypOpr1, TypOpr2, JeFix FROM PovolenkyHlas WHERE CisPovolenky = 2"_s);
+    ASSERT_TRUE(permit.next()) << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(permit.value(0).toInt(), 3);
+    EXPECT_EQ(permit.value(1).toString(), u"EL"_s);
+    EXPECT_EQ(permit.value(2).toString(), u"A7"_s);
+    EXPECT_TRUE(permit.value(3).toBool()) << prompt.texts().join(u'|').toStdString();
+    // Each row is linked to its own report, told in turn.
+    QSqlQuery rows = db().exec(u"SELECT Plan.EvidCisloStroje, Hlaseni.PorHlas, Hlaseni.KdoAna4 "
+                               "FROM Plan JOIN Hlaseni ON Hlaseni.PorHlas = Plan.PorHlas "
+                               "WHERE Hlaseni.CisPovolenky = 2 ORDER BY Hlaseni.PorHlas"_s);
+    QStringList told;
+    for (const QString &machine : {u"L-01"_s, u"L-02"_s, u"L-03"_s}) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0).toString(), machine);
+        EXPECT_EQ(rows.value(2).toString(), u"M1"_s);
+        told << u"Bylo automaticky vytvořeno nové hlášení č."_s + rows.value(1).toString();
+    }
+    for (const QString &text : told)
+        EXPECT_TRUE(prompt.texts().contains(text)) << text.toStdString();
+    // The fixing wrote a placeholder record for every report left without one.
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas IS NOT NULL"_s).toInt(), 3);
+    EXPECT_FALSE(view->selectionMode());
+}
+
+TEST_P(PermitFromPlanViewTest, LeftAtAnyPickerNothingIsWrittenAndNoRowMarked)
+{
+    maintenance::TfrmPlan *view = openPlan();
+    ASSERT_TRUE(view);
+    const auto tick = tickPlanRows({u"L-01"_s, u"L-02"_s});
+    struct Case
+    {
+        const char *leftAt;
+        std::vector<std::function<void(QWidget &)>> pickers;
+    } cases[] = {
+        {"plan rows", {&PermitRegisterTest::leave}},
+        {"repair type 1", {tick, &PermitRegisterTest::leave}},
+        {"workers", {tick, accept, &PermitRegisterTest::leave}},
+        {"repair type 2", {tick, accept, accept, &PermitRegisterTest::leave}},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.leftAt);
+        const auto ran = steps(c.pickers);
+        permitItem(*view)->trigger();
+        EXPECT_EQ(*ran, c.pickers.size());
+        EXPECT_EQ(count(u"PovolenkyHlas"_s), 1);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni WHERE KdoAna4 = 'M1'"_s).toInt(), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Plan WHERE PorHlas IS NOT NULL"_s).toInt(), 0);
+        EXPECT_FALSE(view->selectionMode());
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(PermitRegisterTest);
+VELMARIS_INSTANTIATE_BACKENDS(PermitFromPlanViewTest);
 
 } // namespace
