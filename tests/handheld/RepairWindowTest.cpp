@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTextEdit>
 
@@ -285,15 +286,16 @@ TEST_P(RepairWindowTest, SaveChecksRefuseInOrderAndKeepTheEntry)
     prompt.queueAnswer(Answer::No);
     QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
     EXPECT_EQ(prompt.lastText(), u"Trvání je > 8h!\nOpravdu uložit?"_s);
-    // Exactly eight hours asks the plain question; Yes finds no save yet.
+    // Exactly eight hours asks the plain question; Yes saves, and a machine
+    // taken out of service meanwhile fails the save whole.
     page->eDoTime()->setText(u"16:00"_s);
+    db().exec(u"UPDATE Stroje SET JeMimoProvoz = ? WHERE EvidCislo = 'A1'"_s, {true});
     prompt.queueAnswer(Answer::Yes);
     prompt.clear();
     QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
     ASSERT_EQ(prompt.texts().size(), 2) << prompt.texts().join(u'|').toStdString();
     EXPECT_EQ(prompt.texts().first(), u"Chcete opravdu uložit?"_s);
-    EXPECT_EQ(prompt.lastText(),
-              u"Uložení zápisu zatím není k dispozici; zápis zůstává rozepsaný."_s);
+    EXPECT_EQ(prompt.lastText(), u"Chyba zápisu opravy!\r\nStroj A1 není v provozu."_s);
     // Every typed value is still there, and nothing was written.
     EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
     EXPECT_EQ(page->eOprPoznamkaMemo()->toPlainText(), u"Vyměněno ložisko"_s);
@@ -617,5 +619,183 @@ TEST_P(RepairWindowTest, TheMaterialListFiltersJumpsAndFinds)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairWindowTest);
+
+// What a save writes besides the entry's lists: the record's tables, the
+// downtime journal, the stock; Novak's and Dvorak's rates; plan PC 7 and
+// record 9 of A1's assigned kind.
+void seedRepairSave(core::db::Connection &c)
+{
+    handheldtest::makeTables(c,
+                             {u"UdrzbyMat"_s, u"UdrzbyProfs"_s, u"UkonyUdrzby"_s, u"DokProvUdr"_s,
+                              u"StrSledPro"_s, u"SklDokH"_s, u"SklDokR"_s, u"SkladStavUmist"_s,
+                              u"CisSklUmist"_s, u"DruhyPoh"_s});
+    c.exec(u"UPDATE Pracovnici SET HodSazba = ?, KodProfs = 'U1' WHERE OsobniCislo = 101"_s,
+           {core::services::Money::fromString(u"300").toSqlValue()});
+    c.exec(u"UPDATE Pracovnici SET HodSazba = ?, KodProfs = 'U1' WHERE OsobniCislo = 102"_s,
+           {core::services::Money::fromString(u"200").toSqlValue()});
+    c.exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeVynech) "
+           "VALUES ('A1', 'Stroj A1', 7, 'OPR-EL', ?, ?)"_s,
+           {QDateTime(QDate(2026, 11, 1), QTime(0, 0)), false});
+    c.exec(u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, Datum) "
+           "VALUES ('A1', 'Stroj A1', 'OPR-EL', 9, ?)"_s,
+           {QDateTime(QDate(2026, 10, 1), QTime(0, 0))});
+    c.exec(u"INSERT INTO CisProstoj (Typ, Nazev, JePorucha) VALUES ('P2', 'Závada', ?)"_s, {true});
+}
+
+class RepairSaveWindowTest : public RepairWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RepairWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        seedRepairSave(db());
+    }
+    // The entry of A1's assigned kind from 22:00 to 06:00 the next day with
+    // Novak and Dvorak.
+    OpravaPage *enterNightRepair()
+    {
+        OpravaPage *page = openEntry();
+        if (!page)
+            return nullptr;
+        prompt.queueAnswer(Answer::Yes);
+        pickMachine(u"A1"_s);
+        choose(page->ePracovnik(1), u"[102] Dvořák Jan"_s);
+        page->eOprPoznamkaMemo()->setPlainText(u"Vyměněn stykač\nzkouška chodu"_s);
+        page->eOdDate()->setText(u"18.12.2026"_s);
+        page->eOdTime()->setText(u"22:00"_s);
+        page->eDoDate()->setText(u"19.12.2026"_s);
+        page->eDoTime()->setText(u"06:00"_s);
+        return page;
+    }
+    int count(const QString &sql) { return db().scalar(sql).toInt(); }
+};
+
+TEST_P(RepairSaveWindowTest, ANightRepairIsSavedPerDayWithItsProfessionAndCosts)
+{
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s)
+        << prompt.texts().join(u'|').toStdString();
+    // Cleared for the next one.
+    EXPECT_TRUE(page->eOprEvidCislo()->text().isEmpty());
+
+    QSqlQuery record = db().exec(
+        u"SELECT ProfPC, Trvani, TrvaniMin, IntNaklady, SumaClovHod, Zapsal, Popis40, CisPracPri, "
+        "JeNP FROM Udrzby WHERE EvidCisloStroje = 'A1' AND DruhUdrzby = 'OPR-EL' AND ProfPC > 9"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toInt(), 10); // plan PC 7, last record 9
+    EXPECT_DOUBLE_EQ(record.value(1).toDouble(), 8.0);
+    EXPECT_EQ(record.value(2).toInt(), 480);
+    EXPECT_EQ(core::services::Money::fromSqlValue(record.value(3)),
+              core::services::Money::fromString(u"4000"));
+    EXPECT_DOUBLE_EQ(record.value(4).toDouble(), 16.0);
+    EXPECT_EQ(record.value(5).toString(), u"Novak"_s);
+    EXPECT_EQ(record.value(6).toString(), u"Vyměněn stykač"_s);
+    EXPECT_EQ(record.value(7).toString(), u"A1/OPR-EL/10"_s);
+    EXPECT_FALSE(record.value(8).toBool());
+
+    // Two day rows per worker: 22:00-24:00 and 00:00-06:00.
+    QSqlQuery days = db().exec(u"SELECT OsobniCislo, Datum, CasOd, CasDo, Hodiny, Minuty, HodSazba "
+                               "FROM UdrzbyPrac WHERE ProfPC = 10 ORDER BY OsobniCislo, Datum"_s);
+    QStringList rows;
+    while (days.next())
+        rows << u"%1 %2 %3-%4 %5h %6min @%7"_s.arg(
+            days.value(0).toString(), days.value(1).toDate().toString(Qt::ISODate),
+            days.value(2).toTime().toString(u"HH:mm"_s),
+            days.value(3).toTime().toString(u"HH:mm"_s), days.value(4).toString(),
+            days.value(5).toString(),
+            core::services::Money::fromSqlValue(days.value(6)).toString());
+    EXPECT_EQ(rows,
+              (QStringList{u"101 2026-12-18 22:00-00:00 2h 120min @300.0000"_s,
+                           u"101 2026-12-19 00:00-06:00 6h 360min @300.0000"_s,
+                           u"102 2026-12-18 22:00-00:00 2h 120min @200.0000"_s,
+                           u"102 2026-12-19 00:00-06:00 6h 360min @200.0000"_s}));
+    QSqlQuery profession =
+        db().exec(u"SELECT KodProfs, Hodiny, Minuty, PocPrac FROM UdrzbyProfs WHERE ProfPC = 10"_s);
+    ASSERT_TRUE(profession.next());
+    EXPECT_EQ(profession.value(0).toString(), u"U1"_s);
+    EXPECT_DOUBLE_EQ(profession.value(1).toDouble(), 16.0);
+    EXPECT_EQ(profession.value(2).toInt(), 960);
+    EXPECT_EQ(profession.value(3).toInt(), 4);
+    EXPECT_FALSE(profession.next());
+}
+
+TEST_P(RepairSaveWindowTest, TheLinkedReportIsResolvedWhileAnotherStopReportKeepsTheMachineStopped)
+{
+    for (const QString &text : {u"Stojí dopravník"_s, u"Nejde motor"_s})
+        db().exec(u"INSERT INTO Hlaseni (EvidCislo, Nazev, TypHlas, Kdo, Kdy, Popis, Vyrizeno, "
+                  "JeStop) VALUES ('A1', 'Stroj A1', 'EL', 'Novak', ?, ?, ?, ?)"_s,
+                  {QDateTime(QDate(2026, 12, 18), QTime(9, 0)), text, false, true});
+    db().exec(u"UPDATE Stroje SET JeStop = ? WHERE EvidCislo = 'A1'"_s, {true});
+    const int first = db().scalar(u"SELECT MIN(PorHlas) FROM Hlaseni"_s).toInt();
+    start(u"Novak"_s, u"Heslo1"_s);
+    QTest::mouseClick(window->menuPage()->tile(MenuLayout::NevyrHlas), Qt::LeftButton);
+    auto *reports = window->reports();
+    ASSERT_EQ(window->activePage(), reports->page()) << prompt.lastText().toStdString();
+    int row = -1;
+    for (int i = 0; i < reports->pending().count(); ++i)
+        if (reports->pending().value(i, u"PorHlas"_s).toInt() == first)
+            row = i;
+    ASSERT_GE(row, 0);
+    reports->pending().setCurrent(row);
+    prompt.queueAnswer(Answer::Yes); // the assigned kind
+    QTest::mouseClick(reports->pendingPage()->btnVyridit(), Qt::LeftButton);
+    OpravaPage *page = window->repair()->page();
+    ASSERT_EQ(window->activePage(), page) << prompt.lastText().toStdString();
+    page->eOprPoznamkaMemo()->setPlainText(u"Vyměněn stykač"_s);
+    page->eOdDate()->setText(u"18.12.2026"_s);
+    page->eOdTime()->setText(u"10:00"_s);
+    page->eDoDate()->setText(u"18.12.2026"_s);
+    page->eDoTime()->setText(u"11:30"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána.\r\n(Hlášení č.%1 vyřízeno)"_s.arg(first))
+        << prompt.texts().join(u'|').toStdString();
+
+    QSqlQuery report = db().exec(
+        u"SELECT Vyrizeno, Odsunuto, KdoVyr, Popis, Dat1Reakce FROM Hlaseni WHERE PorHlas = ?"_s,
+        {first});
+    ASSERT_TRUE(report.next());
+    EXPECT_TRUE(report.value(0).toBool());
+    EXPECT_FALSE(report.value(1).toBool());
+    EXPECT_EQ(report.value(2).toString(), u"Novak"_s);
+    const QString popis = report.value(3).toString();
+    EXPECT_TRUE(popis.startsWith(u"Stojí dopravník\n------------------- "_s))
+        << popis.toStdString();
+    EXPECT_TRUE(popis.contains(u", Novak(Jan Novák) -------------------\nVyměněn stykač\n"_s))
+        << popis.toStdString();
+    EXPECT_TRUE(popis.endsWith(u"\nHlášení vyřízeno zápisem údržby\n"_s));
+    EXPECT_TRUE(report.value(4).toDateTime().isValid());
+    EXPECT_EQ(count(u"SELECT PorHlas FROM Udrzby WHERE ProfPC = 10"_s), first);
+    // The other STOP report keeps the machine stopped.
+    EXPECT_TRUE(db().scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = 'A1'"_s).toBool());
+}
+
+TEST_P(RepairSaveWindowTest, AFailedStepRollsTheWholeSaveBackAndKeepsTheEntry)
+{
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    handheldtest::forceFailure(db(), GetParam(), u"UdrzbyProfs"_s, u"INSERT"_s);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba zápisu opravy!\r\n"_s))
+        << prompt.lastText().toStdString();
+    handheldtest::allowAgain(db(), GetParam(), u"UdrzbyProfs"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyMat"_s), 0);
+    EXPECT_EQ(page->eOprEvidCislo()->text(), u"A1"_s);
+    EXPECT_EQ(page->eDoTime()->text(), u"06:00"_s);
+    // Saved again once the table takes the rows.
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 10"_s), 4);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);
 
 } // namespace

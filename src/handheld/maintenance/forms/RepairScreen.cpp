@@ -62,6 +62,7 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
     , m_stock(stock)
     , m_entry(shell.database(), prompt, m_clock)
     , m_frame(shell.database(), prompt)
+    , m_saves(shell, m_frame, prompt)
     , m_dispatch(m_frame, prompt)
     , m_machineTarget(lookup, *this, prompt)
     , m_materialTarget(lookup, *this, prompt)
@@ -70,6 +71,7 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt, QSt
 {
     pages.addWidget(m_page);
     pages.addWidget(m_kinds);
+    m_dispatch.setSaves(&m_saves);
     OpravaPage *p = m_page;
     // The callers that open the entry.
     machines.page()->btnOprava()->setEnabled(true);

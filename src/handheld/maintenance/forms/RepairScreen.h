@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handheld/maintenance/entry/EntryDispatch.h"
+#include "handheld/maintenance/entry/EntrySaveCalls.h"
 #include "handheld/maintenance/entry/RepairEntry.h"
 #include "handheld/shell/NavigationState.h"
 #include "handheld/scanning/MachineFieldScanTarget.h"
@@ -136,6 +137,7 @@ private:
     core::SystemClock m_clock;
     RepairEntry m_entry;
     shell::RemoteSaveFrame m_frame;
+    EntrySaveCalls m_saves;
     EntryDispatch m_dispatch;
     scanning::MachineFieldScanTarget m_machineTarget;
     scanning::MaterialScanTarget m_materialTarget;

@@ -1,4 +1,4 @@
-#include "handheld/remote/server/stock/SqlRow.h"
+#include "handheld/remote/SqlRow.h"
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
