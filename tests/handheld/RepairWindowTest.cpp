@@ -7,6 +7,7 @@
 #include "handheld/maintenance/MachineList.h"
 #include "handheld/maintenance/PendingReports.h"
 #include "handheld/maintenance/entry/EntryMaterial.h"
+#include "handheld/maintenance/entry/EntrySaveCalls.h"
 #include "handheld/maintenance/entry/EntryTasks.h"
 #include "handheld/maintenance/forms/MachineScreen.h"
 #include "handheld/maintenance/forms/NevyrHlasPage.h"
@@ -20,6 +21,7 @@
 #include "handheld/scanning/ScanDispatcher.h"
 #include "handheld/scanning/ScanTargets.h"
 #include "handheld/shell/PocketaShell.h"
+#include "handheld/shell/RemoteSaveFrame.h"
 #include "handheld/shell/forms/ScanningWiring.h"
 #include "handheld/shell/forms/SignaturePad.h"
 #include "handheld/shell/forms/MenuPage.h"
@@ -628,7 +630,7 @@ void seedRepairSave(core::db::Connection &c)
     handheldtest::makeTables(c,
                              {u"UdrzbyMat"_s, u"UdrzbyProfs"_s, u"UkonyUdrzby"_s, u"DokProvUdr"_s,
                               u"StrSledPro"_s, u"SklDokH"_s, u"SklDokR"_s, u"SkladStavUmist"_s,
-                              u"CisSklUmist"_s, u"DruhyPoh"_s});
+                              u"CisSklUmist"_s, u"DruhyPoh"_s, u"DokumentySklDok"_s});
     c.exec(u"UPDATE Pracovnici SET HodSazba = ?, KodProfs = 'U1' WHERE OsobniCislo = 101"_s,
            {core::services::Money::fromString(u"300").toSqlValue()});
     c.exec(u"UPDATE Pracovnici SET HodSazba = ?, KodProfs = 'U1' WHERE OsobniCislo = 102"_s,
@@ -794,6 +796,65 @@ TEST_P(RepairSaveWindowTest, AFailedStepRollsTheWholeSaveBackAndKeepsTheEntry)
     QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
     EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 10"_s), 4);
+}
+
+TEST_P(RepairSaveWindowTest, AFailedStockIssueRollsTheWholeSaveBackAndAGoodOneNumbersTheRows)
+{
+    db().exec(u"UPDATE Param SET AutoVydej = ?, CisSkladDokl = 500"_s, {true});
+    OpravaPage *page = enterNightRepair();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMaterial(u"LOZ"_s);
+    ASSERT_EQ(window->activePage(), page);
+    // The entry as the checks pass it, with the store and movement kind the
+    // issue's store choice sets, to the repair's save.
+    handheld::maintenance::EntryState entry = window->repair()->entry().state();
+    entry.sklad = u"S1"_s;
+    entry.druhPohybuVydej = u"VU"_s;
+    handheld::shell::RemoteSaveFrame frame(shell->database(), prompt);
+    handheld::maintenance::EntrySaveCalls saves(*shell, frame, prompt);
+
+    // Another writer holds the document's temporary header: on PostgreSQL the
+    // issue waits for its row, on SQLite for the database.
+    core::db::Connection other(u"otherWriter"_s);
+    other.open(testDatabase().params());
+    other.beginTransaction();
+    other.exec(u"INSERT INTO SklDokH (CDokl, Zn, Sklad) VALUES (1230000000, 'V', 'S2')"_s);
+    EXPECT_FALSE(saves.ZapisOpravy(entry));
+    other.rollback();
+    other.close();
+    if (GetParam() == core::db::Backend::Postgres)
+        EXPECT_EQ(prompt.lastText(),
+                  u"Výdejka ze skladu se nezdařila!\r\n(někdo jiný pořizuje "
+                  "skladový doklad! Zkuste znovu)"_s)
+            << prompt.lastText().toStdString();
+    else
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba zápisu opravy!\r\nLock time out"_s))
+            << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM SklDokH"_s), 0);
+
+    // A row the store refuses fails the issue and the save with it.
+    handheldtest::forceFailure(db(), GetParam(), u"SklDokR"_s, u"INSERT"_s);
+    EXPECT_FALSE(saves.ZapisOpravy(entry));
+    handheldtest::allowAgain(db(), GetParam(), u"SklDokR"_s);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Výdejka ze skladu se nezdařila!\r\n"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE ProfPC > 9"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM UdrzbyMat"_s), 0);
+
+    prompt.clear();
+    EXPECT_TRUE(saves.ZapisOpravy(entry)) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.texts().contains(u"Výdejka v QVX byla v pořádku vystavena."_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompt.lastText(), u"Oprava úspěšně zapsána"_s);
+    const int number = count(u"SELECT CDokl FROM SklDokH"_s);
+    EXPECT_EQ(number, 500);
+    EXPECT_EQ(count(u"SELECT CisVyd FROM UdrzbyMat WHERE ProfPC = 10 AND KodMat = 'LOZ'"_s),
+              number);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = 'S1'"_s)
+            .toDouble(),
+        4.0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);

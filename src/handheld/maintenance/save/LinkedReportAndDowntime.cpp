@@ -1,5 +1,6 @@
 #include "handheld/maintenance/save/LinkedReportAndDowntime.h"
 
+#include "handheld/remote/ServiceErrorText.h"
 #include "handheld/remote/SqlRow.h"
 
 #include "core/db/Connection.h"
@@ -137,7 +138,7 @@ QString LinkedReportAndDowntime::writeDowntime(const RecordKey &record, qint64 p
         scope.commit();
         return {};
     } catch (const core::db::DbError &error) {
-        return error.userText();
+        return handheld::remote::serviceErrorText(error);
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }

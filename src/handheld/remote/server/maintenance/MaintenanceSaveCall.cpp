@@ -4,6 +4,7 @@
 #include "handheld/maintenance/save/RepairSave.h"
 #include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/remote/RemoteError.h"
+#include "handheld/remote/ServiceErrorText.h"
 #include "handheld/remote/server/RemoteUser.h"
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/stock/StockDocumentPost.h"
@@ -66,7 +67,7 @@ QJsonObject MaintenanceSaveCall::repair(const QJsonObject &body, int maxRows,
         try {
             reply = StockDocumentPost(connection, user, clock).save(document, access);
         } catch (const core::db::DbError &error) {
-            throw IssueFailed(error.userText());
+            throw IssueFailed(serviceErrorText(error));
         } catch (const RemoteError &error) {
             throw IssueFailed(error.text());
         }
