@@ -859,4 +859,128 @@ TEST_P(RepairSaveWindowTest, AFailedStockIssueRollsTheWholeSaveBackAndAGoodOneNu
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairSaveWindowTest);
 
+
+// A1's stepped series names M1 at levels 1 and 3; its plan row of M1 is at
+// level 3 with a planned material and profession, a later row of M1 waits.
+void seedPrevention(core::db::Connection &c)
+{
+    handheldtest::makeTables(c, {u"StrojeRadyStup"_s, u"StrojeProf"_s, u"PlanProfs"_s,
+                                 u"PlanMat"_s});
+    c.exec(u"UPDATE StupneUdrzby SET RidU = 'KAL', TypUdr = 'Stupnovita' WHERE Nazev = 'M1'"_s);
+    c.exec(u"UPDATE Plan SET Stupen = 3, RadaStup = 0, RidU = 'KAL', PorHlas = NULL WHERE PC = 1"_s);
+    c.exec(u"INSERT INTO Plan (EvidCisloStroje, Nazev, PC, DruhUdrzby, DatumP, JeKzapisu, "
+           "JeVynech, TypUdr, RidU, Stupen) VALUES ('A1', 'Stroj A1', 2, 'M1', ?, ?, ?, "
+           "'Stupnovita', 'KAL', 3)"_s,
+           {QDateTime(QDate(2027, 1, 20), QTime(0, 0)), false, false});
+    c.exec(u"UPDATE Plan SET TypUdr = 'Oprava' WHERE DruhUdrzby = 'OPR-EL'"_s);
+    c.exec(u"UPDATE Stroje SET NazevUdrzba1 = 'M1', NazevUdrzba2 = 'M2', NazevUdrzba3 = 'M1', "
+           "PCUdrzba1 = 4, PCUdrzba2 = 1, PCUdrzba3 = 0 WHERE EvidCislo = 'A1'"_s);
+    c.exec(u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) "
+           "VALUES ('A1', 'M1', 1, 'LOZ', 2)"_s);
+    c.exec(u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs) VALUES ('A1', 'M1', 1, 'U2')"_s);
+}
+
+class PreventionSaveWindowTest : public RepairSaveWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        RepairSaveWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        seedPrevention(db());
+    }
+    // ZAPSAT ÚDRŽBU on the plan's row PC 1 of A1, with a note.
+    OpravaPage *openPrevention()
+    {
+        start(u"Novak"_s, u"Heslo1"_s);
+        QTest::mouseClick(window->menuPage()->tile(MenuLayout::Plan), Qt::LeftButton);
+        auto *plan = window->plan();
+        if (window->activePage() != plan->page())
+            return nullptr;
+        for (int i = 0; i < plan->lists().plan().count(); ++i)
+            if (plan->lists().plan().value(i, u"PC"_s).toInt() == 1)
+                plan->lists().plan().setCurrent(i);
+        QTest::mouseClick(plan->page()->btnZapisUdrzbuPlan(), Qt::LeftButton);
+        OpravaPage *page = window->repair()->page();
+        if (window->activePage() != page)
+            return nullptr;
+        page->eOprPoznamkaMemo()->setPlainText(u"Promazáno"_s);
+        return page;
+    }
+};
+
+TEST_P(PreventionSaveWindowTest, ThePlanRowIsWrittenOffWithItsSeriesMaterialAndProfessions)
+{
+    OpravaPage *page = openPrevention();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    pickMaterial(u"LOZ"_s);
+    ASSERT_EQ(window->activePage(), page);
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    ASSERT_EQ(prompt.lastText(), u"Prevence úspěšně zapsána."_s)
+        << prompt.texts().join(u'|').toStdString();
+
+    QSqlQuery record = db().exec(u"SELECT Stupen, DatumPlan FROM Udrzby WHERE "
+                                 "EvidCisloStroje = 'A1' AND DruhUdrzby = 'M1' AND ProfPC = 1"_s);
+    ASSERT_TRUE(record.next());
+    EXPECT_EQ(record.value(0).toInt(), 3);
+    EXPECT_EQ(record.value(1).toDate(), QDate(2026, 12, 20));
+    // Planned 2 and entered 1 of LOZ: one row of 3 at the entered price.
+    QSqlQuery material = db().exec(u"SELECT KodMat, Mnozstvi, CenaMJ FROM UdrzbyMat WHERE "
+                                   "IDprof = 'M1'"_s);
+    ASSERT_TRUE(material.next());
+    EXPECT_EQ(material.value(0).toString(), u"LOZ"_s);
+    EXPECT_DOUBLE_EQ(material.value(1).toDouble(), 3.0);
+    EXPECT_EQ(core::services::Money::fromSqlValue(material.value(2)),
+              core::services::Money::fromString(u"120.50"));
+    EXPECT_FALSE(material.next());
+    // The planned profession beside the worker's own.
+    QSqlQuery professions =
+        db().exec(u"SELECT KodProfs FROM UdrzbyProfs WHERE IDprof = 'M1' ORDER BY KodProfs"_s);
+    QStringList codes;
+    while (professions.next())
+        codes << professions.value(0).toString();
+    EXPECT_EQ(codes, (QStringList{u"U1"_s, u"U2"_s}));
+
+    // Level 3 of a series naming M1 at 1 and 3: levels 1 to 3 counted, 1 twice.
+    QSqlQuery machine = db().exec(u"SELECT PCUdrzba1, PCUdrzba2, PCUdrzba3, PCUdrzba4, "
+                                  "DatumUdrzba3 FROM Stroje WHERE EvidCislo = 'A1'"_s);
+    ASSERT_TRUE(machine.next());
+    EXPECT_EQ(machine.value(0).toInt(), 6);
+    EXPECT_EQ(machine.value(1).toInt(), 2);
+    EXPECT_EQ(machine.value(2).toInt(), 1);
+    EXPECT_EQ(machine.value(3).toInt(), 0);
+    EXPECT_EQ(machine.value(4).toDate(), QDate(2026, 12, 20));
+    // The plan row went with its rows; the next one is due.
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Plan WHERE PC = 1 AND DruhUdrzby = 'M1'"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanMat"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanProfs"_s), 0);
+    EXPECT_TRUE(db().scalar(u"SELECT JeKzapisu FROM Plan WHERE PC = 2 AND DruhUdrzby = 'M1'"_s)
+                    .toBool());
+}
+
+TEST_P(PreventionSaveWindowTest, APlanRowGoneMeanwhileOrAMissingFurtherSeriesWritesNothing)
+{
+    OpravaPage *page = openPrevention();
+    ASSERT_TRUE(page) << prompt.texts().join(u'\n').toStdString();
+    db().exec(u"UPDATE Plan SET JeVynech = ? WHERE PC = 1 AND DruhUdrzby = 'M1'"_s, {true});
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(),
+              u"Nenašla se věta v plánu!\r\n(někdo již pravděpodobně údržbu odepsal)"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE DruhUdrzby = 'M1'"_s), 0);
+
+    db().exec(u"UPDATE Plan SET JeVynech = ?, RadaStup = 2 WHERE PC = 1 AND DruhUdrzby = 'M1'"_s,
+              {false});
+    prompt.queueAnswer(Answer::Yes);
+    QTest::mouseClick(page->btnUlozOpravu(), Qt::LeftButton);
+    EXPECT_EQ(prompt.lastText(), u"Řada další stup.údržby nenalezena!"_s);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Udrzby WHERE DruhUdrzby = 'M1'"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanMat"_s), 1);
+    EXPECT_EQ(page->eOprPoznamkaMemo()->toPlainText(), u"Promazáno"_s);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(PreventionSaveWindowTest);
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "../HandheldServer.h"
 #include "../../support/DatabaseTest.h"
 
+#include "handheld/maintenance/save/EntryRecord.h"
 #include "handheld/maintenance/save/HandheldCostTotals.h"
 #include "handheld/maintenance/save/LinkedReportAndDowntime.h"
 #include "handheld/maintenance/save/RepairSave.h"
@@ -20,7 +21,7 @@ QDateTime at(int day, int hour, int minute = 0)
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute));
 }
 
-TEST(RepairSaveWorkerDays, SplitsPerCalendarDayAndAMidnightEndEndsTheDayBefore)
+TEST(EntryRecordWorkerDays, SplitsPerCalendarDayAndAMidnightEndEndsTheDayBefore)
 {
     const struct
     {
@@ -45,9 +46,9 @@ TEST(RepairSaveWorkerDays, SplitsPerCalendarDayAndAMidnightEndEndsTheDayBefore)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const double trvani = RepairSave::hours(c.start, c.end);
+        const double trvani = EntryRecord::hours(c.start, c.end);
         QStringList rows;
-        for (const auto &day : RepairSave::workerDays(c.start, c.end, trvani, int(trvani * 60)))
+        for (const auto &day : EntryRecord::workerDays(c.start, c.end, trvani, int(trvani * 60)))
             rows << u"%1 %2-%3 %4 %5"_s.arg(day.datum.day())
                         .arg(day.casOd.toString(u"HH:mm"_s), day.casDo.toString(u"HH:mm"_s))
                         .arg(day.hodiny)

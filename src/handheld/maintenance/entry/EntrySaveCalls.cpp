@@ -93,23 +93,46 @@ bool EntrySaveCalls::ZapisOpravy(const EntryState &entry)
     if (!answer || issueFailed(*answer))
         return false;
     afterCommit(*answer);
-    if (answer->value(u"reportUpdated"_s).toBool()) {
-        const QString word = EntryTexts::text(
-            answer->value(u"postponed"_s).toBool() ? EntryTexts::Odsunuto : EntryTexts::Vyrizeno);
-        m_prompt.message(EntryTexts::text(EntryTexts::OpravaZapsanaHlaseni) + crlf
-                         + EntryTexts::text(EntryTexts::HlaseniCislo)
-                         + QString::number(answer->value(u"PorHlas"_s).toInteger()) + u' ' + word
-                         + u')');
-    } else {
+    if (answer->value(u"reportUpdated"_s).toBool())
+        saved(*answer, EntryTexts::text(EntryTexts::OpravaZapsanaHlaseni));
+    else
         m_prompt.message(EntryTexts::text(EntryTexts::OpravaZapsana));
-    }
     return true;
 }
 
-bool EntrySaveCalls::ZapisPrevence(const EntryState &)
+void EntrySaveCalls::saved(const QJsonObject &answer, const QString &text)
 {
-    m_prompt.message(EntryTexts::text(EntryTexts::UlozeniNedostupne));
-    return false;
+    if (!answer.value(u"reportUpdated"_s).toBool()) {
+        m_prompt.message(text);
+        return;
+    }
+    const QString word = EntryTexts::text(answer.value(u"postponed"_s).toBool()
+                                              ? EntryTexts::Odsunuto
+                                              : EntryTexts::Vyrizeno);
+    m_prompt.message(text + crlf + EntryTexts::text(EntryTexts::HlaseniCislo)
+                     + QString::number(answer.value(u"PorHlas"_s).toInteger()) + u' ' + word
+                     + u')');
+}
+
+bool EntrySaveCalls::ZapisPrevence(const EntryState &entry)
+{
+    const auto answer = send(SaveRequest::preventionCall, entry,
+                             EntryTexts::text(EntryTexts::ChybaZapisuPrevence));
+    if (!answer || issueFailed(*answer))
+        return false;
+    if (answer->value(u"planMissing"_s).toBool()) {
+        m_prompt.message(EntryTexts::text(EntryTexts::NenaslaSeVetaPlanu) + crlf
+                             + EntryTexts::text(EntryTexts::NekdoOdepsal),
+                         core::Prompt::Icon::Warning);
+        return false;
+    }
+    if (answer->contains(u"abandoned"_s)) {
+        m_prompt.message(answer->value(u"abandoned"_s).toString(), core::Prompt::Icon::Warning);
+        return false;
+    }
+    afterCommit(*answer);
+    saved(*answer, EntryTexts::text(EntryTexts::PrevenceZapsana));
+    return true;
 }
 
 bool EntrySaveCalls::ZapisVicedenni(const EntryState &)

@@ -38,6 +38,8 @@ private:
     // What follows a committed save: the downtime journal's failure, the
     // issue's message and its below-minimum mail.
     void afterCommit(const QJsonObject &answer);
+    // The save's message, with the linked report's outcome when it changed.
+    void saved(const QJsonObject &answer, const QString &text);
 
     shell::PocketaShell &m_shell;
     shell::RemoteSaveFrame &m_frame;

@@ -22,6 +22,10 @@ QString EntryTexts::text(Id id)
     case OpravaZapsana: return tr("Oprava úspěšně zapsána", "IDS_497");
     case ChybaZapisuOpravy: return tr("Chyba zápisu opravy!", "IDS_498");
     case ChybaZapisuMtbf: return tr("Chyba zápisu do MTBF! Zápis proveďte ručně.", "IDS_505");
+    case ChybaZapisuPrevence: return tr("Chyba zápisu prevence ", "IDS_929");
+    case NenaslaSeVetaPlanu: return tr("Nenašla se věta v plánu!", "IDS_1001");
+    case NekdoOdepsal: return tr("(někdo již pravděpodobně údržbu odepsal)", "IDS_1002");
+    case PrevenceZapsana: return tr("Prevence úspěšně zapsána.", "IDS_1096");
     case JizVyrizeno: return tr("Hlášení již bylo vyřízeno někým jiným!", "IDS_508");
     case PrirazenaOprava: return tr("Ke stroji je přiřazená oprava:", "IDS_509");
     case ZapsatTutoOpravu: return tr("Chcete zapsat tuto opravu?", "IDS_510");

@@ -12,6 +12,7 @@ namespace handheld::maintenance {
 namespace SaveRequest {
 
 inline constexpr char repairCall[] = "maintenanceRepair";
+inline constexpr char preventionCall[] = "maintenancePrevention";
 
 QJsonObject toJson(const EntryState &entry);
 // Throws remote::RemoteError for a body that is no entry, or one with more

@@ -333,6 +333,12 @@ void RemoteDbService::sessionCall(const std::shared_ptr<RemoteSession> &session,
             return MaintenanceSaveCall::repair(body, m_settings.maxDocumentRows, connection, access,
                                                s->user(), m_clock);
         };
+    } else if (call == QLatin1StringView(maintenance::SaveRequest::preventionCall)) {
+        work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {
+            s->transaction().requireUsable();
+            return MaintenanceSaveCall::prevention(body, m_settings.maxDocumentRows, connection,
+                                                   access, s->user(), m_clock);
+        };
     } else if (call == QLatin1StringView(ReportNotifyCall::call)) {
         // Run as the session's user, after the device's commit.
         work = [this, body, s](core::db::Connection &connection, const UserAccess &access) {

@@ -1,6 +1,7 @@
 #include "handheld/remote/server/maintenance/MaintenanceSaveCall.h"
 
 #include "handheld/maintenance/save/LinkedReportAndDowntime.h"
+#include "handheld/maintenance/save/PreventiveSave.h"
 #include "handheld/maintenance/save/RepairSave.h"
 #include "handheld/maintenance/save/SaveRequest.h"
 #include "handheld/remote/RemoteError.h"
@@ -12,11 +13,14 @@
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "maintenance/entry/save/SeriesUpdate.h"
 
 using namespace Qt::StringLiterals;
+using handheld::maintenance::EntryRecord;
 using handheld::maintenance::EntryState;
 using handheld::maintenance::IssueFailed;
 using handheld::maintenance::LinkedReportAndDowntime;
+using handheld::maintenance::PreventiveSave;
 using handheld::maintenance::RepairSave;
 
 namespace handheld::remote {
@@ -47,22 +51,18 @@ void requireEntryRights(const EntryState &entry, core::db::Connection &connectio
     }
 }
 
-RepairSave::User saveUser(core::db::Connection &connection, const RemoteUser &user)
+EntryRecord::User saveUser(core::db::Connection &connection, const RemoteUser &user)
 {
     return {user.kodUis, user.loginName,
             connection.scalar(u"SELECT CeleJmeno FROM Uis WHERE KodUIS = ?"_s, {user.kodUis})
                 .toString()};
 }
 
-} // namespace
-
-QJsonObject MaintenanceSaveCall::repair(const QJsonObject &body, int maxRows,
-                                        core::db::Connection &connection, const UserAccess &access,
-                                        const RemoteUser &user, const core::Clock &clock)
+// The issue through the stock call's own rules, inside the save's scope.
+EntryRecord::Issue issueFor(core::db::Connection &connection, const UserAccess &access,
+                            const RemoteUser &user, const core::Clock &clock)
 {
-    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
-    requireEntryRights(entry, connection, access);
-    const RepairSave::Issue issue = [&](const StockDocument &document) {
+    return [&connection, &access, &user, &clock](const StockDocument &document) {
         QJsonObject reply;
         try {
             reply = StockDocumentPost(connection, user, clock).save(document, access);
@@ -75,12 +75,50 @@ QJsonObject MaintenanceSaveCall::repair(const QJsonObject &body, int maxRows,
             throw IssueFailed({}, reply);
         return reply;
     };
+}
+
+// Runs the save; a failed issue answers instead of failing the call.
+template<typename Save>
+QJsonObject issuing(Save &&save)
+{
     try {
-        return RepairSave(connection, saveUser(connection, user), clock.now()).save(entry, issue);
+        return save();
     } catch (const IssueFailed &failed) {
         if (!failed.refusal().isEmpty())
             return {{u"issueRefused"_s, failed.refusal()}};
         return {{u"issueError"_s, failed.text()}};
+    }
+}
+
+} // namespace
+
+QJsonObject MaintenanceSaveCall::repair(const QJsonObject &body, int maxRows,
+                                        core::db::Connection &connection, const UserAccess &access,
+                                        const RemoteUser &user, const core::Clock &clock)
+{
+    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
+    requireEntryRights(entry, connection, access);
+    return issuing([&] {
+        return RepairSave(connection, saveUser(connection, user), clock.now())
+            .save(entry, issueFor(connection, access, user, clock));
+    });
+}
+
+QJsonObject MaintenanceSaveCall::prevention(const QJsonObject &body, int maxRows,
+                                            core::db::Connection &connection,
+                                            const UserAccess &access, const RemoteUser &user,
+                                            const core::Clock &clock)
+{
+    const EntryState entry = maintenance::SaveRequest::fromJson(body, maxRows);
+    requireEntryRights(entry, connection, access);
+    access.requireRights({u"mniPlanovani"_s});
+    try {
+        return issuing([&] {
+            return PreventiveSave(connection, saveUser(connection, user), clock.now())
+                .save(entry, issueFor(connection, access, user, clock));
+        });
+    } catch (const ::maintenance::entry::SaveAbandoned &abandoned) {
+        return {{u"abandoned"_s, abandoned.text()}};
     }
 }
 

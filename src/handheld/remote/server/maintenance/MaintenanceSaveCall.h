@@ -26,6 +26,11 @@ public:
     static QJsonObject repair(const QJsonObject &body, int maxRows,
                               core::db::Connection &connection, const UserAccess &access,
                               const RemoteUser &user, const core::Clock &clock);
+    // A prevention also needs mniPlanovani; {"planMissing"} or {"abandoned":
+    // text} with nothing written when its plan row or further series is gone.
+    static QJsonObject prevention(const QJsonObject &body, int maxRows,
+                                  core::db::Connection &connection, const UserAccess &access,
+                                  const RemoteUser &user, const core::Clock &clock);
 };
 
 } // namespace handheld::remote
